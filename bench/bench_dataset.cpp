@@ -1,0 +1,131 @@
+// Times a 10,000-row query through Dataset against a bare QSqlQuery on the same
+// server: the first 200 rows, and a full scroll reading every value.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "Connection.h"
+#include "Dataset.h"
+
+namespace {
+constexpr int Rows = 10000;
+constexpr int Rounds = 7;
+const QString Sql = QStringLiteral("SELECT * FROM bench ORDER BY ID_BENCH");
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Touch every value so neither side gets away with lazy work.
+qint64 touch(const QVariant &v)
+{
+    return v.isNull() ? 0 : qint64(v.toString().size());
+}
+
+double bare(Connection &c, int limit)
+{
+    QElapsedTimer t;
+    t.start();
+    QSqlQuery q(c.db());
+    q.exec(Sql);
+    const int cols = q.record().count();
+    qint64 sink = 0;
+    int n = 0;
+    while ((limit < 0 || n < limit) && q.next()) {
+        for (int i = 0; i < cols; ++i)
+            sink += touch(q.value(i));
+        ++n;
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (sink == 42)
+        std::puts("");
+    return ms;
+}
+
+double dataset(Connection &c, int limit)
+{
+    QElapsedTimer t;
+    t.start();
+    Dataset ds(&c);
+    ds.open(Sql);
+    const int cols = ds.fieldCount();
+    qint64 sink = 0;
+    int n = 0;
+    for (ds.first(); !ds.eof() && (limit < 0 || n < limit); ds.next()) {
+        for (int i = 0; i < cols; ++i)
+            sink += touch(ds.value(i));
+        ++n;
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (sink == 42)
+        std::puts("");
+    return ms;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ConnectionParams p;
+    p.host = qEnvironmentVariable("PRIVANTO_TEST_DB_HOST", QStringLiteral("127.0.0.1"));
+    p.port = qEnvironmentVariable("PRIVANTO_TEST_DB_PORT", QStringLiteral("3306")).toInt();
+    p.user = qEnvironmentVariable("PRIVANTO_TEST_DB_USER");
+    p.password = qEnvironmentVariable("PRIVANTO_TEST_DB_PASSWORD");
+    Connection admin(QStringLiteral("bench-admin"));
+    if (!admin.open(p)) {
+        std::fprintf(stderr, "bench_dataset: cannot connect: %s\n", qPrintable(admin.lastError()));
+        return 1;
+    }
+    admin.exec(QStringLiteral("DROP DATABASE IF EXISTS bench_dataset"));
+    admin.exec(QStringLiteral("CREATE DATABASE bench_dataset CHARACTER SET utf8mb4"));
+    p.database = QStringLiteral("bench_dataset");
+    Connection c(QStringLiteral("bench"));
+    if (!c.open(p)) {
+        std::fprintf(stderr, "bench_dataset: %s\n", qPrintable(c.lastError()));
+        return 1;
+    }
+    c.exec(QStringLiteral("CREATE TABLE bench (ID_BENCH INT AUTO_INCREMENT PRIMARY KEY, NME_BENCH VARCHAR(100), "
+                          "DESC_BENCH VARCHAR(300), QTD_BENCH INT, VLR_BENCH DOUBLE, DTA_BENCH DATE, "
+                          "DET_BENCH BLOB)"));
+    {
+        Transaction tx(c);
+        for (int start = 0; start < Rows; start += 500) {
+            QStringList values;
+            for (int i = start; i < start + 500; ++i)
+                values << QStringLiteral("('Nome %1','Descrição da linha %1 com algum texto',%1,%1.5,"
+                                         "'2026-01-01' + INTERVAL %2 DAY,'Detalhe %1')")
+                              .arg(i)
+                              .arg(i % 365);
+            c.exec(QStringLiteral("INSERT INTO bench (NME_BENCH, DESC_BENCH, QTD_BENCH, VLR_BENCH, DTA_BENCH, "
+                                  "DET_BENCH) VALUES ") +
+                   values.join(QLatin1Char(',')));
+        }
+        tx.commit();
+    }
+
+    // warm up the server's caches
+    bare(c, -1);
+    dataset(c, -1);
+
+    std::vector<double> b200, d200, bAll, dAll;
+    for (int r = 0; r < Rounds; ++r) {
+        b200.push_back(bare(c, 200));
+        d200.push_back(dataset(c, 200));
+        bAll.push_back(bare(c, -1));
+        dAll.push_back(dataset(c, -1));
+    }
+    const double fb = median(b200), fd = median(d200), ab = median(bAll), ad = median(dAll);
+    std::printf("rows: %d, rounds: %d (medians)\n", Rows, Rounds);
+    std::printf("first 200 rows: bare %.2f ms, Dataset %.2f ms, ratio %.2f (target <= 1.5)\n", fb, fd, fd / fb);
+    std::printf("full scroll:    bare %.2f ms, Dataset %.2f ms, ratio %.2f (target <= 2.0)\n", ab, ad, ad / ab);
+    admin.exec(QStringLiteral("DROP DATABASE IF EXISTS bench_dataset"));
+    return 0;
+}

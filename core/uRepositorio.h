@@ -1,0 +1,30 @@
+#pragma once
+// The never-shown repository form: the audit log and the schema upgrade of the
+// organisation database, both on the organisation connection.
+
+#include <QObject>
+#include <QString>
+
+class Connection;
+
+class TfrmRepositorio : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TfrmRepositorio(QObject *parent = nullptr);
+    ~TfrmRepositorio() override;
+
+    // The organisation connection (the main window's fdConn).
+    void setConnection(Connection *connection) { m_conn = connection; }
+    Connection *connection() const { return m_conn; }
+
+    // Writes one audit entry for the logged-in user (the user argument is
+    // accepted for the callers' sake; the row always names nID_Usuario).
+    // Never fails: any error is dropped and the caller carries on.
+    void RegistraLog(int usuario, const QString &acao, const QString &detalhe);
+
+private:
+    Connection *m_conn = nullptr;
+};
+
+extern TfrmRepositorio *frmRepositorio;

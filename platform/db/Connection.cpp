@@ -1,0 +1,263 @@
+#include "Connection.h"
+
+#include "SqlText.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+QString errorText(const QSqlError &error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    if (text.isEmpty())
+        text = error.text().trimmed();
+    return text;
+}
+
+bool prepareWithParams(QSqlQuery &query, const QString &sql, const QVariantMap &params, QString *error)
+{
+    const ParsedSql parsed = parseNamedParameters(sql);
+    if (parsed.names.isEmpty())
+        return true; // caller runs the text as it is
+    if (!query.prepare(parsed.text)) {
+        if (error)
+            *error = errorText(query.lastError());
+        return false;
+    }
+    // Parameter names are matched without regard to case.
+    QVariantMap upper;
+    for (auto it = params.begin(); it != params.end(); ++it)
+        upper.insert(it.key().toUpper(), it.value());
+    for (int i = 0; i < parsed.names.size(); ++i) {
+        const auto it = upper.constFind(parsed.names.at(i));
+        query.bindValue(i, it == upper.constEnd() ? QVariant() : it.value());
+    }
+    return true;
+}
+
+Connection::Connection(const QString &name, QObject *parent) : QObject(parent), m_name(name) {}
+
+Connection::~Connection()
+{
+    close();
+    if (QSqlDatabase::contains(m_name))
+        QSqlDatabase::removeDatabase(m_name);
+}
+
+void Connection::setAfterConnect(const QStringList &statements)
+{
+    m_afterConnect = statements;
+}
+
+void Connection::setAfterConnectHook(std::function<bool(Connection &)> hook)
+{
+    m_afterConnectHook = std::move(hook);
+}
+
+QSqlDatabase Connection::db() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+bool Connection::open(const ConnectionParams &params)
+{
+    close();
+    m_params = params;
+    m_transactionDepth = 0;
+    m_rollbackOnly = false;
+    QSqlDatabase db = QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false)
+                                                     : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
+    if (!db.isValid()) {
+        m_lastError = QStringLiteral("driver QMYSQL not available");
+        return false;
+    }
+    db.setHostName(params.host);
+    db.setPort(params.port);
+    db.setUserName(params.user);
+    db.setPassword(params.password);
+    db.setDatabaseName(params.database);
+    // The driver always allows several statements per command text.
+    QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(params.connectTimeout)};
+    if (!params.socket.isEmpty())
+        options << QStringLiteral("UNIX_SOCKET=%1").arg(params.socket);
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+    if (!db.open()) {
+        m_lastError = errorText(db.lastError());
+        return false;
+    }
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"));
+    for (const QString &stmt : std::as_const(m_afterConnect)) {
+        if (!q.exec(stmt)) {
+            m_lastError = errorText(q.lastError());
+            db.close();
+            return false;
+        }
+    }
+    if (m_afterConnectHook && !m_afterConnectHook(*this)) {
+        db.close();
+        return false;
+    }
+    m_lastError.clear();
+    emit opened();
+    return true;
+}
+
+bool Connection::reconnect(const QString &host, const QString &database)
+{
+    ConnectionParams p = m_params;
+    p.host = host;
+    p.database = database;
+    return open(p);
+}
+
+void Connection::close()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (db.isOpen()) {
+        if (m_transactionDepth > 0)
+            db.rollback();
+        db.close();
+        m_transactionDepth = 0;
+        emit closed();
+    }
+}
+
+bool Connection::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && db().isOpen();
+}
+
+bool Connection::exec(const QString &sql, const QVariantMap &params)
+{
+    if (!isOpen()) {
+        m_lastError = QStringLiteral("Sem conexão com o banco de dados");
+        return false;
+    }
+    QSqlQuery q(db());
+    QString err;
+    const bool named = !parseNamedParameters(sql).names.isEmpty();
+    if (named && !prepareWithParams(q, sql, params, &err)) {
+        m_lastError = err;
+        return false;
+    }
+    const bool ok = named ? q.exec() : q.exec(sql);
+    if (!ok) {
+        m_lastError = errorText(q.lastError());
+        return false;
+    }
+    // drain further result sets of a multi-statement text
+    while (q.nextResult()) {
+    }
+    m_lastError.clear();
+    return true;
+}
+
+QVariant Connection::scalar(const QString &sql, const QVariantMap &params)
+{
+    if (!isOpen()) {
+        m_lastError = QStringLiteral("Sem conexão com o banco de dados");
+        return {};
+    }
+    QSqlQuery q(db());
+    QString err;
+    const bool named = !parseNamedParameters(sql).names.isEmpty();
+    if (named && !prepareWithParams(q, sql, params, &err)) {
+        m_lastError = err;
+        return {};
+    }
+    if (!(named ? q.exec() : q.exec(sql))) {
+        m_lastError = errorText(q.lastError());
+        return {};
+    }
+    m_lastError.clear();
+    if (q.next())
+        return q.value(0);
+    return {};
+}
+
+bool Connection::beginTransaction()
+{
+    if (!isOpen()) {
+        m_lastError = QStringLiteral("Sem conexão com o banco de dados");
+        return false;
+    }
+    if (m_transactionDepth > 0) {
+        ++m_transactionDepth;
+        return true;
+    }
+    QSqlDatabase d = db();
+    if (!d.transaction()) {
+        m_lastError = errorText(d.lastError());
+        return false;
+    }
+    m_transactionDepth = 1;
+    return true;
+}
+
+bool Connection::commit()
+{
+    if (m_transactionDepth == 0)
+        return true;
+    if (--m_transactionDepth > 0)
+        return true;
+    QSqlDatabase d = db();
+    if (m_rollbackOnly) {
+        m_rollbackOnly = false;
+        d.rollback();
+        m_lastError = QStringLiteral("transação desfeita por uma etapa interna");
+        return false;
+    }
+    if (!d.commit()) {
+        m_lastError = errorText(d.lastError());
+        d.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool Connection::rollback()
+{
+    if (m_transactionDepth == 0)
+        return true;
+    if (m_transactionDepth > 1) {
+        --m_transactionDepth;
+        m_rollbackOnly = true;
+        return true;
+    }
+    m_transactionDepth = 0;
+    m_rollbackOnly = false;
+    QSqlDatabase d = db();
+    return d.rollback();
+}
+
+Transaction::Transaction(Connection &connection) : m_connection(connection)
+{
+    m_active = m_connection.beginTransaction();
+}
+
+Transaction::~Transaction()
+{
+    if (m_active)
+        rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!m_active)
+        return false;
+    m_active = false;
+    return m_connection.commit();
+}
+
+void Transaction::rollback()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_connection.rollback();
+}

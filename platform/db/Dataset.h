@@ -1,0 +1,296 @@
+#pragma once
+// A query's rows held on the client with a cursor, edit states and writes to
+// one table by its key: what every screen reads and writes rows through.
+//
+//   Dataset ds(&conn);
+//   ds.setSql("SELECT * FROM controlador WHERE ID_LICENCIADO = :PARAM");
+//   ds.setParam("PARAM", 1);
+//   ds.setUpdateTable("controlador", "ID_CONTROLADOR");
+//   ds.open();
+//   ds.append(); ds.setValue("NME_CONTROLADOR", name);
+//   if (!ds.post() || !ds.applyUpdates()) show("Erro ao salvar: " + ds.lastError());
+
+#include <QDate>
+#include <QDateTime>
+#include <QMetaType>
+#include <QObject>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class Connection;
+class Dataset;
+
+struct FieldDef
+{
+    enum Kind { Data, Calculated, Lookup };
+    QString name;
+    QMetaType type;
+    Kind kind = Data;
+    int tag = 0;            // minimum grid-column width; 0 = not sized
+    QString displayLabel;   // grid header; the name when empty
+    bool visible = true;    // shown in grids
+    bool readOnly = false;
+    // calculated
+    std::function<QVariant(const Dataset &)> calculate;
+    // lookup: value of resultField in lookupDataset where lookupKeyField = this row's keyField
+    QString keyField;
+    Dataset *lookupDataset = nullptr;
+    QString lookupKeyField;
+    QString resultField;
+};
+
+// A handle on one field of the current row (or of the edit buffer while the
+// dataset is being inserted or edited).
+class Field
+{
+public:
+    Field() = default;
+    Field(Dataset *ds, int index) : m_ds(ds), m_index(index) {}
+
+    bool isValid() const { return m_ds && m_index >= 0; }
+    QString name() const;
+    FieldDef *def() const;
+    int index() const { return m_index; }
+
+    QVariant value() const;
+    bool isNull() const;
+    QString asString() const;
+    int asInteger() const;
+    qlonglong asLargeInt() const;
+    double asFloat() const;
+    bool asBoolean() const;
+    QDate asDate() const;
+    QDateTime asDateTime() const;
+    QByteArray asBytes() const;
+
+    // Only while the dataset is being inserted or edited.
+    bool setValue(const QVariant &value) const;
+    bool clear() const { return setValue(QVariant()); }
+
+    int tag() const;
+    void setTag(int tag) const;
+
+private:
+    Dataset *m_ds = nullptr;
+    int m_index = -1;
+};
+
+// One condition of a client-side filter. The value is data: it is compared,
+// never parsed.
+struct FilterCondition
+{
+    enum Op { Equals, NotEquals, Contains, StartsWith, Less, Greater, IsNull, NotNull };
+    QString field;
+    Op op = Equals;
+    QVariant value;
+    bool caseInsensitive = true;
+};
+
+class Dataset : public QObject
+{
+    Q_OBJECT
+public:
+    enum State { Inactive, Browse, Insert, Edit };
+    Q_ENUM(State)
+    enum LocateOption { NoLocateOptions = 0, CaseInsensitive = 1, PartialKey = 2 };
+    Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+
+    static constexpr int RowsetSize = 200;
+
+    explicit Dataset(Connection *connection = nullptr, QObject *parent = nullptr);
+    ~Dataset() override;
+
+    void setConnection(Connection *connection);
+    Connection *connection() const { return m_conn; }
+
+    // --- statement and parameters
+    void setSql(const QString &sql);
+    QString sql() const { return m_sql; }
+    QStringList paramNames() const;
+    void setParam(const QString &name, const QVariant &value);
+    QVariant param(const QString &name) const;
+    void clearParams();
+
+    // --- where writes go: one table and its key column (auto-increment)
+    void setUpdateTable(const QString &table, const QString &keyField);
+    QString updateTable() const { return m_table; }
+    QString keyField() const { return m_keyField; }
+    // Columns never written (e.g. ones joined in from other tables).
+    void setReadOnlyFields(const QStringList &fields);
+    // Cached updates: post keeps the change, applyUpdates writes it.
+    void setCachedUpdates(bool cached) { m_cached = cached; }
+    bool cachedUpdates() const { return m_cached; }
+    // A calculated or lookup field; declare before open.
+    void addCalculatedField(const QString &name, QMetaType type, std::function<QVariant(const Dataset &)> fn);
+    void addLookupField(const QString &name, const QString &keyField, Dataset *lookup, const QString &lookupKeyField,
+                        const QString &resultField);
+
+    // --- life cycle
+    bool open();
+    bool open(const QString &sql) { setSql(sql); return open(); }
+    void close();
+    bool isActive() const { return m_state != Inactive; }
+    State state() const { return m_state; }
+    bool isEditing() const { return m_state == Insert || m_state == Edit; }
+    // Re-runs the query and returns to the row with the same key (or the same position).
+    bool refresh();
+    QString lastError() const { return m_lastError; }
+
+    // --- fields
+    int fieldCount() const { return int(m_fields.size()); }
+    FieldDef *fieldDef(int index);
+    const FieldDef *fieldDef(int index) const;
+    int fieldIndex(const QString &name) const; // -1 when missing; case-insensitive
+    Field field(int index) { return Field(this, index); }
+    Field fieldByName(const QString &name); // warns when missing
+    Field findField(const QString &name);   // silent
+    QStringList fieldNames() const;
+
+    QVariant value(const QString &name) const;
+    QVariant value(int field) const;
+    bool setValue(const QString &name, const QVariant &value);
+    bool setValue(int field, const QVariant &value);
+    QVariant rowValue(int row, int field) const; // a visible row by position
+
+    // --- cursor
+    int recordCount();           // fetches every row
+    int fetchedCount() const { return int(m_view.size()); }
+    bool isEmpty();
+    int recNo() const { return m_cur; } // 0-based position, -1 when empty
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool moveTo(int row);
+    bool locate(const QString &fields, const QVariantList &values, LocateOptions options = NoLocateOptions);
+    bool locate(const QString &field, const QVariant &value, LocateOptions options = NoLocateOptions)
+    {
+        return locate(field, QVariantList{value}, options);
+    }
+
+    // --- on-demand fetch
+    bool canFetchMore() const;
+    int fetchMore(); // the next rowset; returns how many rows came
+    void fetchAll();
+
+    // --- editing
+    bool append();
+    bool edit();
+    bool post();
+    void cancel();
+    bool remove(); // deletes the current row
+    bool applyUpdates();
+    void commitUpdates() {} // applied changes are already merged
+    void cancelUpdates();
+    bool hasPendingUpdates() const;
+    bool isModified() const { return m_bufferModified; }
+    QVariant lastInsertId() const { return m_lastInsertId; }
+
+    // --- client filter and sort (every row is fetched first)
+    void setFilter(const QList<FilterCondition> &conditions);
+    void setFilterFunction(std::function<bool(const Dataset &)> fn);
+    void clearFilter();
+    bool filtered() const { return !m_filter.isEmpty() || bool(m_filterFn); }
+    // "NAME;OTHER DESC"
+    bool setSort(const QString &sort);
+    QString sort() const { return m_sortText; }
+
+    // Whether a write is allowed (browse/insert/edit with an update table set).
+    bool canModify() const;
+
+signals:
+    void stateChanged(Dataset::State state);
+    void currentChanged(int row);
+    // the row set is about to be / was replaced (open, close, refresh, filter, sort)
+    void aboutToReset();
+    void reset();
+    void rowsAboutToBeAppended(int first, int last);
+    void rowsAppended();
+    void rowAboutToBeRemoved(int row);
+    void rowRemoved();
+    void rowChanged(int row);
+    // a value of the edit buffer changed (for bound controls)
+    void fieldChanged(int field);
+    void beforePost();
+    void afterPost();
+    void error(const QString &message);
+
+private:
+    friend class Field;
+    enum RowStatus { Unchanged, Inserted, Modified, Deleted };
+    struct Row
+    {
+        QVector<QVariant> values;
+        QVector<QVariant> original; // values as last read from or written to the database
+        RowStatus status = Unchanged;
+        quint64 changeSeq = 0;      // order of pending changes
+        bool dead = false;          // deleted for good
+    };
+
+    bool exec(QSqlQuery &q, const QString &sql, const QVariantMap &params);
+    void setState(State s);
+    void fail(const QString &message);
+    void buildFields();
+    Row readRow();
+    void computeDerived(QVector<QVariant> &values);
+    QVariant lookupValue(const FieldDef &def, const QVector<QVariant> &values) const;
+    bool matchesFilter(const QVector<QVariant> &values);
+    void rebuildView();
+    void setCursor(int row);
+    bool writeRow(Row &row);
+    bool tableColumnsKnown();
+    const QVector<QVariant> &currentValues() const;
+    bool needsAllRows() const { return filtered() || !m_sortKeys.isEmpty(); }
+
+    Connection *m_conn = nullptr;
+    QString m_sql;
+    QVariantMap m_params; // upper-case names
+    QString m_table;
+    QString m_keyField;
+    QStringList m_readOnly;
+    QStringList m_tableColumns; // upper-case, when known
+    bool m_cached = false;
+
+    State m_state = Inactive;
+    QString m_lastError;
+    QVector<FieldDef> m_fields;
+    QVector<FieldDef> m_extraFields; // declared calculated/lookup fields
+    int m_dataFieldCount = 0;
+    std::unique_ptr<QSqlQuery> m_query; // open result while rows remain to fetch
+    bool m_allFetched = true;
+    bool m_resetting = false; // rows change under a reset: no row signals
+
+    QVector<Row> m_rows;
+    QVector<int> m_view; // visible rows, indices into m_rows
+    int m_cur = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+
+    QVector<QVariant> m_buffer; // edit buffer
+    bool m_bufferModified = false;
+    int m_editRow = -1;         // m_rows index under edit; -1 while inserting
+    quint64 m_changeSeq = 0;
+    QVariant m_lastInsertId;
+
+    QList<FilterCondition> m_filter;
+    std::function<bool(const Dataset &)> m_filterFn;
+    const QVector<QVariant> *m_evalValues = nullptr; // row under evaluation by calc/filter functions
+    QString m_sortText;
+    QVector<QPair<int, bool>> m_sortKeys; // field, descending
+    bool resolveSort();
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Dataset::LocateOptions)
+
+// Compares two database values: numbers as numbers, texts as texts, dates as dates;
+// a null sorts first. Returns <0, 0 or >0.
+int compareValues(const QVariant &a, const QVariant &b, bool caseInsensitive = false);

@@ -1,0 +1,155 @@
+#include "DatasetModel.h"
+
+#include <QDate>
+#include <QDateTime>
+
+DatasetModel::DatasetModel(Dataset *dataset, QObject *parent) : QAbstractTableModel(parent), m_ds(dataset)
+{
+    rebuildColumns();
+    connect(m_ds, &Dataset::aboutToReset, this, [this] {
+        if (!m_resetting) {
+            m_resetting = true;
+            beginResetModel();
+        }
+    });
+    connect(m_ds, &Dataset::reset, this, [this] {
+        if (!m_resetting)
+            beginResetModel();
+        rebuildColumns();
+        m_resetting = false;
+        endResetModel();
+    });
+    connect(m_ds, &Dataset::rowsAboutToBeAppended, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(m_ds, &Dataset::rowsAppended, this, [this] { endInsertRows(); });
+    connect(m_ds, &Dataset::rowAboutToBeRemoved, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(m_ds, &Dataset::rowRemoved, this, [this] { endRemoveRows(); });
+    connect(m_ds, &Dataset::rowChanged, this, [this](int row) {
+        if (row >= 0 && row < rowCount() && columnCount() > 0)
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    });
+}
+
+void DatasetModel::setColumns(const QStringList &fieldNames)
+{
+    beginResetModel();
+    m_wanted = fieldNames;
+    rebuildColumns();
+    endResetModel();
+}
+
+void DatasetModel::rebuildColumns()
+{
+    m_columns.clear();
+    if (!m_ds)
+        return;
+    if (!m_wanted.isEmpty()) {
+        for (const QString &n : std::as_const(m_wanted)) {
+            const int i = m_ds->fieldIndex(n);
+            if (i >= 0)
+                m_columns << i;
+        }
+        return;
+    }
+    for (int i = 0; i < m_ds->fieldCount(); ++i)
+        if (m_ds->fieldDef(i)->visible)
+            m_columns << i;
+}
+
+int DatasetModel::fieldForColumn(int column) const
+{
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column) : -1;
+}
+
+int DatasetModel::columnForField(const QString &name) const
+{
+    if (!m_ds)
+        return -1;
+    return int(m_columns.indexOf(m_ds->fieldIndex(name)));
+}
+
+int DatasetModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_ds)
+        return 0;
+    return m_ds->fetchedCount();
+}
+
+int DatasetModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QString DatasetModel::displayText(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+QVariant DatasetModel::data(const QModelIndex &index, int role) const
+{
+    if (!m_ds || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    const QVariant v = m_ds->rowValue(index.row(), m_columns.at(index.column()));
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(v);
+    case Qt::EditRole:
+        return v;
+    default:
+        return {};
+    }
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || !m_ds)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    const FieldDef *d = m_ds->fieldDef(fieldForColumn(section));
+    if (!d)
+        return {};
+    return d->displayLabel.isEmpty() ? d->name : d->displayLabel;
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const FieldDef *d = m_ds ? m_ds->fieldDef(fieldForColumn(index.column())) : nullptr;
+    if (d && m_ds->canModify() && d->kind == FieldDef::Data && !d->readOnly)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    if (!m_ds->moveTo(index.row()) || !m_ds->edit())
+        return false;
+    return m_ds->setValue(m_columns.at(index.column()), value);
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_ds && m_ds->canFetchMore();
+}
+
+void DatasetModel::fetchMore(const QModelIndex &parent)
+{
+    if (!parent.isValid() && m_ds)
+        m_ds->fetchMore();
+}

@@ -1,0 +1,418 @@
+// The Dataset layer against the real test server.
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include "Connection.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "SqlText.h"
+#include "TestDb.h"
+
+class TestDataset : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScratchDatabase> m_db;
+    Connection &conn() { return m_db->connection(); }
+
+    void exec(const QString &sql)
+    {
+        QVERIFY2(conn().exec(sql), qPrintable(conn().lastError() + QStringLiteral(": ") + sql));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db = std::make_unique<ScratchDatabase>(QStringLiteral("dataset"));
+        QVERIFY2(m_db->isOpen(), "test database not reachable");
+        exec(QStringLiteral("CREATE TABLE pai (ID_PAI INT AUTO_INCREMENT PRIMARY KEY, NOME_PAI VARCHAR(20) NOT NULL) "
+                            "ENGINE=InnoDB"));
+        exec(QStringLiteral("CREATE TABLE filho (ID_FILHO INT AUTO_INCREMENT PRIMARY KEY, ID_PAI INT NOT NULL, "
+                            "DESC_FILHO VARCHAR(10), QTD_FILHO INT DEFAULT 7, DTA_FILHO DATE, OBS_FILHO BLOB, "
+                            "FOREIGN KEY (ID_PAI) REFERENCES pai(ID_PAI) ON DELETE CASCADE) ENGINE=InnoDB"));
+        exec(QStringLiteral("CREATE TABLE muitos (ID_M INT AUTO_INCREMENT PRIMARY KEY, N_M INT, T_M VARCHAR(40))"));
+        QStringList rows;
+        for (int i = 1; i <= 450; ++i)
+            rows << QStringLiteral("(%1,'linha %1')").arg(i);
+        exec(QStringLiteral("INSERT INTO muitos (N_M, T_M) VALUES ") + rows.join(QLatin1Char(',')));
+    }
+
+    void cleanupTestCase() { m_db.reset(); }
+
+    void init()
+    {
+        exec(QStringLiteral("DELETE FROM filho"));
+        exec(QStringLiteral("DELETE FROM pai"));
+        exec(QStringLiteral("INSERT INTO pai (ID_PAI, NOME_PAI) VALUES (1,'Ana'),(2,'Bruno'),(3,'Carla')"));
+    }
+
+    void parsesNamedParameters_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("plain") << "SELECT * FROM t WHERE A = :PARAM" << "SELECT * FROM t WHERE A = ?"
+                               << QStringList{"PARAM"};
+        QTest::newRow("numbered and prefixed")
+            << "A = :PARAM0 AND B = :nPARAM0" << "A = ? AND B = ?" << QStringList{"PARAM0", "NPARAM0"};
+        QTest::newRow("same name twice") << "A = :P OR B = :p" << "A = ? OR B = ?" << QStringList{"P", "P"};
+        QTest::newRow("inside quotes and comments")
+            << "SELECT ':X', `a:b`, \"c:d\" -- :Y\n FROM t /* :Z */ WHERE a = :W"
+            << "SELECT ':X', `a:b`, \"c:d\" -- :Y\n FROM t /* :Z */ WHERE a = ?" << QStringList{"W"};
+        QTest::newRow("escaped quote") << "SELECT 'it''s :no', 'a\\':no' WHERE x=:YES"
+                                       << "SELECT 'it''s :no', 'a\\':no' WHERE x=?" << QStringList{"YES"};
+        QTest::newRow("assignment and time") << "SET @a := 1; SELECT '10:30', x::int"
+                                             << "SET @a := 1; SELECT '10:30', x::int" << QStringList{};
+    }
+
+    void parsesNamedParameters()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        const ParsedSql p = parseNamedParameters(sql);
+        QCOMPARE(p.text, text);
+        QCOMPARE(p.names, names);
+    }
+
+    void bindsParametersOnTheServer()
+    {
+        Dataset ds(&conn());
+        ds.setSql(QStringLiteral("SELECT * FROM pai WHERE ID_PAI = :PARAM0 OR NOME_PAI = :nPARAM1 OR ID_PAI = :PARAM0 "
+                                 "ORDER BY ID_PAI"));
+        QCOMPARE(ds.paramNames(), (QStringList{"PARAM0", "NPARAM1"}));
+        ds.setParam(QStringLiteral("PARAM0"), 1);
+        ds.setParam(QStringLiteral("nPARAM1"), QStringLiteral("Carla' OR '1'='1"));
+        QVERIFY2(ds.open(), qPrintable(ds.lastError()));
+        QCOMPARE(ds.recordCount(), 1);
+        QCOMPARE(ds.fieldByName(QStringLiteral("NOME_PAI")).asString(), QStringLiteral("Ana"));
+    }
+
+    void cursorLocateAndTypedAccess()
+    {
+        exec(QStringLiteral("INSERT INTO filho (ID_PAI, DESC_FILHO, DTA_FILHO, OBS_FILHO) VALUES "
+                            "(1,'x',NULL,NULL),(2,'y','2026-03-01','Observação'),(2,'z',NULL,NULL)"));
+        Dataset ds(&conn());
+        QVERIFY(ds.open(QStringLiteral("SELECT * FROM filho ORDER BY ID_FILHO")));
+        QVERIFY(ds.bof());
+        QVERIFY(!ds.eof());
+        int seen = 0;
+        for (ds.first(); !ds.eof(); ds.next())
+            ++seen;
+        QCOMPARE(seen, 3);
+        QCOMPARE(ds.recNo(), 2);
+
+        QVERIFY(ds.locate(QStringLiteral("ID_PAI;DESC_FILHO"), {2, QStringLiteral("Z")}, Dataset::CaseInsensitive));
+        QCOMPARE(ds.recNo(), 2);
+        QVERIFY(!ds.locate(QStringLiteral("ID_PAI;DESC_FILHO"), {2, QStringLiteral("Z")}));
+        QCOMPARE(ds.recNo(), 2); // a failed locate does not move
+        QVERIFY(ds.locate(QStringLiteral("DESC_FILHO"), QStringLiteral("y")));
+        QCOMPARE(ds.fieldByName(QStringLiteral("DTA_FILHO")).asDate(), QDate(2026, 3, 1));
+        QCOMPARE(ds.fieldByName(QStringLiteral("DTA_FILHO")).asString(), QStringLiteral("01/03/2026"));
+        QCOMPARE(ds.fieldByName(QStringLiteral("OBS_FILHO")).asString(), QStringLiteral("Observação"));
+        QCOMPARE(ds.fieldByName(QStringLiteral("QTD_FILHO")).asInteger(), 7);
+        ds.prior();
+        QVERIFY(ds.fieldByName(QStringLiteral("DTA_FILHO")).isNull());
+        QVERIFY(!ds.findField(QStringLiteral("NOPE")).isValid());
+    }
+
+    void insertExposesNewKeyAndServerDefaults()
+    {
+        Dataset ds(&conn());
+        ds.setUpdateTable(QStringLiteral("filho"), QStringLiteral("ID_FILHO"));
+        QVERIFY(ds.open(QStringLiteral("SELECT * FROM filho")));
+        QSignalSpy states(&ds, &Dataset::stateChanged);
+        QVERIFY(ds.append());
+        QCOMPARE(ds.state(), Dataset::Insert);
+        QVERIFY(ds.setValue(QStringLiteral("ID_PAI"), 3));
+        QVERIFY(ds.setValue(QStringLiteral("DESC_FILHO"), QStringLiteral("novo")));
+        QVERIFY2(ds.post(), qPrintable(ds.lastError()));
+        QCOMPARE(ds.state(), Dataset::Browse);
+        QCOMPARE(states.count(), 2);
+        const int id = ds.lastInsertId().toInt();
+        QVERIFY(id > 0);
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID_FILHO")).asInteger(), id);
+        QCOMPARE(ds.fieldByName(QStringLiteral("QTD_FILHO")).asInteger(), 7); // read back from the server
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT DESC_FILHO FROM filho WHERE ID_FILHO = :ID"), {{"ID", id}})
+                     .toString(),
+                 QStringLiteral("novo"));
+    }
+
+    void refusedWritesAreReportedAndKept_data()
+    {
+        QTest::addColumn<int>("pai");
+        QTest::addColumn<QString>("desc");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("too long") << 1 << "texto longo demais" << "too long";
+        QTest::newRow("foreign key") << 99 << "ok" << "foreign key constraint fails";
+    }
+
+    void refusedWritesAreReportedAndKept()
+    {
+        QFETCH(int, pai);
+        QFETCH(QString, desc);
+        QFETCH(QString, expected);
+        Dataset ds(&conn());
+        ds.setUpdateTable(QStringLiteral("filho"), QStringLiteral("ID_FILHO"));
+        ds.setCachedUpdates(true);
+        QVERIFY(ds.open(QStringLiteral("SELECT * FROM filho")));
+        ds.append();
+        ds.setValue(QStringLiteral("ID_PAI"), pai);
+        ds.setValue(QStringLiteral("DESC_FILHO"), desc);
+        QVERIFY(ds.post()); // cached: kept, not yet written
+        QVERIFY(ds.hasPendingUpdates());
+        QVERIFY(!ds.applyUpdates());
+        QVERIFY2(ds.lastError().contains(expected, Qt::CaseInsensitive), qPrintable(ds.lastError()));
+        // the user's row is still there, still pending, and nothing reached the table
+        QCOMPARE(ds.recordCount(), 1);
+        QCOMPARE(ds.fieldByName(QStringLiteral("DESC_FILHO")).asString(), desc);
+        QVERIFY(ds.hasPendingUpdates());
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM filho")).toInt(), 0);
+        QVERIFY(!ds.refresh()); // refreshing would lose the input
+        QCOMPARE(ds.recordCount(), 1);
+        // mended and applied again
+        ds.edit();
+        ds.setValue(QStringLiteral("ID_PAI"), 1);
+        ds.setValue(QStringLiteral("DESC_FILHO"), QStringLiteral("curto"));
+        QVERIFY(ds.post());
+        QVERIFY2(ds.applyUpdates(), qPrintable(ds.lastError()));
+        QVERIFY(!ds.hasPendingUpdates());
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM filho")).toInt(), 1);
+    }
+
+    void immediatePostFailureKeepsEditState()
+    {
+        Dataset ds(&conn());
+        ds.setUpdateTable(QStringLiteral("pai"), QStringLiteral("ID_PAI"));
+        QVERIFY(ds.open(QStringLiteral("SELECT * FROM pai ORDER BY ID_PAI")));
+        QVERIFY(ds.edit());
+        ds.setValue(QStringLiteral("NOME_PAI"), QStringLiteral("nome comprido demais para caber"));
+        QVERIFY(!ds.post());
+        QCOMPARE(ds.state(), Dataset::Edit);
+        QCOMPARE(ds.fieldByName(QStringLiteral("NOME_PAI")).asString(), QStringLiteral("nome comprido demais para caber"));
+        ds.cancel();
+        QCOMPARE(ds.fieldByName(QStringLiteral("NOME_PAI")).asString(), QStringLiteral("Ana"));
+    }
+
+    void editAndDeleteWriteByKey()
+    {
+        Dataset ds(&conn());
+        ds.setUpdateTable(QStringLiteral("pai"), QStringLiteral("ID_PAI"));
+        ds.setCachedUpdates(true);
+        QVERIFY(ds.open(QStringLiteral("SELECT P.*, 'x' AS EXTRA FROM pai P ORDER BY ID_PAI")));
+        QVERIFY(ds.locate(QStringLiteral("ID_PAI"), 2));
+        ds.edit();
+        ds.setValue(QStringLiteral("NOME_PAI"), QStringLiteral("Beto"));
+        ds.setValue(QStringLiteral("EXTRA"), QStringLiteral("not a column of pai"));
+        QVERIFY(ds.post());
+        QVERIFY(ds.locate(QStringLiteral("ID_PAI"), 3));
+        QVERIFY(ds.remove());
+        QCOMPARE(ds.recordCount(), 2);
+        QVERIFY2(ds.applyUpdates(), qPrintable(ds.lastError()));
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT GROUP_CONCAT(NOME_PAI ORDER BY ID_PAI) FROM pai")).toString(),
+                 QStringLiteral("Ana,Beto"));
+    }
+
+    void refreshKeepsTheCurrentKey()
+    {
+        Dataset ds(&conn());
+        ds.setUpdateTable(QStringLiteral("pai"), QStringLiteral("ID_PAI"));
+        QVERIFY(ds.open(QStringLiteral("SELECT * FROM pai ORDER BY NOME_PAI")));
+        QVERIFY(ds.locate(QStringLiteral("ID_PAI"), 2));
+        QCOMPARE(ds.recNo(), 1);
+        exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('Aaron')")); // sorts first
+        QVERIFY(ds.refresh());
+        QCOMPARE(ds.recordCount(), 4);
+        QCOMPARE(ds.recNo(), 2);
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID_PAI")).asInteger(), 2);
+    }
+
+    void filterAndSortUseValuesLiterally()
+    {
+        exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('50% d''Ávila'), ('50 dAvila'), ('d''Ávila')"));
+        Dataset ds(&conn());
+        QVERIFY(ds.open(QStringLiteral("SELECT * FROM pai")));
+        ds.setFilter({{QStringLiteral("NOME_PAI"), FilterCondition::Contains, QStringLiteral("50% d'á")}});
+        QCOMPARE(ds.recordCount(), 1);
+        QCOMPARE(ds.fieldByName(QStringLiteral("NOME_PAI")).asString(), QStringLiteral("50% d'Ávila"));
+        ds.clearFilter();
+        QCOMPARE(ds.recordCount(), 6);
+        QVERIFY(ds.setSort(QStringLiteral("ID_PAI DESC")));
+        QCOMPARE(ds.fieldByName(QStringLiteral("NOME_PAI")).asString(), QStringLiteral("d'Ávila"));
+
+        // the same on the server through the LIKE helper
+        Dataset srv(&conn());
+        srv.setSql(QStringLiteral("SELECT * FROM pai WHERE NOME_PAI LIKE :PARAM"));
+        srv.setParam(QStringLiteral("PARAM"), likeContains(QStringLiteral("50% d'")));
+        QVERIFY(srv.open());
+        QCOMPARE(srv.recordCount(), 1);
+        srv.setParam(QStringLiteral("PARAM"), likeContains(QStringLiteral("_")));
+        QVERIFY(srv.open());
+        QCOMPARE(srv.recordCount(), 0);
+    }
+
+    void fetchesOnDemandInRowsets()
+    {
+        Dataset ds(&conn());
+        QVERIFY(ds.open(QStringLiteral("SELECT * FROM muitos ORDER BY ID_M")));
+        QCOMPARE(ds.fetchedCount(), Dataset::RowsetSize);
+        QVERIFY(ds.canFetchMore());
+        QVERIFY(ds.moveTo(199));
+        QCOMPARE(ds.fetchedCount(), 200);
+        ds.next();
+        QCOMPARE(ds.fetchedCount(), 400);
+        QCOMPARE(ds.fieldByName(QStringLiteral("N_M")).asInteger(), 201);
+        // another statement on the same connection while rows remain
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM muitos")).toInt(), 450);
+        QVERIFY(ds.locate(QStringLiteral("N_M"), 440));
+        QCOMPARE(ds.recordCount(), 450);
+        ds.last();
+        QVERIFY(ds.eof());
+        QCOMPARE(ds.fieldByName(QStringLiteral("T_M")).asString(), QStringLiteral("linha 450"));
+    }
+
+    void calculatedAndLookupFields()
+    {
+        exec(QStringLiteral("INSERT INTO filho (ID_PAI, DESC_FILHO, QTD_FILHO) VALUES (1,'a',2),(3,'b',5)"));
+        Dataset pais(&conn());
+        QVERIFY(pais.open(QStringLiteral("SELECT * FROM pai")));
+        Dataset ds(&conn());
+        ds.setUpdateTable(QStringLiteral("filho"), QStringLiteral("ID_FILHO"));
+        ds.addCalculatedField(QStringLiteral("DOBRO"), QMetaType(QMetaType::Int),
+                              [](const Dataset &d) { return d.value(QStringLiteral("QTD_FILHO")).toInt() * 2; });
+        ds.addLookupField(QStringLiteral("NOME"), QStringLiteral("ID_PAI"), &pais, QStringLiteral("ID_PAI"),
+                          QStringLiteral("NOME_PAI"));
+        QVERIFY(ds.open(QStringLiteral("SELECT * FROM filho ORDER BY ID_FILHO")));
+        QCOMPARE(ds.fieldByName(QStringLiteral("DOBRO")).asInteger(), 4);
+        QCOMPARE(ds.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Ana"));
+        ds.next();
+        QCOMPARE(ds.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Carla"));
+        ds.edit();
+        ds.setValue(QStringLiteral("ID_PAI"), 2);
+        ds.setValue(QStringLiteral("QTD_FILHO"), 10);
+        QCOMPARE(ds.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Bruno"));
+        QCOMPARE(ds.fieldByName(QStringLiteral("DOBRO")).asInteger(), 20);
+        QVERIFY(!ds.setValue(QStringLiteral("DOBRO"), 1));
+        QVERIFY2(ds.post(), qPrintable(ds.lastError()));
+    }
+
+    void transactionRollsBack()
+    {
+        {
+            Transaction tx(conn());
+            QVERIFY(tx.isActive());
+            Dataset ds(&conn());
+            ds.setUpdateTable(QStringLiteral("pai"), QStringLiteral("ID_PAI"));
+            QVERIFY(ds.open(QStringLiteral("SELECT * FROM pai")));
+            for (int i = 0; i < 3; ++i) {
+                ds.append();
+                ds.setValue(QStringLiteral("NOME_PAI"), QStringLiteral("tx %1").arg(i));
+                QVERIFY(ds.post());
+            }
+            QVERIFY(conn().exec(QStringLiteral("DELETE FROM pai WHERE ID_PAI = 1")));
+            // left without commit
+        }
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai")).toInt(), 3);
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI LIKE 'tx%'")).toInt(), 0);
+
+        {
+            Transaction outer(conn());
+            QVERIFY(conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('outer')")));
+            {
+                Transaction inner(conn());
+                inner.rollback();
+            }
+            QVERIFY(!outer.commit()); // an inner step gave up: nothing is kept
+        }
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI = 'outer'")).toInt(), 0);
+
+        {
+            Transaction tx(conn());
+            QVERIFY(conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('kept')")));
+            QVERIFY(tx.commit());
+        }
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI = 'kept'")).toInt(), 1);
+    }
+
+    void modelFollowsTheDataset()
+    {
+        Dataset ds(&conn());
+        ds.setUpdateTable(QStringLiteral("muitos"), QStringLiteral("ID_M"));
+        ds.setCachedUpdates(true);
+        DatasetModel model(&ds);
+        QVERIFY(ds.open(QStringLiteral("SELECT ID_M, N_M, T_M FROM muitos ORDER BY ID_M")));
+        QCOMPARE(model.rowCount(), 200);
+        QCOMPARE(model.columnCount(), 3);
+        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("T_M"));
+        QVERIFY(model.canFetchMore({}));
+        model.fetchMore({});
+        QCOMPARE(model.rowCount(), 400);
+        // from here on every change is checked by the tester (which itself fetches the rest)
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 450);
+        QVERIFY(model.setData(model.index(3, 2), QStringLiteral("editada")));
+        QCOMPARE(model.index(3, 2).data().toString(), QStringLiteral("editada"));
+        QVERIFY(ds.post());
+        ds.append();
+        ds.setValue(QStringLiteral("T_M"), QStringLiteral("nova"));
+        QVERIFY(ds.post());
+        QCOMPARE(model.rowCount(), 451);
+        QVERIFY(ds.moveTo(0));
+        QVERIFY(ds.remove());
+        QCOMPARE(model.rowCount(), 450);
+        ds.setFilter({{QStringLiteral("T_M"), FilterCondition::StartsWith, QStringLiteral("linha 4")}});
+        QCOMPARE(model.rowCount(), 61); // 4, 40-49, 400-449
+        ds.cancelUpdates();
+        ds.close();
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    void binderShowsAndStores()
+    {
+        Dataset ds(&conn());
+        ds.setUpdateTable(QStringLiteral("filho"), QStringLiteral("ID_FILHO"));
+        exec(QStringLiteral("INSERT INTO filho (ID_PAI, DESC_FILHO, QTD_FILHO) VALUES (1,'um',1),(2,'dois',0)"));
+        QWidget form;
+        auto *edt = new QLineEdit(&form);
+        auto *chk = new QCheckBox(&form);
+        auto *cbo = new QComboBox(&form);
+        cbo->addItems({QStringLiteral("Ana"), QStringLiteral("Bruno")});
+        DataBinder binder(&ds);
+        binder.bind(edt, QStringLiteral("DESC_FILHO"));
+        binder.bind(chk, QStringLiteral("QTD_FILHO"));
+        binder.bindValues(cbo, QStringLiteral("ID_PAI"), {1, 2});
+        QVERIFY(ds.open(QStringLiteral("SELECT * FROM filho ORDER BY ID_FILHO")));
+        QCOMPARE(edt->text(), QStringLiteral("um"));
+        QVERIFY(chk->isChecked());
+        QCOMPARE(cbo->currentIndex(), 0);
+        QCOMPARE(edt->property("dbField").toString(), QStringLiteral("DESC_FILHO"));
+        ds.next();
+        QCOMPARE(edt->text(), QStringLiteral("dois"));
+        QVERIFY(!chk->isChecked());
+        QCOMPARE(cbo->currentIndex(), 1);
+
+        edt->selectAll();
+        QTest::keyClicks(edt, QStringLiteral("tres"));
+        QCOMPARE(ds.state(), Dataset::Edit);
+        chk->click();
+        QVERIFY2(ds.post(), qPrintable(ds.lastError()));
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT CONCAT(DESC_FILHO, QTD_FILHO) FROM filho WHERE ID_PAI = 2"))
+                     .toString(),
+                 QStringLiteral("tres1"));
+        ds.append();
+        QVERIFY(edt->text().isEmpty());
+        ds.cancel();
+        QCOMPARE(edt->text(), QStringLiteral("tres"));
+    }
+};
+
+QTEST_MAIN(TestDataset)
+#include "tst_dataset.moc"

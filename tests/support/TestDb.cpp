@@ -1,0 +1,89 @@
+#include "TestDb.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+QAtomicInt counter;
+
+QString uniqueSuffix()
+{
+    return QStringLiteral("%1_%2_%3")
+        .arg(QCoreApplication::applicationPid())
+        .arg(counter.fetchAndAddRelaxed(1))
+        .arg(QUuid::createUuid().toString(QUuid::Id128).left(6));
+}
+} // namespace
+
+bool TestDb::available()
+{
+    return !qEnvironmentVariable("PRIVANTO_TEST_DB_PORT").isEmpty();
+}
+
+ConnectionParams TestDb::serverParams(const QString &database)
+{
+    if (!available()) {
+        std::fprintf(stderr, "The test database is not running: run the tests through scripts/test-services.\n");
+        std::exit(3);
+    }
+    ConnectionParams p;
+    p.host = qEnvironmentVariable("PRIVANTO_TEST_DB_HOST", QStringLiteral("127.0.0.1"));
+    p.port = qEnvironmentVariable("PRIVANTO_TEST_DB_PORT").toInt();
+    p.user = qEnvironmentVariable("PRIVANTO_TEST_DB_USER");
+    p.password = qEnvironmentVariable("PRIVANTO_TEST_DB_PASSWORD");
+    p.database = database;
+    return p;
+}
+
+bool TestDb::exec(const QString &database, const QStringList &statements, QString *error)
+{
+    Connection c(QStringLiteral("testdb-admin-") + uniqueSuffix());
+    if (!c.open(serverParams(database))) {
+        if (error)
+            *error = c.lastError();
+        return false;
+    }
+    for (const QString &s : statements) {
+        if (!c.exec(s)) {
+            if (error)
+                *error = c.lastError() + QStringLiteral(" [") + s + QLatin1Char(']');
+            return false;
+        }
+    }
+    return true;
+}
+
+QString TestDb::createDatabase(const QString &prefix)
+{
+    const QString name = QStringLiteral("t_%1_%2").arg(prefix.toLower(), uniqueSuffix()).left(64);
+    QString err;
+    if (!exec({}, {QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(name)},
+              &err))
+        qFatal("cannot create test database %s: %s", qPrintable(name), qPrintable(err));
+    return name;
+}
+
+void TestDb::dropDatabase(const QString &name)
+{
+    exec({}, {QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name)});
+}
+
+ScratchDatabase::ScratchDatabase(const QString &prefix) : m_name(TestDb::createDatabase(prefix))
+{
+    m_conn = new Connection(QStringLiteral("scratch-") + m_name);
+    if (!m_conn->open(TestDb::serverParams(m_name)))
+        qWarning("cannot open %s: %s", qPrintable(m_name), qPrintable(m_conn->lastError()));
+}
+
+ScratchDatabase::~ScratchDatabase()
+{
+    delete m_conn;
+    TestDb::dropDatabase(m_name);
+}

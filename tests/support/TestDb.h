@@ -1,0 +1,39 @@
+#pragma once
+// The private test server started by scripts/test-services, and throw-away
+// databases on it.
+
+#include <QString>
+#include <QStringList>
+
+#include "Connection.h"
+
+namespace TestDb {
+// Address and account of the test server; fails the test run when the
+// services are not running.
+ConnectionParams serverParams(const QString &database = {});
+bool available();
+// A fresh database with a unique name made from the prefix.
+QString createDatabase(const QString &prefix);
+void dropDatabase(const QString &name);
+// Runs statements on a database through a short-lived connection.
+bool exec(const QString &database, const QStringList &statements, QString *error = nullptr);
+} // namespace TestDb
+
+// Creates a database on construction and drops it on destruction, with an
+// open Connection to it.
+class ScratchDatabase
+{
+public:
+    explicit ScratchDatabase(const QString &prefix);
+    ~ScratchDatabase();
+    ScratchDatabase(const ScratchDatabase &) = delete;
+    ScratchDatabase &operator=(const ScratchDatabase &) = delete;
+
+    QString name() const { return m_name; }
+    Connection &connection() { return *m_conn; }
+    bool isOpen() const { return m_conn && m_conn->isOpen(); }
+
+private:
+    QString m_name;
+    Connection *m_conn = nullptr;
+};
