@@ -626,6 +626,7 @@ QString cFORMMGI = QStringLiteral("0");
 QString cArquivoAnexo;
 QString cRASCUNHO;
 int nTipoRopa = 0;
+int nCompatInternet = 0;
 
 void LimparValoresSessao()
 {
@@ -643,4 +644,5 @@ void LimparValoresSessao()
     cArquivoAnexo.clear();
     cRASCUNHO.clear();
     nTipoRopa = 0;
+    nCompatInternet = 0;
 }

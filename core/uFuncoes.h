@@ -119,6 +119,7 @@ extern QString cFORMMGI;       // "1" when a work form was opened from an implem
 extern QString cArquivoAnexo;  // path of a file to attach or keep
 extern QString cRASCUNHO;      // which field an assistant draft is saved into
 extern int nTipoRopa;          // which consolidated ROPA cover to print
+extern int nCompatInternet;    // 1 when the browser-emulation value could be written
 
 // Back to the values of a program that has just started (nobody logged in).
 void LimparValoresSessao();

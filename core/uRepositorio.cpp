@@ -1,8 +1,13 @@
 #include "uRepositorio.h"
 
+#include <QHash>
+
 #include "Clock.h"
 #include "Connection.h"
+#include "SqlRecursos.h"
 #include "uFuncoes.h"
+
+Q_LOGGING_CATEGORY(logAtualizaDB, "privanto.atualizadb", QtWarningMsg)
 
 TfrmRepositorio *frmRepositorio = nullptr;
 
@@ -31,4 +36,24 @@ void TfrmRepositorio::RegistraLog(int usuario, const QString &acao, const QStrin
                        {QStringLiteral("PARAM1"), acao},
                        {QStringLiteral("PARAM2"), Clock::now()},
                        {QStringLiteral("PARAM3"), detalhe}});
+}
+
+int TfrmRepositorio::AtualizaDB()
+{
+    if (!m_conn || !m_conn->isOpen()) {
+        qCDebug(logAtualizaDB) << "sem conexão: nenhuma atualização enviada";
+        return 0;
+    }
+    static QHash<QString, QStringList> cache; // the list is fixed; only the database name varies
+    const QString banco = m_conn->databaseName();
+    auto it = cache.find(banco);
+    if (it == cache.end())
+        it = cache.insert(banco, SqlRecursos::comandosAtualizacao(banco));
+    int n = 0;
+    for (const QString &comando : std::as_const(*it)) {
+        ++n;
+        if (!m_conn->execRaw(comando))
+            qCDebug(logAtualizaDB).noquote() << "comando" << n << "ignorado:" << m_conn->lastError();
+    }
+    return n;
 }

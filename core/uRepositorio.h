@@ -2,10 +2,13 @@
 // The never-shown repository form: the audit log and the schema upgrade of the
 // organisation database, both on the organisation connection.
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
 class Connection;
+
+Q_DECLARE_LOGGING_CATEGORY(logAtualizaDB)
 
 class TfrmRepositorio : public QObject
 {
@@ -22,6 +25,12 @@ public:
     // accepted for the callers' sake; the row always names nID_Usuario).
     // Never fails: any error is dropped and the caller carries on.
     void RegistraLog(int usuario, const QString &acao, const QString &detalhe);
+
+    // Brings the organisation database up to the current schema: every statement
+    // of the upgrade list, in order, each failure ignored (and written to the
+    // "privanto.atualizadb" debug log, never shown). Returns how many statements
+    // were sent.
+    int AtualizaDB();
 
 private:
     Connection *m_conn = nullptr;

@@ -157,6 +157,28 @@ bool Connection::exec(const QString &sql, const QVariantMap &params)
     return true;
 }
 
+bool Connection::execRaw(const QString &sql)
+{
+    if (!isOpen()) {
+        m_lastError = QStringLiteral("Sem conexão com o banco de dados");
+        return false;
+    }
+    QSqlQuery q(db());
+    if (!q.exec(sql)) {
+        m_lastError = errorText(q.lastError());
+        return false;
+    }
+    // further statements of a multi-statement text report their errors here
+    while (q.nextResult()) {
+    }
+    if (q.lastError().isValid()) {
+        m_lastError = errorText(q.lastError());
+        return false;
+    }
+    m_lastError.clear();
+    return true;
+}
+
 QVariant Connection::scalar(const QString &sql, const QVariantMap &params)
 {
     if (!isOpen()) {

@@ -48,6 +48,9 @@ public:
 
     // Runs one statement with named parameters; false and lastError() on failure.
     bool exec(const QString &sql, const QVariantMap &params = {});
+    // Runs a text as it stands (no parameters), several statements allowed;
+    // false and lastError() when any of them fails.
+    bool execRaw(const QString &sql);
     // First column of the first row, or an invalid QVariant (see lastError()).
     QVariant scalar(const QString &sql, const QVariantMap &params = {});
 

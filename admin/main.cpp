@@ -1,0 +1,131 @@
+// privanto-admin: creates the central directory database and an organisation
+// database with its first global administrator on a database server.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+#include "Connection.h"
+#include "Provisionamento.h"
+
+namespace {
+void say(const QString &text)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(text));
+}
+void complain(const QString &text)
+{
+    std::fprintf(stderr, "privanto-admin: %s\n", qPrintable(text));
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("privanto-admin"));
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Cria no servidor o banco central e o banco de uma organização com o seu primeiro administrador.\n"
+        "Uma segunda execução no mesmo servidor não altera nada.\n"
+        "A senha da conta do servidor vem de PRIVANTO_DB_PASSWORD ou de --password-file."));
+    p.addHelpOption();
+    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Servidor (padrão 127.0.0.1)."),
+                                  QStringLiteral("host"), qEnvironmentVariable("PRIVANTO_DB_HOST", QStringLiteral("127.0.0.1")));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Porta (padrão 3306)."), QStringLiteral("porta"),
+                                  qEnvironmentVariable("PRIVANTO_DB_PORT", QStringLiteral("3306")));
+    const QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Socket local em vez de TCP."),
+                                    QStringLiteral("arquivo"), qEnvironmentVariable("PRIVANTO_DB_SOCKET"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Conta do servidor."), QStringLiteral("conta"),
+                                  qEnvironmentVariable("PRIVANTO_DB_USER", QStringLiteral("root")));
+    const QCommandLineOption passwordFile(QStringLiteral("password-file"),
+                                          QStringLiteral("Arquivo cuja primeira linha é a senha da conta."),
+                                          QStringLiteral("arquivo"));
+    const QCommandLineOption central(QStringLiteral("central"), QStringLiteral("Banco central (padrão privantogestor)."),
+                                     QStringLiteral("banco"), QStringLiteral("privantogestor"));
+    const QCommandLineOption orgDb(QStringLiteral("org-db"),
+                                   QStringLiteral("Banco da organização (padrão privanto_demo)."),
+                                   QStringLiteral("banco"), QStringLiteral("privanto_demo"));
+    const QCommandLineOption orgName(QStringLiteral("org-name"), QStringLiteral("Nome da organização."),
+                                     QStringLiteral("nome"), PedidoProvisao().nomeOrganizacao);
+    const QCommandLineOption cnpj(QStringLiteral("cnpj"), QStringLiteral("CNPJ ou CPF da organização."),
+                                  QStringLiteral("numero"));
+    const QCommandLineOption orgHost(QStringLiteral("org-host"),
+                                     QStringLiteral("Servidor registrado para o banco da organização (padrão: --host)."),
+                                     QStringLiteral("host"));
+    const QCommandLineOption adminLogin(QStringLiteral("admin-login"),
+                                        QStringLiteral("E-mail do primeiro administrador (padrão admin@privanto.local)."),
+                                        QStringLiteral("email"), PedidoProvisao().loginAdmin);
+    const QCommandLineOption adminPasswordFile(
+        QStringLiteral("admin-password-file"),
+        QStringLiteral("Arquivo com a senha do administrador; sem ele uma senha é gerada e mostrada uma vez."),
+        QStringLiteral("arquivo"));
+    p.addOptions({host, port, socket, user, passwordFile, central, orgDb, orgName, cnpj, orgHost, adminLogin,
+                  adminPasswordFile});
+    p.process(app);
+    if (!p.positionalArguments().isEmpty()) {
+        complain(QStringLiteral("argumento inesperado: %1 (veja --help)").arg(p.positionalArguments().first()));
+        return 2;
+    }
+
+    auto readFirstLine = [](const QString &path, QString *out) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        *out = QString::fromUtf8(f.readLine()).trimmed();
+        return true;
+    };
+
+    ConnectionParams cp;
+    cp.host = p.value(host);
+    bool portOk = false;
+    cp.port = p.value(port).toInt(&portOk);
+    if (!portOk || cp.port <= 0 || cp.port > 65535) {
+        complain(QStringLiteral("porta inválida: %1").arg(p.value(port)));
+        return 2;
+    }
+    cp.socket = p.value(socket);
+    cp.user = p.value(user);
+    cp.password = qEnvironmentVariable("PRIVANTO_DB_PASSWORD");
+    if (p.isSet(passwordFile) && !readFirstLine(p.value(passwordFile), &cp.password)) {
+        complain(QStringLiteral("não foi possível ler %1").arg(p.value(passwordFile)));
+        return 2;
+    }
+
+    PedidoProvisao pedido;
+    pedido.bancoCentral = p.value(central);
+    pedido.bancoOrganizacao = p.value(orgDb);
+    pedido.nomeOrganizacao = p.value(orgName);
+    pedido.cnpjcpf = p.value(cnpj);
+    pedido.hostOrganizacao = p.value(orgHost);
+    pedido.loginAdmin = p.value(adminLogin);
+    if (p.isSet(adminPasswordFile) && !readFirstLine(p.value(adminPasswordFile), &pedido.senhaAdmin)) {
+        complain(QStringLiteral("não foi possível ler %1").arg(p.value(adminPasswordFile)));
+        return 2;
+    }
+
+    Connection server(QStringLiteral("privanto-admin"));
+    if (!server.open(cp)) {
+        complain(QStringLiteral("não foi possível conectar a %1:%2: %3")
+                     .arg(cp.socket.isEmpty() ? cp.host : cp.socket)
+                     .arg(cp.port)
+                     .arg(server.lastError()));
+        return 1;
+    }
+    const ResultadoProvisao r = Provisionar(server, pedido);
+    if (!r.ok) {
+        complain(r.erro);
+        return 1;
+    }
+    if (!r.mudou()) {
+        say(QStringLiteral("Nada a fazer: %1 e %2 já estão provisionados.").arg(pedido.bancoCentral, pedido.bancoOrganizacao));
+        return 0;
+    }
+    for (const QString &f : r.feitos)
+        say(QStringLiteral("- ") + f);
+    if (!r.senhaGerada.isEmpty())
+        say(QStringLiteral("Login do administrador: %1\nSenha (anote; não será mostrada de novo): %2")
+                .arg(pedido.loginAdmin, r.senhaGerada));
+    return 0;
+}

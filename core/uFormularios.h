@@ -1,0 +1,21 @@
+#pragma once
+// The program's forms: each created once at start-up, the main window first,
+// and reached by name for the rest of the run. Closing a form hides it.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace Formularios {
+void registrar(const QString &nome, QWidget *form);
+void remover(const QString &nome);
+// The form of that name, or nullptr when this build has none.
+QWidget *form(const QString &nome);
+QStringList nomes();
+} // namespace Formularios
+
+class TfrmMenuPRIVANTO;
+// Creates every other form of the program once, after the main window, and
+// registers it by name; then docks the work forms into the main window.
+void CriarFormularios(TfrmMenuPRIVANTO *menu);

@@ -1,0 +1,715 @@
+#include "uMenuPRIVANTO.h"
+
+#include "AppPaths.h"
+#include "Configuracao.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "uFormularios.h"
+#include "uFuncoes.h"
+#include "uLogAcoes.h"
+#include "uRepositorio.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#ifndef PRIVANTO_VERSAO
+#define PRIVANTO_VERSAO ""
+#endif
+
+TfrmMenuPRIVANTO *frmMenuPRIVANTO = nullptr;
+
+namespace {
+
+std::function<QString()> &fonteVersao()
+{
+    static std::function<QString()> f = [] { return QStringLiteral(PRIVANTO_VERSAO); };
+    return f;
+}
+
+struct EntradaDef
+{
+    const char *painel;
+    const char *caption;
+    const char *form;
+    enum Modo { Docado, Janela, Modal, Sair } modo;
+    bool zeraMGI;
+    bool precisaAgente;
+    const char *direito;
+    bool separadorDepois;
+};
+
+// The side menu, top to bottom.
+const EntradaDef kEntradas[] = {
+    {"pnlAgente", "Agentes de Tratamento", "frmAgenteTratamento", EntradaDef::Docado, false, false, "", true},
+    {"pnlMGI", "MGI - Modelo Gestor da Implementação", "frmModeloMGI", EntradaDef::Docado, false, false, "", false},
+    {"pnlModDiag", "Modelos de Diagnósticos", "frmModeloDiagnostico", EntradaDef::Docado, false, false, "", false},
+    {"pnlCat", "Classificação e Categorização de Dados", "frmGrupo5W2H", EntradaDef::Janela, false, false, "", false},
+    {"pnlTabela", "Tabelas Auxiliares da Base de Conhecimento", "frmTabelasAuxiliares", EntradaDef::Modal, false,
+     false, "", true},
+    {"pnlGestorMGI", "Gestor da Implementação", "frmJornadaMGI", EntradaDef::Docado, false, true, "", true},
+    {"pnlComite", "Comitê de Privacidade e Grupo de Apoio", "frmGrupoApoio", EntradaDef::Docado, true, true, "", false},
+    {"pnlDPO", "Designação do Encarregado de Dados (DPO)", "frmDesignacaoDPO", EntradaDef::Modal, false, true, "",
+     true},
+    {"pnlDiagnostico", "Diagnósticos de Maturidade", "frmCriarDiagnostico", EntradaDef::Docado, true, true, "MOD1_USU",
+     false},
+    {"pnlFornecedor", "Cadastro de Terceiros / Operadores", "frmCadFornecedor", EntradaDef::Docado, true, true,
+     "MOD5_USU", false},
+    {"pnlInventario", "Inventário de Atividades e Mapeamento de Dados", "frmDepartamento", EntradaDef::Docado, true,
+     true, "MOD2_USU", false},
+    {"pnlGestorDoc", "Gestor de Documentos", "frmGED", EntradaDef::Docado, true, true, "MOD3_USU", false},
+    {"pnlZiraDoc", "ZIRA Doc - Analisador de Documentos", "frmZIRADoc", EntradaDef::Docado, true, true, "", true},
+    {"pnlTitular", "Gestor Respostas às Solicitações dos Titulares", "frmRequisicaoTitular", EntradaDef::Docado, false,
+     true, "MOD4_USU", true},
+};
+
+// Entries that need an open controller, plus the separator among them.
+const char *const kDependemAgente[] = {"pnlGestorMGI", "pnlComite",  "pnlDPO",       "pnlDiagnostico", "pnlInventario",
+                                       "pnlDiv2",      "pnlZiraDoc", "pnlGestorDoc", "pnlTitular",     "pnlFornecedor"};
+
+QLabel *rotulo(const QString &texto, QWidget *parent, const QString &nome = {})
+{
+    auto *l = new QLabel(texto, parent);
+    if (!nome.isEmpty())
+        l->setObjectName(nome);
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- EntradaMenu
+
+EntradaMenu::EntradaMenu(const QString &objectName, const QString &caption, QWidget *parent, const QString &corNormal,
+                         const QString &corHover)
+    : QFrame(parent), m_label(new QLabel(caption, this)), m_normal(corNormal), m_hover(corHover)
+{
+    setObjectName(objectName);
+    setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(34);
+    auto *l = new QHBoxLayout(this);
+    l->setContentsMargins(14, 4, 8, 4);
+    l->addWidget(m_label);
+    m_label->setWordWrap(true);
+    setAutoFillBackground(true);
+    pinta(m_normal);
+}
+
+QString EntradaMenu::caption() const
+{
+    return m_label->text();
+}
+
+void EntradaMenu::setCorTexto(const QString &cor)
+{
+    m_corTexto = cor;
+    pinta(m_normal);
+}
+
+void EntradaMenu::pinta(const QString &cor)
+{
+    const QString texto = isEnabled() ? m_corTexto : QStringLiteral("#A0A0A0");
+    setStyleSheet(QStringLiteral("EntradaMenu { background: %1; } QLabel { color: %2; }").arg(cor, texto));
+    setProperty("corAtual", cor);
+}
+
+void EntradaMenu::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && isEnabled())
+        emit clicked();
+    QFrame::mousePressEvent(event);
+}
+
+void EntradaMenu::enterEvent(QEnterEvent *event)
+{
+    if (isEnabled())
+        pinta(m_hover);
+    QFrame::enterEvent(event);
+}
+
+void EntradaMenu::leaveEvent(QEvent *event)
+{
+    pinta(m_normal);
+    QFrame::leaveEvent(event);
+}
+
+void EntradaMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        pinta(m_normal);
+    QFrame::changeEvent(event);
+}
+
+// ---------------------------------------------------------------- the main window
+
+const QStringList &TfrmMenuPRIVANTO::formsDocados()
+{
+    static const QStringList forms{
+        QStringLiteral("frmAgenteTratamento"), QStringLiteral("frmModeloDiagnostico"),
+        QStringLiteral("frmModeloAreasAtencao"), QStringLiteral("frmModeloControles"),
+        QStringLiteral("frmCriarDiagnostico"), QStringLiteral("frmResponderDiagnostico"),
+        QStringLiteral("frmGrupoApoio"), QStringLiteral("frmVisaoGeralDiagnostico"),
+        QStringLiteral("frmVisaoCenarioDiagnostico"), QStringLiteral("frmRespondentesDiagnostico"),
+        QStringLiteral("frmResponderDiagnosticoRespondente"), QStringLiteral("frmDepartamento"),
+        QStringLiteral("frmDashboardFuncional"), QStringLiteral("frmJornadaMGI"),
+        QStringLiteral("frmCriarProjetoInventario"), QStringLiteral("frmDetalheProjetoInventario"),
+        QStringLiteral("frmGridAtividade"), QStringLiteral("frmEditarAtividade"),
+        QStringLiteral("frmDashBoardAreaNegocio"), QStringLiteral("frmFluxoAtividade"),
+        QStringLiteral("frmVisaoAtividadesProjetoGeral"), QStringLiteral("frmMGIDashBoard"), QStringLiteral("frmGED"),
+        QStringLiteral("frmRequisicaoTitular"), QStringLiteral("frmDashBoardDSAR"), QStringLiteral("frmCadFornecedor"),
+        QStringLiteral("frmCriarDiligence"), QStringLiteral("frmResponderDiligence"),
+        QStringLiteral("frmVisaoCenarioDiligence"), QStringLiteral("frmCriarContrato"),
+        QStringLiteral("frmVisaoContrato"), QStringLiteral("frmZIRADoc"), QStringLiteral("frmModeloMGI"),
+        QStringLiteral("frmGestorMGI")};
+    return forms;
+}
+
+void TfrmMenuPRIVANTO::setFonteVersao(std::function<QString()> fonte)
+{
+    fonteVersao() = fonte ? std::move(fonte) : [] { return QStringLiteral(PRIVANTO_VERSAO); };
+}
+
+TfrmMenuPRIVANTO::TfrmMenuPRIVANTO(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMenuPRIVANTO"));
+    if (!frmMenuPRIVANTO)
+        frmMenuPRIVANTO = this;
+    Formularios::registrar(QStringLiteral("frmMenuPRIVANTO"), this);
+    Dialogs::setParentWidget(this);
+
+    fdConn = new Connection(QStringLiteral("fdConn"), this);
+    FDGestor = new Connection(QStringLiteral("FDGestor"), this);
+    auto timeouts = [](const QString &modulo) {
+        return [modulo](Connection &c) {
+            for (const char *s : {"SET SESSION wait_timeout = 28800", "SET SESSION interactive_timeout = 28800"}) {
+                if (!c.execRaw(QString::fromLatin1(s))) {
+                    Dialogs::error(QStringLiteral("Erro ao configurar timeout no módulo %1: ").arg(modulo) +
+                                   c.lastError());
+                    break;
+                }
+            }
+            return true; // the connection stays open
+        };
+    };
+    fdConn->setAfterConnectHook(timeouts(QStringLiteral("SISTEMA")));
+    FDGestor->setAfterConnectHook(timeouts(QStringLiteral("GESTOR")));
+
+    qryVER = new Dataset(FDGestor, this);
+    qryVER->setSql(QStringLiteral("SELECT * FROM versao"));
+    qryConfig = new Dataset(fdConn, this);
+    qryConfig->setSql(QStringLiteral("SELECT * FROM configwmq"));
+    qryConfig->setUpdateTable(QStringLiteral("configwmq"), QStringLiteral("ID_LICENCIADO"));
+    qryCLIENTE = new Dataset(FDGestor, this);
+    qrySMTP = new Dataset(FDGestor, this);
+    qryUSUCLI = new Dataset(FDGestor, this);
+    qryUSUCLI->setUpdateTable(QStringLiteral("usuario"), QStringLiteral("ID_USUARIO"));
+    qryUSUCLI->setCachedUpdates(true);
+    qryUsuario = new Dataset(fdConn, this);
+
+    montaTela();
+    FormCreate();
+}
+
+TfrmMenuPRIVANTO::~TfrmMenuPRIVANTO()
+{
+    if (frmMenuPRIVANTO == this)
+        frmMenuPRIVANTO = nullptr;
+    Formularios::remover(QStringLiteral("frmMenuPRIVANTO"));
+    Dialogs::setParentWidget(nullptr);
+}
+
+void TfrmMenuPRIVANTO::FormCreate()
+{
+    cBANCO = Configuracao::valor(Configuracao::DbBanco);
+    ConnectionParams p;
+    p.host = Configuracao::valor(Configuracao::DbHost);
+    p.port = Configuracao::valorInt(Configuracao::DbPorta);
+    p.socket = Configuracao::valor(Configuracao::DbSocket);
+    p.user = Configuracao::valor(Configuracao::DbUsuario);
+    p.password = Configuracao::valor(Configuracao::DbSenha);
+    p.database = cBANCO;
+    if (!fdConn->open(p)) {
+        Dialogs::error(QStringLiteral(
+            "Erro: Não foi possivel estabelecer conexão com o SERVIDOR. \rVerifique a sua Conexão com a Rede ou Internet"));
+        m_conectado = false;
+        return;
+    }
+    m_conectado = true;
+    lblServer->setText(QStringLiteral("BD: ") + cBANCO + QStringLiteral(" "));
+    imgAtivo->setVisible(true);
+    if (frmRepositorio)
+        frmRepositorio->setConnection(fdConn);
+}
+
+bool TfrmMenuPRIVANTO::AbrirBancoGestor()
+{
+    pnlCredencial->setStyleSheet(QStringLiteral("color: red;"));
+    pnlCredencial->setText(QStringLiteral("Verificando Credenciais"));
+    ConnectionParams p;
+    p.host = Configuracao::valor(Configuracao::CentralHost);
+    if (p.host.isEmpty())
+        p.host = Configuracao::valor(Configuracao::DbHost);
+    const QString porta = Configuracao::valor(Configuracao::CentralPorta);
+    p.port = porta.isEmpty() ? Configuracao::valorInt(Configuracao::DbPorta) : porta.toInt();
+    p.socket = Configuracao::valor(Configuracao::CentralSocket);
+    if (p.socket.isEmpty() && Configuracao::valor(Configuracao::CentralHost).isEmpty())
+        p.socket = Configuracao::valor(Configuracao::DbSocket);
+    p.user = Configuracao::valor(Configuracao::DbUsuario);
+    p.password = Configuracao::valor(Configuracao::DbSenha);
+    p.database = Configuracao::valor(Configuracao::CentralBanco);
+    if (!FDGestor->open(p)) {
+        pnlCredencial->setText(QStringLiteral("Sem Conexão"));
+        return false;
+    }
+    return true;
+}
+
+QString TfrmMenuPRIVANTO::GetAppVersion() const
+{
+    // Four parts of 16 bits each, as an executable's version is written.
+    const QStringList partes = fonteVersao()().split(QLatin1Char('.'));
+    QList<uint> numeros;
+    for (const QString &p : partes) {
+        bool ok = false;
+        const uint n = p.toUInt(&ok);
+        if (!ok || n > 0xFFFF)
+            break;
+        numeros << n;
+    }
+    if (partes.size() != 4 || numeros.size() != 4)
+        return QStringLiteral("A versão do sistema não pode ser identificaca");
+    return QStringLiteral("%1.%2.%3.%4").arg(numeros[0]).arg(numeros[1]).arg(numeros[2]).arg(numeros[3]);
+}
+
+void TfrmMenuPRIVANTO::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_mostrado) {
+        m_mostrado = true;
+        FormShow();
+    }
+}
+
+void TfrmMenuPRIVANTO::FormShow()
+{
+    cFORMMGI = QStringLiteral("0");
+    // Companion files: this build carries its libraries; nothing to fetch.
+    AbrirBancoGestor();
+    setWindowTitle(QStringLiteral("PRIVANTO (R) - SISTEMA AUXILIAR PARA PROGRAMAS DE ADEQUAÇÃO E SUSTENÇÃO À LGPD - V") +
+                   GetAppVersion());
+
+    // Version check. A failure (no central connection) is reported, and the
+    // window still reaches its safe state below.
+    pnlAtualizar->setVisible(false);
+    if (qryVER->open()) {
+        if (qryVER->fieldByName(QStringLiteral("versao")).asString() != GetAppVersion())
+            pnlAtualizar->setVisible(true);
+        qryVER->close();
+    } else {
+        Dialogs::error(qryVER->lastError());
+    }
+
+    // Single instance: a lock in the runtime folder.
+    lblSessao->setVisible(false);
+    m_lock = std::make_unique<QLockFile>(AppPaths::runtimeFolder() + QStringLiteral("/privanto.lock"));
+    m_lock->setStaleLockTime(0);
+    m_duplicada = !m_lock->tryLock(0);
+    if (m_duplicada)
+        lblSessao->setVisible(true);
+
+    nCompatInternet = 0;
+    SetIEEmulation(11);
+    nCompatInternet = 1;
+
+    ResetarPainelLogin();
+    DockForms();
+    edtusuario->setFocus();
+}
+
+void TfrmMenuPRIVANTO::ResetarPainelLogin()
+{
+    lblSenha->setVisible(false);
+    edtSenha->setVisible(false);
+    spbMostrarSenha->setVisible(false);
+    spbEntrar->setVisible(false);
+    spbEsqueci->setVisible(false);
+    pnlAcesso->setVisible(true);
+    imgAtivo->setVisible(fdConn->isOpen());
+    pnlLateral->setVisible(false);
+    pnlLicenciado->setVisible(false);
+    ggProgresso->setVisible(false);
+}
+
+void TfrmMenuPRIVANTO::DockForms()
+{
+    for (const QString &nome : formsDocados()) {
+        QWidget *f = Formularios::form(nome);
+        if (!f || f->parentWidget() == pnlMenu)
+            continue;
+        f->hide();
+        f->setWindowFlags(Qt::Widget);
+        m_areaTrabalho->addWidget(f, 0, 0);
+        f->hide();
+    }
+}
+
+void TfrmMenuPRIVANTO::ConfigurarMenu()
+{
+    pnlAbrirAgente->setVisible(false);
+    for (const char *nome : kDependemAgente)
+        if (QWidget *w = pnlLateral->findChild<QWidget *>(QString::fromLatin1(nome)))
+            w->setVisible(false);
+}
+
+void TfrmMenuPRIVANTO::MostrarMenuAgente()
+{
+    pnlAbrirAgente->setVisible(true);
+    for (const char *nome : kDependemAgente)
+        if (QWidget *w = pnlLateral->findChild<QWidget *>(QString::fromLatin1(nome)))
+            w->setVisible(true);
+}
+
+void TfrmMenuPRIVANTO::AplicarDireitos(const QMap<QString, bool> &direitos)
+{
+    for (const EntradaDef &e : kEntradas) {
+        if (!*e.direito)
+            continue;
+        if (EntradaMenu *m = entrada(QString::fromLatin1(e.painel)))
+            m->setEnabled(direitos.value(QString::fromLatin1(e.direito), false));
+    }
+    spbBaseConhecimento->setVisible(direitos.value(QStringLiteral("MOD8_USU"), false));
+}
+
+EntradaMenu *TfrmMenuPRIVANTO::entrada(const QString &objectName) const
+{
+    return pnlLateral->findChild<EntradaMenu *>(objectName);
+}
+
+void TfrmMenuPRIVANTO::DisableEditComponents(QWidget *form)
+{
+    ::DisableEditComponents(form);
+}
+
+void TfrmMenuPRIVANTO::EnableEditComponents(QWidget *form)
+{
+    ::EnableEditComponents(form);
+}
+
+void TfrmMenuPRIVANTO::abrirForm(const QString &nome, bool modal, bool zeraMGI)
+{
+    if (zeraMGI)
+        cFORMMGI = QStringLiteral("0");
+    QWidget *f = Formularios::form(nome);
+    if (!f) {
+        emit formAusente(nome);
+        return;
+    }
+    if (modal) {
+        if (auto *d = qobject_cast<QDialog *>(f))
+            d->exec();
+        else
+            f->show();
+        return;
+    }
+    f->show();
+    f->raise();
+}
+
+void TfrmMenuPRIVANTO::closeEvent(QCloseEvent *event)
+{
+    if (!Dialogs::question(QStringLiteral("ATENÇÃO! \rDeseja sair do PRIVANTO?"))) {
+        event->ignore();
+        return;
+    }
+    // Bookkeeping: best effort, every error ignored.
+    if (m_marcouSessao && qryUSUCLI->isActive() && qryUSUCLI->recNo() >= 0) {
+        if (qryUSUCLI->edit()) {
+            qryUSUCLI->setValue(QStringLiteral("STATUS_USUARIO"), 0);
+            qryUSUCLI->setValue(QStringLiteral("IP_USUARIO"), QString());
+            qryUSUCLI->setValue(QStringLiteral("PC_USUARIO"), QString());
+            if (qryUSUCLI->post())
+                qryUSUCLI->applyUpdates();
+            else
+                qryUSUCLI->cancel();
+        }
+        m_marcouSessao = false;
+    }
+    FDGestor->commit();
+    fdConn->commit();
+    qryConfig->close();
+    if (frmRepositorio)
+        frmRepositorio->RegistraLog(nID_Usuario, LOG_SAIDA, QStringLiteral("Saiu do PRIVANTO"));
+    fdConn->close();
+    FDGestor->close();
+    m_lock.reset();
+    event->accept();
+}
+
+void TfrmMenuPRIVANTO::spbSuporteClick()
+{
+    if (fdConn->isOpen() && Formularios::form(QStringLiteral("frmHistoricoAtendimento"))) {
+        abrirForm(QStringLiteral("frmHistoricoAtendimento"), true, false);
+        return;
+    }
+    if (!fdConn->isOpen())
+        Dialogs::information(QStringLiteral("Não foi possível estabelecer conexão com o Servidor de ATENDIMENTO AO "
+                                            "PRIVANTO\rPor favor, envie uma mensagem para: ") +
+                             Configuracao::valor(Configuracao::EmailSuporte));
+}
+
+void TfrmMenuPRIVANTO::spbBackupClick()
+{
+    // The dump tools come from the system (mariadb-dump / mysqldump on PATH).
+    const bool temCliente = !QStandardPaths::findExecutable(QStringLiteral("mariadb")).isEmpty() ||
+                            !QStandardPaths::findExecutable(QStringLiteral("mysql")).isEmpty();
+    const bool temDump = !QStandardPaths::findExecutable(QStringLiteral("mariadb-dump")).isEmpty() ||
+                         !QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty();
+    bool ok = true;
+    if (!temCliente) {
+        Dialogs::warning(QStringLiteral("O arquivo myssql.exe não foi localizado\rContacte o administrador do sistema"));
+        ok = false;
+    }
+    if (!temDump) {
+        Dialogs::warning(
+            QStringLiteral("O arquivo mysqldump.exe não foi localizado\rContacte o administrador do sistema"));
+        ok = false;
+    }
+    if (!qryConfig->isActive() || qryConfig->fieldByName(QStringLiteral("PASTA_BKP")).asString().isEmpty()) {
+        Dialogs::warning(QStringLiteral("O Caminho de Destinho para Armazenar o Backup não foi Configurado\rAcesse a "
+                                        "Função de Configuração no Rodapé do Painel de Controle "));
+        ok = false;
+    }
+    if (ok)
+        abrirForm(QStringLiteral("frmBackupRestore"), true, false);
+}
+
+void TfrmMenuPRIVANTO::spbTermoUsoClick()
+{
+    abrirForm(QStringLiteral("frmTermoUso"), true, false);
+}
+
+// ---------------------------------------------------------------- layout
+
+void TfrmMenuPRIVANTO::montaTela()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("pnlFundo"));
+    auto *v = new QVBoxLayout(central);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+
+    // Top strip with the open controller and its DPO.
+    auto *topo = new QWidget(central);
+    topo->setObjectName(QStringLiteral("pnlTopo"));
+    auto *ht = new QHBoxLayout(topo);
+    ht->addWidget(rotulo(QStringLiteral("PRIVANTO"), topo, QStringLiteral("imgLogo")));
+    pnlAbrirAgente = new QWidget(topo);
+    pnlAbrirAgente->setObjectName(QStringLiteral("pnlAbrirAgente"));
+    auto *ga = new QGridLayout(pnlAbrirAgente);
+    ga->addWidget(rotulo(QStringLiteral("AGENTE DE TRATAMENTO:"), pnlAbrirAgente), 0, 0);
+    lblAgente = rotulo(QString(), pnlAbrirAgente, QStringLiteral("lblAgente"));
+    ga->addWidget(lblAgente, 0, 1);
+    ga->addWidget(rotulo(QStringLiteral("DPO (Encarregado):"), pnlAbrirAgente), 1, 0);
+    lblDPO = rotulo(QString(), pnlAbrirAgente, QStringLiteral("lblDPO"));
+    ga->addWidget(lblDPO, 1, 1);
+    ht->addWidget(pnlAbrirAgente, 1);
+    ht->addWidget(rotulo(QStringLiteral("LGPD"), topo, QStringLiteral("imgLogo2")));
+    pnlAbrirAgente->setVisible(false);
+    v->addWidget(topo);
+
+    // Work area: the side menu on the left, everything else in one cell.
+    pnlMenu = new QWidget(central);
+    pnlMenu->setObjectName(QStringLiteral("pnlMenu"));
+    auto *hm = new QHBoxLayout(pnlMenu);
+    hm->setContentsMargins(0, 0, 0, 0);
+    hm->setSpacing(0);
+    pnlLateral = new QFrame(pnlMenu);
+    pnlLateral->setObjectName(QStringLiteral("pnlLateral"));
+    pnlLateral->setFixedWidth(335);
+    hm->addWidget(pnlLateral);
+    auto *area = new QWidget(pnlMenu);
+    area->setObjectName(QStringLiteral("pnlArea"));
+    m_areaTrabalho = new QGridLayout(area);
+    m_areaTrabalho->setContentsMargins(0, 0, 0, 0);
+    hm->addWidget(area, 1);
+    v->addWidget(pnlMenu, 1);
+
+    montaMenuLateral();
+    montaPainelLogin();
+
+    lblSessao = rotulo(QStringLiteral("HÁ UMA SESSÃO DO SISTEMA EM EXECUÇÃO"), area, QStringLiteral("lblSessao"));
+    lblSessao->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    m_areaTrabalho->addWidget(lblSessao, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    lblSessao->setVisible(false);
+
+    v->addWidget(montaRodape());
+    setCentralWidget(central);
+    resize(1280, 800);
+}
+
+void TfrmMenuPRIVANTO::montaMenuLateral()
+{
+    m_menuLayout = new QVBoxLayout(pnlLateral);
+    m_menuLayout->setContentsMargins(0, 0, 0, 0);
+    m_menuLayout->setSpacing(1);
+    auto *cab = rotulo(QStringLiteral("PAINEL DE CONTROLE"), pnlLateral, QStringLiteral("lblPainel"));
+    cab->setAlignment(Qt::AlignCenter);
+    cab->setStyleSheet(QStringLiteral("font-weight: bold; padding: 8px;"));
+    m_menuLayout->addWidget(cab);
+    int separador = 0;
+    for (const EntradaDef &e : kEntradas) {
+        auto *m = new EntradaMenu(QString::fromLatin1(e.painel), QString::fromUtf8(e.caption), pnlLateral);
+        if (qstrcmp(e.painel, "pnlGestorMGI") == 0)
+            m->setCorTexto(QStringLiteral("#008000"));
+        const QString form = QString::fromLatin1(e.form);
+        const bool modal = e.modo == EntradaDef::Modal;
+        const bool zera = e.zeraMGI;
+        connect(m, &EntradaMenu::clicked, this, [this, form, modal, zera] { abrirForm(form, modal, zera); });
+        m_menuLayout->addWidget(m);
+        if (e.separadorDepois) {
+            auto *div = new QFrame(pnlLateral);
+            div->setObjectName(QStringLiteral("pnlDiv%1").arg(++separador));
+            div->setFrameShape(QFrame::HLine);
+            m_menuLayout->addWidget(div);
+        }
+    }
+    m_menuLayout->addStretch(1);
+    auto *usuarios =
+        new EntradaMenu(QStringLiteral("pnlUsuario"), QStringLiteral("Cadastrar Usuários do Sistema"), pnlLateral);
+    connect(usuarios, &EntradaMenu::clicked, this, [this] { abrirForm(QStringLiteral("frmUsuario"), false, false); });
+    m_menuLayout->addWidget(usuarios);
+    auto *sair = new EntradaMenu(QStringLiteral("pnSair"), QStringLiteral("Sair do PRIVANTO"), pnlLateral,
+                                 QStringLiteral("#FF8080"), QStringLiteral("#FF6262"));
+    connect(sair, &EntradaMenu::clicked, this, &QWidget::close);
+    m_menuLayout->addWidget(sair);
+}
+
+void TfrmMenuPRIVANTO::montaPainelLogin()
+{
+    QWidget *area = m_areaTrabalho->parentWidget();
+    pnlAcesso = new QWidget(area);
+    pnlAcesso->setObjectName(QStringLiteral("pnlAcesso"));
+    auto *v = new QVBoxLayout(pnlAcesso);
+    v->addStretch(1);
+    auto *titulo = rotulo(QStringLiteral("ACESSO AO SISTEMA"), pnlAcesso);
+    titulo->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16pt;"));
+    titulo->setAlignment(Qt::AlignCenter);
+    v->addWidget(titulo);
+    v->addWidget(rotulo(QStringLiteral("Usuário (e-mail)"), pnlAcesso, QStringLiteral("lblUsuario")));
+    edtusuario = new QLineEdit(pnlAcesso);
+    edtusuario->setObjectName(QStringLiteral("edtusuario"));
+    v->addWidget(edtusuario);
+    lblSenha = rotulo(QStringLiteral("Senha"), pnlAcesso, QStringLiteral("lblSenha"));
+    v->addWidget(lblSenha);
+    auto *hs = new QHBoxLayout;
+    edtSenha = new QLineEdit(pnlAcesso);
+    edtSenha->setObjectName(QStringLiteral("edtSenha"));
+    edtSenha->setEchoMode(QLineEdit::Password);
+    hs->addWidget(edtSenha, 1);
+    spbMostrarSenha = new QToolButton(pnlAcesso);
+    spbMostrarSenha->setObjectName(QStringLiteral("spbMostrarSenha"));
+    spbMostrarSenha->setText(QStringLiteral("👁"));
+    spbMostrarSenha->setCheckable(true);
+    connect(spbMostrarSenha, &QToolButton::toggled, this,
+            [this](bool on) { edtSenha->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password); });
+    hs->addWidget(spbMostrarSenha);
+    v->addLayout(hs);
+    auto *hb = new QHBoxLayout;
+    spbEntrar = new QPushButton(QStringLiteral("Entrar"), pnlAcesso);
+    spbEntrar->setObjectName(QStringLiteral("spbEntrar"));
+    hb->addWidget(spbEntrar);
+    spbSair = new QPushButton(QStringLiteral("Sair"), pnlAcesso);
+    spbSair->setObjectName(QStringLiteral("spbSair"));
+    connect(spbSair, &QPushButton::clicked, this, &QWidget::close);
+    hb->addWidget(spbSair);
+    v->addLayout(hb);
+    spbEsqueci = new QPushButton(QStringLiteral("Esqueci minha senha"), pnlAcesso);
+    spbEsqueci->setObjectName(QStringLiteral("spbEsqueci"));
+    spbEsqueci->setFlat(true);
+    v->addWidget(spbEsqueci);
+    ggProgresso = new QProgressBar(pnlAcesso);
+    ggProgresso->setObjectName(QStringLiteral("ggProgresso"));
+    v->addWidget(ggProgresso);
+    v->addStretch(2);
+    pnlAcesso->setMaximumWidth(420);
+    m_areaTrabalho->addWidget(pnlAcesso, 0, 0, Qt::AlignCenter);
+
+    pnlLicenciado = new QWidget(area);
+    pnlLicenciado->setObjectName(QStringLiteral("pnlLicenciado"));
+    new QVBoxLayout(pnlLicenciado);
+    m_areaTrabalho->addWidget(pnlLicenciado, 0, 0, Qt::AlignCenter);
+    pnlLicenciado->setVisible(false);
+}
+
+QWidget *TfrmMenuPRIVANTO::montaRodape()
+{
+    auto *rodape = new QWidget(this);
+    rodape->setObjectName(QStringLiteral("pnlRodape"));
+    auto *h = new QHBoxLayout(rodape);
+    h->setContentsMargins(6, 2, 6, 2);
+    imgAtivo = rotulo(QStringLiteral("●"), rodape, QStringLiteral("imgAtivo"));
+    imgAtivo->setStyleSheet(QStringLiteral("color: #20A020;"));
+    imgAtivo->setVisible(false);
+    h->addWidget(imgAtivo);
+    lblServer = rotulo(QStringLiteral("SERVIDOR:"), rodape, QStringLiteral("lblServer"));
+    h->addWidget(lblServer);
+    auto botao = [&](const QString &nome, const QString &texto, const QString &dica) {
+        auto *b = new QToolButton(rodape);
+        b->setObjectName(nome);
+        b->setText(texto);
+        b->setToolTip(dica);
+        b->setVisible(false);
+        h->addWidget(b);
+        return b;
+    };
+    spbConfig = botao(QStringLiteral("spbConfig"), QStringLiteral("Config."),
+                      QStringLiteral("Configurações Específcas do Licenciado"));
+    connect(spbConfig, &QToolButton::clicked, this,
+            [this] { abrirForm(QStringLiteral("frmConfiguração"), false, false); });
+    spbBaseConhecimento = botao(QStringLiteral("spbBaseConhecimento"), QStringLiteral("Base"),
+                                QStringLiteral("Acessar a base de conhecimentos do PRIVANTO"));
+    connect(spbBaseConhecimento, &QToolButton::clicked, this,
+            [this] { abrirForm(QStringLiteral("frmBaseConhecimento"), false, false); });
+    spbSuporte = botao(QStringLiteral("spbSuporte"), QStringLiteral("Suporte"),
+                       QStringLiteral("Formulário de suporte técnico"));
+    connect(spbSuporte, &QToolButton::clicked, this, &TfrmMenuPRIVANTO::spbSuporteClick);
+    spbBackup = botao(QStringLiteral("spbBackup"), QStringLiteral("Backup"), QStringLiteral("Cópias de Segurança"));
+    connect(spbBackup, &QToolButton::clicked, this, &TfrmMenuPRIVANTO::spbBackupClick);
+
+    pnlAtualizar = new QWidget(rodape);
+    pnlAtualizar->setObjectName(QStringLiteral("pnlAtualizar"));
+    pnlAtualizar->setStyleSheet(QStringLiteral("background: #FFE84D;"));
+    auto *ha = new QHBoxLayout(pnlAtualizar);
+    ha->setContentsMargins(2, 0, 2, 0);
+    spbAtualizar = new QPushButton(QStringLiteral("Atualização Disponível"), pnlAtualizar);
+    spbAtualizar->setObjectName(QStringLiteral("spbAtualizar"));
+    spbAtualizar->setToolTip(QStringLiteral("Clique aqui para atualizar o sistema"));
+    spbAtualizar->setFlat(true);
+    ha->addWidget(spbAtualizar);
+    pnlAtualizar->setVisible(false);
+    h->addWidget(pnlAtualizar);
+
+    lblNomeCliente = rotulo(QString(), rodape, QStringLiteral("lblNomeCliente"));
+    lblNomeCliente->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    h->addWidget(lblNomeCliente, 1);
+    pnlCredencial = rotulo(QStringLiteral("Credenciais"), rodape, QStringLiteral("pnlCredencial"));
+    h->addWidget(pnlCredencial);
+    spbTermoUso = new QPushButton(QStringLiteral("Termo de Uso"), rodape);
+    spbTermoUso->setObjectName(QStringLiteral("spbTermoUso"));
+    connect(spbTermoUso, &QPushButton::clicked, this, &TfrmMenuPRIVANTO::spbTermoUsoClick);
+    h->addWidget(spbTermoUso);
+    lblUSUARIO = rotulo(QString(), rodape, QStringLiteral("lblUSUARIO"));
+    h->addWidget(lblUSUARIO);
+    return rodape;
+}

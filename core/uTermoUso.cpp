@@ -1,0 +1,35 @@
+#include "uTermoUso.h"
+#include "ui_uTermoUso.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+TfrmTermoUso *frmTermoUso = nullptr;
+
+TfrmTermoUso::TfrmTermoUso(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmTermoUso>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(651, 514);
+
+    mmTermo = ui->mmTermo;
+    mmTermo->setPlainText(TextoTermoUso());
+    mmTermo->moveCursor(QTextCursor::Start);
+
+    connect(ui->btnVoltar, &QPushButton::clicked, this, &TfrmTermoUso::btnVoltarClick);
+
+    if (!frmTermoUso)
+        frmTermoUso = this;
+}
+
+TfrmTermoUso::~TfrmTermoUso()
+{
+    if (frmTermoUso == this)
+        frmTermoUso = nullptr;
+}
+
+void TfrmTermoUso::btnVoltarClick()
+{
+    close();
+}

@@ -1,0 +1,202 @@
+#include "ucaptchaText.h"
+#include "ui_ucaptchaText.h"
+
+#include "Clock.h"
+#include "Dialogs.h"
+#include "uFuncoes.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStringList>
+
+TfrmCaptcha *frmCaptcha = nullptr;
+
+namespace {
+
+constexpr int kLargura = 150;
+constexpr int kAltura = 50;
+constexpr int kLinhas = 21;
+constexpr int kLetras = 6;
+constexpr int kPassoLetra = 20;    // room of one letter; the gap adds 0..4 to it
+constexpr int kFolgaVertical = 30; // the letters start at most 19 pixels down
+
+// The form behind Dialogs::captcha.
+TfrmCaptcha *formRegistrado = nullptr;
+
+int sorteio(int limite)
+{
+    return int(Random::bounded(quint32(limite)));
+}
+
+QColor corAleatoria()
+{
+    // One draw at a time: the order of the channels is fixed.
+    const int r = sorteio(256);
+    const int g = sorteio(256);
+    const int b = sorteio(256);
+    return QColor(r, g, b);
+}
+
+QPoint pontoAleatorio()
+{
+    const int x = sorteio(kLargura);
+    const int y = sorteio(kAltura);
+    return QPoint(x, y);
+}
+
+} // namespace
+
+ImagemCaptcha GerarImagemCaptcha()
+{
+    ImagemCaptcha c;
+    c.imagem = QImage(kLargura, kAltura, QImage::Format_RGB32);
+    // 96 dpi whatever the screen, so the 20-point letters keep their size.
+    c.imagem.setDotsPerMeterX(3780);
+    c.imagem.setDotsPerMeterY(3780);
+    c.imagem.fill(Qt::white);
+
+    QPainter p(&c.imagem);
+    for (int i = 0; i < kLinhas; ++i) {
+        p.setPen(QPen(corAleatoria(), 1));
+        const QPoint de = pontoAleatorio();
+        const QPoint ate = pontoAleatorio();
+        p.drawLine(de, ate);
+    }
+
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setStyleHint(QFont::SansSerif); // whatever sans font the system has
+    fonte.setPointSize(20);
+    p.setFont(fonte);
+    const int ascendente = p.fontMetrics().ascent();
+
+    int x = sorteio(kLargura - kPassoLetra * kLetras);
+    for (int i = 0; i < kLetras; ++i) {
+        const QChar letra(QLatin1Char(char('A' + sorteio(26))));
+        p.setPen(corAleatoria());
+        const int y = sorteio(kAltura - kFolgaVertical);
+        // (x, y) is the top of the letter's cell, as the letters are placed.
+        p.drawText(x, y + ascendente, QString(letra));
+        c.texto += letra;
+        c.posicoes << QPoint(x, y);
+        x += kPassoLetra + sorteio(5);
+    }
+    p.end();
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+
+TfrmCaptcha::TfrmCaptcha(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmCaptcha>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(345, 295);
+
+    lblLinha1 = ui->lblLinha1;
+    lblLinha2 = ui->lblLinha2;
+    lblLinha3 = ui->lblLinha3;
+    Image1 = ui->Image1;
+    edtCap = ui->edtCap;
+
+    connect(ui->btnGerarImagem, &QPushButton::clicked, this, &TfrmCaptcha::btnGerarImagemClick);
+    connect(ui->btnConfirmar, &QPushButton::clicked, this, &TfrmCaptcha::btnConfirmarClick);
+    connect(ui->btnCancelar, &QPushButton::clicked, this, &TfrmCaptcha::btnCancelarClick);
+
+    if (!frmCaptcha) {
+        frmCaptcha = this;
+        RegistrarCaptcha(this);
+    }
+}
+
+TfrmCaptcha::~TfrmCaptcha()
+{
+    if (formRegistrado == this)
+        RegistrarCaptcha(nullptr);
+    if (frmCaptcha == this)
+        frmCaptcha = nullptr;
+}
+
+void TfrmCaptcha::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmCaptcha::FormShow()
+{
+    edtCap->clear();
+    nEXCLUIR = 0;
+    NovaImagem();
+    edtCap->setFocus();
+}
+
+void TfrmCaptcha::NovaImagem()
+{
+    const ImagemCaptcha c = GerarImagemCaptcha();
+    m_captchaText = c.texto;
+    Image1->setPixmap(QPixmap::fromImage(c.imagem));
+}
+
+void TfrmCaptcha::btnGerarImagemClick()
+{
+    NovaImagem(); // what was typed stays
+}
+
+void TfrmCaptcha::btnConfirmarClick()
+{
+    if (edtCap->text() == m_captchaText) {
+        nEXCLUIR = 1;
+        accept();
+        return;
+    }
+    // Same image: the user may try again, ask for a new one or cancel.
+    Dialogs::information(QStringLiteral("CAPTCHA incorreto!"));
+    edtCap->setFocus();
+}
+
+void TfrmCaptcha::btnCancelarClick()
+{
+    reject();
+}
+
+void TfrmCaptcha::reject()
+{
+    nEXCLUIR = 0;
+    QDialog::reject();
+}
+
+// ---------------------------------------------------------------------------
+
+void RegistrarCaptcha(TfrmCaptcha *form)
+{
+    formRegistrado = form;
+    if (!form) {
+        Dialogs::setCaptchaHook({});
+        return;
+    }
+    Dialogs::setCaptchaHook([](const QStringList &linhas) {
+        TfrmCaptcha *f = formRegistrado;
+        if (!f)
+            return false;
+        f->lblLinha1->setText(linhas.value(0));
+        f->lblLinha2->setText(linhas.value(1));
+        f->lblLinha3->setText(linhas.value(2));
+        f->exec();
+        return nEXCLUIR == 1;
+    });
+}
+
+bool ConfirmarCaptcha(const QString &linha1, const QString &linha2, const QString &linha3)
+{
+    nEXCLUIR = Dialogs::captcha(linha1, linha2, linha3) ? 1 : 0;
+    return nEXCLUIR == 1;
+}

@@ -1,0 +1,242 @@
+// Provisioning and the schema upgrade of the organisation database, on the test server.
+
+#include <QMultiHash>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include "Connection.h"
+#include "Dialogs.h"
+#include "Provisionamento.h"
+#include "SqlText.h"
+#include "TestDb.h"
+#include "uRepositorio.h"
+
+class TestSchema : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Connection> m_server;
+    PedidoProvisao m_pedido;
+    std::unique_ptr<Connection> m_org;
+    QStringList m_bancos;
+
+    // Columns, keys and foreign keys of a database, as text to compare.
+    QString retrato(const QString &banco)
+    {
+        QStringList linhas;
+        const QVariantMap p{{QStringLiteral("B"), banco}};
+        auto junta = [&](const QString &sql) {
+            QSqlQuery q(m_server->db());
+            q.prepare(parseNamedParameters(sql).text);
+            q.bindValue(0, banco);
+            if (!q.exec())
+                return false;
+            while (q.next()) {
+                QStringList campos;
+                for (int i = 0; i < q.record().count(); ++i)
+                    campos << q.value(i).toString();
+                linhas << campos.join(QLatin1Char('|'));
+            }
+            return true;
+        };
+        junta(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_TYPE, IS_NULLABLE, "
+                             "COLUMN_DEFAULT, EXTRA FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = :B "
+                             "ORDER BY TABLE_NAME, ORDINAL_POSITION"));
+        junta(QStringLiteral("SELECT TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX, COLUMN_NAME, NON_UNIQUE "
+                             "FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = :B "
+                             "ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"));
+        junta(QStringLiteral("SELECT TABLE_NAME, CONSTRAINT_NAME, REFERENCED_TABLE_NAME, UPDATE_RULE, DELETE_RULE "
+                             "FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = :B "
+                             "ORDER BY TABLE_NAME, CONSTRAINT_NAME"));
+        return linhas.join(QLatin1Char('\n'));
+    }
+
+    int conta(const QString &sql) { return m_org->scalar(sql).toInt(); }
+
+    void exec(const QString &sql) { QVERIFY2(m_org->execRaw(sql), qPrintable(m_org->lastError() + QStringLiteral(" :: ") + sql)); }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<Connection>(QStringLiteral("schema-server"));
+        QVERIFY(m_server->open(TestDb::serverParams()));
+        const QString sufixo = TestDb::createDatabase(QStringLiteral("x")).mid(2);
+        TestDb::dropDatabase(QStringLiteral("t_") + sufixo);
+        m_pedido.bancoCentral = QStringLiteral("tc_") + sufixo;
+        m_pedido.bancoOrganizacao = QStringLiteral("to_") + sufixo;
+        m_pedido.cnpjcpf = QStringLiteral("11222333000181");
+        m_bancos << m_pedido.bancoCentral << m_pedido.bancoOrganizacao;
+    }
+
+    void cleanupTestCase()
+    {
+        m_org.reset();
+        for (const QString &b : std::as_const(m_bancos))
+            TestDb::dropDatabase(b);
+    }
+
+    void provisionsFromNothingThenChangesNothing()
+    {
+        ResultadoProvisao r = Provisionar(*m_server, m_pedido);
+        QVERIFY2(r.ok, qPrintable(r.erro));
+        QVERIFY(r.mudou());
+        QCOMPARE(r.senhaGerada.size(), 12);
+        QVERIFY(r.idCliente > 0);
+
+        m_org = std::make_unique<Connection>(QStringLiteral("schema-org"));
+        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()")),
+                 71);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM usuario WHERE NIVEL_USUARIO = 0")), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM configwmq WHERE ID_LICENCIADO = 1")), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM grupo5w2h")), 7);
+        QVERIFY(conta(QStringLiteral("SELECT COUNT(*) FROM tpged")) > 0);
+        QCOMPARE(m_org->scalar(QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE ID_CLIENTE = %2 AND NIVEL_USUARIO = 0")
+                                   .arg(quoteIdentifier(m_pedido.bancoCentral))
+                                   .arg(r.idCliente))
+                     .toInt(),
+                 1);
+        // the stored password is a hash, never the password itself
+        const QString psw = m_org->scalar(QStringLiteral("SELECT PSW_USUARIO FROM usuario")).toString();
+        QVERIFY(psw.startsWith(QStringLiteral("$argon2id$")));
+        QVERIFY(!psw.contains(r.senhaGerada));
+
+        const QString antes = retrato(m_pedido.bancoOrganizacao);
+        ResultadoProvisao again = Provisionar(*m_server, m_pedido);
+        QVERIFY2(again.ok, qPrintable(again.erro));
+        QVERIFY(!again.mudou());
+        QVERIFY(again.senhaGerada.isEmpty());
+        QCOMPARE(retrato(m_pedido.bancoOrganizacao), antes);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM usuario")), 1);
+    }
+
+    void upgradeTwiceLeavesTheSchemaAlone()
+    {
+        ScriptedResponder responder;
+        TfrmRepositorio repo;
+        repo.setConnection(m_org.get());
+        const QString modelo = retrato(m_pedido.bancoOrganizacao);
+        QVERIFY(repo.AtualizaDB() >= 118);
+        const QString primeira = retrato(m_pedido.bancoOrganizacao);
+        QCOMPARE(primeira, modelo); // the template is already up to date
+        repo.AtualizaDB();
+        QCOMPARE(retrato(m_pedido.bancoOrganizacao), primeira);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM paises")), 252);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM statusdsar")), 5);
+        QVERIFY(responder.records().isEmpty()); // nothing shown
+    }
+
+    void upgradeAddsWhatAnOlderDatabaseLacks()
+    {
+        // an activity table from before the legal and technical opinions
+        exec(QStringLiteral("ALTER TABLE loteprocesso DROP COLUMN ROPA_PROCESSO, DROP COLUMN JURIDICO_PROCESSO, "
+                            "DROP COLUMN TECNICO_PROCESSO, DROP COLUMN ID_JURIDICO, DROP COLUMN ID_TECNICO, "
+                            "DROP COLUMN CONFJUR_PROCESSO, DROP COLUMN CONFTEC_PROCESSO"));
+        exec(QStringLiteral("ALTER TABLE controlador DROP COLUMN DETALHE_TE"));
+        exec(QStringLiteral("DROP TABLE statusdsar"));
+        TfrmRepositorio repo;
+        repo.setConnection(m_org.get());
+        repo.AtualizaDB();
+        auto coluna = [&](const QString &tabela, const QString &col) {
+            return m_org
+                ->scalar(QStringLiteral("SELECT COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                        "DATABASE() AND TABLE_NAME = :T AND COLUMN_NAME = :C"),
+                         {{QStringLiteral("T"), tabela}, {QStringLiteral("C"), col}})
+                .toString();
+        };
+        QVERIFY(!coluna(QStringLiteral("loteprocesso"), QStringLiteral("CONFTEC_PROCESSO")).isEmpty());
+        QVERIFY(coluna(QStringLiteral("loteprocesso"), QStringLiteral("ROPA_PROCESSO")).isEmpty()); // only next time
+        QCOMPARE(coluna(QStringLiteral("controlador"), QStringLiteral("DETALHE_TE")), QStringLiteral("varchar(50)"));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM statusdsar")), 5);
+        repo.AtualizaDB();
+        QVERIFY(!coluna(QStringLiteral("loteprocesso"), QStringLiteral("ROPA_PROCESSO")).isEmpty());
+        QCOMPARE(coluna(QStringLiteral("controlador"), QStringLiteral("DETALHE_TE")), QStringLiteral("varchar(200)"));
+    }
+
+    void deletingAControllerTakesEverythingOfIt()
+    {
+        exec(QStringLiteral("INSERT INTO controlador (ID_CONTROLADOR, NME_CONTROLADOR) VALUES (501, 'C1'), (502, 'C2')"));
+        exec(QStringLiteral("INSERT INTO baseslegais (ID_BL, ID_LICENCIADO, DESC_BL) VALUES (901, 1, 'Consentimento')"));
+        exec(QStringLiteral("INSERT INTO grupoapoio (ID_GRUPOAPOIO, ID_CONTROLADOR, NME_GRUPOAPOIO) VALUES (601, 501, 'Ana')"));
+        exec(QStringLiteral("INSERT INTO departamento (ID_DEP, ID_CONTROLADOR, NOME_DEP) VALUES (701, 501, 'RH')"));
+        exec(QStringLiteral("INSERT INTO lotemapeamento (ID_LOTEMAP, ID_CONTROLADOR, ID_DEP, TITULO_LOTEMAP) "
+                            "VALUES (801, 501, 701, 'Folha')"));
+        exec(QStringLiteral("INSERT INTO loteprocesso (ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, TITULO_PROCESSO) "
+                            "VALUES (1001, 801, 501, 'Pagamento')"));
+        exec(QStringLiteral("INSERT INTO blprocesso (ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, ID_BL, LEICOMP_BLPROCESSO) "
+                            "VALUES (1001, 801, 501, 901, REPEAT('n', 1000))"));
+        exec(QStringLiteral("INSERT INTO planoacaoinventario (ID_PROCESSO, ID_GRUPOAPOIO, TITULO_PLANOINV) "
+                            "VALUES (1001, 601, 'Revisar')"));
+        exec(QStringLiteral("INSERT INTO usucontrolador (ID_USUARIO, ID_CONTROLADOR) SELECT ID_USUARIO, 501 FROM usuario"));
+        exec(QStringLiteral("INSERT INTO fornecedor (ID_FORNECEDOR, ID_CONTROLADOR, NME_FORNECEDOR) VALUES (1101, 501, 'F')"));
+        exec(QStringLiteral("INSERT INTO contratofornecedor (ID_FORNECEDOR, TITULO_CONTRATOFOR) VALUES (1101, 'K')"));
+        exec(QStringLiteral("INSERT INTO solicitacaotitular (ID_CONTROLADOR, NOME_SOLICITACAO) VALUES (501, 'T')"));
+        exec(QStringLiteral("INSERT INTO departamento (ID_CONTROLADOR, NOME_DEP) VALUES (502, 'Outro')"));
+
+        // a note of 1,000 characters survives the upgrade
+        TfrmRepositorio repo;
+        repo.setConnection(m_org.get());
+        repo.AtualizaDB();
+        QCOMPARE(conta(QStringLiteral("SELECT LENGTH(LEICOMP_BLPROCESSO) FROM blprocesso")), 1000);
+
+        // a member removed from the support group leaves the plan item, unassigned
+        exec(QStringLiteral("DELETE FROM grupoapoio WHERE ID_GRUPOAPOIO = 601"));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM planoacaoinventario WHERE ID_GRUPOAPOIO IS NULL")), 1);
+
+        // a legal basis in use cannot be deleted
+        QVERIFY(!m_org->execRaw(QStringLiteral("DELETE FROM baseslegais WHERE ID_BL = 901")));
+        QVERIFY(m_org->lastError().contains(QStringLiteral("foreign key"), Qt::CaseInsensitive));
+
+        exec(QStringLiteral("DELETE FROM controlador WHERE ID_CONTROLADOR = 501"));
+        // every table that names a controller holds nothing of it any more
+        QSqlQuery q(m_org->db());
+        QVERIFY(q.exec(QStringLiteral("SELECT TABLE_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                      "AND COLUMN_NAME = 'ID_CONTROLADOR'")));
+        int tabelas = 0;
+        while (q.next()) {
+            const QString t = q.value(0).toString();
+            QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_CONTROLADOR = 501").arg(quoteIdentifier(t))), 0);
+            ++tabelas;
+        }
+        QVERIFY(tabelas > 10);
+        for (const char *t : {"planoacaoinventario", "contratofornecedor", "blprocesso"})
+            QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM departamento WHERE ID_CONTROLADOR = 502")), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM baseslegais WHERE ID_BL = 901")), 1);
+    }
+
+    void everyChildOfAControllerCascades()
+    {
+        // Structural: a table that names a controller, functional area, business
+        // area or activity hangs, through cascading foreign keys, off a controller.
+        QSqlQuery q(m_org->db());
+        QVERIFY(q.exec(QStringLiteral("SELECT LOWER(TABLE_NAME), LOWER(REFERENCED_TABLE_NAME) FROM "
+                                      "information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = DATABASE() "
+                                      "AND DELETE_RULE = 'CASCADE'")));
+        QMultiHash<QString, QString> pais;
+        while (q.next())
+            pais.insert(q.value(0).toString(), q.value(1).toString());
+        QSet<QString> donos{QStringLiteral("controlador")};
+        for (bool mudou = true; mudou;) {
+            mudou = false;
+            for (auto it = pais.cbegin(); it != pais.cend(); ++it)
+                if (!donos.contains(it.key()) && donos.contains(it.value())) {
+                    donos.insert(it.key());
+                    mudou = true;
+                }
+        }
+        QVERIFY(q.exec(QStringLiteral("SELECT DISTINCT LOWER(TABLE_NAME) FROM information_schema.COLUMNS WHERE "
+                                      "TABLE_SCHEMA = DATABASE() AND COLUMN_NAME IN "
+                                      "('ID_CONTROLADOR','ID_PROCESSO','ID_LOTEMAP','ID_DEP')")));
+        QStringList soltas;
+        while (q.next())
+            if (!donos.contains(q.value(0).toString()))
+                soltas << q.value(0).toString();
+        QVERIFY2(soltas.isEmpty(), qPrintable(soltas.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(TestSchema)
+#include "tst_schema.moc"
