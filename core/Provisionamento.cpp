@@ -7,6 +7,10 @@
 #include "SqlText.h"
 #include "uFuncoes.h"
 
+#ifndef PRIVANTO_VERSAO
+#define PRIVANTO_VERSAO ""
+#endif
+
 namespace {
 
 bool existeBanco(Connection &c, const QString &nome)
@@ -71,8 +75,15 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
         r.erro = QStringLiteral("O login do administrador deve ser um e-mail válido: %1").arg(pedido.loginAdmin);
         return r;
     }
-    if (!criaBanco(servidor, pedido.bancoCentral, QStringLiteral("privantogestor.sql"), QStringLiteral("cliente"), r) ||
-        !criaBanco(servidor, pedido.bancoOrganizacao, QStringLiteral("organizacao.sql"), QStringLiteral("usuario"), r))
+    const int feitosAntes = int(r.feitos.size());
+    if (!criaBanco(servidor, pedido.bancoCentral, QStringLiteral("privantogestor.sql"), QStringLiteral("cliente"), r))
+        return r;
+    // A new central directory publishes the version being installed, so the
+    // first start offers no update.
+    if (r.feitos.size() > feitosAntes)
+        servidor.exec(QStringLiteral("INSERT INTO %1.versao (versao) VALUES (:V)").arg(quoteIdentifier(pedido.bancoCentral)),
+                      {{QStringLiteral("V"), QStringLiteral(PRIVANTO_VERSAO)}});
+    if (!criaBanco(servidor, pedido.bancoOrganizacao, QStringLiteral("organizacao.sql"), QStringLiteral("usuario"), r))
         return r;
 
     const QString central = quoteIdentifier(pedido.bancoCentral);
