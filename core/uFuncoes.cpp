@@ -617,6 +617,7 @@ int nNivel_Usuario = 0;
 int nID_Licenciado = 1;
 int nID_Controlador = 0;
 QString cBANCO;
+QString cCPFCNPJ;
 QString cNomeLicenciado;
 QString cSegmento;
 QString cCHAT;
@@ -635,6 +636,7 @@ void LimparValoresSessao()
     nID_Licenciado = 1;
     nID_Controlador = 0;
     cBANCO.clear();
+    cCPFCNPJ.clear();
     cNomeLicenciado.clear();
     cSegmento.clear();
     cCHAT.clear();

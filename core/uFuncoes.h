@@ -108,6 +108,7 @@ extern int nNivel_Usuario;     // user level (0 global administrator, 1, 2; 9 re
 extern int nID_Licenciado;     // tenant id, always 1
 extern int nID_Controlador;    // open controller, 0 when none
 extern QString cBANCO;         // organisation database name
+extern QString cCPFCNPJ;       // CNPJ or CPF of the logged-in organisation
 extern QString cNomeLicenciado; // organisation name
 extern QString cSegmento;      // economic segment of the controller opened from the register
 

@@ -119,7 +119,7 @@ void EntradaMenu::setCorTexto(const QString &cor)
 
 void EntradaMenu::pinta(const QString &cor)
 {
-    const QString texto = isEnabled() ? m_corTexto : QStringLiteral("#A0A0A0");
+    const QString texto = isEnabled() ? m_corTexto : QStringLiteral("#C0C0C0");
     setStyleSheet(QStringLiteral("EntradaMenu { background: %1; } QLabel { color: %2; }").arg(cor, texto));
     setProperty("corAtual", cor);
 }
@@ -216,6 +216,7 @@ TfrmMenuPRIVANTO::TfrmMenuPRIVANTO(QWidget *parent) : QMainWindow(parent)
     qryUSUCLI->setUpdateTable(QStringLiteral("usuario"), QStringLiteral("ID_USUARIO"));
     qryUSUCLI->setCachedUpdates(true);
     qryUsuario = new Dataset(fdConn, this);
+    qryHC = new Dataset(FDGestor, this);
 
     montaTela();
     FormCreate();
@@ -340,8 +341,9 @@ void TfrmMenuPRIVANTO::FormShow()
 void TfrmMenuPRIVANTO::ResetarPainelLogin()
 {
     lblSenha->setVisible(false);
-    edtSenha->setVisible(false);
-    spbMostrarSenha->setVisible(false);
+    mskSenha->setVisible(false);
+    spbPSW->setVisible(false);
+    pnlProximo->setVisible(true);
     spbEntrar->setVisible(false);
     spbEsqueci->setVisible(false);
     pnlAcesso->setVisible(true);
@@ -428,23 +430,16 @@ void TfrmMenuPRIVANTO::abrirForm(const QString &nome, bool modal, bool zeraMGI)
 
 void TfrmMenuPRIVANTO::closeEvent(QCloseEvent *event)
 {
+    if (m_encerrado) {
+        event->accept();
+        return;
+    }
     if (!Dialogs::question(QStringLiteral("ATENÇÃO! \rDeseja sair do PRIVANTO?"))) {
         event->ignore();
         return;
     }
     // Bookkeeping: best effort, every error ignored.
-    if (m_marcouSessao && qryUSUCLI->isActive() && qryUSUCLI->recNo() >= 0) {
-        if (qryUSUCLI->edit()) {
-            qryUSUCLI->setValue(QStringLiteral("STATUS_USUARIO"), 0);
-            qryUSUCLI->setValue(QStringLiteral("IP_USUARIO"), QString());
-            qryUSUCLI->setValue(QStringLiteral("PC_USUARIO"), QString());
-            if (qryUSUCLI->post())
-                qryUSUCLI->applyUpdates();
-            else
-                qryUSUCLI->cancel();
-        }
-        m_marcouSessao = false;
-    }
+    resetaMarcaCentral();
     FDGestor->commit();
     fdConn->commit();
     qryConfig->close();
@@ -602,32 +597,51 @@ void TfrmMenuPRIVANTO::montaPainelLogin()
     pnlAcesso->setObjectName(QStringLiteral("pnlAcesso"));
     auto *v = new QVBoxLayout(pnlAcesso);
     v->addStretch(1);
-    auto *titulo = rotulo(QStringLiteral("ACESSO AO SISTEMA"), pnlAcesso);
+    auto *titulo = rotulo(QStringLiteral("ACESSO AO SISTEMA PRIVANTO"), pnlAcesso, QStringLiteral("lblAcesso"));
     titulo->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16pt;"));
     titulo->setAlignment(Qt::AlignCenter);
     v->addWidget(titulo);
-    v->addWidget(rotulo(QStringLiteral("Usuário (e-mail)"), pnlAcesso, QStringLiteral("lblUsuario")));
-    edtusuario = new QLineEdit(pnlAcesso);
+    lblLicenciadoLogin = rotulo(QString(), pnlAcesso, QStringLiteral("lblLicenciadoLogin"));
+    lblLicenciadoLogin->setStyleSheet(QStringLiteral("color: green; font-weight: bold;"));
+    lblLicenciadoLogin->setAlignment(Qt::AlignCenter);
+    v->addWidget(lblLicenciadoLogin);
+
+    auto *caixa = new QFrame(pnlAcesso);
+    caixa->setObjectName(QStringLiteral("pnlLogin"));
+    caixa->setStyleSheet(QStringLiteral("#pnlLogin { background: white; border: 1px solid #C0C0C0; }"));
+    auto *c = new QVBoxLayout(caixa);
+    auto *tituloCaixa = rotulo(QStringLiteral("LOGIN"), caixa);
+    tituloCaixa->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    c->addWidget(tituloCaixa);
+    c->addWidget(rotulo(QStringLiteral("Login de Acesso"), caixa, QStringLiteral("lblLogin")));
+    edtusuario = new QLineEdit(caixa);
     edtusuario->setObjectName(QStringLiteral("edtusuario"));
-    v->addWidget(edtusuario);
-    lblSenha = rotulo(QStringLiteral("Senha"), pnlAcesso, QStringLiteral("lblSenha"));
-    v->addWidget(lblSenha);
+    edtusuario->installEventFilter(this);
+    c->addWidget(edtusuario);
+    pnlProximo = new QPushButton(QStringLiteral("Próximo"), caixa);
+    pnlProximo->setObjectName(QStringLiteral("pnlProximo"));
+    connect(pnlProximo, &QPushButton::clicked, this, &TfrmMenuPRIVANTO::pnlProximoClick);
+    c->addWidget(pnlProximo);
+    lblSenha = rotulo(QStringLiteral("Senha"), caixa, QStringLiteral("lblSenha"));
+    c->addWidget(lblSenha);
     auto *hs = new QHBoxLayout;
-    edtSenha = new QLineEdit(pnlAcesso);
-    edtSenha->setObjectName(QStringLiteral("edtSenha"));
-    edtSenha->setEchoMode(QLineEdit::Password);
-    hs->addWidget(edtSenha, 1);
-    spbMostrarSenha = new QToolButton(pnlAcesso);
-    spbMostrarSenha->setObjectName(QStringLiteral("spbMostrarSenha"));
-    spbMostrarSenha->setText(QStringLiteral("👁"));
-    spbMostrarSenha->setCheckable(true);
-    connect(spbMostrarSenha, &QToolButton::toggled, this,
-            [this](bool on) { edtSenha->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password); });
-    hs->addWidget(spbMostrarSenha);
-    v->addLayout(hs);
+    mskSenha = new QLineEdit(caixa);
+    mskSenha->setObjectName(QStringLiteral("mskSenha"));
+    mskSenha->setEchoMode(QLineEdit::Password);
+    connect(mskSenha, &QLineEdit::returnPressed, this, &TfrmMenuPRIVANTO::spbEntrarClick);
+    hs->addWidget(mskSenha, 1);
+    spbPSW = new QToolButton(caixa);
+    spbPSW->setObjectName(QStringLiteral("spbPSW"));
+    spbPSW->setText(QStringLiteral("👁"));
+    connect(spbPSW, &QToolButton::clicked, this, &TfrmMenuPRIVANTO::spbPSWClick);
+    hs->addWidget(spbPSW);
+    c->addLayout(hs);
+    v->addWidget(caixa);
+
     auto *hb = new QHBoxLayout;
     spbEntrar = new QPushButton(QStringLiteral("Entrar"), pnlAcesso);
     spbEntrar->setObjectName(QStringLiteral("spbEntrar"));
+    connect(spbEntrar, &QPushButton::clicked, this, &TfrmMenuPRIVANTO::spbEntrarClick);
     hb->addWidget(spbEntrar);
     spbSair = new QPushButton(QStringLiteral("Sair"), pnlAcesso);
     spbSair->setObjectName(QStringLiteral("spbSair"));
@@ -637,17 +651,23 @@ void TfrmMenuPRIVANTO::montaPainelLogin()
     spbEsqueci = new QPushButton(QStringLiteral("Esqueci minha senha"), pnlAcesso);
     spbEsqueci->setObjectName(QStringLiteral("spbEsqueci"));
     spbEsqueci->setFlat(true);
+    connect(spbEsqueci, &QPushButton::clicked, this, &TfrmMenuPRIVANTO::spbEsqueciClick);
     v->addWidget(spbEsqueci);
     ggProgresso = new QProgressBar(pnlAcesso);
     ggProgresso->setObjectName(QStringLiteral("ggProgresso"));
     v->addWidget(ggProgresso);
     v->addStretch(2);
+    pnlAcesso->setMinimumWidth(380);
     pnlAcesso->setMaximumWidth(420);
     m_areaTrabalho->addWidget(pnlAcesso, 0, 0, Qt::AlignCenter);
 
     pnlLicenciado = new QWidget(area);
     pnlLicenciado->setObjectName(QStringLiteral("pnlLicenciado"));
-    new QVBoxLayout(pnlLicenciado);
+    auto *vl = new QVBoxLayout(pnlLicenciado);
+    vl->addWidget(rotulo(QStringLiteral("Licenciado"), pnlLicenciado));
+    auto *nome = rotulo(QString(), pnlLicenciado, QStringLiteral("lblLicenciado"));
+    nome->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
+    vl->addWidget(nome);
     m_areaTrabalho->addWidget(pnlLicenciado, 0, 0, Qt::AlignCenter);
     pnlLicenciado->setVisible(false);
 }

@@ -66,6 +66,7 @@ public:
     Dataset *qrySMTP = nullptr;
     Dataset *qryUSUCLI = nullptr;
     Dataset *qryUsuario = nullptr;
+    Dataset *qryHC = nullptr;
 
     // --- widgets other screens read or drive
     QWidget *pnlAbrirAgente = nullptr;
@@ -77,8 +78,10 @@ public:
     QWidget *pnlLicenciado = nullptr;
     QLineEdit *edtusuario = nullptr;
     QLabel *lblSenha = nullptr;
-    QLineEdit *edtSenha = nullptr;
-    QToolButton *spbMostrarSenha = nullptr;
+    QLabel *lblLicenciadoLogin = nullptr;
+    QPushButton *pnlProximo = nullptr;
+    QLineEdit *mskSenha = nullptr;
+    QToolButton *spbPSW = nullptr;
     QPushButton *spbEntrar = nullptr;
     QPushButton *spbEsqueci = nullptr;
     QPushButton *spbSair = nullptr;
@@ -111,6 +114,22 @@ public:
     void ResetarPainelLogin();
     static void DisableEditComponents(QWidget *form);
     static void EnableEditComponents(QWidget *form);
+
+    // --- login
+    // The lookup of the typed login ("Próximo", or leaving the login edit).
+    void pnlProximoClick();
+    // The login proper ("Entrar").
+    void spbEntrarClick();
+    void spbPSWClick();
+    void spbEsqueciClick();
+    // Reconnects the organisation connection to the logged-in organisation's
+    // database and upgrades its schema; false when it cannot be reached.
+    bool EstabelecerConexao();
+    bool logado() const { return m_logado; }
+    // Ends the program at once, without the exit question (fatal errors,
+    // leaving a picker): resets the central mark this run set and quits.
+    void EncerrarPrograma();
+    bool encerrado() const { return m_encerrado; }
 
     // Whether this run set the central logged-in mark (the exit resets it only then).
     void setMarcouSessao(bool marcou) { m_marcouSessao = marcou; }
@@ -149,6 +168,11 @@ private:
     bool m_mostrado = false;
     bool m_marcouSessao = false;
     bool m_duplicada = false;
+    bool m_logado = false;
+    bool m_encerrado = false;
+    QString m_loginConsultado;
+    void resetaMarcaCentral();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QGridLayout *m_areaTrabalho = nullptr;
     QVBoxLayout *m_menuLayout = nullptr;
     std::unique_ptr<QLockFile> m_lock;

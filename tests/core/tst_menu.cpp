@@ -132,7 +132,7 @@ private slots:
         // the safe state of the login panel
         QVERIFY(menu.pnlAcesso->isVisible());
         QVERIFY(!menu.pnlLateral->isVisible());
-        QVERIFY(!menu.edtSenha->isVisible());
+        QVERIFY(!menu.mskSenha->isVisible());
         QVERIFY(!menu.spbEntrar->isVisible());
         QCOMPARE(cFORMMGI, QStringLiteral("0"));
         QVERIFY(r.records().isEmpty());

@@ -1,0 +1,281 @@
+// The login of the main window: lookup of the login, the organisation picker,
+// the password check, the reconnection to the organisation's database and the
+// login state the rest of the program reads.
+
+#include "uMenuPRIVANTO.h"
+
+#include "Connection.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "Senha.h"
+#include "uFormularios.h"
+#include "uFuncoes.h"
+#include "uLogAcoes.h"
+#include "uRepositorio.h"
+#include "uSelecionarLicenciado.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+bool TfrmMenuPRIVANTO::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edtusuario) {
+        if (event->type() == QEvent::FocusIn) {
+            pnlProximo->setVisible(true);
+        } else if (event->type() == QEvent::FocusOut && !m_logado && !m_encerrado) {
+            // Leaving the login edit with text in it looks the login up, once per text.
+            const QString login = edtusuario->text().trimmed();
+            if (!login.isEmpty() && login != m_loginConsultado)
+                QMetaObject::invokeMethod(this, &TfrmMenuPRIVANTO::pnlProximoClick, Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMenuPRIVANTO::pnlProximoClick()
+{
+    const QString login = edtusuario->text().trimmed();
+    if (login.isEmpty() || m_logado || m_encerrado)
+        return;
+    m_loginConsultado = login;
+    qryUSUCLI->close();
+    qryUSUCLI->setSql(QStringLiteral("SELECT U.*, C.NMEBANCO_CLIENTE, C.CNPJCPF_CLIENTE, C.NME_CLIENTE FROM usuario U "
+                                     "JOIN cliente C ON C.ID_CLIENTE = U.ID_CLIENTE "
+                                     "WHERE LOGIN_USUARIO = :PARAM0 "
+                                     "ORDER BY C.NME_CLIENTE"));
+    qryUSUCLI->setReadOnlyFields(
+        {QStringLiteral("NMEBANCO_CLIENTE"), QStringLiteral("CNPJCPF_CLIENTE"), QStringLiteral("NME_CLIENTE")});
+    qryUSUCLI->setParam(QStringLiteral("PARAM0"), login);
+    // The central connection may have failed at start: try it again.
+    if (!FDGestor->isOpen())
+        AbrirBancoGestor();
+    if (!qryUSUCLI->open()) {
+        Dialogs::error(QStringLiteral(
+            "Erro: Não foi possivel estabelecer conexão com o Servidor. \rVerifique a sua Conexão com a Rede ou Internet"));
+        EncerrarPrograma();
+        return;
+    }
+    if (qryUSUCLI->isEmpty()) {
+        m_loginConsultado.clear();
+        Dialogs::information(QStringLiteral("Login não localizado"));
+        edtusuario->setFocus();
+        return;
+    }
+    if (qryUSUCLI->recordCount() > 1) {
+        TfrmSelecionarLicenciado seletor(this);
+        if (seletor.Selecionar(qryUSUCLI) != QDialog::Accepted) {
+            EncerrarPrograma();
+            return;
+        }
+    }
+    pnlProximo->setVisible(false);
+    lblSenha->setVisible(true);
+    mskSenha->setVisible(true);
+    mskSenha->clear();
+    spbPSW->setVisible(true);
+    spbEntrar->setVisible(true);
+    spbEsqueci->setVisible(true);
+    lblLicenciadoLogin->setText(qryUSUCLI->fieldByName(QStringLiteral("NME_CLIENTE")).asString());
+    mskSenha->setFocus();
+}
+
+void TfrmMenuPRIVANTO::spbPSWClick()
+{
+    mskSenha->setEchoMode(mskSenha->echoMode() == QLineEdit::Password ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void TfrmMenuPRIVANTO::spbEsqueciClick()
+{
+    QWidget *recupera = Formularios::form(QStringLiteral("frmRecupearSenha"));
+    if (!recupera)
+        return;
+    pnlAcesso->setVisible(false);
+    if (auto *d = qobject_cast<QDialog *>(recupera))
+        d->exec();
+    if (!m_encerrado)
+        pnlAcesso->setVisible(true);
+}
+
+void TfrmMenuPRIVANTO::spbEntrarClick()
+{
+    if (m_logado || !qryUSUCLI->isActive() || qryUSUCLI->recNo() < 0)
+        return;
+    // 1-2: password, then status.
+    if (!Senha::verify(qryUSUCLI->fieldByName(QStringLiteral("PSW_USUARIO")).asString(), mskSenha->text())) {
+        Dialogs::information(QStringLiteral("Senha Inválida"));
+        mskSenha->setFocus();
+        return;
+    }
+    if (qryUSUCLI->fieldByName(QStringLiteral("STATUS_USUARIO")).asInteger() == 1) {
+        Dialogs::information(QStringLiteral("Este usuário encontra-se inativo\rContacte o ADMINISTRADOR do Sistema"));
+        mskSenha->setFocus();
+        return;
+    }
+    mskSenha->clear(); // the typed password is not kept on screen
+
+    // 3: the login values of the chosen row.
+    ggProgresso->setVisible(true);
+    ggProgresso->setValue(10);
+    cBANCO = qryUSUCLI->fieldByName(QStringLiteral("NMEBANCO_CLIENTE")).asString();
+    cCPFCNPJ = qryUSUCLI->fieldByName(QStringLiteral("CNPJCPF_CLIENTE")).asString();
+    nID_Licenciado = 1;
+    lblUSUARIO->setText(QStringLiteral("USUÁRIO: ") + qryUSUCLI->fieldByName(QStringLiteral("NOME_USUARIO")).asString());
+
+    // 4: the organisation account (by the chosen row's account, so that two
+    // organisations with the same or no CNPJ are never mixed up), the central
+    // mail account and the support history.
+    ggProgresso->setValue(50);
+    const int idCliente = qryUSUCLI->fieldByName(QStringLiteral("ID_CLIENTE")).asInteger();
+    qryCLIENTE->close();
+    qryCLIENTE->setSql(QStringLiteral("SELECT * FROM cliente WHERE ID_CLIENTE = :PARAM"));
+    qryCLIENTE->setUpdateTable(QStringLiteral("cliente"), QStringLiteral("ID_CLIENTE"));
+    qryCLIENTE->setCachedUpdates(true);
+    qryCLIENTE->setParam(QStringLiteral("PARAM"), idCliente);
+    qrySMTP->close();
+    qrySMTP->setSql(QStringLiteral("SELECT * FROM configsmtp"));
+    qryHC->close();
+    qryHC->setSql(QStringLiteral("SELECT H.*, C.CNPJCPF_CLIENTE FROM historicocontato H "
+                                 "JOIN cliente C ON C.ID_CLIENTE = H.ID_CLIENTE "
+                                 "WHERE H.ID_CLIENTE = :PARAM "
+                                 "ORDER BY H.DATA_HC DESC"));
+    qryHC->setParam(QStringLiteral("PARAM"), idCliente);
+    const bool contaOk = qryCLIENTE->open() && !qryCLIENTE->isEmpty() && qrySMTP->open() && qryHC->open();
+    if (!contaOk) {
+        pnlCredencial->setText(QStringLiteral("Sem Conexão"));
+        const QString erro = qryCLIENTE->lastError().isEmpty()
+                                 ? (qrySMTP->lastError().isEmpty() ? qryHC->lastError() : qrySMTP->lastError())
+                                 : qryCLIENTE->lastError();
+        Dialogs::error(erro.isEmpty() ? QStringLiteral("Conta do licenciado não localizada") : erro);
+        ggProgresso->setVisible(false);
+        return;
+    }
+    cNomeLicenciado = qryCLIENTE->fieldByName(QStringLiteral("NME_CLIENTE")).asString();
+    pnlCredencial->setStyleSheet(QStringLiteral("color: black;"));
+    pnlCredencial->setText(QStringLiteral("Credenciais verificadas"));
+    lblNomeCliente->setText(cNomeLicenciado);
+    ggProgresso->setValue(70);
+
+    // 5: the organisation database, upgraded before anything reads it.
+    if (!EstabelecerConexao()) {
+        Dialogs::error(QStringLiteral("Erro: Não foi possivel estabelecer conexão com o banco de dados. \rVerifique a "
+                                      "sua Conexão com a Rede ou Internet"));
+        EncerrarPrograma();
+        return;
+    }
+
+    // 6: the organisation's own copy of the user is the one source of level and rights.
+    qryUsuario->close();
+    qryUsuario->setSql(QStringLiteral("SELECT * FROM usuario where LOGIN_USUARIO = :PARAM0"));
+    qryUsuario->setParam(QStringLiteral("PARAM0"), m_loginConsultado);
+    if (!qryUsuario->open() || qryUsuario->isEmpty()) {
+        Dialogs::warning(QStringLiteral("ATENÇÃO! \rEste login não está cadastrado no banco de dados do licenciado."
+                                        "\rContacte o ADMINISTRADOR do Sistema"));
+        nID_Usuario = 0;
+        return;
+    }
+    nID_Usuario = qryUsuario->fieldByName(QStringLiteral("ID_USUARIO")).asInteger();
+    nNivel_Usuario = qryUsuario->fieldByName(QStringLiteral("NIVEL_USUARIO")).asInteger();
+
+    // 7: the central logged-in mark.
+    if (qryUSUCLI->refresh() && qryUSUCLI->edit()) {
+        qryUSUCLI->setValue(QStringLiteral("STATUS_USUARIO"), 2);
+        if (qryUSUCLI->post() && qryUSUCLI->applyUpdates()) {
+            FDGestor->commit();
+            m_marcouSessao = true;
+        } else {
+            Dialogs::error(QStringLiteral("Erro ao registrar usuário: ") + qryUSUCLI->lastError());
+            qryUSUCLI->cancelUpdates();
+        }
+    } else {
+        Dialogs::error(QStringLiteral("Erro ao registrar usuário: ") + qryUSUCLI->lastError());
+    }
+
+    // 8: users below the global administrator pick one of their controllers.
+    if (nNivel_Usuario > 0 && nNivel_Usuario < 9) {
+        auto *seletor = qobject_cast<QDialog *>(Formularios::form(QStringLiteral("frmSelecionarControlador")));
+        if (!seletor) {
+            Dialogs::warning(QStringLiteral("ATENÇÃO! \rNenhum Agente de Tratamento está liberado para este usuário."));
+            EncerrarPrograma();
+            return;
+        }
+        if (seletor->exec() != QDialog::Accepted) {
+            EncerrarPrograma();
+            return;
+        }
+    }
+
+    // 9-14: the working screen.
+    m_logado = true;
+    if (auto *nome = pnlLicenciado->findChild<QLabel *>(QStringLiteral("lblLicenciado")))
+        nome->setText(cNomeLicenciado);
+    pnlLicenciado->setVisible(true);
+    pnlAcesso->setVisible(false);
+    pnlLateral->setVisible(true);
+    if (nNivel_Usuario == 0)
+        ConfigurarMenu();
+    if (frmRepositorio)
+        frmRepositorio->RegistraLog(nID_Usuario, LOG_ENTRADA, QStringLiteral("Acesso ao Painel de Controle"));
+    const bool admin = nNivel_Usuario == 0;
+    spbConfig->setVisible(admin);
+    spbBaseConhecimento->setVisible(admin);
+    spbSuporte->setVisible(admin);
+    spbBackup->setVisible(admin);
+    qryConfig->open();
+    QMap<QString, bool> direitos;
+    for (int i = 1; i <= 10; ++i) {
+        const QString campo = QStringLiteral("MOD%1_USU").arg(i);
+        direitos.insert(campo, qryUsuario->fieldByName(campo).asBoolean());
+    }
+    AplicarDireitos(direitos);
+}
+
+bool TfrmMenuPRIVANTO::EstabelecerConexao()
+{
+    const QString host = qryCLIENTE->fieldByName(QStringLiteral("LOCALBANCO_CLIENTE")).asString();
+    ggProgresso->setValue(90);
+    if (!fdConn->reconnect(host.isEmpty() ? fdConn->params().host : host, cBANCO))
+        return false;
+    lblServer->setText(QStringLiteral("BD: ") + cBANCO + QStringLiteral(" "));
+    imgAtivo->setVisible(true);
+    ggProgresso->setValue(100);
+    if (frmRepositorio) {
+        frmRepositorio->setConnection(fdConn);
+        frmRepositorio->AtualizaDB();
+    }
+    ggProgresso->setVisible(false);
+    return true;
+}
+
+void TfrmMenuPRIVANTO::resetaMarcaCentral()
+{
+    if (!m_marcouSessao || !qryUSUCLI->isActive() || qryUSUCLI->recNo() < 0)
+        return;
+    if (qryUSUCLI->edit()) {
+        qryUSUCLI->setValue(QStringLiteral("STATUS_USUARIO"), 0);
+        qryUSUCLI->setValue(QStringLiteral("IP_USUARIO"), QString());
+        qryUSUCLI->setValue(QStringLiteral("PC_USUARIO"), QString());
+        if (qryUSUCLI->post())
+            qryUSUCLI->applyUpdates();
+        else
+            qryUSUCLI->cancel();
+    }
+    m_marcouSessao = false;
+}
+
+void TfrmMenuPRIVANTO::EncerrarPrograma()
+{
+    if (m_encerrado)
+        return;
+    m_encerrado = true;
+    resetaMarcaCentral();
+    FDGestor->commit();
+    fdConn->commit();
+    hide();
+    QCoreApplication::exit(0);
+}

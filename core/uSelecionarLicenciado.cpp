@@ -1,0 +1,61 @@
+#include "uSelecionarLicenciado.h"
+
+#include "Dataset.h"
+#include "DatasetModel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TfrmSelecionarLicenciado::TfrmSelecionarLicenciado(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSelecionarLicenciado"));
+    setWindowTitle(QStringLiteral("Seleção de Controlador"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setModal(true);
+    auto *v = new QVBoxLayout(this);
+    auto *cab = new QLabel(QStringLiteral("SELECIONAR AREA DO CONSULTOR OU EMPRESA LICENCIADA"), this);
+    cab->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    v->addWidget(cab);
+    dbgLicenciados = new QTableView(this);
+    dbgLicenciados->setObjectName(QStringLiteral("dbgLicenciados"));
+    dbgLicenciados->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgLicenciados->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgLicenciados->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgLicenciados->horizontalHeader()->setStretchLastSection(true);
+    dbgLicenciados->verticalHeader()->hide();
+    v->addWidget(dbgLicenciados);
+    auto *h = new QHBoxLayout;
+    spbSelecionar = new QPushButton(QStringLiteral("Selecionar"), this);
+    spbSelecionar->setObjectName(QStringLiteral("spbSelecionar"));
+    spbSairSistema = new QPushButton(QStringLiteral("Sair do Sistema"), this);
+    spbSairSistema->setObjectName(QStringLiteral("spbSairSistema"));
+    h->addWidget(spbSelecionar);
+    h->addWidget(spbSairSistema);
+    v->addLayout(h);
+    resize(520, 360);
+    connect(spbSelecionar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(spbSairSistema, &QPushButton::clicked, this, &QDialog::reject);
+    connect(dbgLicenciados, &QTableView::doubleClicked, this, &QDialog::accept);
+}
+
+int TfrmSelecionarLicenciado::Selecionar(Dataset *qryUSUCLI)
+{
+    m_ds = qryUSUCLI;
+    delete m_model;
+    m_model = new DatasetModel(qryUSUCLI, this);
+    m_model->setColumns({QStringLiteral("NME_CLIENTE")});
+    if (FieldDef *d = qryUSUCLI->fieldDef(qryUSUCLI->fieldIndex(QStringLiteral("NME_CLIENTE"))))
+        d->displayLabel = QStringLiteral("LISTA DE LICENCIADOS");
+    dbgLicenciados->setModel(m_model);
+    connect(dbgLicenciados->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &atual) {
+                if (atual.isValid())
+                    m_ds->moveTo(atual.row());
+            });
+    dbgLicenciados->selectRow(std::max(qryUSUCLI->recNo(), 0));
+    return exec();
+}
