@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchServidor.h"
 #include "Connection.h"
 #include "Provisionamento.h"
 #include "uRepositorio.h"
@@ -15,11 +16,7 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    ConnectionParams p;
-    p.host = qEnvironmentVariable("PRIVANTO_TEST_DB_HOST", QStringLiteral("127.0.0.1"));
-    p.port = qEnvironmentVariable("PRIVANTO_TEST_DB_PORT", QStringLiteral("3306")).toInt();
-    p.user = qEnvironmentVariable("PRIVANTO_TEST_DB_USER");
-    p.password = qEnvironmentVariable("PRIVANTO_TEST_DB_PASSWORD");
+    ConnectionParams p = benchServidor();
     Connection server(QStringLiteral("bench-server"));
     if (!server.open(p)) {
         std::fprintf(stderr, "bench_atualizadb: cannot connect: %s\n", qPrintable(server.lastError()));

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchServidor.h"
 #include "Connection.h"
 #include "Dataset.h"
 
@@ -74,11 +75,7 @@ double dataset(Connection &c, int limit)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    ConnectionParams p;
-    p.host = qEnvironmentVariable("PRIVANTO_TEST_DB_HOST", QStringLiteral("127.0.0.1"));
-    p.port = qEnvironmentVariable("PRIVANTO_TEST_DB_PORT", QStringLiteral("3306")).toInt();
-    p.user = qEnvironmentVariable("PRIVANTO_TEST_DB_USER");
-    p.password = qEnvironmentVariable("PRIVANTO_TEST_DB_PASSWORD");
+    ConnectionParams p = benchServidor();
     Connection admin(QStringLiteral("bench-admin"));
     if (!admin.open(p)) {
         std::fprintf(stderr, "bench_dataset: cannot connect: %s\n", qPrintable(admin.lastError()));

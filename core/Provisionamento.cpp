@@ -3,9 +3,12 @@
 #include "Clock.h"
 #include "Connection.h"
 #include "Senha.h"
+#include "Sigilo.h"
 #include "SqlRecursos.h"
 #include "SqlText.h"
 #include "uFuncoes.h"
+
+#include <QUrl>
 
 #ifndef PRIVANTO_VERSAO
 #define PRIVANTO_VERSAO ""
@@ -30,7 +33,7 @@ bool existeTabela(Connection &c, const QString &banco, const QString &tabela)
 
 // Creates the database (when missing) and its tables from a script; a failure
 // drops what this run created so that the next run starts clean.
-bool criaBanco(Connection &c, const QString &nome, const QString &script, const QString &tabelaMarca,
+bool criaBanco(Connection &c, const QString &nome, const QStringList &scripts, const QString &tabelaMarca,
                ResultadoProvisao &r)
 {
     const bool existia = existeBanco(c, nome);
@@ -45,13 +48,15 @@ bool criaBanco(Connection &c, const QString &nome, const QString &script, const 
         r.erro = c.lastError();
         return false;
     }
-    for (const QString &comando : SqlRecursos::comandos(script)) {
-        if (!c.execRaw(comando)) {
-            r.erro = QStringLiteral("Erro ao criar as tabelas de %1: %2\n[%3]")
-                         .arg(nome, c.lastError(), comando.left(200));
-            if (!existia)
-                c.execRaw(QStringLiteral("DROP DATABASE %1").arg(quoteIdentifier(nome)));
-            return false;
+    for (const QString &script : scripts) {
+        for (const QString &comando : SqlRecursos::comandos(script)) {
+            if (!c.execRaw(comando)) {
+                r.erro = QStringLiteral("Erro ao criar as tabelas de %1: %2\n[%3]")
+                             .arg(nome, c.lastError(), comando.left(200));
+                if (!existia)
+                    c.execRaw(QStringLiteral("DROP DATABASE %1").arg(quoteIdentifier(nome)));
+                return false;
+            }
         }
     }
     r.feitos << QStringLiteral("banco %1 criado").arg(nome);
@@ -76,14 +81,16 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
         return r;
     }
     const int feitosAntes = int(r.feitos.size());
-    if (!criaBanco(servidor, pedido.bancoCentral, QStringLiteral("privantogestor.sql"), QStringLiteral("cliente"), r))
+    if (!criaBanco(servidor, pedido.bancoCentral, {QStringLiteral("privantogestor.sql")}, QStringLiteral("cliente"), r))
         return r;
     // A new central directory publishes the version being installed, so the
     // first start offers no update.
     if (r.feitos.size() > feitosAntes)
         servidor.exec(QStringLiteral("INSERT INTO %1.versao (versao) VALUES (:V)").arg(quoteIdentifier(pedido.bancoCentral)),
                       {{QStringLiteral("V"), QStringLiteral(PRIVANTO_VERSAO)}});
-    if (!criaBanco(servidor, pedido.bancoOrganizacao, QStringLiteral("organizacao.sql"), QStringLiteral("usuario"), r))
+    if (!criaBanco(servidor, pedido.bancoOrganizacao,
+                   {QStringLiteral("organizacao.sql"), QStringLiteral("paises.sql"), QStringLiteral("statusdsar.sql")},
+                   QStringLiteral("usuario"), r))
         return r;
 
     const QString central = quoteIdentifier(pedido.bancoCentral);
@@ -182,6 +189,98 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
         return r;
     }
     r.feitos << QStringLiteral("administrador %1 criado").arg(pedido.loginAdmin);
+    r.ok = true;
+    return r;
+}
+
+ResultadoAssistente GravarAssistente(Connection &servidor, const PedidoAssistente &pedido)
+{
+    ResultadoAssistente r;
+    if (!servidor.isOpen()) {
+        r.erro = QStringLiteral("Sem conexão com o servidor de banco de dados");
+        return r;
+    }
+    // Column sizes of the organisation account.
+    constexpr int kTamanhoTexto = 100;
+    constexpr int kTamanhoChave = 255;
+
+    QStringList campos;
+    QVariantMap valores;
+    QStringList feitos;
+    if (pedido.endereco) {
+        const QString endereco = pedido.endereco->trimmed();
+        const QUrl url(endereco, QUrl::StrictMode);
+        const QString esquema = url.scheme().toLower();
+        if (!endereco.isEmpty() && (!url.isValid() || url.host().isEmpty() ||
+                                    (esquema != QLatin1String("http") && esquema != QLatin1String("https")))) {
+            r.erro = QStringLiteral("O endereço do assistente deve ser um endereço http ou https: %1").arg(endereco);
+            return r;
+        }
+        if (endereco.size() > kTamanhoTexto) {
+            r.erro = QStringLiteral("O endereço do assistente passa de %1 caracteres").arg(kTamanhoTexto);
+            return r;
+        }
+        campos << QStringLiteral("BASEURLAPI_CLIENTE = :ENDERECO");
+        valores.insert(QStringLiteral("ENDERECO"), endereco);
+        feitos << QStringLiteral("endereço do assistente: %1").arg(endereco);
+    }
+    if (pedido.modelo) {
+        const QString modelo = pedido.modelo->trimmed();
+        if (modelo.size() > kTamanhoTexto) {
+            r.erro = QStringLiteral("O modelo do assistente passa de %1 caracteres").arg(kTamanhoTexto);
+            return r;
+        }
+        campos << QStringLiteral("MODELOAPI_CLIENTE = :MODELO");
+        valores.insert(QStringLiteral("MODELO"), modelo);
+        feitos << QStringLiteral("modelo do assistente: %1").arg(modelo);
+    }
+    if (pedido.chave) {
+        const QString chave = pedido.chave->trimmed();
+        if (chave.isEmpty()) {
+            r.erro = QStringLiteral("A chave do assistente está vazia");
+            return r;
+        }
+        if (pedido.chaveSigilo.isEmpty()) {
+            r.erro = QStringLiteral("Falta a chave de sigilo da instalação para guardar a chave do assistente");
+            return r;
+        }
+        const QString selada = Sigilo::seal(chave, pedido.chaveSigilo);
+        if (selada.size() > kTamanhoChave) {
+            r.erro = QStringLiteral("A chave do assistente é longa demais para ser guardada selada "
+                                    "(%1 caracteres selados; o limite é %2)")
+                         .arg(selada.size())
+                         .arg(kTamanhoChave);
+            return r;
+        }
+        campos << QStringLiteral("CHAVEAPI_CLIENTE = :CHAVE");
+        valores.insert(QStringLiteral("CHAVE"), selada);
+        feitos << QStringLiteral("chave do assistente gravada selada");
+    }
+    if (campos.isEmpty()) {
+        r.ok = true;
+        return r;
+    }
+
+    const QString central = quoteIdentifier(pedido.bancoCentral);
+    const QVariant id = servidor.scalar(QStringLiteral("SELECT ID_CLIENTE FROM %1.cliente WHERE NMEBANCO_CLIENTE = :B "
+                                                       "ORDER BY ID_CLIENTE LIMIT 1")
+                                            .arg(central),
+                                        {{QStringLiteral("B"), pedido.bancoOrganizacao}});
+    if (!id.isValid()) {
+        r.erro = servidor.lastError().isEmpty()
+                     ? QStringLiteral("A organização do banco %1 não está registrada em %2")
+                           .arg(pedido.bancoOrganizacao, pedido.bancoCentral)
+                     : servidor.lastError();
+        return r;
+    }
+    valores.insert(QStringLiteral("ID"), id);
+    if (!servidor.exec(QStringLiteral("UPDATE %1.cliente SET %2 WHERE ID_CLIENTE = :ID")
+                           .arg(central, campos.join(QStringLiteral(", "))),
+                       valores)) {
+        r.erro = QStringLiteral("Erro ao gravar o assistente da organização: %1").arg(servidor.lastError());
+        return r;
+    }
+    r.feitos = feitos;
     r.ok = true;
     return r;
 }

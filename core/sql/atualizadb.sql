@@ -12,7 +12,7 @@
 -- {{DB}} stands for the organisation database name, back-quoted and escaped.
 --
 -- Table names are written in lower case (the server runs lower_case_table_names = 1).
--- Points that differ from the Part's text on purpose (see the schema report):
+-- Points that differ from the first form of these statements on purpose:
 --   11      PSW_USUARIO is kept VARCHAR(255) (Argon2id hashes), never narrowed to 30.
 --   27      FK2_MD_ITEM: ON DELETE NO ACTION (a 5W2H item in use cannot be deleted).
 --   31      FK2_GRUPOAPOIO_PROCESSO: ON DELETE SET NULL (items survive their member).
@@ -95,7 +95,7 @@ ALTER TABLE `configwmq`
   ADD COLUMN `TXT_MAILQUEST` BLOB NULL DEFAULT NULL AFTER `SMTP_PSW`,
   ADD COLUMN `TXT_MAILREL` BLOB NULL DEFAULT NULL AFTER `TXT_MAILQUEST`;
 
--- 11 (mended: the Part redefines PSW_USUARIO as varchar(30); it holds Argon2id hashes, so it stays varchar(255))
+-- 11 (mended: first written as varchar(30); it holds Argon2id hashes, so it stays varchar(255))
 ALTER TABLE `usuario`
   MODIFY COLUMN `PSW_USUARIO` VARCHAR(255) NULL DEFAULT NULL;
 

@@ -6,9 +6,9 @@
 --
 -- Secrets: PSW_USUARIO holds an Argon2id hash (libsodium crypto_pwhash_str, up to 128
 -- bytes) and SMTP_PSW and CHAVEAPI_CLIENTE hold sealed, base64 text; all three are
--- VARCHAR(255) instead of the 30, 60 and 100 characters the Parts give.
+-- VARCHAR(255) instead of the 30, 60 and 100 characters first planned.
 --
--- Not seeded: `versao` (one row maintained by the maker; no Part fixes its value),
+-- Not seeded: `versao` (one row maintained by the maker; its value is the published program's),
 -- `cliente` and the central copies of the users (provisioning of each organisation).
 
 CREATE TABLE `cliente` (

@@ -99,6 +99,24 @@ int compareValues(const QVariant &a, const QVariant &b, bool caseInsensitive)
     return asText(a).compare(asText(b), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
 
+QString textoValor(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return asText(v);
+    }
+}
+
 // ---------------------------------------------------------------- Field
 
 QString Field::name() const
@@ -123,21 +141,7 @@ bool Field::isNull() const
 
 QString Field::asString() const
 {
-    const QVariant v = value();
-    if (v.isNull())
-        return {};
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("hh:mm:ss"));
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return asText(v);
-    }
+    return textoValor(value());
 }
 
 int Field::asInteger() const
@@ -422,6 +426,16 @@ bool Dataset::open()
         fail(QStringLiteral("O comando não devolve registros"));
         return false;
     }
+    carrega(std::move(q));
+    m_state = Browse;
+    emit stateChanged(m_state);
+    emit reset();
+    setCursor(m_view.isEmpty() ? -1 : 0);
+    return true;
+}
+
+void Dataset::carrega(std::unique_ptr<QSqlQuery> q)
+{
     emit aboutToReset();
     m_query = std::move(q);
     buildFields();
@@ -436,11 +450,6 @@ bool Dataset::open()
         rebuildView();
     }
     m_resetting = false;
-    m_state = Browse;
-    emit stateChanged(m_state);
-    emit reset();
-    setCursor(m_view.isEmpty() ? -1 : 0);
-    return true;
 }
 
 void Dataset::close()
@@ -485,20 +494,7 @@ bool Dataset::refresh()
     }
     if (!exec(*q, m_sql, m_params))
         return false;
-    emit aboutToReset();
-    m_query = std::move(q);
-    buildFields();
-    resolveSort();
-    m_rows.clear();
-    m_view.clear();
-    m_allFetched = false;
-    m_resetting = true;
-    fetchMore();
-    if (needsAllRows()) {
-        fetchAll();
-        rebuildView();
-    }
-    m_resetting = false;
+    carrega(std::move(q));
     emit reset();
     if (!key.isNull() && locate(m_keyField, key))
         return true;

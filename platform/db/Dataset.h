@@ -237,6 +237,8 @@ private:
     };
 
     bool exec(QSqlQuery &q, const QString &sql, const QVariantMap &params);
+    // Takes a new result: fields, first rowset (every row when filtered or sorted).
+    void carrega(std::unique_ptr<QSqlQuery> q);
     void setState(State s);
     void fail(const QString &message);
     void buildFields();
@@ -290,6 +292,10 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Dataset::LocateOptions)
+
+// A value as the program shows it: dates dd/MM/yyyy, date-times with the time,
+// texts stored as bytes decoded from UTF-8, flags True/False, null as empty.
+QString textoValor(const QVariant &value);
 
 // Compares two database values: numbers as numbers, texts as texts, dates as dates;
 // a null sorts first. Returns <0, 0 or >0.

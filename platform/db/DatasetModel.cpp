@@ -82,18 +82,7 @@ int DatasetModel::columnCount(const QModelIndex &parent) const
 
 QString DatasetModel::displayText(const QVariant &v)
 {
-    if (v.isNull())
-        return {};
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(v.toByteArray());
-    default:
-        return v.toString();
-    }
+    return textoValor(v);
 }
 
 QVariant DatasetModel::data(const QModelIndex &index, int role) const
