@@ -61,8 +61,22 @@ int main(int argc, char **argv)
         QStringLiteral("admin-password-file"),
         QStringLiteral("Arquivo com a senha do administrador; sem ele uma senha é gerada e mostrada uma vez."),
         QStringLiteral("arquivo"));
+    const QCommandLineOption assistantEndpoint(QStringLiteral("assistant-endpoint"),
+                                               QStringLiteral("Endereço da API do assistente da organização."),
+                                               QStringLiteral("url"));
+    const QCommandLineOption assistantModel(QStringLiteral("assistant-model"),
+                                            QStringLiteral("Modelo do assistente da organização."),
+                                            QStringLiteral("nome"));
+    const QCommandLineOption assistantKeyFile(
+        QStringLiteral("assistant-key-file"),
+        QStringLiteral("Arquivo cuja primeira linha é a chave da API do assistente; é gravada selada com a chave de "
+                       "sigilo de --seal-key-file ou de PRIVANTO_SEAL_KEY."),
+        QStringLiteral("arquivo"));
+    const QCommandLineOption sealKeyFile(QStringLiteral("seal-key-file"),
+                                         QStringLiteral("Arquivo cuja primeira linha é a chave de sigilo da instalação."),
+                                         QStringLiteral("arquivo"));
     p.addOptions({host, port, socket, user, passwordFile, central, orgDb, orgName, cnpj, orgHost, adminLogin,
-                  adminPasswordFile});
+                  adminPasswordFile, assistantEndpoint, assistantModel, assistantKeyFile, sealKeyFile});
     p.process(app);
     if (!p.positionalArguments().isEmpty()) {
         complain(QStringLiteral("argumento inesperado: %1 (veja --help)").arg(p.positionalArguments().first()));
@@ -105,6 +119,39 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    // The organisation's assistant, when asked for.
+    PedidoAssistente assistente;
+    assistente.bancoCentral = pedido.bancoCentral;
+    assistente.bancoOrganizacao = pedido.bancoOrganizacao;
+    if (p.isSet(assistantEndpoint))
+        assistente.endereco = p.value(assistantEndpoint);
+    if (p.isSet(assistantModel))
+        assistente.modelo = p.value(assistantModel);
+    if (p.isSet(assistantKeyFile)) {
+        QString chave;
+        if (!readFirstLine(p.value(assistantKeyFile), &chave)) {
+            complain(QStringLiteral("não foi possível ler %1").arg(p.value(assistantKeyFile)));
+            return 2;
+        }
+        if (chave.isEmpty()) {
+            complain(QStringLiteral("a chave do assistente em %1 está vazia").arg(p.value(assistantKeyFile)));
+            return 2;
+        }
+        QString sigilo = qEnvironmentVariable("PRIVANTO_SEAL_KEY");
+        if (p.isSet(sealKeyFile) && !readFirstLine(p.value(sealKeyFile), &sigilo)) {
+            complain(QStringLiteral("não foi possível ler %1").arg(p.value(sealKeyFile)));
+            return 2;
+        }
+        if (sigilo.isEmpty()) {
+            complain(QStringLiteral("informe a chave de sigilo (--seal-key-file ou PRIVANTO_SEAL_KEY) para selar a "
+                                    "chave do assistente"));
+            return 2;
+        }
+        assistente.chave = chave;
+        assistente.chaveSigilo = sigilo.toUtf8();
+    }
+    const bool comAssistente = assistente.endereco || assistente.modelo || assistente.chave;
+
     Connection server(QStringLiteral("privanto-admin"));
     if (!server.open(cp)) {
         complain(QStringLiteral("não foi possível conectar a %1:%2: %3")
@@ -118,7 +165,7 @@ int main(int argc, char **argv)
         complain(r.erro);
         return 1;
     }
-    if (!r.mudou()) {
+    if (!r.mudou() && !comAssistente) {
         say(QStringLiteral("Nada a fazer: %1 e %2 já estão provisionados.").arg(pedido.bancoCentral, pedido.bancoOrganizacao));
         return 0;
     }
@@ -127,5 +174,14 @@ int main(int argc, char **argv)
     if (!r.senhaGerada.isEmpty())
         say(QStringLiteral("Login do administrador: %1\nSenha (anote; não será mostrada de novo): %2")
                 .arg(pedido.loginAdmin, r.senhaGerada));
+    if (comAssistente) {
+        const ResultadoAssistente ra = GravarAssistente(server, assistente);
+        if (!ra.ok) {
+            complain(ra.erro);
+            return 1;
+        }
+        for (const QString &f : ra.feitos)
+            say(QStringLiteral("- ") + f);
+    }
     return 0;
 }

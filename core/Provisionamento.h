@@ -3,8 +3,11 @@
 // organisation database with its first global administrator. Running it again
 // on a provisioned server changes nothing.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class Connection;
 
@@ -33,3 +36,26 @@ struct ResultadoProvisao
 // servidor: an open connection to the server with an account that may create
 // databases. Its default database is changed along the way.
 ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido);
+
+// The organisation's assistant settings in its central account (the `cliente`
+// row of the organisation database bancoOrganizacao). Only the values given
+// change; the key is stored sealed with chaveSigilo, never in the clear.
+struct PedidoAssistente
+{
+    QString bancoCentral = QStringLiteral("privantogestor");
+    QString bancoOrganizacao = QStringLiteral("privanto_demo");
+    std::optional<QString> endereco; // BASEURLAPI_CLIENTE
+    std::optional<QString> modelo;   // MODELOAPI_CLIENTE
+    std::optional<QString> chave;    // the key itself; CHAVEAPI_CLIENTE gets it sealed
+    QByteArray chaveSigilo;          // the installation's sealing key (needed with chave)
+};
+
+// What changed, for the administrator (never the key); an error leaves the row as it was.
+struct ResultadoAssistente
+{
+    bool ok = false;
+    QString erro;
+    QStringList feitos;
+};
+
+ResultadoAssistente GravarAssistente(Connection &servidor, const PedidoAssistente &pedido);

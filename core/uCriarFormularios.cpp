@@ -1,8 +1,16 @@
 #include "uFormularios.h"
 
+#include "uAgenteTratamento.h"
+#include "uBaseConhecimento.h"
+#include "uChatAtividade.h"
+#include "uDetalheAgente.h"
 #include "uMensagem.h"
 #include "uMenuPRIVANTO.h"
+#include "uSelecionarControlador.h"
 #include "uTermoUso.h"
+#include "uUsuario.h"
+#include "uPermissaoAcesso.h"
+#include "uConfiguracao.h"
 #include "ucaptchaText.h"
 
 namespace {
@@ -10,6 +18,10 @@ template <typename Form> Form *cria(TfrmMenuPRIVANTO *menu, const QString &nome,
 {
     if (!global)
         global = new Form(menu);
+    // A work form is a child of the main window until it is docked: it must not
+    // appear (nor run its show handler) when the main window is shown.
+    if (!global->isWindow())
+        global->hide();
     Formularios::registrar(nome, global);
     return global;
 }
@@ -20,4 +32,12 @@ void CriarFormularios(TfrmMenuPRIVANTO *menu)
     RegistrarCaptcha(cria(menu, QStringLiteral("frmCaptcha"), frmCaptcha));
     cria(menu, QStringLiteral("frmMensagens"), frmMensagens);
     cria(menu, QStringLiteral("frmTermoUso"), frmTermoUso);
+    cria(menu, QStringLiteral("frmChatAtividade"), frmChatAtividade);
+    cria(menu, QStringLiteral("frmBaseConhecimento"), frmBaseConhecimento);
+    cria(menu, QStringLiteral("frmAgenteTratamento"), frmAgenteTratamento);
+    cria(menu, QStringLiteral("frmDetalheAgente"), frmDetalheAgente);
+    cria(menu, QStringLiteral("frmSelecionarControlador"), frmSelecionarControlador);
+    cria(menu, QStringLiteral("frmUsuario"), frmUsuario);
+    cria(menu, QStringLiteral("frmPermissaoAcesso"), frmPermissaoAcesso);
+    cria(menu, QStringLiteral("frmConfiguração"), frmConfiguracao);
 }

@@ -1,0 +1,82 @@
+#include "ChaveAssistente.h"
+
+#include "Configuracao.h"
+#include "Dataset.h"
+#include "Sigilo.h"
+#include "uMenuPRIVANTO.h"
+
+namespace {
+
+// Sigilo's sealed texts begin with their format version.
+const QString kPrefixoSelado = QStringLiteral("s1:");
+
+} // namespace
+
+bool ChaveSelada(const QString &valorGravado)
+{
+    return valorGravado.trimmed().startsWith(kPrefixoSelado);
+}
+
+QByteArray ChaveSigiloInstalacao()
+{
+    return Configuracao::valor(Configuracao::ChaveSigilo).toUtf8();
+}
+
+ConfigAssistente ConfigurarAssistente(const QString &chaveGravada, const QString &endereco,
+                                      const QString &modelo, const QByteArray &chaveSigilo, int maxTokens)
+{
+    ConfigAssistente c;
+    const QString gravada = chaveGravada.trimmed();
+    QString chave;
+    if (!gravada.isEmpty()) {
+        if (!ChaveSelada(gravada)) {
+            c.erro = QStringLiteral(
+                "A chave da API do assistente está gravada sem proteção e não será enviada. "
+                "Peça ao administrador que a grave de novo (privanto-admin --assistant-key-file).");
+            return c;
+        }
+        if (chaveSigilo.isEmpty()) {
+            c.erro =
+                QStringLiteral("A chave de sigilo desta instalação não está configurada "
+                               "(seguranca/chave_sigilo ou PRIVANTO_SEAL_KEY); a chave da API do assistente "
+                               "não pode ser aberta.");
+            return c;
+        }
+        const std::optional<QString> aberta = Sigilo::open(gravada, chaveSigilo);
+        if (!aberta) {
+            c.erro =
+                QStringLiteral("A chave da API do assistente não pôde ser aberta com a chave de sigilo desta "
+                               "instalação. Peça ao administrador que a grave de novo.");
+            return c;
+        }
+        chave = *aberta;
+    }
+    c.settings.endpoint = endereco;
+    c.settings.key = chave;
+    c.settings.model = modelo;
+    c.settings.temperature = 0.7;
+    c.settings.topP = 0.9;
+    c.settings.frequencyPenalty = 0.0;
+    c.settings.presencePenalty = 0.0;
+    c.settings.maxTokens = maxTokens;
+    return c;
+}
+
+ConfigAssistente ConfigAssistenteDe(Dataset *cliente, const QByteArray &chaveSigilo, int maxTokens)
+{
+    if (!cliente || !cliente->isActive() || cliente->recNo() < 0) {
+        ConfigAssistente c;
+        c.erro = QStringLiteral("Conta do licenciado não carregada");
+        return c;
+    }
+    return ConfigurarAssistente(cliente->fieldByName(QStringLiteral("CHAVEAPI_CLIENTE")).asString(),
+                                cliente->fieldByName(QStringLiteral("BASEURLAPI_CLIENTE")).asString(),
+                                cliente->fieldByName(QStringLiteral("MODELOAPI_CLIENTE")).asString(),
+                                chaveSigilo, maxTokens);
+}
+
+ConfigAssistente ConfigAssistenteOrganizacao(int maxTokens)
+{
+    return ConfigAssistenteDe(frmMenuPRIVANTO ? frmMenuPRIVANTO->qryCLIENTE : nullptr,
+                              ChaveSigiloInstalacao(), maxTokens);
+}

@@ -1,0 +1,212 @@
+#include "uChatAtividade.h"
+#include "ui_uChatAtividade.h"
+
+#include "ChatClient.h"
+#include "ChaveAssistente.h"
+#include "Markdown.h"
+#include "uFuncoes.h"
+#include "uMenuPRIVANTO.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+TfrmChatAtividade *frmChatAtividade = nullptr;
+
+const QColor TfrmChatAtividade::CorEnviada = QColor(0xFF, 0x80, 0x40);
+const QColor TfrmChatAtividade::CorRecebida = QColor(0x00, 0xD7, 0x6B);
+
+namespace {
+const QString kEnviada = QStringLiteral("Requisição enviada...");
+const QString kRecebida = QStringLiteral("Requisição recebida... ");
+const QString kLegendaPadrao = QStringLiteral("ZIRA Assistente");
+} // namespace
+
+TfrmChatAtividade::TfrmChatAtividade(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmChatAtividade>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(645, 392);
+
+    lblTITULO = ui->lblTITULO;
+    pnlChat = ui->pnlChat;
+    lblRequisicao = ui->lblRequisicao;
+    mmAtv = ui->mmAtv;
+    btnVoltar = ui->btnVoltar;
+
+    connect(btnVoltar, &QPushButton::clicked, this, &TfrmChatAtividade::btnVoltarClick);
+
+    if (!frmChatAtividade)
+        frmChatAtividade = this;
+}
+
+TfrmChatAtividade::~TfrmChatAtividade()
+{
+    if (frmChatAtividade == this)
+        frmChatAtividade = nullptr;
+}
+
+void TfrmChatAtividade::setLimiteProximaRequisicao(int maxTokens)
+{
+    m_proximoLimite = maxTokens > 0 ? maxTokens : LimitePadrao;
+}
+
+bool TfrmChatAtividade::requisicaoEmAndamento() const
+{
+    return OpenAIChat1 && OpenAIChat1->isBusy();
+}
+
+bool TfrmChatAtividade::atende(const QString &prompt, int maxTokens) const
+{
+    return OpenAIChat1 && prompt == m_prompt && maxTokens == m_limite &&
+           (OpenAIChat1->isBusy() || m_respondida);
+}
+
+void TfrmChatAtividade::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) // not when the desktop merely restores the window
+        FormShow();
+}
+
+void TfrmChatAtividade::FormShow()
+{
+    mostraEstado(CorEnviada, kEnviada);
+    mmAtv->clear();
+
+    const QString prompt = cCHAT;
+    const int limite = m_proximoLimite;
+    m_proximoLimite = LimitePadrao;
+
+    // Shown again while the same request is on its way: its answer is what
+    // this show waits for.
+    if (requisicaoEmAndamento() && prompt == m_prompt && limite == m_limite)
+        return;
+
+    descartaRequisicao();
+    m_prompt = prompt;
+    m_limite = limite;
+    m_respondida = false;
+
+    ConfigAssistente config = ConfigAssistenteOrganizacao(limite);
+    if (!config.ok()) {
+        mostraErro(config.erro);
+        return;
+    }
+    if (m_tempoLimite > 0)
+        config.settings.timeoutMs = m_tempoLimite;
+
+    OpenAIChat1 = new ChatClient(this);
+    OpenAIChat1->setSettings(config.settings);
+    connect(OpenAIChat1, &ChatClient::answered, this, &TfrmChatAtividade::OpenAIChat1ChatResponse);
+    connect(OpenAIChat1, &ChatClient::failed, this, &TfrmChatAtividade::OpenAIChat1Error);
+    OpenAIChat1->send(prompt);
+}
+
+// A request whose answer is no longer wanted ends on its own; what it brings
+// is dropped and its client freed then.
+void TfrmChatAtividade::descartaRequisicao()
+{
+    if (!OpenAIChat1)
+        return;
+    ChatClient *antigo = OpenAIChat1;
+    OpenAIChat1 = nullptr;
+    disconnect(antigo, nullptr, this, nullptr);
+    if (antigo->isBusy())
+        connect(antigo, &ChatClient::finished, antigo, &QObject::deleteLater);
+    else
+        antigo->deleteLater();
+}
+
+void TfrmChatAtividade::OpenAIChat1ChatResponse(const QString &texto)
+{
+    m_respondida = true;
+    mostraEstado(CorRecebida, kRecebida);
+    mmAtv->appendPlainText(Markdown::removeEmphasisAndHeadings(texto));
+}
+
+void TfrmChatAtividade::OpenAIChat1Error(const QString &erro)
+{
+    mostraErro(erro);
+}
+
+void TfrmChatAtividade::mostraErro(const QString &erro)
+{
+    mmAtv->appendPlainText(QStringLiteral("Erro: ") + erro);
+}
+
+void TfrmChatAtividade::mostraEstado(const QColor &cor, const QString &texto)
+{
+    QPalette p = pnlChat->palette();
+    p.setColor(QPalette::Window, cor);
+    pnlChat->setPalette(p);
+    lblRequisicao->setText(texto);
+}
+
+void TfrmChatAtividade::btnVoltarClick()
+{
+    close();
+}
+
+namespace {
+
+void centraliza(QWidget *janela, QWidget *junto)
+{
+    QRect area;
+    if (junto && junto->window()->isVisible())
+        area = junto->window()->frameGeometry();
+    else if (QScreen *tela = junto ? junto->screen() : janela->screen())
+        area = tela->availableGeometry();
+    if (area.isValid())
+        janela->move(area.center() - QPoint(janela->width() / 2, janela->height() / 2));
+}
+
+} // namespace
+
+void AbrirChat(const QString &prompt, QWidget *junto, bool modal, int maxTokens)
+{
+    if (!frmChatAtividade)
+        new TfrmChatAtividade(frmMenuPRIVANTO); // becomes frmChatAtividade and lives as long as the program
+    TfrmChatAtividade *f = frmChatAtividade;
+    const int limite = maxTokens > 0 ? maxTokens : TfrmChatAtividade::LimitePadrao;
+    cCHAT = prompt;
+
+    if (f->isVisible() && (!modal || f->isModal())) {
+        // Already open: a repeated call for the same request sends nothing.
+        if (!f->atende(prompt, limite)) {
+            f->setLimiteProximaRequisicao(limite);
+            f->FormShow();
+        }
+        f->raise();
+        f->activateWindow();
+        return;
+    }
+    if (f->isVisible())
+        f->hide(); // open without blocking: shown again as a modal window
+    f->setLimiteProximaRequisicao(limite);
+    centraliza(f, junto);
+    if (modal) {
+        f->exec();
+    } else {
+        f->show();
+        f->raise();
+        f->activateWindow();
+    }
+}
+
+void AbrirChat(const QString &prompt, const QString &legenda, const QString &titulo, QWidget *junto,
+               bool modal, int maxTokens)
+{
+    if (!frmChatAtividade)
+        new TfrmChatAtividade(frmMenuPRIVANTO);
+    frmChatAtividade->setWindowTitle(legenda.isEmpty() ? kLegendaPadrao : legenda);
+    frmChatAtividade->lblTITULO->setText(titulo);
+    AbrirChat(prompt, junto, modal, maxTokens);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The users window: the organisation's users with their login, password, level,
+// status and module rights. Every save writes the organisation's row and then
+// mirrors it into the central login row of the same organisation account; a
+// deletion removes both. Only the global administrator may open it.
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class Dataset;
+class DataBinder;
+class DatasetModel;
+class QButtonGroup;
+class TfrmMenuPRIVANTO;
+
+namespace Ui {
+class TfrmUsuario;
+}
+
+class TfrmUsuario : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmUsuario(QWidget *parent = nullptr);
+    ~TfrmUsuario() override;
+
+    // The organisation's users (level 9 never listed), cached updates.
+    Dataset *qryUsuario = nullptr;
+    // 0 while a new user is being entered, 1 while an existing one is edited.
+    int nNovoUsuario = 0;
+    // The login the edited user had when editing began.
+    QString cLOGIN;
+
+    // The id of the user under the list's cursor, 0 when there is none.
+    int usuarioSelecionado() const;
+
+    // Refuses to show for anyone but the global administrator.
+    void setVisible(bool visible) override;
+
+public slots:
+    void FormShow();
+    void edtPesquisaChange(const QString &texto);
+    void spbIncluirClick();
+    void spbAlterarClick();
+    void spbGravarClick();
+    void spbCancelar_Click();
+    void spbExcluirClick();
+    void spbPSWClick();
+    void spbPermissaoClick();
+    void spbSairClick();
+    // Writes the stored row into the central login row; false when that failed
+    // (the message was shown).
+    bool SalvarUsuarioGestor();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void reject() override;
+
+private:
+    void modoNavegacao();
+    void modoEdicao();
+    void limparSenhas();
+    bool loginEmUso(const QString &login);
+    bool excluirUsuarioGestor(const QString &login);
+    QVariant idCliente() const;
+
+    std::unique_ptr<Ui::TfrmUsuario> ui;
+    DataBinder *m_binder = nullptr;
+    DatasetModel *m_modelo = nullptr;
+    QButtonGroup *m_nivel = nullptr;
+    QButtonGroup *m_status = nullptr;
+    // Hash of the password typed for this save; empty keeps the stored one.
+    QString m_hashNovo;
+    bool m_ajustandoPosicao = false;
+};
+
+extern TfrmUsuario *frmUsuario;

@@ -1,0 +1,104 @@
+#pragma once
+// A prepared report: every page laid out, ready to be painted on screen, on a
+// printer or into a PDF, or dumped as text for golden-file tests.
+//
+// Coordinates are points (1/72 inch) from the page's top-left corner.
+
+#include <QBrush>
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QPageLayout>
+#include <QPen>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QTextDocument;
+
+struct ReportItem
+{
+    enum Kind
+    {
+        Text,
+        RichText,
+        Image,
+        Line,
+        Box,
+        Ellipse,
+        Painting
+    };
+    Kind kind = Text;
+    QString band; // name of the band that printed it
+    QString name; // the element's name
+    QRectF rect;  // on the page, in points
+    QString text; // what it shows (text and rich text)
+
+    // text
+    QFont font;
+    QColor color = Qt::black;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap = false;
+    bool clip = false;
+    QString pageFormat; // "%1" page number, "%2" page count: resolved when the document is complete
+
+    // background of texts and boxes; frame of texts, lines and boxes
+    QColor background;
+    QPen pen = QPen(Qt::NoPen);
+    QBrush brush;
+    QLineF line;
+
+    // rich text: the part of the document from documentTop, in points
+    std::shared_ptr<QTextDocument> document;
+    double documentTop = 0;
+
+    // image: drawn into imageRect (inside rect)
+    QImage image;
+    QRectF imageRect;
+
+    // painting done when the page is painted
+    std::function<void(QPainter &, const QRectF &)> paint;
+};
+
+struct ReportPage
+{
+    QSizeF size; // points
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QString report; // name of the report of the chain that made the page
+    QVector<ReportItem> items;
+};
+
+class ReportDocument
+{
+public:
+    QString title;
+    QDateTime printedAt;
+    QVector<ReportPage> pages;
+
+    int pageCount() const { return int(pages.size()); }
+
+    // Paints one page; the painter's coordinates must be points from the
+    // page's top-left corner.
+    void paintPage(QPainter &painter, int index) const;
+    // The page as a picture, pixelsPerPoint pixels per point.
+    QImage renderPage(int index, double pixelsPerPoint) const;
+
+    // Writes the pages to a PDF file.
+    bool savePdf(const QString &path, QString *error = nullptr) const;
+    // Prints the pages (the printer's page range, when set, is honoured).
+    bool print(QPrinter *printer, QString *error = nullptr) const;
+
+    // Page by page, one line per item: band, element, rounded position and
+    // size, and what it shows. For golden-file tests.
+    QString dump() const;
+    // Every text of the document in page order, one per line.
+    QStringList texts() const;
+};

@@ -1,0 +1,489 @@
+// Laying a report chain out on pages.
+//
+// Bands are printed top to bottom; a band that does not fit is moved to the
+// next page or, when it holds growing text, cut between two lines of text and
+// continued there. Page footers are placed when a page is finished, and the
+// page count is filled in once the whole chain is laid out.
+
+#include "Clock.h"
+#include "Report.h"
+#include "ReportDocument.h"
+#include "ReportInternal.h"
+
+#include <algorithm>
+
+namespace {
+constexpr double Epsilon = 0.01;
+constexpr int MaxPages = 100000;
+constexpr int MaxChain = 1000;
+
+struct BandShot
+{
+    QString name;
+    QColor background;
+    double height = 0;
+    bool keepTogether = false;
+    QVector<ReportShot> shots;
+};
+
+void translate(ReportItem &item, const QPointF &by)
+{
+    item.rect.translate(by);
+    item.imageRect.translate(by);
+    item.line.translate(by);
+}
+
+QString sliceText(const ReportShot &shot, int from, int to)
+{
+    if (from >= to)
+        return {};
+    const int start = shot.lines.at(from).start;
+    const int end = shot.lines.at(to - 1).start + shot.lines.at(to - 1).length;
+    QString s = shot.fullText.mid(start, end - start);
+    while (!s.isEmpty() && (s.back() == QChar::LineSeparator || s.back() == QChar::ParagraphSeparator))
+        s.chop(1);
+    return s;
+}
+
+QString cleanText(QString s)
+{
+    s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    s.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    s.replace(QChar::Nbsp, QLatin1Char(' '));
+    s.remove(QChar(0xFDD0));
+    s.remove(QChar(0xFDD1));
+    s.remove(QChar::ObjectReplacementCharacter);
+    return s.trimmed();
+}
+
+// Lines [from, to) of a splittable shot, as a shot of its own whose top is 0.
+ReportShot slice(const ReportShot &shot, int from, int to, bool last)
+{
+    ReportShot out = shot;
+    const double cutTop = from == 0 ? 0 : shot.lines.at(from).top;
+    const double cutBottom = last ? shot.item.rect.height() : shot.lines.at(to - 1).bottom;
+    out.lines = shot.lines.mid(from, to - from);
+    for (ReportShot::Line &l : out.lines) {
+        l.top -= cutTop;
+        l.bottom -= cutTop;
+    }
+    out.item.rect.setHeight(std::max(0.0, cutBottom - cutTop));
+    if (shot.item.kind == ReportItem::RichText) {
+        out.item.documentTop = shot.item.documentTop + cutTop;
+        out.item.text = cleanText(sliceText(shot, from, to));
+    } else {
+        out.item.text = sliceText(shot, from, to);
+        out.fullText = out.item.text;
+        int base = out.lines.isEmpty() ? 0 : out.lines.first().start;
+        for (ReportShot::Line &l : out.lines)
+            l.start -= base;
+        out.item.alignment = (out.item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    }
+    return out;
+}
+} // namespace
+
+class ReportLayouter
+{
+public:
+    explicit ReportLayouter(ReportDocument &doc) : m_doc(doc) {}
+    bool run(Report *first, QString *error);
+
+private:
+    void runReport(Report &report);
+    void startPage();
+    void finishPage();
+    void newPage();
+    bool pageFresh() const { return m_y <= m_bodyTop + Epsilon; }
+    bool printBand(ReportBand *band);
+    BandShot shoot(ReportBand *band);
+    void place(BandShot shot);
+    bool split(const BandShot &shot, double at, BandShot &first, BandShot &rest) const;
+    void emitPart(const BandShot &shot);
+    void walkSection(ReportSection *section);
+    void printRow(ReportSection *section);
+    void fail(const QString &message);
+
+    ReportDocument &m_doc;
+    Report *m_report = nullptr;
+    bool m_pageOpen = false;
+    double m_y = 0;
+    double m_bodyTop = 0;
+    double m_limit = 0;
+    bool m_inFrame = false; // page header and footer: never split, never break
+    bool m_titleDone = false;
+    std::vector<std::pair<ReportGroup *, ReportBand *>> m_repeat; // headers printed again on new pages
+    bool m_failed = false;
+    QString m_error;
+};
+
+void ReportLayouter::fail(const QString &message)
+{
+    if (!m_failed) {
+        m_failed = true;
+        m_error = message;
+    }
+}
+
+bool ReportLayouter::run(Report *first, QString *error)
+{
+    int steps = 0;
+    for (Report *r = first; r && !m_failed;) {
+        if (++steps > MaxChain) {
+            fail(QStringLiteral("A cadeia de relatórios não termina"));
+            break;
+        }
+        runReport(*r);
+        if (m_failed)
+            break;
+        r = r->chainHook() ? r->chainHook()(*r) : r->nextReport();
+    }
+    if (m_failed) {
+        if (error)
+            *error = m_error;
+        return false;
+    }
+    const QString total = QString::number(m_doc.pages.size());
+    for (int p = 0; p < m_doc.pages.size(); ++p) {
+        for (ReportItem &item : m_doc.pages[p].items) {
+            if (item.pageFormat.isEmpty())
+                continue;
+            QString s = item.pageFormat;
+            item.text =
+                s.replace(QStringLiteral("%1"), QString::number(p + 1)).replace(QStringLiteral("%2"), total);
+        }
+    }
+    return true;
+}
+
+void ReportLayouter::runReport(Report &report)
+{
+    bool print = true;
+    if (report.beforePrint())
+        report.beforePrint()(report, print);
+    if (!print || m_failed)
+        return;
+    m_report = &report;
+    m_titleDone = false;
+    m_repeat.clear();
+    startPage();
+    walkSection(report.body());
+    for (const auto &b : report.bands(ReportBand::Summary))
+        printBand(b.get());
+    finishPage();
+    if (report.afterPrint())
+        report.afterPrint()(report);
+}
+
+void ReportLayouter::startPage()
+{
+    if (m_doc.pages.size() >= MaxPages) {
+        fail(QStringLiteral("O relatório passa de %1 páginas").arg(MaxPages));
+        return;
+    }
+    ReportPage page;
+    page.size = m_report->pageSizePoints();
+    page.orientation = m_report->orientation();
+    page.report = m_report->name();
+    m_doc.pages.append(page);
+    m_pageOpen = true;
+    m_report->m_pageNumber = int(m_doc.pages.size());
+
+    const QMarginsF margins = m_report->margins();
+    double footer = 0;
+    for (const auto &b : m_report->bands(ReportBand::PageFooter))
+        if (b->isVisible())
+            footer += b->height();
+    m_y = margins.top();
+    m_limit = page.size.height() - margins.bottom() - footer;
+    m_bodyTop = m_y;
+
+    m_inFrame = true;
+    for (const auto &b : m_report->bands(ReportBand::PageHeader))
+        printBand(b.get());
+    if (!m_titleDone) {
+        m_titleDone = true;
+        for (const auto &b : m_report->bands(ReportBand::Title))
+            printBand(b.get());
+    }
+    for (const auto &b : m_report->bands(ReportBand::ColumnHeader))
+        printBand(b.get());
+    for (const auto &[group, band] : m_repeat)
+        printBand(band);
+    m_inFrame = false;
+    m_bodyTop = m_y;
+}
+
+void ReportLayouter::finishPage()
+{
+    if (!m_pageOpen)
+        return;
+    m_pageOpen = false;
+    const QMarginsF margins = m_report->margins();
+    const double pageHeight = m_doc.pages.last().size.height();
+    double footer = 0;
+    for (const auto &b : m_report->bands(ReportBand::PageFooter))
+        if (b->isVisible())
+            footer += b->height();
+    m_y = pageHeight - margins.bottom() - footer;
+    m_limit = pageHeight;
+    m_inFrame = true;
+    for (const auto &b : m_report->bands(ReportBand::PageFooter))
+        printBand(b.get());
+    m_inFrame = false;
+}
+
+void ReportLayouter::newPage()
+{
+    finishPage();
+    startPage();
+}
+
+bool ReportLayouter::printBand(ReportBand *band)
+{
+    if (!band || !band->isVisible() || m_failed)
+        return false;
+    bool print = true;
+    if (band->beforePrint())
+        band->beforePrint()(*band, print);
+    if (!print || !band->isVisible())
+        return false;
+    if (band->forceNewPage() && !m_inFrame && !pageFresh())
+        newPage();
+    if (m_failed)
+        return false;
+    place(shoot(band));
+    if (band->afterPrint())
+        band->afterPrint()(*band);
+    return true;
+}
+
+BandShot ReportLayouter::shoot(ReportBand *band)
+{
+    BandShot s;
+    s.name = band->name();
+    s.background = band->background();
+    s.height = band->height();
+    s.keepTogether = band->keepTogether();
+    ReportShotContext ctx;
+    ctx.band = band;
+    ctx.printedAt = m_doc.printedAt;
+    ctx.pageNumber = int(m_doc.pages.size());
+    for (const auto &e : band->elements()) {
+        if (!e->isVisible())
+            continue;
+        ReportShot shot;
+        if (!e->shoot(shot, ctx))
+            continue;
+        shot.item.band = s.name;
+        const QRectF declared = e->rect();
+        if (shot.item.rect.height() > declared.height() + Epsilon) {
+            // grown: keep the space the element had below it
+            const double below = std::max(0.0, band->height() - declared.bottom());
+            s.height = std::max(s.height, shot.item.rect.bottom() + below);
+        }
+        s.shots.append(shot);
+    }
+    return s;
+}
+
+bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, BandShot &rest) const
+{
+    first = BandShot{shot.name, shot.background, at, shot.keepTogether, {}};
+    rest = BandShot{shot.name, shot.background, 0, shot.keepTogether, {}};
+    bool progress = false;
+    double restBottom = 0;
+    for (const ReportShot &s : shot.shots) {
+        const double top = s.item.rect.top();
+        const double bottom = s.item.rect.bottom();
+        if (bottom <= at + Epsilon) {
+            first.shots.append(s);
+            progress = true;
+            continue;
+        }
+        if (top >= at - Epsilon) {
+            ReportShot moved = s;
+            moved.item.rect.moveTop(top - at);
+            restBottom = std::max(restBottom, moved.item.rect.bottom());
+            rest.shots.append(moved);
+            continue;
+        }
+        int fit = 0;
+        if (s.splittable) {
+            while (fit < s.lines.size() && top + s.lines.at(fit).bottom <= at + Epsilon)
+                ++fit;
+        }
+        if (fit > 0) {
+            const int n = int(s.lines.size());
+            ReportShot head = slice(s, 0, fit, false);
+            if (fit == n) // every line fits: only empty space is cut off
+                head.item.rect.setHeight(at - top);
+            first.shots.append(head);
+            progress = true;
+            if (fit < n) {
+                ReportShot tail = slice(s, fit, n, true);
+                tail.item.rect.moveTop(0);
+                restBottom = std::max(restBottom, tail.item.rect.bottom());
+                rest.shots.append(tail);
+            }
+            continue;
+        }
+        ReportShot moved = s; // does not fit here at all: starts the rest
+        moved.item.rect.moveTop(0);
+        restBottom = std::max(restBottom, moved.item.rect.bottom());
+        rest.shots.append(moved);
+    }
+    rest.height = rest.shots.isEmpty() ? 0 : std::max(shot.height - at, restBottom);
+    return progress;
+}
+
+void ReportLayouter::place(BandShot shot)
+{
+    for (int guard = 0; guard < MaxPages && !m_failed; ++guard) {
+        const double available = m_limit - m_y;
+        if (shot.height <= available + Epsilon || m_inFrame) {
+            emitPart(shot);
+            m_y += shot.height;
+            return;
+        }
+        const bool fresh = pageFresh();
+        const double capacity = m_limit - m_bodyTop;
+        const bool splittable = std::any_of(shot.shots.cbegin(), shot.shots.cend(),
+                                            [](const ReportShot &s) { return s.splittable; });
+        if (!fresh && (shot.keepTogether || !splittable) && shot.height <= capacity + Epsilon) {
+            newPage();
+            continue;
+        }
+        BandShot first, rest;
+        if (!split(shot, std::max(0.0, available), first, rest)) {
+            if (!fresh) {
+                newPage();
+                continue;
+            }
+            // not even a line fits on an empty page: print it cut at the page's end
+            emitPart(shot);
+            m_y = m_limit;
+            return;
+        }
+        emitPart(first);
+        m_y += first.height;
+        if (rest.shots.isEmpty())
+            return;
+        newPage();
+        shot = rest;
+    }
+}
+
+void ReportLayouter::emitPart(const BandShot &shot)
+{
+    if (m_doc.pages.isEmpty())
+        return;
+    ReportPage &page = m_doc.pages.last();
+    const QPointF origin(m_report->margins().left(), m_y);
+    if (shot.background.isValid() && shot.height > 0) {
+        ReportItem bg;
+        bg.kind = ReportItem::Box;
+        bg.band = shot.name;
+        bg.name = QStringLiteral("background");
+        bg.rect = QRectF(origin, QSizeF(m_report->contentWidth(), shot.height));
+        bg.brush = shot.background;
+        bg.background = shot.background;
+        page.items.append(bg);
+    }
+    for (const ReportShot &s : shot.shots) {
+        ReportItem item = s.item;
+        translate(item, origin);
+        page.items.append(std::move(item));
+    }
+}
+
+void ReportLayouter::printRow(ReportSection *section)
+{
+    printBand(section->detail());
+    for (const auto &child : section->subDetails()) {
+        if (m_failed)
+            return;
+        walkSection(child.get());
+    }
+}
+
+void ReportLayouter::walkSection(ReportSection *section)
+{
+    if (m_failed || !section)
+        return;
+    if (section->beforeOpen())
+        section->beforeOpen()(*section);
+    ReportSource *src = section->source();
+    if (src) {
+        for (const auto &[param, field] : section->parentLinks())
+            src->setParam(param,
+                          section->parentSection() ? section->parentSection()->value(field) : QVariant());
+        if (!src->open()) {
+            fail(src->lastError());
+            return;
+        }
+    }
+    if (src && src->eof() && !section->printIfEmpty())
+        return;
+    for (const auto &b : section->headers())
+        printBand(b.get());
+
+    const auto &groups = section->groups();
+    auto endGroup = [&](ReportGroup *g) {
+        if (g->footer())
+            printBand(g->footer());
+        std::erase_if(m_repeat, [g](const auto &entry) { return entry.first == g; });
+    };
+    if (!src) {
+        printRow(section);
+    } else {
+        QVector<QVariant> keys;
+        bool firstRow = true;
+        while (!src->eof() && !m_failed) {
+            QVector<QVariant> now;
+            for (const auto &g : groups)
+                now.append(g->key());
+            int changed = int(groups.size());
+            if (firstRow) {
+                changed = 0;
+            } else {
+                for (int i = 0; i < now.size(); ++i) {
+                    if (now.at(i) != keys.at(i)) {
+                        changed = i;
+                        break;
+                    }
+                }
+                for (int i = int(groups.size()) - 1; i >= changed; --i)
+                    endGroup(groups.at(i).get());
+            }
+            for (int i = changed; i < int(groups.size()) && !m_failed; ++i) {
+                ReportGroup *g = groups.at(i).get();
+                if (g->newPage() && !firstRow && !pageFresh())
+                    newPage();
+                if (g->header() && printBand(g->header()) && g->repeatHeader())
+                    m_repeat.emplace_back(g, g->header());
+            }
+            keys = now;
+            firstRow = false;
+            printRow(section);
+            src->next();
+        }
+        if (!firstRow) {
+            for (int i = int(groups.size()) - 1; i >= 0; --i)
+                endGroup(groups.at(i).get());
+        }
+    }
+    for (const auto &b : section->footers())
+        printBand(b.get());
+}
+
+std::shared_ptr<ReportDocument> Report::prepare(QString *error)
+{
+    auto doc = std::make_shared<ReportDocument>();
+    doc->title = m_title;
+    doc->printedAt = Clock::now();
+    ReportLayouter layouter(*doc);
+    if (!layouter.run(this, error))
+        return nullptr;
+    return doc;
+}

@@ -1,0 +1,304 @@
+#include "ReportPreview.h"
+
+#include "AppPaths.h"
+#include "Dialogs.h"
+#include "ReportDocument.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+ReportPreview::PrintHook &printHook()
+{
+    static ReportPreview::PrintHook hook;
+    return hook;
+}
+
+ReportPreview::ShowHook &showHook()
+{
+    static ReportPreview::ShowHook hook;
+    return hook;
+}
+
+constexpr double MinZoom = 0.1;
+constexpr double MaxZoom = 8.0;
+constexpr double ZoomStep = 1.25;
+constexpr double ScreenPixelsPerPoint = 96.0 / 72.0;
+
+QToolButton *button(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setText(text);
+    b->setObjectName(name);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+} // namespace
+
+ReportPreview::ReportPreview(std::shared_ptr<ReportDocument> document, QWidget *parent)
+    : QDialog(parent), m_doc(std::move(document))
+{
+    setObjectName(QStringLiteral("frmVisualizarRelatorio"));
+    setWindowTitle(m_doc && !m_doc->title.isEmpty() ? m_doc->title : QStringLiteral("Visualizar relatório"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    resize(900, 700);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    m_first = button(QStringLiteral("|<"), QStringLiteral("btnPrimeira"), this);
+    m_prev = button(QStringLiteral("<"), QStringLiteral("btnAnterior"), this);
+    m_pageBox = new QSpinBox(this);
+    m_pageBox->setObjectName(QStringLiteral("edtPagina"));
+    m_pageCount = new QLabel(this);
+    m_pageCount->setObjectName(QStringLiteral("lblPaginas"));
+    m_next = button(QStringLiteral(">"), QStringLiteral("btnProxima"), this);
+    m_last = button(QStringLiteral(">|"), QStringLiteral("btnUltima"), this);
+    auto *zoomOutButton = button(QStringLiteral("-"), QStringLiteral("btnZoomMenos"), this);
+    m_zoomLabel = new QLabel(this);
+    m_zoomLabel->setObjectName(QStringLiteral("lblZoom"));
+    auto *zoomInButton = button(QStringLiteral("+"), QStringLiteral("btnZoomMais"), this);
+    auto *fitPageButton = button(QStringLiteral("Página inteira"), QStringLiteral("btnPaginaInteira"), this);
+    auto *fitWidthButton = button(QStringLiteral("Largura"), QStringLiteral("btnLargura"), this);
+    auto *printButton = button(QStringLiteral("Imprimir"), QStringLiteral("btnImprimir"), this);
+    auto *saveButton = button(QStringLiteral("Salvar PDF"), QStringLiteral("btnSalvarPdf"), this);
+    auto *closeButton = button(QStringLiteral("Fechar"), QStringLiteral("btnFechar"), this);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_first, m_prev, m_pageBox, m_pageCount, m_next, m_last, zoomOutButton, m_zoomLabel,
+             zoomInButton, fitPageButton, fitWidthButton, printButton, saveButton})
+        bar->addWidget(w);
+    bar->addStretch();
+    bar->addWidget(closeButton);
+    layout->addLayout(bar);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scrPagina"));
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_view = new QLabel;
+    m_view->setObjectName(QStringLiteral("imgPagina"));
+    m_scroll->setWidget(m_view);
+    layout->addWidget(m_scroll, 1);
+
+    connect(m_first, &QToolButton::clicked, this, &ReportPreview::firstPage);
+    connect(m_prev, &QToolButton::clicked, this, &ReportPreview::previousPage);
+    connect(m_next, &QToolButton::clicked, this, &ReportPreview::nextPage);
+    connect(m_last, &QToolButton::clicked, this, &ReportPreview::lastPage);
+    connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int v) { setCurrentPage(v - 1); });
+    connect(zoomInButton, &QToolButton::clicked, this, &ReportPreview::zoomIn);
+    connect(zoomOutButton, &QToolButton::clicked, this, &ReportPreview::zoomOut);
+    connect(fitPageButton, &QToolButton::clicked, this, &ReportPreview::fitPage);
+    connect(fitWidthButton, &QToolButton::clicked, this, &ReportPreview::fitWidth);
+    connect(printButton, &QToolButton::clicked, this, &ReportPreview::print);
+    connect(saveButton, &QToolButton::clicked, this, &ReportPreview::saveAsPdf);
+    connect(closeButton, &QToolButton::clicked, this, &ReportPreview::accept);
+
+    m_zoom = fitZoom(FitWidth);
+    render();
+}
+
+ReportPreview::~ReportPreview() = default;
+
+int ReportPreview::pageCount() const
+{
+    return m_doc ? m_doc->pageCount() : 0;
+}
+
+void ReportPreview::setPrintHook(PrintHook hook)
+{
+    printHook() = std::move(hook);
+}
+
+void ReportPreview::setShowHook(ShowHook hook)
+{
+    showHook() = std::move(hook);
+}
+
+void ReportPreview::present(std::shared_ptr<ReportDocument> document, QWidget *parent)
+{
+    if (showHook()) {
+        showHook()(std::move(document));
+        return;
+    }
+    ReportPreview preview(std::move(document), parent);
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    preview.exec();
+}
+
+void ReportPreview::setCurrentPage(int page)
+{
+    const int count = pageCount();
+    page = count == 0 ? 0 : std::clamp(page, 0, count - 1);
+    if (page == m_page) {
+        updateControls();
+        return;
+    }
+    m_page = page;
+    render();
+    m_scroll->verticalScrollBar()->setValue(0);
+}
+
+void ReportPreview::firstPage()
+{
+    setCurrentPage(0);
+}
+
+void ReportPreview::previousPage()
+{
+    setCurrentPage(m_page - 1);
+}
+
+void ReportPreview::nextPage()
+{
+    setCurrentPage(m_page + 1);
+}
+
+void ReportPreview::lastPage()
+{
+    setCurrentPage(pageCount() - 1);
+}
+
+void ReportPreview::setZoom(double zoom)
+{
+    m_fit = NoFit;
+    m_zoom = std::clamp(zoom, MinZoom, MaxZoom);
+    render();
+}
+
+void ReportPreview::zoomIn()
+{
+    setZoom(m_zoom * ZoomStep);
+}
+
+void ReportPreview::zoomOut()
+{
+    setZoom(m_zoom / ZoomStep);
+}
+
+void ReportPreview::fitPage()
+{
+    m_fit = FitPage;
+    m_zoom = fitZoom(FitPage);
+    render();
+}
+
+void ReportPreview::fitWidth()
+{
+    m_fit = FitWidth;
+    m_zoom = fitZoom(FitWidth);
+    render();
+}
+
+double ReportPreview::fitZoom(Fit fit) const
+{
+    if (!m_doc || m_doc->pages.isEmpty() || fit == NoFit)
+        return m_zoom;
+    const QSizeF page = m_doc->pages.at(m_page).size * ScreenPixelsPerPoint;
+    const QSize room = m_scroll->viewport()->size() - QSize(24, 24);
+    double z = room.width() / page.width();
+    if (fit == FitPage)
+        z = std::min(z, room.height() / page.height());
+    return std::clamp(z, MinZoom, MaxZoom);
+}
+
+void ReportPreview::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (m_fit != NoFit) {
+        const double z = fitZoom(m_fit);
+        if (std::abs(z - m_zoom) > 0.001) {
+            m_zoom = z;
+            render();
+        }
+    }
+}
+
+void ReportPreview::render()
+{
+    if (m_doc && !m_doc->pages.isEmpty()) {
+        const double ratio = devicePixelRatioF();
+        QImage image = m_doc->renderPage(m_page, m_zoom * ScreenPixelsPerPoint * ratio);
+        image.setDevicePixelRatio(ratio);
+        m_view->setPixmap(QPixmap::fromImage(image));
+        m_view->resize(m_view->pixmap().deviceIndependentSize().toSize());
+    } else {
+        m_view->setText(QStringLiteral("O relatório não tem páginas"));
+        m_view->adjustSize();
+    }
+    updateControls();
+}
+
+void ReportPreview::updateControls()
+{
+    const int count = pageCount();
+    const QSignalBlocker block(m_pageBox);
+    m_pageBox->setRange(count == 0 ? 0 : 1, std::max(1, count));
+    m_pageBox->setValue(count == 0 ? 0 : m_page + 1);
+    m_pageCount->setText(QStringLiteral("de %1").arg(count));
+    m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(m_zoom * 100)));
+    m_first->setEnabled(m_page > 0);
+    m_prev->setEnabled(m_page > 0);
+    m_next->setEnabled(m_page + 1 < count);
+    m_last->setEnabled(m_page + 1 < count);
+}
+
+bool ReportPreview::print()
+{
+    if (!m_doc || m_doc->pages.isEmpty())
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_doc->title);
+    printer.setFromTo(1, m_doc->pageCount());
+    bool accepted = false;
+    if (printHook()) {
+        accepted = printHook()(printer, this);
+    } else {
+        QPrintDialog dialog(&printer, this);
+        dialog.setMinMax(1, m_doc->pageCount());
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (!accepted)
+        return false;
+    QString error;
+    if (!m_doc->print(&printer, &error)) {
+        Dialogs::error(QStringLiteral("Erro ao imprimir o relatório: ") + error);
+        return false;
+    }
+    return true;
+}
+
+bool ReportPreview::saveAsPdf()
+{
+    if (!m_doc)
+        return false;
+    // suggested: the document's title, made safe as a file name, in the user's data folder
+    QString base;
+    for (const QChar c : m_doc->title.trimmed())
+        base += c.isLetterOrNumber() || c == QLatin1Char('-') ? c : QLatin1Char('_');
+    if (base.isEmpty())
+        base = QStringLiteral("relatorio");
+    const QString suggested =
+        AppPaths::dataFolder() + QLatin1Char('/') + base.left(80) + QStringLiteral(".pdf");
+    QString path = Dialogs::saveFile(QStringLiteral("Salvar relatório como PDF"), suggested,
+                                     QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".pdf");
+    QString error;
+    if (!m_doc->savePdf(path, &error)) {
+        Dialogs::error(QStringLiteral("Erro ao salvar o PDF: ") + error);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Windows-1252, the ANSI code page of the files and texts we exchange.
+// Qt 6 ships no codec for it, so the table lives here.
+
+#include <QByteArray>
+#include <QString>
+
+namespace Cp1252 {
+// The character of one byte. The five bytes that the code page leaves
+// unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same
+// value, as Windows does.
+char16_t toUnicode(unsigned char byte);
+// The byte of a character, or -1 when the code page has none for it.
+int fromUnicode(char16_t ch);
+QString decode(const QByteArray &bytes);
+// Characters without a byte become the fallback.
+QByteArray encode(const QString &text, char fallback = '?');
+} // namespace Cp1252

@@ -1,0 +1,347 @@
+// The shared knowledge base window against the central database and the local
+// chat peer, driven as a logged-in user would.
+
+#include <QApplication>
+#include <QBrush>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include "Clock.h"
+#include "Configuracao.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "Dialogs.h"
+#include "Provisionamento.h"
+#include "Sigilo.h"
+#include "SqlText.h"
+#include "TestDb.h"
+#include "uBaseConhecimento.h"
+#include "uFuncoes.h"
+#include "uMenuPRIVANTO.h"
+#include "uRepositorio.h"
+
+namespace {
+const QByteArray ChaveSigilo = "sigilo-da-base-de-teste";
+const QString ChaveApi = QStringLiteral("sk-base-0123456789");
+} // namespace
+
+class TestBaseConhecimento : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Connection> m_server;
+    QString m_central, m_org;
+    QTemporaryDir m_runtime;
+    TfrmRepositorio m_repo;
+    std::unique_ptr<ScriptedResponder> m_respostas;
+    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
+    TfrmBaseConhecimento *m_bc = nullptr;
+
+    QString bc() const { return quoteIdentifier(m_central) + QStringLiteral(".baseconhecimento"); }
+
+    void sql(const QString &s, const QVariantMap &p = {})
+    {
+        QVERIFY2(m_server->exec(s, p), qPrintable(m_server->lastError()));
+    }
+
+    void entrada(const QString &titulo, int status, const QString &retorno = QStringLiteral("resposta"))
+    {
+        sql(QStringLiteral("INSERT INTO %1 (TITULO_BC, ID_USUARIO, DTA_BC, RETORNO_BC, STATUS_BC) "
+                           "VALUES (:T, 1, '2024-01-02', :R, :S)")
+                .arg(bc()),
+            {{QStringLiteral("T"), titulo},
+             {QStringLiteral("R"), retorno.toUtf8()},
+             {QStringLiteral("S"), status}});
+    }
+
+    int pedidosAoPeer() const
+    {
+        return int(QDir(qEnvironmentVariable("PRIVANTO_TEST_CHAT_LOG"))
+                       .entryList({QStringLiteral("*.json")}, QDir::Files)
+                       .size());
+    }
+
+    QJsonObject ultimoPedido() const
+    {
+        const QDir dir(qEnvironmentVariable("PRIVANTO_TEST_CHAT_LOG"));
+        const QStringList nomes = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+        QFile f(dir.filePath(nomes.value(nomes.size() - 1)));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("body")).toObject();
+    }
+
+    // Types as a user does (the prompt box turns it into capitals).
+    void pergunta(const QString &texto)
+    {
+        QTest::mouseClick(m_bc->pnlInserirPrompt, Qt::LeftButton);
+        QCOMPARE(m_bc->pgcBase->currentWidget(), m_bc->tsPrompt);
+        m_bc->edtPrompt->clear();
+        QTest::keyClicks(m_bc->edtPrompt, texto);
+        QTest::mouseClick(m_bc->spbPesquisar, Qt::LeftButton);
+    }
+
+    QList<QVariantList> linhas()
+    {
+        QList<QVariantList> l;
+        QSqlQuery q(m_server->db());
+        q.exec(QStringLiteral(
+                   "SELECT TITULO_BC, CAST(RETORNO_BC AS CHAR CHARACTER SET utf8mb4), STATUS_BC, ID_USUARIO, "
+                   "DTA_BC FROM %1 ORDER BY ID_BC")
+                   .arg(bc()));
+        while (q.next())
+            l << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)};
+        return l;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString url = qEnvironmentVariable("PRIVANTO_TEST_CHAT_URL");
+        QVERIFY2(!url.isEmpty(), "the chat peer is not running (use scripts/test-services)");
+        m_server = std::make_unique<Connection>(QStringLiteral("bc-server"));
+        QVERIFY(m_server->open(TestDb::serverParams()));
+        const QString base = TestDb::createDatabase(QStringLiteral("bc"));
+        TestDb::dropDatabase(base);
+        m_central = base + QStringLiteral("_c");
+        m_org = base + QStringLiteral("_o");
+        PedidoProvisao p;
+        p.bancoCentral = m_central;
+        p.bancoOrganizacao = m_org;
+        p.senhaAdmin = QStringLiteral("admin");
+        const ResultadoProvisao r = Provisionar(*m_server, p);
+        QVERIFY2(r.ok, qPrintable(r.erro));
+        sql(QStringLiteral("UPDATE %1.cliente SET CHAVEAPI_CLIENTE = :K, BASEURLAPI_CLIENTE = :U, "
+                           "MODELOAPI_CLIENTE = 'modelo-base'")
+                .arg(quoteIdentifier(m_central)),
+            {{QStringLiteral("K"), Sigilo::seal(ChaveApi, ChaveSigilo)}, {QStringLiteral("U"), url}});
+
+        const ConnectionParams sp = TestDb::serverParams();
+        qputenv("PRIVANTO_CONF", "/nonexistent/privanto.conf");
+        qputenv("PRIVANTO_DB_HOST", sp.host.toUtf8());
+        qputenv("PRIVANTO_DB_PORT", QByteArray::number(sp.port));
+        qputenv("PRIVANTO_DB_USER", sp.user.toUtf8());
+        qputenv("PRIVANTO_DB_PASSWORD", sp.password.toUtf8());
+        qputenv("PRIVANTO_DB_DATABASE", m_org.toUtf8());
+        qputenv("PRIVANTO_CENTRAL_DATABASE", m_central.toUtf8());
+        qputenv("PRIVANTO_RUNTIME_DIR", m_runtime.path().toUtf8());
+        qputenv("PRIVANTO_SEAL_KEY", ChaveSigilo);
+        Configuracao::recarregar();
+
+        m_respostas = std::make_unique<ScriptedResponder>();
+        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
+        m_menu->show();
+        m_menu->edtusuario->setText(QStringLiteral("admin@privanto.local"));
+        m_menu->pnlProximo->click();
+        m_menu->mskSenha->setText(QStringLiteral("admin"));
+        m_menu->spbEntrar->click();
+        QVERIFY2(m_menu->logado(), qPrintable(m_respostas->texts().join(QLatin1Char('\n'))));
+        QVERIFY(nID_Usuario > 0);
+        m_bc = new TfrmBaseConhecimento(m_menu.get());
+        QCOMPARE(frmBaseConhecimento, m_bc);
+    }
+
+    void init()
+    {
+        sql(QStringLiteral("DELETE FROM %1").arg(bc()));
+        m_bc->edtPesquisar->clear();
+        m_bc->mmRespostas->clear();
+        m_bc->setTempoLimite(0);
+        m_respostas->clear();
+        m_bc->show();
+    }
+
+    void cleanup()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_bc->requisicaoEmAndamento(), 15000);
+        m_bc->close();
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_menu) {
+            m_respostas->answerYes();
+            m_menu->close();
+            m_menu.reset();
+        }
+        m_respostas.reset();
+        TestDb::dropDatabase(m_central);
+        TestDb::dropDatabase(m_org);
+    }
+
+    void answerIsStoredUnderItsOwnQuestion()
+    {
+        entrada(QStringLiteral("AAA JÁ REVISADA"), 1);
+        m_bc->close();
+        m_bc->show(); // the list is re-read at each show
+        QCOMPARE(m_bc->pgcBase->currentWidget(), m_bc->tsLista);
+        QVERIFY(!m_bc->lblStatus->isVisible());
+        const int antes = pedidosAoPeer();
+
+        pergunta(QStringLiteral("primeira #resposta:resposta da primeira"));
+        const QString primeira = QStringLiteral("PRIMEIRA #RESPOSTA:RESPOSTA DA PRIMEIRA");
+        QCOMPARE(m_bc->edtPrompt->text(), primeira);
+        QVERIFY(!m_bc->spbPesquisar->isEnabled()); // one question at a time
+        QCOMPARE(m_bc->lblStatus->text(), QStringLiteral("Requisição enviada... "));
+        QVERIFY(m_bc->lblStatus->isVisible());
+        // a second question typed while the first is on its way is not sent
+        m_bc->edtPrompt->clear();
+        QTest::keyClicks(m_bc->edtPrompt, QStringLiteral("segunda #resposta:outra"));
+        QTest::mouseClick(m_bc->spbPesquisar, Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_bc->lblStatus->text(), QStringLiteral("Requisição recebida... "), 15000);
+        QTRY_VERIFY(m_bc->spbPesquisar->isEnabled());
+        QCOMPARE(m_bc->mmRespostas->toPlainText(), QStringLiteral("RESPOSTA DA PRIMEIRA"));
+        QTest::qWait(300);
+        QCOMPARE(pedidosAoPeer(), antes + 1);
+        const QJsonObject corpo = ultimoPedido();
+        QCOMPARE(corpo.value(QStringLiteral("messages"))
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value(QStringLiteral("content"))
+                     .toString(),
+                 QStringLiteral("Fale sobre: ") + primeira);
+        QCOMPARE(corpo.value(QStringLiteral("max_tokens")).toInt(), 4000);
+        QCOMPARE(corpo.value(QStringLiteral("temperature")).toDouble(), 0.7);
+
+        // now the second question, after the first answered
+        QTest::mouseClick(m_bc->spbPesquisar, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_bc->mmRespostas->toPlainText(), QStringLiteral("OUTRA"), 15000);
+        QTRY_VERIFY(m_bc->spbPesquisar->isEnabled());
+
+        const QList<QVariantList> l = linhas();
+        QCOMPARE(l.size(), 3);
+        QCOMPARE(l[1][0].toString(), primeira);
+        QCOMPARE(l[1][1].toString(), QStringLiteral("RESPOSTA DA PRIMEIRA"));
+        QCOMPARE(l[2][0].toString(), QStringLiteral("SEGUNDA #RESPOSTA:OUTRA"));
+        QCOMPARE(l[2][1].toString(), QStringLiteral("OUTRA"));
+        for (int i : {1, 2}) {
+            QCOMPARE(l[i][2].toInt(), 0);
+            QCOMPARE(l[i][3].toInt(), nID_Usuario);
+            QCOMPARE(l[i][4].toDateTime(), QDateTime(Clock::today(), QTime(0, 0)));
+        }
+        QVERIFY(m_respostas->texts().isEmpty());
+
+        // listed with the entries not yet curated first, in red
+        DatasetModel *m = m_bc->dtsBC;
+        QCOMPARE(m->rowCount(), 3);
+        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("TÍTULO DO ESCOPO"));
+        QCOMPARE(m->index(0, 0).data().toString(), primeira);
+        QCOMPARE(m->index(2, 0).data().toString(), QStringLiteral("AAA JÁ REVISADA"));
+        QCOMPARE(m->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0xFF, 0x80, 0x80));
+        QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::white));
+        QVERIFY(!m->index(2, 0).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(m->index(2, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0x80, 0x80, 0x80));
+    }
+
+    void questionsThatStoreNothing_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("respostas");
+        QTest::addColumn<int>("pedidos");
+        QTest::newRow("empty prompt")
+            << QString() << QStringList{QStringLiteral("Escreva um argumento...")} << QString() << 0;
+        QTest::newRow("blank prompt")
+            << QStringLiteral("   ") << QStringList{QStringLiteral("Escreva um argumento...")} << QString()
+            << 0;
+        QTest::newRow("service error")
+            << QStringLiteral("#falha") << QStringList{}
+            << QStringLiteral("Erro: A API respondeu com o código HTTP 500: Falha simulada do servico\n")
+            << 1;
+        QTest::newRow("stall") << QStringLiteral("#demora") << QStringList{}
+                               << QStringLiteral("Erro: O tempo limite da API foi atingido (2 s).\n") << 1;
+    }
+
+    void questionsThatStoreNothing()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, respostas);
+        QFETCH(int, pedidos);
+        m_bc->setTempoLimite(1500);
+        const int antes = pedidosAoPeer();
+        pergunta(texto);
+        QTRY_VERIFY_WITH_TIMEOUT(m_bc->spbPesquisar->isEnabled(), 15000);
+        QCOMPARE(m_bc->mmRespostas->toPlainText(), respostas);
+        QCOMPARE(m_respostas->texts(), mensagens);
+        QTest::qWait(300);
+        QCOMPARE(pedidosAoPeer(), antes + pedidos);
+        QVERIFY(linhas().isEmpty());
+    }
+
+    void searchMatchesTheTitleAsTyped_data()
+    {
+        QTest::addColumn<QString>("busca");
+        QTest::addColumn<QStringList>("titulos");
+        QTest::newRow("capitals") << QStringLiteral("PRIVACIDADE")
+                                  << QStringList{QStringLiteral("POLÍTICA DE PRIVACIDADE")};
+        QTest::newRow("lower case finds no capitals") << QStringLiteral("privacidade") << QStringList{};
+        QTest::newRow("percent sign is a character")
+            << QStringLiteral("%") << QStringList{QStringLiteral("TAXA DE 5% AO ANO")};
+        QTest::newRow("apostrophe is a character")
+            << QStringLiteral("D'") << QStringList{QStringLiteral("CAIXA D'ÁGUA")};
+        QTest::newRow("cleared") << QString()
+                                 << QStringList{QStringLiteral("CAIXA D'ÁGUA"),
+                                                QStringLiteral("POLÍTICA DE PRIVACIDADE"),
+                                                QStringLiteral("TAXA DE 5% AO ANO")};
+    }
+
+    void searchMatchesTheTitleAsTyped()
+    {
+        QFETCH(QString, busca);
+        QFETCH(QStringList, titulos);
+        entrada(QStringLiteral("POLÍTICA DE PRIVACIDADE"), 0);
+        entrada(QStringLiteral("TAXA DE 5% AO ANO"), 0);
+        entrada(QStringLiteral("CAIXA D'ÁGUA"), 0);
+        m_bc->close();
+        m_bc->show();
+        m_bc->edtPesquisar->setText(QStringLiteral("x"));
+        m_bc->edtPesquisar->setText(busca);
+        QStringList vistos;
+        for (int i = 0; i < m_bc->dtsBC->rowCount(); ++i)
+            vistos << m_bc->dtsBC->index(i, 0).data().toString();
+        QCOMPARE(vistos, titulos);
+    }
+
+    void copyTakesTheShownAnswerOnly()
+    {
+        entrada(QStringLiteral("O QUE É DPO"), 0, QStringLiteral("O encarregado pelo tratamento."));
+        m_bc->close();
+        m_bc->show();
+        QApplication::clipboard()->setText(QStringLiteral("antes"));
+        QTest::mouseClick(m_bc->spbCopiar, Qt::LeftButton); // on the list: nothing happens
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("antes"));
+        QVERIFY(m_respostas->texts().isEmpty());
+
+        const QRect linha = m_bc->dbgBC->visualRect(m_bc->dtsBC->index(0, 0));
+        QTest::mouseClick(m_bc->dbgBC->viewport(), Qt::LeftButton, {}, linha.center());
+        QTest::mouseDClick(m_bc->dbgBC->viewport(), Qt::LeftButton, {}, linha.center());
+        QCOMPARE(m_bc->pgcBase->currentWidget(), m_bc->tsDetalhe);
+        QCOMPARE(m_bc->lblTituloBC->text(), QStringLiteral("O QUE É DPO"));
+        QCOMPARE(m_bc->mmRetorno->toPlainText(), QStringLiteral("O encarregado pelo tratamento."));
+        QTest::mouseClick(m_bc->spbCopiar, Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("O encarregado pelo tratamento."));
+        QCOMPARE(m_respostas->texts(),
+                 QStringList{QStringLiteral("O QUE É DPO\rCopiado para a área de transferência")});
+    }
+};
+
+QTEST_MAIN(TestBaseConhecimento)
+#include "tst_baseconhecimento.moc"

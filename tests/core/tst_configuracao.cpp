@@ -1,0 +1,253 @@
+// The general settings window over the main window's settings row.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "Configuracao.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "Provisionamento.h"
+#include "SqlText.h"
+#include "TestDb.h"
+#include "uConfiguracao.h"
+#include "uFormularios.h"
+#include "uFuncoes.h"
+#include "uMenuPRIVANTO.h"
+
+namespace {
+
+template <typename T> T *w(QWidget *form, const char *nome)
+{
+    T *c = form->findChild<T *>(QString::fromLatin1(nome));
+    if (!c)
+        qFatal("no widget %s", nome);
+    return c;
+}
+
+// Check boxes and radio buttons are clicked on their indicator, at the left.
+void clica(QWidget *form, const char *nome)
+{
+    QWidget *c = w<QWidget>(form, nome);
+    if (qobject_cast<QCheckBox *>(c) || qobject_cast<QRadioButton *>(c))
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+    else
+        QTest::mouseClick(c, Qt::LeftButton);
+}
+
+const char *const kSwitches[] = {"BL_PLANO", "MS_PLANO",  "RP_PLANO", "TER_PLANO",
+                                 "TG_PLANO", "COM_PLANO", "AC_PLANO"};
+
+} // namespace
+
+class TestConfiguracao : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Connection> m_server;
+    PedidoProvisao m_pedido;
+    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
+    QTemporaryDir m_bkp, m_atv;
+
+    // The stored settings row as column -> value.
+    QVariantMap armazenado()
+    {
+        Dataset ds(m_server.get());
+        ds.setSql(
+            QStringLiteral("SELECT * FROM %1.configwmq").arg(quoteIdentifier(m_pedido.bancoOrganizacao)));
+        QVariantMap m;
+        if (ds.open() && !ds.isEmpty())
+            for (const QString &f : ds.fieldNames())
+                m.insert(f, ds.value(f));
+        return m;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_bkp.isValid() && m_atv.isValid());
+        m_server = std::make_unique<Connection>(QStringLiteral("config-server"));
+        QVERIFY(m_server->open(TestDb::serverParams()));
+        const QString base = TestDb::createDatabase(QStringLiteral("cfg"));
+        TestDb::dropDatabase(base);
+        m_pedido.bancoCentral = base + QStringLiteral("_c");
+        m_pedido.bancoOrganizacao = base + QStringLiteral("_o");
+        m_pedido.senhaAdmin = QStringLiteral("segredo");
+        const ResultadoProvisao r = Provisionar(*m_server, m_pedido);
+        QVERIFY2(r.ok, qPrintable(r.erro));
+    }
+
+    void cleanupTestCase()
+    {
+        TestDb::dropDatabase(m_pedido.bancoCentral);
+        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
+    }
+
+    void init()
+    {
+        LimparValoresSessao();
+        const ConnectionParams p = TestDb::serverParams();
+        qputenv("PRIVANTO_CONF", "/nonexistent/privanto.conf");
+        qputenv("PRIVANTO_DB_HOST", p.host.toUtf8());
+        qputenv("PRIVANTO_DB_PORT", QByteArray::number(p.port));
+        qputenv("PRIVANTO_DB_USER", p.user.toUtf8());
+        qputenv("PRIVANTO_DB_PASSWORD", p.password.toUtf8());
+        qputenv("PRIVANTO_DB_DATABASE", m_pedido.bancoOrganizacao.toUtf8());
+        qputenv("PRIVANTO_CENTRAL_DATABASE", m_pedido.bancoCentral.toUtf8());
+        Configuracao::recarregar();
+        QVERIFY(TestDb::exec(
+            m_pedido.bancoOrganizacao,
+            {QStringLiteral("ALTER TABLE configwmq DROP CONSTRAINT IF EXISTS CK_TESTE"),
+             QStringLiteral("UPDATE configwmq SET PASTA_BKP = '/antes/bkp', PASTA_ATV = NULL, "
+                            "BL_PLANO = 0, MS_PLANO = 1, RP_PLANO = 0, TER_PLANO = 0, TG_PLANO = 0, "
+                            "COM_PLANO = 0, AC_PLANO = 0")}));
+        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
+        QVERIFY(m_menu->conectado());
+        QVERIFY(m_menu->qryConfig->open());
+    }
+
+    void cleanup() { m_menu.reset(); }
+
+    void foldersAndSwitchesAreSaved()
+    {
+        ScriptedResponder r;
+        TfrmConfiguracao frm(m_menu.get());
+        // the footer button opens the window registered under its name
+        Formularios::registrar(QStringLiteral("frmConfiguração"), &frm);
+        m_menu->spbConfig->click();
+        Formularios::remover(QStringLiteral("frmConfiguração"));
+        QVERIFY(frm.isVisible());
+        QVERIFY(!frm.isModal());
+        QCOMPARE(frm.windowTitle(), QStringLiteral("Configurações Gerais"));
+        QCOMPARE(m_menu->qryConfig->state(), Dataset::Edit);
+        QCOMPARE(w<QLineEdit>(&frm, "edtPASTA_BKP")->text(), QStringLiteral("/antes/bkp"));
+        QVERIFY(w<QCheckBox>(&frm, "chkMS_PLANO")->isChecked());
+
+        r.answerPath(m_bkp.path());
+        QTest::mouseClick(w<QLabel>(&frm, "Label15"), Qt::LeftButton);
+        r.answerPath(m_atv.path());
+        QTest::mouseClick(w<QLabel>(&frm, "Label1"), Qt::LeftButton);
+        QCOMPARE(w<QLineEdit>(&frm, "edtPASTA_BKP")->text(), m_bkp.path());
+        QCOMPARE(w<QLineEdit>(&frm, "edtPASTA_ATV")->text(), m_atv.path());
+        QCOMPARE(r.texts(DialogKind::Folder).size(), 2);
+        // the picker starts from the stored folder
+        QCOMPARE(r.records().first().request.directory, QStringLiteral("/antes/bkp"));
+
+        clica(&frm, "chkBL_PLANO");
+        clica(&frm, "chkMS_PLANO");
+        clica(&frm, "chkAC_PLANO");
+        clica(&frm, "chkTER_PLANO");
+        // the governance editors read the open row: they see the switch at once
+        QCOMPARE(m_menu->qryConfig->value(QStringLiteral("BL_PLANO")).toInt(), 1);
+
+        clica(&frm, "btnOK");
+        QVERIFY(!frm.isVisible());
+        QCOMPARE(r.texts(DialogKind::Information), QStringList());
+        QCOMPARE(r.texts(DialogKind::Error), QStringList());
+        QCOMPARE(m_menu->qryConfig->state(), Dataset::Browse);
+        const QVariantMap s = armazenado();
+        QCOMPARE(s.value(QStringLiteral("PASTA_BKP")).toString(), m_bkp.path());
+        QCOMPARE(s.value(QStringLiteral("PASTA_ATV")).toString(), m_atv.path());
+        QStringList ligados;
+        for (const char *c : kSwitches)
+            if (s.value(QString::fromLatin1(c)).toInt() == 1)
+                ligados << QString::fromLatin1(c);
+        QCOMPARE(ligados, (QStringList{QStringLiteral("BL_PLANO"), QStringLiteral("TER_PLANO"),
+                                       QStringLiteral("AC_PLANO")}));
+        QCOMPARE(m_menu->qryConfig->value(QStringLiteral("PASTA_ATV")).toString(), m_atv.path());
+    }
+
+    void noFolderChosenChangesNothing()
+    {
+        ScriptedResponder r;
+        TfrmConfiguracao frm(m_menu.get());
+        frm.show();
+        r.answerCancel();
+        QTest::mouseClick(w<QLabel>(&frm, "Label15"), Qt::LeftButton);
+        r.answerPath(m_bkp.path() + QStringLiteral("/nao-existe"));
+        QTest::mouseClick(w<QLabel>(&frm, "Label1"), Qt::LeftButton);
+        QCOMPARE(r.texts(DialogKind::Information),
+                 (QStringList{QStringLiteral("Nenhuma pasta selecionada"),
+                              QStringLiteral("Nenhuma pasta selecionada")}));
+        QCOMPARE(m_menu->qryConfig->value(QStringLiteral("PASTA_BKP")).toString(),
+                 QStringLiteral("/antes/bkp"));
+        QVERIFY(m_menu->qryConfig->value(QStringLiteral("PASTA_ATV")).toString().isEmpty());
+        QCOMPARE(w<QLineEdit>(&frm, "edtPASTA_BKP")->text(), QStringLiteral("/antes/bkp"));
+    }
+
+    void leavingWithoutOkCancels_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::newRow("frame") << "frame";
+        QTest::newRow("Cancelar") << "Cancelar";
+        QTest::newRow("Esc") << "Esc";
+    }
+
+    void leavingWithoutOkCancels()
+    {
+        QFETCH(QString, como);
+        ScriptedResponder r;
+        TfrmConfiguracao frm(m_menu.get());
+        frm.show();
+        r.answerPath(m_bkp.path());
+        QTest::mouseClick(w<QLabel>(&frm, "Label15"), Qt::LeftButton);
+        clica(&frm, "chkRP_PLANO");
+        QCOMPARE(m_menu->qryConfig->value(QStringLiteral("RP_PLANO")).toInt(), 1);
+        if (como == QLatin1String("frame"))
+            QVERIFY(frm.close());
+        else if (como == QLatin1String("Cancelar"))
+            clica(&frm, "Button1");
+        else
+            QTest::keyClick(&frm, Qt::Key_Escape);
+        QVERIFY(!frm.isVisible());
+        // no half-made change is left in the row the rest of the program reads
+        QCOMPARE(m_menu->qryConfig->state(), Dataset::Browse);
+        QCOMPARE(m_menu->qryConfig->value(QStringLiteral("RP_PLANO")).toInt(), 0);
+        QCOMPARE(m_menu->qryConfig->value(QStringLiteral("PASTA_BKP")).toString(),
+                 QStringLiteral("/antes/bkp"));
+        QCOMPARE(armazenado().value(QStringLiteral("RP_PLANO")).toInt(), 0);
+        QCOMPARE(armazenado().value(QStringLiteral("PASTA_BKP")).toString(), QStringLiteral("/antes/bkp"));
+        // shown again, it starts from the stored row
+        frm.show();
+        QVERIFY(!w<QCheckBox>(&frm, "chkRP_PLANO")->isChecked());
+        QCOMPARE(w<QLineEdit>(&frm, "edtPASTA_BKP")->text(), QStringLiteral("/antes/bkp"));
+        frm.close();
+    }
+
+    void refusedSaveKeepsTheEdit()
+    {
+        QVERIFY(TestDb::exec(
+            m_pedido.bancoOrganizacao,
+            {QStringLiteral("ALTER TABLE configwmq ADD CONSTRAINT CK_TESTE CHECK (TG_PLANO = 0)")}));
+        ScriptedResponder r;
+        TfrmConfiguracao frm(m_menu.get());
+        frm.show();
+        clica(&frm, "chkTG_PLANO");
+        clica(&frm, "chkCOM_PLANO");
+        clica(&frm, "btnOK");
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
+        const QString prefixo = QStringLiteral("Erro ao Atualizar Configurações: ");
+        QVERIFY(r.texts(DialogKind::Error).first().startsWith(prefixo));
+        QVERIFY(r.texts(DialogKind::Error).first().size() > prefixo.size());
+        QVERIFY(frm.isVisible());
+        QCOMPARE(m_menu->qryConfig->state(), Dataset::Edit);
+        QVERIFY(w<QCheckBox>(&frm, "chkTG_PLANO")->isChecked());
+        QCOMPARE(armazenado().value(QStringLiteral("COM_PLANO")).toInt(), 0);
+
+        clica(&frm, "chkTG_PLANO");
+        clica(&frm, "btnOK");
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
+        QVERIFY(!frm.isVisible());
+        QCOMPARE(armazenado().value(QStringLiteral("COM_PLANO")).toInt(), 1);
+        QCOMPARE(armazenado().value(QStringLiteral("TG_PLANO")).toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TestConfiguracao)
+#include "tst_configuracao.moc"

@@ -1,0 +1,653 @@
+// The users window, its mirror into the central logins, and the grant window.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "Clock.h"
+#include "Configuracao.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "Provisionamento.h"
+#include "Senha.h"
+#include "SqlText.h"
+#include "TestDb.h"
+#include "uFuncoes.h"
+#include "uMenuPRIVANTO.h"
+#include "uPermissaoAcesso.h"
+#include "uUsuario.h"
+
+namespace {
+
+template <typename T> T *w(QWidget *form, const char *nome)
+{
+    T *c = form->findChild<T *>(QString::fromLatin1(nome));
+    if (!c)
+        qFatal("no widget %s", nome);
+    return c;
+}
+
+// Check boxes and radio buttons are clicked on their indicator, at the left.
+void clica(QWidget *form, const char *nome)
+{
+    QWidget *c = w<QWidget>(form, nome);
+    if (qobject_cast<QCheckBox *>(c) || qobject_cast<QRadioButton *>(c))
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+    else
+        QTest::mouseClick(c, Qt::LeftButton);
+}
+
+// Replaces whatever the field holds with the text, as typing over a selection does.
+void digita(QWidget *form, const char *nome, const QString &texto)
+{
+    auto *e = w<QLineEdit>(form, nome);
+    e->setFocus();
+    e->selectAll();
+    if (texto.isEmpty())
+        QTest::keyClick(e, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(e, texto);
+}
+
+// Clicks the grid row whose first column shows the text.
+bool clicaLinha(QTableView *grade, const QString &texto)
+{
+    for (int r = 0; r < grade->model()->rowCount(); ++r) {
+        const QModelIndex i = grade->model()->index(r, 0);
+        if (i.data().toString() == texto) {
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(i).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+const QString kErroGravar = QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ");
+
+} // namespace
+
+class TestUsuario : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Connection> m_server;
+    PedidoProvisao m_pedido;
+    int m_idCliente = 0;
+    int m_idOutroCliente = 0;
+    int m_idAdmin = 0;
+    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
+
+    QString org() const { return quoteIdentifier(m_pedido.bancoOrganizacao); }
+    QString central() const { return quoteIdentifier(m_pedido.bancoCentral); }
+
+    // One row as column -> value, or an empty map.
+    QVariantMap linha(const QString &sql, const QVariantMap &params = {})
+    {
+        Dataset ds(m_server.get());
+        ds.setSql(sql);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            ds.setParam(it.key(), it.value());
+        QVariantMap m;
+        if (!ds.open() || ds.isEmpty())
+            return m;
+        for (const QString &f : ds.fieldNames())
+            m.insert(f, ds.value(f));
+        return m;
+    }
+    QVariantMap usuarioOrg(const QString &login)
+    {
+        return linha(QStringLiteral("SELECT * FROM %1.usuario WHERE LOGIN_USUARIO = :L").arg(org()),
+                     {{QStringLiteral("L"), login}});
+    }
+    QVariantMap usuarioCentral(const QString &login, int cliente)
+    {
+        return linha(QStringLiteral("SELECT * FROM %1.usuario WHERE LOGIN_USUARIO = :L AND ID_CLIENTE = :C")
+                         .arg(central()),
+                     {{QStringLiteral("L"), login}, {QStringLiteral("C"), cliente}});
+    }
+    int conta(const QString &sql) { return m_server->scalar(sql).toInt(); }
+
+    // A user written straight into both databases (no hash needed).
+    int insereUsuario(const QString &nome, const QString &login, int nivel = 2)
+    {
+        m_server->exec(
+            QStringLiteral("INSERT INTO %1.usuario (ID_LICENCIADO, NOME_USUARIO, LOGIN_USUARIO, "
+                           "EMAIL_USUARIO, PSW_USUARIO, STATUS_USUARIO, NIVEL_USUARIO) "
+                           "VALUES (1, :N, :L, :L, 'h', 0, :V)")
+                .arg(org()),
+            {{QStringLiteral("N"), nome}, {QStringLiteral("L"), login}, {QStringLiteral("V"), nivel}});
+        const int id = m_server->scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+        m_server->exec(QStringLiteral("INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, "
+                                      "EMAIL_USUARIO, PSW_USUARIO, STATUS_USUARIO, NIVEL_USUARIO) "
+                                      "VALUES (:C, :N, :L, :L, 'h', 0, :V)")
+                           .arg(central()),
+                       {{QStringLiteral("C"), m_idCliente},
+                        {QStringLiteral("N"), nome},
+                        {QStringLiteral("L"), login},
+                        {QStringLiteral("V"), nivel}});
+        return id;
+    }
+
+    // Fills the detail page of a new user and saves.
+    void novoUsuario(TfrmUsuario &frm, const QString &nome, const QString &email, const QString &senha,
+                     const char *nivel, const QList<const char *> &direitos)
+    {
+        clica(&frm, "spbIncluir");
+        digita(&frm, "edtNome", nome);
+        digita(&frm, "edtEmail", email);
+        digita(&frm, "edtSenha", senha);
+        digita(&frm, "edtConfirmarSenha", senha);
+        clica(&frm, nivel);
+        for (const char *d : direitos)
+            clica(&frm, d);
+        clica(&frm, "spbGravar");
+    }
+
+    void seleciona(TfrmUsuario &frm, const QString &nome)
+    {
+        digita(&frm, "edtPesquisa", nome);
+        QCOMPARE(frm.qryUsuario->value(QStringLiteral("NOME_USUARIO")).toString(), nome);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<Connection>(QStringLiteral("usuario-server"));
+        QVERIFY(m_server->open(TestDb::serverParams()));
+        const QString base = TestDb::createDatabase(QStringLiteral("usu"));
+        TestDb::dropDatabase(base);
+        m_pedido.bancoCentral = base + QStringLiteral("_c");
+        m_pedido.bancoOrganizacao = base + QStringLiteral("_o");
+        m_pedido.cnpjcpf = QStringLiteral("11222333000181");
+        m_pedido.senhaAdmin = QStringLiteral("segredo");
+        const ResultadoProvisao r = Provisionar(*m_server, m_pedido);
+        QVERIFY2(r.ok, qPrintable(r.erro));
+        m_idCliente = r.idCliente;
+        m_idAdmin = m_server->scalar(QStringLiteral("SELECT ID_USUARIO FROM %1.usuario").arg(org())).toInt();
+        // A second organisation on the same central directory.
+        QVERIFY(m_server->exec(QStringLiteral("INSERT INTO %1.cliente (NME_CLIENTE, CNPJCPF_CLIENTE) "
+                                              "VALUES ('OUTRA', '99888777000100')")
+                                   .arg(central())));
+        m_idOutroCliente = m_server->scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+        QVERIFY(m_idOutroCliente != m_idCliente);
+    }
+
+    void cleanupTestCase()
+    {
+        TestDb::dropDatabase(m_pedido.bancoCentral);
+        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
+    }
+
+    void init()
+    {
+        LimparValoresSessao();
+        const ConnectionParams p = TestDb::serverParams();
+        qputenv("PRIVANTO_CONF", "/nonexistent/privanto.conf");
+        qputenv("PRIVANTO_DB_HOST", p.host.toUtf8());
+        qputenv("PRIVANTO_DB_PORT", QByteArray::number(p.port));
+        qputenv("PRIVANTO_DB_USER", p.user.toUtf8());
+        qputenv("PRIVANTO_DB_PASSWORD", p.password.toUtf8());
+        qputenv("PRIVANTO_DB_DATABASE", m_pedido.bancoOrganizacao.toUtf8());
+        qputenv("PRIVANTO_CENTRAL_DATABASE", m_pedido.bancoCentral.toUtf8());
+        Configuracao::recarregar();
+        nID_Usuario = m_idAdmin;
+        nNivel_Usuario = 0;
+        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
+        QVERIFY(m_menu->conectado());
+        QVERIFY(m_menu->AbrirBancoGestor());
+        m_menu->qryCLIENTE->setSql(QStringLiteral("SELECT * FROM cliente WHERE CNPJCPF_CLIENTE = :PARAM"));
+        m_menu->qryCLIENTE->setParam(QStringLiteral("PARAM"), m_pedido.cnpjcpf);
+        QVERIFY(m_menu->qryCLIENTE->open());
+        QCOMPARE(m_menu->qryCLIENTE->value(QStringLiteral("ID_CLIENTE")).toInt(), m_idCliente);
+    }
+
+    void cleanup()
+    {
+        m_menu.reset();
+        const QString admin = m_pedido.loginAdmin;
+        QVERIFY(
+            TestDb::exec(m_pedido.bancoOrganizacao,
+                         {QStringLiteral("ALTER TABLE usuario DROP CONSTRAINT IF EXISTS CK_TESTE"),
+                          QStringLiteral("DELETE FROM backup"), QStringLiteral("DELETE FROM usucontrolador"),
+                          QStringLiteral("DELETE FROM controlador"),
+                          QStringLiteral("DELETE FROM usuario WHERE ID_USUARIO <> %1").arg(m_idAdmin)}));
+        QVERIFY(TestDb::exec(
+            m_pedido.bancoCentral,
+            {QStringLiteral("DELETE FROM usuario WHERE LOGIN_USUARIO <> '%1' OR ID_CLIENTE <> %2")
+                 .arg(admin)
+                 .arg(m_idCliente)}));
+    }
+
+    void newUserGetsBothRowsWithOneHash()
+    {
+        ScriptedResponder r;
+        TfrmUsuario frm(m_menu.get());
+        frm.show();
+        QVERIFY(frm.isVisible());
+        QVERIFY(m_menu->pnlLateral->isHidden());
+        novoUsuario(frm, QStringLiteral("MARIA"), QStringLiteral("maria@org.test"),
+                    QStringLiteral("s3nha-Forte"), "rdbNivel2", {"chkMOD1_USU", "chkMOD7_USU"});
+        QCOMPARE(r.texts(), QStringList());
+
+        const QVariantMap o = usuarioOrg(QStringLiteral("maria@org.test"));
+        QCOMPARE(o.value(QStringLiteral("NOME_USUARIO")).toString(), QStringLiteral("MARIA"));
+        QCOMPARE(o.value(QStringLiteral("EMAIL_USUARIO")).toString(), QStringLiteral("maria@org.test"));
+        QCOMPARE(o.value(QStringLiteral("ID_LICENCIADO")).toInt(), 1);
+        QCOMPARE(o.value(QStringLiteral("NIVEL_USUARIO")).toInt(), 2);
+        QCOMPARE(o.value(QStringLiteral("STATUS_USUARIO")).toInt(), 0);
+        QCOMPARE(o.value(QStringLiteral("DTACADASTRO_USUARIO")).toDate(), Clock::today());
+        QVERIFY(o.value(QStringLiteral("DTASAI_USUARIO")).isNull());
+        for (int i = 1; i <= 10; ++i)
+            QCOMPARE(o.value(QStringLiteral("MOD%1_USU").arg(i)).toInt(), (i == 1 || i == 7) ? 1 : 0);
+
+        const QVariantMap c = usuarioCentral(QStringLiteral("maria@org.test"), m_idCliente);
+        QVERIFY(!c.isEmpty());
+        QCOMPARE(c.value(QStringLiteral("NOME_USUARIO")).toString(), QStringLiteral("MARIA"));
+        QCOMPARE(c.value(QStringLiteral("NIVEL_USUARIO")).toInt(), 2);
+        QCOMPARE(c.value(QStringLiteral("STATUS_USUARIO")).toInt(), 0);
+        const QString hash = o.value(QStringLiteral("PSW_USUARIO")).toString();
+        QVERIFY(hash.startsWith(QStringLiteral("$argon2id$")));
+        QCOMPARE(c.value(QStringLiteral("PSW_USUARIO")).toString(), hash);
+        QVERIFY(Senha::verify(hash, QStringLiteral("s3nha-Forte")));
+
+        // back to the list, on the new user
+        QVERIFY(w<QPushButton>(&frm, "spbIncluir")->isEnabled());
+        QVERIFY(!w<QPushButton>(&frm, "spbGravar")->isEnabled());
+        QCOMPARE(frm.qryUsuario->value(QStringLiteral("LOGIN_USUARIO")).toString(),
+                 QStringLiteral("maria@org.test"));
+
+        frm.close();
+        QVERIFY(!m_menu->pnlLateral->isHidden());
+    }
+
+    void editKeepsOrReplacesThePassword()
+    {
+        ScriptedResponder r;
+        TfrmUsuario frm(m_menu.get());
+        frm.show();
+        novoUsuario(frm, QStringLiteral("PAULO"), QStringLiteral("paulo@org.test"),
+                    QStringLiteral("primeira"), "rdbNivel2", {});
+        const QString h0 =
+            usuarioOrg(QStringLiteral("paulo@org.test")).value(QStringLiteral("PSW_USUARIO")).toString();
+
+        // rights, level and status, no password typed
+        seleciona(frm, QStringLiteral("PAULO"));
+        clica(&frm, "spbAlterar");
+        QVERIFY(w<QLineEdit>(&frm, "edtSenha")->text().isEmpty());
+        QVERIFY(w<QLineEdit>(&frm, "edtConfirmarSenha")->text().isEmpty());
+        clica(&frm, "chkMOD2_USU");
+        clica(&frm, "rdbNivel1");
+        clica(&frm, "rdbInativo");
+        clica(&frm, "spbGravar");
+        QCOMPARE(r.texts(), QStringList());
+        QVariantMap o = usuarioOrg(QStringLiteral("paulo@org.test"));
+        QVariantMap c = usuarioCentral(QStringLiteral("paulo@org.test"), m_idCliente);
+        QCOMPARE(o.value(QStringLiteral("PSW_USUARIO")).toString(), h0);
+        QCOMPARE(c.value(QStringLiteral("PSW_USUARIO")).toString(), h0);
+        QCOMPARE(o.value(QStringLiteral("MOD2_USU")).toInt(), 1);
+        QCOMPARE(o.value(QStringLiteral("NIVEL_USUARIO")).toInt(), 1);
+        QCOMPARE(c.value(QStringLiteral("NIVEL_USUARIO")).toInt(), 1);
+        QCOMPARE(o.value(QStringLiteral("STATUS_USUARIO")).toInt(), 1);
+        QCOMPARE(c.value(QStringLiteral("STATUS_USUARIO")).toInt(), 1);
+        QCOMPARE(o.value(QStringLiteral("DTASAI_USUARIO")).toDate(), Clock::today());
+
+        // back to active with a new password: both hashes replaced, the leaving date cleared
+        clica(&frm, "spbAlterar");
+        clica(&frm, "rdbAtivo");
+        digita(&frm, "edtSenha", QStringLiteral("segunda"));
+        digita(&frm, "edtConfirmarSenha", QStringLiteral("segunda"));
+        clica(&frm, "spbGravar");
+        QCOMPARE(r.texts(), QStringList());
+        o = usuarioOrg(QStringLiteral("paulo@org.test"));
+        c = usuarioCentral(QStringLiteral("paulo@org.test"), m_idCliente);
+        const QString h1 = o.value(QStringLiteral("PSW_USUARIO")).toString();
+        QVERIFY(h1 != h0);
+        QCOMPARE(c.value(QStringLiteral("PSW_USUARIO")).toString(), h1);
+        QVERIFY(Senha::verify(h1, QStringLiteral("segunda")));
+        QVERIFY(!Senha::verify(h1, QStringLiteral("primeira")));
+        QVERIFY(o.value(QStringLiteral("DTASAI_USUARIO")).isNull());
+        QCOMPARE(c.value(QStringLiteral("STATUS_USUARIO")).toInt(), 0);
+    }
+
+    void mirrorStaysInsideTheOrganisation()
+    {
+        // The same login in another organisation of the central directory.
+        QVERIFY(m_server->exec(
+            QStringLiteral("INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, "
+                           "EMAIL_USUARIO, PSW_USUARIO, STATUS_USUARIO, NIVEL_USUARIO) "
+                           "VALUES (:C, 'JOAO OUTRO', 'joao@org.test', 'joao@org.test', 'outro', 0, 0)")
+                .arg(central()),
+            {{QStringLiteral("C"), m_idOutroCliente}}));
+        ScriptedResponder r;
+        TfrmUsuario frm(m_menu.get());
+        frm.show();
+        novoUsuario(frm, QStringLiteral("JOAO"), QStringLiteral("joao@org.test"), QStringLiteral("abc123"),
+                    "rdbNivel2", {});
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE LOGIN_USUARIO = 'joao@org.test'")
+                           .arg(central())),
+                 2);
+
+        // a new name, password and login: the central row is found by the old login
+        seleciona(frm, QStringLiteral("JOAO"));
+        clica(&frm, "spbAlterar");
+        digita(&frm, "edtNome", QStringLiteral("JOAO SILVA"));
+        digita(&frm, "edtEmail", QStringLiteral("joao.silva@org.test"));
+        digita(&frm, "edtSenha", QStringLiteral("nova"));
+        digita(&frm, "edtConfirmarSenha", QStringLiteral("nova"));
+        clica(&frm, "spbGravar");
+        QCOMPARE(r.texts(), QStringList());
+
+        const QVariantMap o = usuarioOrg(QStringLiteral("joao.silva@org.test"));
+        QCOMPARE(o.value(QStringLiteral("NOME_USUARIO")).toString(), QStringLiteral("JOAO SILVA"));
+        const QVariantMap c = usuarioCentral(QStringLiteral("joao.silva@org.test"), m_idCliente);
+        QCOMPARE(c.value(QStringLiteral("NOME_USUARIO")).toString(), QStringLiteral("JOAO SILVA"));
+        QCOMPARE(c.value(QStringLiteral("PSW_USUARIO")), o.value(QStringLiteral("PSW_USUARIO")));
+        QVERIFY(usuarioCentral(QStringLiteral("joao@org.test"), m_idCliente).isEmpty());
+
+        const QVariantMap outro = usuarioCentral(QStringLiteral("joao@org.test"), m_idOutroCliente);
+        QCOMPARE(outro.value(QStringLiteral("NOME_USUARIO")).toString(), QStringLiteral("JOAO OUTRO"));
+        QCOMPARE(outro.value(QStringLiteral("PSW_USUARIO")).toString(), QStringLiteral("outro"));
+        QCOMPARE(outro.value(QStringLiteral("EMAIL_USUARIO")).toString(), QStringLiteral("joao@org.test"));
+    }
+
+    void validation_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("confirma");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        const QString email = QStringLiteral("E-mail do Usuário Inválido");
+        const QString senha = QStringLiteral("Senha Inválida");
+        const QString emUso =
+            QStringLiteral("ATENÇÃO! \rEste E-mail já é o Login de Acesso de outro usuário");
+        QTest::newRow("invalid e-mail") << "ana@"
+                                        << "abc"
+                                        << "abc" << email << "edtEmail";
+        QTest::newRow("no e-mail") << ""
+                                   << "abc"
+                                   << "abc" << email << "edtEmail";
+        QTest::newRow("passwords differ") << "ana@org.test"
+                                          << "abc"
+                                          << "abC" << senha << "edtSenha";
+        QTest::newRow("confirmation missing") << "ana@org.test"
+                                              << "abc"
+                                              << "" << senha << "edtSenha";
+        QTest::newRow("no password for a new user")
+            << "ana@org.test"
+            << ""
+            << "" << QStringLiteral("Informe a Senha do Usuário") << "edtSenha";
+        QTest::newRow("login of another user") << m_pedido.loginAdmin << "abc"
+                                               << "abc" << emUso << "edtEmail";
+        QTest::newRow("login of another user, other case") << m_pedido.loginAdmin.toUpper() << "abc"
+                                                           << "abc" << emUso << "edtEmail";
+    }
+
+    void validation()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, senha);
+        QFETCH(QString, confirma);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        ScriptedResponder r;
+        TfrmUsuario frm(m_menu.get());
+        frm.show();
+        frm.activateWindow();
+        clica(&frm, "spbIncluir");
+        digita(&frm, "edtNome", QStringLiteral("ANA"));
+        digita(&frm, "edtEmail", email);
+        digita(&frm, "edtSenha", senha);
+        digita(&frm, "edtConfirmarSenha", confirma);
+        clica(&frm, "spbGravar");
+        QCOMPARE(r.texts(), QStringList{mensagem});
+        // the save stopped with the row still in edit, nothing written
+        QVERIFY(frm.qryUsuario->isEditing());
+        QVERIFY(w<QPushButton>(&frm, "spbGravar")->isEnabled());
+        QCOMPARE(frm.focusWidget(), w<QWidget>(&frm, qPrintable(foco)));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1.usuario").arg(org())), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1.usuario").arg(central())), 1);
+        clica(&frm, "spbCancelar_");
+        QVERIFY(!frm.qryUsuario->isEditing());
+        QCOMPARE(frm.qryUsuario->recordCount(), 1);
+    }
+
+    void refusedSaveKeepsTheInput()
+    {
+        QVERIFY(TestDb::exec(m_pedido.bancoOrganizacao,
+                             {QStringLiteral("ALTER TABLE usuario ADD CONSTRAINT CK_TESTE CHECK "
+                                             "(NOME_USUARIO <> 'RECUSADO')")}));
+        ScriptedResponder r;
+        TfrmUsuario frm(m_menu.get());
+        frm.show();
+        novoUsuario(frm, QStringLiteral("RECUSADO"), QStringLiteral("rec@org.test"), QStringLiteral("abc"),
+                    "rdbNivel2", {"chkMOD3_USU"});
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
+        const QString erro = r.texts(DialogKind::Error).first();
+        QVERIFY2(erro.startsWith(kErroGravar) && erro.size() > kErroGravar.size(), qPrintable(erro));
+        QVERIFY(frm.qryUsuario->isEditing());
+        QCOMPARE(w<QLineEdit>(&frm, "edtNome")->text(), QStringLiteral("RECUSADO"));
+        QVERIFY(w<QCheckBox>(&frm, "chkMOD3_USU")->isChecked());
+        QVERIFY(usuarioOrg(QStringLiteral("rec@org.test")).isEmpty());
+        QVERIFY(usuarioCentral(QStringLiteral("rec@org.test"), m_idCliente).isEmpty());
+
+        // corrected and saved again: one row in each database
+        digita(&frm, "edtNome", QStringLiteral("ACEITO"));
+        clica(&frm, "spbGravar");
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE LOGIN_USUARIO = 'rec@org.test'")
+                           .arg(org())),
+                 1);
+        QCOMPARE(usuarioOrg(QStringLiteral("rec@org.test")).value(QStringLiteral("MOD3_USU")).toInt(), 1);
+        QCOMPARE(
+            usuarioCentral(QStringLiteral("rec@org.test"), m_idCliente).value(QStringLiteral("NOME_USUARIO")),
+            QVariant(QStringLiteral("ACEITO")));
+        QVERIFY(Senha::verify(usuarioCentral(QStringLiteral("rec@org.test"), m_idCliente)
+                                  .value(QStringLiteral("PSW_USUARIO"))
+                                  .toString(),
+                              QStringLiteral("abc")));
+        QVERIFY(TestDb::exec(m_pedido.bancoOrganizacao,
+                             {QStringLiteral("ALTER TABLE usuario DROP CONSTRAINT CK_TESTE")}));
+    }
+
+    void onlyTheGlobalAdministratorOpensIt_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::newRow("per controller") << 1;
+        QTest::newRow("user") << 2;
+    }
+
+    void onlyTheGlobalAdministratorOpensIt()
+    {
+        QFETCH(int, nivel);
+        nNivel_Usuario = nivel;
+        ScriptedResponder r;
+        TfrmUsuario frm(m_menu.get());
+        frm.show();
+        QVERIFY(!frm.isVisible());
+        QVERIFY(!frm.qryUsuario->isActive());
+        QVERIFY(!m_menu->pnlLateral->isHidden());
+        QCOMPARE(r.texts(DialogKind::Warning),
+                 QStringList{QStringLiteral("ATENÇÃO! \rAcesso permitido somente ao ADMINISTRADOR GLOBAL")});
+    }
+
+    void listLeavesOutLevel9AndSearchRespectsCase()
+    {
+        insereUsuario(QStringLiteral("ZELIA"), QStringLiteral("zelia@org.test"), 9);
+        insereUsuario(QStringLiteral("BRUNO"), QStringLiteral("bruno@org.test"));
+        insereUsuario(QStringLiteral("beatriz"), QStringLiteral("beatriz@org.test"));
+        ScriptedResponder r;
+        TfrmUsuario frm(m_menu.get());
+        frm.show();
+        QStringList nomes;
+        auto *grade = w<QTableView>(&frm, "dbgUsuario");
+        for (int i = 0; i < grade->model()->rowCount(); ++i)
+            nomes << grade->model()->index(i, 0).data().toString();
+        QCOMPARE(nomes, (QStringList{QStringLiteral("ADMINISTRADOR"), QStringLiteral("beatriz"),
+                                     QStringLiteral("BRUNO")}));
+        QCOMPARE(grade->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("USUÁRIO"));
+        QCOMPARE(grade->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("LOGIN"));
+        seleciona(frm, QStringLiteral("BRUNO"));
+        QCOMPARE(grade->currentIndex().row(), 2);
+        digita(&frm, "edtPesquisa", QStringLiteral("b"));
+        QCOMPARE(frm.qryUsuario->value(QStringLiteral("NOME_USUARIO")).toString(), QStringLiteral("beatriz"));
+    }
+
+    void deleteRemovesBothRowsAndTheGrants()
+    {
+        const int id = insereUsuario(QStringLiteral("CARLA"), QStringLiteral("carla@org.test"));
+        insereUsuario(QStringLiteral("DIEGO"), QStringLiteral("diego@org.test"));
+        QVERIFY(
+            m_server->exec(QStringLiteral("INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO) "
+                                          "VALUES (:C, 'CARLA OUTRA', 'carla@org.test')")
+                               .arg(central()),
+                           {{QStringLiteral("C"), m_idOutroCliente}}));
+        QVERIFY(TestDb::exec(
+            m_pedido.bancoOrganizacao,
+            {QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR) VALUES (1, 'ALFA')"),
+             QStringLiteral("INSERT INTO usucontrolador (ID_LICENCIADO, ID_USUARIO, ID_CONTROLADOR) "
+                            "SELECT 1, %1, ID_CONTROLADOR FROM controlador")
+                 .arg(id)}));
+        const int idDiego =
+            m_server
+                ->scalar(QStringLiteral("SELECT ID_USUARIO FROM %1.usuario WHERE NOME_USUARIO = "
+                                        "'DIEGO'")
+                             .arg(org()))
+                .toInt();
+        QVERIFY(TestDb::exec(m_pedido.bancoOrganizacao,
+                             {QStringLiteral("INSERT INTO backup (ID_LICENCIADO, NME_BKP, ID_USUARIO) "
+                                             "VALUES (1, 'BKP_PRIVANTO_001', %1)")
+                                  .arg(idDiego)}));
+        ScriptedResponder r;
+        TfrmUsuario frm(m_menu.get());
+        frm.show();
+        const QString confirma =
+            QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA "
+                           "exlusão causará a perda total das lançamentos vinculados");
+
+        // the logged-in user is never deleted
+        seleciona(frm, QStringLiteral("ADMINISTRADOR"));
+        clica(&frm, "spbExcluir");
+        QCOMPARE(r.texts(), QStringList{QStringLiteral(
+                                "ATENÇÃO! \rO usuário conectado ao sistema não pode ser excluído")});
+        r.clear();
+
+        // "No" keeps the user
+        seleciona(frm, QStringLiteral("CARLA"));
+        r.answerNo();
+        clica(&frm, "spbExcluir");
+        QCOMPARE(r.texts(), QStringList{confirma});
+        QVERIFY(!usuarioOrg(QStringLiteral("carla@org.test")).isEmpty());
+        r.clear();
+
+        r.answerYes();
+        clica(&frm, "spbExcluir");
+        QCOMPARE(r.texts(), QStringList{confirma});
+        QVERIFY(usuarioOrg(QStringLiteral("carla@org.test")).isEmpty());
+        QVERIFY(usuarioCentral(QStringLiteral("carla@org.test"), m_idCliente).isEmpty());
+        QVERIFY(!usuarioCentral(QStringLiteral("carla@org.test"), m_idOutroCliente).isEmpty());
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1.usucontrolador").arg(org())), 0);
+        QCOMPARE(frm.qryUsuario->recordCount(), 2);
+        r.clear();
+
+        // a user named by a backup is refused by the database and stays in both places
+        seleciona(frm, QStringLiteral("DIEGO"));
+        r.answerYes();
+        clica(&frm, "spbExcluir");
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
+        QVERIFY(r.texts(DialogKind::Error).first().startsWith(QStringLiteral("Erro ao Excluir Usuário: ")));
+        QVERIFY(!usuarioOrg(QStringLiteral("diego@org.test")).isEmpty());
+        QVERIFY(!usuarioCentral(QStringLiteral("diego@org.test"), m_idCliente).isEmpty());
+        QCOMPARE(frm.qryUsuario->recordCount(), 2);
+        QVERIFY(frm.qryUsuario->locate(QStringLiteral("NOME_USUARIO"), QStringLiteral("DIEGO")));
+    }
+
+    void grantsTwoControllersAndRemovesOne()
+    {
+        const int id = insereUsuario(QStringLiteral("ELISA"), QStringLiteral("elisa@org.test"));
+        insereUsuario(QStringLiteral("FABIO"), QStringLiteral("fabio@org.test"));
+        QVERIFY(
+            TestDb::exec(m_pedido.bancoOrganizacao,
+                         {QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR) VALUES "
+                                         "(1, 'ALFA'), (1, 'BETA'), (1, 'GAMA')")}));
+        // Another screen's list of controllers, standing on its second row.
+        Dataset outra(m_menu->fdConn);
+        outra.setSql(QStringLiteral("SELECT * FROM controlador ORDER BY NME_CONTROLADOR"));
+        QVERIFY(outra.open());
+        QVERIFY(outra.moveTo(1));
+
+        ScriptedResponder r;
+        TfrmUsuario frm(m_menu.get());
+        TfrmPermissaoAcesso perm(m_menu.get());
+        frm.show();
+        seleciona(frm, QStringLiteral("ELISA"));
+
+        // "Permissão" opens the window modally for the selected user
+        bool aberta = false;
+        QTimer::singleShot(0, &perm, [&] {
+            aberta = perm.isVisible() && perm.isModal() && perm.usuario() == id;
+            clica(&perm, "Button1");
+        });
+        clica(&frm, "spbPermissao");
+        QVERIFY(aberta);
+        QVERIFY(!perm.isVisible());
+
+        perm.show();
+        auto *agentes = w<QTableView>(&perm, "dbgAgente");
+        auto *permitidos = w<QTableView>(&perm, "dbgPermissao");
+        QCOMPARE(agentes->model()->rowCount(), 3);
+        QCOMPARE(agentes->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("AGENTE DE TRATAMENTO"));
+        QCOMPARE(permitidos->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("PERMISSÃO"));
+        QVERIFY(clicaLinha(agentes, QStringLiteral("GAMA")));
+        clica(&perm, "SpeedButton2");
+        QVERIFY(clicaLinha(agentes, QStringLiteral("ALFA")));
+        clica(&perm, "SpeedButton2");
+        // the same controller again adds nothing
+        clica(&perm, "SpeedButton2");
+        QCOMPARE(r.texts(), QStringList{QStringLiteral(
+                                "ATENÇÃO! \rEste Agente de Tratamento já está permitido para o usuário")});
+        auto concedidos = [&] {
+            QStringList nomes;
+            Dataset ds(m_server.get());
+            ds.setSql(QStringLiteral(
+                          "SELECT C.NME_CONTROLADOR, UC.ID_LICENCIADO FROM %1.usucontrolador UC JOIN "
+                          "%1.controlador C ON C.ID_CONTROLADOR = UC.ID_CONTROLADOR WHERE UC.ID_USUARIO = "
+                          ":U ORDER BY C.NME_CONTROLADOR")
+                          .arg(org()));
+            ds.setParam(QStringLiteral("U"), id);
+            if (ds.open())
+                for (; !ds.eof(); ds.next())
+                    nomes << ds.value(QStringLiteral("NME_CONTROLADOR")).toString() +
+                                 QStringLiteral("/%1").arg(ds.value(QStringLiteral("ID_LICENCIADO")).toInt());
+            return nomes;
+        };
+        QCOMPARE(concedidos(), (QStringList{QStringLiteral("ALFA/1"), QStringLiteral("GAMA/1")}));
+        QCOMPARE(permitidos->model()->rowCount(), 2);
+
+        QVERIFY(clicaLinha(permitidos, QStringLiteral("ALFA")));
+        clica(&perm, "SpeedButton1");
+        QCOMPARE(concedidos(), QStringList{QStringLiteral("GAMA/1")});
+        QCOMPARE(permitidos->model()->rowCount(), 1);
+        QCOMPARE(permitidos->model()->index(0, 0).data().toString(), QStringLiteral("GAMA"));
+        clica(&perm, "Button1");
+
+        // nobody else's cursor moved
+        QCOMPARE(outra.recNo(), 1);
+        QCOMPARE(outra.value(QStringLiteral("NME_CONTROLADOR")).toString(), QStringLiteral("BETA"));
+        QCOMPARE(frm.qryUsuario->value(QStringLiteral("NOME_USUARIO")).toString(), QStringLiteral("ELISA"));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1.usucontrolador WHERE ID_USUARIO <> %2")
+                           .arg(org())
+                           .arg(id)),
+                 0);
+    }
+};
+
+QTEST_MAIN(TestUsuario)
+#include "tst_usuario.moc"

@@ -1,0 +1,76 @@
+#pragma once
+// Shared by the report tests: golden files, pinned clock, pdftotext.
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QTest>
+
+#include "Clock.h"
+
+namespace ReportTest {
+inline QString dataPath(const QString &name)
+{
+    return qEnvironmentVariable("PRIVANTO_TEST_DATA") + QLatin1Char('/') + name;
+}
+
+// The clock and locale every golden file was made with.
+inline void pinEnvironment()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    Clock::setNow([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 30)); });
+}
+
+// Compares with the reference file; PRIVANTO_UPDATE_GOLDEN=1 rewrites it.
+inline bool matchesGolden(const QString &actual, const QString &file, QString *diff)
+{
+    const QString path = dataPath(file);
+    if (qEnvironmentVariableIsSet("PRIVANTO_UPDATE_GOLDEN")) {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        out.write(actual.toUtf8());
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *diff = QStringLiteral("missing reference ") + path;
+        return false;
+    }
+    const QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+    const QStringList got = actual.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::max(expected.size(), got.size()); ++i) {
+        if (expected.value(i) != got.value(i)) {
+            *diff = QStringLiteral("%1 line %2:\n  expected: %3\n  actual:   %4")
+                        .arg(file)
+                        .arg(i + 1)
+                        .arg(expected.value(i), got.value(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text of a PDF as pdftotext reads it (layout kept).
+inline QString pdfText(const QString &path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return QStringLiteral("<pdftotext missing>");
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                   QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace ReportTest
+
+#define COMPARE_GOLDEN(actual, file)                                                                         \
+    do {                                                                                                     \
+        QString diff_;                                                                                       \
+        QVERIFY2(ReportTest::matchesGolden((actual), (file), &diff_), qPrintable(diff_));                    \
+    } while (false)

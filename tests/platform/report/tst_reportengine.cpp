@@ -1,0 +1,525 @@
+// Laying reports out: bands, growth and page breaks, groups, hooks, chains
+// with continuous page numbers, the listing frame, and golden dumps.
+
+#include <QChart>
+#include <QImage>
+#include <QPainter>
+#include <QPieSeries>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "Dataset.h"
+#include "ListingFrame.h"
+#include "Report.h"
+#include "ReportDocument.h"
+#include "ReportFormat.h"
+#include "ReportTestSupport.h"
+#include "Rtf.h"
+
+namespace {
+const QString LongText = QStringLiteral(
+    "O tratamento de dados pessoais somente poderá ser realizado mediante o fornecimento de consentimento "
+    "pelo titular, para o cumprimento de obrigação legal ou regulatória pelo controlador, pela administração "
+    "pública, para a realização de estudos por órgão de pesquisa, quando necessário para a execução de "
+    "contrato ou de procedimentos preliminares relacionados a contrato do qual seja parte o titular. ");
+
+QString repeated(int times)
+{
+    QString s;
+    for (int i = 0; i < times; ++i)
+        s += QStringLiteral("(%1) ").arg(i + 1) + LongText;
+    return s.trimmed();
+}
+
+// A small listing with the shared frame: grouped rows, a growing detail
+// text, coloured level words and a summary.
+struct Listing
+{
+    Report report{QStringLiteral("rptListagem")};
+    TableSource rows{{QStringLiteral("NIVEL"), QStringLiteral("DESC"), QStringLiteral("DET"),
+                      QStringLiteral("DTA"), QStringLiteral("PESO")}};
+
+    explicit Listing(int longRows = 1)
+    {
+        report.setTitle(QStringLiteral("LISTAGEM GERAL TESTES"));
+        report.setOrientation(QPageLayout::Landscape);
+        ListingFrame::apply(report, QStringLiteral("LISTAGEM DOS TESTES DE RELATÓRIO"),
+                            QStringLiteral("Organização Exemplo Ltda"), QStringLiteral("Maria da Conceição"));
+        const double w = report.contentWidth();
+        ReportBand *cols = report.addColumnHeader(16, QStringLiteral("Colunas"));
+        cols->addText({0, 2, 300, 12}, QStringLiteral("DESCRIÇÃO"), QStringLiteral("lblDesc"))->setBold(true);
+        cols->addText({300, 2, 80, 12}, QStringLiteral("DATA"), QStringLiteral("lblData"))->setBold(true);
+        cols->addText({380, 2, 100, 12}, QStringLiteral("RISCO"), QStringLiteral("lblRisco"))->setBold(true);
+
+        rows.addRow({1, QStringLiteral("Fluxo de admissão"), QStringLiteral("Ficha de cadastro"),
+                     QDate(2024, 1, 2), 4.5});
+        rows.addRow({1, QStringLiteral("Folha de pagamento"), longRows > 0 ? repeated(longRows) : QString(),
+                     QDateTime(QDate(2024, 2, 3), QTime(0, 0)), 16.0});
+        rows.addRow({2, QStringLiteral("Ofício à autoridade"), QString(), QDate(), 20.0});
+        rows.addRow({2, QStringLiteral("Definição de perfis"), QStringLiteral("Acesso restrito"),
+                     QDate(2024, 3, 1), 25.0});
+        report.body()->setSource(&rows);
+
+        ReportGroup *group = report.body()->addGroup(QStringLiteral("NIVEL"));
+        ReportBand *gh = group->addHeader(16, QStringLiteral("Nivel"));
+        gh->setBackground(QColor(0x42, 0xA0, 0xFF));
+        ReportText *level =
+            gh->addField({4, 2, 300, 12}, QStringLiteral("NIVEL"), QStringLiteral("lblNivel"));
+        level->setFormatter([](const QVariant &v) { return QStringLiteral("NÍVEL ") + v.toString(); });
+        level->setBold(true);
+        level->setColor(Qt::white);
+
+        ReportBand *det = report.body()->addDetail(14, QStringLiteral("Detalhe"));
+        det->addField({0, 0, 300, 12}, QStringLiteral("DESC"));
+        det->addField({300, 0, 80, 12}, QStringLiteral("DTA"));
+        ReportText *risk = det->addText({380, 0, 100, 12}, {}, QStringLiteral("lblRiscoValor"));
+        risk->setAlignment(Qt::AlignCenter);
+        risk->setExpression([this] {
+            const double p = rows.value(QStringLiteral("PESO")).toDouble();
+            return p > 20   ? QStringLiteral("MUITO ALTO")
+                   : p > 16 ? QStringLiteral("ALTO")
+                            : QStringLiteral("MODERADO");
+        });
+        det->setBeforePrint([this, risk](ReportBand &, bool &) {
+            const double p = rows.value(QStringLiteral("PESO")).toDouble();
+            risk->setBackground(p > 20   ? QColor(0xF2, 0, 0)
+                                : p > 16 ? QColor(0xFF, 0x80, 0x80)
+                                         : QColor(0xFF, 0xAE, 0x88));
+        });
+        ReportText *detail = det->addField({490, 0, w - 490, 12}, QStringLiteral("DET"));
+        detail->setAutoStretch(true);
+        det->addLine({0, 13}, {w, 13}, QPen(Qt::gray, 0.5), QStringLiteral("linDetalhe"));
+
+        ReportBand *sum = report.addSummary(20, QStringLiteral("Resumo"));
+        sum->addText({0, 4, 300, 12}, QStringLiteral("TOTAL DE REGISTROS: %1").arg(rows.rowCount()),
+                     QStringLiteral("lblTotal"));
+    }
+};
+
+// Items of one page whose band is the given one.
+QVector<ReportItem> itemsOf(const ReportPage &page, const QString &band)
+{
+    QVector<ReportItem> out;
+    for (const ReportItem &i : page.items)
+        if (i.band == band)
+            out.append(i);
+    return out;
+}
+
+QString footerPage(const ReportDocument &doc, int page)
+{
+    for (const ReportItem &i : doc.pages.at(page).items)
+        if (i.name == QStringLiteral("lblPagina"))
+            return i.text;
+    return {};
+}
+
+// A report of the chain: a title line and a page footer with "Página N de M".
+std::unique_ptr<Report> chainLink(const QString &name, int rows, const QString &pageFormat)
+{
+    auto r = std::make_unique<Report>(name);
+    r->setTitle(QStringLiteral("LISTAGEM GERAL TESTES"));
+    r->addPageHeader(20, QStringLiteral("Cabecalho"))
+        ->addText({0, 0, 400, 14}, QStringLiteral("RELATÓRIO ") + name, QStringLiteral("lblTitulo"));
+    auto *src = new TableSource({QStringLiteral("N")});
+    for (int i = 1; i <= rows; ++i)
+        src->addRow({i});
+    r->body()->setSource(std::unique_ptr<ReportSource>(src));
+    ReportBand *det = r->body()->addDetail(300, QStringLiteral("Linha"));
+    det->addField({0, 0, 100, 12}, QStringLiteral("N"), QStringLiteral("lblN"));
+    r->addPageFooter(16, QStringLiteral("Rodape"))
+        ->addPageNumber({0, 2, 200, 12}, pageFormat, QStringLiteral("lblPagina"));
+    return r;
+}
+} // namespace
+
+class TestReportEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ReportTest::pinEnvironment(); }
+    void cleanupTestCase() { Clock::setNow({}); }
+
+    void listingWithFrameMatchesGolden()
+    {
+        Listing listing(6);
+        QString error;
+        const auto doc = listing.report.prepare(&error);
+        QVERIFY2(doc, qPrintable(error));
+        COMPARE_GOLDEN(doc->dump(), QStringLiteral("listagem.txt"));
+    }
+
+    void listingFrameTexts()
+    {
+        Listing listing(0);
+        const auto doc = listing.report.prepare();
+        QVERIFY(doc);
+        QCOMPARE(doc->pageCount(), 1);
+        const QStringList texts = doc->texts();
+        for (const QString &t :
+             {QStringLiteral("LEI GERAL DE PROTEÇÃO DE DADOS"),
+              QStringLiteral("LISTAGEM DOS TESTES DE RELATÓRIO"), QStringLiteral("PRIVANTO (R)"),
+              QStringLiteral("LICENCIADO: Organização Exemplo Ltda"),
+              QStringLiteral("USUÁRIO: Maria da Conceição"), QStringLiteral("05/03/2024"),
+              QStringLiteral("Página 1 de 1")})
+            QVERIFY2(texts.contains(t), qPrintable(t));
+        QCOMPARE(texts.count(QStringLiteral("PRIVANTO (R)")), 2); // header and footer
+        QCOMPARE(doc->pages.first().size.toSize(), QSize(842, 595));
+        QCOMPARE(doc->title, QStringLiteral("LISTAGEM GERAL TESTES"));
+        // dates written dd/MM/yyyy, a date-time at midnight as a date, a null date empty
+        QVERIFY(texts.contains(QStringLiteral("02/01/2024")));
+        QVERIFY(texts.contains(QStringLiteral("03/02/2024")));
+    }
+
+    // A band taller than what is left of the page continues on the next one,
+    // cut between lines; nothing is lost and nothing runs into the footer.
+    void growingTextSplitsAcrossPages()
+    {
+        Listing listing(12);
+        const auto doc = listing.report.prepare();
+        QVERIFY(doc);
+        QVERIFY(doc->pageCount() >= 3);
+        QString joined;
+        for (int p = 0; p < doc->pageCount(); ++p) {
+            const ReportPage &page = doc->pages.at(p);
+            const double footerTop =
+                page.size.height() - listing.report.margins().bottom() - ListingFrame::FooterHeight;
+            for (const ReportItem &i : page.items) {
+                if (i.band != QStringLiteral("ListingFooter"))
+                    QVERIFY2(i.rect.bottom() <= footerTop + 0.01,
+                             qPrintable(QStringLiteral("page %1 %2/%3").arg(p + 1).arg(i.band, i.name)));
+                if (i.name == QStringLiteral("DET") && !i.text.isEmpty() &&
+                    i.text != QStringLiteral("Ficha de cadastro") &&
+                    i.text != QStringLiteral("Acesso restrito"))
+                    joined += (joined.isEmpty() ? QString() : QStringLiteral(" ")) + i.text;
+            }
+            QCOMPARE(footerPage(*doc, p), QStringLiteral("Página %1 de %2").arg(p + 1).arg(doc->pageCount()));
+            // every page repeats the header and the column header
+            QCOMPARE(itemsOf(page, QStringLiteral("Colunas")).size(), 3);
+        }
+        joined.replace(QChar::LineSeparator, QLatin1Char(' '));
+        QCOMPARE(joined.simplified(), repeated(12).simplified());
+        // rows after the long one follow it, and the summary closes the last page
+        QVERIFY(doc->texts().last() != QString());
+        QVERIFY(itemsOf(doc->pages.last(), QStringLiteral("Resumo")).size() == 1);
+    }
+
+    void groupsAndHooks()
+    {
+        Listing listing(0);
+        ReportGroup *group = listing.report.body()->groups().front().get();
+        group->setNewPage(true);
+        ReportBand *foot = group->addFooter(14, QStringLiteral("FimNivel"));
+        int footers = 0;
+        foot->setAfterPrint([&](ReportBand &) { ++footers; });
+        // the hook hides the detail of one row and relabels another
+        listing.report.band(QStringLiteral("Detalhe"))->setBeforePrint([&](ReportBand &band, bool &print) {
+            const QString desc = band.value(QStringLiteral("DESC")).toString();
+            if (desc.startsWith(QStringLiteral("Ofício")))
+                print = false;
+            band.text(QStringLiteral("lblRiscoValor"))
+                ->setVisible(!desc.startsWith(QStringLiteral("Definição")));
+        });
+        const auto doc = listing.report.prepare();
+        QVERIFY(doc);
+        QCOMPARE(doc->pageCount(), 2);
+        QCOMPARE(footers, 2);
+        QCOMPARE(itemsOf(doc->pages.at(0), QStringLiteral("Nivel")).size(), 2); // background and label
+        QVERIFY(doc->texts().contains(QStringLiteral("NÍVEL 2")));
+        const QStringList texts = doc->texts();
+        QVERIFY(!texts.contains(QStringLiteral("Ofício à autoridade")));
+        QVERIFY(texts.contains(QStringLiteral("Definição de perfis")));
+        QCOMPARE(texts.count(QStringLiteral("MUITO ALTO")), 0); // hidden for that row
+        QCOMPARE(itemsOf(doc->pages.at(1), QStringLiteral("Nivel")).first().background,
+                 QColor(0x42, 0xA0, 0xFF));
+    }
+
+    // Keep-together moves a growing band whole to the next page; a repeated
+    // group header opens every page its group continues on; a forced band
+    // starts a page of its own.
+    void pageBreakOptions()
+    {
+        Report r(QStringLiteral("rptQuebras"));
+        r.addPageFooter(16)->addPageNumber({0, 2, 100, 12}, QStringLiteral("%1"));
+        TableSource rows({QStringLiteral("G"), QStringLiteral("T")});
+        rows.addRow({1, QStringLiteral("curto")});
+        rows.addRow({1, repeated(6)}); // about 660 points: one to a page
+        rows.addRow({1, repeated(6)});
+        rows.addRow({2, QStringLiteral("novo grupo")});
+        r.body()->setSource(&rows);
+        ReportGroup *group = r.body()->addGroup(QStringLiteral("G"));
+        group->setRepeatHeader(true);
+        group->addHeader(14, QStringLiteral("Grupo"))->addField({0, 0, 100, 12}, QStringLiteral("G"));
+        ReportBand *det = r.body()->addDetail(14, QStringLiteral("Texto"));
+        det->addField({0, 0, 200, 12}, QStringLiteral("T"))->setAutoStretch(true);
+        det->setKeepTogether(true);
+        ReportBand *sum = r.addSummary(14, QStringLiteral("Fim"));
+        sum->addText({0, 0, 100, 12}, QStringLiteral("fim"));
+        sum->setForceNewPage(true);
+
+        const auto doc = r.prepare();
+        QVERIFY(doc);
+        QCOMPARE(doc->pageCount(), 3);
+        for (int p = 0; p < 2; ++p) { // each long text whole, on a page of its own
+            const QVector<ReportItem> texts = itemsOf(doc->pages.at(p), QStringLiteral("Texto"));
+            QCOMPARE(std::count_if(texts.cbegin(), texts.cend(),
+                                   [](const ReportItem &i) { return i.text == repeated(6); }),
+                     1);
+        }
+        // group 1 goes on under its header again on page 2, where group 2 starts
+        const QVector<ReportItem> headers = itemsOf(doc->pages.at(1), QStringLiteral("Grupo"));
+        QCOMPARE(headers.size(), 2);
+        QCOMPARE(headers.at(0).text, QStringLiteral("1"));
+        QCOMPARE(headers.at(1).text, QStringLiteral("2"));
+        // the summary on a page of its own, with no group header left open
+        QCOMPARE(itemsOf(doc->pages.at(2), QStringLiteral("Grupo")).size(), 0);
+        QCOMPARE(itemsOf(doc->pages.at(2), QStringLiteral("Fim")).size(), 1);
+    }
+
+    void levelWordsOnTheirColours()
+    {
+        Listing listing(0);
+        const auto doc = listing.report.prepare();
+        QVERIFY(doc);
+        QHash<QString, QColor> colours;
+        for (const ReportItem &i : doc->pages.first().items)
+            if (i.name == QStringLiteral("lblRiscoValor"))
+                colours.insert(i.text, i.background);
+        QCOMPARE(colours.value(QStringLiteral("MODERADO")), QColor(0xFF, 0xAE, 0x88));
+        QCOMPARE(colours.value(QStringLiteral("ALTO")), QColor(0xFF, 0x80, 0x80));
+        QCOMPARE(colours.value(QStringLiteral("MUITO ALTO")), QColor(0xF2, 0x00, 0x00));
+    }
+
+    // Three reports, the second chosen by the first's hook; one document,
+    // page numbers running on.
+    void chainMatchesGolden()
+    {
+        auto a = chainLink(QStringLiteral("A"), 3, QStringLiteral("Página %1 de %2"));
+        auto b = chainLink(QStringLiteral("B"), 2, QStringLiteral("Página %1 de %2"));
+        auto c = chainLink(QStringLiteral("C"), 1, QStringLiteral("Pág. %1"));
+        c->setOrientation(QPageLayout::Landscape);
+        a->setNextReport(c.get());
+        a->setChainHook([&](Report &) { return b.get(); });
+        b->setNextReport(c.get());
+        const auto doc = a->prepare();
+        QVERIFY(doc);
+        COMPARE_GOLDEN(doc->dump(), QStringLiteral("cadeia.txt"));
+    }
+
+    void chainFollowsTheCurrentOptions()
+    {
+        auto cover = chainLink(QStringLiteral("Capa"), 1, QStringLiteral("Página %1 de %2"));
+        auto description = chainLink(QStringLiteral("Descricao"), 2, QStringLiteral("Página %1 de %2"));
+        auto mapping = chainLink(QStringLiteral("Mapeamento"), 3, QStringLiteral("Página %1 de %2"));
+        auto opinion = chainLink(QStringLiteral("Parecer"), 1, QStringLiteral("Página %1 de %2"));
+        bool withDescription = true;
+        bool withOpinion = false;
+        // each link sets its successor when it prints, from the options of the moment
+        cover->setBeforePrint(
+            [&](Report &r, bool &) { r.setNextReport(withDescription ? description.get() : mapping.get()); });
+        description->setNextReport(mapping.get());
+        mapping->setAfterPrint([&](Report &r) { r.setNextReport(withOpinion ? opinion.get() : nullptr); });
+        int opinionSkips = 0;
+        opinion->setBeforePrint([&](Report &, bool &print) {
+            print = !opinionSkips++; // second time round: skipped
+        });
+
+        auto names = [](const ReportDocument &doc) {
+            QStringList n;
+            for (const ReportPage &p : doc.pages)
+                if (n.isEmpty() || n.last() != p.report)
+                    n << p.report;
+            return n;
+        };
+        auto doc = cover->prepare();
+        QVERIFY(doc);
+        QCOMPARE(names(*doc), QStringList({"Capa", "Descricao", "Mapeamento"}));
+        QCOMPARE(doc->pageCount(), 1 + 1 + 2); // two 300-point rows to a page
+        for (int p = 0; p < doc->pageCount(); ++p)
+            QCOMPARE(footerPage(*doc, p), QStringLiteral("Página %1 de 4").arg(p + 1));
+
+        withDescription = false;
+        withOpinion = true;
+        doc = cover->prepare();
+        QVERIFY(doc);
+        QCOMPARE(names(*doc), QStringList({"Capa", "Mapeamento", "Parecer"}));
+        QCOMPARE(footerPage(*doc, 3), QStringLiteral("Página 4 de 4"));
+
+        doc = cover->prepare(); // the opinion report skips itself; the chain ends with the mapping
+        QVERIFY(doc);
+        QCOMPARE(names(*doc), QStringList({"Capa", "Mapeamento"}));
+    }
+
+    void endlessChainFails()
+    {
+        auto a = chainLink(QStringLiteral("A"), 1, QStringLiteral("%1"));
+        a->setNextReport(a.get());
+        QString error;
+        QVERIFY(!a->prepare(&error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void failingSourceStopsPreparation()
+    {
+        Report r(QStringLiteral("rptFalha"));
+        Dataset ds; // no connection
+        ds.setSql(QStringLiteral("SELECT 1"));
+        r.body()->setDataset(&ds);
+        r.body()->addDetail(12)->addText({0, 0, 50, 12}, QStringLiteral("x"));
+        QString error;
+        QVERIFY(!r.prepare(&error));
+        QCOMPARE(error, QStringLiteral("Sem conexão com o banco de dados"));
+    }
+
+    // Nested sections re-opened with their parent's key, three levels deep,
+    // from rows held in memory.
+    void subDetailsFollowTheirParent()
+    {
+        Report r(QStringLiteral("rptNiveis"));
+        TableSource pillars(
+            {QStringLiteral("ID_G"), QStringLiteral("DESC_G")},
+            {{1, QStringLiteral("QUAIS SÃO OS DADOS?")}, {2, QStringLiteral("QUEM SÃO OS TITULARES?")}});
+        TableSource subgroups({QStringLiteral("ID_S"), QStringLiteral("ID_G"), QStringLiteral("DESC_S")},
+                              {{10, 1, QStringLiteral("Cadastrais")},
+                               {11, 1, QStringLiteral("Sensíveis")},
+                               {20, 2, QStringLiteral("Clientes")}});
+        TableSource items({QStringLiteral("ID_S"), QStringLiteral("DESC_I")},
+                          {{10, QStringLiteral("Nome")},
+                           {10, QStringLiteral("CPF")},
+                           {11, QStringLiteral("Saúde")},
+                           {20, QStringLiteral("Consumidor")}});
+        subgroups.filterBy(QStringLiteral("PARAM"), QStringLiteral("ID_G"));
+        items.filterBy(QStringLiteral("PARAM"), QStringLiteral("ID_S"));
+        r.body()->setSource(&pillars);
+        r.body()->addDetail(14)->addField({0, 0, 300, 12}, QStringLiteral("DESC_G"));
+        ReportSection *sub = r.body()->addSubDetail(QStringLiteral("Sub"));
+        sub->setSource(&subgroups);
+        sub->linkToParent(QStringLiteral("PARAM"), QStringLiteral("ID_G"));
+        sub->addHeader(12)->addText({10, 0, 200, 12}, QStringLiteral("Descrição do Item"));
+        sub->addDetail(12)->addField({20, 0, 300, 12}, QStringLiteral("DESC_S"));
+        ReportSection *leaf = sub->addSubDetail(QStringLiteral("Itens"));
+        leaf->setSource(&items);
+        leaf->linkToParent(QStringLiteral("PARAM"), QStringLiteral("ID_S"));
+        ReportBand *line = leaf->addDetail(12);
+        line->addField({40, 0, 200, 12}, QStringLiteral("DESC_I"));
+        line->addField({240, 0, 200, 12}, QStringLiteral("DESC_G")); // a grandparent's field
+        const auto doc = r.prepare();
+        QVERIFY(doc);
+        QCOMPARE(doc->texts(),
+                 QStringList({"QUAIS SÃO OS DADOS?", "Descrição do Item", "Cadastrais", "Nome",
+                              "QUAIS SÃO OS DADOS?", "CPF", "QUAIS SÃO OS DADOS?", "Sensíveis", "Saúde",
+                              "QUAIS SÃO OS DADOS?", "QUEM SÃO OS TITULARES?", "Descrição do Item",
+                              "Clientes", "Consumidor", "QUEM SÃO OS TITULARES?"}));
+    }
+
+    void richTextGrowsAndSplits()
+    {
+        QTextDocument term;
+        QTextCursor c(&term);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        c.insertText(QStringLiteral("Atribuições do Encarregado:"), bold);
+        for (int i = 1; i <= 120; ++i) {
+            c.insertBlock();
+            c.insertText(
+                QStringLiteral("- tarefa %1 do encarregado pelo tratamento de dados pessoais").arg(i),
+                QTextCharFormat());
+        }
+        Report r(QStringLiteral("rptTermo"));
+        r.addPageFooter(16)->addPageNumber({0, 2, 200, 12});
+        ReportBand *body = r.body()->addDetail(40, QStringLiteral("Termo"));
+        ReportRichText *rt = body->addRichText({0, 0, r.contentWidth(), 40}, QStringLiteral("txtTermo"));
+        rt->setRtf(Rtf::fromDocument(&term));
+        const auto doc = r.prepare();
+        QVERIFY(doc);
+        QCOMPARE(doc->pageCount(), 2);
+        QStringList parts;
+        for (const ReportPage &p : doc->pages)
+            for (const ReportItem &i : p.items)
+                if (i.kind == ReportItem::RichText) {
+                    parts << i.text;
+                    QVERIFY(i.rect.bottom() <= p.size.height() - r.margins().bottom() - 16 + 0.01);
+                }
+        QCOMPARE(parts.size(), 2);
+        QVERIFY(parts.at(0).startsWith(QStringLiteral("Atribuições do Encarregado:")));
+        QVERIFY(parts.at(1).endsWith(
+            QStringLiteral("tarefa 120 do encarregado pelo tratamento de dados pessoais")));
+        QCOMPARE((parts.at(0) + QLatin1Char('\n') + parts.at(1)).split(QLatin1Char('\n')).size(), 121);
+    }
+
+    void imageFitsItsFrame_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<QRectF>("placed");
+        const QRectF square(0, 0, 700, 700);
+        QTest::newRow("wide") << QSize(1400, 700) << square << int(ReportImage::KeepAspect)
+                              << QRectF(0, 175, 700, 350);
+        QTest::newRow("tall") << QSize(600, 900) << square << int(ReportImage::KeepAspect)
+                              << QRectF(116.6667, 0, 466.6667, 700);
+        QTest::newRow("small, enlarged")
+            << QSize(350, 70) << square << int(ReportImage::KeepAspect) << QRectF(0, 280, 700, 140);
+        QTest::newRow("small, kept") << QSize(400, 200) << square << int(ReportImage::Shrink)
+                                     << QRectF(200, 275, 300, 150);
+        QTest::newRow("stretched") << QSize(10, 20) << QRectF(5, 5, 100, 50) << int(ReportImage::Stretch)
+                                   << QRectF(5, 5, 100, 50);
+        QTest::newRow("centred") << QSize(400, 400) << QRectF(0, 0, 100, 100) << int(ReportImage::Center)
+                                 << QRectF(-100, -100, 300, 300);
+    }
+
+    void imageFitsItsFrame()
+    {
+        QFETCH(QSize, image);
+        QFETCH(QRectF, frame);
+        QFETCH(int, fit);
+        QFETCH(QRectF, placed);
+        const QRectF r = ReportImage::fitted(image, frame, ReportImage::Fit(fit));
+        QVERIFY2(
+            std::abs(r.x() - placed.x()) < 0.01 && std::abs(r.y() - placed.y()) < 0.01 &&
+                std::abs(r.width() - placed.width()) < 0.01 && std::abs(r.height() - placed.height()) < 0.01,
+            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    }
+
+    void chartsArePainted()
+    {
+        Report r(QStringLiteral("rptGraficos"));
+        ReportBand *band = r.body()->addDetail(200, QStringLiteral("Graficos"));
+        auto *series = new QPieSeries;
+        series->append(QStringLiteral("INFORMAL"), 3);
+        series->append(QStringLiteral("DEFINIDO"), 1);
+        QChart chart;
+        chart.addSeries(series);
+        chart.setTitle(QStringLiteral("TOTALIZADORES DA MATURIDADE"));
+        band->addChart({0, 0, 250, 180}, QStringLiteral("chtPizza"))->setChart(&chart);
+        QRectF painted;
+        band->addChart({260, 0, 180, 180}, QStringLiteral("chtRadar"))
+            ->setPainter([&painted](QPainter &p, const QRectF &rect) {
+                painted = rect;
+                p.fillRect(rect, QColor(0x00, 0xF4, 0x7A));
+            });
+        const auto doc = r.prepare();
+        QVERIFY(doc);
+        QVERIFY(doc->dump().contains(
+            QStringLiteral("chtPizza painting 28,28 250x180 \"TOTALIZADORES DA MATURIDADE\"")));
+        chart.setTitle(QStringLiteral("mudou depois")); // the page keeps the chart as it was
+        const QImage page = doc->renderPage(0, 1.0);
+        QCOMPARE(painted, QRectF(r.margins().left() + 260, r.margins().top(), 180, 180));
+        QCOMPARE(page.pixelColor(QPoint(int(painted.center().x()), int(painted.center().y()))),
+                 QColor(0x00, 0xF4, 0x7A));
+        // the pie left some colour inside its frame
+        int coloured = 0;
+        for (int y = 40; y < 200; y += 4)
+            for (int x = 40; x < 270; x += 4) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.saturation() > 60)
+                    ++coloured;
+            }
+        QVERIFY(coloured > 50);
+    }
+};
+
+QTEST_MAIN(TestReportEngine)
+#include "tst_reportengine.moc"

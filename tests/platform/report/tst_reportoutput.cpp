@@ -1,0 +1,203 @@
+// What a prepared report becomes: a PDF file others can read, printed pages,
+// and the preview window with its navigation, zoom, print and save.
+
+#include <QLabel>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "Dialogs.h"
+#include "ListingFrame.h"
+#include "Report.h"
+#include "ReportDocument.h"
+#include "ReportPreview.h"
+#include "ReportTestSupport.h"
+#include "Rtf.h"
+
+namespace {
+// Three pages: the frame, rows with words that tempt ligatures, and rich text.
+std::unique_ptr<Report> sampleReport(TableSource &rows)
+{
+    auto r = std::make_unique<Report>(QStringLiteral("rptSaida"));
+    r->setTitle(QStringLiteral("LISTAGEM GERAL"));
+    ListingFrame::apply(*r, QStringLiteral("HIPÓTESES DE TRATAMENTO (BASES LEGAIS)"),
+                        QStringLiteral("Organização Exemplo"), QStringLiteral("José Simões"));
+    rows.setColumns({QStringLiteral("N"), QStringLiteral("DESC")});
+    for (int i = 1; i <= 90; ++i)
+        rows.addRow({i, QStringLiteral("Definição %1 do fluxo e ofício eficiente").arg(i)});
+    r->body()->setSource(&rows);
+    ReportBand *det = r->body()->addDetail(22, QStringLiteral("Linha"));
+    det->addField({0, 0, 40, 12}, QStringLiteral("N"));
+    det->addField({40, 0, 400, 12}, QStringLiteral("DESC"));
+    ReportBand *sum = r->addSummary(60, QStringLiteral("Resumo"));
+    sum->addRichText({0, 0, r->contentWidth(), 40}, QStringLiteral("txtTermo"))
+        ->setRtf("{\\rtf1{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs20 Texto {\\b negrito} e {\\i it\\'e1lico} "
+                 "do Encarregado\\par}");
+    return r;
+}
+} // namespace
+
+class TestReportOutput : public QObject
+{
+    Q_OBJECT
+
+private:
+    TableSource m_rows;
+    std::unique_ptr<Report> m_report;
+    std::shared_ptr<ReportDocument> m_doc;
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        ReportTest::pinEnvironment();
+        m_report = sampleReport(m_rows);
+        QString error;
+        m_doc = m_report->prepare(&error);
+        QVERIFY2(m_doc, qPrintable(error));
+        QCOMPARE(m_doc->pageCount(), 3);
+    }
+
+    void cleanupTestCase()
+    {
+        ReportPreview::setPrintHook({});
+        ReportPreview::setShowHook({});
+        Clock::setNow({});
+    }
+
+    void pdfHoldsSearchableText()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("saida.pdf"));
+        QString error;
+        QVERIFY2(m_report->savePdf(path, &error), qPrintable(error));
+        const QString text = ReportTest::pdfText(path);
+        for (const QString &w :
+             {QStringLiteral("LEI GERAL DE PROTEÇÃO DE DADOS"),
+              QStringLiteral("HIPÓTESES DE TRATAMENTO (BASES LEGAIS)"),
+              QStringLiteral("LICENCIADO: Organização Exemplo"), QStringLiteral("USUÁRIO: José Simões"),
+              QStringLiteral("05/03/2024"), QStringLiteral("Página 1 de 3"), QStringLiteral("Página 3 de 3"),
+              QStringLiteral("Definição 90 do fluxo e ofício eficiente"),
+              QStringLiteral("Texto negrito e itálico do Encarregado")})
+            QVERIFY2(text.contains(w), qPrintable(w + QStringLiteral(" not in:\n") + text.left(3000)));
+        QCOMPARE(text.count(QLatin1Char('\f')), 3); // one form feed per page
+    }
+
+    void pdfToUnwritablePlaceFails()
+    {
+        QString error;
+        QVERIFY(!m_doc->savePdf(QStringLiteral("/nonexistent/folder/x.pdf"), &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void renderedPageShowsInk()
+    {
+        const QImage page = m_doc->renderPage(0, 1.0);
+        QCOMPARE(page.size(), QSize(595, 842));
+        int dark = 0;
+        for (int y = 0; y < page.height(); y += 2)
+            for (int x = 0; x < page.width(); x += 2)
+                if (qGray(page.pixel(x, y)) < 128)
+                    ++dark;
+        QVERIFY(dark > 500);
+    }
+
+    void previewNavigatesAndZooms()
+    {
+        ReportPreview preview(m_doc);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        auto *next = preview.findChild<QToolButton *>(QStringLiteral("btnProxima"));
+        auto *last = preview.findChild<QToolButton *>(QStringLiteral("btnUltima"));
+        auto *first = preview.findChild<QToolButton *>(QStringLiteral("btnPrimeira"));
+        auto *page = preview.findChild<QSpinBox *>(QStringLiteral("edtPagina"));
+        QCOMPARE(preview.findChild<QLabel *>(QStringLiteral("lblPaginas"))->text(), QStringLiteral("de 3"));
+        QVERIFY(!first->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(preview.currentPage(), 1);
+        QCOMPARE(page->value(), 2);
+        QTest::mouseClick(last, Qt::LeftButton);
+        QCOMPARE(preview.currentPage(), 2);
+        QVERIFY(!next->isEnabled());
+        page->setValue(1);
+        QCOMPARE(preview.currentPage(), 0);
+
+        auto *view = preview.findChild<QLabel *>(QStringLiteral("imgPagina"));
+        const int width = view->width();
+        QTest::mouseClick(preview.findChild<QToolButton *>(QStringLiteral("btnZoomMais")), Qt::LeftButton);
+        QVERIFY(view->width() > width);
+        preview.setZoom(1.0);
+        QCOMPARE(view->width(), qRound(mm(210) * 96 / 72.0));
+        QTest::mouseClick(preview.findChild<QToolButton *>(QStringLiteral("btnPaginaInteira")),
+                          Qt::LeftButton);
+        QVERIFY(view->height() <= preview.findChild<QWidget *>(QStringLiteral("scrPagina"))->height());
+    }
+
+    void previewSavesThroughTheFileDialog()
+    {
+        ScriptedResponder responder;
+        const QString path = m_dir.filePath(QStringLiteral("escolhido"));
+        responder.answerPath(path);
+        ReportPreview preview(m_doc);
+        QTest::mouseClick(preview.findChild<QToolButton *>(QStringLiteral("btnSalvarPdf")), Qt::LeftButton);
+        QCOMPARE(responder.records().size(), 1);
+        QCOMPARE(responder.records().first().request.kind, DialogKind::SaveFile);
+        QVERIFY(responder.records().first().request.directory.endsWith(QStringLiteral("LISTAGEM_GERAL.pdf")));
+        QVERIFY(ReportTest::pdfText(path + QStringLiteral(".pdf")).contains(QStringLiteral("Página 2 de 3")));
+
+        responder.answerCancel();
+        QVERIFY(!preview.saveAsPdf());
+        QCOMPARE(responder.unexpected(), 0);
+    }
+
+    void previewPrintsThroughTheHook()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("impresso.pdf"));
+        int asked = 0;
+        QString docName;
+        ReportPreview::setPrintHook([&](QPrinter &printer, QWidget *) {
+            ++asked;
+            docName = printer.docName();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(2, 3);
+            return true;
+        });
+        ReportPreview preview(m_doc);
+        QTest::mouseClick(preview.findChild<QToolButton *>(QStringLiteral("btnImprimir")), Qt::LeftButton);
+        QCOMPARE(asked, 1);
+        QCOMPARE(docName, QStringLiteral("LISTAGEM GERAL"));
+        const QString text = ReportTest::pdfText(path);
+        QVERIFY(!text.contains(QStringLiteral("Página 1 de 3")));
+        QVERIFY(text.contains(QStringLiteral("Página 2 de 3")));
+        QVERIFY(text.contains(QStringLiteral("Página 3 de 3")));
+
+        ReportPreview::setPrintHook([&](QPrinter &, QWidget *) { return false; }); // cancelled
+        QVERIFY(!preview.print());
+    }
+
+    void presentGoesToTheHook()
+    {
+        std::shared_ptr<ReportDocument> shown;
+        ReportPreview::setShowHook([&](std::shared_ptr<ReportDocument> d) { shown = d; });
+        QVERIFY(m_report->preview());
+        QVERIFY(shown);
+        QCOMPARE(shown->pageCount(), 3);
+
+        ScriptedResponder responder;
+        Report broken(QStringLiteral("rptQuebrado"));
+        broken.setNextReport(&broken);
+        shown.reset();
+        QVERIFY(!broken.preview());
+        QVERIFY(!shown);
+        QCOMPARE(responder.texts(DialogKind::Error).size(), 1);
+        QVERIFY(responder.texts(DialogKind::Error)
+                    .first()
+                    .startsWith(QStringLiteral("Erro ao preparar o relatório: ")));
+    }
+};
+
+QTEST_MAIN(TestReportOutput)
+#include "tst_reportoutput.moc"

@@ -1,0 +1,411 @@
+// Rich text stored as RTF: reading, writing, the Windows-1252 table, and what
+// other programs make of what we write.
+
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include "Cp1252.h"
+#include "Rtf.h"
+
+namespace {
+QString dataPath(const QString &name)
+{
+    return qEnvironmentVariable("PRIVANTO_TEST_DATA") + QLatin1Char('/') + name;
+}
+
+QTextBlock blockAt(const QTextDocument &doc, int n)
+{
+    QTextBlock b = doc.begin();
+    for (int i = 0; i < n && b.isValid(); ++i)
+        b = b.next();
+    return b;
+}
+
+// The format of the character at a position of the plain text.
+QTextCharFormat formatAt(const QTextDocument &doc, const QString &needle, int offset = 0)
+{
+    const int pos = int(doc.toPlainText().indexOf(needle));
+    if (pos < 0)
+        return {};
+    QTextCursor c(const_cast<QTextDocument *>(&doc));
+    c.setPosition(pos + offset + 1); // the format of the character before the cursor
+    return c.charFormat();
+}
+
+bool isBold(const QTextCharFormat &f)
+{
+    return f.fontWeight() >= QFont::Bold;
+}
+
+// A document with every feature the texts use.
+void buildSample(QTextDocument &doc)
+{
+    QFont base(QStringLiteral("DejaVu Sans"));
+    base.setPointSize(10);
+    doc.setDefaultFont(base);
+    QTextCursor c(&doc);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    c.setBlockFormat(centred);
+    QTextCharFormat title;
+    title.setFontWeight(QFont::Bold);
+    title.setFontPointSize(16);
+    c.insertText(QStringLiteral("TERMO DE DESIGNAÇÃO"), title);
+
+    QTextBlockFormat justified;
+    justified.setAlignment(Qt::AlignJustify);
+    c.insertBlock(justified, QTextCharFormat());
+    c.insertText(QStringLiteral("Ação "), QTextCharFormat());
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    c.insertText(QStringLiteral("itálica"), italic);
+    c.insertText(QStringLiteral(", "), QTextCharFormat());
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    c.insertText(QStringLiteral("sublinhada"), underline);
+    c.insertText(QStringLiteral(", "), QTextCharFormat());
+    QTextCharFormat red;
+    red.setForeground(QColor(0xF2, 0x00, 0x00));
+    red.setFontPointSize(14);
+    c.insertText(QStringLiteral("vermelha"), red);
+    c.insertText(QStringLiteral(" e fora da página: Ω → 😀 {chaves} \\ barra"), QTextCharFormat());
+
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    c.insertBlock(right, QTextCharFormat());
+    c.insertText(QStringLiteral("à direita\tcom tabulação"));
+
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    bullets.setIndent(1);
+    c.createList(bullets);
+    c.insertText(QStringLiteral("primeiro item"));
+    c.insertBlock();
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.insertText(QStringLiteral("segundo item"), bold);
+
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    QTextListFormat numbers;
+    numbers.setStyle(QTextListFormat::ListDecimal);
+    numbers.setIndent(1);
+    c.createList(numbers);
+    c.insertText(QStringLiteral("passo um"));
+
+    QTextBlockFormat indented;
+    indented.setLeftMargin(48);
+    indented.setTextIndent(-24);
+    c.insertBlock(indented, QTextCharFormat());
+    c.insertText(QStringLiteral("recuado"));
+}
+} // namespace
+
+class TestRtf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cp1252Table()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const char16_t ch = Cp1252::toUnicode(static_cast<unsigned char>(b));
+            QCOMPARE(Cp1252::fromUnicode(ch), b);
+        }
+        QCOMPARE(Cp1252::toUnicode(0x80), char16_t(0x20AC));
+        QCOMPARE(Cp1252::toUnicode(0x93), char16_t(0x201C));
+        QCOMPARE(Cp1252::toUnicode(0x95), char16_t(0x2022));
+        QCOMPARE(Cp1252::toUnicode(0xE7), char16_t(0x00E7));
+        QCOMPARE(Cp1252::fromUnicode(0x03A9), -1);
+        QCOMPARE(Cp1252::encode(QStringLiteral("ação €Ω😀")), QByteArray("a\xe7\xe3o \x80??"));
+        QCOMPARE(Cp1252::decode(QByteArray("a\xe7\xe3o \x93x\x94")), QStringLiteral("ação “x”"));
+    }
+
+    void roundTripKeepsTextAndFormats()
+    {
+        QTextDocument original;
+        buildSample(original);
+        const QByteArray rtf = Rtf::fromDocument(&original);
+
+        // what we store is 7-bit: Windows-1252 as \'hh, the rest as \uN with a fallback
+        for (char c : rtf)
+            QVERIFY2(static_cast<unsigned char>(c) < 0x80, rtf.constData());
+        QVERIFY(rtf.contains("DESIGNA\\'c7\\'c3O"));
+        QVERIFY(rtf.contains("\\u937?"));
+        QVERIFY(rtf.contains("\\u-10179?\\u-8704?")); // 😀 as its two UTF-16 units
+
+        QTextDocument doc;
+        QVERIFY(Rtf::toDocument(rtf, &doc));
+        QCOMPARE(doc.toPlainText(), original.toPlainText());
+        QCOMPARE(doc.blockCount(), original.blockCount());
+
+        QCOMPARE(blockAt(doc, 0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(blockAt(doc, 1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+        QCOMPARE(blockAt(doc, 2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+        const QTextCharFormat title = formatAt(doc, QStringLiteral("TERMO"));
+        QVERIFY(isBold(title));
+        QCOMPARE(title.fontPointSize(), 16.0);
+        QVERIFY(formatAt(doc, QStringLiteral("itálica")).fontItalic());
+        QVERIFY(!formatAt(doc, QStringLiteral("itálica")).fontUnderline());
+        QVERIFY(formatAt(doc, QStringLiteral("sublinhada")).fontUnderline());
+        const QTextCharFormat red = formatAt(doc, QStringLiteral("vermelha"));
+        QCOMPARE(red.foreground().color(), QColor(0xF2, 0x00, 0x00));
+        QCOMPARE(red.fontPointSize(), 14.0);
+        const QTextCharFormat plain = formatAt(doc, QStringLiteral("Ação"));
+        QVERIFY(!isBold(plain) && !plain.fontItalic());
+        QCOMPARE(plain.fontPointSize(), 10.0);
+        QCOMPARE(plain.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Sans"));
+
+        const QTextBlock first = blockAt(doc, 3);
+        const QTextBlock second = blockAt(doc, 4);
+        const QTextBlock step = blockAt(doc, 5);
+        QVERIFY(first.textList() && first.textList() == second.textList());
+        QCOMPARE(first.textList()->format().style(), QTextListFormat::ListDisc);
+        QCOMPARE(first.textList()->format().indent(), 1);
+        QVERIFY(isBold(formatAt(doc, QStringLiteral("segundo"))));
+        QVERIFY(step.textList() && step.textList() != first.textList());
+        QCOMPARE(step.textList()->format().style(), QTextListFormat::ListDecimal);
+
+        const QTextBlock indented = blockAt(doc, 6);
+        QVERIFY(!indented.textList());
+        QCOMPARE(indented.blockFormat().leftMargin(), 48.0);
+        QCOMPARE(indented.blockFormat().textIndent(), -24.0);
+
+        // writing what we read gives the same bytes
+        doc.setDefaultFont(original.defaultFont());
+        QCOMPARE(Rtf::fromDocument(&doc), rtf);
+    }
+
+    void readsWordProcessorFile()
+    {
+        QFile f(dataPath(QStringLiteral("processador.rtf")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QTextDocument doc;
+        QVERIFY(Rtf::toDocument(f.readAll(), &doc));
+        QCOMPARE(
+            doc.toPlainText(),
+            QStringLiteral("TERMO DE DESIGNAÇÃO\n"
+                           "A organização, denominada “Controladora”, nomeia o Encarregado pelo tratamento.\n"
+                           "primeira tarefa;\n"
+                           "segunda tarefa;\n"
+                           "Fim{}\\"));
+        const QTextCharFormat title = formatAt(doc, QStringLiteral("TERMO"));
+        QVERIFY(isBold(title));
+        QCOMPARE(title.fontPointSize(), 14.0);
+        QCOMPARE(title.fontFamilies().toStringList().value(0), QStringLiteral("Calibri"));
+        QCOMPARE(blockAt(doc, 0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(blockAt(doc, 1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+        QVERIFY(!isBold(formatAt(doc, QStringLiteral("organização"))));
+        QCOMPARE(formatAt(doc, QStringLiteral("organização")).fontPointSize(), 11.0);
+        const QTextCharFormat enc = formatAt(doc, QStringLiteral("Encarregado"));
+        QVERIFY(enc.fontItalic());
+        QCOMPARE(enc.foreground().color(), QColor(255, 0, 0));
+        QVERIFY(!formatAt(doc, QStringLiteral("pelo")).fontItalic());
+        QVERIFY(!formatAt(doc, QStringLiteral("pelo")).hasProperty(QTextFormat::ForegroundBrush));
+        // both bullet paragraphs form one list; the second keeps the first's list properties
+        QVERIFY(blockAt(doc, 2).textList());
+        QCOMPARE(blockAt(doc, 2).textList(), blockAt(doc, 3).textList());
+        QCOMPARE(blockAt(doc, 2).textList()->format().style(), QTextListFormat::ListDisc);
+        QVERIFY(!formatAt(doc, QStringLiteral("primeira tarefa"), 9).fontUnderline());
+        QVERIFY(!formatAt(doc, QStringLiteral("segunda tarefa"), 7).fontUnderline());
+        QVERIFY(formatAt(doc, QStringLiteral("segunda tarefa"), 8).fontUnderline());
+        QVERIFY(!formatAt(doc, QStringLiteral("segunda tarefa;"), 14).fontUnderline());
+        QVERIFY(!blockAt(doc, 4).textList());
+        QCOMPARE(formatAt(doc, QStringLiteral("Fim")).fontFamilies().toStringList().value(0),
+                 QStringLiteral("Times New Roman"));
+        QCOMPARE(formatAt(doc, QStringLiteral("Fim")).fontPointSize(), 12.0);
+    }
+
+    void readsSnippets_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("hex bytes") << QByteArray("{\\rtf1 a\\'e7\\'E3o \\'80\\'93x\\'94}")
+                                   << QStringLiteral("ação €“x”");
+        QTest::newRow("unicode with fallback")
+            << QByteArray("{\\rtf1 \\u937?\\u8594\\'3f!}") << QStringLiteral("Ω→!");
+        QTest::newRow("uc0 and uc2") << QByteArray("{\\rtf1\\uc0 \\u937 x{\\uc2\\u937 ab}c}")
+                                     << QStringLiteral("ΩxΩc");
+        QTest::newRow("negative unicode, surrogates")
+            << QByteArray("{\\rtf1 \\u-10179?\\u-8704?}") << QStringLiteral("😀");
+        QTest::newRow("lonely surrogate")
+            << QByteArray("{\\rtf1 a\\u-10179?b}") << QStringLiteral("a\uFFFDb");
+        QTest::newRow("ignorable and known destinations")
+            << QByteArray("{\\rtf1{\\*\\unknown stuff{nested}}{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}"
+                          "{\\header cabe}{\\pict\\pngblip 89504e47}ok}")
+            << QStringLiteral("ok");
+        QTest::newRow("unknown words and symbols")
+            << QByteArray("{\\rtf1\\frobnicate12 a\\|b\\:c\\zzz-5 d}") << QStringLiteral("abcd");
+        QTest::newRow("binary data") << QByteArray("{\\rtf1 a{\\*\\blob\\bin3 }{}b}c}")
+                                     << QStringLiteral("ac");
+        QTest::newRow("escaped braces, line, tab")
+            << QByteArray("{\\rtf1 \\{x\\}\\\\\\line y\\tab z}") << QStringLiteral("{x}\\\ny\tz");
+        QTest::newRow("special words") << QByteArray("{\\rtf1 \\ldblquote a\\rdblquote \\emdash\\~b\\bullet}")
+                                       << QStringLiteral("“a”—\u00A0b•");
+        QTest::newRow("field shows its result")
+            << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt site}}}")
+            << QStringLiteral("site");
+        QTest::newRow("text after the document ends") << QByteArray("{\\rtf1 a}b}") << QStringLiteral("a");
+        QTest::newRow("unclosed groups") << QByteArray("{\\rtf1 a{\\b b{\\i c") << QStringLiteral("abc");
+        QTest::newRow("extra closing braces") << QByteArray("{\\rtf1 a}}}}") << QStringLiteral("a");
+        QTest::newRow("raw bytes are 1252") << QByteArray("{\\rtf1 a\xe7\xe3o}") << QStringLiteral("ação");
+        QTest::newRow("backslash newline is a paragraph")
+            << QByteArray("{\\rtf1 a\\\nb}") << QStringLiteral("a\nb");
+        QTest::newRow("huge numbers")
+            << QByteArray("{\\rtf1\\fs99999999999999\\li-99999999999 x\\tx999999999999}")
+            << QStringLiteral("x");
+        QTest::newRow("trailing backslash") << QByteArray("{\\rtf1 x\\") << QStringLiteral("x");
+    }
+
+    void readsSnippets()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QTextDocument doc;
+        QVERIFY(Rtf::toDocument(rtf, &doc));
+        QString plain = doc.toRawText(); // keeps no-break spaces
+        plain.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        plain.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        QCOMPARE(plain, text);
+    }
+
+    // The list forms other programs write.
+    void readsListForms_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<int>("style");
+        QTest::newRow("listtext and ls")
+            << QByteArray(
+                   "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}}"
+                   "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                   "\\pard{\\listtext\\pard\\plain\\f3 \\'b7\\tab}\\ls1\\ilvl0 um\\par"
+                   "{\\listtext\\pard\\plain\\f3 \\'b7\\tab}\\ls1\\ilvl0 dois\\par}")
+            << int(QTextListFormat::ListDisc);
+        QTest::newRow("numbered pn")
+            << QByteArray(
+                   "{\\rtf1\\pard{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec"
+                   "{\\pntxta.}}\\fi-360\\li720 um\\par{\\pntext\\f0 2.\\tab}dois\\par}")
+            << int(QTextListFormat::ListDecimal);
+        QTest::newRow("bullet and tab typed")
+            << QByteArray("{\\rtf1\\pard\\bullet\\tab um\\par\\'95\\tab dois\\par}")
+            << int(QTextListFormat::ListDisc);
+    }
+
+    void readsListForms()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(int, style);
+        QTextDocument doc;
+        QVERIFY(Rtf::toDocument(rtf, &doc));
+        QCOMPARE(doc.toPlainText(), QStringLiteral("um\ndois"));
+        QVERIFY(doc.begin().textList());
+        QCOMPARE(doc.begin().textList(), doc.begin().next().textList());
+        QCOMPARE(int(doc.begin().textList()->format().style()), style);
+    }
+
+    void acceptsPlainStoredText_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("utf-8") << QByteArray("A \xc3\xa7\xc3\xa3o\r\nlinha")
+                               << QStringLiteral("A ção\nlinha");
+        QTest::newRow("windows-1252") << QByteArray("A \xe7\xe3o\rlinha") << QStringLiteral("A ção\nlinha");
+        QTest::newRow("rtf after blanks") << QByteArray("\r\n {\\rtf1 x}") << QStringLiteral("x");
+    }
+
+    void acceptsPlainStoredText()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, text);
+        QTextDocument doc;
+        Rtf::setContent(&doc, stored);
+        QCOMPARE(doc.toPlainText(), text);
+        QCOMPARE(Rtf::toPlainText(stored), text);
+        QCOMPARE(Rtf::toPlainText(Rtf::fromPlainText(text)), text);
+    }
+
+    // Random and mangled input: the reader keeps going and never crashes.
+    void survivesGarbage()
+    {
+        QRandomGenerator rng(20240601);
+        QTextDocument sample;
+        buildSample(sample);
+        const QByteArray valid = Rtf::fromDocument(&sample);
+        static const char alphabet[] = "{}\\'*abcdefghijklmnopqrstuvwxyz0123456789- ;\r\n\x80\xff\x00u?";
+        for (int round = 0; round < 400; ++round) {
+            QByteArray data;
+            if (round % 2 == 0) {
+                data = "{\\rtf1";
+                const int n = int(rng.bounded(2000));
+                for (int i = 0; i < n; ++i)
+                    data += alphabet[rng.bounded(int(sizeof(alphabet) - 1))];
+            } else {
+                data = valid;
+                const int edits = 1 + int(rng.bounded(20));
+                for (int i = 0; i < edits; ++i) {
+                    const int at = int(rng.bounded(int(data.size())));
+                    switch (rng.bounded(3)) {
+                    case 0:
+                        data[at] = char(rng.bounded(256));
+                        break;
+                    case 1:
+                        data.remove(at, int(rng.bounded(40)));
+                        break;
+                    default:
+                        data.insert(at, alphabet[rng.bounded(int(sizeof(alphabet) - 1))]);
+                        break;
+                    }
+                }
+            }
+            QTextDocument doc;
+            Rtf::toDocument(data, &doc);
+            Rtf::fromDocument(&doc); // and what came out can be written again
+        }
+        // deep nesting
+        QByteArray deep = "{\\rtf1 ";
+        deep += QByteArray(100000, '{');
+        deep += "x";
+        QTextDocument doc;
+        QVERIFY(Rtf::toDocument(deep, &doc));
+        QCOMPARE(doc.toPlainText(), QStringLiteral("x"));
+    }
+
+    // An independent reader sees our bold, italics and bullets.
+    void otherReaderSeesFormats()
+    {
+        const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+        if (unrtf.isEmpty())
+            QFAIL("unrtf is needed for this test (Debian package unrtf)");
+        QTextDocument doc;
+        buildSample(doc);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("termo.rtf"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Rtf::fromDocument(&doc));
+        f.close();
+        QProcess p;
+        p.start(unrtf, {QStringLiteral("--html"), path});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(html.contains(QStringLiteral("<b>TERMO DE DESIGNA&Ccedil;&Atilde;O</b>")), qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("<i>it&aacute;lica</i>")), qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("<u>sublinhada</u>")), qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("<b>segundo item</b>")), qPrintable(html));
+        QCOMPARE(html.count(QStringLiteral("&bull;")), 2);
+        QVERIFY2(html.contains(QStringLiteral("&Omega;")), qPrintable(html));
+    }
+};
+
+QTEST_MAIN(TestRtf)
+#include "tst_rtf.moc"
