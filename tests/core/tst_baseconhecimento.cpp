@@ -29,6 +29,7 @@
 #include "Provisionamento.h"
 #include "Sigilo.h"
 #include "SqlText.h"
+#include "ChatPeer.h"
 #include "TestDb.h"
 #include "uBaseConhecimento.h"
 #include "uFuncoes.h"
@@ -69,21 +70,12 @@ class TestBaseConhecimento : public QObject
              {QStringLiteral("S"), status}});
     }
 
-    int pedidosAoPeer() const
-    {
-        return int(QDir(qEnvironmentVariable("PRIVANTO_TEST_CHAT_LOG"))
-                       .entryList({QStringLiteral("*.json")}, QDir::Files)
-                       .size());
-    }
+    int pedidosAoPeer() const { return int(ChatPeer::registros(QStringLiteral("modelo-base")).size()); }
 
     QJsonObject ultimoPedido() const
     {
-        const QDir dir(qEnvironmentVariable("PRIVANTO_TEST_CHAT_LOG"));
-        const QStringList nomes = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-        QFile f(dir.filePath(nomes.value(nomes.size() - 1)));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("body")).toObject();
+        const QStringList nomes = ChatPeer::registros(QStringLiteral("modelo-base"));
+        return ChatPeer::registro(nomes.value(nomes.size() - 1)).value(QStringLiteral("body")).toObject();
     }
 
     // Types as a user does (the prompt box turns it into capitals).

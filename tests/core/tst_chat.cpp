@@ -25,6 +25,7 @@
 #include "Provisionamento.h"
 #include "Sigilo.h"
 #include "SqlText.h"
+#include "ChatPeer.h"
 #include "TestDb.h"
 #include "uChatAtividade.h"
 #include "uFuncoes.h"
@@ -50,18 +51,8 @@ class TestChat : public QObject
     QString m_url;
 
     // --- the peer's records, one JSON file per request
-    QStringList registros() const
-    {
-        return QDir(qEnvironmentVariable("PRIVANTO_TEST_CHAT_LOG"))
-            .entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-    }
-    QJsonObject registro(const QString &nome) const
-    {
-        QFile f(QDir(qEnvironmentVariable("PRIVANTO_TEST_CHAT_LOG")).filePath(nome));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QJsonDocument::fromJson(f.readAll()).object();
-    }
+    QStringList registros() const { return ChatPeer::registros(Modelo); }
+    QJsonObject registro(const QString &nome) const { return ChatPeer::registro(nome); }
     // The records that arrived after `antes`, given a moment for late ones.
     QStringList novos(const QStringList &antes) const
     {
