@@ -1,4 +1,6 @@
 #include "uAgenteTratamento.h"
+
+#include "uChatAtividade.h"
 #include "ui_uAgenteTratamento.h"
 
 #include "Connection.h"
@@ -102,9 +104,6 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
     m_binder->bind(edtDetalheTE, QStringLiteral("DETALHE_TE"));
     m_binder->bind(ui->lblNomeAgente, kNome);
     pnlSegmento->setVisible(false);
-    // Hidden until the assistant window is wired in (see spbZIRASegmentoClick).
-    ui->spbZIRASegmento->setVisible(false);
-    ui->spbZIRASegmento->setEnabled(false);
 
     connect(cbxExibir, &QComboBox::activated, this, &TfrmAgenteTratamento::cbxExibirCloseUp);
     connect(edtPesquisar, &QLineEdit::textEdited, this, &TfrmAgenteTratamento::edtPesquisarChange);
@@ -431,11 +430,10 @@ void TfrmAgenteTratamento::spbVoltarSegmentoClick()
 
 void TfrmAgenteTratamento::spbZIRASegmentoClick()
 {
-    cCHAT = PromptSegmento(mmHistoria->toPlainText());
-    // Assistant hook: show the assistant window here, not modally, with the
-    // caption "DETALHAMENTO DA ATIVIDADE" and the heading "ATIVIDADE : " followed
-    // by DETALHE_TE; it sends cCHAT and shows the answer, which nothing writes
-    // back. Then make spbZIRASegmento visible and enabled in the constructor.
+    // The assistant suggests the segment; nothing writes the answer back: the
+    // user copies it into "Atividade Econômica Principal" and saves.
+    AbrirChat(PromptSegmento(mmHistoria->toPlainText()), QStringLiteral("DETALHAMENTO DA ATIVIDADE"),
+              QStringLiteral("ATIVIDADE : ") + edtDetalheTE->text(), this);
 }
 
 // ---------------------------------------------------------------- other buttons

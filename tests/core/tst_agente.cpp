@@ -26,6 +26,7 @@
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uAgenteTratamento.h"
+#include "uChatAtividade.h"
 #include "uControladorAtual.h"
 #include "uDetalheAgente.h"
 #include "uFormularios.h"
@@ -660,8 +661,17 @@ private slots:
         QCOMPARE(QString::fromUtf8(
                      org(QStringLiteral("SELECT HISTORIA_CONTROLADOR FROM controlador")).toByteArray()),
                  QStringLiteral("Padaria de bairro"));
-        // the assistant button waits for the assistant window
-        QVERIFY(!botao(f, "spbZIRASegmento")->isVisible());
+        // the assistant suggests the segment from the description in the box
+        botao(f, "spbSegmento")->click();
+        QVERIFY(botao(f, "spbZIRASegmento")->isVisible());
+        botao(f, "spbZIRASegmento")->click();
+        QVERIFY(cCHAT.startsWith(QStringLiteral("Você é um especialista em classificação de empresas")));
+        QVERIFY(cCHAT.contains(QStringLiteral("\"Padaria de bairro\"")));
+        QVERIFY(frmChatAtividade && frmChatAtividade->isVisible());
+        QCOMPARE(frmChatAtividade->windowTitle(), QStringLiteral("DETALHAMENTO DA ATIVIDADE"));
+        QCOMPARE(frmChatAtividade->lblTITULO->text(), QStringLiteral("ATIVIDADE : Comercio varejista"));
+        frmChatAtividade->close();
+        botao(f, "spbVoltarSegmento")->click();
     }
 
     void deleteNeedsYesAndCaptcha()
