@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "Configuracao.h"
+#include "MailConfig.h"
 #include "uFormularios.h"
 #include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
@@ -9,6 +11,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("privanto"));
     QApplication::setApplicationName(QStringLiteral("PRIVANTO"));
+
+    // Mail: the key that opens stored passwords and the extra CA file, from the deployment settings.
+    MailConfig mail;
+    mail.sealKey = Configuracao::valor(Configuracao::ChaveSigilo).toUtf8();
+    mail.extraCaFile = Configuracao::valor(Configuracao::ArquivoCA);
+    MailConfig::setCurrent(mail);
 
     // Every form once, the main window first: its creation opens the
     // organisation connection that the others name.
