@@ -72,16 +72,7 @@ class TestAgente : public QObject
 
     void ambiente()
     {
-        const ConnectionParams p = TestDb::serverParams();
-        qputenv("PRIVANTO_CONF", "/nonexistent/privanto.conf");
-        qputenv("PRIVANTO_DB_HOST", p.host.toUtf8());
-        qputenv("PRIVANTO_DB_PORT", QByteArray::number(p.port));
-        qputenv("PRIVANTO_DB_USER", p.user.toUtf8());
-        qputenv("PRIVANTO_DB_PASSWORD", p.password.toUtf8());
-        qputenv("PRIVANTO_DB_DATABASE", m_pedido.bancoOrganizacao.toUtf8());
-        qputenv("PRIVANTO_CENTRAL_DATABASE", m_pedido.bancoCentral.toUtf8());
-        qunsetenv("PRIVANTO_CENTRAL_PORT");
-        qputenv("PRIVANTO_RUNTIME_DIR", m_runtime.path().toUtf8());
+        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
         Configuracao::recarregar();
     }
 

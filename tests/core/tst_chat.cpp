@@ -106,15 +106,7 @@ private slots:
         const ResultadoProvisao r = Provisionar(*m_server, p);
         QVERIFY2(r.ok, qPrintable(r.erro));
 
-        const ConnectionParams sp = TestDb::serverParams();
-        qputenv("PRIVANTO_CONF", "/nonexistent/privanto.conf");
-        qputenv("PRIVANTO_DB_HOST", sp.host.toUtf8());
-        qputenv("PRIVANTO_DB_PORT", QByteArray::number(sp.port));
-        qputenv("PRIVANTO_DB_USER", sp.user.toUtf8());
-        qputenv("PRIVANTO_DB_PASSWORD", sp.password.toUtf8());
-        qputenv("PRIVANTO_DB_DATABASE", m_org.toUtf8());
-        qputenv("PRIVANTO_CENTRAL_DATABASE", m_central.toUtf8());
-        qputenv("PRIVANTO_RUNTIME_DIR", m_runtime.path().toUtf8());
+        TestDb::apontarPrograma(m_central, m_org, m_runtime.path());
         qputenv("PRIVANTO_SEAL_KEY", ChaveSigilo);
         Configuracao::recarregar();
 

@@ -123,15 +123,7 @@ private slots:
             m_orgs << p.bancoOrganizacao;
         }
         std::sort(m_orgs.begin(), m_orgs.end()); // alfa, beta, gama
-        const ConnectionParams p = TestDb::serverParams();
-        qputenv("PRIVANTO_CONF", "/nonexistent/privanto.conf");
-        qputenv("PRIVANTO_DB_HOST", p.host.toUtf8());
-        qputenv("PRIVANTO_DB_PORT", QByteArray::number(p.port));
-        qputenv("PRIVANTO_DB_USER", p.user.toUtf8());
-        qputenv("PRIVANTO_DB_PASSWORD", p.password.toUtf8());
-        qputenv("PRIVANTO_DB_DATABASE", m_orgs.first().toUtf8());
-        qputenv("PRIVANTO_CENTRAL_DATABASE", m_central.toUtf8());
-        qputenv("PRIVANTO_RUNTIME_DIR", m_runtime.path().toUtf8());
+        TestDb::apontarPrograma(m_central, m_orgs.first(), m_runtime.path());
         Configuracao::recarregar();
     }
 

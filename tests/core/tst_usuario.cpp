@@ -187,14 +187,7 @@ private slots:
     void init()
     {
         LimparValoresSessao();
-        const ConnectionParams p = TestDb::serverParams();
-        qputenv("PRIVANTO_CONF", "/nonexistent/privanto.conf");
-        qputenv("PRIVANTO_DB_HOST", p.host.toUtf8());
-        qputenv("PRIVANTO_DB_PORT", QByteArray::number(p.port));
-        qputenv("PRIVANTO_DB_USER", p.user.toUtf8());
-        qputenv("PRIVANTO_DB_PASSWORD", p.password.toUtf8());
-        qputenv("PRIVANTO_DB_DATABASE", m_pedido.bancoOrganizacao.toUtf8());
-        qputenv("PRIVANTO_CENTRAL_DATABASE", m_pedido.bancoCentral.toUtf8());
+        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao);
         Configuracao::recarregar();
         nID_Usuario = m_idAdmin;
         nNivel_Usuario = 0;

@@ -1,5 +1,7 @@
 #include "TestDb.h"
 
+#include "Configuracao.h"
+
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -86,4 +88,21 @@ ScratchDatabase::~ScratchDatabase()
 {
     delete m_conn;
     TestDb::dropDatabase(m_name);
+}
+
+void TestDb::apontarPrograma(const QString &bancoCentral, const QString &bancoOrganizacao, const QString &pastaRuntime,
+                             const QString &porta)
+{
+    const ConnectionParams p = serverParams();
+    qputenv("PRIVANTO_CONF", "/nonexistent/privanto.conf");
+    qputenv("PRIVANTO_DB_HOST", p.host.toUtf8());
+    qputenv("PRIVANTO_DB_PORT", (porta.isEmpty() ? QString::number(p.port) : porta).toUtf8());
+    qputenv("PRIVANTO_DB_USER", p.user.toUtf8());
+    qputenv("PRIVANTO_DB_PASSWORD", p.password.toUtf8());
+    qputenv("PRIVANTO_DB_DATABASE", bancoOrganizacao.toUtf8());
+    qputenv("PRIVANTO_CENTRAL_DATABASE", bancoCentral.toUtf8());
+    qunsetenv("PRIVANTO_CENTRAL_PORT");
+    if (!pastaRuntime.isEmpty())
+        qputenv("PRIVANTO_RUNTIME_DIR", pastaRuntime.toUtf8());
+    Configuracao::recarregar();
 }

@@ -17,6 +17,11 @@ QString createDatabase(const QString &prefix);
 void dropDatabase(const QString &name);
 // Runs statements on a database through a short-lived connection.
 bool exec(const QString &database, const QStringList &statements, QString *error = nullptr);
+// Points the program's deployment settings (environment) at the test server and
+// these databases, with a private runtime folder; `porta` replaces the port
+// (to make the server unreachable).
+void apontarPrograma(const QString &bancoCentral, const QString &bancoOrganizacao, const QString &pastaRuntime = {},
+                     const QString &porta = {});
 } // namespace TestDb
 
 // Creates a database on construction and drops it on destruction, with an
