@@ -3,14 +3,18 @@
 #include "uAgenteTratamento.h"
 #include "uBaseConhecimento.h"
 #include "uChatAtividade.h"
+#include "uDesignacaoDPO.h"
 #include "uDetalheAgente.h"
 #include "uMensagem.h"
 #include "uMenuPRIVANTO.h"
+#include "uRelTermoDPO.h"
 #include "uSelecionarControlador.h"
 #include "uTermoUso.h"
 #include "uUsuario.h"
 #include "uPermissaoAcesso.h"
 #include "uConfiguracao.h"
+#include "uConfigAgente.h"
+#include "uRecupearSenha.h"
 #include "ucaptchaText.h"
 
 namespace {
@@ -37,7 +41,11 @@ void CriarFormularios(TfrmMenuPRIVANTO *menu)
     cria(menu, QStringLiteral("frmAgenteTratamento"), frmAgenteTratamento);
     cria(menu, QStringLiteral("frmDetalheAgente"), frmDetalheAgente);
     cria(menu, QStringLiteral("frmSelecionarControlador"), frmSelecionarControlador);
+    cria(menu, QStringLiteral("frmDesignacaoDPO"), frmDesignacaoDPO);
+    cria(menu, QStringLiteral("frmRelTermoDPO"), frmRelTermoDPO);
     cria(menu, QStringLiteral("frmUsuario"), frmUsuario);
     cria(menu, QStringLiteral("frmPermissaoAcesso"), frmPermissaoAcesso);
     cria(menu, QStringLiteral("frmConfiguração"), frmConfiguracao);
+    cria(menu, QStringLiteral("frmRecupearSenha"), frmRecupearSenha);
+    cria(menu, QStringLiteral("frmConfigAgente"), frmConfigAgente);
 }

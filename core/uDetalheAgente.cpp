@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "uAgenteTratamento.h"
 #include "uFuncoes.h"
+#include "uValidaDocumento.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -30,33 +31,6 @@ const QString kCNPJCPFDPO = QStringLiteral("CNPJCPFDPO_CONTROLADOR");
 const QString kEmailResp = QStringLiteral("EMAILRESP_CONTROLADOR");
 const QString kEmailDPO = QStringLiteral("EMAILDPO_CONTROLADOR");
 const QString kLogo = QStringLiteral("LOGOMARCA_CONTROLADOR");
-
-// The messages of one CNPJ/CPF field: wrong length, wrong CPF, wrong CNPJ.
-struct MensagensDocumento
-{
-    QString tamanho, cpf, cnpj;
-};
-
-MensagensDocumento mensagens(const QString &quem)
-{
-    return {QStringLiteral("CNPJ / CPF do ") + quem + QStringLiteral(" Inválido"),
-            QStringLiteral("CPF do ") + quem + QStringLiteral(" Inválido"),
-            QStringLiteral("CNPJ do ") + quem + QStringLiteral(" Inválido")};
-}
-
-// Empty text when the number passes (or is empty), else the failure's message.
-// Dots, dashes, slashes and blanks of a formatted number are not counted.
-QString checaDocumento(const QString &texto, const MensagensDocumento &m)
-{
-    if (texto.trimmed().isEmpty())
-        return {};
-    const QString digitos = SomenteDigitos(texto);
-    if (digitos.size() == 11)
-        return cpf(digitos) ? QString() : m.cpf;
-    if (digitos.size() == 14)
-        return cnpj(digitos) ? QString() : m.cnpj;
-    return m.tamanho;
-}
 
 } // namespace
 
@@ -204,15 +178,15 @@ bool TfrmDetalheAgente::ValidarCampo()
     {
         QString campo;
         QLineEdit *edit; // nullptr: not shown in this window
-        MensagensDocumento msg;
+        QString quem;    // who the number belongs to, as the messages name them
     };
     const Documento documentos[] = {
-        {kCNPJCPF, edtCNPJCPF, mensagens(QStringLiteral("Agente de Tratamento"))},
-        {kCPFResp, edtCPFResp, mensagens(QStringLiteral("Responsável"))},
-        {kCNPJCPFDPO, nullptr, mensagens(QStringLiteral("DPO (Encarregado)"))},
+        {kCNPJCPF, edtCNPJCPF, QStringLiteral("Agente de Tratamento")},
+        {kCPFResp, edtCPFResp, QStringLiteral("Responsável")},
+        {kCNPJCPFDPO, nullptr, QUEM_DPO},
     };
     for (const Documento &d : documentos) {
-        const QString erro = checaDocumento(m_ds->value(d.campo).toString(), d.msg);
+        const QString erro = ValidaCNPJCPF(m_ds->value(d.campo).toString(), d.quem);
         if (!erro.isEmpty()) {
             Dialogs::warning(erro);
             if (d.edit)
@@ -227,7 +201,7 @@ bool TfrmDetalheAgente::ValidarCampo()
         QString msg;
     } emails[] = {
         {kEmailResp, edtEmailResp, QStringLiteral("E-mail do Responsável Legal Inválido")},
-        {kEmailDPO, edtEmailDPO, QStringLiteral("E-mail do DPO (Encarregado) Inválido")},
+        {kEmailDPO, edtEmailDPO, MSG_EMAIL_DPO_INVALIDO},
     };
     for (const auto &e : emails) {
         const QString email = m_ds->value(e.campo).toString();

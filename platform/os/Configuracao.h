@@ -44,6 +44,8 @@ inline constexpr Chave RecRemetente{"recuperacao/remetente", "PRIVANTO_RECOVERY_
 // TLS and secrets.
 inline constexpr Chave ArquivoCA{"seguranca/arquivo_ca", "PRIVANTO_CA_FILE", ""};
 inline constexpr Chave ChaveSigilo{"seguranca/chave_sigilo", "PRIVANTO_SEAL_KEY", ""};
+// Sender address of the central mail account (its user when empty).
+inline constexpr Chave NaoResponder{"email/nao_responder", "PRIVANTO_NOREPLY_FROM", ""};
 // Support contact quoted when the support server cannot be reached.
 inline constexpr Chave EmailSuporte{"suporte/email", "PRIVANTO_SUPPORT_EMAIL", "suporte@privanto.local"};
 

@@ -1,0 +1,59 @@
+#pragma once
+// The printed DPO designation term: the header with the term's title lines,
+// the controller and its legal representative and the controller's logo; the
+// term's text (RTF or plain); and the signature block with the controller, the
+// legal representative, the DPO, the print date written out in Portuguese and
+// the document stamp that ties the printed term to the controller and the day.
+//
+// The report prints the row on which the designation window's qryAGENTE
+// stands, as the window holds it (another dataset can be set for tools and
+// tests). The form is never shown: rptGeral is prepared and previewed.
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class Dataset;
+class Report;
+class ReportDocument;
+class ReportText;
+
+class TfrmRelTermoDPO : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmRelTermoDPO(QWidget *parent = nullptr);
+    ~TfrmRelTermoDPO() override;
+
+    // The row printed (the designation window's qryAGENTE unless set).
+    void setDataset(Dataset *dataset);
+    Dataset *dataset() const;
+
+    // The term's report; print job title "LISTAGEM GERAL".
+    Report *rptGeral = nullptr;
+
+    // Lays the term out; null with erro set on failure.
+    std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr);
+    // Prepares and shows the preview (print and save from there); a failure
+    // shows "Erro ao preparar o relatório: " and its reason.
+    bool Visualizar(QWidget *parent = nullptr);
+
+    // The date as the signature block prints it: "sexta-feira, 13 de dezembro
+    // de 2024" (Portuguese names, whatever the system's locale).
+    static QString DataPorExtenso(const QDate &data);
+    // The document stamp: MD5Texto of the controller's CNPJ/CPF as stored,
+    // immediately followed by the printed date text.
+    static QString CarimboDocumento(const QString &cnpjcpf, const QString &dataTexto);
+
+private:
+    void montar();
+
+    Dataset *m_ds = nullptr;
+    bool m_dsFixado = false;
+    ReportText *m_data = nullptr;
+    ReportText *m_carimbo = nullptr;
+};
+
+extern TfrmRelTermoDPO *frmRelTermoDPO;

@@ -1,0 +1,15 @@
+#include "uValidaDocumento.h"
+
+#include "uFuncoes.h"
+
+QString ValidaCNPJCPF(const QString &texto, const QString &quem)
+{
+    if (texto.trimmed().isEmpty())
+        return {};
+    const QString digitos = SomenteDigitos(texto);
+    if (digitos.size() == 11)
+        return cpf(digitos) ? QString() : QStringLiteral("CPF do ") + quem + QStringLiteral(" Inválido");
+    if (digitos.size() == 14)
+        return cnpj(digitos) ? QString() : QStringLiteral("CNPJ do ") + quem + QStringLiteral(" Inválido");
+    return QStringLiteral("CNPJ / CPF do ") + quem + QStringLiteral(" Inválido");
+}

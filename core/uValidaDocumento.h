@@ -1,0 +1,18 @@
+#pragma once
+// The checks of a CNPJ/CPF field shared by the screens that edit one: the
+// controller's detail window and the DPO designation.
+
+#include <QString>
+
+// The wording of the DPO in the checks' messages.
+inline const QString QUEM_DPO = QStringLiteral("DPO (Encarregado)");
+inline const QString MSG_EMAIL_DPO_INVALIDO = QStringLiteral("E-mail do DPO (Encarregado) Inválido");
+
+// Empty when the number passes (an empty field passes), else the failure's
+// message for the person named by quem:
+//   a length other than 11 or 14      "CNPJ / CPF do " + quem + " Inválido"
+//   11 characters, wrong check digits  "CPF do " + quem + " Inválido"
+//   14 characters, wrong check digits  "CNPJ do " + quem + " Inválido"
+// Dots, dashes, slashes and blanks of a formatted number are not counted;
+// the caller stores SomenteDigitos of a number that passed.
+QString ValidaCNPJCPF(const QString &texto, const QString &quem);
