@@ -369,17 +369,25 @@ void TfrmMenuPRIVANTO::DockForms()
 void TfrmMenuPRIVANTO::ConfigurarMenu()
 {
     pnlAbrirAgente->setVisible(false);
-    for (const char *nome : kDependemAgente)
-        if (QWidget *w = pnlLateral->findChild<QWidget *>(QString::fromLatin1(nome)))
-            w->setVisible(false);
+    mostraEntradasAgente(false);
 }
 
 void TfrmMenuPRIVANTO::MostrarMenuAgente()
 {
     pnlAbrirAgente->setVisible(true);
+    mostraEntradasAgente(true);
+}
+
+void TfrmMenuPRIVANTO::mostraEntradasAgente(bool visivel)
+{
+    QStringList nomes;
     for (const char *nome : kDependemAgente)
-        if (QWidget *w = pnlLateral->findChild<QWidget *>(QString::fromLatin1(nome)))
-            w->setVisible(true);
+        nomes << QString::fromLatin1(nome);
+    for (QWidget *w : pnlLateral->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QString apos = w->property("apos").toString();
+        if (nomes.contains(w->objectName()) || (!apos.isEmpty() && nomes.contains(apos)))
+            w->setVisible(visivel);
+    }
 }
 
 void TfrmMenuPRIVANTO::AplicarDireitos(const QMap<QString, bool> &direitos)
@@ -576,6 +584,7 @@ void TfrmMenuPRIVANTO::montaMenuLateral()
             auto *div = new QFrame(pnlLateral);
             div->setObjectName(QStringLiteral("pnlDiv%1").arg(++separador));
             div->setFrameShape(QFrame::HLine);
+            div->setProperty("apos", QString::fromLatin1(e.painel)); // goes and comes with its entry
             m_menuLayout->addWidget(div);
         }
     }

@@ -160,6 +160,7 @@ private:
     void montaMenuLateral();
     void montaPainelLogin();
     void abrirForm(const QString &nome, bool modal, bool zeraMGI);
+    void mostraEntradasAgente(bool visivel);
     void spbBackupClick();
     void spbSuporteClick();
     void spbTermoUsoClick();
