@@ -1,0 +1,74 @@
+// Times a full login on the main window against a provisioned local server:
+// lookup of the login, password check, organisation account, reconnection,
+// schema upgrade and the login's own queries. Run it offscreen:
+//   QT_QPA_PLATFORM=offscreen scripts/test-services build/bench/bench_login
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "BenchServidor.h"
+#include "Connection.h"
+#include "Dialogs.h"
+#include "Provisionamento.h"
+#include "TestDb.h"
+#include "uMenuPRIVANTO.h"
+#include "uRepositorio.h"
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const ConnectionParams p = benchServidor();
+    Connection server(QStringLiteral("bench-server"));
+    if (!server.open(p)) {
+        std::fprintf(stderr, "bench_login: cannot connect: %s\n", qPrintable(server.lastError()));
+        return 1;
+    }
+    PedidoProvisao pedido;
+    pedido.bancoCentral = QStringLiteral("bench_login_c");
+    pedido.bancoOrganizacao = QStringLiteral("bench_login_o");
+    pedido.senhaAdmin = QStringLiteral("senha-do-bench");
+    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_c"));
+    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_o"));
+    const ResultadoProvisao r = Provisionar(server, pedido);
+    if (!r.ok) {
+        std::fprintf(stderr, "bench_login: %s\n", qPrintable(r.erro));
+        return 1;
+    }
+    QTemporaryDir runtime;
+    TestDb::apontarPrograma(pedido.bancoCentral, pedido.bancoOrganizacao, runtime.path());
+
+    ScriptedResponder respostas;
+    TfrmRepositorio repositorio;
+    std::vector<double> ms;
+    for (int i = 0; i < 7; ++i) {
+        TfrmMenuPRIVANTO menu;
+        menu.show();
+        QElapsedTimer t;
+        t.start();
+        menu.edtusuario->setText(pedido.loginAdmin);
+        menu.pnlProximo->click();
+        menu.mskSenha->setText(pedido.senhaAdmin);
+        menu.spbEntrar->click();
+        const double dt = t.nsecsElapsed() / 1e6;
+        if (!menu.logado()) {
+            std::fprintf(stderr, "bench_login: login failed: %s\n", qPrintable(respostas.texts().join(QLatin1Char(' '))));
+            return 1;
+        }
+        ms.push_back(dt);
+        respostas.answerYes();
+        menu.close();
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("full login: median %.0f ms, best %.0f ms, worst %.0f ms over %zu logins (target < 500 ms)\n",
+                ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
+    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_c"));
+    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_o"));
+    return 0;
+}
