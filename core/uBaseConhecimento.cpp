@@ -7,6 +7,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "Janelas.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
 #include "uMenuPRIVANTO.h"
@@ -173,26 +174,8 @@ void TfrmBaseConhecimento::resizeEvent(QResizeEvent *event)
 void TfrmBaseConhecimento::moveEvent(QMoveEvent *event)
 {
     QDialog::moveEvent(event);
-    if (m_ajustandoPosicao || !isVisible())
-        return;
-    const QScreen *tela = screen();
-    if (!tela)
-        return;
     // Whenever it moves, the window stays whole on the screen.
-    const QRect area = tela->geometry();
-    const QRect g = frameGeometry();
-    QPoint p = g.topLeft();
-    if (g.right() > area.right())
-        p.setX(area.right() - g.width() + 1);
-    if (g.bottom() > area.bottom())
-        p.setY(area.bottom() - g.height() + 1);
-    p.setX(std::max(p.x(), area.left()));
-    p.setY(std::max(p.y(), area.top()));
-    if (p != g.topLeft()) {
-        m_ajustandoPosicao = true;
-        move(p);
-        m_ajustandoPosicao = false;
-    }
+    MantemNaTela(this);
 }
 
 void TfrmBaseConhecimento::spbListaClick()

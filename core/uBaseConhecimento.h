@@ -91,7 +91,6 @@ private:
     ChatClient *OpenAIChat1 = nullptr;
     QString m_promptEnviado; // the question of the request on its way
     int m_tempoLimite = 0;
-    bool m_ajustandoPosicao = false;
 };
 
 extern TfrmBaseConhecimento *frmBaseConhecimento;

@@ -648,3 +648,11 @@ void LimparValoresSessao()
     nTipoRopa = 0;
     nCompatInternet = 0;
 }
+
+bool AcessoAdministradorGlobal()
+{
+    if (nNivel_Usuario == 0)
+        return true;
+    Dialogs::warning(QStringLiteral("ATENÇÃO! \rAcesso permitido somente ao ADMINISTRADOR GLOBAL"));
+    return false;
+}

@@ -124,3 +124,7 @@ extern int nCompatInternet;    // 1 when the browser-emulation value could be wr
 
 // Back to the values of a program that has just started (nobody logged in).
 void LimparValoresSessao();
+
+// True for the global administrator (level 0); anyone else is told the window
+// is theirs alone.
+bool AcessoAdministradorGlobal();

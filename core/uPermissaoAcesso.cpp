@@ -84,10 +84,8 @@ TfrmPermissaoAcesso::~TfrmPermissaoAcesso()
 void TfrmPermissaoAcesso::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        if (nNivel_Usuario != 0) {
-            Dialogs::warning(QStringLiteral("ATENÇÃO! \rAcesso permitido somente ao ADMINISTRADOR GLOBAL"));
+        if (!AcessoAdministradorGlobal())
             return;
-        }
         QDialog::setVisible(true);
         FormShow();
         return;

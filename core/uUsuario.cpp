@@ -7,6 +7,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "Janelas.h"
 #include "Senha.h"
 #include "uFuncoes.h"
 #include "uMenuPRIVANTO.h"
@@ -124,10 +125,8 @@ void TfrmUsuario::setVisible(bool visible)
     if (visible && !isVisible()) {
         // The users and their rights belong to the global administrator alone,
         // whoever asks for the window.
-        if (nNivel_Usuario != 0) {
-            Dialogs::warning(QStringLiteral("ATENÇÃO! \rAcesso permitido somente ao ADMINISTRADOR GLOBAL"));
+        if (!AcessoAdministradorGlobal())
             return;
-        }
         QDialog::setVisible(true);
         FormShow();
         return;
@@ -446,24 +445,6 @@ void TfrmUsuario::closeEvent(QCloseEvent *event)
 void TfrmUsuario::moveEvent(QMoveEvent *event)
 {
     QDialog::moveEvent(event);
-    if (m_ajustandoPosicao || !isVisible())
-        return;
-    const QScreen *tela = screen();
-    if (!tela)
-        return;
     // Whenever it moves, the window stays whole on the screen.
-    const QRect area = tela->geometry();
-    const QRect g = frameGeometry();
-    QPoint p = g.topLeft();
-    if (g.right() > area.right())
-        p.setX(area.right() - g.width() + 1);
-    if (g.bottom() > area.bottom())
-        p.setY(area.bottom() - g.height() + 1);
-    p.setX(std::max(p.x(), area.left()));
-    p.setY(std::max(p.y(), area.top()));
-    if (p != g.topLeft()) {
-        m_ajustandoPosicao = true;
-        move(p);
-        m_ajustandoPosicao = false;
-    }
+    MantemNaTela(this);
 }

@@ -74,7 +74,6 @@ private:
     QButtonGroup *m_status = nullptr;
     // Hash of the password typed for this save; empty keeps the stored one.
     QString m_hashNovo;
-    bool m_ajustandoPosicao = false;
 };
 
 extern TfrmUsuario *frmUsuario;

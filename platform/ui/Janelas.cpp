@@ -1,0 +1,30 @@
+#include "Janelas.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+void MantemNaTela(QWidget *janela)
+{
+    static bool ajustando = false; // the move below comes back here
+    if (ajustando || !janela || !janela->isVisible())
+        return;
+    const QScreen *tela = janela->screen();
+    if (!tela)
+        return;
+    const QRect area = tela->geometry();
+    const QRect g = janela->frameGeometry();
+    QPoint p = g.topLeft();
+    if (g.right() > area.right())
+        p.setX(area.right() - g.width() + 1);
+    if (g.bottom() > area.bottom())
+        p.setY(area.bottom() - g.height() + 1);
+    p.setX(std::max(p.x(), area.left()));
+    p.setY(std::max(p.y(), area.top()));
+    if (p != g.topLeft()) {
+        ajustando = true;
+        janela->move(p);
+        ajustando = false;
+    }
+}
