@@ -23,6 +23,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Provisionamento.h"
+#include "ProvisaoTeste.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uAgenteTratamento.h"
@@ -208,12 +209,8 @@ private slots:
     {
         m_server = std::make_unique<Connection>(QStringLiteral("agente-server"));
         QVERIFY(m_server->open(TestDb::serverParams()));
-        const QString base = TestDb::createDatabase(QStringLiteral("agente"));
-        TestDb::dropDatabase(base);
-        m_pedido.bancoCentral = base + QStringLiteral("_c");
-        m_pedido.bancoOrganizacao = base + QStringLiteral("_o");
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = Provisionar(*m_server, m_pedido);
+        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("agente"));
         QVERIFY2(r.ok, qPrintable(r.erro));
         m_idCliente = r.idCliente;
         m_org = std::make_unique<Connection>(QStringLiteral("agente-org"));

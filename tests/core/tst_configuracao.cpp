@@ -14,6 +14,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Provisionamento.h"
+#include "ProvisaoTeste.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uConfiguracao.h"
@@ -74,12 +75,8 @@ private slots:
         QVERIFY(m_bkp.isValid() && m_atv.isValid());
         m_server = std::make_unique<Connection>(QStringLiteral("config-server"));
         QVERIFY(m_server->open(TestDb::serverParams()));
-        const QString base = TestDb::createDatabase(QStringLiteral("cfg"));
-        TestDb::dropDatabase(base);
-        m_pedido.bancoCentral = base + QStringLiteral("_c");
-        m_pedido.bancoOrganizacao = base + QStringLiteral("_o");
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = Provisionar(*m_server, m_pedido);
+        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("cfg"));
         QVERIFY2(r.ok, qPrintable(r.erro));
     }
 

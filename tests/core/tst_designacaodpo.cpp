@@ -25,6 +25,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Provisionamento.h"
+#include "ProvisaoTeste.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
 #include "RichTextEditor.h"
@@ -136,12 +137,8 @@ private slots:
     {
         m_server = std::make_unique<Connection>(QStringLiteral("dpo-server"));
         QVERIFY(m_server->open(TestDb::serverParams()));
-        const QString base = TestDb::createDatabase(QStringLiteral("dpo"));
-        TestDb::dropDatabase(base);
-        m_pedido.bancoCentral = base + QStringLiteral("_c");
-        m_pedido.bancoOrganizacao = base + QStringLiteral("_o");
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = Provisionar(*m_server, m_pedido);
+        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("dpo"));
         QVERIFY2(r.ok, qPrintable(r.erro));
         m_org = std::make_unique<Connection>(QStringLiteral("dpo-org"));
         QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));

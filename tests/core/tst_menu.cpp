@@ -12,6 +12,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Provisionamento.h"
+#include "ProvisaoTeste.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uFormularios.h"
@@ -56,12 +57,8 @@ private slots:
     {
         m_server = std::make_unique<Connection>(QStringLiteral("menu-server"));
         QVERIFY(m_server->open(TestDb::serverParams()));
-        const QString base = TestDb::createDatabase(QStringLiteral("menu"));
-        TestDb::dropDatabase(base);
-        m_pedido.bancoCentral = base + QStringLiteral("_c");
-        m_pedido.bancoOrganizacao = base + QStringLiteral("_o");
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = Provisionar(*m_server, m_pedido);
+        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("menu"));
         QVERIFY2(r.ok, qPrintable(r.erro));
     }
 

@@ -15,6 +15,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Provisionamento.h"
+#include "ProvisaoTeste.h"
 #include "Senha.h"
 #include "SqlText.h"
 #include "TestDb.h"
@@ -160,13 +161,9 @@ private slots:
     {
         m_server = std::make_unique<Connection>(QStringLiteral("usuario-server"));
         QVERIFY(m_server->open(TestDb::serverParams()));
-        const QString base = TestDb::createDatabase(QStringLiteral("usu"));
-        TestDb::dropDatabase(base);
-        m_pedido.bancoCentral = base + QStringLiteral("_c");
-        m_pedido.bancoOrganizacao = base + QStringLiteral("_o");
         m_pedido.cnpjcpf = QStringLiteral("11222333000181");
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = Provisionar(*m_server, m_pedido);
+        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("usu"));
         QVERIFY2(r.ok, qPrintable(r.erro));
         m_idCliente = r.idCliente;
         m_idAdmin = m_server->scalar(QStringLiteral("SELECT ID_USUARIO FROM %1.usuario").arg(org())).toInt();
