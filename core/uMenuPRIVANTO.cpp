@@ -9,6 +9,7 @@
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
 #include "uRepositorio.h"
+#include "ucaptchaText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -32,6 +34,14 @@
 TfrmMenuPRIVANTO *frmMenuPRIVANTO = nullptr;
 
 namespace {
+
+std::function<bool(const QString &)> &iniciarAtualizador()
+{
+    static std::function<bool(const QString &)> f = [](const QString &programa) {
+        return QProcess::startDetached(programa, {});
+    };
+    return f;
+}
 
 std::function<QString()> &fonteVersao()
 {
@@ -173,6 +183,22 @@ const QStringList &TfrmMenuPRIVANTO::formsDocados()
         QStringLiteral("frmVisaoContrato"), QStringLiteral("frmZIRADoc"), QStringLiteral("frmModeloMGI"),
         QStringLiteral("frmGestorMGI")};
     return forms;
+}
+
+void TfrmMenuPRIVANTO::setIniciarAtualizador(std::function<bool(const QString &)> iniciar)
+{
+    iniciarAtualizador() = iniciar ? std::move(iniciar)
+                                   : [](const QString &programa) { return QProcess::startDetached(programa, {}); };
+}
+
+void TfrmMenuPRIVANTO::spbAtualizarClick()
+{
+    if (!ConfirmarCaptcha(QStringLiteral("Você está solicitando a Atualização do"), QStringLiteral("SISTEMA PRIVANTO"),
+                          QStringLiteral("DIGITE O CAPTCHA e CONFIRME A ATUALIZAÇÃO")))
+        return;
+    // The updater lies beside the program; whether it starts or not, the program ends.
+    iniciarAtualizador()(QCoreApplication::applicationDirPath() + QStringLiteral("/PRIVANTO_UPDATE"));
+    EncerrarPrograma();
 }
 
 void TfrmMenuPRIVANTO::setFonteVersao(std::function<QString()> fonte)
@@ -725,6 +751,7 @@ QWidget *TfrmMenuPRIVANTO::montaRodape()
     spbAtualizar->setObjectName(QStringLiteral("spbAtualizar"));
     spbAtualizar->setToolTip(QStringLiteral("Clique aqui para atualizar o sistema"));
     spbAtualizar->setFlat(true);
+    connect(spbAtualizar, &QPushButton::clicked, this, &TfrmMenuPRIVANTO::spbAtualizarClick);
     ha->addWidget(spbAtualizar);
     pnlAtualizar->setVisible(false);
     h->addWidget(pnlAtualizar);

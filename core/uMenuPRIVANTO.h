@@ -136,6 +136,12 @@ public:
     bool marcouSessao() const { return m_marcouSessao; }
     bool sessaoDuplicada() const { return m_duplicada; }
 
+    // The update offer: after the captcha, starts the updater from the program
+    // folder and ends the program.
+    void spbAtualizarClick();
+    // How the updater is started; tests replace it. Returns whether it started.
+    static void setIniciarAtualizador(std::function<bool(const QString &programa)> iniciar);
+
     // Where the version comes from; tests replace it (an empty text means the
     // executable carries no version).
     static void setFonteVersao(std::function<QString()> fonte);

@@ -242,6 +242,36 @@ private slots:
         menu.close();
     }
 
+    void updateOfferNeedsTheCaptcha()
+    {
+        publica(QStringLiteral("9.9.9.9"));
+        QStringList iniciados;
+        TfrmMenuPRIVANTO::setIniciarAtualizador([&](const QString &programa) {
+            iniciados << programa;
+            return false; // not there: the program ends all the same
+        });
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        menu.show();
+        QVERIFY(menu.pnlAtualizar->isVisible());
+        r.answerCaptcha(false);
+        menu.spbAtualizar->click();
+        QVERIFY(iniciados.isEmpty());
+        QVERIFY(!menu.encerrado());
+        QVERIFY(menu.pnlAtualizar->isVisible());
+        QCOMPARE(nEXCLUIR, 0);
+        r.answerCaptcha(true);
+        menu.spbAtualizar->click();
+        QCOMPARE(iniciados.size(), 1);
+        QVERIFY(iniciados.first().endsWith(QStringLiteral("/PRIVANTO_UPDATE")));
+        QVERIFY(menu.encerrado());
+        QCOMPARE(r.records().at(0).request.lines,
+                 (QStringList{QStringLiteral("Você está solicitando a Atualização do"), QStringLiteral("SISTEMA PRIVANTO"),
+                              QStringLiteral("DIGITE O CAPTCHA e CONFIRME A ATUALIZAÇÃO")}));
+        TfrmMenuPRIVANTO::setIniciarAtualizador({});
+        QCoreApplication::processEvents(); // the ended program's quit request
+    }
+
     void backupChecksTheSettingsFolder()
     {
         ScriptedResponder r;
