@@ -1,10 +1,12 @@
 #include "uFormularios.h"
 
 #include "uAgenteTratamento.h"
+#include "uBackupRestore.h"
 #include "uBaseConhecimento.h"
 #include "uChatAtividade.h"
 #include "uDesignacaoDPO.h"
 #include "uDetalheAgente.h"
+#include "uHistoricoAtendimento.h"
 #include "uMensagem.h"
 #include "uMenuPRIVANTO.h"
 #include "uRelTermoDPO.h"
@@ -48,4 +50,6 @@ void CriarFormularios(TfrmMenuPRIVANTO *menu)
     cria(menu, QStringLiteral("frmConfiguração"), frmConfiguracao);
     cria(menu, QStringLiteral("frmRecupearSenha"), frmRecupearSenha);
     cria(menu, QStringLiteral("frmConfigAgente"), frmConfigAgente);
+    cria(menu, QStringLiteral("frmHistoricoAtendimento"), frmHistoricoAtendimento);
+    cria(menu, QStringLiteral("frmBackupRestore"), frmBackupRestore);
 }

@@ -16,6 +16,7 @@
 #include "Provisionamento.h"
 #include "ProvisaoTeste.h"
 #include "SqlText.h"
+#include "GuiTeste.h"
 #include "TestDb.h"
 #include "uConfiguracao.h"
 #include "uFormularios.h"
@@ -23,24 +24,6 @@
 #include "uMenuPRIVANTO.h"
 
 namespace {
-
-template <typename T> T *w(QWidget *form, const char *nome)
-{
-    T *c = form->findChild<T *>(QString::fromLatin1(nome));
-    if (!c)
-        qFatal("no widget %s", nome);
-    return c;
-}
-
-// Check boxes and radio buttons are clicked on their indicator, at the left.
-void clica(QWidget *form, const char *nome)
-{
-    QWidget *c = w<QWidget>(form, nome);
-    if (qobject_cast<QCheckBox *>(c) || qobject_cast<QRadioButton *>(c))
-        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
-    else
-        QTest::mouseClick(c, Qt::LeftButton);
-}
 
 const char *const kSwitches[] = {"BL_PLANO", "MS_PLANO",  "RP_PLANO", "TER_PLANO",
                                  "TG_PLANO", "COM_PLANO", "AC_PLANO"};

@@ -18,6 +18,7 @@
 #include "ProvisaoTeste.h"
 #include "Senha.h"
 #include "SqlText.h"
+#include "GuiTeste.h"
 #include "TestDb.h"
 #include "uFuncoes.h"
 #include "uMenuPRIVANTO.h"
@@ -25,24 +26,6 @@
 #include "uUsuario.h"
 
 namespace {
-
-template <typename T> T *w(QWidget *form, const char *nome)
-{
-    T *c = form->findChild<T *>(QString::fromLatin1(nome));
-    if (!c)
-        qFatal("no widget %s", nome);
-    return c;
-}
-
-// Check boxes and radio buttons are clicked on their indicator, at the left.
-void clica(QWidget *form, const char *nome)
-{
-    QWidget *c = w<QWidget>(form, nome);
-    if (qobject_cast<QCheckBox *>(c) || qobject_cast<QRadioButton *>(c))
-        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
-    else
-        QTest::mouseClick(c, Qt::LeftButton);
-}
 
 // Replaces whatever the field holds with the text, as typing over a selection does.
 void digita(QWidget *form, const char *nome, const QString &texto)

@@ -1,0 +1,278 @@
+#include "uBackupRestore.h"
+#include "ui_uBackupRestore.h"
+
+#include "Clock.h"
+#include "Configuracao.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "Dialogs.h"
+#include "uFuncoes.h"
+#include "uLogAcoes.h"
+#include "uMenuPRIVANTO.h"
+#include "uRepositorio.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStandardPaths>
+#include <QTableView>
+
+TfrmBackupRestore *frmBackupRestore = nullptr;
+
+namespace {
+
+const QString kConfirmacao =
+    QStringLiteral("ATENÇÃO! \rEste procedimento efetuará uma cópia do banco de dados em uso.\rFaça a transferência "
+                   "das cópias para uma midia externa.\rCONFIRMA A EXECUÇÃO DA CÓPIA DO BANCO DE DADOS?");
+
+// The grid's model: the date column is centred.
+class ModeloBackup : public DatasetModel
+{
+public:
+    using DatasetModel::DatasetModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole && index.isValid() &&
+            index.column() == columnForField(QStringLiteral("DTA_BKP")))
+            return int(Qt::AlignCenter);
+        return DatasetModel::data(index, role);
+    }
+};
+
+// The small frameless window shown while the dump runs.
+QWidget *janelaAndamento(QWidget *parent)
+{
+    auto *w = new QWidget(parent, Qt::Window | Qt::FramelessWindowHint);
+    w->setObjectName(QStringLiteral("frmBackupAndamento"));
+    w->setWindowModality(Qt::ApplicationModal);
+    auto *lay = new QHBoxLayout(w);
+    lay->setContentsMargins(20, 20, 20, 20);
+    auto *lbl = new QLabel(QStringLiteral("Backup em andamento..."), w);
+    lbl->setObjectName(QStringLiteral("lblAndamento"));
+    QFont f = lbl->font();
+    f.setPointSize(14);
+    lbl->setFont(f);
+    lay->addWidget(lbl);
+    w->adjustSize();
+    w->setFixedSize(w->size());
+    if (QScreen *tela = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen())
+        w->move(tela->geometry().center() - w->rect().center());
+    return w;
+}
+
+} // namespace
+
+QString NomeBackup(int numero)
+{
+    return QStringLiteral("BKP_PRIVANTO_") + StrZero(numero, 3);
+}
+
+ComandoDump MontarComandoDump(const DestinoDump &destino)
+{
+    ComandoDump c;
+    c.programa = QStandardPaths::findExecutable(QStringLiteral("mariadb-dump"));
+    if (c.programa.isEmpty())
+        c.programa = QStandardPaths::findExecutable(QStringLiteral("mysqldump"));
+    c.argumentos << QStringLiteral("--host=") + destino.host;
+    if (destino.socket.isEmpty())
+        c.argumentos << QStringLiteral("--port=") + QString::number(destino.porta);
+    else
+        c.argumentos << QStringLiteral("--socket=") + destino.socket << QStringLiteral("--protocol=SOCKET");
+    c.argumentos << QStringLiteral("--user=") + destino.usuario << QStringLiteral("--single-transaction")
+                 // the name is data: it must never be read as an option
+                 << QStringLiteral("--") << destino.banco;
+    c.ambiente = QProcessEnvironment::systemEnvironment();
+    c.ambiente.insert(QStringLiteral("MYSQL_PWD"), destino.senha);
+    return c;
+}
+
+TfrmBackupRestore::TfrmBackupRestore(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmBackupRestore>())
+{
+    ui->setupUi(this);
+    lblPasta = ui->lblPasta;
+    DBGrid1 = ui->DBGrid1;
+    SpeedButton1 = ui->SpeedButton1;
+    Button2 = ui->Button2;
+
+    qryBKP = new Dataset(nullptr, this);
+    qryBKP->setObjectName(QStringLiteral("qryBKP"));
+    // Ordered by the key, so that the last row is the latest copy (the next number).
+    qryBKP->setSql(QStringLiteral("SELECT BKP.*, U.NOME_USUARIO FROM backup BKP "
+                                  "JOIN usuario U ON U.ID_USUARIO = BKP.ID_USUARIO ORDER BY BKP.ID_BKP"));
+    qryBKP->setUpdateTable(QStringLiteral("backup"), QStringLiteral("ID_BKP"));
+    qryBKP->setReadOnlyFields({QStringLiteral("NOME_USUARIO")});
+    qryBKP->setCachedUpdates(true);
+
+    m_modelo = new ModeloBackup(qryBKP, this);
+    m_modelo->setColumns({QStringLiteral("NME_BKP"), QStringLiteral("DTA_BKP"), QStringLiteral("NOME_USUARIO")});
+    DBGrid1->setModel(m_modelo);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TfrmBackupRestore::SpeedButton1Click);
+    connect(Button2, &QPushButton::clicked, this, &TfrmBackupRestore::Button2Click);
+
+    if (!frmBackupRestore)
+        frmBackupRestore = this;
+}
+
+TfrmBackupRestore::~TfrmBackupRestore()
+{
+    if (frmBackupRestore == this)
+        frmBackupRestore = nullptr;
+}
+
+void TfrmBackupRestore::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmBackupRestore::FormShow()
+{
+    TfrmMenuPRIVANTO *menu = frmMenuPRIVANTO;
+    const QString pasta = menu && menu->qryConfig->isActive()
+                              ? menu->qryConfig->fieldByName(QStringLiteral("PASTA_BKP")).asString()
+                              : QString();
+    lblPasta->setText(QStringLiteral("BACKUP / RESTORE EM: ") + pasta);
+    qryBKP->close();
+    qryBKP->setConnection(menu ? menu->fdConn : nullptr);
+    if (!qryBKP->open()) {
+        Dialogs::error(qryBKP->lastError());
+        return;
+    }
+    for (const auto &[campo, titulo] : {std::pair{"NME_BKP", "NOME DO BKP"}, std::pair{"DTA_BKP", "DATA"},
+                                        std::pair{"NOME_USUARIO", "USUÁRIO"}})
+        if (FieldDef *d = qryBKP->fieldDef(qryBKP->fieldIndex(QString::fromLatin1(campo))))
+            d->displayLabel = QString::fromUtf8(titulo);
+    m_modelo->headerDataChanged(Qt::Horizontal, 0, m_modelo->columnCount() - 1);
+}
+
+void TfrmBackupRestore::done(int result)
+{
+    if (m_emAndamento)
+        return;
+    qryBKP->close();
+    QDialog::done(result);
+}
+
+void TfrmBackupRestore::reject()
+{
+    if (!m_emAndamento)
+        QDialog::reject();
+}
+
+void TfrmBackupRestore::Button2Click()
+{
+    close();
+}
+
+void TfrmBackupRestore::SpeedButton1Click()
+{
+    TfrmMenuPRIVANTO *menu = frmMenuPRIVANTO;
+    if (m_emAndamento || !menu)
+        return;
+    if (!Dialogs::question(kConfirmacao)) {
+        if (frmRepositorio)
+            frmRepositorio->RegistraLog(
+                nID_Usuario, LOG_BACKUP_ABORTADO,
+                LogDetalheBackupAbortado(menu->qryUsuario->fieldByName(QStringLiteral("NOME_USUARIO")).asString()));
+        return;
+    }
+
+    DestinoDump destino;
+    destino.host = menu->qryCLIENTE->fieldByName(QStringLiteral("LOCALBANCO_CLIENTE")).asString();
+    if (destino.host.isEmpty())
+        destino.host = menu->fdConn->params().host;
+    destino.banco = menu->qryCLIENTE->fieldByName(QStringLiteral("NMEBANCO_CLIENTE")).asString();
+    destino.porta = Configuracao::valorInt(Configuracao::DbPorta);
+    destino.socket = Configuracao::valor(Configuracao::DbSocket);
+    destino.usuario = Configuracao::valor(Configuracao::DbUsuario);
+    destino.senha = Configuracao::valor(Configuracao::DbSenha);
+    const QString pasta = menu->qryConfig->fieldByName(QStringLiteral("PASTA_BKP")).asString();
+    if (!QDir(pasta).exists())
+        QDir().mkdir(pasta);
+
+    if (!qryBKP->isActive())
+        FormShow();
+    int numero = 1;
+    if (!qryBKP->isEmpty()) {
+        qryBKP->last();
+        numero = qryBKP->value(QStringLiteral("ID_BKP")).toInt() + 1;
+    }
+    const QString nome = NomeBackup(numero);
+    const bool gravou = qryBKP->append() && qryBKP->setValue(QStringLiteral("DTA_BKP"), Clock::now()) &&
+                        qryBKP->setValue(QStringLiteral("NME_BKP"), nome) &&
+                        qryBKP->setValue(QStringLiteral("ID_USUARIO"), nID_Usuario) && qryBKP->post() &&
+                        qryBKP->applyUpdates();
+    if (!gravou) {
+        Dialogs::error(qryBKP->lastError());
+        qryBKP->cancel();
+        qryBKP->cancelUpdates();
+        return;
+    }
+    qryBKP->commitUpdates();
+    qryBKP->refresh();
+    menu->fdConn->commit();
+
+    executarDump(pasta + QLatin1Char('/') + nome + QStringLiteral(".sql"), destino);
+}
+
+void TfrmBackupRestore::executarDump(const QString &arquivo, const DestinoDump &destino)
+{
+    const ComandoDump comando = MontarComandoDump(destino);
+    // The dump holds the whole organisation's personal data: readable by its owner only.
+    bool pronto = !comando.programa.isEmpty();
+    if (pronto) {
+        QFile f(arquivo);
+        pronto = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                 f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    m_emAndamento = true;
+    QWidget *andamento = janelaAndamento(this);
+    andamento->show();
+
+    QProcess processo;
+    processo.setProgram(comando.programa);
+    processo.setArguments(comando.argumentos);
+    processo.setProcessEnvironment(comando.ambiente);
+    processo.setStandardOutputFile(arquivo);
+    bool acabou = false;
+    QEventLoop espera;
+    connect(&processo, &QProcess::finished, &espera, [&] {
+        acabou = true;
+        espera.quit();
+    });
+    connect(&processo, &QProcess::errorOccurred, &espera, [&](QProcess::ProcessError erro) {
+        if (erro == QProcess::FailedToStart) {
+            acabou = true;
+            espera.quit();
+        }
+    });
+    if (pronto) {
+        processo.start();
+        if (!acabou)
+            espera.exec();
+    }
+
+    delete andamento;
+    m_emAndamento = false;
+    if (!pronto || processo.error() == QProcess::FailedToStart) {
+        Dialogs::error(QStringLiteral("Erro ao iniciar o processo de backup."));
+        return;
+    }
+    if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
+        Dialogs::error(QStringLiteral("Erro ao executar a cópia de segurança: ") +
+                       QString::fromLocal8Bit(processo.readAllStandardError()).trimmed());
+}
