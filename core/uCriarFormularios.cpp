@@ -12,12 +12,18 @@
 #include "uRelTermoDPO.h"
 #include "uSelecionarControlador.h"
 #include "uTermoUso.h"
+#include "uTabelasAuxiliares.h"
+#include "uRiscoMedida.h"
 #include "uUsuario.h"
 #include "uPermissaoAcesso.h"
 #include "uConfiguracao.h"
 #include "uConfigAgente.h"
 #include "uRecupearSenha.h"
 #include "ucaptchaText.h"
+#include "uGrupo5W2H.h"
+#include "uItem5W2H.h"
+#include "uRelatorio5W2H.h"
+#include "uSubGrupo5W2H.h"
 
 namespace {
 template <typename Form> Form *cria(TfrmMenuPRIVANTO *menu, const QString &nome, Form *&global)
@@ -52,4 +58,12 @@ void CriarFormularios(TfrmMenuPRIVANTO *menu)
     cria(menu, QStringLiteral("frmConfigAgente"), frmConfigAgente);
     cria(menu, QStringLiteral("frmHistoricoAtendimento"), frmHistoricoAtendimento);
     cria(menu, QStringLiteral("frmBackupRestore"), frmBackupRestore);
+    cria(menu, QStringLiteral("frmTabelasAuxiliares"), frmTabelasAuxiliares);
+    cria(menu, QStringLiteral("frmRiscoMedida"), frmRiscoMedida);
+    // The 5W2H catalogue: the pillar window holds the datasets the others use.
+    cria(menu, QStringLiteral("frmGrupo5W2H"), frmGrupo5W2H);
+    cria(menu, QStringLiteral("frmSubGrupo5W2H"), frmSubGrupo5W2H);
+    cria(menu, QStringLiteral("frmItem5W2H"), frmItem5W2H);
+    if (!frmRelatorio5W2H)
+        frmRelatorio5W2H = new TfrmRelatorio5W2H(menu);
 }
