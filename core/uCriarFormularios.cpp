@@ -6,6 +6,8 @@
 #include "uChatAtividade.h"
 #include "uDesignacaoDPO.h"
 #include "uDetalheAgente.h"
+#include "uGED.h"
+#include "uManutencaoGED.h"
 #include "uHistoricoAtendimento.h"
 #include "uMensagem.h"
 #include "uMenuPRIVANTO.h"
@@ -24,6 +26,9 @@
 #include "uItem5W2H.h"
 #include "uRelatorio5W2H.h"
 #include "uSubGrupo5W2H.h"
+#include "uGrupoApoio.h"
+#include "uAgendaApoio.h"
+#include "uRelComite.h"
 
 namespace {
 template <typename Form> Form *cria(TfrmMenuPRIVANTO *menu, const QString &nome, Form *&global)
@@ -60,10 +65,17 @@ void CriarFormularios(TfrmMenuPRIVANTO *menu)
     cria(menu, QStringLiteral("frmBackupRestore"), frmBackupRestore);
     cria(menu, QStringLiteral("frmTabelasAuxiliares"), frmTabelasAuxiliares);
     cria(menu, QStringLiteral("frmRiscoMedida"), frmRiscoMedida);
+    cria(menu, QStringLiteral("frmGED"), frmGED);
+    cria(menu, QStringLiteral("frmManutencaoGED"), frmManutencaoGED);
     // The 5W2H catalogue: the pillar window holds the datasets the others use.
     cria(menu, QStringLiteral("frmGrupo5W2H"), frmGrupo5W2H);
     cria(menu, QStringLiteral("frmSubGrupo5W2H"), frmSubGrupo5W2H);
     cria(menu, QStringLiteral("frmItem5W2H"), frmItem5W2H);
+    // The privacy committee and support group.
+    cria(menu, QStringLiteral("frmGrupoApoio"), frmGrupoApoio);
+    cria(menu, QStringLiteral("frmAgendaApoio"), frmAgendaApoio);
+    cria(menu, QStringLiteral("frmRelGrupoApoio"), frmRelGrupoApoio);
+    cria(menu, QStringLiteral("frmRelTermoNomeacao"), frmRelTermoNomeacao);
     if (!frmRelatorio5W2H)
         frmRelatorio5W2H = new TfrmRelatorio5W2H(menu);
 }

@@ -1,0 +1,112 @@
+#pragma once
+// The document manager: the docked register of the open controller's compliance
+// documents (number, title, type, version, dates, author, reviewer, visibility,
+// review status, expiry and the path and MD5 of the attached file), with its
+// counters, the chart of documents per type, the type and title filters, the
+// opening of the attached file and the deletion.
+
+#include <QList>
+#include <QPair>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+
+class Dataset;
+class DatasetModel;
+class QCloseEvent;
+class QComboBox;
+class QLineEdit;
+class QResizeEvent;
+class QShowEvent;
+class QTableView;
+class QFrame;
+
+namespace Ui {
+class TfrmGED;
+}
+
+// The horizontal bar chart "TOTAL DOS TIPOS DE DOCUMENTOS": one flat bar per
+// type, without legend or marks.
+class GraficoTiposGED : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GraficoTiposGED(QWidget *parent = nullptr);
+    void setBarras(const QList<QPair<QString, int>> &barras);
+    const QList<QPair<QString, int>> &barras() const { return m_barras; }
+    QString titulo() const;
+
+protected:
+    void paintEvent(class QPaintEvent *event) override;
+
+private:
+    QList<QPair<QString, int>> m_barras;
+};
+
+class TfrmGED : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmGED(QWidget *parent = nullptr);
+    ~TfrmGED() override;
+
+    // The list: the open controller's documents joined to their type, cached
+    // updates, with the calculated status word STATUS; writes go to ged.
+    Dataset *qryGED = nullptr;
+    // The counters TOTAL, TOTPUBLICA, TOTPRIVADA, TOTEXPIRADO.
+    Dataset *qryGEDVIS = nullptr;
+    // The chart: documents per type (ID_TPGED, DESC_TPGED, TOTVIS).
+    Dataset *qryTOTTPDOC = nullptr;
+    // The tenant's document types.
+    Dataset *qryTPDOC = nullptr;
+
+    // Re-opens the counters, the chart and the type list for the open controller.
+    void AbrirTabela();
+
+    // The status word of a STATUS_GED code: 1 "REVISANDO", 2 "REVISADO",
+    // anything else "A REVISAR".
+    static QString StatusTexto(const QVariant &codigo);
+    // Whether an expiry date marks the row: today (Clock) or earlier.
+    static bool Expirado(const QVariant &dtaexp);
+
+    // Published controls.
+    QTableView *dbgGED = nullptr;
+    QComboBox *cbxExibir = nullptr;
+    QLineEdit *edtPesquisar = nullptr;
+    QFrame *pnlResumo = nullptr;
+    GraficoTiposGED *chtTipos = nullptr;
+
+public slots:
+    void spbNovoClick();
+    void spbEditarClick();
+    void spbExcluirClick();
+    void spbAbrirClick();
+    void spbVoltarClick();
+    void spbTodosClick();
+    void spbResumoClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class TfrmManutencaoGED;
+    void FormShow();
+    void cbxExibirCloseUp(int indice);
+    void edtPesquisarChange(const QString &texto);
+    void ordenar(int coluna);
+    void ajustarGrade();
+    void sincronizarGrade();
+    void mostrarEditor();
+    // Called by the editor when it closes: the register is usable and opaque again.
+    void editorFechado();
+    void setTransparente(bool transparente);
+
+    std::unique_ptr<Ui::TfrmGED> ui;
+    DatasetModel *m_modelo = nullptr;
+    bool m_sincronizando = false;
+};
+
+extern TfrmGED *frmGED;

@@ -1,0 +1,259 @@
+#include "uManutencaoGED.h"
+
+#include "ui_uManutencaoGED.h"
+
+#include "Connection.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "uFuncoes.h"
+#include "uGED.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QShowEvent>
+
+TfrmManutencaoGED *frmManutencaoGED = nullptr;
+
+namespace {
+
+Dataset *lista()
+{
+    return frmGED ? frmGED->qryGED : nullptr;
+}
+
+// The digits typed in a date box: none means blank.
+QString digitos(const QLineEdit *e)
+{
+    QString d = e->text();
+    d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    return d;
+}
+
+QDate dataDigitada(const QLineEdit *e)
+{
+    const QString d = digitos(e);
+    return d.size() == 8 ? QDate::fromString(d, QStringLiteral("ddMMyyyy")) : QDate();
+}
+
+void mostraData(QLineEdit *e, const QVariant &v)
+{
+    const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    if (v.isNull() || !d.isValid())
+        e->clear();
+    else
+        e->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+bool hexadecimal32(const QString &texto)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9A-F]{32}$"));
+    return re.match(texto).hasMatch();
+}
+
+} // namespace
+
+TfrmManutencaoGED::TfrmManutencaoGED(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmManutencaoGED>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmManutencaoGED"));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setModal(false);
+    cbxTipo = ui->cbxTipo;
+    cbxVisibilidade = ui->cbxVisibilidade;
+    edtNro = ui->edtNro;
+    edtVersao = ui->edtVersao;
+    edtTitulo = ui->edtTitulo;
+    edtDtaCriacao = ui->edtDtaCriacao;
+    edtDtaExpiracao = ui->edtDtaExpiracao;
+    edtRedator = ui->edtRedator;
+    edtRevisor = ui->edtRevisor;
+    mmDetalhe = ui->mmDetalhe;
+    edtAnexo = ui->edtAnexo;
+    cbxVisibilidade->addItems({QStringLiteral("PRIVADA"), QStringLiteral("PÚBLICA")});
+
+    rgStatus = new QButtonGroup(this);
+    rgStatus->setObjectName(QStringLiteral("rgStatus"));
+    rgStatus->addButton(ui->rbARevisar, 0);
+    rgStatus->addButton(ui->rbRevisando, 1);
+    rgStatus->addButton(ui->rbRevisado, 2);
+
+    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmManutencaoGED::spbSalvarClick);
+    connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmManutencaoGED::spbCancelarClick);
+    connect(ui->spbAnexar, &QPushButton::clicked, this, &TfrmManutencaoGED::spbAnexarClick);
+
+    if (!frmManutencaoGED)
+        frmManutencaoGED = this;
+}
+
+TfrmManutencaoGED::~TfrmManutencaoGED()
+{
+    if (frmManutencaoGED == this)
+        frmManutencaoGED = nullptr;
+}
+
+void TfrmManutencaoGED::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmManutencaoGED::FormShow()
+{
+    carregar();
+    cbxTipo->setFocus();
+}
+
+void TfrmManutencaoGED::carregar()
+{
+    Dataset *ds = lista();
+    cbxTipo->clear();
+    if (!ds)
+        return;
+    if (Dataset *tipos = frmGED->qryTPDOC; tipos->isActive())
+        for (tipos->first(); !tipos->eof(); tipos->next())
+            cbxTipo->addItem(tipos->value(QStringLiteral("DESC_TPGED")).toString().trimmed(),
+                             tipos->value(QStringLiteral("ID_TPGED")));
+    const QVariant tipo = ds->value(QStringLiteral("ID_TPGED"));
+    cbxTipo->setCurrentIndex(tipo.isNull() ? -1 : cbxTipo->findData(tipo.toInt()));
+    const QString vis = ds->value(QStringLiteral("VISIBILIDADE_GED")).toString().trimmed();
+    cbxVisibilidade->setCurrentIndex(vis.isEmpty() ? -1 : cbxVisibilidade->findText(vis));
+    edtNro->setText(ds->value(QStringLiteral("NRO_GED")).toString());
+    edtVersao->setText(ds->value(QStringLiteral("VERSAO_GED")).toString());
+    edtTitulo->setText(ds->value(QStringLiteral("TIT_GED")).toString());
+    mostraData(edtDtaCriacao, ds->value(QStringLiteral("DTACRI_GED")));
+    mostraData(edtDtaExpiracao, ds->value(QStringLiteral("DTAEXP_GED")));
+    edtRedator->setText(ds->value(QStringLiteral("CRIADOR_GED")).toString());
+    edtRevisor->setText(ds->value(QStringLiteral("REVISOR_GED")).toString());
+    mmDetalhe->setPlainText(textoValor(ds->value(QStringLiteral("DET_GED"))));
+    const QVariant status = ds->value(QStringLiteral("STATUS_GED"));
+    rgStatus->setExclusive(false);
+    for (QAbstractButton *b : rgStatus->buttons())
+        b->setChecked(!status.isNull() && rgStatus->id(b) == status.toInt());
+    rgStatus->setExclusive(true);
+    edtAnexo->setText(ds->value(QStringLiteral("LOCALELETRONICO_GED")).toString());
+}
+
+void TfrmManutencaoGED::guardar()
+{
+    Dataset *ds = lista();
+    const int tipo = cbxTipo->currentIndex();
+    // An optional key left empty is NULL, never 0.
+    ds->setValue(QStringLiteral("ID_TPGED"), tipo < 0 ? QVariant() : cbxTipo->itemData(tipo));
+    ds->setValue(QStringLiteral("VISIBILIDADE_GED"),
+                 cbxVisibilidade->currentIndex() < 0 ? QVariant() : QVariant(cbxVisibilidade->currentText()));
+    ds->setValue(QStringLiteral("NRO_GED"), edtNro->text());
+    ds->setValue(QStringLiteral("VERSAO_GED"), edtVersao->text());
+    ds->setValue(QStringLiteral("TIT_GED"), edtTitulo->text());
+    const QDate criacao = dataDigitada(edtDtaCriacao), expira = dataDigitada(edtDtaExpiracao);
+    ds->setValue(QStringLiteral("DTACRI_GED"), criacao.isValid() ? QVariant(criacao) : QVariant());
+    ds->setValue(QStringLiteral("DTAEXP_GED"), expira.isValid() ? QVariant(expira) : QVariant());
+    ds->setValue(QStringLiteral("CRIADOR_GED"), edtRedator->text());
+    ds->setValue(QStringLiteral("REVISOR_GED"), edtRevisor->text());
+    ds->setValue(QStringLiteral("DET_GED"), mmDetalhe->toPlainText().toUtf8());
+    // A status outside the three buttons stays as stored.
+    if (rgStatus->checkedId() >= 0)
+        ds->setValue(QStringLiteral("STATUS_GED"), rgStatus->checkedId());
+}
+
+bool TfrmManutencaoGED::ValidarCampos()
+{
+    const auto falha = [](const QString &mensagem, QWidget *campo) {
+        Dialogs::warning(mensagem);
+        campo->setFocus();
+        return false;
+    };
+    if (edtNro->text().trimmed().isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\r O Número do Documento deve ser Informado"), edtNro);
+    if (edtTitulo->text().trimmed().isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\r O Título do Documento deve ser Informado"), edtTitulo);
+    if (edtVersao->text().trimmed().isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\r A Versão do Documento deve ser Informada"), edtVersao);
+    if (digitos(edtDtaCriacao).isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\r Data da Criação do Documento deve ser Informado"), edtDtaCriacao);
+    if (!dataDigitada(edtDtaCriacao).isValid())
+        return falha(QStringLiteral("ATENÇÃO\r Data da Criação do Documento inválida"), edtDtaCriacao);
+    if (digitos(edtDtaExpiracao).isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\r Data de Expiração do Documento deve ser Informado"), edtDtaExpiracao);
+    if (!dataDigitada(edtDtaExpiracao).isValid())
+        return falha(QStringLiteral("ATENÇÃO\r Data de Expiração do Documento inválida"), edtDtaExpiracao);
+    if (edtRedator->text().trimmed().isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\rNome do Redator do Documento deve ser Informado"), edtRedator);
+    if (edtRevisor->text().trimmed().isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\rNome do Revisor do Documento deve ser Informado"), edtRevisor);
+    if (mmDetalhe->toPlainText().trimmed().isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\rDescrição do Documento deve ser Informado"), mmDetalhe);
+    return true;
+}
+
+void TfrmManutencaoGED::spbSalvarClick()
+{
+    Dataset *ds = lista();
+    if (!ds || !ds->isEditing())
+        return;
+    if (!ValidarCampos())
+        return;
+    guardar();
+    if (!ds->post()) {
+        Dialogs::error(QStringLiteral("Erro ao salvar o documento: ") + ds->lastError());
+        return;
+    }
+    if (!ds->applyUpdates()) {
+        // The refused change stays on screen, still being edited.
+        Dialogs::error(QStringLiteral("Erro ao salvar o documento: ") + ds->lastError());
+        ds->edit();
+        return;
+    }
+    ds->refresh();
+    if (Connection *c = ds->connection())
+        c->commit();
+    frmGED->AbrirTabela();
+    terminar(QDialog::Accepted);
+}
+
+void TfrmManutencaoGED::spbCancelarClick()
+{
+    reject();
+}
+
+void TfrmManutencaoGED::reject()
+{
+    if (Dataset *ds = lista()) {
+        if (ds->isEditing())
+            ds->cancel();
+        ds->cancelUpdates();
+    }
+    terminar(QDialog::Rejected);
+}
+
+void TfrmManutencaoGED::terminar(int resultado)
+{
+    QDialog::done(resultado);
+    if (frmGED)
+        frmGED->editorFechado();
+}
+
+void TfrmManutencaoGED::spbAnexarClick()
+{
+    Dataset *ds = lista();
+    if (!ds || !ds->isEditing())
+        return;
+    const QString caminho = Dialogs::openFile(QStringLiteral("Adicionar Documento"), {}, QStringLiteral("Todos (*)"));
+    if (caminho.isEmpty())
+        return;
+    // The digest is taken now; a file that cannot be read attaches nothing.
+    const QString md5 = MD5Arquivo(caminho);
+    if (!hexadecimal32(md5)) {
+        Dialogs::error(md5);
+        return;
+    }
+    ds->setValue(QStringLiteral("LOCALELETRONICO_GED"), caminho);
+    ds->setValue(QStringLiteral("MD5_GED"), md5);
+    edtAnexo->setText(caminho);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The printed papers of the privacy committee and support group:
+// - TfrmRelGrupoApoio: the listing of the members of every kind, as the
+//   register's qryGA holds them, landscape;
+// - TfrmRelTermoNomeacao: the committee nomination term of the open
+//   controller, read afresh from the database (so unsaved edits are not
+//   printed), with the committee members (kind 0) of the register's qryGA and
+//   the signature block with the date and the document stamp.
+// The forms are never shown: rptGeral is prepared and previewed.
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class Dataset;
+class Report;
+class ReportDocument;
+class ReportText;
+
+class TfrmRelGrupoApoio : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmRelGrupoApoio(QWidget *parent = nullptr);
+    ~TfrmRelGrupoApoio() override;
+
+    // Print job title "LISTAGEM GERAL".
+    Report *rptGeral = nullptr;
+
+    std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr);
+    // Prepares and shows the preview; a failure shows "Erro ao preparar o
+    // relatório: " and its reason.
+    bool Visualizar(QWidget *parent = nullptr);
+
+private:
+    void montar();
+    ReportText *m_agente = nullptr;
+};
+
+class TfrmRelTermoNomeacao : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmRelTermoNomeacao(QWidget *parent = nullptr);
+    ~TfrmRelTermoNomeacao() override;
+
+    // "SELECT * FROM controlador WHERE ID_CONTROLADOR = :PARAM0", re-read
+    // before each printing.
+    Dataset *qryAGENTE = nullptr;
+    // Print job title "LISTAGEM GERAL".
+    Report *rptGeral = nullptr;
+
+    std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr);
+    bool Visualizar(QWidget *parent = nullptr);
+
+private:
+    void montar();
+    ReportText *m_data = nullptr;
+    ReportText *m_carimbo = nullptr;
+};
+
+extern TfrmRelGrupoApoio *frmRelGrupoApoio;
+extern TfrmRelTermoNomeacao *frmRelTermoNomeacao;
