@@ -1,5 +1,7 @@
 #include "uFormularios.h"
 
+#include "uEditarTermosComite.h"
+
 #include "uAgenteTratamento.h"
 #include "uBackupRestore.h"
 #include "uBaseConhecimento.h"
@@ -76,6 +78,7 @@ void CriarFormularios(TfrmMenuPRIVANTO *menu)
     cria(menu, QStringLiteral("frmAgendaApoio"), frmAgendaApoio);
     cria(menu, QStringLiteral("frmRelGrupoApoio"), frmRelGrupoApoio);
     cria(menu, QStringLiteral("frmRelTermoNomeacao"), frmRelTermoNomeacao);
+    cria(menu, QStringLiteral("frmEditarTermosComite"), frmEditarTermosComite);
     if (!frmRelatorio5W2H)
         frmRelatorio5W2H = new TfrmRelatorio5W2H(menu);
 }
