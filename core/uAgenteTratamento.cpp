@@ -135,24 +135,7 @@ TfrmAgenteTratamento::~TfrmAgenteTratamento()
 
 QString TfrmAgenteTratamento::StatusTexto(const QVariant &codigo)
 {
-    if (codigo.isNull())
-        return {};
-    bool ok = false;
-    const int n = codigo.toInt(&ok);
-    if (!ok)
-        return {};
-    switch (n) {
-    case 0:
-        return QStringLiteral("PROSPECÇÃO");
-    case 1:
-        return QStringLiteral("CONTRATADO");
-    case 2:
-        return QStringLiteral("CANCELADO");
-    case 3:
-        return QStringLiteral("CONCLUÍDO");
-    default:
-        return {};
-    }
+    return TextoDeCodigo(codigo, {QStringLiteral("PROSPECÇÃO"), QStringLiteral("CONTRATADO"), QStringLiteral("CANCELADO"), QStringLiteral("CONCLUÍDO")});
 }
 
 QString TfrmAgenteTratamento::PromptSegmento(const QString &descricao)

@@ -656,3 +656,10 @@ bool AcessoAdministradorGlobal()
     Dialogs::warning(QStringLiteral("ATENÇÃO! \rAcesso permitido somente ao ADMINISTRADOR GLOBAL"));
     return false;
 }
+
+QString TextoDeCodigo(const QVariant &codigo, const QStringList &textos)
+{
+    bool ok = false;
+    const int n = codigo.isNull() ? -1 : codigo.toInt(&ok);
+    return ok && n >= 0 && n < textos.size() ? textos.at(n) : QString();
+}

@@ -9,6 +9,8 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QUrl>
 
 #include <functional>
@@ -124,6 +126,10 @@ extern int nCompatInternet;    // 1 when the browser-emulation value could be wr
 
 // Back to the values of a program that has just started (nobody logged in).
 void LimparValoresSessao();
+
+// The word of a small code (0, 1, 2...) from its list; empty for a null, a
+// non-number or a code outside the list.
+QString TextoDeCodigo(const QVariant &codigo, const QStringList &textos);
 
 // True for the global administrator (level 0); anyone else is told the window
 // is theirs alone.

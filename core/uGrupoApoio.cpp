@@ -121,22 +121,7 @@ TfrmGrupoApoio::~TfrmGrupoApoio()
 
 QString TfrmGrupoApoio::TipoComite(const QVariant &codigo)
 {
-    if (codigo.isNull())
-        return {};
-    bool ok = false;
-    const int n = codigo.toInt(&ok);
-    if (!ok)
-        return {};
-    switch (n) {
-    case 0:
-        return QStringLiteral("COMITE LGPD");
-    case 1:
-        return QStringLiteral("COLABORADOR EXT");
-    case 2:
-        return QStringLiteral("COLABORADOR INT");
-    default:
-        return {};
-    }
+    return TextoDeCodigo(codigo, {QStringLiteral("COMITE LGPD"), QStringLiteral("COLABORADOR EXT"), QStringLiteral("COLABORADOR INT")});
 }
 
 // ---------------------------------------------------------------- showing and closing

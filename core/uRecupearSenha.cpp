@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QShowEvent>
@@ -54,7 +53,7 @@ QStringList corpo(const QString &nome, const QString &cliente, const QString &em
             QStringLiteral("EMAIL: ") + email,
             QStringLiteral("LOGIN: ") + login,
             QStringLiteral("SENHA: ") + senha,
-            QStringLiteral("DATA: ") + QLocale::system().toString(Clock::today(), QLocale::ShortFormat),
+            QStringLiteral("DATA: ") + textoValor(Clock::today()),
             QStringLiteral(" "),
             QStringLiteral("Atenciosamente, "),
             QStringLiteral(" "),

@@ -6,6 +6,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "Janelas.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
 #include "uRepositorio.h"
@@ -157,12 +158,7 @@ void TfrmRiscoMedida::medidaEscolhida(int indice)
 
 void TfrmRiscoMedida::modoNavegacao()
 {
-    ui->spbNovo->setEnabled(true);
-    ui->spbEditar->setEnabled(true);
-    ui->spbExcluir->setEnabled(true);
-    ui->spbVoltar->setEnabled(true);
-    ui->spbSalvar->setEnabled(false);
-    ui->spbCancelar->setEnabled(false);
+    AlternaBotoesEdicao(this, false);
     ui->pnlDetalhe->setEnabled(false);
 }
 
@@ -170,12 +166,7 @@ void TfrmRiscoMedida::modoEdicao()
 {
     ui->pgcRM->setCurrentWidget(ui->tsDetalhe);
     ui->pnlDetalhe->setEnabled(true);
-    ui->spbNovo->setEnabled(false);
-    ui->spbEditar->setEnabled(false);
-    ui->spbExcluir->setEnabled(false);
-    ui->spbVoltar->setEnabled(false);
-    ui->spbSalvar->setEnabled(true);
-    ui->spbCancelar->setEnabled(true);
+    AlternaBotoesEdicao(this, true);
     ui->cbxMedida->setFocus();
 }
 

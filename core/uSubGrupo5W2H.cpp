@@ -6,6 +6,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "Janelas.h"
 #include "uFuncoes.h"
 #include "uGrupo5W2H.h"
 #include "uItem5W2H.h"
@@ -103,24 +104,14 @@ void TfrmSubGrupo5W2H::modoNavegacao()
 {
     ui->pgcSubGrupo->setCurrentWidget(ui->tsGeral);
     ui->pnlDetalhe->setEnabled(false);
-    ui->spbNovo->setEnabled(true);
-    ui->spbEditar->setEnabled(true);
-    ui->spbExcluir->setEnabled(true);
-    ui->spbVoltar->setEnabled(true);
-    ui->spbSalvar->setEnabled(false);
-    ui->spbCancelar->setEnabled(false);
+    AlternaBotoesEdicao(this, false);
 }
 
 void TfrmSubGrupo5W2H::modoEdicao()
 {
     ui->pgcSubGrupo->setCurrentWidget(ui->tsDetalhe);
     ui->pnlDetalhe->setEnabled(true);
-    ui->spbNovo->setEnabled(false);
-    ui->spbEditar->setEnabled(false);
-    ui->spbExcluir->setEnabled(false);
-    ui->spbVoltar->setEnabled(false);
-    ui->spbSalvar->setEnabled(true);
-    ui->spbCancelar->setEnabled(true);
+    AlternaBotoesEdicao(this, true);
     ui->edtDESC_SUBGRUPO5W2H->setFocus();
 }
 

@@ -426,28 +426,14 @@ void TfrmTabelasAuxiliares::pgcTabelasChange(int pagina)
 void TfrmTabelasAuxiliares::modoNavegacao()
 {
     m_editando = false;
-    ui->spbNovo->setEnabled(true);
-    ui->spbEditar->setEnabled(true);
-    ui->spbExcluir->setEnabled(true);
-    ui->spbVoltar->setEnabled(true);
-    ui->spbListagem->setEnabled(true);
-    ui->spbMedidas->setEnabled(true);
-    ui->spbSalvar->setEnabled(false);
-    ui->spbCancelar->setEnabled(false);
+    AlternaBotoesEdicao(this, false, {QStringLiteral("spbListagem"), QStringLiteral("spbMedidas")});
     ui->pgcTabelas->tabBar()->setEnabled(true);
 }
 
 void TfrmTabelasAuxiliares::modoEdicao()
 {
     m_editando = true;
-    ui->spbNovo->setEnabled(false);
-    ui->spbEditar->setEnabled(false);
-    ui->spbExcluir->setEnabled(false);
-    ui->spbVoltar->setEnabled(false);
-    ui->spbListagem->setEnabled(false);
-    ui->spbMedidas->setEnabled(false);
-    ui->spbSalvar->setEnabled(true);
-    ui->spbCancelar->setEnabled(true);
+    AlternaBotoesEdicao(this, true, {QStringLiteral("spbListagem"), QStringLiteral("spbMedidas")});
     // The buttons act on the page shown: the page stays put until the row is saved or cancelled.
     ui->pgcTabelas->tabBar()->setEnabled(false);
 }

@@ -28,3 +28,19 @@ void MantemNaTela(QWidget *janela)
         ajustando = false;
     }
 }
+
+void AlternaBotoesEdicao(QWidget *form, bool editando, const QStringList &outrosDeNavegacao)
+{
+    if (!form)
+        return;
+    auto liga = [form](const QString &nome, bool ligado) {
+        if (QWidget *b = form->findChild<QWidget *>(nome))
+            b->setEnabled(ligado);
+    };
+    for (const QString &nome : QStringList{QStringLiteral("spbNovo"), QStringLiteral("spbEditar"),
+                                           QStringLiteral("spbExcluir"), QStringLiteral("spbVoltar")} +
+                                   outrosDeNavegacao)
+        liga(nome, !editando);
+    liga(QStringLiteral("spbSalvar"), editando);
+    liga(QStringLiteral("spbCancelar"), editando);
+}

@@ -401,12 +401,13 @@ private slots:
         QCOMPARE(TfrmRelTermoDPO::CarimboDocumento(QStringLiteral("11222333000181"), data),
                  QStringLiteral("18702726CA493FAC3598C26B43CC78AA"));
         // whatever the locale, Portuguese names, the day without a leading zero
+        const QLocale anterior;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(TfrmRelTermoDPO::DataPorExtenso(QDate(2024, 3, 2)),
                  QStringLiteral("sábado, 2 de março de 2024"));
         QCOMPARE(TfrmRelTermoDPO::DataPorExtenso(QDate(2023, 1, 1)),
                  QStringLiteral("domingo, 1 de janeiro de 2023"));
-        QLocale::setDefault(QLocale::system());
+        QLocale::setDefault(anterior);
     }
 
     void printedTerm()
