@@ -2,7 +2,7 @@
 
 #include "Configuracao.h"
 #include "MailConfig.h"
-#include "uFormularios.h"
+#include "CriarFormularios.h"
 #include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
 

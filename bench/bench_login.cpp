@@ -18,12 +18,14 @@
 #include "Dialogs.h"
 #include "Provisionamento.h"
 #include "TestDb.h"
+#include "CriarFormularios.h"
 #include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    RegistrarModulos();
     const ConnectionParams p = benchServidor();
     Connection server(QStringLiteral("bench-server"));
     if (!server.open(p)) {

@@ -1,0 +1,38 @@
+#include "CriarFormularios.h"
+
+#include "ModuloCore.h"
+#include "ModuloRegistros.h"
+#include "Modulos.h"
+#include "uFormularios.h"
+#include "uMenuPRIVANTO.h"
+
+#include <QWidget>
+
+Modulos::Modulo ModulosPendentes();
+
+void RegistrarModulos()
+{
+    if (!Modulos::todos().isEmpty())
+        return;
+    Modulos::registrar(ModuloCore());
+    Modulos::registrar(ModuloRegistros());
+    Modulos::registrar(ModulosPendentes());
+}
+
+void CriarFormularios(TfrmMenuPRIVANTO *menu)
+{
+    RegistrarModulos();
+    for (const Modulos::Modulo &m : Modulos::todos()) {
+        for (const Modulos::Form &f : m.forms) {
+            QWidget *form = f.criar(menu);
+            if (!form)
+                continue;
+            // A work form is a child of the main window until it is docked: it must not
+            // appear (nor run its show handler) when the main window is shown.
+            if (!form->isWindow())
+                form->hide();
+            Formularios::registrar(f.nome, form);
+        }
+    }
+    menu->MontarEntradasModulos();
+}

@@ -1,0 +1,55 @@
+#include "Modulos.h"
+
+#include <algorithm>
+
+namespace Modulos {
+
+namespace {
+QList<Modulo> &tabela()
+{
+    static QList<Modulo> t;
+    return t;
+}
+} // namespace
+
+void registrar(const Modulo &modulo)
+{
+    for (Modulo &m : tabela()) {
+        if (m.nome == modulo.nome) {
+            m = modulo;
+            return;
+        }
+    }
+    tabela() << modulo;
+}
+
+const QList<Modulo> &todos()
+{
+    return tabela();
+}
+
+QList<Entrada> entradas()
+{
+    QList<Entrada> todas;
+    for (const Modulo &m : tabela())
+        todas << m.entradas;
+    std::stable_sort(todas.begin(), todas.end(), [](const Entrada &a, const Entrada &b) { return a.ordem < b.ordem; });
+    return todas;
+}
+
+QStringList formsDocados()
+{
+    QStringList nomes;
+    for (const Modulo &m : tabela())
+        for (const Form &f : m.forms)
+            if (f.abertura == Docado)
+                nomes << f.nome;
+    return nomes;
+}
+
+void limpar()
+{
+    tabela().clear();
+}
+
+} // namespace Modulos

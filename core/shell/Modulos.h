@@ -1,0 +1,91 @@
+#pragma once
+// What each subsystem offers the program: its forms and its side-menu entries,
+// declared once in one table per subsystem. Form creation, docking and the side
+// menu are derived from the tables registered here.
+//
+//   Modulos::Modulo m{QStringLiteral("registros")};
+//   m.forms << Modulos::form(QStringLiteral("frmGED"), frmGED, Modulos::Docado);
+//   m.entradas << Modulos::Entrada{120, "pnlGestorDoc", "Gestor de Documentos", "frmGED", Modulos::Docado}
+//                     .agente().zerandoMGI().direito("MOD3_USU");
+//   Modulos::registrar(m);
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace Modulos {
+
+// How a form is shown: docked into the work area, as a window of its own, or
+// modally. Oculto forms are created but never opened from the side menu.
+enum Abertura { Docado, Janela, Modal, Oculto };
+
+struct Form
+{
+    QString nome;
+    // Creates the form (once) with the main window as parent and returns it.
+    std::function<QWidget *(QWidget *principal)> criar;
+    Abertura abertura = Oculto;
+};
+
+// A side-menu entry. ordem places it top to bottom among every subsystem's entries.
+struct Entrada
+{
+    int ordem = 0;
+    const char *painel = "";
+    const char *caption = "";
+    const char *form = "";
+    Abertura abertura = Docado;
+    bool zeraMGI = false;       // opening it clears the implementation-plan hand-over value
+    bool precisaAgente = false; // shown only while a controller is open
+    const char *direitoUsuario = ""; // module right that greys it when missing
+    bool separadorDepois = false;
+    bool separadorDependeAgente = false; // the separator hides without a controller even when its entry stays
+    const char *corTexto = "";
+
+    Entrada &agente() { precisaAgente = true; return *this; }
+    Entrada &zerandoMGI() { zeraMGI = true; return *this; }
+    Entrada &direito(const char *d) { direitoUsuario = d; return *this; }
+    Entrada &separador(bool dependeAgente = false)
+    {
+        separadorDepois = true;
+        separadorDependeAgente = dependeAgente;
+        return *this;
+    }
+    Entrada &cor(const char *c) { corTexto = c; return *this; }
+};
+
+struct Modulo
+{
+    QString nome;
+    QList<Form> forms;
+    QList<Entrada> entradas;
+};
+
+// A form whose one instance is kept in global (the unit's frmXxx pointer).
+template <typename T> Form form(const QString &nome, T *&global, Abertura abertura = Oculto)
+{
+    return Form{nome,
+                [&global](QWidget *principal) -> QWidget * {
+                    if (!global)
+                        global = new T(principal);
+                    return global;
+                },
+                abertura};
+}
+
+// Adds a subsystem's table (a second registration of the same name replaces it).
+void registrar(const Modulo &modulo);
+// Every table, in the order registered (the program's creation order).
+const QList<Modulo> &todos();
+// Every side-menu entry, top to bottom.
+QList<Entrada> entradas();
+// The forms docked into the work area.
+QStringList formsDocados();
+// Forgets every table (tests).
+void limpar();
+
+} // namespace Modulos

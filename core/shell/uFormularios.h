@@ -1,0 +1,16 @@
+#pragma once
+// The program's forms: each created once at start-up, the main window first,
+// and reached by name for the rest of the run. Closing a form hides it.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace Formularios {
+void registrar(const QString &nome, QWidget *form);
+void remover(const QString &nome);
+// The form of that name, or nullptr when this build has none.
+QWidget *form(const QString &nome);
+QStringList nomes();
+} // namespace Formularios

@@ -1,0 +1,318 @@
+#include "uBaseConhecimento.h"
+#include "Servicos.h"
+#include "ui_uBaseConhecimento.h"
+
+#include "ChatClient.h"
+#include "ChaveAssistente.h"
+#include "Clock.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "Dialogs.h"
+#include "Janelas.h"
+#include "uFuncaoGrid.h"
+#include "uFuncoes.h"
+#include "uMenuPRIVANTO.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QClipboard>
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMoveEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTextEdit>
+
+TfrmBaseConhecimento *frmBaseConhecimento = nullptr;
+
+namespace {
+
+const QString kEnviada = QStringLiteral("Requisição enviada... ");
+const QString kRecebida = QStringLiteral("Requisição recebida... ");
+
+// The list's rows: entries not yet curated in red with white text, the others
+// in grey text; the selected row in the view's selection colour.
+class ModeloBC : public DatasetModel
+{
+public:
+    using DatasetModel::DatasetModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
+            return DatasetModel::data(index, role);
+        Dataset *ds = dataset();
+        const int status = ds ? ds->fieldIndex(QStringLiteral("STATUS_BC")) : -1;
+        if (!index.isValid() || status < 0)
+            return {};
+        const bool curada = ds->rowValue(index.row(), status).toInt() != 0;
+        if (role == Qt::BackgroundRole)
+            return curada ? QVariant() : QVariant(QBrush(QColor(0xFF, 0x80, 0x80)));
+        return QBrush(curada ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
+    }
+};
+
+} // namespace
+
+TfrmBaseConhecimento::TfrmBaseConhecimento(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmBaseConhecimento>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+
+    spbLista = ui->spbLista;
+    spbDetalhe = ui->spbDetalhe;
+    pnlInserirPrompt = ui->pnlInserirPrompt;
+    spbCopiar = ui->spbCopiar;
+    spbVoltar = ui->spbVoltar;
+    pgcBase = ui->pgcBase;
+    tsLista = ui->tsLista;
+    tsDetalhe = ui->tsDetalhe;
+    tsPrompt = ui->tsPrompt;
+    edtPesquisar = ui->edtPesquisar;
+    dbgBC = ui->dbgBC;
+    lblTituloBC = ui->lblTituloBC;
+    mmRetorno = ui->mmRetorno;
+    spbPesquisar = ui->spbPesquisar;
+    edtPrompt = ui->edtPrompt;
+    lblStatus = ui->lblStatus;
+    mmRespostas = ui->mmRespostas;
+
+    qryBC = new Dataset(Servicos::conexaoCentral(), this);
+    qryBC->setObjectName(QStringLiteral("qryBC"));
+    qryBC->setSql(
+        QStringLiteral("SELECT BC.* FROM baseconhecimento BC ORDER BY BC.STATUS_BC,  BC.TITULO_BC"));
+    qryBC->setUpdateTable(QStringLiteral("baseconhecimento"), QStringLiteral("ID_BC"));
+    qryBC->setCachedUpdates(true);
+
+    dtsBC = new ModeloBC(qryBC, this);
+    dtsBC->setColumns({QStringLiteral("TITULO_BC")});
+    dbgBC->setModel(dtsBC);
+    connect(dbgBC->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &atual) {
+                if (atual.isValid() && !qryBC->isEditing() && qryBC->recNo() != atual.row())
+                    qryBC->moveTo(atual.row());
+            });
+    connect(qryBC, &Dataset::currentChanged, this, [this](int linha) {
+        if (linha >= 0 && dbgBC->currentIndex().row() != linha)
+            dbgBC->setCurrentIndex(dtsBC->index(linha, 0));
+        if (pgcBase->currentWidget() == tsDetalhe)
+            mostraDetalhe();
+    });
+    connect(dbgBC, &QTableView::doubleClicked, this, &TfrmBaseConhecimento::spbDetalheClick);
+
+    OpenAIChat1 = new ChatClient(this);
+    connect(OpenAIChat1, &ChatClient::answered, this, &TfrmBaseConhecimento::OpenAIChat1ChatResponse);
+    connect(OpenAIChat1, &ChatClient::failed, this, &TfrmBaseConhecimento::OpenAIChat1Error);
+    connect(OpenAIChat1, &ChatClient::finished, this, [this] { spbPesquisar->setEnabled(true); });
+
+    connect(spbLista, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbListaClick);
+    connect(spbDetalhe, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbDetalheClick);
+    connect(pnlInserirPrompt, &QPushButton::clicked, this, &TfrmBaseConhecimento::pnlInserirPromptClick);
+    connect(spbCopiar, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbCopiarClick);
+    connect(spbVoltar, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbVoltarClick);
+    connect(spbPesquisar, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbPesquisarClick);
+    connect(edtPesquisar, &QLineEdit::textChanged, this, &TfrmBaseConhecimento::edtPesquisarChange);
+    connect(edtPrompt, &QLineEdit::textEdited, this, &TfrmBaseConhecimento::edtPromptEdited);
+
+    if (!frmBaseConhecimento)
+        frmBaseConhecimento = this;
+}
+
+TfrmBaseConhecimento::~TfrmBaseConhecimento()
+{
+    if (frmBaseConhecimento == this)
+        frmBaseConhecimento = nullptr;
+}
+
+bool TfrmBaseConhecimento::requisicaoEmAndamento() const
+{
+    return OpenAIChat1->isBusy();
+}
+
+void TfrmBaseConhecimento::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmBaseConhecimento::FormShow()
+{
+    lblStatus->hide();
+    pgcBase->setCurrentWidget(tsLista);
+    if (frmMenuPRIVANTO && qryBC->connection() != Servicos::conexaoCentral())
+        qryBC->setConnection(Servicos::conexaoCentral());
+    qryBC->close();
+    if (!qryBC->open()) {
+        Dialogs::error(QStringLiteral("Erro ao abrir a Base de Conhecimento: ") + qryBC->lastError());
+        return;
+    }
+    for (int i = 0; i < qryBC->fieldCount(); ++i)
+        qryBC->fieldDef(i)->tag = 30;
+    if (FieldDef *titulo = qryBC->fieldByName(QStringLiteral("TITULO_BC")).def())
+        titulo->displayLabel = QStringLiteral("TÍTULO DO ESCOPO");
+    AutoSizeDBGrid(dbgBC);
+}
+
+void TfrmBaseConhecimento::closeEvent(QCloseEvent *event)
+{
+    qryBC->close();
+    QDialog::closeEvent(event);
+}
+
+void TfrmBaseConhecimento::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    AutoSizeDBGrid(dbgBC);
+}
+
+void TfrmBaseConhecimento::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    // Whenever it moves, the window stays whole on the screen.
+    MantemNaTela(this);
+}
+
+void TfrmBaseConhecimento::spbListaClick()
+{
+    pgcBase->setCurrentWidget(tsLista);
+}
+
+void TfrmBaseConhecimento::spbDetalheClick()
+{
+    pgcBase->setCurrentWidget(tsDetalhe);
+    mostraDetalhe();
+}
+
+void TfrmBaseConhecimento::mostraDetalhe()
+{
+    const bool temLinha = qryBC->isActive() && qryBC->recNo() >= 0;
+    lblTituloBC->setText(temLinha ? qryBC->fieldByName(QStringLiteral("TITULO_BC")).asString() : QString());
+    mmRetorno->setPlainText(temLinha ? qryBC->fieldByName(QStringLiteral("RETORNO_BC")).asString()
+                                     : QString());
+}
+
+void TfrmBaseConhecimento::pnlInserirPromptClick()
+{
+    pgcBase->setCurrentWidget(tsPrompt);
+    edtPrompt->setFocus();
+}
+
+void TfrmBaseConhecimento::spbVoltarClick()
+{
+    close();
+}
+
+void TfrmBaseConhecimento::spbCopiarClick()
+{
+    // Only the answer of the detail card is copied.
+    if (pgcBase->currentWidget() != tsDetalhe || !mmRetorno->isVisible())
+        return;
+    mmRetorno->selectAll();
+    QApplication::clipboard()->setText(mmRetorno->toPlainText());
+    Dialogs::information(lblTituloBC->text() + QStringLiteral("\rCopiado para a área de transferência"));
+}
+
+void TfrmBaseConhecimento::edtPesquisarChange(const QString &texto)
+{
+    if (texto.isEmpty()) {
+        qryBC->clearFilter();
+        return;
+    }
+    // The typed text is matched as it stands, capitals and all.
+    FilterCondition c;
+    c.field = QStringLiteral("TITULO_BC");
+    c.op = FilterCondition::Contains;
+    c.value = texto;
+    c.caseInsensitive = false;
+    qryBC->setFilter({c});
+}
+
+void TfrmBaseConhecimento::edtPromptEdited(const QString &texto)
+{
+    lblStatus->hide();
+    const QString maiusculas = texto.toUpper();
+    if (maiusculas != texto) {
+        const int pos = edtPrompt->cursorPosition();
+        edtPrompt->setText(maiusculas);
+        edtPrompt->setCursorPosition(std::min(pos, int(edtPrompt->text().size())));
+    }
+}
+
+void TfrmBaseConhecimento::spbPesquisarClick()
+{
+    if (OpenAIChat1->isBusy())
+        return; // one question at a time
+    const QString prompt = edtPrompt->text();
+    if (prompt.trimmed().isEmpty()) {
+        Dialogs::information(QStringLiteral("Escreva um argumento..."));
+        edtPrompt->setFocus();
+        return;
+    }
+    mmRespostas->clear();
+    lblStatus->setText(kEnviada);
+    lblStatus->show();
+
+    ConfigAssistente config = ConfigAssistenteOrganizacao(LimiteTokens);
+    if (!config.ok()) {
+        mostraErro(config.erro);
+        return;
+    }
+    if (m_tempoLimite > 0)
+        config.settings.timeoutMs = m_tempoLimite;
+    OpenAIChat1->setSettings(config.settings);
+    m_promptEnviado = prompt;
+    if (OpenAIChat1->send(QStringLiteral("Fale sobre: ") + prompt))
+        spbPesquisar->setEnabled(false);
+}
+
+void TfrmBaseConhecimento::OpenAIChat1ChatResponse(const QString &texto)
+{
+    mmRespostas->appendPlainText(texto);
+    lblStatus->setText(kRecebida);
+    GravarConsulta(m_promptEnviado, texto);
+}
+
+void TfrmBaseConhecimento::OpenAIChat1Error(const QString &erro)
+{
+    mostraErro(erro);
+}
+
+void TfrmBaseConhecimento::mostraErro(const QString &erro)
+{
+    mmRespostas->appendPlainText(QStringLiteral("Erro: ") + erro);
+    mmRespostas->appendPlainText(QString());
+}
+
+void TfrmBaseConhecimento::GravarConsulta(const QString &titulo, const QString &resposta)
+{
+    // The answer may come after the window was closed (and its list with it).
+    const bool fechada = !qryBC->isActive();
+    if (fechada && !qryBC->open()) {
+        Dialogs::error(QStringLiteral("Erro ao Cadastrar Nova Consulta: ") + qryBC->lastError());
+        return;
+    }
+    const bool ok = qryBC->append() && qryBC->setValue(QStringLiteral("TITULO_BC"), titulo) &&
+                    qryBC->setValue(QStringLiteral("ID_USUARIO"), nID_Usuario) &&
+                    qryBC->setValue(QStringLiteral("DTA_BC"), QDateTime(Clock::today(), QTime(0, 0))) &&
+                    qryBC->setValue(QStringLiteral("RETORNO_BC"), resposta.toUtf8()) &&
+                    qryBC->setValue(QStringLiteral("STATUS_BC"), 0) && qryBC->post() && qryBC->applyUpdates();
+    if (!ok) {
+        Dialogs::error(QStringLiteral("Erro ao Cadastrar Nova Consulta: ") + qryBC->lastError());
+        qryBC->cancel();
+        qryBC->cancelUpdates();
+    } else {
+        const QVariant id = qryBC->lastInsertId();
+        qryBC->refresh();
+        if (id.isValid())
+            qryBC->locate(QStringLiteral("ID_BC"), id);
+    }
+    if (fechada && !isVisible())
+        qryBC->close();
+}

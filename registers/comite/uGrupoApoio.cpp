@@ -1,0 +1,384 @@
+#include "uGrupoApoio.h"
+#include "MenuLateral.h"
+#include "Servicos.h"
+
+#include "ui_uGrupoApoio.h"
+
+#include "Connection.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "Dialogs.h"
+#include "uFormularios.h"
+#include "uFuncaoGrid.h"
+#include "uFuncoes.h"
+#include "uLogAcoes.h"
+#include "uMenuPRIVANTO.h"
+#include "uRelComite.h"
+#include "uRepositorio.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QItemSelectionModel>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+TfrmGrupoApoio *frmGrupoApoio = nullptr;
+
+namespace {
+
+const QString kID = QStringLiteral("ID_GRUPOAPOIO");
+const QString kOrdem = QStringLiteral("ORDEM");
+const QString kNome = QStringLiteral("NME_GRUPOAPOIO");
+const QString kEmail = QStringLiteral("EMAIL_GRUPOAPOIO");
+const QString kFuncao = QStringLiteral("FUNCAO_GRUPOAPOIO");
+const QString kComite = QStringLiteral("COMITE_GRUPOAPOIO");
+const QString kDetLog = QStringLiteral("Acesso ao Cadastro de Equipe de Trabalho");
+const QString kErroGravar = QStringLiteral("Erro ao Cadastrar Novo Membro do Grupo: ");
+
+class CentroDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignCenter;
+    }
+};
+
+} // namespace
+
+TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmGrupoApoio>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmGrupoApoio"));
+    dbgGA = ui->dbgGA;
+
+    qryGA = new Dataset(Servicos::conexao(), this);
+    qryGA->setObjectName(QStringLiteral("qryGA"));
+    qryGA->setSql(QStringLiteral("SELECT * FROM grupoapoio WHERE ID_CONTROLADOR = :PARAM ORDER BY ORDEM"));
+    qryGA->setUpdateTable(QStringLiteral("grupoapoio"), kID);
+    qryGA->setCachedUpdates(true);
+    qryGA->addCalculatedField(QStringLiteral("TIPOCOMITE"), QMetaType(QMetaType::QString),
+                              [](const Dataset &ds) { return QVariant(TipoComite(ds.value(kComite))); });
+
+    m_modelo = new DatasetModel(qryGA, this);
+    m_modelo->setColumns({kOrdem, kNome, kFuncao, kEmail});
+    dbgGA->setModel(m_modelo);
+    dbgGA->setItemDelegateForColumn(0, new CentroDelegate(dbgGA));
+    connect(dbgGA->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &atual) {
+                if (!m_sincronizando && atual.isValid() && !qryGA->isEditing())
+                    qryGA->moveTo(atual.row());
+            });
+    connect(qryGA, &Dataset::currentChanged, this, &TfrmGrupoApoio::sincronizarGrade);
+    connect(qryGA, &Dataset::reset, this, &TfrmGrupoApoio::sincronizarGrade);
+
+    m_atribuicao = new QButtonGroup(this);
+    m_atribuicao->addButton(ui->rbComite, 0);
+    m_atribuicao->addButton(ui->rbExterno, 1);
+    m_atribuicao->addButton(ui->rbInterno, 2);
+
+    m_binder = new DataBinder(qryGA, this);
+    m_binder->setAutoEdit(false);
+    m_binder->bind(ui->edtNome, kNome);
+    m_binder->bind(ui->edtFuncao, kFuncao);
+    m_binder->bind(ui->edtEmail, kEmail);
+    m_binder->bind(ui->mmDetalhe, QStringLiteral("DET_GRUPOAPOIO"));
+    m_binder->bind(m_atribuicao, ui->rdgAtribuicao, kComite, {0, 1, 2});
+
+    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmGrupoApoio::spbNovoClick);
+    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmGrupoApoio::spbEditarClick);
+    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmGrupoApoio::spbExcluirClick);
+    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmGrupoApoio::spbSalvarClick);
+    connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmGrupoApoio::spbCancelarClick);
+    connect(ui->spbImprimir, &QPushButton::clicked, this, &TfrmGrupoApoio::spbImprimirClick);
+    connect(ui->spbTermo, &QPushButton::clicked, this, &TfrmGrupoApoio::spbTermoClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmGrupoApoio::spbVoltarClick);
+    connect(ui->spbCima, &QToolButton::clicked, this, &TfrmGrupoApoio::spbCimaClick);
+    connect(ui->spbBaixo, &QToolButton::clicked, this, &TfrmGrupoApoio::spbBaixoClick);
+
+    modoEdicao(false);
+    hide();
+    if (!frmGrupoApoio)
+        frmGrupoApoio = this;
+}
+
+TfrmGrupoApoio::~TfrmGrupoApoio()
+{
+    if (frmGrupoApoio == this)
+        frmGrupoApoio = nullptr;
+}
+
+QString TfrmGrupoApoio::TipoComite(const QVariant &codigo)
+{
+    return TextoDeCodigo(codigo, {QStringLiteral("COMITE LGPD"), QStringLiteral("COLABORADOR EXT"), QStringLiteral("COLABORADOR INT")});
+}
+
+// ---------------------------------------------------------------- showing and closing
+
+void TfrmGrupoApoio::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmGrupoApoio::FormShow()
+{
+    RegistrarLog(LOG_ENTROU_COMITE_PRIVACIDADE, kDetLog);
+    RecolherMenuLateral();
+    if (qryGA->connection() != Servicos::conexao())
+        qryGA->setConnection(Servicos::conexao());
+    qryGA->close();
+    qryGA->cancelUpdates();
+    qryGA->clearFilter();
+    qryGA->setParam(QStringLiteral("PARAM"), nID_Controlador);
+    if (!qryGA->open())
+        Dialogs::error(QStringLiteral("Erro ao abrir o Comitê de Privacidade e Grupo de Apoio: ") +
+                       qryGA->lastError());
+    if (qryGA->isActive()) {
+        const struct
+        {
+            const char *campo;
+            const char *titulo;
+        } titulos[] = {{"ORDEM", "ID"},
+                       {"NME_GRUPOAPOIO", "NOME DO MEMBRO"},
+                       {"FUNCAO_GRUPOAPOIO", "FUNÇÃO"},
+                       {"EMAIL_GRUPOAPOIO", "E-MAIL"}};
+        for (const auto &t : titulos)
+            if (FieldDef *d = qryGA->fieldDef(qryGA->fieldIndex(QString::fromLatin1(t.campo))))
+                d->displayLabel = QString::fromUtf8(t.titulo);
+        m_modelo->setColumns({kOrdem, kNome, kFuncao, kEmail});
+        AutoSizeDBGrid(dbgGA);
+    }
+    ui->pgcGA->setCurrentWidget(ui->tsGeral);
+    modoEdicao(false);
+    sincronizarGrade();
+    dbgGA->setFocus();
+}
+
+void TfrmGrupoApoio::closeEvent(QCloseEvent *event)
+{
+    if (qryGA->isEditing())
+        qryGA->cancel();
+    RegistrarLog(LOG_SAIU_COMITE_PRIVACIDADE, kDetLog);
+    // Pending deletions reach the database now.
+    if (qryGA->isActive())
+        gravar();
+    qryGA->clearFilter();
+    qryGA->close();
+    modoEdicao(false);
+    RestaurarMenuLateral();
+    event->accept();
+}
+
+// ---------------------------------------------------------------- states
+
+void TfrmGrupoApoio::modoEdicao(bool editando)
+{
+    for (QWidget *b : {static_cast<QWidget *>(ui->spbNovo), static_cast<QWidget *>(ui->spbEditar),
+                       static_cast<QWidget *>(ui->spbExcluir), static_cast<QWidget *>(ui->spbImprimir),
+                       static_cast<QWidget *>(ui->spbTermo), static_cast<QWidget *>(ui->spbVoltar),
+                       static_cast<QWidget *>(ui->spbCima), static_cast<QWidget *>(ui->spbBaixo)})
+        b->setEnabled(!editando);
+    ui->spbSalvar->setEnabled(editando);
+    ui->spbCancelar->setEnabled(editando);
+    ui->pnlDetalhe->setEnabled(editando);
+    dbgGA->setEnabled(!editando);
+}
+
+void TfrmGrupoApoio::sincronizarGrade()
+{
+    const int linha = qryGA->recNo();
+    m_sincronizando = true;
+    if (linha >= 0 && linha < m_modelo->rowCount())
+        dbgGA->selectionModel()->setCurrentIndex(m_modelo->index(linha, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        dbgGA->selectionModel()->clearSelection();
+    m_sincronizando = false;
+}
+
+bool TfrmGrupoApoio::gravar()
+{
+    if (!qryGA->applyUpdates()) {
+        Dialogs::error(kErroGravar + qryGA->lastError());
+        return false;
+    }
+    qryGA->commitUpdates();
+    qryGA->refresh();
+    return true;
+}
+
+// ---------------------------------------------------------------- new, edit, save, cancel
+
+void TfrmGrupoApoio::spbNovoClick()
+{
+    if (!qryGA->isActive() || qryGA->isEditing())
+        return;
+    // The next number after the highest one of the controller's members.
+    int ordem = 0;
+    const int campo = qryGA->fieldIndex(kOrdem);
+    for (int r = 0; r < qryGA->recordCount(); ++r)
+        ordem = std::max(ordem, qryGA->rowValue(r, campo).toInt());
+    ui->pgcGA->setCurrentWidget(ui->tsDetalhe);
+    modoEdicao(true);
+    if (!qryGA->append()) {
+        Dialogs::error(kErroGravar + qryGA->lastError());
+        modoEdicao(false);
+        return;
+    }
+    qryGA->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
+    qryGA->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
+    qryGA->setValue(kOrdem, ordem + 1);
+    qryGA->setValue(kComite, 0);
+    m_binder->load();
+    ui->edtNome->setFocus();
+}
+
+void TfrmGrupoApoio::spbEditarClick()
+{
+    if (!qryGA->isActive() || qryGA->isEditing() || qryGA->recNo() < 0)
+        return;
+    ui->pgcGA->setCurrentWidget(ui->tsDetalhe);
+    modoEdicao(true);
+    qryGA->edit();
+    ui->edtNome->setFocus();
+}
+
+void TfrmGrupoApoio::spbSalvarClick()
+{
+    if (!qryGA->isEditing())
+        return;
+    const QString email = qryGA->value(kEmail).toString().trimmed();
+    if (!email.isEmpty() && !ValidEmail(email)) {
+        Dialogs::warning(QStringLiteral("E-mail do Inválido"));
+        ui->edtEmail->setFocus();
+        return;
+    }
+    if (email.isEmpty()) {
+        Dialogs::warning(QStringLiteral("O E-mail é preenchimento obrigatório"));
+        ui->edtEmail->setFocus();
+        return;
+    }
+    if (qryGA->value(kFuncao).toString().trimmed().isEmpty()) {
+        Dialogs::warning(QStringLiteral("A função é preenchimento obrigatório"));
+        ui->edtFuncao->setFocus();
+        return;
+    }
+    if (!qryGA->post() || !gravar()) {
+        // The database refused it: the member stays on screen to be corrected.
+        if (!qryGA->isEditing())
+            qryGA->edit();
+        ui->edtNome->setFocus();
+        return;
+    }
+    ui->pgcGA->setCurrentWidget(ui->tsGeral);
+    modoEdicao(false);
+    dbgGA->setFocus();
+}
+
+void TfrmGrupoApoio::spbCancelarClick()
+{
+    if (qryGA->isEditing())
+        qryGA->cancel();
+    // A change the database refused is dropped with the edit.
+    if (qryGA->hasPendingUpdates()) {
+        qryGA->cancelUpdates();
+        qryGA->refresh();
+    }
+    ui->pgcGA->setCurrentWidget(ui->tsGeral);
+    modoEdicao(false);
+}
+
+// ---------------------------------------------------------------- deleting and moving
+
+void TfrmGrupoApoio::spbExcluirClick()
+{
+    if (!qryGA->isActive() || qryGA->isEditing() || qryGA->recNo() < 0)
+        return;
+    ui->pgcGA->setCurrentWidget(ui->tsDetalhe);
+    if (Dialogs::question(QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\r"
+                                         "A exlusão causará a perda total das lançamentos vinculadss")))
+        qryGA->remove();
+    ui->pgcGA->setCurrentWidget(ui->tsGeral);
+}
+
+void TfrmGrupoApoio::spbCimaClick()
+{
+    mover(-1);
+}
+
+void TfrmGrupoApoio::spbBaixoClick()
+{
+    mover(1);
+}
+
+void TfrmGrupoApoio::mover(int passo)
+{
+    if (!qryGA->isActive() || qryGA->isEditing() || qryGA->recNo() < 0)
+        return;
+    const int atual = qryGA->recNo();
+    const int vizinho = atual + passo;
+    if (vizinho < 0 || vizinho >= qryGA->recordCount())
+        return;
+    dbgGA->setUpdatesEnabled(false);
+    // The two rows exchange their numbers; rows that share a number are set apart.
+    const int campo = qryGA->fieldIndex(kOrdem);
+    const int nAtual = qryGA->rowValue(atual, campo).toInt();
+    const int nVizinho = qryGA->rowValue(vizinho, campo).toInt();
+    const int novoAtual = nAtual == nVizinho ? nAtual + passo : nVizinho;
+    qryGA->moveTo(vizinho);
+    qryGA->edit();
+    qryGA->setValue(kOrdem, nAtual);
+    qryGA->post();
+    qryGA->moveTo(atual);
+    qryGA->edit();
+    qryGA->setValue(kOrdem, novoAtual);
+    qryGA->post();
+
+    bool ok = false;
+    if (Connection *c = qryGA->connection()) {
+        Transaction t(*c);
+        ok = qryGA->applyUpdates() && t.commit();
+    }
+    if (!ok) {
+        const QString erro = qryGA->lastError();
+        qryGA->cancelUpdates();
+        Dialogs::error(kErroGravar + erro);
+    }
+    qryGA->refresh();
+    dbgGA->setUpdatesEnabled(true);
+}
+
+// ---------------------------------------------------------------- printing and the term
+
+void TfrmGrupoApoio::spbImprimirClick()
+{
+    if (!qryGA->isActive())
+        return;
+    RegistrarLog(LOG_IMPRIMIU_LISTAGEM_COMITE, kDetLog);
+    TfrmRelGrupoApoio *rel = frmRelGrupoApoio ? frmRelGrupoApoio : new TfrmRelGrupoApoio(this);
+    rel->Visualizar(this);
+}
+
+void TfrmGrupoApoio::spbTermoClick()
+{
+    auto *editor = qobject_cast<QDialog *>(Formularios::form(QStringLiteral("frmEditarTermosComite")));
+    if (!editor || !qryGA->isActive())
+        return;
+    qryGA->setFilter({FilterCondition{kComite, FilterCondition::Equals, 0}});
+    editor->exec();
+    qryGA->clearFilter();
+}
+
+void TfrmGrupoApoio::spbVoltarClick()
+{
+    close();
+}

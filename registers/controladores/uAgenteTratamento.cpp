@@ -1,0 +1,493 @@
+#include "uAgenteTratamento.h"
+#include "uConfigAgente.h"
+#include "MenuLateral.h"
+#include "Servicos.h"
+
+#include "uChatAtividade.h"
+#include "ui_uAgenteTratamento.h"
+
+#include "Connection.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "Dialogs.h"
+#include "uControladorAtual.h"
+#include "uDetalheAgente.h"
+#include "uFormularios.h"
+#include "uFuncaoGrid.h"
+#include "uFuncoes.h"
+#include "uLogAcoes.h"
+#include "uMenuPRIVANTO.h"
+#include "uModelosTermo.h"
+#include "uRepositorio.h"
+#include "ucaptchaText.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGraphicsOpacityEffect>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+TfrmAgenteTratamento *frmAgenteTratamento = nullptr;
+
+namespace {
+
+const QString kID = QStringLiteral("ID_CONTROLADOR");
+const QString kNome = QStringLiteral("NME_CONTROLADOR");
+const QString kStatus = QStringLiteral("STATUS_CONTROLADOR");
+
+// The status word, centred in its column.
+class CentroDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignCenter;
+    }
+};
+
+} // namespace
+
+TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TfrmAgenteTratamento>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmAgenteTratamento"));
+    dbgAgente = ui->dbgAgente;
+    cbxExibir = ui->cbxExibir;
+    edtPesquisar = ui->edtPesquisar;
+    pnlSegmento = ui->pnlSegmento;
+    mmHistoria = ui->mmHistoria;
+    edtDetalheTE = ui->edtDetalheTE;
+
+    qryAgente = new Dataset(Servicos::conexao(), this);
+    qryAgente->setObjectName(QStringLiteral("qryAgente"));
+    qryAgente->setSql(
+        QStringLiteral("SELECT * FROM controlador WHERE ID_LICENCIADO = :PARAM ORDER BY NME_CONTROLADOR"));
+    qryAgente->setUpdateTable(QStringLiteral("controlador"), kID);
+    qryAgente->setCachedUpdates(true);
+    qryAgente->addCalculatedField(QStringLiteral("STATUS"), QMetaType(QMetaType::QString),
+                                  [](const Dataset &ds) { return QVariant(StatusTexto(ds.value(kStatus))); });
+
+    m_modelo = new DatasetModel(qryAgente, this);
+    m_modelo->setColumns({kNome, QStringLiteral("STATUS"), QStringLiteral("RESP_CONTROLADOR"),
+                          QStringLiteral("DPO_CONTROLADOR")});
+    dbgAgente->setModel(m_modelo);
+    dbgAgente->setItemDelegateForColumn(1, new CentroDelegate(dbgAgente));
+    connect(dbgAgente->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &atual) {
+                if (!m_sincronizando && atual.isValid() && !qryAgente->isEditing())
+                    qryAgente->moveTo(atual.row());
+            });
+    connect(qryAgente, &Dataset::currentChanged, this, &TfrmAgenteTratamento::sincronizarGrade);
+    connect(qryAgente, &Dataset::reset, this, &TfrmAgenteTratamento::sincronizarGrade);
+    connect(dbgAgente, &QTableView::doubleClicked, this, &TfrmAgenteTratamento::dbgAgenteDblClick);
+
+    // The segment panel edits the list's current row.
+    m_binder = new DataBinder(qryAgente, this);
+    m_binder->setAutoEdit(false);
+    m_binder->bind(mmHistoria, QStringLiteral("HISTORIA_CONTROLADOR"));
+    m_binder->bind(edtDetalheTE, QStringLiteral("DETALHE_TE"));
+    m_binder->bind(ui->lblNomeAgente, kNome);
+    pnlSegmento->setVisible(false);
+
+    connect(cbxExibir, &QComboBox::activated, this, &TfrmAgenteTratamento::cbxExibirCloseUp);
+    connect(edtPesquisar, &QLineEdit::textEdited, this, &TfrmAgenteTratamento::edtPesquisarChange);
+    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbNovoClick);
+    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbEditarClick);
+    connect(ui->spbSegmento, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbSegmentoClick);
+    connect(ui->spbConfig, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbConfigClick);
+    connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbAbrirClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbVoltarClick);
+    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbExcluirClick);
+    connect(ui->spbSalvarSegmento, &QPushButton::clicked, this,
+            &TfrmAgenteTratamento::spbSalvarSegmentoClick);
+    connect(ui->spbVoltarSegmento, &QPushButton::clicked, this,
+            &TfrmAgenteTratamento::spbVoltarSegmentoClick);
+    connect(ui->spbZIRASegmento, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbZIRASegmentoClick);
+
+    // Created as a child of the main window before it is shown: stay hidden
+    // until the side menu shows the register.
+    hide();
+    if (!frmAgenteTratamento)
+        frmAgenteTratamento = this;
+}
+
+TfrmAgenteTratamento::~TfrmAgenteTratamento()
+{
+    if (frmAgenteTratamento == this)
+        frmAgenteTratamento = nullptr;
+}
+
+QString TfrmAgenteTratamento::StatusTexto(const QVariant &codigo)
+{
+    return TextoDeCodigo(codigo, {QStringLiteral("PROSPECÇÃO"), QStringLiteral("CONTRATADO"), QStringLiteral("CANCELADO"), QStringLiteral("CONCLUÍDO")});
+}
+
+QString TfrmAgenteTratamento::PromptSegmento(const QString &descricao)
+{
+    return QStringLiteral("Você é um especialista em classificação de empresas por segmento "
+                          "econômico.\r\nSua tarefa é analisar a "
+                          "seguinte descrição fornecida pelo proprietário de uma empresa, e retornar apenas "
+                          "o segmento econômico "
+                          "mais adequado, de forma padronizada, objetiva e generalista. O retorne deve ter "
+                          "no máximo 190 "
+                          "caracteres.\r\nDescrição da empresa: ") +
+           QLatin1Char('"') + descricao + QLatin1Char('"') + QStringLiteral("\r\n") +
+           QStringLiteral("Resposta esperada:") + QStringLiteral("\r\n") +
+           QStringLiteral("Segmento Econômico:");
+}
+
+// ---------------------------------------------------------------- showing and closing
+
+void TfrmAgenteTratamento::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) // not when the main window is merely restored
+        FormShow();
+}
+
+void TfrmAgenteTratamento::FormShow()
+{
+    RegistrarLog(LOG_AGENTES_DE_TRATAMENTO, LOG_DET_ENTRADA_CADASTRO);
+    // No workspace is reachable while the register is shown.
+    RecolherMenuLateral();
+    if (frmMenuPRIVANTO)
+        frmMenuPRIVANTO->ConfigurarMenu();
+    mostrarSegmento(false);
+    setTransparente(false);
+    qryAgente->close();
+    if (frmMenuPRIVANTO && qryAgente->connection() != Servicos::conexao())
+        qryAgente->setConnection(Servicos::conexao());
+    qryAgente->cancelUpdates();
+    qryAgente->setParam(QStringLiteral("PARAM"), nID_Licenciado);
+    if (!qryAgente->open())
+        Dialogs::error(QStringLiteral("Erro ao abrir o cadastro de Agentes de Tratamento: ") +
+                       qryAgente->lastError());
+    ajustarGrade();
+    dbgAgente->setFocus();
+}
+
+void TfrmAgenteTratamento::closeEvent(QCloseEvent *event)
+{
+    if (qryAgente->isEditing())
+        qryAgente->cancel();
+    qryAgente->cancelUpdates();
+    RegistrarLog(LOG_AGENTES_DE_TRATAMENTO, LOG_DET_SAIDA_CADASTRO);
+    RestaurarMenuLateral();
+    event->accept();
+}
+
+void TfrmAgenteTratamento::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    AutoSizeDBGrid(dbgAgente);
+}
+
+void TfrmAgenteTratamento::ajustarGrade()
+{
+    if (!qryAgente->isActive())
+        return;
+    for (int i = 0; i < qryAgente->fieldCount(); ++i)
+        qryAgente->fieldDef(i)->tag = 30;
+    const struct
+    {
+        const char *campo;
+        const char *titulo;
+    } titulos[] = {{"NME_CONTROLADOR", "AGENTE DE TRATAMENTO"},
+                   {"STATUS", "STATUS"},
+                   {"RESP_CONTROLADOR", "RESPONSÁVEL LEGAL"},
+                   {"DPO_CONTROLADOR", "ENCARREGADO DE DADOS"}};
+    for (const auto &t : titulos)
+        if (FieldDef *d = qryAgente->fieldDef(qryAgente->fieldIndex(QString::fromLatin1(t.campo))))
+            d->displayLabel = QString::fromUtf8(t.titulo);
+    AutoSizeDBGrid(dbgAgente);
+}
+
+void TfrmAgenteTratamento::sincronizarGrade()
+{
+    const int linha = qryAgente->recNo();
+    m_sincronizando = true;
+    if (linha >= 0 && linha < m_modelo->rowCount())
+        dbgAgente->selectionModel()->setCurrentIndex(
+            m_modelo->index(linha, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        dbgAgente->selectionModel()->clearSelection();
+    m_sincronizando = false;
+}
+
+// ---------------------------------------------------------------- filters
+
+void TfrmAgenteTratamento::cbxExibirCloseUp(int indice)
+{
+    m_filtro = indice <= 0 ? Filtro::Nenhum : Filtro::Status;
+    aplicarFiltro();
+}
+
+void TfrmAgenteTratamento::edtPesquisarChange(const QString &texto)
+{
+    const QString maiusculas = texto.toUpper();
+    if (maiusculas != texto) {
+        const int pos = edtPesquisar->cursorPosition();
+        edtPesquisar->setText(maiusculas);
+        edtPesquisar->setCursorPosition(pos);
+    }
+    m_filtro = Filtro::Nome;
+    aplicarFiltro();
+}
+
+void TfrmAgenteTratamento::aplicarFiltro()
+{
+    // The filter changed last is the only one in force. Values are compared as
+    // data: a quote or a percent sign typed in the search is just a character.
+    switch (m_filtro) {
+    case Filtro::Nenhum:
+        qryAgente->setFilter({});
+        break;
+    case Filtro::Status:
+        qryAgente->setFilter({{kStatus, FilterCondition::Equals, cbxExibir->currentIndex() - 1, true}});
+        break;
+    case Filtro::Nome:
+        qryAgente->setFilter({{kNome, FilterCondition::Contains, edtPesquisar->text(), false}});
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- the detail window
+
+TfrmDetalheAgente *TfrmAgenteTratamento::detalhe()
+{
+    if (!frmDetalheAgente)
+        new TfrmDetalheAgente(window()); // becomes frmDetalheAgente
+    TfrmDetalheAgente *d = frmDetalheAgente;
+    d->setDataset(qryAgente);
+    connect(d, &QDialog::finished, this, &TfrmAgenteTratamento::detalheFechado, Qt::UniqueConnection);
+    return d;
+}
+
+void TfrmAgenteTratamento::detalheFechado()
+{
+    setTransparente(false);
+}
+
+void TfrmAgenteTratamento::setTransparente(bool transparente)
+{
+    if (!transparente) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    auto *efeito = new QGraphicsOpacityEffect(this);
+    efeito->setOpacity(100.0 / 255.0);
+    setGraphicsEffect(efeito);
+}
+
+void TfrmAgenteTratamento::spbNovoClick()
+{
+    if (!qryAgente->isActive() || qryAgente->isEditing())
+        return;
+    setTransparente(true);
+    if (!qryAgente->append()) {
+        setTransparente(false);
+        Dialogs::error(QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ") +
+                       qryAgente->lastError());
+        return;
+    }
+    qryAgente->setValue(kStatus, 0);
+    qryAgente->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
+    qryAgente->setValue(QStringLiteral("TXTCOMITE_CONTROLADOR"), ModeloTermoComite());
+    qryAgente->setValue(QStringLiteral("TXTDPO_CONTROLADOR"), ModeloTermoDPO());
+    TfrmDetalheAgente *d = detalhe();
+    if (d->isVisible())
+        d->hide();
+    d->exec();
+    setTransparente(false);
+}
+
+void TfrmAgenteTratamento::spbEditarClick()
+{
+    if (qryAgente->recNo() < 0 || qryAgente->isEditing())
+        return;
+    setTransparente(true);
+    if (!qryAgente->edit()) {
+        setTransparente(false);
+        return;
+    }
+    TfrmDetalheAgente *d = detalhe();
+    if (d->isVisible())
+        d->hide();
+    d->exec();
+    setTransparente(false);
+}
+
+void TfrmAgenteTratamento::dbgAgenteDblClick()
+{
+    if (qryAgente->recNo() < 0 || qryAgente->isEditing())
+        return;
+    setTransparente(true);
+    TfrmDetalheAgente *d = detalhe();
+    d->show();
+    d->raise();
+}
+
+// ---------------------------------------------------------------- storing
+
+bool TfrmAgenteTratamento::AtualizarTabela()
+{
+    if (!qryAgente->applyUpdates()) {
+        Dialogs::error(QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ") +
+                       qryAgente->lastError());
+        return false;
+    }
+    qryAgente->refresh();
+    if (Connection *c = qryAgente->connection())
+        c->commit();
+    // The open controller's row was saved: the current record follows it.
+    if (nID_Controlador > 0 && qryAgente->value(kID).toInt() == nID_Controlador)
+        ControladorAtual::instancia().recarregar();
+    return true;
+}
+
+// ---------------------------------------------------------------- the segment panel
+
+void TfrmAgenteTratamento::mostrarSegmento(bool mostrar)
+{
+    pnlSegmento->setVisible(mostrar);
+    // While the panel edits the row, the list and its buttons wait.
+    for (QWidget *w : {static_cast<QWidget *>(ui->pnlTopo), static_cast<QWidget *>(ui->pnlBarra),
+                       static_cast<QWidget *>(dbgAgente)})
+        w->setEnabled(!mostrar);
+    if (mostrar) {
+        pnlSegmento->raise();
+        mmHistoria->setFocus();
+    }
+}
+
+void TfrmAgenteTratamento::spbSegmentoClick()
+{
+    if (qryAgente->recNo() < 0 || qryAgente->isEditing())
+        return;
+    if (!qryAgente->edit())
+        return;
+    m_binder->load();
+    mostrarSegmento(true);
+}
+
+void TfrmAgenteTratamento::spbSalvarSegmentoClick()
+{
+    if (qryAgente->isEditing() && !qryAgente->post()) {
+        Dialogs::error(QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ") +
+                       qryAgente->lastError());
+        return;
+    }
+    if (!AtualizarTabela()) {
+        qryAgente->edit(); // the refused text stays in the panel
+        return;
+    }
+    mostrarSegmento(false);
+}
+
+void TfrmAgenteTratamento::spbVoltarSegmentoClick()
+{
+    qryAgente->cancel();
+    qryAgente->cancelUpdates();
+    mostrarSegmento(false);
+}
+
+void TfrmAgenteTratamento::spbZIRASegmentoClick()
+{
+    // The assistant suggests the segment; nothing writes the answer back: the
+    // user copies it into "Atividade Econômica Principal" and saves.
+    AbrirChat(PromptSegmento(mmHistoria->toPlainText()), QStringLiteral("DETALHAMENTO DA ATIVIDADE"),
+              QStringLiteral("ATIVIDADE : ") + edtDetalheTE->text(), this);
+}
+
+// ---------------------------------------------------------------- other buttons
+
+void TfrmAgenteTratamento::spbConfigClick()
+{
+    if (qryAgente->recNo() < 0 || qryAgente->isEditing())
+        return;
+    // The mail settings window works on the list's current controller; the list
+    // follows what it stores.
+    auto *config = qobject_cast<TfrmConfigAgente *>(Formularios::form(QStringLiteral("frmConfigAgente")));
+    if (!config)
+        return;
+    if (!m_ouveConfig) {
+        m_ouveConfig = true;
+        connect(config, &TfrmConfigAgente::salvo, this, [this] {
+            if (qryAgente->isActive() && !qryAgente->isEditing() && !qryAgente->hasPendingUpdates())
+                qryAgente->refresh();
+        });
+    }
+    config->abrir(qryAgente->value(kID).toInt());
+}
+
+void TfrmAgenteTratamento::spbAbrirClick()
+{
+    if (qryAgente->recNo() < 0 || qryAgente->isEditing())
+        return;
+    const int id = qryAgente->value(kID).toInt();
+    const QString nome = qryAgente->value(kNome).toString();
+    if (!Dialogs::question(QStringLiteral("ATENÇÃO! \rVocê abrirá a Área de Trabalho de \r") + nome +
+                           QStringLiteral("\r") + QStringLiteral("Confirme se os dados estão corretos")))
+        return;
+    if (!ConfirmarCaptcha(QStringLiteral("Você está solicitando a Abertura do AGENTE"), nome.left(44),
+                          QStringLiteral("CERTIFIQUE-SE QUE É O AGENTE CORRETO")))
+        return;
+    if (!AbrirControlador(id, true))
+        return;
+    close();
+}
+
+void TfrmAgenteTratamento::spbVoltarClick()
+{
+    close();
+}
+
+void TfrmAgenteTratamento::spbExcluirClick()
+{
+    if (qryAgente->recNo() < 0 || qryAgente->isEditing())
+        return;
+    nEXCLUIR = 0;
+    if (!Dialogs::question(
+            QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA exlusão "
+                           "causará a perda total das lançamentos vinculados")))
+        return;
+    if (!ConfirmarCaptcha(QStringLiteral("Você está solicitando a exclusão"),
+                          QStringLiteral("de um Agente de Tratamento"),
+                          QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS")))
+        return;
+    const int id = qryAgente->value(kID).toInt();
+    const QString rotulo = RotuloControlador(id, qryAgente->value(kNome).toString(), true);
+    // The database's cascading keys take every row that belongs to the controller with it.
+    if (!qryAgente->remove() || !qryAgente->applyUpdates()) {
+        const QString erro = qryAgente->lastError();
+        qryAgente->cancelUpdates();
+        Dialogs::error(QStringLiteral("Erro ao Excluir Agente de Tratamento: ") + erro);
+        return;
+    }
+    if (Connection *c = qryAgente->connection())
+        c->commit();
+    RegistrarLog(LOG_AGENTES_DE_TRATAMENTO, QStringLiteral("EXCLUIU: ") + rotulo);
+    if (id == nID_Controlador) {
+        // The open workspace's controller is gone.
+        nID_Controlador = 0;
+        cSegmento.clear();
+        ControladorAtual::instancia().limpar();
+        if (frmMenuPRIVANTO) {
+            frmMenuPRIVANTO->lblAgente->clear();
+            frmMenuPRIVANTO->lblDPO->clear();
+        }
+    }
+}

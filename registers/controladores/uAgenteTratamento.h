@@ -1,0 +1,109 @@
+#pragma once
+// The controllers register: the docked list of the organisation's controllers,
+// with the status and name filters, the detail window for new and edited
+// controllers, the economic-segment panel, the mail settings, the deletion and
+// the opening of a controller's workspace.
+
+#include <QWidget>
+
+#include <memory>
+
+class DataBinder;
+class Dataset;
+class DatasetModel;
+class QCloseEvent;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QResizeEvent;
+class QShowEvent;
+class QTableView;
+class QFrame;
+class TfrmDetalheAgente;
+
+namespace Ui {
+class TfrmAgenteTratamento;
+}
+
+class TfrmAgenteTratamento : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmAgenteTratamento(QWidget *parent = nullptr);
+    ~TfrmAgenteTratamento() override;
+
+    // The list: "SELECT * FROM controlador WHERE ID_LICENCIADO = :PARAM ORDER BY
+    // NME_CONTROLADOR", cached updates, with the calculated status word STATUS.
+    // Its row is the list's cursor only: the open workspace's controller is
+    // ControladorAtual.
+    Dataset *qryAgente = nullptr;
+
+    // Stores the pending changes of qryAgente (callers post first): applies them,
+    // refreshes and commits. A refusal shows "Erro ao Cadastrar Novo Agente de
+    // Tratamento: " and the database's text, keeps the change pending and
+    // returns false. Saving the open controller's row re-reads the current record.
+    bool AtualizarTabela();
+
+    // The status word of a STATUS_CONTROLADOR code ("" outside 0 to 3).
+    static QString StatusTexto(const QVariant &codigo);
+
+    // The prompt the assistant is asked for the economic segment of a description.
+    static QString PromptSegmento(const QString &descricao);
+
+    // Published controls.
+    QTableView *dbgAgente = nullptr;
+    QComboBox *cbxExibir = nullptr;
+    QLineEdit *edtPesquisar = nullptr;
+    QFrame *pnlSegmento = nullptr;
+    QPlainTextEdit *mmHistoria = nullptr;
+    QLineEdit *edtDetalheTE = nullptr;
+
+public slots:
+    void spbNovoClick();
+    void spbEditarClick();
+    void dbgAgenteDblClick();
+    void spbSegmentoClick();
+    void spbConfigClick();
+    void spbAbrirClick();
+    void spbVoltarClick();
+    void spbExcluirClick();
+    void spbSalvarSegmentoClick();
+    void spbVoltarSegmentoClick();
+    // Asks the assistant for the economic segment: builds the prompt in cCHAT.
+    // Its button stays hidden until the assistant window is wired in here.
+    void spbZIRASegmentoClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void detalheFechado();
+
+private:
+    bool m_ouveConfig = false;
+    void FormShow();
+    void cbxExibirCloseUp(int indice);
+    void edtPesquisarChange(const QString &texto);
+    void aplicarFiltro();
+    void ajustarGrade();
+    void sincronizarGrade();
+    void mostrarSegmento(bool mostrar);
+    void setTransparente(bool transparente);
+    TfrmDetalheAgente *detalhe();
+
+    std::unique_ptr<Ui::TfrmAgenteTratamento> ui;
+    DatasetModel *m_modelo = nullptr;
+    DataBinder *m_binder = nullptr;
+    enum class Filtro
+    {
+        Nenhum,
+        Status,
+        Nome
+    } m_filtro = Filtro::Nenhum;
+    bool m_sincronizando = false;
+};
+
+extern TfrmAgenteTratamento *frmAgenteTratamento;

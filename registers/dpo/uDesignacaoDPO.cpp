@@ -1,0 +1,224 @@
+#include "uDesignacaoDPO.h"
+#include "Servicos.h"
+#include "ui_uDesignacaoDPO.h"
+
+#include "Connection.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "RichTextEditor.h"
+#include "uControladorAtual.h"
+#include "uFuncoes.h"
+#include "uLogAcoes.h"
+#include "uMenuPRIVANTO.h"
+#include "uRelTermoDPO.h"
+#include "uRepositorio.h"
+#include "uValidaDocumento.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+
+TfrmDesignacaoDPO *frmDesignacaoDPO = nullptr;
+
+namespace {
+
+const QString kID = QStringLiteral("ID_CONTROLADOR");
+const QString kDPO = QStringLiteral("DPO_CONTROLADOR");
+const QString kCNPJCPFDPO = QStringLiteral("CNPJCPFDPO_CONTROLADOR");
+const QString kFNEDPO = QStringLiteral("FNEDPO_CONTROLADOR");
+const QString kEmailDPO = QStringLiteral("EMAILDPO_CONTROLADOR");
+const QString kTermo = QStringLiteral("TXTDPO_CONTROLADOR");
+
+const QString kDetAcesso = QStringLiteral("Acesso ao Termo de Designação do DPO");
+const QString kDetImprimiu = QStringLiteral("Imprimiu ao Termo de Designação do DPO");
+const QString kErroGravar = QStringLiteral("Erro ao Salvar os Dados do Encarregado: ");
+
+} // namespace
+
+TfrmDesignacaoDPO::TfrmDesignacaoDPO(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmDesignacaoDPO>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDesignacaoDPO"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    pgcDPO = ui->pgcDPO;
+    edtDPO = ui->edtDPO;
+    edtCNPJCPFDPO = ui->edtCNPJCPFDPO;
+    edtFNEDPO = ui->edtFNEDPO;
+    edtEmailDPO = ui->edtEmailDPO;
+    rchTermo = ui->rchTermo;
+    spbVoltar = ui->spbVoltar;
+    spbImprimir = ui->spbImprimir;
+    spbSalvar = ui->spbSalvar;
+    spbCancelar = ui->spbCancelar;
+
+    qryAGENTE = new Dataset(nullptr, this);
+    qryAGENTE->setObjectName(QStringLiteral("qryAGENTE"));
+    qryAGENTE->setSql(QStringLiteral("SELECT * FROM controlador WHERE ID_CONTROLADOR = :PARAM"));
+    qryAGENTE->setUpdateTable(QStringLiteral("controlador"), kID);
+    qryAGENTE->setCachedUpdates(true);
+
+    // Typing into a field of a stored row starts a new edit.
+    m_binder = new DataBinder(qryAGENTE, this);
+    m_binder->bind(edtDPO, kDPO);
+    m_binder->bind(edtCNPJCPFDPO, kCNPJCPFDPO);
+    m_binder->bind(edtFNEDPO, kFNEDPO);
+    m_binder->bind(edtEmailDPO, kEmailDPO);
+    connect(rchTermo, &RichTextEditor::textChanged, this, &TfrmDesignacaoDPO::termoAlterado);
+
+    connect(spbSalvar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbSalvarClick);
+    connect(spbImprimir, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbImprimirClick);
+    connect(spbCancelar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbCancelarClick);
+    connect(spbVoltar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbVoltarClick);
+
+    if (!frmDesignacaoDPO)
+        frmDesignacaoDPO = this;
+}
+
+TfrmDesignacaoDPO::~TfrmDesignacaoDPO()
+{
+    if (frmDesignacaoDPO == this)
+        frmDesignacaoDPO = nullptr;
+}
+
+void TfrmDesignacaoDPO::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) // not when the window is merely restored
+        FormShow();
+}
+
+void TfrmDesignacaoDPO::FormShow()
+{
+    RegistrarLog(LOG_TERMO_DESIGNACAO_DPO, kDetAcesso);
+    pgcDPO->setCurrentIndex(0);
+
+    // Unsaved changes of an earlier showing go: the row is read again.
+    qryAGENTE->cancel();
+    qryAGENTE->close();
+    qryAGENTE->setConnection(Servicos::conexao());
+    qryAGENTE->setParam(QStringLiteral("PARAM"), nID_Controlador);
+    const bool lido = qryAGENTE->connection() && qryAGENTE->open() && !qryAGENTE->isEmpty();
+
+    m_carregando = true;
+    m_binder->load();
+    rchTermo->setRtf(lido ? qryAGENTE->value(kTermo).toByteArray() : QByteArray());
+    m_carregando = false;
+    m_termoAlterado = false;
+
+    spbSalvar->setEnabled(lido);
+    spbImprimir->setEnabled(lido);
+    if (!lido) {
+        const QString erro = qryAGENTE->lastError();
+        Dialogs::error(QStringLiteral("Erro ao abrir o Agente de Tratamento: ") +
+                       (erro.isEmpty() ? QStringLiteral("registro não encontrado") : erro));
+        return;
+    }
+    qryAGENTE->edit();
+    edtDPO->setFocus();
+}
+
+void TfrmDesignacaoDPO::termoAlterado()
+{
+    if (m_carregando || !qryAGENTE->isActive() || qryAGENTE->recNo() < 0)
+        return;
+    m_termoAlterado = true;
+    if (!qryAGENTE->isEditing())
+        qryAGENTE->edit();
+}
+
+void TfrmDesignacaoDPO::falha(const QString &mensagem, QWidget *campo)
+{
+    Dialogs::warning(mensagem);
+    pgcDPO->setCurrentWidget(ui->tabDados);
+    campo->setFocus();
+}
+
+bool TfrmDesignacaoDPO::ValidarCampo()
+{
+    if (!qryAGENTE->isActive() || qryAGENTE->recNo() < 0)
+        return false;
+    const QString numero = qryAGENTE->value(kCNPJCPFDPO).toString();
+    const QString erro = ValidaCNPJCPF(numero, QUEM_DPO);
+    if (!erro.isEmpty()) {
+        falha(erro, edtCNPJCPFDPO);
+        return false;
+    }
+    const QString email = qryAGENTE->value(kEmailDPO).toString();
+    if (!email.isEmpty() && !ValidEmail(email)) {
+        falha(MSG_EMAIL_DPO_INVALIDO, edtEmailDPO);
+        return false;
+    }
+    if (qryAGENTE->isEditing() && !numero.trimmed().isEmpty() && SomenteDigitos(numero) != numero)
+        qryAGENTE->setValue(kCNPJCPFDPO, SomenteDigitos(numero));
+    return true;
+}
+
+bool TfrmDesignacaoDPO::Gravar()
+{
+    if (!qryAGENTE->isEditing())
+        return true;
+    if (m_termoAlterado)
+        qryAGENTE->setValue(kTermo, rchTermo->rtf());
+    if (!qryAGENTE->post()) {
+        Dialogs::error(kErroGravar + qryAGENTE->lastError());
+        return false;
+    }
+    if (!qryAGENTE->applyUpdates()) {
+        Dialogs::error(kErroGravar + qryAGENTE->lastError());
+        // The refused values stay on screen and are stored by the next save.
+        qryAGENTE->edit();
+        return false;
+    }
+    if (Connection *c = qryAGENTE->connection())
+        c->commit();
+    m_termoAlterado = false;
+
+    // The open controller's DPO changed: the screens that show it follow.
+    const int id = qryAGENTE->value(kID).toInt();
+    if (id > 0 && id == nID_Controlador) {
+        ControladorAtual &atual = ControladorAtual::instancia();
+        if (atual.id() == id)
+            atual.recarregar();
+        if (frmMenuPRIVANTO)
+            frmMenuPRIVANTO->lblDPO->setText(qryAGENTE->value(kDPO).toString());
+    }
+    return true;
+}
+
+void TfrmDesignacaoDPO::spbSalvarClick()
+{
+    if (!ValidarCampo())
+        return;
+    Gravar();
+}
+
+void TfrmDesignacaoDPO::spbImprimirClick()
+{
+    if (!ValidarCampo() || !Gravar())
+        return;
+    RegistrarLog(LOG_TERMO_DESIGNACAO_DPO, kDetImprimiu);
+    TfrmRelTermoDPO *rel = frmRelTermoDPO ? frmRelTermoDPO : new TfrmRelTermoDPO(this);
+    rel->setDataset(qryAGENTE);
+    rel->Visualizar(this);
+}
+
+void TfrmDesignacaoDPO::spbCancelarClick()
+{
+    reject();
+}
+
+void TfrmDesignacaoDPO::spbVoltarClick()
+{
+    reject();
+}
+
+void TfrmDesignacaoDPO::reject()
+{
+    qryAGENTE->cancel();
+    qryAGENTE->cancelUpdates();
+    QDialog::reject();
+}

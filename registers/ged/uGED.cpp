@@ -1,0 +1,511 @@
+#include "uGED.h"
+#include "MenuLateral.h"
+#include "Servicos.h"
+
+#include "ui_uGED.h"
+
+#include "Clock.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "Dialogs.h"
+#include "uFuncaoGrid.h"
+#include "uFuncoes.h"
+#include "uLogAcoes.h"
+#include "uManutencaoGED.h"
+#include "uMenuPRIVANTO.h"
+#include "uRepositorio.h"
+#include "ucaptchaText.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QComboBox>
+#include <QGraphicsOpacityEffect>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmGED *frmGED = nullptr;
+
+namespace {
+
+const QString kID = QStringLiteral("ID_GED");
+const QString kTipo = QStringLiteral("ID_TPGED");
+const QString kTitulo = QStringLiteral("TIT_GED");
+const QString kExpira = QStringLiteral("DTAEXP_GED");
+const QString kStatusGED = QStringLiteral("STATUS_GED");
+const QString kStatus = QStringLiteral("STATUS");
+const QString kAnexo = QStringLiteral("LOCALELETRONICO_GED");
+
+const QColor kVermelho(0xFF, 0x80, 0x80);
+
+// The grid's columns and the field each one sorts by.
+const struct
+{
+    const char *campo;
+    const char *titulo;
+    const char *ordem;
+} kColunas[] = {{"TIT_GED", "TÍTULO DO DOCUMENTO", "TIT_GED"},
+                {"DESC_TPGED", "TIPO", "ID_TPGED"},
+                {"VISIBILIDADE_GED", "VISIBILIDADE", "VISIBILIDADE_GED"},
+                {"DTAEXP_GED", "EXPIRA EM", "DTAEXP_GED"},
+                {"STATUS", "STATUS", "STATUS_GED"}};
+
+// Expired rows in red text; the status cell coloured by its word.
+class ModeloGED : public DatasetModel
+{
+public:
+    using DatasetModel::DatasetModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::ForegroundRole && role != Qt::BackgroundRole)
+            return DatasetModel::data(index, role);
+        Dataset *ds = dataset();
+        if (!ds || !index.isValid())
+            return {};
+        const int campo = fieldForColumn(index.column());
+        if (campo >= 0 && ds->fieldDef(campo)->name.compare(kStatus, Qt::CaseInsensitive) == 0) {
+            const QString palavra = ds->rowValue(index.row(), campo).toString();
+            if (palavra == QStringLiteral("REVISADO"))
+                return role == Qt::BackgroundRole ? QColor(0x4F, 0xFF, 0xA7) : QColor(0x7E, 0x7E, 0x7E);
+            if (palavra == QStringLiteral("REVISANDO"))
+                return role == Qt::BackgroundRole ? kVermelho : QColor(Qt::white);
+            return role == Qt::BackgroundRole ? QColor(0xFF, 0xAE, 0x88) : QColor(Qt::white);
+        }
+        if (role == Qt::ForegroundRole && TfrmGED::Expirado(ds->rowValue(index.row(), ds->fieldIndex(kExpira))))
+            return kVermelho;
+        return {};
+    }
+};
+
+// Centres every column but the title; a selected expired row is marked in red.
+class DelegateGED : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() > 0)
+            option->displayAlignment = Qt::AlignCenter;
+        if (!(option->state & QStyle::State_Selected))
+            return;
+        auto *m = static_cast<const DatasetModel *>(index.model());
+        Dataset *ds = m->dataset();
+        if (ds && TfrmGED::Expirado(ds->rowValue(index.row(), ds->fieldIndex(kExpira))))
+            option->palette.setColor(QPalette::Highlight, kVermelho);
+    }
+};
+
+Connection *conexao()
+{
+    return Servicos::conexao();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the chart
+
+GraficoTiposGED::GraficoTiposGED(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("chtTipos"));
+    setMinimumHeight(160);
+}
+
+QString GraficoTiposGED::titulo() const
+{
+    return QStringLiteral("TOTAL DOS TIPOS DE DOCUMENTOS");
+}
+
+void GraficoTiposGED::setBarras(const QList<QPair<QString, int>> &barras)
+{
+    m_barras = barras;
+    update();
+}
+
+void GraficoTiposGED::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const QFontMetrics fm = fontMetrics();
+    const int linha = fm.height();
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, width(), linha + 4), Qt::AlignCenter, titulo());
+    if (m_barras.isEmpty())
+        return;
+    int maior = 1, rotulo = 0;
+    for (const auto &b : m_barras) {
+        maior = qMax(maior, b.second);
+        rotulo = qMax(rotulo, fm.horizontalAdvance(b.first));
+    }
+    rotulo = qMin(rotulo + 6, width() / 2);
+    const int topo = linha + 8;
+    const int altura = qMax(4, (height() - topo - 4) / int(m_barras.size()));
+    const int largura = qMax(1, width() - rotulo - 8);
+    int y = topo;
+    for (const auto &b : m_barras) {
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, y, rotulo - 4, altura), Qt::AlignRight | Qt::AlignVCenter,
+                   fm.elidedText(b.first, Qt::ElideRight, rotulo - 4));
+        p.fillRect(QRect(rotulo, y + 2, largura * b.second / maior, qMax(1, altura - 4)), QColor(0x00, 0x80, 0xC0));
+        y += altura;
+    }
+}
+
+// ---------------------------------------------------------------- the register
+
+TfrmGED::TfrmGED(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmGED>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmGED"));
+    dbgGED = ui->dbgGED;
+    cbxExibir = ui->cbxExibir;
+    edtPesquisar = ui->edtPesquisar;
+    pnlResumo = ui->pnlResumo;
+    pnlResumo->setFixedWidth(318);
+    chtTipos = new GraficoTiposGED(ui->pnlGrafico);
+    ui->layGrafico->addWidget(chtTipos);
+
+    qryGED = new Dataset(conexao(), this);
+    qryGED->setObjectName(QStringLiteral("qryGED"));
+    qryGED->setSql(QStringLiteral("SELECT G.*, TG.DESC_TPGED FROM ged G JOIN tpged TG ON TG.ID_TPGED = G.ID_TPGED "
+                                  "WHERE G.ID_CONTROLADOR = :PARAM"));
+    qryGED->setUpdateTable(QStringLiteral("ged"), kID);
+    qryGED->setReadOnlyFields({QStringLiteral("DESC_TPGED")});
+    qryGED->setCachedUpdates(true);
+    qryGED->addCalculatedField(kStatus, QMetaType(QMetaType::QString),
+                               [](const Dataset &ds) { return QVariant(StatusTexto(ds.value(kStatusGED))); });
+
+    // Expired means "before today" by the program's clock, the same day as the
+    // rows' colours use (the database's own date would not follow the clock).
+    qryGEDVIS = new Dataset(conexao(), this);
+    qryGEDVIS->setObjectName(QStringLiteral("qryGEDVIS"));
+    qryGEDVIS->setSql(QStringLiteral(
+        "SELECT COUNT(G.ID_GED) AS TOTAL, "
+        "SUM(CASE WHEN G.VISIBILIDADE_GED = 'PÚBLICA' THEN 1 ELSE 0 END) AS TOTPUBLICA, "
+        "SUM(CASE WHEN G.VISIBILIDADE_GED = 'PRIVADA' THEN 1 ELSE 0 END) AS TOTPRIVADA, "
+        "SUM(CASE WHEN (G.DTAEXP_GED < :HOJE) THEN 1 ELSE 0 END) AS TOTEXPIRADO "
+        "FROM ged G WHERE G.ID_CONTROLADOR = :PARAM"));
+
+    qryTOTTPDOC = new Dataset(conexao(), this);
+    qryTOTTPDOC->setObjectName(QStringLiteral("qryTOTTPDOC"));
+    qryTOTTPDOC->setSql(QStringLiteral("SELECT G.ID_TPGED, TP.DESC_TPGED, COUNT(G.ID_TPGED) AS TOTVIS FROM ged G "
+                                       "JOIN tpged TP ON TP.ID_TPGED = G.ID_TPGED WHERE G.ID_CONTROLADOR = :PARAM "
+                                       "GROUP BY G.ID_TPGED"));
+
+    qryTPDOC = new Dataset(conexao(), this);
+    qryTPDOC->setObjectName(QStringLiteral("qryTPDOC"));
+    qryTPDOC->setSql(QStringLiteral("SELECT * FROM tpged WHERE ID_LICENCIADO = :PARAM GROUP BY ID_TPGED"));
+
+    m_modelo = new ModeloGED(qryGED, this);
+    QStringList colunas;
+    for (const auto &c : kColunas)
+        colunas << QString::fromLatin1(c.campo);
+    m_modelo->setColumns(colunas);
+    dbgGED->setModel(m_modelo);
+    dbgGED->setItemDelegate(new DelegateGED(dbgGED));
+    dbgGED->horizontalHeader()->setSectionsClickable(true);
+    connect(dbgGED->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmGED::ordenar);
+    connect(dbgGED->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &atual) {
+                if (!m_sincronizando && atual.isValid() && !qryGED->isEditing())
+                    qryGED->moveTo(atual.row());
+            });
+    connect(qryGED, &Dataset::currentChanged, this, &TfrmGED::sincronizarGrade);
+    connect(qryGED, &Dataset::reset, this, &TfrmGED::sincronizarGrade);
+    connect(dbgGED, &QTableView::doubleClicked, this, &TfrmGED::spbEditarClick);
+
+    connect(cbxExibir, &QComboBox::activated, this, &TfrmGED::cbxExibirCloseUp);
+    connect(edtPesquisar, &QLineEdit::textChanged, this, &TfrmGED::edtPesquisarChange);
+    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmGED::spbNovoClick);
+    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmGED::spbEditarClick);
+    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmGED::spbExcluirClick);
+    connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmGED::spbAbrirClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmGED::spbVoltarClick);
+    connect(ui->spbTodos, &QToolButton::clicked, this, &TfrmGED::spbTodosClick);
+    connect(ui->spbResumo, &QPushButton::clicked, this, &TfrmGED::spbResumoClick);
+
+    hide();
+    if (!frmGED)
+        frmGED = this;
+}
+
+TfrmGED::~TfrmGED()
+{
+    if (frmGED == this)
+        frmGED = nullptr;
+}
+
+QString TfrmGED::StatusTexto(const QVariant &codigo)
+{
+    bool ok = false;
+    const int n = codigo.toInt(&ok);
+    if (ok && !codigo.isNull() && n == 1)
+        return QStringLiteral("REVISANDO");
+    if (ok && !codigo.isNull() && n == 2)
+        return QStringLiteral("REVISADO");
+    return QStringLiteral("A REVISAR");
+}
+
+bool TfrmGED::Expirado(const QVariant &dtaexp)
+{
+    if (dtaexp.isNull())
+        return false;
+    const QDate d = dtaexp.typeId() == QMetaType::QDateTime ? dtaexp.toDateTime().date() : dtaexp.toDate();
+    return d.isValid() && d <= Clock::today();
+}
+
+// ---------------------------------------------------------------- showing and closing
+
+void TfrmGED::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmGED::FormShow()
+{
+    RecolherMenuLateral();
+    setTransparente(false);
+    for (Dataset *ds : {qryGED, qryGEDVIS, qryTOTTPDOC, qryTPDOC})
+        if (conexao() && ds->connection() != conexao())
+            ds->setConnection(conexao());
+    qryGED->close();
+    qryGED->cancelUpdates();
+    qryGED->clearFilter();
+    qryGED->setSort(QString());
+    qryGED->setParam(QStringLiteral("PARAM"), nID_Controlador);
+    if (!qryGED->open())
+        Dialogs::error(QStringLiteral("Erro ao abrir o Gestor de Documentos: ") + qryGED->lastError());
+    AbrirTabela();
+    RegistrarLog(LOG_GED, QStringLiteral("Acesso ao Cadastro"));
+    ajustarGrade();
+    dbgGED->setFocus();
+}
+
+void TfrmGED::closeEvent(QCloseEvent *event)
+{
+    if (frmManutencaoGED && frmManutencaoGED->isVisible())
+        frmManutencaoGED->reject();
+    if (qryGED->isEditing())
+        qryGED->cancel();
+    qryGED->cancelUpdates();
+    RestaurarMenuLateral();
+    qryGED->close();
+    qryGEDVIS->close();
+    qryTPDOC->close();
+    event->accept();
+}
+
+void TfrmGED::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    AutoSizeDBGrid(dbgGED);
+}
+
+void TfrmGED::AbrirTabela()
+{
+    qryGEDVIS->close();
+    qryGEDVIS->setParam(QStringLiteral("PARAM"), nID_Controlador);
+    qryGEDVIS->setParam(QStringLiteral("HOJE"), Clock::today());
+    qryGEDVIS->open();
+    ui->edtTotal->setText(qryGEDVIS->value(QStringLiteral("TOTAL")).toString());
+    ui->edtExpirados->setText(QString::number(qryGEDVIS->value(QStringLiteral("TOTEXPIRADO")).toInt()));
+    ui->edtPrivados->setText(QString::number(qryGEDVIS->value(QStringLiteral("TOTPRIVADA")).toInt()));
+    ui->edtPublicos->setText(QString::number(qryGEDVIS->value(QStringLiteral("TOTPUBLICA")).toInt()));
+
+    qryTOTTPDOC->close();
+    qryTOTTPDOC->setParam(QStringLiteral("PARAM"), nID_Controlador);
+    QList<QPair<QString, int>> barras;
+    if (qryTOTTPDOC->open())
+        for (qryTOTTPDOC->first(); !qryTOTTPDOC->eof(); qryTOTTPDOC->next())
+            barras.append({qryTOTTPDOC->value(QStringLiteral("DESC_TPGED")).toString().trimmed(),
+                           qryTOTTPDOC->value(QStringLiteral("TOTVIS")).toInt()});
+    chtTipos->setBarras(barras);
+
+    qryTPDOC->close();
+    qryTPDOC->setParam(QStringLiteral("PARAM"), nID_Licenciado);
+    cbxExibir->clear();
+    if (qryTPDOC->open())
+        for (qryTPDOC->first(); !qryTPDOC->eof(); qryTPDOC->next())
+            cbxExibir->addItem(qryTPDOC->value(QStringLiteral("DESC_TPGED")).toString().trimmed(),
+                               qryTPDOC->value(kTipo));
+    cbxExibir->setCurrentIndex(-1);
+}
+
+void TfrmGED::ajustarGrade()
+{
+    if (!qryGED->isActive())
+        return;
+    for (int i = 0; i < qryGED->fieldCount(); ++i)
+        qryGED->fieldDef(i)->tag = 30;
+    for (const auto &c : kColunas)
+        if (FieldDef *d = qryGED->fieldDef(qryGED->fieldIndex(QString::fromLatin1(c.campo))))
+            d->displayLabel = QString::fromUtf8(c.titulo);
+    AutoSizeDBGrid(dbgGED);
+}
+
+void TfrmGED::sincronizarGrade()
+{
+    const int linha = qryGED->recNo();
+    m_sincronizando = true;
+    if (linha >= 0 && linha < m_modelo->rowCount())
+        dbgGED->selectionModel()->setCurrentIndex(m_modelo->index(linha, 0),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        dbgGED->selectionModel()->clearSelection();
+    m_sincronizando = false;
+}
+
+void TfrmGED::spbResumoClick()
+{
+    const bool aberto = pnlResumo->width() > 23;
+    pnlResumo->setFixedWidth(aberto ? 23 : 318);
+    for (QWidget *w : pnlResumo->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w != ui->spbResumo)
+            w->setVisible(!aberto);
+    ui->spbResumo->setText(aberto ? QStringLiteral(">>") : QStringLiteral("<<"));
+    AutoSizeDBGrid(dbgGED);
+}
+
+// ---------------------------------------------------------------- sorting and filtering
+
+void TfrmGED::ordenar(int coluna)
+{
+    if (coluna < 0 || coluna >= int(std::size(kColunas)) || !qryGED->isActive() || qryGED->isEditing())
+        return;
+    qryGED->setSort(QStringLiteral("ID_CONTROLADOR;") + QString::fromLatin1(kColunas[coluna].ordem));
+}
+
+void TfrmGED::cbxExibirCloseUp(int indice)
+{
+    if (indice < 0 || !qryGED->isActive() || qryGED->isEditing())
+        return;
+    qryGED->setFilter({{kTipo, FilterCondition::Equals, cbxExibir->itemData(indice), false}});
+}
+
+void TfrmGED::edtPesquisarChange(const QString &texto)
+{
+    if (!qryGED->isActive() || qryGED->isEditing())
+        return;
+    // The typed text is data: a quote or a percent sign is just a character.
+    qryGED->setFilter({{kTitulo, FilterCondition::Contains, texto, false}});
+}
+
+void TfrmGED::spbTodosClick()
+{
+    if (qryGED->isActive() && !qryGED->isEditing())
+        qryGED->clearFilter();
+}
+
+// ---------------------------------------------------------------- new, edit and the editor
+
+void TfrmGED::setTransparente(bool transparente)
+{
+    if (!transparente) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    auto *efeito = new QGraphicsOpacityEffect(this);
+    efeito->setOpacity(100.0 / 255.0);
+    setGraphicsEffect(efeito);
+}
+
+void TfrmGED::mostrarEditor()
+{
+    if (!frmManutencaoGED)
+        new TfrmManutencaoGED(window()); // becomes frmManutencaoGED
+    // While the editor holds the row, the list and its buttons wait.
+    ui->pnlTopo->setEnabled(false);
+    dbgGED->setEnabled(false);
+    frmManutencaoGED->show();
+    frmManutencaoGED->raise();
+}
+
+void TfrmGED::editorFechado()
+{
+    ui->pnlTopo->setEnabled(true);
+    dbgGED->setEnabled(true);
+    setTransparente(false);
+}
+
+void TfrmGED::spbNovoClick()
+{
+    if (!qryGED->isActive() || qryGED->isEditing())
+        return;
+    setTransparente(true);
+    if (!qryGED->append()) {
+        setTransparente(false);
+        Dialogs::error(QStringLiteral("Erro ao incluir o documento: ") + qryGED->lastError());
+        return;
+    }
+    qryGED->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
+    qryGED->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
+    qryGED->setValue(kStatusGED, 0);
+    mostrarEditor();
+}
+
+void TfrmGED::spbEditarClick()
+{
+    if (qryGED->recNo() < 0 || qryGED->isEditing())
+        return;
+    if (!qryGED->edit()) {
+        Dialogs::error(QStringLiteral("Erro ao editar o documento: ") + qryGED->lastError());
+        return;
+    }
+    mostrarEditor();
+}
+
+// ---------------------------------------------------------------- other buttons
+
+void TfrmGED::spbAbrirClick()
+{
+    if (qryGED->recNo() < 0 || qryGED->isEditing())
+        return;
+    const QString caminho = qryGED->value(kAnexo).toString();
+    if (caminho.trimmed().isEmpty()) {
+        Dialogs::information(QStringLiteral("Não há anexo adicionado neste registro"));
+        return;
+    }
+    // Opens only existing, non-executable regular files (and web or mail addresses).
+    OpenMyURL(caminho);
+}
+
+void TfrmGED::spbVoltarClick()
+{
+    close();
+}
+
+void TfrmGED::spbExcluirClick()
+{
+    if (qryGED->recNo() < 0 || qryGED->isEditing())
+        return;
+    nEXCLUIR = 0;
+    if (Dialogs::question(QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA exlusão "
+                                         "causará a perda total das lançamentos vinculados")) &&
+        ConfirmarCaptcha(QStringLiteral("Você está solicitando a exclusão"), QStringLiteral("deste DOCUMENTO"),
+                         QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS"))) {
+        // Only the row goes: the file on disk is left alone.
+        if (!qryGED->remove() || !qryGED->applyUpdates()) {
+            const QString erro = qryGED->lastError();
+            qryGED->cancelUpdates();
+            Dialogs::error(QStringLiteral("Erro ao excluir o documento: ") + erro);
+        } else {
+            qryGED->refresh();
+            if (Connection *c = qryGED->connection())
+                c->commit();
+        }
+    }
+    AbrirTabela();
+}

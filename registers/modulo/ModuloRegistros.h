@@ -1,0 +1,6 @@
+#pragma once
+// The controllers and governance registers: forms and side-menu entries.
+
+#include "Modulos.h"
+
+Modulos::Modulo ModuloRegistros();

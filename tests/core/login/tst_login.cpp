@@ -1,0 +1,341 @@
+// The login on the main window, against provisioned central and organisation databases.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "Configuracao.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "Provisionamento.h"
+#include "Senha.h"
+#include "SqlText.h"
+#include "TestDb.h"
+#include "CriarFormularios.h"
+#include "uFormularios.h"
+#include "uFuncoes.h"
+#include "uMenuPRIVANTO.h"
+#include "uRepositorio.h"
+#include "uSelecionarLicenciado.h"
+
+namespace {
+const QString Login = QStringLiteral("dpo@exemplo.com.br");
+}
+
+class TestLogin : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Connection> m_server;
+    QString m_central;
+    QStringList m_orgs; // ALFA, BETA, GAMA databases
+    QTemporaryDir m_runtime;
+    TfrmRepositorio m_repo;
+
+    QString q(const QString &banco) { return quoteIdentifier(banco); }
+
+    QVariant valor(const QString &sql) { return m_server->scalar(sql); }
+
+    void sql(const QString &s, const QVariantMap &p = {})
+    {
+        QVERIFY2(p.isEmpty() ? m_server->execRaw(s) : m_server->exec(s, p), qPrintable(m_server->lastError()));
+    }
+
+    // Adds a login to an organisation (both copies) with a level and rights.
+    void usuario(const QString &org, const QString &login, const QString &senha, int nivel, int status = 0,
+                 const QString &mods = QStringLiteral("1,1,1,1,1,1,1,1,1,1"), bool local = true)
+    {
+        const int cliente =
+            valor(QStringLiteral("SELECT ID_CLIENTE FROM %1.cliente WHERE NMEBANCO_CLIENTE = '%2'").arg(q(m_central), org))
+                .toInt();
+        const QVariantMap p{{QStringLiteral("L"), login}, {QStringLiteral("H"), Senha::hash(senha)},
+                            {QStringLiteral("N"), nivel}, {QStringLiteral("S"), status}, {QStringLiteral("C"), cliente}};
+        sql(QStringLiteral("INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, PSW_USUARIO, STATUS_USUARIO, "
+                           "NIVEL_USUARIO) VALUES (:C, 'Dora', :L, :H, :S, :N)")
+                .arg(q(m_central)),
+            p);
+        if (local)
+            sql(QStringLiteral("INSERT INTO %1.usuario (ID_LICENCIADO, NOME_USUARIO, LOGIN_USUARIO, PSW_USUARIO, "
+                               "STATUS_USUARIO, NIVEL_USUARIO, MOD1_USU, MOD2_USU, MOD3_USU, MOD4_USU, MOD5_USU, MOD6_USU, "
+                               "MOD7_USU, MOD8_USU, MOD9_USU, MOD10_USU) VALUES (1, 'Dora', :L, :H, :S, :N, %2)")
+                    .arg(q(org), mods),
+                p);
+    }
+
+    void limpa()
+    {
+        sql(QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'").arg(q(m_central)));
+        for (const QString &o : std::as_const(m_orgs)) {
+            sql(QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'").arg(q(o)));
+            sql(QStringLiteral("DELETE FROM %1.logacesso").arg(q(o)));
+        }
+    }
+
+    std::unique_ptr<TfrmMenuPRIVANTO> janela()
+    {
+        auto m = std::make_unique<TfrmMenuPRIVANTO>();
+        m->show();
+        return m;
+    }
+
+    void digitaLogin(TfrmMenuPRIVANTO &m, const QString &login)
+    {
+        m.edtusuario->setText(login);
+        m.pnlProximo->click();
+    }
+
+    void entra(TfrmMenuPRIVANTO &m, const QString &senha)
+    {
+        m.mskSenha->setText(senha);
+        m.spbEntrar->click();
+    }
+
+    void fecha(TfrmMenuPRIVANTO &m, ScriptedResponder &r)
+    {
+        if (m.encerrado())
+            return;
+        r.answerYes();
+        m.close();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegistrarModulos();
+        m_server = std::make_unique<Connection>(QStringLiteral("login-server"));
+        QVERIFY(m_server->open(TestDb::serverParams()));
+        const QString base = TestDb::createDatabase(QStringLiteral("login"));
+        TestDb::dropDatabase(base);
+        m_central = base + QStringLiteral("_c");
+        for (const char *nome : {"BETA", "ALFA", "GAMA"}) {
+            PedidoProvisao p;
+            p.bancoCentral = m_central;
+            p.bancoOrganizacao = base + QStringLiteral("_") + QLatin1String(nome).toString().toLower();
+            p.nomeOrganizacao = QLatin1String(nome);
+            p.senhaAdmin = QStringLiteral("admin");
+            const ResultadoProvisao r = Provisionar(*m_server, p);
+            QVERIFY2(r.ok, qPrintable(r.erro));
+            m_orgs << p.bancoOrganizacao;
+        }
+        std::sort(m_orgs.begin(), m_orgs.end()); // alfa, beta, gama
+        TestDb::apontarPrograma(m_central, m_orgs.first(), m_runtime.path());
+        Configuracao::recarregar();
+    }
+
+    void cleanupTestCase()
+    {
+        TestDb::dropDatabase(m_central);
+        for (const QString &o : std::as_const(m_orgs))
+            TestDb::dropDatabase(o);
+    }
+
+    void init()
+    {
+        LimparValoresSessao();
+        limpa();
+    }
+
+    void unknownLoginStaysOnTheLoginStep()
+    {
+        ScriptedResponder r;
+        auto m = janela();
+        digitaLogin(*m, QStringLiteral("ninguem@exemplo.com.br"));
+        QCOMPARE(r.texts(), QStringList{QStringLiteral("Login não localizado")});
+        QVERIFY(!m->mskSenha->isVisible());
+        QVERIFY(m->pnlProximo->isVisible());
+        fecha(*m, r);
+    }
+
+    void refusalsWriteNothing_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("wrong password") << 0 << "errada" << "Senha Inválida";
+        QTest::newRow("inactive, wrong password first") << 1 << "errada" << "Senha Inválida";
+        QTest::newRow("inactive") << 1 << "certa"
+                                  << "Este usuário encontra-se inativo\rContacte o ADMINISTRADOR do Sistema";
+    }
+
+    void refusalsWriteNothing()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, senha);
+        QFETCH(QString, mensagem);
+        usuario(m_orgs[0], Login, QStringLiteral("certa"), 0, status);
+        ScriptedResponder r;
+        auto m = janela();
+        digitaLogin(*m, Login);
+        QVERIFY(m->mskSenha->isVisible());
+        entra(*m, senha);
+        QCOMPARE(r.texts(), QStringList{mensagem});
+        QVERIFY(!m->logado());
+        QVERIFY(m->pnlAcesso->isVisible());
+        QCOMPARE(valor(QStringLiteral("SELECT STATUS_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO = '%2'")
+                           .arg(q(m_central), Login))
+                     .toInt(),
+                 status);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.logacesso").arg(q(m_orgs[0]))).toInt(), 0);
+        fecha(*m, r);
+    }
+
+    void pickedOrganisationIsTheOneUsed()
+    {
+        usuario(m_orgs[1], Login, QStringLiteral("beta"), 0); // BETA
+        usuario(m_orgs[2], Login, QStringLiteral("gama"), 0); // GAMA
+        usuario(m_orgs[0], Login, QStringLiteral("alfa"), 0); // ALFA
+        ScriptedResponder r;
+        auto m = janela();
+        QStringList listados;
+        QTimer::singleShot(0, this, [&] {
+            auto *p = qobject_cast<TfrmSelecionarLicenciado *>(QApplication::activeModalWidget());
+            QVERIFY(p);
+            for (int i = 0; i < p->dbgLicenciados->model()->rowCount(); ++i)
+                listados << p->dbgLicenciados->model()->index(i, 0).data().toString();
+            QCOMPARE(p->dbgLicenciados->model()->headerData(0, Qt::Horizontal).toString(),
+                     QStringLiteral("LISTA DE LICENCIADOS"));
+            p->dbgLicenciados->selectRow(1);
+            p->spbSelecionar->click();
+        });
+        digitaLogin(*m, Login);
+        QCOMPARE(listados, (QStringList{QStringLiteral("ALFA"), QStringLiteral("BETA"), QStringLiteral("GAMA")}));
+        QCOMPARE(m->lblLicenciadoLogin->text(), QStringLiteral("BETA"));
+        entra(*m, QStringLiteral("alfa")); // ALFA's password is not BETA's
+        QCOMPARE(r.texts(), QStringList{QStringLiteral("Senha Inválida")});
+        entra(*m, QStringLiteral("beta"));
+        QVERIFY(m->logado());
+        QCOMPARE(cBANCO, m_orgs[1]);
+        QCOMPARE(m->fdConn->databaseName(), m_orgs[1]);
+        QCOMPARE(cNomeLicenciado, QStringLiteral("BETA"));
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(C.NME_CLIENTE) FROM %1.usuario U JOIN %1.cliente C ON "
+                                      "C.ID_CLIENTE = U.ID_CLIENTE WHERE U.STATUS_USUARIO = 2")
+                           .arg(q(m_central)))
+                     .toString(),
+                 QStringLiteral("BETA"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.logacesso WHERE TABELA_LOGACESSO = 'ENTRADA' AND "
+                                      "LOG_LOGACESSO = 'Acesso ao Painel de Controle'")
+                           .arg(q(m_orgs[1])))
+                     .toInt(),
+                 1);
+        QCOMPARE(m->lblUSUARIO->text(), QStringLiteral("USUÁRIO: Dora"));
+        // the exit puts the mark back
+        fecha(*m, r);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE STATUS_USUARIO = 2").arg(q(m_central))).toInt(),
+                 0);
+    }
+
+    void globalAdministratorGetsNoPicker()
+    {
+        usuario(m_orgs[0], Login, QStringLiteral("x"), 0);
+        ScriptedResponder r;
+        auto m = janela();
+        bool picker = false;
+        QDialog fake;
+        Formularios::registrar(QStringLiteral("frmSelecionarControlador"), &fake);
+        QTimer::singleShot(0, &fake, [&] {
+            picker = QApplication::activeModalWidget() == &fake;
+            fake.accept();
+        });
+        digitaLogin(*m, Login);
+        entra(*m, QStringLiteral("x"));
+        QCoreApplication::processEvents();
+        Formularios::remover(QStringLiteral("frmSelecionarControlador"));
+        QVERIFY(m->logado());
+        QCOMPARE(nNivel_Usuario, 0);
+        QVERIFY(!picker);
+        QVERIFY(m->pnlLateral->isVisible());
+        QVERIFY(!m->entrada(QStringLiteral("pnlInventario"))->isVisible()); // needs an open controller
+        QVERIFY(m->entrada(QStringLiteral("pnlAgente"))->isVisible());
+        QVERIFY(m->spbConfig->isVisible());
+        QVERIFY(m->spbBackup->isVisible());
+        QVERIFY(m->qryConfig->isActive());
+        fecha(*m, r);
+    }
+
+    void userLevelsPickAControllerFirst()
+    {
+        // level from the organisation's own row; MOD2 (inventory) off, MOD8 (knowledge base) on
+        usuario(m_orgs[0], Login, QStringLiteral("x"), 2, 0, QStringLiteral("1,0,1,1,1,1,1,1,1,1"));
+        ScriptedResponder r;
+        auto m = janela();
+        QDialog fake;
+        Formularios::registrar(QStringLiteral("frmSelecionarControlador"), &fake);
+        bool menuAntes = true;
+        QTimer::singleShot(0, &fake, [&] {
+            menuAntes = m->pnlLateral->isVisible();
+            fake.accept();
+        });
+        digitaLogin(*m, Login);
+        entra(*m, QStringLiteral("x"));
+        Formularios::remover(QStringLiteral("frmSelecionarControlador"));
+        QVERIFY(m->logado());
+        QVERIFY(!menuAntes);
+        QCOMPARE(nNivel_Usuario, 2);
+        QVERIFY(!m->spbConfig->isVisible());
+        QVERIFY(!m->spbBackup->isVisible());
+        QVERIFY(m->spbBaseConhecimento->isVisible());
+        EntradaMenu *inv = m->entrada(QStringLiteral("pnlInventario"));
+        QVERIFY(!inv->isEnabled());
+        QVERIFY(m->entrada(QStringLiteral("pnlDiagnostico"))->isEnabled());
+        fecha(*m, r);
+    }
+
+    void leavingThePickerEndsTheProgramAndClearsTheMark()
+    {
+        usuario(m_orgs[0], Login, QStringLiteral("x"), 1);
+        ScriptedResponder r;
+        auto m = janela();
+        QDialog fake;
+        Formularios::registrar(QStringLiteral("frmSelecionarControlador"), &fake);
+        QTimer::singleShot(0, &fake, [&] { fake.reject(); });
+        digitaLogin(*m, Login);
+        entra(*m, QStringLiteral("x"));
+        Formularios::remover(QStringLiteral("frmSelecionarControlador"));
+        QVERIFY(m->encerrado());
+        QVERIFY(!m->logado());
+        QCOMPARE(valor(QStringLiteral("SELECT STATUS_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO = '%2'")
+                           .arg(q(m_central), Login))
+                     .toInt(),
+                 0);
+    }
+
+    void loginWithoutALocalUserIsRefused()
+    {
+        usuario(m_orgs[0], Login, QStringLiteral("x"), 0, 0, QStringLiteral("1,1,1,1,1,1,1,1,1,1"), false);
+        ScriptedResponder r;
+        auto m = janela();
+        digitaLogin(*m, Login);
+        entra(*m, QStringLiteral("x"));
+        QVERIFY(!m->logado());
+        QCOMPARE(nID_Usuario, 0);
+        QCOMPARE(r.texts(DialogKind::Warning).size(), 1);
+        QVERIFY(!m->pnlLateral->isVisible());
+        fecha(*m, r);
+    }
+
+    void unreachableCentralAtLookupEndsTheProgram()
+    {
+        qputenv("PRIVANTO_CENTRAL_PORT", "1");
+        Configuracao::recarregar();
+        ScriptedResponder r;
+        auto m = janela();
+        r.clear();
+        digitaLogin(*m, Login);
+        qunsetenv("PRIVANTO_CENTRAL_PORT");
+        Configuracao::recarregar();
+        QCOMPARE(r.texts(DialogKind::Error),
+                 QStringList{QStringLiteral("Erro: Não foi possivel estabelecer conexão com o Servidor. \rVerifique a sua "
+                                            "Conexão com a Rede ou Internet")});
+        QVERIFY(m->encerrado());
+    }
+};
+
+QTEST_MAIN(TestLogin)
+#include "tst_login.moc"

@@ -1,0 +1,312 @@
+// Password recovery from the login panel, against provisioned central and
+// organisation databases and the local SMTP peer.
+
+#include "../platform/mail/MailTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "Configuracao.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "Provisionamento.h"
+#include "Senha.h"
+#include "TestDb.h"
+#include "CriarFormularios.h"
+#include "uFormularios.h"
+#include "uFuncoes.h"
+#include "uMenuPRIVANTO.h"
+#include "uRecupearSenha.h"
+#include "uRepositorio.h"
+
+using namespace MailTest;
+
+namespace {
+
+const QString kAntiga = QStringLiteral("senha-antiga-1");
+const QString kSuporte = QStringLiteral("suporte@exemplo.test");
+const QString kReinicio = QStringLiteral("Atenção\rO PRIVANTO AMPLIVERSO será reiniciado");
+const QString kSucesso = QStringLiteral(
+    "Envio da Senha Efetuado com Sucesso!\rVerifique a sua caixa de SPAM ou Certifique se o e-mail está "
+    "correto.\rNo caso do NÃO RECEBIMENTO, envie um e-mail para: ");
+
+// The line of the mailed text that starts with the prefix, without it.
+QString linha(const QString &texto, const QString &prefixo)
+{
+    for (const QString &l : texto.split(QLatin1Char('\n')))
+        if (l.startsWith(prefixo))
+            return l.mid(prefixo.size());
+    return {};
+}
+
+} // namespace
+
+class TestRecuperaSenha : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Connection> m_org;
+    std::unique_ptr<Connection> m_central;
+    PedidoProvisao m_pedido;
+    QTemporaryDir m_runtime;
+    TfrmRepositorio m_repo;
+    std::unique_ptr<ScriptedResponder> m_r;
+    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
+    int m_reinicios = 0;
+    QString m_login;
+
+    // A login in both copies, with the old password; EMAIL_USUARIO as given.
+    void usuario(const QString &login, const QString &email)
+    {
+        const QVariantMap p{{QStringLiteral("L"), login},
+                            {QStringLiteral("E"), email.isEmpty() ? QVariant() : QVariant(email)},
+                            {QStringLiteral("H"), Senha::hash(kAntiga)}};
+        const int cliente = m_central->scalar(QStringLiteral("SELECT MIN(ID_CLIENTE) FROM cliente")).toInt();
+        QVariantMap pc = p;
+        pc.insert(QStringLiteral("C"), cliente);
+        QVERIFY2(
+            m_central->exec(QStringLiteral("INSERT INTO usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, "
+                                           "EMAIL_USUARIO, PSW_USUARIO, STATUS_USUARIO, NIVEL_USUARIO) "
+                                           "VALUES (:C, 'Dora', :L, :E, :H, 0, 0)"),
+                            pc),
+            qPrintable(m_central->lastError()));
+        QVERIFY2(
+            m_org->exec(QStringLiteral("INSERT INTO usuario (ID_LICENCIADO, NOME_USUARIO, LOGIN_USUARIO, "
+                                       "EMAIL_USUARIO, PSW_USUARIO, STATUS_USUARIO, NIVEL_USUARIO) "
+                                       "VALUES (1, 'Dora', :L, :E, :H, 0, 0)"),
+                        p),
+            qPrintable(m_org->lastError()));
+    }
+
+    QString hashCentral(const QString &login)
+    {
+        return m_central
+            ->scalar(QStringLiteral("SELECT PSW_USUARIO FROM usuario WHERE LOGIN_USUARIO = :L"),
+                     {{QStringLiteral("L"), login}})
+            .toString();
+    }
+
+    QString hashOrganizacao(const QString &login)
+    {
+        return m_org
+            ->scalar(QStringLiteral("SELECT PSW_USUARIO FROM usuario WHERE LOGIN_USUARIO = :L"),
+                     {{QStringLiteral("L"), login}})
+            .toString();
+    }
+
+    // Looks the login up on the login panel, as the user does before "Esqueci minha senha".
+    void consulta(const QString &login)
+    {
+        m_menu->edtusuario->setText(login);
+        m_menu->pnlProximo->click();
+        QVERIFY(m_menu->spbEsqueci->isVisible());
+    }
+
+    // "Esqueci minha senha": inside the modal window, fn acts; whatever it
+    // leaves open is closed with "Sair" so the modal loop returns.
+    void esqueci(std::function<void(TfrmRecupearSenha *)> fn)
+    {
+        bool modal = false;
+        QTimer::singleShot(0, this, [&] {
+            TfrmRecupearSenha *d = frmRecupearSenha;
+            modal = QApplication::activeModalWidget() == d && !m_menu->pnlAcesso->isVisible();
+            fn(d);
+            if (d->isVisible())
+                d->findChild<QPushButton *>(QStringLiteral("spbSair"))->click();
+        });
+        m_menu->spbEsqueci->click();
+        QVERIFY(modal);
+    }
+
+    void enviar(TfrmRecupearSenha *d, const QString &digitado)
+    {
+        d->edtEmail->setText(digitado);
+        d->findChild<QPushButton *>(QStringLiteral("spbEntrar"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->enviando(), 30000);
+    }
+
+    void contaRecuperacao(const QString &senha)
+    {
+        qputenv("PRIVANTO_RECOVERY_SMTP_HOST", env("PRIVANTO_TEST_SMTP_HOST").toUtf8());
+        qputenv("PRIVANTO_RECOVERY_SMTP_PORT", env("PRIVANTO_TEST_SMTP_PORT").toUtf8());
+        qputenv("PRIVANTO_RECOVERY_SMTP_USER", env("PRIVANTO_TEST_SMTP_USER").toUtf8());
+        qputenv("PRIVANTO_RECOVERY_SMTP_PASSWORD", senha.toUtf8());
+        Configuracao::recarregar();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        requirePeers();
+        // The mail tests' reader of messages.
+        qputenv("PRIVANTO_TEST_DATA",
+                QDir::cleanPath(env("PRIVANTO_TESTS_ROOT") + QStringLiteral("/platform/mail/data"))
+                    .toUtf8());
+
+        Connection servidor(QStringLiteral("recupera-server"));
+        QVERIFY(servidor.open(TestDb::serverParams()));
+        const QString base = TestDb::createDatabase(QStringLiteral("recupera"));
+        TestDb::dropDatabase(base);
+        m_pedido.bancoCentral = base + QStringLiteral("_c");
+        m_pedido.bancoOrganizacao = base + QStringLiteral("_o");
+        m_pedido.nomeOrganizacao = QStringLiteral("ALFA");
+        m_pedido.senhaAdmin = QStringLiteral("admin");
+        const ResultadoProvisao r = Provisionar(servidor, m_pedido);
+        QVERIFY2(r.ok, qPrintable(r.erro));
+        m_org = std::make_unique<Connection>(QStringLiteral("recupera-org"));
+        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
+        m_central = std::make_unique<Connection>(QStringLiteral("recupera-central"));
+        QVERIFY(m_central->open(TestDb::serverParams(m_pedido.bancoCentral)));
+
+        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
+        qputenv("PRIVANTO_SEAL_KEY", "chave de sigilo da recuperacao");
+        qputenv("PRIVANTO_CA_FILE", env("PRIVANTO_TEST_CA_FILE").toUtf8());
+        qputenv("PRIVANTO_SUPPORT_EMAIL", kSuporte.toUtf8());
+        qunsetenv("PRIVANTO_RECOVERY_FROM");
+        TfrmRecupearSenha::setReinicio([this] { ++m_reinicios; });
+    }
+
+    void cleanupTestCase()
+    {
+        TfrmRecupearSenha::setReinicio({});
+        m_org.reset();
+        m_central.reset();
+        TestDb::dropDatabase(m_pedido.bancoCentral);
+        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
+    }
+
+    void init()
+    {
+        // A run that ended (QCoreApplication::exit) leaves this thread's event
+        // loops refusing to start; one turn of the application loop clears that.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+
+        LimparValoresSessao();
+        contaRecuperacao(env("PRIVANTO_TEST_SMTP_PASSWORD"));
+        QVERIFY(m_central->exec(
+            QStringLiteral("DELETE FROM usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'")));
+        QVERIFY(
+            m_org->exec(QStringLiteral("DELETE FROM usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'")));
+        m_reinicios = 0;
+        m_login = uniqueAddress(QStringLiteral("login.test"));
+        m_r = std::make_unique<ScriptedResponder>();
+        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
+        QVERIFY(m_menu->conectado());
+        CriarFormularios(m_menu.get());
+        QVERIFY(frmRecupearSenha);
+        m_menu->show();
+        m_r->clear();
+    }
+
+    void cleanup()
+    {
+        m_menu.reset();
+        m_r.reset();
+    }
+
+    // The mail goes to the login's own address whatever is typed, carries a new
+    // password that then logs in against both copies, and the program restarts.
+    // A refused address changes no password and still restarts.
+    void enviar_data()
+    {
+        QTest::addColumn<QString>("email");   // EMAIL_USUARIO; "%login" for the login itself, "" for none
+        QTest::addColumn<QString>("destino"); // expected recipient; "%login" likewise
+        QTest::addColumn<bool>("entregue");
+
+        const QString proprio = uniqueAddress(QStringLiteral("proprio.test"));
+        const QString recusado = uniqueAddress(QStringLiteral("recusado.invalid"));
+        QTest::newRow("own e-mail") << proprio << proprio << true;
+        QTest::newRow("no e-mail: the login") << QString() << QStringLiteral("%login") << true;
+        QTest::newRow("refused address") << recusado << recusado << false;
+    }
+    void enviar()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, destino);
+        QFETCH(bool, entregue);
+        destino.replace(QStringLiteral("%login"), m_login);
+        usuario(m_login, email);
+        consulta(m_login);
+        const QString digitado = uniqueAddress(QStringLiteral("digitado.test"));
+
+        esqueci([&](TfrmRecupearSenha *d) { enviar(d, digitado); });
+
+        QVERIFY(!spooledFor(digitado));
+        QCOMPARE(m_reinicios, 1);
+        QVERIFY(m_menu->encerrado());
+        QVERIFY(!frmRecupearSenha->isVisible());
+        const QString central = hashCentral(m_login);
+        const QString organizacao = hashOrganizacao(m_login);
+        if (!entregue) {
+            QCOMPARE(m_r->texts().size(), 2);
+            QVERIFY2(m_r->texts().at(0).startsWith(QStringLiteral("Erro ao enviar o Registro: ")),
+                     qPrintable(m_r->texts().at(0)));
+            QCOMPARE(m_r->texts().at(1), kReinicio);
+            QVERIFY(Senha::verify(central, kAntiga));
+            QVERIFY(Senha::verify(organizacao, kAntiga));
+            return;
+        }
+        QCOMPARE(m_r->texts(), (QStringList{kSucesso + kSuporte, kReinicio}));
+
+        const auto spooled = spooledFor(destino);
+        QVERIFY(spooled);
+        QCOMPARE(strings(spooled->envelope["rcpt_tos"]), QStringList{destino});
+        QCOMPARE(spooled->envelope["mail_from"].toString(), env("PRIVANTO_TEST_SMTP_USER"));
+        const QJsonObject mail = parse(spooled->message);
+        QCOMPARE(mail["subject"].toString(), QStringLiteral("RECUPERAÇÃO DA SENHA PRIVANTO AMPLIVERSO"));
+        QCOMPARE(mail["from"].toArray().at(0).toArray().at(0).toString(),
+                 QStringLiteral("PRIVANTO AMPLIVERSO"));
+        QCOMPARE(mail["to"].toArray().size(), 1);
+        QCOMPARE(mail["to"].toArray().at(0).toArray().at(1).toString(), destino);
+        const QString texto = mail["text_parts"].toArray().at(0).toObject()["text"].toString();
+        QVERIFY2(texto.startsWith(QStringLiteral(" \nPrezado Dora,\n")), qPrintable(texto));
+        QCOMPARE(linha(texto, QStringLiteral("LICENCIADO: ")), QStringLiteral("ALFA"));
+        QCOMPARE(linha(texto, QStringLiteral("EMAIL: ")), destino);
+        QCOMPARE(linha(texto, QStringLiteral("LOGIN: ")), m_login);
+        QVERIFY(!texto.contains(kAntiga));
+
+        const QString nova = linha(texto, QStringLiteral("SENHA: "));
+        QCOMPARE(nova.size(), 12);
+        QVERIFY(Senha::verify(central, nova));
+        QVERIFY(Senha::verify(organizacao, nova));
+        QVERIFY(!Senha::verify(central, kAntiga));
+        QVERIFY(!Senha::verify(organizacao, kAntiga));
+    }
+
+    // A connection failure sends nothing, changes nothing and keeps the window;
+    // "Sair" then ends the program without a restart.
+    void connectionFailureKeepsTheWindow()
+    {
+        const QString proprio = uniqueAddress(QStringLiteral("proprio.test"));
+        usuario(m_login, proprio);
+        consulta(m_login);
+        contaRecuperacao(QStringLiteral("senha-errada-da-conta"));
+        bool aberta = false;
+        esqueci([&](TfrmRecupearSenha *d) {
+            enviar(d, proprio);
+            aberta = d->isVisible() && !m_menu->encerrado();
+        });
+        QVERIFY(aberta);
+        QCOMPARE(m_r->texts().size(), 1);
+        QVERIFY2(
+            m_r->texts().at(0).startsWith(QStringLiteral(
+                "Erro na conexão ou autenticação: \rVerifique se a configuração dos servidor de e-mail está "
+                "correta ou internet on line")),
+            qPrintable(m_r->texts().at(0)));
+        QVERIFY(!spooledFor(proprio));
+        QVERIFY(Senha::verify(hashCentral(m_login), kAntiga));
+        QVERIFY(Senha::verify(hashOrganizacao(m_login), kAntiga));
+        QCOMPARE(m_reinicios, 0);
+        QVERIFY(m_menu->encerrado());
+    }
+};
+
+QTEST_MAIN(TestRecuperaSenha)
+#include "tst_recuperasenha.moc"

@@ -1,0 +1,293 @@
+// The main window: start-up, the version offer, the side menu and the exit.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Configuracao.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "Provisionamento.h"
+#include "ProvisaoTeste.h"
+#include "SqlText.h"
+#include "TestDb.h"
+#include "CriarFormularios.h"
+#include "uFormularios.h"
+#include "uFuncoes.h"
+#include "uMenuPRIVANTO.h"
+#include "uRepositorio.h"
+
+class TestMenu : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Connection> m_server;
+    PedidoProvisao m_pedido;
+    QTemporaryDir m_runtime;
+    TfrmRepositorio m_repo;
+
+    void ambiente(const QString &porta = {})
+    {
+        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path(), porta);
+        Configuracao::recarregar();
+    }
+
+    void publica(const QString &versao)
+    {
+        const QString central = quoteIdentifier(m_pedido.bancoCentral);
+        QVERIFY(m_server->execRaw(QStringLiteral("DELETE FROM %1.versao").arg(central)));
+        if (!versao.isNull())
+            QVERIFY(m_server->exec(QStringLiteral("INSERT INTO %1.versao (versao) VALUES (:V)").arg(central),
+                                   {{QStringLiteral("V"), versao}}));
+    }
+
+    int saidas()
+    {
+        return m_server
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM %1.logacesso WHERE TABELA_LOGACESSO = 'SAÍDA'")
+                         .arg(quoteIdentifier(m_pedido.bancoOrganizacao)))
+            .toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegistrarModulos();
+        m_server = std::make_unique<Connection>(QStringLiteral("menu-server"));
+        QVERIFY(m_server->open(TestDb::serverParams()));
+        m_pedido.senhaAdmin = QStringLiteral("segredo");
+        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("menu"));
+        QVERIFY2(r.ok, qPrintable(r.erro));
+    }
+
+    void cleanupTestCase()
+    {
+        TfrmMenuPRIVANTO::setFonteVersao({});
+        TestDb::dropDatabase(m_pedido.bancoCentral);
+        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
+    }
+
+    void init()
+    {
+        LimparValoresSessao();
+        ambiente();
+    }
+
+    void unreachableServerEndsTheProgram()
+    {
+        ambiente(QStringLiteral("1"));
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        QVERIFY(!menu.conectado());
+        QCOMPARE(r.texts(DialogKind::Error),
+                 QStringList{QStringLiteral("Erro: Não foi possivel estabelecer conexão com o SERVIDOR. \rVerifique a "
+                                            "sua Conexão com a Rede ou Internet")});
+    }
+
+    void captionAndUpdateOffer_data()
+    {
+        QTest::addColumn<QString>("programa");
+        QTest::addColumn<QString>("publicada");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<bool>("oferta");
+        const QString pref =
+            QStringLiteral("PRIVANTO (R) - SISTEMA AUXILIAR PARA PROGRAMAS DE ADEQUAÇÃO E SUSTENÇÃO À LGPD - V");
+        QTest::newRow("equal") << "2.1.0.7" << "2.1.0.7" << pref + "2.1.0.7" << false;
+        QTest::newRow("newer published") << "2.1.0.7" << "2.2.0.0" << pref + "2.1.0.7" << true;
+        QTest::newRow("older published") << "2.1.0.7" << "2.0.9.9" << pref + "2.1.0.7" << true;
+        QTest::newRow("trailing blank") << "2.1.0.7" << "2.1.0.7 " << pref + "2.1.0.7" << true;
+        QTest::newRow("no version") << "" << "2.1.0.7"
+                                    << pref + "A versão do sistema não pode ser identificaca" << true;
+    }
+
+    void captionAndUpdateOffer()
+    {
+        QFETCH(QString, programa);
+        QFETCH(QString, publicada);
+        QFETCH(QString, legenda);
+        QFETCH(bool, oferta);
+        publica(publicada);
+        TfrmMenuPRIVANTO::setFonteVersao([programa] { return programa; });
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        QVERIFY(menu.conectado());
+        menu.show();
+        QCOMPARE(menu.windowTitle(), legenda);
+        QCOMPARE(menu.pnlAtualizar->isVisible(), oferta);
+        QCOMPARE(menu.lblServer->text(), QStringLiteral("BD: ") + m_pedido.bancoOrganizacao + QStringLiteral(" "));
+        // the safe state of the login panel
+        QVERIFY(menu.pnlAcesso->isVisible());
+        QVERIFY(!menu.pnlLateral->isVisible());
+        QVERIFY(!menu.mskSenha->isVisible());
+        QVERIFY(!menu.spbEntrar->isVisible());
+        QCOMPARE(cFORMMGI, QStringLiteral("0"));
+        QVERIFY(r.records().isEmpty());
+        r.answerYes();
+        menu.close();
+    }
+
+    void centralFailureStillReachesTheSafeState()
+    {
+        qputenv("PRIVANTO_CENTRAL_PORT", "1");
+        Configuracao::recarregar();
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        menu.show();
+        QCOMPARE(menu.pnlCredencial->text(), QStringLiteral("Sem Conexão"));
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1); // the version check's own error
+        QVERIFY(menu.pnlAcesso->isVisible());
+        QVERIFY(!menu.pnlLateral->isVisible());
+        QVERIFY(!menu.pnlAtualizar->isVisible());
+        r.answerYes();
+        menu.close();
+    }
+
+    void secondInstanceIsFlagged()
+    {
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO primeiro;
+        primeiro.show();
+        QVERIFY(!primeiro.lblSessao->isVisible());
+        TfrmMenuPRIVANTO segundo;
+        segundo.show();
+        QVERIFY(segundo.sessaoDuplicada());
+        QVERIFY(segundo.lblSessao->isVisible());
+        QCOMPARE(segundo.lblSessao->text(), QStringLiteral("HÁ UMA SESSÃO DO SISTEMA EM EXECUÇÃO"));
+        r.answerYes();
+        r.answerYes();
+        segundo.close();
+        primeiro.close();
+    }
+
+    void exitAsksAndKeepsItsBooks()
+    {
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        menu.show();
+        nID_Usuario = 1;
+        const int antes = saidas();
+        r.answerNo();
+        QVERIFY(!menu.close());
+        QVERIFY(menu.isVisible());
+        QCOMPARE(saidas(), antes);
+        QVERIFY(menu.fdConn->isOpen());
+        QCOMPARE(r.texts(DialogKind::Question), QStringList{QStringLiteral("ATENÇÃO! \rDeseja sair do PRIVANTO?")});
+        r.answerYes();
+        QVERIFY(menu.close());
+        QCOMPARE(saidas(), antes + 1);
+        QVERIFY(!menu.fdConn->isOpen());
+        QVERIFY(!menu.FDGestor->isOpen());
+    }
+
+    void exitResetsOnlyTheMarkThisRunSet()
+    {
+        const QString central = quoteIdentifier(m_pedido.bancoCentral);
+        QVERIFY(m_server->execRaw(QStringLiteral("UPDATE %1.usuario SET STATUS_USUARIO = 2, IP_USUARIO = 'h'").arg(central)));
+        for (bool marcou : {false, true}) {
+            ScriptedResponder r;
+            TfrmMenuPRIVANTO menu;
+            menu.show();
+            menu.qryUSUCLI->setSql(QStringLiteral("SELECT * FROM usuario"));
+            QVERIFY(menu.qryUSUCLI->open());
+            menu.setMarcouSessao(marcou);
+            r.answerYes();
+            QVERIFY(menu.close());
+            const int status =
+                m_server->scalar(QStringLiteral("SELECT STATUS_USUARIO FROM %1.usuario").arg(central)).toInt();
+            QCOMPARE(status, marcou ? 0 : 2);
+        }
+    }
+
+    void sideMenuEntries()
+    {
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        menu.show();
+        QWidget comite;
+        Formularios::registrar(QStringLiteral("frmGrupoApoio"), &comite);
+        EntradaMenu *e = menu.entrada(QStringLiteral("pnlComite"));
+        QVERIFY(e);
+        QCOMPARE(e->caption(), QStringLiteral("Comitê de Privacidade e Grupo de Apoio"));
+        // an entry opened from the implementation plan is reset by the side menu
+        cFORMMGI = QStringLiteral("1");
+        QTest::mouseClick(e, Qt::LeftButton);
+        QCOMPARE(cFORMMGI, QStringLiteral("0"));
+        QVERIFY(comite.isVisible());
+        comite.hide();
+
+        // a greyed entry ignores clicks
+        QWidget diag;
+        Formularios::registrar(QStringLiteral("frmCriarDiagnostico"), &diag);
+        menu.AplicarDireitos({{QStringLiteral("MOD1_USU"), false}, {QStringLiteral("MOD2_USU"), true}});
+        EntradaMenu *d = menu.entrada(QStringLiteral("pnlDiagnostico"));
+        QVERIFY(!d->isEnabled());
+        cFORMMGI = QStringLiteral("1");
+        QTest::mouseClick(d, Qt::LeftButton);
+        QVERIFY(!diag.isVisible());
+        QCOMPARE(cFORMMGI, QStringLiteral("1"));
+        QVERIFY(menu.entrada(QStringLiteral("pnlInventario"))->isEnabled());
+
+        // the controller-dependent entries hide and come back
+        menu.pnlLateral->show();
+        menu.ConfigurarMenu();
+        QVERIFY(!menu.entrada(QStringLiteral("pnlDPO"))->isVisible());
+        QVERIFY(menu.entrada(QStringLiteral("pnlAgente"))->isVisible());
+        menu.MostrarMenuAgente();
+        QVERIFY(menu.entrada(QStringLiteral("pnlDPO"))->isVisible());
+        Formularios::remover(QStringLiteral("frmGrupoApoio"));
+        Formularios::remover(QStringLiteral("frmCriarDiagnostico"));
+        r.answerYes();
+        menu.close();
+    }
+
+    void updateOfferNeedsTheCaptcha()
+    {
+        publica(QStringLiteral("9.9.9.9"));
+        QStringList iniciados;
+        TfrmMenuPRIVANTO::setIniciarAtualizador([&](const QString &programa) {
+            iniciados << programa;
+            return false; // not there: the program ends all the same
+        });
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        menu.show();
+        QVERIFY(menu.pnlAtualizar->isVisible());
+        r.answerCaptcha(false);
+        menu.spbAtualizar->click();
+        QVERIFY(iniciados.isEmpty());
+        QVERIFY(!menu.encerrado());
+        QVERIFY(menu.pnlAtualizar->isVisible());
+        QCOMPARE(nEXCLUIR, 0);
+        r.answerCaptcha(true);
+        menu.spbAtualizar->click();
+        QCOMPARE(iniciados.size(), 1);
+        QVERIFY(iniciados.first().endsWith(QStringLiteral("/PRIVANTO_UPDATE")));
+        QVERIFY(menu.encerrado());
+        QCOMPARE(r.records().at(0).request.lines,
+                 (QStringList{QStringLiteral("Você está solicitando a Atualização do"), QStringLiteral("SISTEMA PRIVANTO"),
+                              QStringLiteral("DIGITE O CAPTCHA e CONFIRME A ATUALIZAÇÃO")}));
+        TfrmMenuPRIVANTO::setIniciarAtualizador({});
+        QCoreApplication::processEvents(); // the ended program's quit request
+    }
+
+    void backupChecksTheSettingsFolder()
+    {
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        menu.show();
+        QVERIFY(menu.qryConfig->open());
+        menu.spbBackup->click();
+        QVERIFY(r.texts(DialogKind::Warning)
+                    .contains(QStringLiteral("O Caminho de Destinho para Armazenar o Backup não foi Configurado\rAcesse a "
+                                             "Função de Configuração no Rodapé do Painel de Controle ")));
+        r.answerYes();
+        menu.close();
+    }
+};
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"

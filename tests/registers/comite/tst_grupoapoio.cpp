@@ -1,0 +1,605 @@
+// The privacy committee and support group: the docked register of members,
+// their editing and order, the listing, the nomination term and the agenda.
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "Clock.h"
+#include "Configuracao.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "GuiTeste.h"
+#include "ProvisaoTeste.h"
+#include "ReportDocument.h"
+#include "ReportPreview.h"
+#include "TestDb.h"
+#include "uAgendaApoio.h"
+#include "uControladorAtual.h"
+#include "CriarFormularios.h"
+#include "uFormularios.h"
+#include "uFuncoes.h"
+#include "uGrupoApoio.h"
+#include "uMenuPRIVANTO.h"
+#include "uRelComite.h"
+#include "uRelTermoDPO.h"
+#include "uRepositorio.h"
+
+namespace {
+
+struct Membro
+{
+    QString nome;
+    int ordem;
+    int tipo;
+};
+
+void digita(QWidget *w, const QString &texto)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->clear();
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        m->clear();
+    if (!texto.isEmpty())
+        QTest::keyClicks(w, texto);
+}
+
+} // namespace
+
+class TestGrupoApoio : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Connection> m_server;
+    std::unique_ptr<Connection> m_org;
+    PedidoProvisao m_pedido;
+    QTemporaryDir m_runtime;
+    TfrmRepositorio m_repo;
+    std::unique_ptr<ScriptedResponder> m_r;
+    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
+    int m_ctl = 0;
+    int m_outro = 0;
+    std::shared_ptr<ReportDocument> m_doc;
+
+    void execOrg(const QString &sql, const QVariantMap &params = {})
+    {
+        QVERIFY2(m_org->exec(sql, params), qPrintable(m_org->lastError() + QStringLiteral(" [") + sql + u']'));
+    }
+
+    QVariant org(const QString &sql, const QVariantMap &params = {})
+    {
+        return m_org->scalar(sql, params);
+    }
+
+    int controlador(const QString &nome)
+    {
+        execOrg(QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR, RESP_CONTROLADOR, "
+                               "CNPJCPF_CONTROLADOR, TXTCOMITE_CONTROLADOR) VALUES (1, :N, 'RESP LEGAL', "
+                               "'11222333000181', 'TEXTO GRAVADO DO TERMO')"),
+                {{QStringLiteral("N"), nome}});
+        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+    }
+
+    int membro(int ctl, const Membro &m)
+    {
+        execOrg(QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
+                               "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, COMITE_GRUPOAPOIO, ORDEM) "
+                               "VALUES (1, :C, :N, 'a@b.com.br', 'FUNCAO', :T, :O)"),
+                {{QStringLiteral("C"), ctl},
+                 {QStringLiteral("N"), m.nome},
+                 {QStringLiteral("T"), m.tipo},
+                 {QStringLiteral("O"), m.ordem}});
+        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+    }
+
+    // "NAME:ORDER" of the open controller's members as stored, in list order.
+    QStringList gravados()
+    {
+        QStringList out;
+        QSqlQuery q(m_org->db());
+        q.prepare(QStringLiteral("SELECT NME_GRUPOAPOIO, ORDEM FROM grupoapoio WHERE ID_CONTROLADOR = :C "
+                                 "ORDER BY ORDEM, ID_GRUPOAPOIO"));
+        q.bindValue(QStringLiteral(":C"), m_ctl);
+        q.exec();
+        while (q.next())
+            out << q.value(0).toString() + u':' + q.value(1).toString();
+        return out;
+    }
+
+    QStringList logs()
+    {
+        QStringList out;
+        QSqlQuery q(m_org->db());
+        q.exec(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO"));
+        while (q.next())
+            out << q.value(0).toString() + u'|' + QString::fromUtf8(q.value(1).toByteArray());
+        return out;
+    }
+
+    TfrmGrupoApoio *abre()
+    {
+        m_menu->entrada(QStringLiteral("pnlComite"))->click();
+        return frmGrupoApoio;
+    }
+
+    QString pagina(TfrmGrupoApoio *f)
+    {
+        auto *p = w<QTabWidget>(f, "pgcGA");
+        return p->currentWidget()->objectName();
+    }
+
+    bool modoEdicao(TfrmGrupoApoio *f)
+    {
+        return w<QPushButton>(f, "spbSalvar")->isEnabled() && w<QPushButton>(f, "spbCancelar")->isEnabled() &&
+               !w<QPushButton>(f, "spbNovo")->isEnabled() && !w<QPushButton>(f, "spbVoltar")->isEnabled() &&
+               w<QWidget>(f, "pnlDetalhe")->isEnabled();
+    }
+
+    bool modoNavegacao(TfrmGrupoApoio *f)
+    {
+        for (const char *b : {"spbNovo", "spbEditar", "spbExcluir", "spbImprimir", "spbTermo", "spbVoltar"})
+            if (!w<QPushButton>(f, b)->isEnabled())
+                return false;
+        return !w<QPushButton>(f, "spbSalvar")->isEnabled() && !w<QPushButton>(f, "spbCancelar")->isEnabled() &&
+               !w<QWidget>(f, "pnlDetalhe")->isEnabled();
+    }
+
+    void preenche(TfrmGrupoApoio *f, const QString &nome, const QString &funcao, const QString &email)
+    {
+        digita(w<QLineEdit>(f, "edtNome"), nome);
+        digita(w<QLineEdit>(f, "edtFuncao"), funcao);
+        digita(w<QLineEdit>(f, "edtEmail"), email);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<Connection>(QStringLiteral("ga-server"));
+        QVERIFY(m_server->open(TestDb::serverParams()));
+        m_pedido.senhaAdmin = QStringLiteral("segredo");
+        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("grupoapoio"));
+        QVERIFY2(r.ok, qPrintable(r.erro));
+        m_org = std::make_unique<Connection>(QStringLiteral("ga-org"));
+        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
+        ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> d) { m_doc = std::move(d); });
+    }
+
+    void cleanupTestCase()
+    {
+        ReportPreview::setShowHook({});
+        m_org.reset();
+        TestDb::dropDatabase(m_pedido.bancoCentral);
+        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
+    }
+
+    void init()
+    {
+        LimparValoresSessao();
+        ControladorAtual::instancia().limpar();
+        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
+        Configuracao::recarregar();
+        execOrg(QStringLiteral("DROP TRIGGER IF EXISTS trg_recusa"));
+        execOrg(QStringLiteral("DELETE FROM planoacaoinventario"));
+        execOrg(QStringLiteral("DELETE FROM itemdiagnostico"));
+        execOrg(QStringLiteral("DELETE FROM controlador"));
+        execOrg(QStringLiteral("DELETE FROM logacesso"));
+        m_r = std::make_unique<ScriptedResponder>();
+        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
+        QVERIFY(m_menu->conectado());
+        CriarFormularios(m_menu.get());
+        m_menu->show();
+        m_menu->pnlLateral->show();
+        QVERIFY(frmGrupoApoio);
+        QCOMPARE(frmGrupoApoio->window(), static_cast<QWidget *>(m_menu.get())); // docked
+        nNivel_Usuario = 0;
+        nID_Usuario = 1;
+        m_ctl = controlador(QStringLiteral("CONTROLADOR UM"));
+        m_outro = controlador(QStringLiteral("CONTROLADOR DOIS"));
+        QVERIFY(AbrirControlador(m_ctl, true));
+        QCOMPARE(nID_Controlador, m_ctl);
+        m_doc.reset();
+        m_r->clear();
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(m_r->unexpected(), 0);
+        m_menu.reset();
+        m_r.reset();
+    }
+
+    // ---------------------------------------------------------------- showing and closing
+
+    void mostraEFecha_data()
+    {
+        QTest::addColumn<bool>("peloMGI");
+        QTest::addColumn<int>("larguraFinal");
+        QTest::newRow("side menu") << false << 300;
+        QTest::newRow("implementation manager") << true << 0;
+    }
+
+    void mostraEFecha()
+    {
+        QFETCH(bool, peloMGI);
+        QFETCH(int, larguraFinal);
+        membro(m_ctl, {QStringLiteral("B"), 2, 1});
+        membro(m_ctl, {QStringLiteral("A"), 1, 0});
+        membro(m_outro, {QStringLiteral("OUTRO"), 1, 0});
+        TfrmGrupoApoio *f = nullptr;
+        if (peloMGI) {
+            cFORMMGI = QStringLiteral("1");
+            f = frmGrupoApoio;
+            f->show();
+        } else {
+            cFORMMGI = QStringLiteral("1");
+            f = abre(); // the side-menu entry resets the hand-over value
+            QCOMPARE(cFORMMGI, QStringLiteral("0"));
+        }
+        QVERIFY(f->isVisible());
+        QCOMPARE(m_menu->pnlLateral->width(), 0);
+        QCOMPARE(pagina(f), QStringLiteral("tsGeral"));
+        QVERIFY(modoNavegacao(f));
+        // Only the open controller's members, by ORDEM.
+        QAbstractItemModel *m = f->dbgGA->model();
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("A"));
+        QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("NOME DO MEMBRO"));
+        clica(f, "spbVoltar");
+        QVERIFY(!f->isVisible());
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), larguraFinal);
+        const QString det = QStringLiteral("Acesso ao Cadastro de Equipe de Trabalho");
+        QVERIFY(logs().contains(QStringLiteral("ENTROU COMITE DE PRIVACIDADE|") + det));
+        QVERIFY(logs().contains(QStringLiteral("SAIU COMITE DE PRIVACIDADE|") + det));
+    }
+
+    // ---------------------------------------------------------------- new and edit
+
+    void novoMembro_data()
+    {
+        QTest::addColumn<QList<int>>("ordens");
+        QTest::addColumn<int>("esperado");
+        QTest::newRow("first member") << QList<int>{} << 1;
+        QTest::newRow("after 1 2 5") << QList<int>{1, 2, 5} << 6;
+    }
+
+    void novoMembro()
+    {
+        QFETCH(QList<int>, ordens);
+        QFETCH(int, esperado);
+        for (int o : ordens)
+            membro(m_ctl, {QStringLiteral("M%1").arg(o), o, 0});
+        membro(m_outro, {QStringLiteral("ALHEIO"), 50, 0}); // another controller's numbers do not count
+        TfrmGrupoApoio *f = abre();
+        clica(f, "spbNovo");
+        QCOMPARE(pagina(f), QStringLiteral("tsDetalhe"));
+        QVERIFY(modoEdicao(f));
+        QVERIFY(w<QRadioButton>(f, "rbComite")->isChecked());
+        preenche(f, QStringLiteral("NOVO"), QStringLiteral("DPO"), QStringLiteral("novo@empresa.com.br"));
+        clica(f, "rbInterno");
+        digita(w<QPlainTextEdit>(f, "mmDetalhe"), QStringLiteral("coordena o grupo"));
+        clica(f, "spbSalvar");
+        QCOMPARE(m_r->texts(), QStringList());
+        QCOMPARE(pagina(f), QStringLiteral("tsGeral"));
+        QVERIFY(modoNavegacao(f));
+        QSqlQuery q(m_org->db());
+        QVERIFY(q.exec(QStringLiteral("SELECT ID_LICENCIADO, ID_CONTROLADOR, ORDEM, COMITE_GRUPOAPOIO, "
+                                      "FUNCAO_GRUPOAPOIO, EMAIL_GRUPOAPOIO, DET_GRUPOAPOIO FROM grupoapoio "
+                                      "WHERE NME_GRUPOAPOIO = 'NOVO'")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(1).toInt(), m_ctl);
+        QCOMPARE(q.value(2).toInt(), esperado);
+        QCOMPARE(q.value(3).toInt(), 2);
+        QCOMPARE(q.value(4).toString(), QStringLiteral("DPO"));
+        QCOMPARE(q.value(5).toString(), QStringLiteral("novo@empresa.com.br"));
+        QCOMPARE(QString::fromUtf8(q.value(6).toByteArray()), QStringLiteral("coordena o grupo"));
+        QVERIFY(!q.next());
+    }
+
+    void validacao_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("funcao");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("mensagem"); // empty: stored
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("bad e-mail") << "N" << "F" << "sem-arroba" << "E-mail do Inválido" << "edtEmail";
+        QTest::newRow("bad e-mail before empty function")
+            << "N" << "" << "x@" << "E-mail do Inválido" << "edtEmail";
+        QTest::newRow("empty e-mail") << "N" << "F" << "" << "O E-mail é preenchimento obrigatório" << "edtEmail";
+        QTest::newRow("blank e-mail") << "N" << "F" << "   " << "O E-mail é preenchimento obrigatório"
+                                      << "edtEmail";
+        QTest::newRow("empty function, valid e-mail")
+            << "N" << "" << "a@b.com" << "A função é preenchimento obrigatório" << "edtFuncao";
+        QTest::newRow("empty name") << "" << "F" << "a@b.com" << "" << "";
+    }
+
+    void validacao()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, funcao);
+        QFETCH(QString, email);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        TfrmGrupoApoio *f = abre();
+        m_menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_menu.get()));
+        clica(f, "spbNovo");
+        preenche(f, nome, funcao, email);
+        clica(f, "spbSalvar");
+        const int gravadosAgora = org(QStringLiteral("SELECT COUNT(*) FROM grupoapoio")).toInt();
+        if (mensagem.isEmpty()) {
+            QCOMPARE(m_r->texts(), QStringList());
+            QCOMPARE(gravadosAgora, 1);
+            QVERIFY(modoNavegacao(f));
+            return;
+        }
+        QCOMPARE(m_r->texts(), QStringList{mensagem});
+        QCOMPARE(gravadosAgora, 0);
+        QVERIFY(modoEdicao(f));
+        QCOMPARE(pagina(f), QStringLiteral("tsDetalhe"));
+        QCOMPARE(QApplication::focusWidget(), w<QWidget>(f, qPrintable(foco)));
+        QCOMPARE(w<QLineEdit>(f, "edtEmail")->text(), email); // the input stays
+    }
+
+    void editarECancelar()
+    {
+        const int id = membro(m_ctl, {QStringLiteral("ANTES"), 1, 0});
+        TfrmGrupoApoio *f = abre();
+        clica(f, "spbEditar");
+        QVERIFY(modoEdicao(f));
+        digita(w<QLineEdit>(f, "edtNome"), QStringLiteral("CANCELADO"));
+        clica(f, "spbCancelar");
+        QVERIFY(modoNavegacao(f));
+        QCOMPARE(pagina(f), QStringLiteral("tsGeral"));
+        QCOMPARE(w<QLineEdit>(f, "edtNome")->text(), QStringLiteral("ANTES"));
+
+        clica(f, "spbEditar");
+        digita(w<QLineEdit>(f, "edtNome"), QStringLiteral("DEPOIS"));
+        clica(f, "rbExterno");
+        clica(f, "spbSalvar");
+        QVERIFY(modoNavegacao(f));
+        QCOMPARE(org(QStringLiteral("SELECT CONCAT(NME_GRUPOAPOIO, '/', COMITE_GRUPOAPOIO) FROM grupoapoio "
+                                    "WHERE ID_GRUPOAPOIO = :I"),
+                     {{QStringLiteral("I"), id}})
+                     .toString(),
+                 QStringLiteral("DEPOIS/1"));
+    }
+
+    // A write the database refuses shows its text and keeps the member on screen.
+    void gravacaoRecusada()
+    {
+        execOrg(QStringLiteral("CREATE TRIGGER trg_recusa BEFORE INSERT ON grupoapoio FOR EACH ROW "
+                               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'recusado pelo banco'"));
+        TfrmGrupoApoio *f = abre();
+        clica(f, "spbNovo");
+        preenche(f, QStringLiteral("TEIMOSO"), QStringLiteral("F"), QStringLiteral("t@e.com"));
+        clica(f, "spbSalvar");
+        QCOMPARE(m_r->texts().size(), 1);
+        QVERIFY(m_r->texts().first().startsWith(QStringLiteral("Erro ao Cadastrar Novo Membro do Grupo: ")));
+        QVERIFY(m_r->texts().first().contains(QStringLiteral("recusado pelo banco")));
+        QVERIFY(modoEdicao(f));
+        QCOMPARE(w<QLineEdit>(f, "edtNome")->text(), QStringLiteral("TEIMOSO"));
+        execOrg(QStringLiteral("DROP TRIGGER trg_recusa"));
+        clica(f, "spbSalvar");
+        QVERIFY(modoNavegacao(f));
+        QCOMPARE(gravados(), QStringList{QStringLiteral("TEIMOSO:1")});
+    }
+
+    // ---------------------------------------------------------------- deleting
+
+    void excluir()
+    {
+        const int a = membro(m_ctl, {QStringLiteral("A"), 1, 0});
+        membro(m_ctl, {QStringLiteral("B"), 2, 0});
+        execOrg(QStringLiteral("INSERT INTO planoacaoinventario (TITULO_PLANOINV, ID_GRUPOAPOIO, STATUS_PLANOINV) "
+                               "VALUES ('ITEM', :G, 'A FAZER')"),
+                {{QStringLiteral("G"), a}});
+        TfrmGrupoApoio *f = abre();
+        QVERIFY(f->qryGA->locate(QStringLiteral("ID_GRUPOAPOIO"), a));
+        const QString pergunta = QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\r"
+                                                "A exlusão causará a perda total das lançamentos vinculadss");
+        m_r->answerNo();
+        clica(f, "spbExcluir");
+        QCOMPARE(m_r->texts(), QStringList{pergunta});
+        QCOMPARE(f->qryGA->recordCount(), 2);
+        QCOMPARE(pagina(f), QStringLiteral("tsGeral"));
+
+        m_r->answerWith([this](const DialogRequest &) {
+            return QVariant(pagina(frmGrupoApoio) == QStringLiteral("tsDetalhe"));
+        });
+        clica(f, "spbExcluir");
+        QCOMPARE(f->qryGA->recordCount(), 1);
+        QCOMPARE(gravados().size(), 2); // pending until the form closes
+        clica(f, "spbVoltar");
+        QCOMPARE(gravados(), QStringList{QStringLiteral("B:2")});
+        // The action-plan item stays, without its responsible member.
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM planoacaoinventario WHERE TITULO_PLANOINV = 'ITEM' "
+                                    "AND ID_GRUPOAPOIO IS NULL"))
+                     .toInt(),
+                 1);
+    }
+
+    // ---------------------------------------------------------------- moving
+
+    void mover_data()
+    {
+        QTest::addColumn<QList<int>>("ordens"); // members A, B, C... with these numbers
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QStringList>("depois");
+        QTest::addColumn<QString>("atual"); // the row the cursor stays on
+        QTest::newRow("first up") << QList<int>{1, 2, 3} << 0 << "spbCima"
+                                  << QStringList{"A:1", "B:2", "C:3"} << "A";
+        QTest::newRow("last down") << QList<int>{1, 2, 3} << 2 << "spbBaixo"
+                                   << QStringList{"A:1", "B:2", "C:3"} << "C";
+        QTest::newRow("middle down") << QList<int>{1, 2, 3} << 1 << "spbBaixo"
+                                     << QStringList{"A:1", "C:2", "B:3"} << "B";
+        QTest::newRow("middle up") << QList<int>{1, 2, 3} << 1 << "spbCima"
+                                   << QStringList{"B:1", "A:2", "C:3"} << "B";
+        QTest::newRow("gap 1 and 3") << QList<int>{1, 3} << 0 << "spbBaixo" << QStringList{"B:1", "A:3"} << "A";
+        QTest::newRow("equal numbers") << QList<int>{2, 2} << 0 << "spbBaixo" << QStringList{"B:2", "A:3"}
+                                       << "A";
+    }
+
+    void mover()
+    {
+        QFETCH(QList<int>, ordens);
+        QFETCH(int, linha);
+        QFETCH(QString, botao);
+        QFETCH(QStringList, depois);
+        QFETCH(QString, atual);
+        for (int i = 0; i < ordens.size(); ++i)
+            membro(m_ctl, {QString(QChar(u'A' + i)), ordens.at(i), 0});
+        TfrmGrupoApoio *f = abre();
+        QVERIFY(f->qryGA->moveTo(linha));
+        QCOMPARE(f->qryGA->value(QStringLiteral("NME_GRUPOAPOIO")).toString(), QString(QChar(u'A' + linha)));
+        clica(f, qPrintable(botao));
+        QCOMPARE(gravados(), depois);
+        QCOMPARE(f->qryGA->value(QStringLiteral("NME_GRUPOAPOIO")).toString(), atual);
+        QStringList naGrade;
+        for (int r = 0; r < f->dbgGA->model()->rowCount(); ++r)
+            naGrade << f->dbgGA->model()->index(r, 1).data().toString() + u':' +
+                           f->dbgGA->model()->index(r, 0).data().toString();
+        QCOMPARE(naGrade, depois);
+    }
+
+    // ---------------------------------------------------------------- printing
+
+    void tipoComite()
+    {
+        QCOMPARE(TfrmGrupoApoio::TipoComite(0), QStringLiteral("COMITE LGPD"));
+        QCOMPARE(TfrmGrupoApoio::TipoComite(1), QStringLiteral("COLABORADOR EXT"));
+        QCOMPARE(TfrmGrupoApoio::TipoComite(2), QStringLiteral("COLABORADOR INT"));
+        QCOMPARE(TfrmGrupoApoio::TipoComite(3), QString());
+        QCOMPARE(TfrmGrupoApoio::TipoComite(QVariant()), QString());
+    }
+
+    void listagem()
+    {
+        membro(m_ctl, {QStringLiteral("MEMBRO COMITE"), 1, 0});
+        membro(m_ctl, {QStringLiteral("MEMBRO EXTERNO"), 2, 1});
+        membro(m_ctl, {QStringLiteral("MEMBRO INTERNO"), 3, 2});
+        membro(m_outro, {QStringLiteral("MEMBRO ALHEIO"), 1, 0});
+        TfrmGrupoApoio *f = abre();
+        clica(f, "spbImprimir");
+        QVERIFY(m_doc);
+        QCOMPARE(m_doc->title, QStringLiteral("LISTAGEM GERAL"));
+        const QString texto = m_doc->texts().join(u'\n');
+        for (const char *t : {"MEMBRO COMITE", "MEMBRO EXTERNO", "MEMBRO INTERNO", "COMITE LGPD", "COLABORADOR EXT",
+                              "COLABORADOR INT", "COMITÊ DE PRIVACIDADE", "CONTROLADOR UM"})
+            QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
+        QVERIFY(!texto.contains(QStringLiteral("MEMBRO ALHEIO")));
+        QVERIFY(logs().contains(
+            QStringLiteral("IMPRIMIU LISTAGEM COMITE DE PRIVACIDADE|Acesso ao Cadastro de Equipe de Trabalho")));
+    }
+
+    void termo()
+    {
+        membro(m_ctl, {QStringLiteral("MEMBRO COMITE"), 1, 0});
+        membro(m_ctl, {QStringLiteral("MEMBRO EXTERNO"), 2, 1});
+        TfrmGrupoApoio *f = abre();
+        // The editor's unsaved text is not printed.
+        Dataset *reg = ControladorAtual::instancia().registro();
+        QVERIFY(reg->edit());
+        reg->setValue(QStringLiteral("TXTCOMITE_CONTROLADOR"), QStringLiteral("TEXTO NAO GRAVADO"));
+        QString erro;
+        m_doc = frmRelTermoNomeacao->Preparar(&erro);
+        reg->cancel();
+        QVERIFY2(m_doc, qPrintable(erro));
+        const QString texto = m_doc->texts().join(u'\n');
+        QVERIFY(texto.contains(QStringLiteral("TEXTO GRAVADO DO TERMO")));
+        QVERIFY(!texto.contains(QStringLiteral("TEXTO NAO GRAVADO")));
+        QVERIFY(texto.contains(QStringLiteral("MEMBROS DO COMITE")));
+        QVERIFY(texto.contains(QStringLiteral("MEMBRO COMITE")));
+        QVERIFY(!texto.contains(QStringLiteral("MEMBRO EXTERNO")));
+        const QString data = TfrmRelTermoDPO::DataPorExtenso(Clock::today());
+        QVERIFY(texto.contains(data));
+        QVERIFY(texto.contains(TfrmRelTermoDPO::CarimboDocumento(QStringLiteral("11222333000181"), data)));
+        QCOMPARE(f->qryGA->recordCount(), 2); // the register's list is left whole
+    }
+
+    // "Termo" shows the term editor with the list narrowed to the committee.
+    void botaoTermo()
+    {
+        membro(m_ctl, {QStringLiteral("C"), 1, 0});
+        membro(m_ctl, {QStringLiteral("E"), 2, 1});
+        QDialog editor;
+        Formularios::registrar(QStringLiteral("frmEditarTermosComite"), &editor);
+        TfrmGrupoApoio *f = abre();
+        int durante = -1;
+        QTimer::singleShot(0, &editor, [&] {
+            durante = f->qryGA->recordCount();
+            editor.accept();
+        });
+        clica(f, "spbTermo");
+        Formularios::remover(QStringLiteral("frmEditarTermosComite"));
+        QCOMPARE(durante, 1);
+        QCOMPARE(f->qryGA->recordCount(), 2);
+    }
+
+    // ---------------------------------------------------------------- the agenda
+
+    void agenda()
+    {
+        const int g = membro(m_ctl, {QStringLiteral("RESPONSAVEL"), 1, 0});
+        const int outro = membro(m_ctl, {QStringLiteral("OUTRO"), 2, 0});
+        Dataset item(m_menu->fdConn);
+        item.setSql(QStringLiteral("SELECT * FROM itemdiagnostico WHERE ID_LOTEDIAGNOSTICO = :L"));
+        item.setParam(QStringLiteral("L"), 7);
+        frmAgendaApoio->setItemDiagnostico(&item);
+        auto *total = w<QLabel>(frmAgendaApoio, "lblTotal");
+
+        // No diagnostics yet: the query runs on the empty table.
+        frmAgendaApoio->show();
+        QCOMPARE(total->text(), QStringLiteral("000"));
+        QCOMPARE(m_r->texts(), QStringList());
+        clica(frmAgendaApoio, "spbOk");
+        QVERIFY(!frmAgendaApoio->isVisible());
+
+        for (int lote : {7, 8})
+            execOrg(QStringLiteral("INSERT INTO lotediagnostico (ID_LOTEDIAGNOSTICO, ID_CONTROLADOR) VALUES (:L, :C)"),
+                    {{QStringLiteral("L"), lote}, {QStringLiteral("C"), m_ctl}});
+        const auto acao = [&](int lote, int membroId, const char *ini, const char *sug) {
+            execOrg(QStringLiteral("INSERT INTO itemdiagnostico (ID_LOTEDIAGNOSTICO, ID_GRUPOAPOIO, "
+                                   "INIACAO_DIAGNOSTICO, FIMACAO_DIAGNOSTICO, DESCSUG_DIAGNOSTICO, "
+                                   "RESPACAO_DIAGNOSTICO) VALUES (:L, :G, :I, '2030-01-01', :S, 'RESPONSAVEL')"),
+                    {{QStringLiteral("L"), lote},
+                     {QStringLiteral("G"), membroId},
+                     {QStringLiteral("I"), QString::fromLatin1(ini)},
+                     {QStringLiteral("S"), QString::fromLatin1(sug)}});
+        };
+        acao(7, g, "2025-03-01", "SEGUNDA");
+        acao(7, g, "2025-01-01", "PRIMEIRA");
+        acao(7, outro, "2025-01-01", "DE OUTRO");
+        acao(8, g, "2025-01-01", "OUTRO LOTE");
+        QVERIFY(item.open());
+        QVERIFY(item.locate(QStringLiteral("DESCSUG_DIAGNOSTICO"), QStringLiteral("SEGUNDA")));
+        frmAgendaApoio->show();
+        QCOMPARE(total->text(), QStringLiteral("002"));
+        QCOMPARE(w<QLabel>(frmAgendaApoio, "lblResponsavel")->text(), QStringLiteral("RESPONSAVEL"));
+        QStringList sugestoes;
+        for (auto *m : frmAgendaApoio->findChildren<QPlainTextEdit *>(QStringLiteral("mmSugestao"))) {
+            QVERIFY(m->isReadOnly());
+            sugestoes << m->toPlainText();
+        }
+        QCOMPARE(sugestoes, (QStringList{QStringLiteral("PRIMEIRA"), QStringLiteral("SEGUNDA")}));
+        clica(frmAgendaApoio, "spbOk");
+        frmAgendaApoio->setItemDiagnostico(nullptr);
+    }
+};
+
+QTEST_MAIN(TestGrupoApoio)
+#include "tst_grupoapoio.moc"

@@ -1,0 +1,159 @@
+// The editor of the committee's nomination term.
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include "Connection.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "GuiTeste.h"
+#include "ProvisaoTeste.h"
+#include "ReportDocument.h"
+#include "ReportPreview.h"
+#include "RichTextEditor.h"
+#include "Rtf.h"
+#include "TestDb.h"
+#include "uControladorAtual.h"
+#include "uEditarTermosComite.h"
+#include "CriarFormularios.h"
+#include "uFormularios.h"
+#include "uFuncoes.h"
+#include "uMenuPRIVANTO.h"
+#include "uRepositorio.h"
+
+class TestTermoComite : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Connection> m_server;
+    std::unique_ptr<Connection> m_org;
+    PedidoProvisao m_pedido;
+    QTemporaryDir m_runtime;
+    TfrmRepositorio m_repo;
+    std::unique_ptr<ScriptedResponder> m_r;
+    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
+    std::shared_ptr<ReportDocument> m_doc;
+
+    QString termoGravado()
+    {
+        return Rtf::toPlainText(m_org->scalar(QStringLiteral("SELECT TXTCOMITE_CONTROLADOR FROM controlador")).toByteArray());
+    }
+    int logs(const QString &detalhe)
+    {
+        return m_org
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM logacesso WHERE TABELA_LOGACESSO = 'TERMO DE NOMEAÇÃO' AND "
+                                    "LOG_LOGACESSO = :D"),
+                     {{QStringLiteral("D"), detalhe}})
+            .toInt();
+    }
+    void digitaNoTermo(TfrmEditarTermosComite *f, const QString &texto)
+    {
+        QTextEdit *e = f->rteTermo->editor();
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<Connection>(QStringLiteral("tc-server"));
+        QVERIFY(m_server->open(TestDb::serverParams()));
+        m_pedido.senhaAdmin = QStringLiteral("segredo");
+        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("termocomite"));
+        QVERIFY2(r.ok, qPrintable(r.erro));
+        m_org = std::make_unique<Connection>(QStringLiteral("tc-org"));
+        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
+        ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> d) { m_doc = std::move(d); });
+    }
+
+    void cleanupTestCase()
+    {
+        ReportPreview::setShowHook({});
+        m_org.reset();
+        TestDb::dropDatabase(m_pedido.bancoCentral);
+        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
+    }
+
+    void init()
+    {
+        LimparValoresSessao();
+        ControladorAtual::instancia().limpar();
+        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
+        QVERIFY(m_org->execRaw(QStringLiteral("DELETE FROM controlador")));
+        QVERIFY(m_org->execRaw(QStringLiteral("DELETE FROM logacesso")));
+        QVERIFY(m_org->execRaw(QStringLiteral(
+            "INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR, RESP_CONTROLADOR, CNPJCPF_CONTROLADOR, "
+            "TXTCOMITE_CONTROLADOR) VALUES (1, 'CONTROLADOR UM', 'RESP', '11222333000181', 'TEXTO GRAVADO')")));
+        m_r = std::make_unique<ScriptedResponder>();
+        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
+        CriarFormularios(m_menu.get());
+        m_menu->show();
+        nNivel_Usuario = 0;
+        nID_Usuario = 1;
+        QVERIFY(AbrirControlador(m_org->scalar(QStringLiteral("SELECT ID_CONTROLADOR FROM controlador")).toInt(), true));
+        m_doc.reset();
+        m_r->clear();
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(m_r->unexpected(), 0);
+        if (frmEditarTermosComite)
+            frmEditarTermosComite->hide();
+        m_menu.reset();
+        m_r.reset();
+    }
+
+    void savesTheTypedTermAndStaysOpen()
+    {
+        TfrmEditarTermosComite *f = frmEditarTermosComite;
+        QVERIFY(f);
+        QCOMPARE(Formularios::form(QStringLiteral("frmEditarTermosComite")), static_cast<QWidget *>(f));
+        f->show();
+        QVERIFY(ControladorAtual::instancia().registro()->isEditing());
+        QCOMPARE(f->rteTermo->editor()->toPlainText(), QStringLiteral("TEXTO GRAVADO"));
+        digitaNoTermo(f, QStringLiteral("NOVO TERMO"));
+        clica(f, "spbSalvar");
+        QCOMPARE(termoGravado(), QStringLiteral("NOVO TERMO"));
+        QCOMPARE(logs(QStringLiteral("Acesso ao Termo de Nomeação do Comite de Privacidade")), 1);
+        QVERIFY(f->isVisible());
+        QCOMPARE(ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")), QStringLiteral("CONTROLADOR UM"));
+    }
+
+    void cancelAndBackDropTheEdit()
+    {
+        TfrmEditarTermosComite *f = frmEditarTermosComite;
+        f->show();
+        digitaNoTermo(f, QStringLiteral("DESCARTAR"));
+        clica(f, "spbCancelar");
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->rteTermo->editor()->toPlainText(), QStringLiteral("TEXTO GRAVADO"));
+        digitaNoTermo(f, QStringLiteral("DESCARTAR DE NOVO"));
+        clica(f, "spbVoltar");
+        QVERIFY(!f->isVisible());
+        QVERIFY(!ControladorAtual::instancia().registro()->isEditing());
+        QCOMPARE(termoGravado(), QStringLiteral("TEXTO GRAVADO"));
+        QCOMPARE(logs(QStringLiteral("Acesso ao Termo de Nomeação do Comite de Privacidade")), 0);
+    }
+
+    void printsTheStoredTermNotTheTypedOne()
+    {
+        // the editor is reached from the committee register, whose members the term lists
+        Formularios::form(QStringLiteral("frmGrupoApoio"))->show();
+        TfrmEditarTermosComite *f = frmEditarTermosComite;
+        f->show();
+        digitaNoTermo(f, QStringLiteral("AINDA NAO SALVO"));
+        clica(f, "spbImprimir");
+        QCOMPARE(logs(QStringLiteral("Imprimiu o Termo de Nomeação do Comite de Privacidade")), 1);
+        QVERIFY(m_doc);
+        const QString texto = m_doc->texts().join(QLatin1Char('\n'));
+        QVERIFY2(texto.contains(QStringLiteral("TEXTO GRAVADO")), qPrintable(texto.left(400)));
+        QVERIFY(!texto.contains(QStringLiteral("AINDA NAO SALVO")));
+        QCOMPARE(termoGravado(), QStringLiteral("TEXTO GRAVADO")); // printing does not store
+        clica(f, "spbVoltar");
+    }
+};
+
+QTEST_MAIN(TestTermoComite)
+#include "tst_termocomite.moc"
