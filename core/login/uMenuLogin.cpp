@@ -29,10 +29,21 @@ bool TfrmMenuPRIVANTO::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn) {
             pnlProximo->setVisible(true);
         } else if (event->type() == QEvent::FocusOut && !m_logado && !m_encerrado) {
-            // Leaving the login edit with text in it looks the login up, once per text.
+            // Leaving the login edit with text in it looks the login up, once per text;
+            // not when the focus goes to "Próximo" (its click looks up), nor to a
+            // button that leaves or shows the terms.
+            const QWidget *destino = QApplication::focusWidget();
+            if (destino == pnlProximo || destino == spbSair || destino == spbTermoUso)
+                return QMainWindow::eventFilter(watched, event);
             const QString login = edtusuario->text().trimmed();
             if (!login.isEmpty() && login != m_loginConsultado)
-                QMetaObject::invokeMethod(this, &TfrmMenuPRIVANTO::pnlProximoClick, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, login] {
+                        if (login != m_loginConsultado && edtusuario->text().trimmed() == login)
+                            pnlProximoClick();
+                    },
+                    Qt::QueuedConnection);
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -42,6 +53,10 @@ void TfrmMenuPRIVANTO::pnlProximoClick()
 {
     const QString login = edtusuario->text().trimmed();
     if (login.isEmpty() || m_logado || m_encerrado)
+        return;
+    // One lookup per typed login: a second request for the same text, while its
+    // password panel is up, does nothing.
+    if (login == m_loginConsultado && mskSenha->isVisible())
         return;
     m_loginConsultado = login;
     qryUSUCLI->close();

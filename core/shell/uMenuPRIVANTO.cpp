@@ -543,6 +543,7 @@ void TfrmMenuPRIVANTO::MontarEntradasModulos()
         auto *m = new EntradaMenu(QString::fromLatin1(e.painel), QString::fromUtf8(e.caption), pnlLateral);
         m->setProperty("entradaModulo", true);
         m->setProperty("precisaAgente", e.precisaAgente);
+        m->setVisible(!e.precisaAgente); // no controller is open yet
         if (*e.corTexto)
             m->setCorTexto(QString::fromLatin1(e.corTexto));
         const QString form = QString::fromLatin1(e.form);
@@ -557,6 +558,7 @@ void TfrmMenuPRIVANTO::MontarEntradasModulos()
             div->setFrameShape(QFrame::HLine);
             div->setProperty("entradaModulo", true);
             div->setProperty("precisaAgente", e.precisaAgente || e.separadorDependeAgente);
+            div->setVisible(!div->property("precisaAgente").toBool());
             m_menuLayout->insertWidget(posicao++, div);
         }
     }

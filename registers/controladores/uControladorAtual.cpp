@@ -17,16 +17,6 @@ namespace {
 const QString kSemPermissao =
     QStringLiteral("Não há permissão para esse usuário.\rEntre em contato com o administrador do sistema.");
 
-// The level of the central login row chosen at login; the organisation copy's
-// level when that row is not at hand.
-int nivelCentral(TfrmMenuPRIVANTO *menu)
-{
-    Dataset *u = menu->qryUSUCLI;
-    if (u && u->isActive() && u->recNo() >= 0 && u->fieldIndex(QStringLiteral("NIVEL_USUARIO")) >= 0)
-        return u->value(QStringLiteral("NIVEL_USUARIO")).toInt();
-    return nNivel_Usuario;
-}
-
 void mostrar(TfrmMenuPRIVANTO *menu, const char *nome, bool visivel)
 {
     if (QWidget *w = menu->pnlLateral->findChild<QWidget *>(QString::fromLatin1(nome)))
@@ -46,8 +36,9 @@ void configurarMenuSelecao(TfrmMenuPRIVANTO *menu)
                              "pnlGestorDoc", "pnlTitular", "pnlFornecedor"})
         mostrar(menu, nome, true);
 
-    // Administration entries by the central login level.
-    const int nivel = nivelCentral(menu);
+    // Administration entries by the user's level: the organisation copy of the
+    // user is the one source of level and rights.
+    const int nivel = nNivel_Usuario;
     if (nivel >= 1) {
         for (const char *nome : {"pnlAgente", "pnlModDiag", "pnlCat", "pnlTabela", "pnlUsuario"})
             habilitar(menu, nome, false);
@@ -102,8 +93,12 @@ bool AbrirControlador(int id, bool doRegistro)
         return false;
     }
     ControladorAtual &atual = ControladorAtual::instancia();
+    const int anterior = atual.id();
     if (!atual.ler(id)) {
         const QString erro = atual.registro()->lastError();
+        // A failed open changes nothing: the open controller's record comes back.
+        if (anterior > 0)
+            atual.ler(anterior);
         Dialogs::error(QStringLiteral("Erro ao abrir o Agente de Tratamento: ") +
                        (erro.isEmpty() ? QStringLiteral("registro não encontrado") : erro));
         return false;

@@ -153,6 +153,39 @@ private slots:
         fecha(*m, r);
     }
 
+    // A person types the login and clicks: leaving the edit and the click on
+    // "Próximo" look it up once; clicking "Sair" or "Termo de Uso" looks nothing up.
+    void oneLookupPerTypedLogin_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("consultas");
+        QTest::newRow("Próximo") << "pnlProximo" << 1;
+        QTest::newRow("Sair") << "spbSair" << 0;
+        QTest::newRow("Termo de Uso") << "spbTermoUso" << 0;
+    }
+
+    void oneLookupPerTypedLogin()
+    {
+        QFETCH(QString, botao);
+        QFETCH(int, consultas);
+        ScriptedResponder r;
+        r.answerNo(); // "Sair" asks whether to leave: stay
+        auto m = janela();
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        m->edtusuario->setFocus();
+        QTRY_VERIFY(m->edtusuario->hasFocus());
+        QTest::keyClicks(m->edtusuario, QStringLiteral("ninguem@exemplo.com.br"));
+        auto *b = m->findChild<QWidget *>(botao);
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::qWait(100); // queued work of the focus change runs
+        if (auto *termo = QApplication::activeModalWidget())
+            termo->close();
+        QCOMPARE(r.texts(DialogKind::Information).count(QStringLiteral("Login não localizado")), consultas);
+        fecha(*m, r);
+    }
+
     void refusalsWriteNothing_data()
     {
         QTest::addColumn<int>("status");

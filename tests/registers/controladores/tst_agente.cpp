@@ -853,6 +853,8 @@ private slots:
         for (const char *e : {"pnlComite", "pnlDPO", "pnlDiagnostico", "pnlInventario", "pnlDiv2",
                               "pnlGestorDoc", "pnlTitular", "pnlFornecedor"})
             QVERIFY2(entradaVisivel(e), e);
+        for (const char *e : {"pnlZiraDoc", "pnlGestorMGI"})
+            QVERIFY2(!entradaVisivel(e), e);
         for (const char *e : {"pnlAgente", "pnlModDiag", "pnlCat", "pnlTabela", "pnlUsuario"})
             QVERIFY2(!entradaHabilitada(e), e);
         QCOMPARE(entradaHabilitada("pnlDPO"), nivel == 1);
@@ -864,6 +866,38 @@ private slots:
                  (QStringList{QStringLiteral("ENTRADA|Acesso ao sistema - Seleção de Agente de Tratamento"),
                               QStringLiteral("ENTRADA|SELECIONOU AGENTE DE TRATAMENTO:BETA")}));
         QCOMPARE(statusCentral(login), 2);
+    }
+
+    // The organisation's copy of the user is the one source of the level: a
+    // central row that says otherwise greys nothing.
+    void pickerGreysByTheOrganisationLevel()
+    {
+        const QString login = QStringLiteral("nivel@x");
+        const int id = usuario(login, 1, true);
+        QVERIFY(m_central->exec(QStringLiteral("UPDATE usuario SET NIVEL_USUARIO = 2 WHERE LOGIN_USUARIO = :L"),
+                                {{QStringLiteral("L"), login}}));
+        const int beta = controlador(QStringLiteral("BETA"));
+        execOrg(QStringLiteral("INSERT INTO usucontrolador (ID_LICENCIADO, ID_USUARIO, ID_CONTROLADOR) "
+                               "VALUES (1, :U, :C)"),
+                {{QStringLiteral("U"), id}, {QStringLiteral("C"), beta}});
+        logar(login, id, 1);
+        QVERIFY(AbrirControlador(beta, false));
+        QVERIFY(entradaHabilitada("pnlDPO"));
+        QVERIFY(entradaHabilitada("pnlComite"));
+    }
+
+    // Opening a controller that cannot be read leaves the open one as it was.
+    void failedOpenChangesNothing()
+    {
+        const int alfa = controlador(QStringLiteral("ALFA"), {{QStringLiteral("DPO_CONTROLADOR"), QStringLiteral("D")}});
+        QVERIFY(AbrirControlador(alfa, true));
+        const QString rotulo = m_menu->lblAgente->text();
+        QVERIFY(!AbrirControlador(alfa + 1000, true));
+        QCOMPARE(m_r->texts(DialogKind::Error).size(), 1);
+        QCOMPARE(nID_Controlador, alfa);
+        QCOMPARE(m_menu->lblAgente->text(), rotulo);
+        QCOMPARE(ControladorAtual::instancia().id(), alfa);
+        QCOMPARE(ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")), QStringLiteral("ALFA"));
     }
 
     void leavingThePickerEndsTheRun()
