@@ -24,7 +24,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
@@ -116,50 +115,35 @@ Connection *conexao()
 
 // ---------------------------------------------------------------- the chart
 
-GraficoTiposGED::GraficoTiposGED(QWidget *parent) : QWidget(parent)
+GraficoTiposGED::GraficoTiposGED(QWidget *parent) : Grafico(parent)
 {
     setObjectName(QStringLiteral("chtTipos"));
     setMinimumHeight(160);
-}
-
-QString GraficoTiposGED::titulo() const
-{
-    return QStringLiteral("TOTAL DOS TIPOS DE DOCUMENTOS");
+    setBarras({});
 }
 
 void GraficoTiposGED::setBarras(const QList<QPair<QString, int>> &barras)
 {
-    m_barras = barras;
-    update();
+    GraficoDados d;
+    d.tipo = GraficoDados::BarrasHorizontais;
+    d.titulo = QStringLiteral("TOTAL DOS TIPOS DE DOCUMENTOS");
+    d.legenda = false;
+    GraficoSerie s;
+    s.cor = QStringLiteral("#0080C0");
+    for (const auto &b : barras) {
+        d.categorias << b.first;
+        s.valores << b.second;
+    }
+    d.series = {s};
+    setDados(d);
 }
 
-void GraficoTiposGED::paintEvent(QPaintEvent *)
+QList<QPair<QString, int>> GraficoTiposGED::barras() const
 {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    const QFontMetrics fm = fontMetrics();
-    const int linha = fm.height();
-    p.setPen(Qt::black);
-    p.drawText(QRect(0, 0, width(), linha + 4), Qt::AlignCenter, titulo());
-    if (m_barras.isEmpty())
-        return;
-    int maior = 1, rotulo = 0;
-    for (const auto &b : m_barras) {
-        maior = qMax(maior, b.second);
-        rotulo = qMax(rotulo, fm.horizontalAdvance(b.first));
-    }
-    rotulo = qMin(rotulo + 6, width() / 2);
-    const int topo = linha + 8;
-    const int altura = qMax(4, (height() - topo - 4) / int(m_barras.size()));
-    const int largura = qMax(1, width() - rotulo - 8);
-    int y = topo;
-    for (const auto &b : m_barras) {
-        p.setPen(Qt::black);
-        p.drawText(QRect(0, y, rotulo - 4, altura), Qt::AlignRight | Qt::AlignVCenter,
-                   fm.elidedText(b.first, Qt::ElideRight, rotulo - 4));
-        p.fillRect(QRect(rotulo, y + 2, largura * b.second / maior, qMax(1, altura - 4)), QColor(0x00, 0x80, 0xC0));
-        y += altura;
-    }
+    QList<QPair<QString, int>> out;
+    for (int c = 0; c < dados().categorias.size(); ++c)
+        out.append({dados().categorias.at(c), int(dados().valor(0, c))});
+    return out;
 }
 
 // ---------------------------------------------------------------- the register

@@ -5,6 +5,8 @@
 // counters, the chart of documents per type, the type and title filters, the
 // opening of the attached file and the deletion.
 
+#include "Grafico.h"
+
 #include <QList>
 #include <QPair>
 #include <QVariant>
@@ -27,21 +29,15 @@ class TfrmGED;
 }
 
 // The horizontal bar chart "TOTAL DOS TIPOS DE DOCUMENTOS": one flat bar per
-// type, without legend or marks.
-class GraficoTiposGED : public QWidget
+// type in #0080C0, without legend or marks.
+class GraficoTiposGED : public Grafico
 {
     Q_OBJECT
 public:
     explicit GraficoTiposGED(QWidget *parent = nullptr);
     void setBarras(const QList<QPair<QString, int>> &barras);
-    const QList<QPair<QString, int>> &barras() const { return m_barras; }
-    QString titulo() const;
-
-protected:
-    void paintEvent(class QPaintEvent *event) override;
-
-private:
-    QList<QPair<QString, int>> m_barras;
+    // What the chart shows: each type and its count, in the order given.
+    QList<QPair<QString, int>> barras() const;
 };
 
 class TfrmGED : public QWidget
