@@ -112,8 +112,9 @@ private slots:
         nID_Usuario = 1;
         TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
         Configuracao::recarregar();
-        for (const char *t : {"riscosmedidas", "blprocesso", "baseslegais", "principiostratamento", "direitostitular",
-                              "riscoprivacidade", "medidaseguranca", "garantiatransferencia", "acesso", "logacesso"})
+        for (const char *t : {"riscosmedidas", "blprocesso", "item5w2h", "subgrupo5w2h", "baseslegais",
+                              "principiostratamento", "direitostitular", "riscoprivacidade",
+                              "medidaseguranca", "garantiatransferencia", "acesso", "logacesso"})
             execOrg(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         m_menu = std::make_unique<TfrmMenuPRIVANTO>();
         QVERIFY(m_menu->conectado());
@@ -297,12 +298,22 @@ private slots:
                  QStringLiteral("Vazamento"));
     }
 
+    // A legal basis that an activity or a 5W2H item names is kept, and the refusal shown.
+    void deleteAsksAndRefusedDeleteKeepsTheRow_data()
+    {
+        QTest::addColumn<QString>("uso");
+        QTest::newRow("named by an activity")
+            << "INSERT INTO blprocesso (ID_LICENCIADO, ID_BL) VALUES (1, :B)";
+        QTest::newRow("named by a 5W2H item") << "INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
+                                                 "DESC_ITEM5W2H, ID_BL) VALUES (1, 3, 'FOLHA', :B)";
+    }
+
     void deleteAsksAndRefusedDeleteKeepsTheRow()
     {
+        QFETCH(QString, uso);
         execOrg(QStringLiteral("INSERT INTO baseslegais (ID_LICENCIADO, DESC_BL) VALUES (1, 'Em uso')"));
         const int emUso = ultimoId();
-        execOrg(QStringLiteral("INSERT INTO blprocesso (ID_LICENCIADO, ID_BL) VALUES (1, :B)"),
-                {{QStringLiteral("B"), emUso}});
+        execOrg(uso, {{QStringLiteral("B"), emUso}});
         execOrg(QStringLiteral("INSERT INTO baseslegais (ID_LICENCIADO, DESC_BL) VALUES (1, 'Livre')"));
         ScriptedResponder r;
         TfrmTabelasAuxiliares *frm = abre();
