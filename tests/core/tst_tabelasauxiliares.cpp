@@ -364,6 +364,28 @@ private slots:
         QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM acesso WHERE DESC_ACESSO = 'Proibido'")).toInt(), 1);
     }
 
+    // Another user deleted the row being edited: the save is refused and shown,
+    // and the typed text stays.
+    void editOfARowDeletedMeanwhileIsRefused()
+    {
+        execOrg(QStringLiteral("INSERT INTO acesso (ID_LICENCIADO, DESC_ACESSO) VALUES (1, 'Leitura')"));
+        ScriptedResponder r;
+        TfrmTabelasAuxiliares *frm = abre();
+        pagina(TfrmTabelasAuxiliares::pgACE);
+        clica(frm, "spbEditar");
+        execOrg(QStringLiteral("DELETE FROM acesso"));
+        w<QLineEdit>(frm, "edtDESC_ACESSO")->selectAll();
+        digita(w<QLineEdit>(frm, "edtDESC_ACESSO"), QStringLiteral("Escrita"));
+        clica(frm, "spbSalvar");
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
+        const QString erro = r.texts(DialogKind::Error).first();
+        QVERIFY2(erro.startsWith(QStringLiteral("Erro ao Salvar Quem tem Acesso: registro não encontrado")),
+                 qPrintable(erro));
+        QVERIFY(frm->qryACE->isEditing());
+        QCOMPARE(w<QLineEdit>(frm, "edtDESC_ACESSO")->text(), QStringLiteral("Escrita"));
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM acesso")).toInt(), 0);
+    }
+
     void maturityEditsNameAndTextWithCounter()
     {
         ScriptedResponder r;
