@@ -27,11 +27,6 @@ namespace {
 const QString kErroGravar = QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ");
 const QString kErroInserirGestor = QStringLiteral("Erro ao Cadastrar Novo Usuario no Módulo Gestor: ");
 const QString kErroAtualizarGestor = QStringLiteral("Erro ao Atualizar Usuario no Módulo Gestor: ");
-const QString kErroExcluir = QStringLiteral("Erro ao Excluir Usuário: ");
-const QString kErroExcluirGestor = QStringLiteral("Erro ao Excluir Usuario no Módulo Gestor: ");
-const QString kConfirmaExclusao = QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este "
-                                                 "registro.\rA exlusão causará a perda total das lançamentos "
-                                                 "vinculados");
 
 // The module rights that have a check box on the screen.
 const char *const kDireitos[] = {"MOD1_USU", "MOD2_USU", "MOD3_USU", "MOD4_USU",
@@ -97,7 +92,6 @@ TfrmUsuario::TfrmUsuario(QWidget *parent) : QDialog(parent), ui(std::make_unique
     connect(ui->spbAlterar, &QPushButton::clicked, this, &TfrmUsuario::spbAlterarClick);
     connect(ui->spbGravar, &QPushButton::clicked, this, &TfrmUsuario::spbGravarClick);
     connect(ui->spbCancelar_, &QPushButton::clicked, this, &TfrmUsuario::spbCancelar_Click);
-    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmUsuario::spbExcluirClick);
     connect(ui->spbPSW, &QToolButton::clicked, this, &TfrmUsuario::spbPSWClick);
     connect(ui->spbPermissao, &QPushButton::clicked, this, &TfrmUsuario::spbPermissaoClick);
     connect(ui->spbSair, &QPushButton::clicked, this, &TfrmUsuario::spbSairClick);
@@ -171,7 +165,6 @@ void TfrmUsuario::modoNavegacao()
     limparSenhas();
     ui->spbIncluir->setEnabled(true);
     ui->spbAlterar->setEnabled(true);
-    ui->spbExcluir->setEnabled(true);
     ui->spbPermissao->setEnabled(true);
     ui->spbSair->setEnabled(true);
     ui->spbGravar->setEnabled(false);
@@ -186,7 +179,6 @@ void TfrmUsuario::modoEdicao()
     ui->pnlAcessos->setEnabled(true);
     ui->spbIncluir->setEnabled(false);
     ui->spbAlterar->setEnabled(false);
-    ui->spbExcluir->setEnabled(false);
     ui->spbPermissao->setEnabled(false);
     ui->spbSair->setEnabled(false);
     ui->spbGravar->setEnabled(true);
@@ -323,7 +315,8 @@ bool TfrmUsuario::SalvarUsuarioGestor()
                   {QStringLiteral("PARAM1"), qryUsuario->value(QStringLiteral("LOGIN_USUARIO"))},
                   {QStringLiteral("PARAM2"), m_hashNovo},
                   {QStringLiteral("PARAM3"), qryUsuario->value(QStringLiteral("EMAIL_USUARIO"))},
-                  {QStringLiteral("PARAM4"), qryUsuario->value(QStringLiteral("DTACADASTRO_USUARIO"))},
+                  // the central copy's registration date is the day of each save
+                  {QStringLiteral("PARAM4"), Clock::today()},
                   {QStringLiteral("PARAM5"), qryUsuario->value(QStringLiteral("STATUS_USUARIO"))},
                   {QStringLiteral("PARAM6"), qryUsuario->value(QStringLiteral("NIVEL_USUARIO"))}};
     if (novo) {
@@ -345,32 +338,13 @@ bool TfrmUsuario::SalvarUsuarioGestor()
     p.insert(QStringLiteral("PARAM7"), cLOGIN);
     p.insert(QStringLiteral("PARAM8"), cliente);
     const QString senha = m_hashNovo.isEmpty() ? QString() : QStringLiteral("PSW_USUARIO = :PARAM2, ");
-    if (!gestor->exec(QStringLiteral("UPDATE usuario SET NOME_USUARIO = :PARAM0, LOGIN_USUARIO = :PARAM1, ") +
-                          senha +
-                          QStringLiteral("EMAIL_USUARIO = :PARAM3, DTACADASTRO_USUARIO = :PARAM4, "
-                                         "STATUS_USUARIO = :PARAM5, NIVEL_USUARIO = :PARAM6 "
-                                         "WHERE LOGIN_USUARIO = :PARAM7 AND ID_CLIENTE = :PARAM8"),
-                      p)) {
+    if (!gestor->execOne(
+            QStringLiteral("UPDATE usuario SET NOME_USUARIO = :PARAM0, LOGIN_USUARIO = :PARAM1, ") + senha +
+                QStringLiteral("EMAIL_USUARIO = :PARAM3, DTACADASTRO_USUARIO = :PARAM4, "
+                               "STATUS_USUARIO = :PARAM5, NIVEL_USUARIO = :PARAM6 "
+                               "WHERE LOGIN_USUARIO = :PARAM7 AND ID_CLIENTE = :PARAM8"),
+            p)) {
         Dialogs::error(prefixo + gestor->lastError());
-        return false;
-    }
-    return true;
-}
-
-bool TfrmUsuario::excluirUsuarioGestor(const QString &login)
-{
-    if (login.isEmpty())
-        return true;
-    Connection *gestor = Servicos::conexaoCentral();
-    const QVariant cliente = idCliente();
-    if (!gestor || !gestor->isOpen() || cliente.isNull()) {
-        Dialogs::error(kErroExcluirGestor + QStringLiteral("Conta do licenciado não carregada"));
-        return false;
-    }
-    if (!gestor->exec(
-            QStringLiteral("DELETE FROM usuario WHERE LOGIN_USUARIO = :PARAM0 AND ID_CLIENTE = :PARAM1"),
-            {{QStringLiteral("PARAM0"), login}, {QStringLiteral("PARAM1"), cliente}})) {
-        Dialogs::error(kErroExcluirGestor + gestor->lastError());
         return false;
     }
     return true;
@@ -381,31 +355,6 @@ void TfrmUsuario::spbCancelar_Click()
     qryUsuario->cancel();
     qryUsuario->cancelUpdates(); // a change the database refused goes too
     modoNavegacao();
-}
-
-void TfrmUsuario::spbExcluirClick()
-{
-    const int id = usuarioSelecionado();
-    if (id == 0 || qryUsuario->isEditing())
-        return;
-    if (id == nID_Usuario) {
-        Dialogs::information(
-            QStringLiteral("ATENÇÃO! \rO usuário conectado ao sistema não pode ser excluído"));
-        return;
-    }
-    if (!Dialogs::question(kConfirmaExclusao))
-        return;
-    const QString login = qryUsuario->value(QStringLiteral("LOGIN_USUARIO")).toString();
-    if (!qryUsuario->remove() || !qryUsuario->applyUpdates()) {
-        const QString erro = qryUsuario->lastError();
-        qryUsuario->cancelUpdates();
-        Dialogs::error(kErroExcluir + erro);
-        return;
-    }
-    excluirUsuarioGestor(login);
-    qryUsuario->refresh();
-    if (frmMenuPRIVANTO)
-        Servicos::conexao()->commit();
 }
 
 void TfrmUsuario::spbPSWClick()

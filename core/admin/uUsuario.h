@@ -1,8 +1,8 @@
 #pragma once
 // The users window: the organisation's users with their login, password, level,
 // status and module rights. Every save writes the organisation's row and then
-// mirrors it into the central login row of the same organisation account; a
-// deletion removes both. Only the global administrator may open it.
+// mirrors it into the central login row of the same organisation account.
+// Users are not deleted here. Only the global administrator may open it.
 
 #include <QDialog>
 #include <QString>
@@ -46,7 +46,6 @@ public slots:
     void spbAlterarClick();
     void spbGravarClick();
     void spbCancelar_Click();
-    void spbExcluirClick();
     void spbPSWClick();
     void spbPermissaoClick();
     void spbSairClick();
@@ -64,7 +63,6 @@ private:
     void modoEdicao();
     void limparSenhas();
     bool loginEmUso(const QString &login);
-    bool excluirUsuarioGestor(const QString &login);
     QVariant idCliente() const;
 
     std::unique_ptr<Ui::TfrmUsuario> ui;

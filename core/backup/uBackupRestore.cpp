@@ -7,6 +7,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "Loopback.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
 #include "uMenuPRIVANTO.h"
@@ -196,7 +197,10 @@ void TfrmBackupRestore::SpeedButton1Click()
         destino.host = menu->fdConn->params().host;
     destino.banco = menu->qryCLIENTE->fieldByName(QStringLiteral("NMEBANCO_CLIENTE")).asString();
     destino.porta = Configuracao::valorInt(Configuracao::DbPorta);
-    destino.socket = Configuracao::valor(Configuracao::DbSocket);
+    // The dump goes to the organisation's own server: by the socket only when
+    // that server is this computer's, else over TCP to its host.
+    if (hostLoopback(destino.host))
+        destino.socket = Configuracao::valor(Configuracao::DbSocket);
     destino.usuario = Configuracao::valor(Configuracao::DbUsuario);
     destino.senha = Configuracao::valor(Configuracao::DbSenha);
     const QString pasta = menu->qryConfig->fieldByName(QStringLiteral("PASTA_BKP")).asString();

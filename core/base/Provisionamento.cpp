@@ -274,9 +274,9 @@ ResultadoAssistente GravarAssistente(Connection &servidor, const PedidoAssistent
         return r;
     }
     valores.insert(QStringLiteral("ID"), id);
-    if (!servidor.exec(QStringLiteral("UPDATE %1.cliente SET %2 WHERE ID_CLIENTE = :ID")
-                           .arg(central, campos.join(QStringLiteral(", "))),
-                       valores)) {
+    if (!servidor.execOne(QStringLiteral("UPDATE %1.cliente SET %2 WHERE ID_CLIENTE = :ID")
+                              .arg(central, campos.join(QStringLiteral(", "))),
+                          valores)) {
         r.erro = QStringLiteral("Erro ao gravar o assistente da organização: %1").arg(servidor.lastError());
         return r;
     }

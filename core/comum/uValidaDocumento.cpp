@@ -13,3 +13,14 @@ QString ValidaCNPJCPF(const QString &texto, const QString &quem)
         return cnpj(digitos) ? QString() : QStringLiteral("CNPJ do ") + quem + QStringLiteral(" Inválido");
     return QStringLiteral("CNPJ / CPF do ") + quem + QStringLiteral(" Inválido");
 }
+
+QString ValidaCPF(const QString &texto, const QString &quem)
+{
+    if (texto.trimmed().isEmpty())
+        return {};
+    if (texto.size() != 11)
+        return QStringLiteral("CNPJ / CPF do ") + quem + QStringLiteral(" Inválido");
+    if (SomenteDigitos(texto) != texto || !cpf(texto))
+        return QStringLiteral("CPF do ") + quem + QStringLiteral(" Inválido");
+    return {};
+}

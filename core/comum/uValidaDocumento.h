@@ -16,3 +16,9 @@ inline const QString MSG_EMAIL_DPO_INVALIDO = QStringLiteral("E-mail do DPO (Enc
 // Dots, dashes, slashes and blanks of a formatted number are not counted;
 // the caller stores SomenteDigitos of a number that passed.
 QString ValidaCNPJCPF(const QString &texto, const QString &quem);
+
+// A field that holds a CPF only (11 characters): empty passes, exactly 11
+// digits with the right check digits pass; another length fails with
+// "CNPJ / CPF do " + quem + " Inválido", 11 characters that are not such a
+// CPF with "CPF do " + quem + " Inválido".
+QString ValidaCPF(const QString &texto, const QString &quem);

@@ -1,5 +1,6 @@
 #include "uRecupearSenha.h"
 #include "Servicos.h"
+#include "Loopback.h"
 #include "ui_uRecupearSenha.h"
 
 #include "Clock.h"
@@ -10,6 +11,7 @@
 #include "MailSender.h"
 #include "RotasEmail.h"
 #include "Senha.h"
+#include "SqlText.h"
 #include "uMenuPRIVANTO.h"
 
 #include <QCoreApplication>
@@ -28,11 +30,19 @@ const QString kSucesso = QStringLiteral(
     "correto.\rNo caso do NÃO RECEBIMENTO, envie um e-mail para: ");
 const QString kReinicio = QStringLiteral("Atenção\rO PRIVANTO AMPLIVERSO será reiniciado");
 const QString kErroGravar = QStringLiteral("Erro ao registrar a nova senha: ");
+const QString kOutroEmail = QStringLiteral("o e-mail informado não é o e-mail do cadastro deste login");
 
 TfrmRecupearSenha::Reinicio &reinicio()
 {
     static TfrmRecupearSenha::Reinicio r;
     return r;
+}
+
+// Whether two connections reach the same database server (one transaction
+// can then hold both databases).
+bool mesmoServidor(const ConnectionParams &a, const ConnectionParams &b)
+{
+    return a.host.compare(b.host, Qt::CaseInsensitive) == 0 && a.port == b.port && a.socket == b.socket;
 }
 
 void iniciarNovamente()
@@ -121,20 +131,29 @@ void TfrmRecupearSenha::spbEntrarClick()
     Dataset *u = menu ? menu->qryUSUCLI : nullptr;
     if (!u || !u->isActive() || u->recNo() < 0)
         return; // no login looked up
-    Connection *central = menu->FDGestor;
+    Connection *central = Servicos::conexaoCentral();
 
     m_idCentral = u->value(QStringLiteral("ID_USUARIO")).toInt();
     m_login = u->value(QStringLiteral("LOGIN_USUARIO")).toString().trimmed();
     const QString nome = u->value(QStringLiteral("NOME_USUARIO")).toString();
     const QString cliente = u->value(QStringLiteral("NME_CLIENTE")).toString();
     const QString banco = u->value(QStringLiteral("NMEBANCO_CLIENTE")).toString().trimmed();
-    // The login's own address: never the one typed in the window.
+    // The login's own address; the one typed must be the same, or nothing happens.
     QString destino = u->value(QStringLiteral("EMAIL_USUARIO")).toString().trimmed();
     if (destino.isEmpty())
         destino = m_login;
+    const QString digitado = edtEmail->text().trimmed();
+    if (digitado.isEmpty() || digitado.compare(destino, Qt::CaseInsensitive) != 0) {
+        // As a mail that could not be sent: the warning, then the restart.
+        Dialogs::warning(MailTexts::sendPrefixRegistro() + kOutroEmail);
+        Dialogs::information(kReinicio);
+        reiniciar();
+        return;
+    }
 
-    // The organisation's copy of the user must be reachable before anything is
-    // mailed: a password that could not be stored would be worthless.
+    // The new password is stored, uncommitted, before anything is mailed: a
+    // password that cannot be stored is never sent, and one whose mail fails
+    // is never kept.
     if (!central || !central->isOpen() || banco.isEmpty()) {
         Dialogs::error(kErroGravar + QStringLiteral("conta do licenciado não localizada"));
         return;
@@ -146,25 +165,22 @@ void TfrmRecupearSenha::spbEntrarClick()
         Dialogs::error(kErroGravar + central->lastError());
         return;
     }
-    static int sequencia = 0;
-    m_organizacao = std::make_unique<Connection>(QStringLiteral("frmRecupearSenha-%1").arg(++sequencia));
-    ConnectionParams p;
-    p.host = host.toString().trimmed();
-    if (p.host.isEmpty())
-        p.host = Configuracao::valor(Configuracao::DbHost);
-    p.port = Configuracao::valorInt(Configuracao::DbPorta);
-    p.socket = Configuracao::valor(Configuracao::DbSocket);
-    p.user = Configuracao::valor(Configuracao::DbUsuario);
-    p.password = Configuracao::valor(Configuracao::DbSenha);
-    p.database = banco;
-    if (!m_organizacao->open(p)) {
-        const QString erro = m_organizacao->lastError();
+    // The organisation's own server; the local socket only reaches a local one.
+    ConnectionParams p = Servicos::parametrosOrganizacao(banco);
+    const QString hostCliente = host.toString().trimmed();
+    if (!hostCliente.isEmpty() && hostCliente != p.host) {
+        p.host = hostCliente;
+        if (!hostLoopback(hostCliente))
+            p.socket.clear();
+    }
+    m_novaSenha = Senha::generate(12);
+    QString erro;
+    if (!gravarSenha(p, central->params(), &erro)) {
         descartar();
         Dialogs::error(kErroGravar + erro);
         return;
     }
 
-    m_novaSenha = Senha::generate(12);
     const ContaEmail conta = ContaRecuperacao();
     MailMessage mensagem = mensagemDe(conta);
     mensagem.addTo(destino);
@@ -190,50 +206,80 @@ void TfrmRecupearSenha::aoEnviar(const MailResult &resultado)
     }
     if (resultado.ok()) {
         QString erro;
-        if (gravarSenha(&erro))
+        if (confirmarSenha(&erro))
             Dialogs::information(kSucesso + Configuracao::valor(Configuracao::EmailSuporte));
         else
             Dialogs::error(kErroGravar + erro);
     } else {
         Dialogs::warning(MailTexts::sendFailure(resultado));
     }
-    descartar();
+    descartar(); // whatever was not confirmed is undone: the old password stays
     Dialogs::information(kReinicio);
     reiniciar();
 }
 
-bool TfrmRecupearSenha::gravarSenha(QString *erro)
+bool TfrmRecupearSenha::gravarSenha(const ConnectionParams &organizacao, const ConnectionParams &central,
+                                    QString *erro)
 {
-    Connection *central = Servicos::conexaoCentral();
-    if (!central || !m_organizacao) {
-        *erro = QStringLiteral("sem conexão com o banco de dados");
-        return false;
-    }
-    // Both rows change together or neither does.
-    Transaction naOrganizacao(*m_organizacao);
-    Transaction naCentral(*central);
-    if (!naOrganizacao.isActive() || !naCentral.isActive()) {
-        *erro = naOrganizacao.isActive() ? central->lastError() : m_organizacao->lastError();
-        return false;
-    }
-    if (!m_organizacao->exec(
-            QStringLiteral("UPDATE usuario SET PSW_USUARIO = :H WHERE LOGIN_USUARIO = :L"),
-            {{QStringLiteral("H"), Senha::hash(m_novaSenha)}, {QStringLiteral("L"), m_login}})) {
+    static int sequencia = 0;
+    const QString hash = Senha::hash(m_novaSenha);
+    m_organizacao = std::make_unique<Connection>(QStringLiteral("frmRecupearSenha-%1").arg(++sequencia));
+    if (!m_organizacao->open(organizacao)) {
         *erro = m_organizacao->lastError();
         return false;
     }
-    if (!central->exec(
-            QStringLiteral("UPDATE usuario SET PSW_USUARIO = :H WHERE ID_USUARIO = :ID"),
-            {{QStringLiteral("H"), Senha::hash(m_novaSenha)}, {QStringLiteral("ID"), m_idCentral}})) {
-        *erro = central->lastError();
+    // Both databases on one server: one connection, one transaction, qualified names.
+    Connection *naCentral = m_organizacao.get();
+    QString tabelaCentral = quoteIdentifier(central.database) + QStringLiteral(".usuario");
+    if (!mesmoServidor(organizacao, central)) {
+        m_central = std::make_unique<Connection>(QStringLiteral("frmRecupearSenha-%1").arg(++sequencia));
+        if (!m_central->open(central)) {
+            *erro = m_central->lastError();
+            return false;
+        }
+        naCentral = m_central.get();
+        tabelaCentral = QStringLiteral("usuario");
+    }
+    m_txOrganizacao = std::make_unique<Transaction>(*m_organizacao);
+    if (!m_txOrganizacao->isActive()) {
+        *erro = m_organizacao->lastError();
         return false;
     }
-    if (!naOrganizacao.commit()) {
-        *erro = naOrganizacao.lastError();
+    if (m_central) {
+        m_txCentral = std::make_unique<Transaction>(*m_central);
+        if (!m_txCentral->isActive()) {
+            *erro = m_central->lastError();
+            return false;
+        }
+    }
+    if (!m_organizacao->execOne(
+            QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE LOGIN_USUARIO = :L")
+                .arg(quoteIdentifier(organizacao.database)),
+            {{QStringLiteral("H"), hash}, {QStringLiteral("L"), m_login}})) {
+        *erro = m_organizacao->lastError();
         return false;
     }
-    if (!naCentral.commit()) {
-        *erro = naCentral.lastError();
+    if (!naCentral->execOne(
+            QStringLiteral("UPDATE %1 SET PSW_USUARIO = :H WHERE ID_USUARIO = :ID").arg(tabelaCentral),
+            {{QStringLiteral("H"), hash}, {QStringLiteral("ID"), m_idCentral}})) {
+        *erro = naCentral->lastError();
+        return false;
+    }
+    return true;
+}
+
+bool TfrmRecupearSenha::confirmarSenha(QString *erro)
+{
+    if (!m_txOrganizacao) {
+        *erro = QStringLiteral("sem conexão com o banco de dados");
+        return false;
+    }
+    if (!m_txOrganizacao->commit()) {
+        *erro = m_txOrganizacao->lastError();
+        return false;
+    }
+    if (m_txCentral && !m_txCentral->commit()) {
+        *erro = m_txCentral->lastError();
         return false;
     }
     return true;
@@ -243,6 +289,10 @@ void TfrmRecupearSenha::descartar()
 {
     m_novaSenha.fill(QLatin1Char(' '));
     m_novaSenha.clear();
+    // Leaving the scopes without commit rolls back what was not confirmed.
+    m_txCentral.reset();
+    m_txOrganizacao.reset();
+    m_central.reset();
     m_organizacao.reset();
 }
 

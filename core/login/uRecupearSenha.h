@@ -2,12 +2,15 @@
 // Password recovery, opened modally from the login panel once a login has been
 // looked up (the main window's qryUSUCLI stands on its central row).
 //
-// "Enviar" never mails a password that exists, and never mails the address
-// typed here: it draws a new temporary password, mails it through the recovery
-// account of the deployment settings to the login's own address (the central
-// row's EMAIL_USUARIO, else its LOGIN_USUARIO), and only once the mail went out
-// stores it hashed in the central row and in the organisation's copy of the
-// user. A connection failure leaves the window open with nothing changed; any
+// "Enviar" goes on only when the address typed is the login's own address (the
+// central row's EMAIL_USUARIO, else its LOGIN_USUARIO; case does not matter);
+// any other address is refused like a mail that could not be sent. It never
+// mails a password that exists: it draws a new temporary password, stores its
+// hash in the central row and in the organisation's copy of the user inside one
+// transaction (one connection with qualified names when both databases live on
+// one server), mails it through the recovery account of the deployment
+// settings, and commits only once the mail went out; otherwise the old password
+// stays. A connection failure leaves the window open with nothing changed; any
 // other outcome ends this instance and starts the program anew. "Sair" and
 // closing the window end the program.
 
@@ -19,6 +22,8 @@
 
 class Connection;
 class QLineEdit;
+class Transaction;
+struct ConnectionParams;
 class QShowEvent;
 struct MailResult;
 
@@ -55,13 +60,20 @@ protected:
 private:
     void FormShow();
     void aoEnviar(const MailResult &resultado);
-    bool gravarSenha(QString *erro);
+    // Stores the new hash in both databases, uncommitted; false with the reason.
+    bool gravarSenha(const ConnectionParams &organizacao, const ConnectionParams &central, QString *erro);
+    bool confirmarSenha(QString *erro);
     void descartar();
     void reiniciar();
     void setBotoes(bool habilitados);
 
     std::unique_ptr<Ui::TfrmRecupearSenha> ui;
-    std::unique_ptr<Connection> m_organizacao; // the organisation database, for this request only
+    // For this request only: the organisation's server, the central one when it
+    // is another, and the uncommitted change on each.
+    std::unique_ptr<Connection> m_organizacao;
+    std::unique_ptr<Connection> m_central;
+    std::unique_ptr<Transaction> m_txOrganizacao;
+    std::unique_ptr<Transaction> m_txCentral;
     QString m_novaSenha;
     QString m_login;
     int m_idCentral = 0;

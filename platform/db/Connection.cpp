@@ -16,6 +16,15 @@ QString errorText(const QSqlError &error)
     return text;
 }
 
+QString textoLinhasAfetadas(int rows)
+{
+    if (rows == 0)
+        return QStringLiteral(
+            "registro não encontrado: outro usuário pode tê-lo excluído ou alterado; nada foi "
+            "gravado");
+    return QStringLiteral("o comando alcançaria %1 registros em vez de um; nada foi gravado").arg(rows);
+}
+
 bool prepareWithParams(QSqlQuery &query, const QString &sql, const QVariantMap &params, QString *error)
 {
     const ParsedSql parsed = parseNamedParameters(sql);
@@ -66,6 +75,7 @@ bool Connection::open(const ConnectionParams &params)
     close();
     m_params = params;
     m_transactionDepth = 0;
+    m_ownDepth = 0;
     m_rollbackOnly = false;
     QSqlDatabase db = QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false)
                                                      : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
@@ -78,8 +88,11 @@ bool Connection::open(const ConnectionParams &params)
     db.setUserName(params.user);
     db.setPassword(params.password);
     db.setDatabaseName(params.database);
-    // The driver always allows several statements per command text.
-    QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(params.connectTimeout)};
+    // The driver always allows several statements per command text. Rows are
+    // counted as found, not as changed: a write that finds its row but leaves
+    // it as it was still counts that row (see Dataset and execOne).
+    QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(params.connectTimeout),
+                        QStringLiteral("CLIENT_FOUND_ROWS=1")};
     if (!params.socket.isEmpty())
         options << QStringLiteral("UNIX_SOCKET=%1").arg(params.socket);
     db.setConnectOptions(options.join(QLatin1Char(';')));
@@ -123,6 +136,7 @@ void Connection::close()
             db.rollback();
         db.close();
         m_transactionDepth = 0;
+        m_ownDepth = 0;
         emit closed();
     }
 }
@@ -134,6 +148,7 @@ bool Connection::isOpen() const
 
 bool Connection::exec(const QString &sql, const QVariantMap &params)
 {
+    m_rowsAffected = -1;
     if (!isOpen()) {
         m_lastError = QStringLiteral("Sem conexão com o banco de dados");
         return false;
@@ -150,6 +165,7 @@ bool Connection::exec(const QString &sql, const QVariantMap &params)
         m_lastError = errorText(q.lastError());
         return false;
     }
+    m_rowsAffected = q.numRowsAffected();
     // drain further result sets of a multi-statement text
     while (q.nextResult()) {
     }
@@ -179,6 +195,26 @@ bool Connection::execRaw(const QString &sql)
     return true;
 }
 
+bool Connection::execOne(const QString &sql, const QVariantMap &params)
+{
+    // A statement that reaches several rows is undone with its scope.
+    Transaction t(*this);
+    if (!t.isActive())
+        return false;
+    if (!exec(sql, params))
+        return false;
+    if (m_rowsAffected != 1) {
+        const int linhas = m_rowsAffected;
+        t.rollback();
+        m_lastError = textoLinhasAfetadas(linhas);
+        return false;
+    }
+    if (!t.commit())
+        return false;
+    m_rowsAffected = 1;
+    return true;
+}
+
 QVariant Connection::scalar(const QString &sql, const QVariantMap &params)
 {
     if (!isOpen()) {
@@ -204,6 +240,30 @@ QVariant Connection::scalar(const QString &sql, const QVariantMap &params)
 
 bool Connection::beginTransaction()
 {
+    if (!beginScope())
+        return false;
+    ++m_ownDepth;
+    return true;
+}
+
+bool Connection::commit()
+{
+    if (m_ownDepth == 0)
+        return true; // nothing of the caller's own to end
+    --m_ownDepth;
+    return commitScope();
+}
+
+bool Connection::rollback()
+{
+    if (m_ownDepth == 0)
+        return true;
+    --m_ownDepth;
+    return rollbackScope();
+}
+
+bool Connection::beginScope()
+{
     if (!isOpen()) {
         m_lastError = QStringLiteral("Sem conexão com o banco de dados");
         return false;
@@ -221,7 +281,7 @@ bool Connection::beginTransaction()
     return true;
 }
 
-bool Connection::commit()
+bool Connection::commitScope()
 {
     if (m_transactionDepth == 0)
         return true;
@@ -242,7 +302,7 @@ bool Connection::commit()
     return true;
 }
 
-bool Connection::rollback()
+bool Connection::rollbackScope()
 {
     if (m_transactionDepth == 0)
         return true;
@@ -259,7 +319,7 @@ bool Connection::rollback()
 
 Transaction::Transaction(Connection &connection) : m_connection(connection)
 {
-    m_active = m_connection.beginTransaction();
+    m_active = m_connection.beginScope();
 }
 
 Transaction::~Transaction()
@@ -273,7 +333,7 @@ bool Transaction::commit()
     if (!m_active)
         return false;
     m_active = false;
-    return m_connection.commit();
+    return m_connection.commitScope();
 }
 
 void Transaction::rollback()
@@ -281,5 +341,5 @@ void Transaction::rollback()
     if (!m_active)
         return;
     m_active = false;
-    m_connection.rollback();
+    m_connection.rollbackScope();
 }

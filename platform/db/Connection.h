@@ -48,6 +48,12 @@ public:
 
     // Runs one statement with named parameters; false and lastError() on failure.
     bool exec(const QString &sql, const QVariantMap &params = {});
+    // An UPDATE or DELETE meant for exactly one row: any other number of rows
+    // found is a failure, and nothing of it is kept. Rows are counted as found,
+    // so a row that already holds the values counts as one.
+    bool execOne(const QString &sql, const QVariantMap &params = {});
+    // Rows found by the last statement run by exec (-1 when unknown).
+    int rowsAffected() const { return m_rowsAffected; }
     // Runs a text as it stands (no parameters), several statements allowed;
     // false and lastError() when any of them fails.
     bool execRaw(const QString &sql);
@@ -55,8 +61,10 @@ public:
     QVariant scalar(const QString &sql, const QVariantMap &params = {});
 
     bool inTransaction() const { return m_transactionDepth > 0; }
+    // beginTransaction pairs with commit or rollback. A commit or rollback
+    // without a beginTransaction of its own does nothing: it never ends a
+    // transaction that someone else (a Transaction scope) opened.
     bool beginTransaction();
-    // Commits an open transaction; without one there is nothing to do.
     bool commit();
     bool rollback();
 
@@ -68,11 +76,18 @@ signals:
     void closed();
 
 private:
+    friend class Transaction;
+    bool beginScope();
+    bool commitScope();
+    bool rollbackScope();
+
     QString m_name;
     ConnectionParams m_params;
     QStringList m_afterConnect;
     std::function<bool(Connection &)> m_afterConnectHook;
-    int m_transactionDepth = 0;
+    int m_transactionDepth = 0; // open scopes, Transaction ones included
+    int m_ownDepth = 0;         // scopes opened by beginTransaction
+    int m_rowsAffected = -1;
     bool m_rollbackOnly = false; // an inner scope rolled back: the outer commit must fail
     QString m_lastError;
 };
@@ -100,6 +115,9 @@ private:
 // Binds named parameters of an already parsed statement into a query.
 class QSqlQuery;
 bool prepareWithParams(QSqlQuery &query, const QString &sql, const QVariantMap &params, QString *error);
+
+// Why a write meant for one row was refused, given the rows it found.
+QString textoLinhasAfetadas(int rows);
 
 // The most useful text of a failed statement: the server's own message when there is one.
 class QSqlError;

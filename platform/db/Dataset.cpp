@@ -1253,6 +1253,12 @@ bool Dataset::writeRow(Row &row)
             fail(errorText(q.lastError()));
             return false;
         }
+        // The key names one row; finding none means another user deleted it
+        // (or changed its key) meanwhile: nothing was written.
+        if (const int linhas = q.numRowsAffected(); linhas != 1) {
+            fail(textoLinhasAfetadas(linhas));
+            return false;
+        }
         if (row.status == Deleted)
             row.dead = true;
     }

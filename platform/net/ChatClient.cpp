@@ -1,6 +1,7 @@
 #include "ChatClient.h"
 
 #include "Configuracao.h"
+#include "Loopback.h"
 
 #include <QFile>
 #include <QFutureWatcher>
@@ -58,7 +59,7 @@ ChatResult failure(ChatResult::Error error, const QString &text, int httpStatus 
 
 // The chat-completions address: the base address without trailing slashes,
 // then "/chat/completions" unless the base already ends with it.
-bool completionsUrl(const QString &endpoint, std::string *url, bool *https)
+bool completionsUrl(const QString &endpoint, std::string *url, bool *https, bool *local)
 {
     QUrl u(endpoint.trimmed(), QUrl::StrictMode);
     const QString scheme = u.scheme().toLower();
@@ -74,6 +75,7 @@ bool completionsUrl(const QString &endpoint, std::string *url, bool *https)
     u.setFragment(QString());
     *url = utf8(u.toString(QUrl::FullyEncoded));
     *https = scheme == QLatin1String("https");
+    *local = hostLoopback(u.host());
     return true;
 }
 
@@ -87,9 +89,19 @@ Prepared prepare(const ChatSettings &s, const QString &prompt)
         p.preset = failure(ChatResult::Error::Config, QStringLiteral("O endereço da API não foi informado."));
         return p;
     }
-    if (!completionsUrl(s.endpoint, &p.url, &p.https)) {
+    bool local = false;
+    if (!completionsUrl(s.endpoint, &p.url, &p.https, &local)) {
         p.preset = failure(ChatResult::Error::Config,
                            QStringLiteral("O endereço da API é inválido (use um endereço http ou https)."));
+        return p;
+    }
+    // The key goes in a header: over plain http anyone on the way could read it.
+    if (!p.https && !local) {
+        p.preset =
+            failure(ChatResult::Error::Config,
+                    QStringLiteral("O endereço da API deve usar https: por http a chave da API seguiria sem "
+                                   "criptografia (http só é aceito para este computador, como localhost "
+                                   "ou 127.0.0.1)."));
         return p;
     }
     for (const QChar c : p.key) {

@@ -4,7 +4,8 @@
 // Each request stands alone: one user message holding the prompt, no system
 // message, no history, streaming off, user "PRIVANTO". The request goes to
 // <endpoint>/chat/completions with the key as bearer token; TLS verifies the
-// peer against the system CA store plus an optional extra CA file.
+// peer against the system CA store plus an optional extra CA file. An http
+// endpoint is refused (Config) unless it is this computer's loopback address.
 //
 // ChatClient runs the request on a worker thread and reports on the thread
 // that owns the client (the UI thread); it carries one request at a time.

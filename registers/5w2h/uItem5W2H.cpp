@@ -265,8 +265,8 @@ bool TfrmItem5W2H::Renumerar()
         if (!ordens.at(i).isNull() && ordens.at(i).toInt() == i + 1)
             continue;
         mudou = true;
-        if (!conn.exec(QStringLiteral("UPDATE item5w2h SET ORDEM = :ORDEM WHERE ID_ITEM5W2H = :ID"),
-                       {{QStringLiteral("ORDEM"), i + 1}, {QStringLiteral("ID"), ids.at(i)}})) {
+        if (!conn.execOne(QStringLiteral("UPDATE item5w2h SET ORDEM = :ORDEM WHERE ID_ITEM5W2H = :ID"),
+                          {{QStringLiteral("ORDEM"), i + 1}, {QStringLiteral("ID"), ids.at(i)}})) {
             const QString erro = conn.lastError();
             t.rollback();
             Dialogs::error(QStringLiteral("Erro ao Renumerar Itens 5W2H: ") + erro);

@@ -179,14 +179,16 @@ bool TfrmDetalheAgente::ValidarCampo()
         QString campo;
         QLineEdit *edit; // nullptr: not shown in this window
         QString quem;    // who the number belongs to, as the messages name them
+        bool somenteCPF; // the column holds 11 characters: a CPF and nothing else
     };
     const Documento documentos[] = {
-        {kCNPJCPF, edtCNPJCPF, QStringLiteral("Agente de Tratamento")},
-        {kCPFResp, edtCPFResp, QStringLiteral("Responsável")},
-        {kCNPJCPFDPO, nullptr, QUEM_DPO},
+        {kCNPJCPF, edtCNPJCPF, QStringLiteral("Agente de Tratamento"), false},
+        {kCPFResp, edtCPFResp, QStringLiteral("Responsável"), true},
+        {kCNPJCPFDPO, nullptr, QUEM_DPO, false},
     };
     for (const Documento &d : documentos) {
-        const QString erro = ValidaCNPJCPF(m_ds->value(d.campo).toString(), d.quem);
+        const QString valor = m_ds->value(d.campo).toString();
+        const QString erro = d.somenteCPF ? ValidaCPF(valor, d.quem) : ValidaCNPJCPF(valor, d.quem);
         if (!erro.isEmpty()) {
             Dialogs::warning(erro);
             if (d.edit)

@@ -221,6 +221,95 @@ private slots:
                  QStringLiteral("Ana,Beto"));
     }
 
+    // Another user deleted the row (or already wrote the same value): an edit
+    // or delete that finds no row is refused with the input kept; one that
+    // finds its row counts even when nothing in it changes.
+    void writesMustFindTheirRow_data()
+    {
+        QTest::addColumn<bool>("cached");
+        QTest::addColumn<QString>("acao"); // "editar", "excluir", "mesmo valor"
+        QTest::addColumn<bool>("aceita");
+        for (const bool cached : {false, true}) {
+            const char *modo = cached ? "cached " : "";
+            QTest::addRow("%sedit of a deleted row", modo) << cached << "editar" << false;
+            QTest::addRow("%sdelete of a deleted row", modo) << cached << "excluir" << false;
+            QTest::addRow("%sedit to the value stored meanwhile", modo) << cached << "mesmo valor" << true;
+        }
+    }
+
+    void writesMustFindTheirRow()
+    {
+        QFETCH(bool, cached);
+        QFETCH(QString, acao);
+        QFETCH(bool, aceita);
+        Dataset ds(&conn());
+        ds.setUpdateTable(QStringLiteral("pai"), QStringLiteral("ID_PAI"));
+        ds.setCachedUpdates(cached);
+        QVERIFY(ds.open(QStringLiteral("SELECT * FROM pai ORDER BY ID_PAI")));
+        QVERIFY(ds.locate(QStringLiteral("ID_PAI"), 2));
+        if (acao == QLatin1String("mesmo valor"))
+            exec(QStringLiteral("UPDATE pai SET NOME_PAI = 'Beto' WHERE ID_PAI = 2"));
+        else
+            exec(QStringLiteral("DELETE FROM pai WHERE ID_PAI = 2"));
+
+        bool ok = false;
+        if (acao == QLatin1String("excluir")) {
+            ok = ds.remove() && ds.applyUpdates();
+        } else {
+            QVERIFY(ds.edit());
+            ds.setValue(QStringLiteral("NOME_PAI"), QStringLiteral("Beto"));
+            ok = ds.post() && ds.applyUpdates();
+        }
+        QCOMPARE(ok, aceita);
+        if (aceita) {
+            QVERIFY(!ds.hasPendingUpdates());
+            QCOMPARE(ds.fieldByName(QStringLiteral("NOME_PAI")).asString(), QStringLiteral("Beto"));
+            return;
+        }
+        QVERIFY2(ds.lastError().contains(QStringLiteral("registro não encontrado")),
+                 qPrintable(ds.lastError()));
+        if (acao == QLatin1String("excluir")) {
+            // the row is still listed (or its delete still pending)
+            QCOMPARE(ds.recordCount() + (cached ? 1 : 0), 3);
+        } else {
+            // the typed value stays, in edit or pending
+            QCOMPARE(ds.fieldByName(QStringLiteral("NOME_PAI")).asString(), QStringLiteral("Beto"));
+            QCOMPARE(ds.isEditing(), !cached);
+        }
+        QCOMPARE(ds.hasPendingUpdates(), cached);
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai")).toInt(), 2);
+    }
+
+    // A command meant for one row keeps nothing when it finds none or several.
+    void execOneNeedsExactlyOneRow_data()
+    {
+        QTest::addColumn<QString>("onde");
+        QTest::addColumn<bool>("aceita");
+        QTest::addColumn<QString>("nomes"); // names after the command
+        QTest::newRow("one row") << "ID_PAI = 1" << true << "Zeca,Bruno,Carla";
+        QTest::newRow("no row") << "ID_PAI = 9" << false << "Ana,Bruno,Carla";
+        QTest::newRow("several rows") << "ID_PAI > 1" << false << "Ana,Bruno,Carla";
+    }
+
+    void execOneNeedsExactlyOneRow()
+    {
+        QFETCH(QString, onde);
+        QFETCH(bool, aceita);
+        QFETCH(QString, nomes);
+        QCOMPARE(conn().execOne(QStringLiteral("UPDATE pai SET NOME_PAI = :N WHERE ") + onde,
+                                {{QStringLiteral("N"), QStringLiteral("Zeca")}}),
+                 aceita);
+        QCOMPARE(conn().lastError().isEmpty(), aceita);
+        QVERIFY(!conn().inTransaction());
+        QCOMPARE(conn()
+                     .scalar(QStringLiteral("SELECT GROUP_CONCAT(NOME_PAI ORDER BY ID_PAI) FROM pai"))
+                     .toString(),
+                 nomes);
+        // the same value again still finds its row
+        QVERIFY2(conn().execOne(QStringLiteral("UPDATE pai SET NOME_PAI = NOME_PAI WHERE ID_PAI = 2")),
+                 qPrintable(conn().lastError()));
+    }
+
     void refreshKeepsTheCurrentKey()
     {
         Dataset ds(&conn());
@@ -334,9 +423,23 @@ private slots:
         }
         QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI = 'outer'")).toInt(), 0);
 
+        // a commit of someone who began nothing leaves the scope's transaction open
+        {
+            Transaction tx(conn());
+            QVERIFY(conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('inner')")));
+            QVERIFY(conn().commit());
+            QVERIFY(conn().rollback());
+            QVERIFY(conn().inTransaction());
+        }
+        QVERIFY(!conn().inTransaction());
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI = 'inner'")).toInt(),
+                 0);
+
         {
             Transaction tx(conn());
             QVERIFY(conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('kept')")));
+            QVERIFY(conn().beginTransaction()); // an own begin pairs with its own commit
+            QVERIFY(conn().commit());
             QVERIFY(tx.commit());
         }
         QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI = 'kept'")).toInt(), 1);

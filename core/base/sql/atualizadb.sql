@@ -17,6 +17,10 @@
 --   27      FK2_MD_ITEM: ON DELETE NO ACTION (a 5W2H item in use cannot be deleted).
 --   31      FK2_GRUPOAPOIO_PROCESSO: ON DELETE SET NULL (items survive their member).
 --   53, 56  PSWDSAR and SMTP_PSW are VARCHAR(255) (sealed secrets), not 60.
+--   119-122 added at the end: item5w2h gets keys to its subgroup and to its legal
+--           basis (ON DELETE NO ACTION). References to rows that no longer exist
+--           are cleared first (119, 120), so that a database holding such orphans
+--           takes the keys too.
 
 -- 1
 CREATE TABLE IF NOT EXISTS `solicitacaotitular` (
@@ -832,3 +836,21 @@ CREATE TABLE IF NOT EXISTS `jornadaesg` (
   INDEX `FK1_esg_controlador` (`ID_CONTROLADOR`),
   CONSTRAINT `FK1_esg_controlador` FOREIGN KEY (`ID_CONTROLADOR`) REFERENCES {{DB}}.`controlador` (`ID_CONTROLADOR`) ON UPDATE CASCADE ON DELETE CASCADE
 );
+
+-- 119
+UPDATE `item5w2h` I LEFT JOIN `subgrupo5w2h` S ON S.`ID_SUBGRUPO5W2H` = I.`ID_SUBGRUPO5W2H`
+  SET I.`ID_SUBGRUPO5W2H` = NULL
+  WHERE I.`ID_SUBGRUPO5W2H` IS NOT NULL AND S.`ID_SUBGRUPO5W2H` IS NULL;
+
+-- 120
+UPDATE `item5w2h` I LEFT JOIN `baseslegais` B ON B.`ID_BL` = I.`ID_BL`
+  SET I.`ID_BL` = NULL
+  WHERE I.`ID_BL` IS NOT NULL AND B.`ID_BL` IS NULL;
+
+-- 121
+ALTER TABLE `item5w2h`
+  ADD CONSTRAINT `FK_ITEM5W2H_SUBGRUPO5W2H` FOREIGN KEY (`ID_SUBGRUPO5W2H`) REFERENCES `subgrupo5w2h` (`ID_SUBGRUPO5W2H`) ON UPDATE CASCADE ON DELETE NO ACTION;
+
+-- 122
+ALTER TABLE `item5w2h`
+  ADD CONSTRAINT `FK_ITEM5W2H_BL` FOREIGN KEY (`ID_BL`) REFERENCES `baseslegais` (`ID_BL`) ON UPDATE CASCADE ON DELETE NO ACTION;

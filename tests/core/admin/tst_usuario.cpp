@@ -182,6 +182,7 @@ private slots:
 
     void cleanup()
     {
+        Clock::setNow({});
         m_menu.reset();
         const QString admin = m_pedido.loginAdmin;
         QVERIFY(
@@ -472,73 +473,74 @@ private slots:
         QCOMPARE(frm.qryUsuario->value(QStringLiteral("NOME_USUARIO")).toString(), QStringLiteral("beatriz"));
     }
 
-    void deleteRemovesBothRowsAndTheGrants()
+    // Users are not deleted from this window: its buttons are those of browsing
+    // and editing, nothing else.
+    void noDeleteButton()
     {
-        const int id = insereUsuario(QStringLiteral("CARLA"), QStringLiteral("carla@org.test"));
-        insereUsuario(QStringLiteral("DIEGO"), QStringLiteral("diego@org.test"));
-        QVERIFY(
-            m_server->exec(QStringLiteral("INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO) "
-                                          "VALUES (:C, 'CARLA OUTRA', 'carla@org.test')")
-                               .arg(central()),
-                           {{QStringLiteral("C"), m_idOutroCliente}}));
-        QVERIFY(TestDb::exec(
-            m_pedido.bancoOrganizacao,
-            {QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR) VALUES (1, 'ALFA')"),
-             QStringLiteral("INSERT INTO usucontrolador (ID_LICENCIADO, ID_USUARIO, ID_CONTROLADOR) "
-                            "SELECT 1, %1, ID_CONTROLADOR FROM controlador")
-                 .arg(id)}));
-        const int idDiego =
-            m_server
-                ->scalar(QStringLiteral("SELECT ID_USUARIO FROM %1.usuario WHERE NOME_USUARIO = "
-                                        "'DIEGO'")
-                             .arg(org()))
-                .toInt();
-        QVERIFY(TestDb::exec(m_pedido.bancoOrganizacao,
-                             {QStringLiteral("INSERT INTO backup (ID_LICENCIADO, NME_BKP, ID_USUARIO) "
-                                             "VALUES (1, 'BKP_PRIVANTO_001', %1)")
-                                  .arg(idDiego)}));
+        insereUsuario(QStringLiteral("CARLA"), QStringLiteral("carla@org.test"));
         ScriptedResponder r;
         TfrmUsuario frm(m_menu.get());
         frm.show();
-        const QString confirma =
-            QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA "
-                           "exlusão causará a perda total das lançamentos vinculados");
-
-        // the logged-in user is never deleted
-        seleciona(frm, QStringLiteral("ADMINISTRADOR"));
-        clica(&frm, "spbExcluir");
-        QCOMPARE(r.texts(), QStringList{QStringLiteral(
-                                "ATENÇÃO! \rO usuário conectado ao sistema não pode ser excluído")});
-        r.clear();
-
-        // "No" keeps the user
-        seleciona(frm, QStringLiteral("CARLA"));
-        r.answerNo();
-        clica(&frm, "spbExcluir");
-        QCOMPARE(r.texts(), QStringList{confirma});
+        QStringList habilitados, todos;
+        for (QPushButton *b : frm.findChildren<QPushButton *>()) {
+            todos << b->text().trimmed();
+            if (b->isEnabled())
+                habilitados << b->text().trimmed();
+        }
+        todos.sort();
+        habilitados.sort();
+        QCOMPARE(todos, (QStringList{QStringLiteral("Cancelar"), QStringLiteral("Editar"),
+                                     QStringLiteral("Novo"), QStringLiteral("Permissão"),
+                                     QStringLiteral("Salvar"), QStringLiteral("Voltar")}));
+        QCOMPARE(habilitados, (QStringList{QStringLiteral("Editar"), QStringLiteral("Novo"),
+                                           QStringLiteral("Permissão"), QStringLiteral("Voltar")}));
+        QTest::keyClick(&frm, Qt::Key_Delete);
         QVERIFY(!usuarioOrg(QStringLiteral("carla@org.test")).isEmpty());
-        r.clear();
+        QVERIFY(!usuarioCentral(QStringLiteral("carla@org.test"), m_idCliente).isEmpty());
+        QCOMPARE(r.texts(), QStringList());
+    }
 
-        r.answerYes();
-        clica(&frm, "spbExcluir");
-        QCOMPARE(r.texts(), QStringList{confirma});
-        QVERIFY(usuarioOrg(QStringLiteral("carla@org.test")).isEmpty());
-        QVERIFY(usuarioCentral(QStringLiteral("carla@org.test"), m_idCliente).isEmpty());
-        QVERIFY(!usuarioCentral(QStringLiteral("carla@org.test"), m_idOutroCliente).isEmpty());
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1.usucontrolador").arg(org())), 0);
-        QCOMPARE(frm.qryUsuario->recordCount(), 2);
-        r.clear();
+    // The central copy takes the day of the save as its registration date; a
+    // central row that is gone is reported, and the organisation's row stays saved.
+    void mirrorWritesTodayAndNeedsItsRow()
+    {
+        const QDate hoje(2025, 2, 14);
+        Clock::setNow([hoje] { return hoje.startOfDay().addSecs(3600); });
+        insereUsuario(QStringLiteral("GIL"), QStringLiteral("gil@org.test"));
+        QVERIFY(m_server->exec(QStringLiteral("UPDATE %1.usuario SET DTACADASTRO_USUARIO = '2020-01-01' "
+                                              "WHERE LOGIN_USUARIO = 'gil@org.test'")
+                                   .arg(org())));
+        QVERIFY(m_server->exec(QStringLiteral("UPDATE %1.usuario SET DTACADASTRO_USUARIO = '2020-01-01' "
+                                              "WHERE LOGIN_USUARIO = 'gil@org.test'")
+                                   .arg(central())));
+        ScriptedResponder r;
+        TfrmUsuario frm(m_menu.get());
+        frm.show();
+        seleciona(frm, QStringLiteral("GIL"));
+        clica(&frm, "spbAlterar");
+        digita(&frm, "edtNome", QStringLiteral("GIL SANTOS"));
+        clica(&frm, "spbGravar");
+        QCOMPARE(r.texts(), QStringList());
+        QVariantMap c = usuarioCentral(QStringLiteral("gil@org.test"), m_idCliente);
+        QCOMPARE(c.value(QStringLiteral("NOME_USUARIO")).toString(), QStringLiteral("GIL SANTOS"));
+        QCOMPARE(c.value(QStringLiteral("DTACADASTRO_USUARIO")).toDate(), hoje);
+        QCOMPARE(
+            usuarioOrg(QStringLiteral("gil@org.test")).value(QStringLiteral("DTACADASTRO_USUARIO")).toDate(),
+            QDate(2020, 1, 1));
 
-        // a user named by a backup is refused by the database and stays in both places
-        seleciona(frm, QStringLiteral("DIEGO"));
-        r.answerYes();
-        clica(&frm, "spbExcluir");
+        // the central row went away meanwhile: the mirror says so
+        QVERIFY(m_server->exec(
+            QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO = 'gil@org.test'").arg(central())));
+        clica(&frm, "spbAlterar");
+        digita(&frm, "edtNome", QStringLiteral("GIL S"));
+        clica(&frm, "spbGravar");
         QCOMPARE(r.texts(DialogKind::Error).size(), 1);
-        QVERIFY(r.texts(DialogKind::Error).first().startsWith(QStringLiteral("Erro ao Excluir Usuário: ")));
-        QVERIFY(!usuarioOrg(QStringLiteral("diego@org.test")).isEmpty());
-        QVERIFY(!usuarioCentral(QStringLiteral("diego@org.test"), m_idCliente).isEmpty());
-        QCOMPARE(frm.qryUsuario->recordCount(), 2);
-        QVERIFY(frm.qryUsuario->locate(QStringLiteral("NOME_USUARIO"), QStringLiteral("DIEGO")));
+        const QString erro = r.texts(DialogKind::Error).first();
+        QVERIFY2(erro.startsWith(QStringLiteral("Erro ao Atualizar Usuario no Módulo Gestor: ")) &&
+                     erro.contains(QStringLiteral("registro não encontrado")),
+                 qPrintable(erro));
+        QCOMPARE(usuarioOrg(QStringLiteral("gil@org.test")).value(QStringLiteral("NOME_USUARIO")).toString(),
+                 QStringLiteral("GIL S"));
     }
 
     void grantsTwoControllersAndRemovesOne()

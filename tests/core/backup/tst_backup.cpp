@@ -127,8 +127,11 @@ private slots:
         execOrg(QStringLiteral("DELETE FROM backup"));
         execOrg(QStringLiteral("DELETE FROM logacesso"));
         execOrg(QStringLiteral("UPDATE configwmq SET PASTA_BKP = :P"), {{QStringLiteral("P"), m_pasta}});
-        QVERIFY(m_server->exec(QStringLiteral("UPDATE %1.cliente SET NMEBANCO_CLIENTE = :B").arg(central()),
-                               {{QStringLiteral("B"), m_pedido.bancoOrganizacao}}));
+        QVERIFY(m_server->exec(
+            QStringLiteral("UPDATE %1.cliente SET NMEBANCO_CLIENTE = :B, LOCALBANCO_CLIENTE = :H")
+                .arg(central()),
+            {{QStringLiteral("B"), m_pedido.bancoOrganizacao},
+             {QStringLiteral("H"), TestDb::serverParams().host}}));
 
         m_menu = std::make_unique<TfrmMenuPRIVANTO>();
         QVERIFY(m_menu->conectado());
@@ -149,6 +152,8 @@ private slots:
         m_menu.reset();
         Clock::setNow({});
         qputenv("PATH", m_path);
+        qunsetenv("PRIVANTO_DB_SOCKET");
+        Configuracao::recarregar();
     }
 
     void nomeDaCopia_data()
@@ -198,6 +203,54 @@ private slots:
         QVERIFY(c.argumentos.contains(QStringLiteral("--user=privanto")));
         QCOMPARE(c.argumentos.contains(QStringLiteral("--port=3307")), socket.isEmpty());
         QCOMPARE(c.argumentos.contains(QStringLiteral("--socket=") + socket), !socket.isEmpty());
+    }
+
+    // The dump reaches the organisation's own server: through the configured
+    // socket only when that server is this computer's.
+    void dumpVaiAoServidorDaOrganizacao_data()
+    {
+        QTest::addColumn<QString>("servidor"); // LOCALBANCO_CLIENTE
+        QTest::addColumn<bool>("porSocket");
+        QTest::newRow("another server") << "db.remoto.test" << false;
+        QTest::newRow("loopback address") << "127.0.0.1" << true;
+        QTest::newRow("localhost") << "localhost" << true;
+    }
+
+    void dumpVaiAoServidorDaOrganizacao()
+    {
+        QFETCH(QString, servidor);
+        QFETCH(bool, porSocket);
+        // A dump tool that writes its arguments as the dump.
+        const QString ferramentas = m_tmp.path() + QStringLiteral("/ferramenta");
+        QVERIFY(QDir().mkpath(ferramentas));
+        QFile script(ferramentas + QStringLiteral("/mariadb-dump"));
+        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\"\n");
+        script.close();
+        QVERIFY(
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        qputenv("PATH", ferramentas.toLocal8Bit());
+        qputenv("PRIVANTO_DB_SOCKET", "/tmp/servidor-local.sock");
+        Configuracao::recarregar();
+        QVERIFY(m_server->exec(QStringLiteral("UPDATE %1.cliente SET LOCALBANCO_CLIENTE = :H").arg(central()),
+                               {{QStringLiteral("H"), servidor}}));
+        QVERIFY(m_menu->qryCLIENTE->refresh());
+
+        ScriptedResponder r;
+        auto frm = abre();
+        r.answerYes();
+        QTest::mouseClick(frm->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(r.texts(DialogKind::Error), QStringList());
+        QFile arquivo(m_pasta + QStringLiteral("/BKP_PRIVANTO_001.sql"));
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        const QStringList argumentos = QString::fromUtf8(arquivo.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(argumentos.contains(QStringLiteral("--host=") + servidor),
+                 qPrintable(argumentos.join(u' ')));
+        QCOMPARE(argumentos.contains(QStringLiteral("--socket=/tmp/servidor-local.sock")), porSocket);
+        QCOMPARE(argumentos.contains(QStringLiteral("--port=") + Configuracao::valor(Configuracao::DbPorta)),
+                 !porSocket);
+        QCOMPARE(argumentos.mid(argumentos.size() - 2),
+                 (QStringList{QStringLiteral("--"), m_pedido.bancoOrganizacao}));
     }
 
     void recusadaSoRegistraAuditoria()

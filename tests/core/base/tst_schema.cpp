@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "Connection.h"
+#include "Dataset.h"
 #include "Dialogs.h"
 #include "Provisionamento.h"
 #include "SqlText.h"
@@ -153,6 +154,49 @@ private slots:
         repo.AtualizaDB();
         QVERIFY(!coluna(QStringLiteral("loteprocesso"), QStringLiteral("ROPA_PROCESSO")).isEmpty());
         QCOMPARE(coluna(QStringLiteral("controlador"), QStringLiteral("DETALHE_TE")), QStringLiteral("varchar(200)"));
+    }
+
+    // A database from before the keys of the 5W2H items, holding items whose
+    // subgroup or legal basis was deleted: the upgrade clears the dangling
+    // references, adds the keys and ends with the template's schema.
+    void upgradeAddsTheItemKeysOverOrphans()
+    {
+        const QString modelo = retrato(m_pedido.bancoOrganizacao);
+        exec(QStringLiteral("ALTER TABLE item5w2h DROP FOREIGN KEY FK_ITEM5W2H_SUBGRUPO5W2H, "
+                            "DROP FOREIGN KEY FK_ITEM5W2H_BL"));
+        exec(QStringLiteral(
+            "ALTER TABLE item5w2h DROP INDEX FK_ITEM5W2H_SUBGRUPO5W2H, DROP INDEX FK_ITEM5W2H_BL"));
+        exec(QStringLiteral(
+            "INSERT INTO subgrupo5w2h (ID_SUBGRUPO5W2H, ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H) "
+            "VALUES (301, 1, 1, 'FICA'), (302, 1, 1, 'SAI')"));
+        exec(
+            QStringLiteral("INSERT INTO baseslegais (ID_BL, ID_LICENCIADO, DESC_BL) VALUES (311, 1, 'FICA'), "
+                           "(312, 1, 'SAI')"));
+        exec(QStringLiteral(
+            "INSERT INTO item5w2h (ID_ITEM5W2H, ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, "
+            "DESC_ITEM5W2H, ID_BL) VALUES (321, 1, 1, 301, 'BOM', 311), (322, 1, 1, 302, 'ORFAO', 312), "
+            "(323, 1, 3, 0, 'ZERO', NULL)"));
+        exec(QStringLiteral("DELETE FROM subgrupo5w2h WHERE ID_SUBGRUPO5W2H = 302"));
+        exec(QStringLiteral("DELETE FROM baseslegais WHERE ID_BL = 312"));
+
+        TfrmRepositorio repo;
+        repo.setConnection(m_org.get());
+        repo.AtualizaDB();
+        QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
+        Dataset ds(m_org.get());
+        QVERIFY(ds.open(QStringLiteral("SELECT CONCAT_WS('|', DESC_ITEM5W2H, IFNULL(ID_SUBGRUPO5W2H, '-'), "
+                                       "IFNULL(ID_BL, '-')) AS L FROM item5w2h ORDER BY ID_ITEM5W2H")));
+        QStringList itens;
+        for (; !ds.eof(); ds.next())
+            itens << ds.value(QStringLiteral("L")).toString();
+        QCOMPARE(itens, (QStringList{QStringLiteral("BOM|301|311"), QStringLiteral("ORFAO|-|-"),
+                                     QStringLiteral("ZERO|-|-")}));
+        // the keys hold from now on
+        QVERIFY(!m_org->execRaw(QStringLiteral("DELETE FROM subgrupo5w2h WHERE ID_SUBGRUPO5W2H = 301")));
+        QVERIFY(!m_org->execRaw(QStringLiteral("DELETE FROM baseslegais WHERE ID_BL = 311")));
+        exec(QStringLiteral("DELETE FROM item5w2h"));
+        exec(QStringLiteral("DELETE FROM subgrupo5w2h"));
+        exec(QStringLiteral("DELETE FROM baseslegais"));
     }
 
     void deletingAControllerTakesEverythingOfIt()

@@ -209,45 +209,107 @@ private slots:
     {
         m_menu.reset();
         m_r.reset();
+        qunsetenv("PRIVANTO_DB_SOCKET");
+        Configuracao::recarregar();
+        QVERIFY(m_central->exec(QStringLiteral("UPDATE cliente SET LOCALBANCO_CLIENTE = :H"),
+                                {{QStringLiteral("H"), TestDb::serverParams().host}}));
     }
 
-    // The mail goes to the login's own address whatever is typed, carries a new
-    // password that then logs in against both copies, and the program restarts.
-    // A refused address changes no password and still restarts.
+    // The address typed must be the login's own (case aside): then the mail goes
+    // there with a new password that logs in against both copies, and the
+    // program restarts. Any other address is refused like a mail that could not
+    // go, and a mail that does not go changes no password; both still restart.
     void enviar_data()
     {
-        QTest::addColumn<QString>("email");   // EMAIL_USUARIO; "%login" for the login itself, "" for none
-        QTest::addColumn<QString>("destino"); // expected recipient; "%login" likewise
-        QTest::addColumn<bool>("entregue");
+        // "%proprio", "%recusado" and "%outro": addresses made afresh for each
+        // case (refused by the mail server at "recusado.invalid"); "%login" the login.
+        QTest::addColumn<QString>("email"); // EMAIL_USUARIO; "" for none
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("destino");     // expected recipient
+        QTest::addColumn<QString>("resultado");   // "entregue", "recusado" (by the server), "outro" (address)
+        QTest::addColumn<bool>("doisServidores"); // the organisation reached under another name
 
-        const QString proprio = uniqueAddress(QStringLiteral("proprio.test"));
-        const QString recusado = uniqueAddress(QStringLiteral("recusado.invalid"));
-        QTest::newRow("own e-mail") << proprio << proprio << true;
-        QTest::newRow("no e-mail: the login") << QString() << QStringLiteral("%login") << true;
-        QTest::newRow("refused address") << recusado << recusado << false;
+        QTest::newRow("own e-mail") << "%proprio"
+                                    << "%proprio"
+                                    << "%proprio"
+                                    << "entregue" << false;
+        QTest::newRow("own e-mail in capitals") << "%proprio"
+                                                << "%PROPRIO"
+                                                << "%proprio"
+                                                << "entregue" << false;
+        QTest::newRow("no e-mail: the login") << ""
+                                              << "%login"
+                                              << "%login"
+                                              << "entregue" << false;
+        QTest::newRow("own e-mail, two connections") << "%proprio"
+                                                     << "%proprio"
+                                                     << "%proprio"
+                                                     << "entregue" << true;
+        QTest::newRow("refused by the server") << "%recusado"
+                                               << "%recusado"
+                                               << "%recusado"
+                                               << "recusado" << false;
+        QTest::newRow("refused by the server, two connections") << "%recusado"
+                                                                << "%recusado"
+                                                                << "%recusado"
+                                                                << "recusado" << true;
+        QTest::newRow("another address") << "%proprio"
+                                         << "%outro"
+                                         << ""
+                                         << "outro" << false;
+        QTest::newRow("the login when there is an e-mail") << "%proprio"
+                                                           << "%login"
+                                                           << ""
+                                                           << "outro" << false;
+        QTest::newRow("nothing typed") << "%proprio"
+                                       << ""
+                                       << ""
+                                       << "outro" << false;
     }
     void enviar()
     {
         QFETCH(QString, email);
+        QFETCH(QString, digitado);
         QFETCH(QString, destino);
-        QFETCH(bool, entregue);
-        destino.replace(QStringLiteral("%login"), m_login);
+        QFETCH(QString, resultado);
+        QFETCH(bool, doisServidores);
+        const QString proprio = uniqueAddress(QStringLiteral("proprio.test"));
+        const QString recusado = uniqueAddress(QStringLiteral("recusado.invalid"));
+        for (QString *t : {&email, &digitado, &destino}) {
+            t->replace(QStringLiteral("%login"), m_login);
+            t->replace(QStringLiteral("%proprio"), proprio);
+            t->replace(QStringLiteral("%PROPRIO"), proprio.toUpper());
+            t->replace(QStringLiteral("%recusado"), recusado);
+            t->replace(QStringLiteral("%outro"), uniqueAddress(QStringLiteral("outro.test")));
+        }
         usuario(m_login, email);
+        if (doisServidores) {
+            // The organisation's server under another name (the same server by
+            // its socket): the program cannot tell, and uses one connection each.
+            QVERIFY(m_central->exec(QStringLiteral("UPDATE cliente SET LOCALBANCO_CLIENTE = 'localhost'")));
+            qputenv("PRIVANTO_DB_SOCKET", env("PRIVANTO_TEST_DB_SOCKET").toUtf8());
+            Configuracao::recarregar();
+        }
         consulta(m_login);
-        const QString digitado = uniqueAddress(QStringLiteral("digitado.test"));
 
         esqueci([&](TfrmRecupearSenha *d) { enviar(d, digitado); });
 
-        QVERIFY(!spooledFor(digitado));
         QCOMPARE(m_reinicios, 1);
         QVERIFY(m_menu->encerrado());
         QVERIFY(!frmRecupearSenha->isVisible());
         const QString central = hashCentral(m_login);
         const QString organizacao = hashOrganizacao(m_login);
-        if (!entregue) {
+        if (resultado != QLatin1String("entregue")) {
             QCOMPARE(m_r->texts().size(), 2);
-            QVERIFY2(m_r->texts().at(0).startsWith(QStringLiteral("Erro ao enviar o Registro: ")),
-                     qPrintable(m_r->texts().at(0)));
+            const QString aviso = m_r->texts().at(0);
+            QVERIFY2(aviso.startsWith(QStringLiteral("Erro ao enviar o Registro: ")), qPrintable(aviso));
+            if (resultado == QLatin1String("outro")) {
+                QCOMPARE(aviso,
+                         QStringLiteral("Erro ao enviar o Registro: o e-mail informado não é o e-mail do "
+                                        "cadastro deste login"));
+                QVERIFY(!spooledFor(email));
+                QVERIFY(digitado.isEmpty() || !spooledFor(digitado));
+            }
             QCOMPARE(m_r->texts().at(1), kReinicio);
             QVERIFY(Senha::verify(central, kAntiga));
             QVERIFY(Senha::verify(organizacao, kAntiga));
@@ -278,6 +340,29 @@ private slots:
         QVERIFY(Senha::verify(organizacao, nova));
         QVERIFY(!Senha::verify(central, kAntiga));
         QVERIFY(!Senha::verify(organizacao, kAntiga));
+    }
+
+    // A new password that cannot be stored in both copies is never mailed:
+    // here the organisation has no copy of the login. The window stays.
+    void passwordThatCannotBeStoredIsNotMailed()
+    {
+        const QString proprio = uniqueAddress(QStringLiteral("proprio.test"));
+        usuario(m_login, proprio);
+        QVERIFY(m_org->exec(QStringLiteral("DELETE FROM usuario WHERE LOGIN_USUARIO = :L"),
+                            {{QStringLiteral("L"), m_login}}));
+        consulta(m_login);
+        bool aberta = false;
+        esqueci([&](TfrmRecupearSenha *d) {
+            enviar(d, proprio);
+            aberta = d->isVisible() && !m_menu->encerrado();
+        });
+        QVERIFY(aberta);
+        QCOMPARE(m_r->texts().size(), 1);
+        QVERIFY2(m_r->texts().at(0).startsWith(QStringLiteral("Erro ao registrar a nova senha: ")),
+                 qPrintable(m_r->texts().at(0)));
+        QVERIFY(!spooledFor(proprio));
+        QVERIFY(Senha::verify(hashCentral(m_login), kAntiga));
+        QCOMPARE(m_reinicios, 0);
     }
 
     // A connection failure sends nothing, changes nothing and keeps the window;

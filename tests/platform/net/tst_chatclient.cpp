@@ -248,6 +248,13 @@ void TestChatClient::failuresEndWithErrorText_data()
     QTest::newRow("nobody listening") << "http://127.0.0.1:1/v1" << kKey << "" << 15000 << E::Network << "";
     QTest::newRow("empty endpoint") << "" << kKey << "" << 15000 << E::Config << "";
     QTest::newRow("not http") << "ftp://127.0.0.1/v1" << kKey << "" << 15000 << E::Config << "";
+    // plain http would carry the key in clear: only this computer may be reached so
+    QTest::newRow("plain http to another host")
+        << "http://api.exemplo.test/v1" << kKey << "" << 15000 << E::Config << "https";
+    QTest::newRow("plain http to a private address")
+        << "http://10.1.2.3:8080/v1" << kKey << "" << 15000 << E::Config << "https";
+    QTest::newRow("plain http to localhost, nobody listening")
+        << "http://localhost:1/v1" << kKey << "" << 15000 << E::Network << "";
     QTest::newRow("key breaking the header")
         << peerUrl << kKey + QStringLiteral("\r\nX-Injected: 1") << "" << 15000 << E::Config << "";
 }

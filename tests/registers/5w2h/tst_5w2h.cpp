@@ -200,6 +200,62 @@ private slots:
         QVERIFY(w<QPushButton>(m_sub, "spbNovo")->isEnabled());
     }
 
+    // A subgroup that still has items is kept, mapped by an activity or not (its
+    // items would lose their subgroup); one without items goes.
+    void subgroupWithItemsIsNotDeleted_data()
+    {
+        QTest::addColumn<bool>("itens");
+        QTest::addColumn<bool>("mapeado");
+        QTest::newRow("items mapped by an activity") << true << true;
+        QTest::newRow("items not mapped") << true << false;
+        QTest::newRow("no items") << false << false;
+    }
+
+    void subgroupWithItemsIsNotDeleted()
+    {
+        QFETCH(bool, itens);
+        QFETCH(bool, mapeado);
+        sql({QStringLiteral(
+            "INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
+            "VALUES (1, 1, 'CADASTRAIS', 1)")});
+        const int cad = idSubgrupo(QStringLiteral("CADASTRAIS"));
+        if (itens)
+            sql({QStringLiteral(
+                     "INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, DESC_ITEM5W2H, "
+                     "ORDEM) VALUES (1, 1, %1, 'CPF', 1), (1, 1, %1, 'RG', 2)")
+                     .arg(cad)});
+        if (mapeado)
+            sql({QStringLiteral(
+                     "INSERT INTO loteprocesso (ID_LICENCIADO, TITULO_PROCESSO) VALUES (1, 'FOLHA')"),
+                 QStringLiteral("INSERT INTO mapeamentodados (ID_LICENCIADO, ID_PROCESSO, ID_GRUPO5W2H, "
+                                "ID_SUBGRUPO5W2H, ID_ITEM5W2H) SELECT 1, P.ID_PROCESSO, 1, %1, I.ID_ITEM5W2H "
+                                "FROM loteprocesso P, item5w2h I WHERE I.DESC_ITEM5W2H = 'CPF'")
+                     .arg(cad)});
+        ScriptedResponder r;
+        abreSubgrupo(1, QStringLiteral("CADASTRAIS"));
+        r.answerYes();
+        clica(m_sub, "spbExcluir");
+        QCOMPARE(r.texts(DialogKind::Question).size(), 1);
+        if (!itens) {
+            QCOMPARE(r.texts(DialogKind::Error), QStringList());
+            QCOMPARE(linhas(QStringLiteral("SELECT COUNT(*) FROM subgrupo5w2h")),
+                     QStringList{QStringLiteral("0")});
+            return;
+        }
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
+        QVERIFY(r.texts(DialogKind::Error)
+                    .first()
+                    .startsWith(QStringLiteral("Erro ao Excluir Sub Grupo 5W2H: ")));
+        QCOMPARE(m_grupo->qryGR5W2H->recordCount(), 1);
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT S.DESC_SUBGRUPO5W2H, I.DESC_ITEM5W2H FROM item5w2h I "
+                     "JOIN subgrupo5w2h S ON S.ID_SUBGRUPO5W2H = I.ID_SUBGRUPO5W2H ORDER BY I.ORDEM")),
+                 (QStringList{QStringLiteral("CADASTRAIS|CPF"), QStringLiteral("CADASTRAIS|RG")}));
+        QCOMPARE(linhas(QStringLiteral("SELECT COUNT(*) FROM mapeamentodados")),
+                 QStringList{QString::number(mapeado ? 1 : 0)});
+        QVERIFY(w<QPushButton>(m_sub, "spbNovo")->isEnabled());
+    }
+
     void deletingAnItemRenumbers_data()
     {
         QTest::addColumn<bool>("sim");

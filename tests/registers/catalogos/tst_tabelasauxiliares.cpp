@@ -112,8 +112,9 @@ private slots:
         nID_Usuario = 1;
         TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
         Configuracao::recarregar();
-        for (const char *t : {"riscosmedidas", "blprocesso", "baseslegais", "principiostratamento", "direitostitular",
-                              "riscoprivacidade", "medidaseguranca", "garantiatransferencia", "acesso", "logacesso"})
+        for (const char *t : {"riscosmedidas", "blprocesso", "item5w2h", "subgrupo5w2h", "baseslegais",
+                              "principiostratamento", "direitostitular", "riscoprivacidade",
+                              "medidaseguranca", "garantiatransferencia", "acesso", "logacesso"})
             execOrg(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         m_menu = std::make_unique<TfrmMenuPRIVANTO>();
         QVERIFY(m_menu->conectado());
@@ -297,12 +298,22 @@ private slots:
                  QStringLiteral("Vazamento"));
     }
 
+    // A legal basis that an activity or a 5W2H item names is kept, and the refusal shown.
+    void deleteAsksAndRefusedDeleteKeepsTheRow_data()
+    {
+        QTest::addColumn<QString>("uso");
+        QTest::newRow("named by an activity")
+            << "INSERT INTO blprocesso (ID_LICENCIADO, ID_BL) VALUES (1, :B)";
+        QTest::newRow("named by a 5W2H item") << "INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
+                                                 "DESC_ITEM5W2H, ID_BL) VALUES (1, 3, 'FOLHA', :B)";
+    }
+
     void deleteAsksAndRefusedDeleteKeepsTheRow()
     {
+        QFETCH(QString, uso);
         execOrg(QStringLiteral("INSERT INTO baseslegais (ID_LICENCIADO, DESC_BL) VALUES (1, 'Em uso')"));
         const int emUso = ultimoId();
-        execOrg(QStringLiteral("INSERT INTO blprocesso (ID_LICENCIADO, ID_BL) VALUES (1, :B)"),
-                {{QStringLiteral("B"), emUso}});
+        execOrg(uso, {{QStringLiteral("B"), emUso}});
         execOrg(QStringLiteral("INSERT INTO baseslegais (ID_LICENCIADO, DESC_BL) VALUES (1, 'Livre')"));
         ScriptedResponder r;
         TfrmTabelasAuxiliares *frm = abre();
@@ -351,6 +362,28 @@ private slots:
         clica(frm, "spbSalvar");
         QCOMPARE(r.texts(DialogKind::Error).size(), 1);
         QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM acesso WHERE DESC_ACESSO = 'Proibido'")).toInt(), 1);
+    }
+
+    // Another user deleted the row being edited: the save is refused and shown,
+    // and the typed text stays.
+    void editOfARowDeletedMeanwhileIsRefused()
+    {
+        execOrg(QStringLiteral("INSERT INTO acesso (ID_LICENCIADO, DESC_ACESSO) VALUES (1, 'Leitura')"));
+        ScriptedResponder r;
+        TfrmTabelasAuxiliares *frm = abre();
+        pagina(TfrmTabelasAuxiliares::pgACE);
+        clica(frm, "spbEditar");
+        execOrg(QStringLiteral("DELETE FROM acesso"));
+        w<QLineEdit>(frm, "edtDESC_ACESSO")->selectAll();
+        digita(w<QLineEdit>(frm, "edtDESC_ACESSO"), QStringLiteral("Escrita"));
+        clica(frm, "spbSalvar");
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
+        const QString erro = r.texts(DialogKind::Error).first();
+        QVERIFY2(erro.startsWith(QStringLiteral("Erro ao Salvar Quem tem Acesso: registro não encontrado")),
+                 qPrintable(erro));
+        QVERIFY(frm->qryACE->isEditing());
+        QCOMPARE(w<QLineEdit>(frm, "edtDESC_ACESSO")->text(), QStringLiteral("Escrita"));
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM acesso")).toInt(), 0);
     }
 
     void maturityEditsNameAndTextWithCounter()

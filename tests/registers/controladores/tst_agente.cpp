@@ -354,6 +354,24 @@ private slots:
                                   << "CPF do Responsável Inválido"
                                   << "edtCPFResp"
                                   << "";
+        // the representative's CPF column holds 11 characters: the box takes 11,
+        // and only a CPF of 11 digits passes
+        QTest::newRow("resp cnpj") << ""
+                                   << "11222333000181"
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "CPF do Responsável Inválido"
+                                   << "edtCPFResp"
+                                   << "";
+        QTest::newRow("resp formatted cpf") << ""
+                                            << "123.456.789-09"
+                                            << ""
+                                            << ""
+                                            << ""
+                                            << "CPF do Responsável Inválido"
+                                            << "edtCPFResp"
+                                            << "";
         QTest::newRow("resp before dpo") << ""
                                          << "12345678900"
                                          << "12345678900"
@@ -363,7 +381,7 @@ private slots:
                                          << "edtCPFResp"
                                          << "";
         QTest::newRow("stored dpo cpf") << ""
-                                        << "123.456.789-09"
+                                        << "12345678909"
                                         << "12345678900"
                                         << ""
                                         << ""
