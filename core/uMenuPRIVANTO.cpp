@@ -560,6 +560,7 @@ void TfrmMenuPRIVANTO::montaTela()
     auto *imgLogo2 = rotulo(QString(), topo, QStringLiteral("imgLogo2"));
     imgLogo2->setPixmap(Imagens::pixmap(QStringLiteral("logo_lgpd")));
     imgLogo2->setAccessibleName(QStringLiteral("LGPD"));
+    imgLogo2->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // at the right end while the strip is empty
     ht->addWidget(imgLogo2);
     pnlAbrirAgente->setVisible(false);
     v->addWidget(topo);
