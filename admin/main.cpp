@@ -1,5 +1,6 @@
 // privanto-admin: creates the central directory database and an organisation
-// database with its first global administrator on a database server.
+// database with its first global administrator on a database server; fills the
+// demonstration organisation's catalogues; gives a login a new password.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -7,7 +8,9 @@
 
 #include <cstdio>
 
+#include "CatalogosDemo.h"
 #include "Connection.h"
+#include "NovaSenha.h"
 #include "Provisionamento.h"
 
 namespace {
@@ -29,6 +32,7 @@ int main(int argc, char **argv)
     p.setApplicationDescription(QStringLiteral(
         "Cria no servidor o banco central e o banco de uma organização com o seu primeiro administrador.\n"
         "Uma segunda execução no mesmo servidor não altera nada.\n"
+        "Com --reset-password, apenas dá uma nova senha ao login informado.\n"
         "A senha da conta do servidor vem de PRIVANTO_DB_PASSWORD ou de --password-file."));
     p.addHelpOption();
     const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Servidor (padrão 127.0.0.1)."),
@@ -75,8 +79,20 @@ int main(int argc, char **argv)
     const QCommandLineOption sealKeyFile(QStringLiteral("seal-key-file"),
                                          QStringLiteral("Arquivo cuja primeira linha é a chave de sigilo da instalação."),
                                          QStringLiteral("arquivo"));
+    const QCommandLineOption demo(
+        QStringLiteral("demo"),
+        QStringLiteral(
+            "Organização de demonstração: preenche as bases legais (arts. 7º e 11), os princípios (art. 6º) "
+            "e os direitos dos titulares (art. 18) da LGPD quando os três catálogos estão vazios."));
+    const QCommandLineOption resetPassword(
+        QStringLiteral("reset-password"),
+        QStringLiteral(
+            "Dá ao login (e-mail) da organização de --org-db uma nova senha aleatória, gravada no banco "
+            "central e no da organização e mostrada uma vez; nada mais é feito."),
+        QStringLiteral("email"));
     p.addOptions({host, port, socket, user, passwordFile, central, orgDb, orgName, cnpj, orgHost, adminLogin,
-                  adminPasswordFile, assistantEndpoint, assistantModel, assistantKeyFile, sealKeyFile});
+                  adminPasswordFile, assistantEndpoint, assistantModel, assistantKeyFile, sealKeyFile, demo,
+                  resetPassword});
     p.process(app);
     if (!p.positionalArguments().isEmpty()) {
         complain(QStringLiteral("argumento inesperado: %1 (veja --help)").arg(p.positionalArguments().first()));
@@ -160,16 +176,37 @@ int main(int argc, char **argv)
                      .arg(server.lastError()));
         return 1;
     }
+    if (p.isSet(resetPassword)) {
+        const ResultadoNovaSenha rs =
+            NovaSenha(server, pedido.bancoCentral, pedido.bancoOrganizacao, p.value(resetPassword));
+        if (!rs.ok) {
+            complain(rs.erro);
+            return 1;
+        }
+        say(QStringLiteral("Login: %1\nNova senha (anote; não será mostrada de novo): %2")
+                .arg(p.value(resetPassword).trimmed(), rs.senha));
+        return 0;
+    }
     const ResultadoProvisao r = Provisionar(server, pedido);
     if (!r.ok) {
         complain(r.erro);
         return 1;
     }
-    if (!r.mudou() && !comAssistente) {
+    QStringList feitos = r.feitos;
+    if (p.isSet(demo)) {
+        const ResultadoCatalogosDemo rd = PreencherCatalogosDemo(server, pedido.bancoOrganizacao);
+        if (!rd.ok) {
+            complain(rd.erro);
+            return 1;
+        }
+        if (rd.preenchidos)
+            feitos << QStringLiteral("catálogos da LGPD preenchidos em %1").arg(pedido.bancoOrganizacao);
+    }
+    if (feitos.isEmpty() && !comAssistente) {
         say(QStringLiteral("Nada a fazer: %1 e %2 já estão provisionados.").arg(pedido.bancoCentral, pedido.bancoOrganizacao));
         return 0;
     }
-    for (const QString &f : r.feitos)
+    for (const QString &f : feitos)
         say(QStringLiteral("- ") + f);
     if (!r.senhaGerada.isEmpty())
         say(QStringLiteral("Login do administrador: %1\nSenha (anote; não será mostrada de novo): %2")

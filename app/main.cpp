@@ -3,6 +3,7 @@
 #include "Configuracao.h"
 #include "MailConfig.h"
 #include "CriarFormularios.h"
+#include "TraducaoQt.h"
 #include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
 
@@ -11,6 +12,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("privanto"));
     QApplication::setApplicationName(QStringLiteral("PRIVANTO"));
+    // Standard dialogs and buttons in Portuguese; without Qt's translations they stay in English.
+    if (!InstalarTraducaoQt())
+        qWarning("PRIVANTO: Qt's Portuguese translations were not found (package qt6-translations-l10n)");
 
     // Mail: the key that opens stored passwords and the extra CA file, from the deployment settings.
     MailConfig mail;

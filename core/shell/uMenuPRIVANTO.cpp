@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "Imagens.h"
 #include "Modulos.h"
 #include "Servicos.h"
 #include "uFormularios.h"
@@ -465,7 +466,10 @@ void TfrmMenuPRIVANTO::montaTela()
     auto *topo = new QWidget(central);
     topo->setObjectName(QStringLiteral("pnlTopo"));
     auto *ht = new QHBoxLayout(topo);
-    ht->addWidget(rotulo(QStringLiteral("PRIVANTO"), topo, QStringLiteral("imgLogo")));
+    auto *imgLogo = rotulo(QString(), topo, QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(Imagens::pixmap(QStringLiteral("logo_privanto")));
+    imgLogo->setAccessibleName(QStringLiteral("PRIVANTO"));
+    ht->addWidget(imgLogo);
     pnlAbrirAgente = new QWidget(topo);
     pnlAbrirAgente->setObjectName(QStringLiteral("pnlAbrirAgente"));
     auto *ga = new QGridLayout(pnlAbrirAgente);
@@ -476,7 +480,11 @@ void TfrmMenuPRIVANTO::montaTela()
     lblDPO = rotulo(QString(), pnlAbrirAgente, QStringLiteral("lblDPO"));
     ga->addWidget(lblDPO, 1, 1);
     ht->addWidget(pnlAbrirAgente, 1);
-    ht->addWidget(rotulo(QStringLiteral("LGPD"), topo, QStringLiteral("imgLogo2")));
+    auto *imgLogo2 = rotulo(QString(), topo, QStringLiteral("imgLogo2"));
+    imgLogo2->setPixmap(Imagens::pixmap(QStringLiteral("logo_lgpd")));
+    imgLogo2->setAccessibleName(QStringLiteral("LGPD"));
+    imgLogo2->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // at the right end while the strip is empty
+    ht->addWidget(imgLogo2);
     pnlAbrirAgente->setVisible(false);
     v->addWidget(topo);
 
@@ -606,7 +614,9 @@ void TfrmMenuPRIVANTO::montaPainelLogin()
     hs->addWidget(mskSenha, 1);
     spbPSW = new QToolButton(caixa);
     spbPSW->setObjectName(QStringLiteral("spbPSW"));
-    spbPSW->setText(QStringLiteral("👁"));
+    spbPSW->setIcon(Imagens::icone(QStringLiteral("olho")));
+    spbPSW->setIconSize(QSize(24, 24));
+    spbPSW->setAccessibleName(QStringLiteral("Mostrar a senha"));
     connect(spbPSW, &QToolButton::clicked, this, &TfrmMenuPRIVANTO::spbPSWClick);
     hs->addWidget(spbPSW);
     c->addLayout(hs);

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "ReportDocument.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,10 +14,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 ReportPreview::PrintHook &printHook()
@@ -103,6 +106,10 @@ ReportPreview::ReportPreview(std::shared_ptr<ReportDocument> document, QWidget *
     connect(saveButton, &QToolButton::clicked, this, &ReportPreview::saveAsPdf);
     connect(closeButton, &QToolButton::clicked, this, &ReportPreview::accept);
 
+    // The page follows the size of the scroll area while a fit is chosen: the
+    // area gets its real size only when the window is shown (and again when
+    // it is maximised or resized).
+    m_scroll->installEventFilter(this);
     m_zoom = fitZoom(FitWidth);
     render();
 }
@@ -144,6 +151,8 @@ void ReportPreview::setCurrentPage(int page)
         return;
     }
     m_page = page;
+    if (m_fit != NoFit) // pages of another size keep the chosen fit
+        m_zoom = fitZoom(m_fit);
     render();
     m_scroll->verticalScrollBar()->setValue(0);
 }
@@ -204,23 +213,33 @@ double ReportPreview::fitZoom(Fit fit) const
     if (!m_doc || m_doc->pages.isEmpty() || fit == NoFit)
         return m_zoom;
     const QSizeF page = m_doc->pages.at(m_page).size * ScreenPixelsPerPoint;
-    const QSize room = m_scroll->viewport()->size() - QSize(24, 24);
+    // The room inside the frame, whether or not the scroll bars show, so that
+    // a scroll bar coming or going never changes the fit.
+    QSize room = m_scroll->contentsRect().size() - QSize(24, 24);
+    if (fit == FitWidth) // a page that fits the width scrolls down
+        room.rwidth() -= m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
     double z = room.width() / page.width();
     if (fit == FitPage)
         z = std::min(z, room.height() / page.height());
     return std::clamp(z, MinZoom, MaxZoom);
 }
 
-void ReportPreview::resizeEvent(QResizeEvent *event)
+void ReportPreview::refit()
 {
-    QDialog::resizeEvent(event);
-    if (m_fit != NoFit) {
-        const double z = fitZoom(m_fit);
-        if (std::abs(z - m_zoom) > 0.001) {
-            m_zoom = z;
-            render();
-        }
+    if (m_fit == NoFit)
+        return;
+    const double z = fitZoom(m_fit);
+    if (std::abs(z - m_zoom) > 0.001) {
+        m_zoom = z;
+        render();
     }
+}
+
+bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll && event->type() == QEvent::Resize)
+        refit();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ReportPreview::render()

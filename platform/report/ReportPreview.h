@@ -53,7 +53,7 @@ public slots:
     bool saveAsPdf();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum Fit
@@ -65,6 +65,7 @@ private:
     void render();
     void updateControls();
     double fitZoom(Fit fit) const;
+    void refit();
 
     std::shared_ptr<ReportDocument> m_doc;
     int m_page = 0;

@@ -1,8 +1,13 @@
 // privanto-admin as an administrator runs it.
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "Senha.h"
+#include "SqlText.h"
 #include "TestDb.h"
 
 class TestAdmin : public QObject
@@ -30,7 +35,44 @@ class TestAdmin : public QObject
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
 
+    std::unique_ptr<Connection> m_server;
+
+    QVariant valor(const QString &sql, const QVariantMap &params = {})
+    {
+        const QVariant v = m_server->scalar(sql, params);
+        if (!v.isValid())
+            qWarning("%s: %s", qPrintable(sql), qPrintable(m_server->lastError()));
+        return v;
+    }
+
+    // Legal bases of article 7, of article 11, principles and rights of an organisation database.
+    QList<int> catalogos(const QString &org)
+    {
+        const QString b = quoteIdentifier(org);
+        return {
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1.baseslegais WHERE DESC_BL LIKE 'Art. 7º,%'").arg(b))
+                .toInt(),
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1.baseslegais WHERE DESC_BL LIKE 'Art. 11,%'").arg(b))
+                .toInt(),
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1.principiostratamento").arg(b)).toInt(),
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1.direitostitular").arg(b)).toInt()};
+    }
+
+    QString hash(const QString &banco, const QString &login)
+    {
+        return valor(QStringLiteral("SELECT PSW_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO = :L")
+                         .arg(quoteIdentifier(banco)),
+                     {{QStringLiteral("L"), login}})
+            .toString();
+    }
+
 private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<Connection>(QStringLiteral("admin-server"));
+        QVERIFY(m_server->open(TestDb::serverParams()));
+    }
+
     void provisionsOnceThenSaysNothingToDo()
     {
         const QString central = TestDb::createDatabase(QStringLiteral("admc"));
@@ -46,6 +88,123 @@ private slots:
         QCOMPARE(segunda.codigo, 0);
         QVERIFY(segunda.out.startsWith(QStringLiteral("Nada a fazer")));
         QVERIFY(!segunda.out.contains(QStringLiteral("Senha")));
+        TestDb::dropDatabase(central);
+        TestDb::dropDatabase(org);
+    }
+
+    // The demonstration organisation gets the LGPD's legal bases, principles and
+    // rights; any other organisation starts with empty catalogues.
+    void demoFillsTheLgpdCataloguesOfItsOrganisationOnly()
+    {
+        const QString central = TestDb::createDatabase(QStringLiteral("admd"));
+        TestDb::dropDatabase(central);
+        const QString demo = central + QStringLiteral("_demo");
+        const QString outra = central + QStringLiteral("_outra");
+        const QStringList base{QStringLiteral("--central"), central, QStringLiteral("--org-db")};
+
+        Saida s = roda(base + QStringList{outra});
+        QVERIFY2(s.codigo == 0, qPrintable(s.err));
+        QCOMPARE(catalogos(outra), (QList<int>{0, 0, 0, 0}));
+
+        const QStringList comDemo = base + QStringList{demo, QStringLiteral("--demo")};
+        s = roda(comDemo);
+        QVERIFY2(s.codigo == 0, qPrintable(s.err));
+        QVERIFY(s.out.contains(QStringLiteral("catálogos da LGPD preenchidos em ") + demo));
+        QCOMPARE(catalogos(demo), (QList<int>{10, 8, 10, 10}));
+        const QString b = quoteIdentifier(demo);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.baseslegais").arg(b)).toInt(), 18);
+        // every row belongs to the tenant, with its text; every right has a deadline
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.baseslegais WHERE ID_LICENCIADO = 1 AND "
+                                      "LENGTH(DET_BL) > 40")
+                           .arg(b))
+                     .toInt(),
+                 18);
+        QCOMPARE(
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1.principiostratamento WHERE ID_LICENCIADO = 1 AND "
+                                 "LENGTH(DET_PT) > 40")
+                      .arg(b))
+                .toInt(),
+            10);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.direitostitular WHERE ID_LICENCIADO = 1 AND "
+                                      "PRAZO_DT > 0")
+                           .arg(b))
+                     .toInt(),
+                 10);
+        QCOMPARE(
+            valor(QStringLiteral("SELECT DESC_PT FROM %1.principiostratamento ORDER BY ID_PT LIMIT 1").arg(b))
+                .toString(),
+            QStringLiteral("Finalidade"));
+
+        // run again (the launcher does at every start): nothing doubles
+        s = roda(comDemo);
+        QCOMPARE(s.codigo, 0);
+        QVERIFY2(s.out.startsWith(QStringLiteral("Nada a fazer")), qPrintable(s.out));
+        QCOMPARE(catalogos(demo), (QList<int>{10, 8, 10, 10}));
+
+        // catalogues an organisation has started are left as they are
+        QVERIFY(m_server->execRaw(
+            QStringLiteral(
+                "INSERT INTO %1.principiostratamento (ID_LICENCIADO, DESC_PT) VALUES (1, 'Boa-fé')")
+                .arg(quoteIdentifier(outra))));
+        s = roda(base + QStringList{outra, QStringLiteral("--demo")});
+        QCOMPARE(s.codigo, 0);
+        QCOMPARE(catalogos(outra), (QList<int>{0, 0, 1, 0}));
+
+        TestDb::dropDatabase(central);
+        TestDb::dropDatabase(demo);
+        TestDb::dropDatabase(outra);
+    }
+
+    // A lost password: the administrator gets a new one for the login, printed
+    // once and stored hashed in the central and the organisation rows.
+    void resetPasswordGivesANewOneOnce()
+    {
+        const QString central = TestDb::createDatabase(QStringLiteral("adms"));
+        TestDb::dropDatabase(central);
+        const QString org = central + QStringLiteral("_o");
+        const QString login = QStringLiteral("dpo@exemplo.com.br");
+        QTemporaryDir dir;
+        QFile arquivo(dir.filePath(QStringLiteral("senha")));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("esquecida\n");
+        arquivo.close();
+        const QStringList bancos{QStringLiteral("--central"), central, QStringLiteral("--org-db"), org};
+        Saida s = roda(bancos + QStringList{QStringLiteral("--admin-login"), login,
+                                            QStringLiteral("--admin-password-file"), arquivo.fileName()});
+        QVERIFY2(s.codigo == 0, qPrintable(s.err));
+
+        s = roda(bancos + QStringList{QStringLiteral("--reset-password"), login});
+        QVERIFY2(s.codigo == 0, qPrintable(s.err));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Nova senha \\(anote; não será mostrada de novo\\): (\\S+)\n"))
+                .match(s.out);
+        QVERIFY2(m.hasMatch(), qPrintable(s.out));
+        const QString nova = m.captured(1);
+        QCOMPARE(nova.size(), 12);
+        QCOMPARE(s.out.count(nova), 1);
+        QVERIFY(s.out.contains(QStringLiteral("Login: ") + login));
+        const QString hashCentral = hash(central, login);
+        const QString hashOrg = hash(org, login);
+        QVERIFY(Senha::verify(hashCentral, nova));
+        QVERIFY(Senha::verify(hashOrg, nova));
+        QVERIFY(!Senha::verify(hashCentral, QStringLiteral("esquecida")));
+        QVERIFY(!Senha::verify(hashOrg, QStringLiteral("esquecida")));
+
+        // a login that is not there, or has lost its organisation copy, changes nothing
+        s = roda(bancos +
+                 QStringList{QStringLiteral("--reset-password"), QStringLiteral("outro@exemplo.com.br")});
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.err.contains(QStringLiteral("O login outro@exemplo.com.br não existe")),
+                 qPrintable(s.err));
+        QVERIFY(m_server->exec(
+            QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO = :L").arg(quoteIdentifier(org)),
+            {{QStringLiteral("L"), login}}));
+        s = roda(bancos + QStringList{QStringLiteral("--reset-password"), login});
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.err.contains(QStringLiteral("não existe no banco ") + org), qPrintable(s.err));
+        QCOMPARE(hash(central, login), hashCentral);
+        QVERIFY(!s.out.contains(QStringLiteral("Nova senha")));
+
         TestDb::dropDatabase(central);
         TestDb::dropDatabase(org);
     }

@@ -11,6 +11,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "GuiTeste.h"
 #include "Provisionamento.h"
 #include "ProvisaoTeste.h"
 #include "SqlText.h"
@@ -126,6 +127,43 @@ private slots:
         QVERIFY(!menu.spbEntrar->isVisible());
         QCOMPARE(cFORMMGI, QStringLiteral("0"));
         QVERIFY(r.records().isEmpty());
+        r.answerYes();
+        menu.close();
+    }
+
+    // The two logos of the top strip and the show-password button are pictures
+    // the program carries, not words or a glyph the fonts may lack.
+    void logosAndShowPasswordArePictures()
+    {
+        auto tinta = [](const QPixmap &p) {
+            const QImage img = p.toImage();
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    n += qAlpha(img.pixel(x, y)) > 128;
+            return n;
+        };
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        QVERIFY(menu.conectado());
+        menu.show();
+        for (const char *nome : {"imgLogo", "imgLogo2"}) {
+            auto *logo = w<QLabel>(&menu, nome);
+            QVERIFY2(logo->text().isEmpty(), nome);
+            QVERIFY2(tinta(logo->pixmap()) > 500, nome);
+            QVERIFY2(logo->isVisible(), nome);
+        }
+        menu.edtusuario->setText(m_pedido.loginAdmin);
+        menu.pnlProximo->click();
+        auto *olho = w<QToolButton>(&menu, "spbPSW");
+        QVERIFY(olho->isVisible());
+        QVERIFY(olho->text().isEmpty());
+        QVERIFY(tinta(olho->icon().pixmap(olho->iconSize())) > 100);
+        menu.mskSenha->setText(QStringLiteral("segredo"));
+        QTest::mouseClick(olho, Qt::LeftButton);
+        QCOMPARE(menu.mskSenha->echoMode(), QLineEdit::Normal);
+        QTest::mouseClick(olho, Qt::LeftButton);
+        QCOMPARE(menu.mskSenha->echoMode(), QLineEdit::Password);
         r.answerYes();
         menu.close();
     }

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +133,50 @@ private slots:
         QTest::mouseClick(preview.findChild<QToolButton *>(QStringLiteral("btnPaginaInteira")),
                           Qt::LeftButton);
         QVERIFY(view->height() <= preview.findChild<QWidget *>(QStringLiteral("scrPagina"))->height());
+    }
+
+    // A preview opens with the page as wide as the window, and the zoom chosen
+    // (a fit or a percentage) stays while the user pages through.
+    void previewOpensAtTheWindowWidthAndKeepsTheZoom()
+    {
+        ReportPreview preview(m_doc);
+        preview.resize(900, 700);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        auto *scroll = preview.findChild<QScrollArea *>(QStringLiteral("scrPagina"));
+        auto *view = preview.findChild<QLabel *>(QStringLiteral("imgPagina"));
+        auto *zoom = preview.findChild<QLabel *>(QStringLiteral("lblZoom"));
+        auto *next = preview.findChild<QToolButton *>(QStringLiteral("btnProxima"));
+        const int room = scroll->viewport()->width();
+        QVERIFY2(view->width() > room * 0.9 && view->width() <= room,
+                 qPrintable(QStringLiteral("page %1 px wide in %2 px, zoom %3")
+                                .arg(view->width())
+                                .arg(room)
+                                .arg(zoom->text())));
+        const QString atWidth = zoom->text();
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(zoom->text(), atWidth);
+
+        // a wider window widens the page while the width is the choice
+        const int before = view->width();
+        preview.resize(1100, 700);
+        QTRY_VERIFY(view->width() > before);
+
+        QTest::mouseClick(preview.findChild<QToolButton *>(QStringLiteral("btnZoomMais")), Qt::LeftButton);
+        const QString chosen = zoom->text();
+        QVERIFY(chosen != atWidth);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(preview.currentPage(), 2);
+        QCOMPARE(zoom->text(), chosen);
+        preview.resize(900, 700);
+        QCOMPARE(zoom->text(), chosen); // a percentage ignores the window size
+
+        QTest::mouseClick(preview.findChild<QToolButton *>(QStringLiteral("btnPaginaInteira")),
+                          Qt::LeftButton);
+        QTest::mouseClick(preview.findChild<QToolButton *>(QStringLiteral("btnPrimeira")), Qt::LeftButton);
+        QCOMPARE(preview.currentPage(), 0);
+        QVERIFY(view->height() <= scroll->viewport()->height());
+        QVERIFY(view->width() < scroll->viewport()->width() * 0.9);
     }
 
     void previewSavesThroughTheFileDialog()
