@@ -5,6 +5,8 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "ParametrosConexao.h"
+#include "Versao.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
@@ -27,10 +29,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#ifndef PRIVANTO_VERSAO
-#define PRIVANTO_VERSAO ""
-#endif
-
 TfrmMenuPRIVANTO *frmMenuPRIVANTO = nullptr;
 
 namespace {
@@ -45,7 +43,7 @@ std::function<bool(const QString &)> &iniciarAtualizador()
 
 std::function<QString()> &fonteVersao()
 {
-    static std::function<QString()> f = [] { return QStringLiteral(PRIVANTO_VERSAO); };
+    static std::function<QString()> f = [] { return Versao::doPrograma(); };
     return f;
 }
 
@@ -203,7 +201,7 @@ void TfrmMenuPRIVANTO::spbAtualizarClick()
 
 void TfrmMenuPRIVANTO::setFonteVersao(std::function<QString()> fonte)
 {
-    fonteVersao() = fonte ? std::move(fonte) : [] { return QStringLiteral(PRIVANTO_VERSAO); };
+    fonteVersao() = fonte ? std::move(fonte) : [] { return Versao::doPrograma(); };
 }
 
 TfrmMenuPRIVANTO::TfrmMenuPRIVANTO(QWidget *parent) : QMainWindow(parent)
@@ -283,19 +281,7 @@ bool TfrmMenuPRIVANTO::AbrirBancoGestor()
 {
     pnlCredencial->setStyleSheet(QStringLiteral("color: red;"));
     pnlCredencial->setText(QStringLiteral("Verificando Credenciais"));
-    ConnectionParams p;
-    p.host = Configuracao::valor(Configuracao::CentralHost);
-    if (p.host.isEmpty())
-        p.host = Configuracao::valor(Configuracao::DbHost);
-    const QString porta = Configuracao::valor(Configuracao::CentralPorta);
-    p.port = porta.isEmpty() ? Configuracao::valorInt(Configuracao::DbPorta) : porta.toInt();
-    p.socket = Configuracao::valor(Configuracao::CentralSocket);
-    if (p.socket.isEmpty() && Configuracao::valor(Configuracao::CentralHost).isEmpty())
-        p.socket = Configuracao::valor(Configuracao::DbSocket);
-    p.user = Configuracao::valor(Configuracao::DbUsuario);
-    p.password = Configuracao::valor(Configuracao::DbSenha);
-    p.database = Configuracao::valor(Configuracao::CentralBanco);
-    if (!FDGestor->open(p)) {
+    if (!FDGestor->open(ParametrosConexao::central())) {
         pnlCredencial->setText(QStringLiteral("Sem Conexão"));
         return false;
     }
@@ -349,7 +335,7 @@ void TfrmMenuPRIVANTO::FormShow()
 
     // Single instance: a lock in the runtime folder.
     lblSessao->setVisible(false);
-    m_lock = std::make_unique<QLockFile>(AppPaths::runtimeFolder() + QStringLiteral("/privanto.lock"));
+    m_lock = std::make_unique<QLockFile>(AppPaths::instanceLockFile());
     m_lock->setStaleLockTime(0);
     m_duplicada = !m_lock->tryLock(0);
     if (m_duplicada)
@@ -499,11 +485,11 @@ void TfrmMenuPRIVANTO::spbSuporteClick()
 
 void TfrmMenuPRIVANTO::spbBackupClick()
 {
-    // The dump tools come from the system (mariadb-dump / mysqldump on PATH).
-    const bool temCliente = !QStandardPaths::findExecutable(QStringLiteral("mariadb")).isEmpty() ||
-                            !QStandardPaths::findExecutable(QStringLiteral("mysql")).isEmpty();
-    const bool temDump = !QStandardPaths::findExecutable(QStringLiteral("mariadb-dump")).isEmpty() ||
-                         !QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty();
+    // The client and dump tools: beside the program or on PATH.
+    const bool temCliente =
+        !AppPaths::findTool({QStringLiteral("mariadb"), QStringLiteral("mysql")}).isEmpty();
+    const bool temDump =
+        !AppPaths::findTool({QStringLiteral("mariadb-dump"), QStringLiteral("mysqldump")}).isEmpty();
     bool ok = true;
     if (!temCliente) {
         Dialogs::warning(QStringLiteral("O arquivo myssql.exe não foi localizado\rContacte o administrador do sistema"));
