@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "ParametrosConexao.h"
 #include "Versao.h"
+#include "uBaixarArquivos.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
@@ -317,7 +318,8 @@ void TfrmMenuPRIVANTO::showEvent(QShowEvent *event)
 void TfrmMenuPRIVANTO::FormShow()
 {
     cFORMMGI = QStringLiteral("0");
-    // Companion files: this build carries its libraries; nothing to fetch.
+    if (!VerificarArquivos())
+        return; // the user left PRIVANTO from the download window
     AbrirBancoGestor();
     setWindowTitle(QStringLiteral("PRIVANTO (R) - SISTEMA AUXILIAR PARA PROGRAMAS DE ADEQUAÇÃO E SUSTENÇÃO À LGPD - V") +
                    GetAppVersion());
