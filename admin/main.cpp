@@ -1,14 +1,17 @@
 // privanto-admin: creates the central directory database and an organisation
 // database with its first global administrator on a database server; fills the
-// demonstration organisation's catalogues; gives a login a new password.
+// demonstration organisation's catalogues; gives a login a new password; makes
+// the release signing keys and signs release files.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 
 #include <cstdio>
 
 #include "CatalogosDemo.h"
+#include "Assinatura.h"
 #include "Connection.h"
 #include "NovaSenha.h"
 #include "Provisionamento.h"
@@ -22,6 +25,69 @@ void complain(const QString &text)
 {
     std::fprintf(stderr, "privanto-admin: %s\n", qPrintable(text));
 }
+// Writes a file that only its owner may read.
+bool writePrivate(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return f.write(text) == text.size() && f.flush();
+}
+
+int newKeys(const QString &prefix)
+{
+    const Assinatura::ParDeChaves par = Assinatura::gerarChaves();
+    const QString secret = prefix + QStringLiteral(".key");
+    const QString pub = prefix + QStringLiteral(".pub");
+    if (QFile::exists(secret) || QFile::exists(pub)) {
+        complain(QStringLiteral("%1 ou %2 já existe; nada foi gravado").arg(secret, pub));
+        return 1;
+    }
+    if (!writePrivate(secret, par.secreta + '\n')) {
+        complain(QStringLiteral("não foi possível gravar %1").arg(secret));
+        return 1;
+    }
+    QFile f(pub);
+    if (!f.open(QIODevice::WriteOnly) || f.write(par.publica + '\n') != par.publica.size() + 1) {
+        complain(QStringLiteral("não foi possível gravar %1").arg(pub));
+        return 1;
+    }
+    say(QStringLiteral("Chave pública (atualizacao/chave_publica): %1")
+            .arg(QString::fromLatin1(par.publica)));
+    return 0;
+}
+
+int signFile(const QString &path, const QString &keyFile)
+{
+    QFile key(keyFile);
+    if (!key.open(QIODevice::ReadOnly)) {
+        complain(QStringLiteral("não foi possível ler %1").arg(keyFile));
+        return 2;
+    }
+    QByteArray secret = key.readLine().trimmed();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        complain(QStringLiteral("não foi possível ler %1").arg(path));
+        return 2;
+    }
+    QString error;
+    const QByteArray signature = Assinatura::assinar(file.readAll(), secret, &error);
+    secret.fill('\0');
+    if (signature.isEmpty()) {
+        complain(error);
+        return 2;
+    }
+    QSaveFile out(path + QStringLiteral(".sig"));
+    if (!out.open(QIODevice::WriteOnly) || out.write(signature + '\n') != signature.size() + 1 ||
+        !out.commit()) {
+        complain(QStringLiteral("não foi possível gravar %1.sig").arg(path));
+        return 1;
+    }
+    say(QStringLiteral("Assinatura gravada em %1.sig").arg(path));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -33,7 +99,9 @@ int main(int argc, char **argv)
         "Cria no servidor o banco central e o banco de uma organização com o seu primeiro administrador.\n"
         "Uma segunda execução no mesmo servidor não altera nada.\n"
         "Com --reset-password, apenas dá uma nova senha ao login informado.\n"
-        "A senha da conta do servidor vem de PRIVANTO_DB_PASSWORD ou de --password-file."));
+        "A senha da conta do servidor vem de PRIVANTO_DB_PASSWORD ou de --password-file.\n"
+        "Com --new-release-keys ou --sign-release prepara as chaves e as assinaturas das versões do "
+        "programa."));
     p.addHelpOption();
     const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Servidor (padrão 127.0.0.1)."),
                                   QStringLiteral("host"), qEnvironmentVariable("PRIVANTO_DB_HOST", QStringLiteral("127.0.0.1")));
@@ -90,13 +158,37 @@ int main(int argc, char **argv)
             "Dá ao login (e-mail) da organização de --org-db uma nova senha aleatória, gravada no banco "
             "central e no da organização e mostrada uma vez; nada mais é feito."),
         QStringLiteral("email"));
+    const QCommandLineOption signRelease(
+        QStringLiteral("sign-release"),
+        QStringLiteral("Assina um arquivo de versão (PRIVANTO, PRIVANTO_UPDATE) com a chave secreta de "
+                       "--release-key-file e grava a assinatura em <arquivo>.sig; não usa o servidor."),
+        QStringLiteral("arquivo"));
+    const QCommandLineOption releaseKeyFile(QStringLiteral("release-key-file"),
+                                            QStringLiteral("Arquivo cuja primeira linha é a chave secreta de "
+                                                           "assinatura de versões."),
+                                            QStringLiteral("arquivo"));
+    const QCommandLineOption newReleaseKeys(
+        QStringLiteral("new-release-keys"),
+        QStringLiteral(
+            "Cria um par de chaves de assinatura de versões: <prefixo>.key (secreta, só para o dono) e "
+            "<prefixo>.pub (o valor de atualizacao/chave_publica); não usa o servidor."),
+        QStringLiteral("prefixo"));
     p.addOptions({host, port, socket, user, passwordFile, central, orgDb, orgName, cnpj, orgHost, adminLogin,
                   adminPasswordFile, assistantEndpoint, assistantModel, assistantKeyFile, sealKeyFile, demo,
-                  resetPassword});
+                  resetPassword, signRelease, releaseKeyFile, newReleaseKeys});
     p.process(app);
     if (!p.positionalArguments().isEmpty()) {
         complain(QStringLiteral("argumento inesperado: %1 (veja --help)").arg(p.positionalArguments().first()));
         return 2;
+    }
+    if (p.isSet(newReleaseKeys))
+        return newKeys(p.value(newReleaseKeys));
+    if (p.isSet(signRelease)) {
+        if (!p.isSet(releaseKeyFile)) {
+            complain(QStringLiteral("informe a chave secreta com --release-key-file"));
+            return 2;
+        }
+        return signFile(p.value(signRelease), p.value(releaseKeyFile));
     }
 
     auto readFirstLine = [](const QString &path, QString *out) {

@@ -1,6 +1,7 @@
 #include "uBackupRestore.h"
 #include "ui_uBackupRestore.h"
 
+#include "AppPaths.h"
 #include "Clock.h"
 #include "Configuracao.h"
 #include "Connection.h"
@@ -80,9 +81,7 @@ QString NomeBackup(int numero)
 ComandoDump MontarComandoDump(const DestinoDump &destino)
 {
     ComandoDump c;
-    c.programa = QStandardPaths::findExecutable(QStringLiteral("mariadb-dump"));
-    if (c.programa.isEmpty())
-        c.programa = QStandardPaths::findExecutable(QStringLiteral("mysqldump"));
+    c.programa = AppPaths::findTool({QStringLiteral("mariadb-dump"), QStringLiteral("mysqldump")});
     c.argumentos << QStringLiteral("--host=") + destino.host;
     if (destino.socket.isEmpty())
         c.argumentos << QStringLiteral("--port=") + QString::number(destino.porta);

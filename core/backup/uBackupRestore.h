@@ -28,7 +28,7 @@ QString NomeBackup(int numero);
 // one argument, the password only in the child's environment (MYSQL_PWD).
 struct ComandoDump
 {
-    QString programa; // empty when no dump tool is on PATH
+    QString programa; // empty when no dump tool is beside the program or on PATH
     QStringList argumentos;
     QProcessEnvironment ambiente;
 };
@@ -43,7 +43,7 @@ struct DestinoDump
     QString banco;
 };
 
-// "mariadb-dump" (else "mysqldump") found on PATH, with its arguments and environment.
+// "mariadb-dump" (else "mysqldump") found beside the program or on PATH, with its arguments and environment.
 ComandoDump MontarComandoDump(const DestinoDump &destino);
 
 class TfrmBackupRestore : public QDialog

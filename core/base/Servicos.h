@@ -1,7 +1,7 @@
 #pragma once
 // What every screen reaches instead of the main window's members: the
-// organisation and central connections, the connection settings built from the
-// deployment settings, and the audit log as one free call.
+// organisation and central connections and the audit log as one free call.
+// Connection settings come from ParametrosConexao.
 //
 //   Dataset *qry = new Dataset(Servicos::conexao(), this);
 //   RegistrarLog(LOG_GED, QStringLiteral("Entrou no Gestor de Documentos"));
@@ -9,7 +9,6 @@
 #include <QString>
 
 class Connection;
-struct ConnectionParams;
 
 namespace Servicos {
 
@@ -19,13 +18,6 @@ Connection *conexao();
 Connection *conexaoCentral();
 // Set by the main window when it creates its connections (nullptr when they go).
 void definirConexoes(Connection *organizacao, Connection *central);
-
-// The organisation server of the deployment settings, on database banco
-// (empty: the database named there).
-ConnectionParams parametrosOrganizacao(const QString &banco = {});
-// The central directory server: its own host/port/socket when set, else the
-// organisation server's.
-ConnectionParams parametrosCentral();
 
 } // namespace Servicos
 

@@ -1,4 +1,5 @@
 #include "uRecupearSenha.h"
+#include "ParametrosConexao.h"
 #include "Servicos.h"
 #include "Loopback.h"
 #include "ui_uRecupearSenha.h"
@@ -166,7 +167,7 @@ void TfrmRecupearSenha::spbEntrarClick()
         return;
     }
     // The organisation's own server; the local socket only reaches a local one.
-    ConnectionParams p = Servicos::parametrosOrganizacao(banco);
+    ConnectionParams p = ParametrosConexao::organizacao(banco);
     const QString hostCliente = host.toString().trimmed();
     if (!hostCliente.isEmpty() && hostCliente != p.host) {
         p.host = hostCliente;

@@ -8,6 +8,9 @@
 #include "Imagens.h"
 #include "Modulos.h"
 #include "Servicos.h"
+#include "ParametrosConexao.h"
+#include "Versao.h"
+#include "uBaixarArquivos.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
@@ -30,10 +33,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#ifndef PRIVANTO_VERSAO
-#define PRIVANTO_VERSAO ""
-#endif
-
 TfrmMenuPRIVANTO *frmMenuPRIVANTO = nullptr;
 
 namespace {
@@ -48,7 +47,7 @@ std::function<bool(const QString &)> &iniciarAtualizador()
 
 std::function<QString()> &fonteVersao()
 {
-    static std::function<QString()> f = [] { return QStringLiteral(PRIVANTO_VERSAO); };
+    static std::function<QString()> f = [] { return Versao::doPrograma(); };
     return f;
 }
 
@@ -149,7 +148,7 @@ void TfrmMenuPRIVANTO::spbAtualizarClick()
 
 void TfrmMenuPRIVANTO::setFonteVersao(std::function<QString()> fonte)
 {
-    fonteVersao() = fonte ? std::move(fonte) : [] { return QStringLiteral(PRIVANTO_VERSAO); };
+    fonteVersao() = fonte ? std::move(fonte) : [] { return Versao::doPrograma(); };
 }
 
 TfrmMenuPRIVANTO::TfrmMenuPRIVANTO(QWidget *parent) : QMainWindow(parent)
@@ -206,7 +205,7 @@ TfrmMenuPRIVANTO::~TfrmMenuPRIVANTO()
 void TfrmMenuPRIVANTO::FormCreate()
 {
     cBANCO = Configuracao::valor(Configuracao::DbBanco);
-    if (!fdConn->open(Servicos::parametrosOrganizacao(cBANCO))) {
+    if (!fdConn->open(ParametrosConexao::organizacao(cBANCO))) {
         Dialogs::error(QStringLiteral(
             "Erro: Não foi possivel estabelecer conexão com o SERVIDOR. \rVerifique a sua Conexão com a Rede ou Internet"));
         m_conectado = false;
@@ -223,7 +222,7 @@ bool TfrmMenuPRIVANTO::AbrirBancoGestor()
 {
     pnlCredencial->setStyleSheet(QStringLiteral("color: red;"));
     pnlCredencial->setText(QStringLiteral("Verificando Credenciais"));
-    if (!FDGestor->open(Servicos::parametrosCentral())) {
+    if (!FDGestor->open(ParametrosConexao::central())) {
         pnlCredencial->setText(QStringLiteral("Sem Conexão"));
         return false;
     }
@@ -259,7 +258,8 @@ void TfrmMenuPRIVANTO::showEvent(QShowEvent *event)
 void TfrmMenuPRIVANTO::FormShow()
 {
     cFORMMGI = QStringLiteral("0");
-    // Companion files: this build carries its libraries; nothing to fetch.
+    if (!VerificarArquivos())
+        return; // the user left PRIVANTO from the download window
     AbrirBancoGestor();
     setWindowTitle(QStringLiteral("PRIVANTO (R) - SISTEMA AUXILIAR PARA PROGRAMAS DE ADEQUAÇÃO E SUSTENÇÃO À LGPD - V") +
                    GetAppVersion());
@@ -277,7 +277,7 @@ void TfrmMenuPRIVANTO::FormShow()
 
     // Single instance: a lock in the runtime folder.
     lblSessao->setVisible(false);
-    m_lock = std::make_unique<QLockFile>(AppPaths::runtimeFolder() + QStringLiteral("/privanto.lock"));
+    m_lock = std::make_unique<QLockFile>(AppPaths::instanceLockFile());
     m_lock->setStaleLockTime(0);
     m_duplicada = !m_lock->tryLock(0);
     if (m_duplicada)
@@ -423,11 +423,11 @@ void TfrmMenuPRIVANTO::spbSuporteClick()
 
 void TfrmMenuPRIVANTO::spbBackupClick()
 {
-    // The dump tools come from the system (mariadb-dump / mysqldump on PATH).
-    const bool temCliente = !QStandardPaths::findExecutable(QStringLiteral("mariadb")).isEmpty() ||
-                            !QStandardPaths::findExecutable(QStringLiteral("mysql")).isEmpty();
-    const bool temDump = !QStandardPaths::findExecutable(QStringLiteral("mariadb-dump")).isEmpty() ||
-                         !QStandardPaths::findExecutable(QStringLiteral("mysqldump")).isEmpty();
+    // The client and dump tools: beside the program or on PATH.
+    const bool temCliente =
+        !AppPaths::findTool({QStringLiteral("mariadb"), QStringLiteral("mysql")}).isEmpty();
+    const bool temDump =
+        !AppPaths::findTool({QStringLiteral("mariadb-dump"), QStringLiteral("mysqldump")}).isEmpty();
     bool ok = true;
     if (!temCliente) {
         Dialogs::warning(QStringLiteral("O arquivo myssql.exe não foi localizado\rContacte o administrador do sistema"));

@@ -1,9 +1,9 @@
 #include "ChatClient.h"
 
 #include "Configuracao.h"
+#include "CurlTls.h"
 #include "Loopback.h"
 
-#include <QFile>
 #include <QFutureWatcher>
 #include <QThreadPool>
 #include <QUrl>
@@ -12,7 +12,6 @@
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
-#include <mutex>
 #include <string>
 
 using json = nlohmann::json;
@@ -132,12 +131,6 @@ Prepared prepare(const ChatSettings &s, const QString &prompt)
     return p;
 }
 
-void ensureCurlInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct Sink
 {
     std::string data;
@@ -160,23 +153,6 @@ int progress(void *clientp, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     const auto *cancel = static_cast<const std::atomic_bool *>(clientp);
     return cancel && cancel->load() ? 1 : 0;
-}
-
-// The system bundle followed by the extra CA file, so that both are trusted.
-bool trustBlob(CURL *h, const QString &caFile, QByteArray *blob)
-{
-    QFile extra(caFile);
-    if (!extra.open(QIODevice::ReadOnly))
-        return false;
-    char *systemBundle = nullptr;
-    if (curl_easy_getinfo(h, CURLINFO_CAINFO, &systemBundle) == CURLE_OK && systemBundle) {
-        QFile sys(QString::fromLocal8Bit(systemBundle));
-        if (sys.open(QIODevice::ReadOnly))
-            *blob = sys.readAll();
-    }
-    blob->append('\n');
-    blob->append(extra.readAll());
-    return true;
 }
 
 const json *member(const json &o, const char *name)
@@ -296,7 +272,7 @@ ChatResult performOnce(const Prepared &p, const std::atomic_bool *cancel)
     if (p.preset.error != ChatResult::Error::None)
         return p.preset;
 
-    ensureCurlInit();
+    curltls::iniciar();
     CURL *h = curl_easy_init();
     if (!h)
         return failure(ChatResult::Error::Network,
@@ -342,12 +318,10 @@ ChatResult performOnce(const Prepared &p, const std::atomic_bool *cancel)
 
     QByteArray caBlob;
     if (p.https && !p.caFile.isEmpty()) {
-        if (!trustBlob(h, p.caFile, &caBlob))
+        if (!curltls::confiarTambem(h, p.caFile, &caBlob))
             return failure(
                 ChatResult::Error::Config,
                 QStringLiteral("O arquivo de certificados \"%1\" não pôde ser lido.").arg(p.caFile));
-        curl_blob blob{caBlob.data(), static_cast<size_t>(caBlob.size()), CURL_BLOB_NOCOPY};
-        curl_easy_setopt(h, CURLOPT_CAINFO_BLOB, &blob);
     }
 
     const CURLcode rc = curl_easy_perform(h);

@@ -1,5 +1,6 @@
 #include "AppPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -36,4 +37,25 @@ QString AppPaths::runtimeFolder()
 QString AppPaths::dataSubfolder(const QString &name)
 {
     return ensure(dataFolder() + QLatin1Char('/') + name);
+}
+
+QString AppPaths::instanceLockFile()
+{
+    return runtimeFolder() + QStringLiteral("/privanto.lock");
+}
+
+QString AppPaths::findTool(const QStringList &names, const QString &programFolder)
+{
+    const QString folder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    for (const QString &name : names) {
+        const QString beside = QStandardPaths::findExecutable(name, {folder});
+        if (!beside.isEmpty())
+            return beside;
+    }
+    for (const QString &name : names) {
+        const QString onPath = QStandardPaths::findExecutable(name);
+        if (!onPath.isEmpty())
+            return onPath;
+    }
+    return {};
 }

@@ -2,6 +2,7 @@
 // Where the program keeps what it writes for people and what it needs at run time.
 
 #include <QString>
+#include <QStringList>
 
 namespace AppPaths {
 // The per-user data folder (PRIVANTO_DATA_DIR overrides it); created on demand.
@@ -10,4 +11,9 @@ QString dataFolder();
 QString runtimeFolder();
 // A sub-folder of the data folder, created on demand.
 QString dataSubfolder(const QString &name);
+// The lock file that marks a running PRIVANTO (one per user).
+QString instanceLockFile();
+// The first of these programs found in `programFolder` (the folder of the
+// running executable when empty), else on PATH; empty when none is found.
+QString findTool(const QStringList &names, const QString &programFolder = {});
 } // namespace AppPaths

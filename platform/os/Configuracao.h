@@ -33,8 +33,13 @@ inline constexpr Chave CentralPorta{"central/porta", "PRIVANTO_CENTRAL_PORT", ""
 inline constexpr Chave CentralSocket{"central/socket", "PRIVANTO_CENTRAL_SOCKET", ""};
 inline constexpr Chave CentralBanco{"central/banco", "PRIVANTO_CENTRAL_DATABASE", "privantogestor"};
 // Companion files and updates.
+// The download server (companion files under "<address>/arquivos/<name>"), the
+// address of the newest PRIVANTO (empty: "<download server>/arquivos/PRIVANTO"),
+// and the public key (base64 Ed25519) that signs every program downloaded.
 inline constexpr Chave UrlDownload{"atualizacao/download", "PRIVANTO_DOWNLOAD_URL", ""};
 inline constexpr Chave UrlAtualizacao{"atualizacao/url", "PRIVANTO_UPDATE_URL", ""};
+inline constexpr Chave ChavePublicaAtualizacao{"atualizacao/chave_publica", "PRIVANTO_RELEASE_PUBLIC_KEY",
+                                               ""};
 // Password-recovery mail account.
 inline constexpr Chave RecSmtpHost{"recuperacao/smtp_host", "PRIVANTO_RECOVERY_SMTP_HOST", ""};
 inline constexpr Chave RecSmtpPorta{"recuperacao/smtp_porta", "PRIVANTO_RECOVERY_SMTP_PORT", "587"};

@@ -1,0 +1,32 @@
+#include "ParametrosConexao.h"
+
+#include "Configuracao.h"
+
+ConnectionParams ParametrosConexao::central()
+{
+    ConnectionParams p;
+    p.host = Configuracao::valor(Configuracao::CentralHost);
+    if (p.host.isEmpty())
+        p.host = Configuracao::valor(Configuracao::DbHost);
+    const QString porta = Configuracao::valor(Configuracao::CentralPorta);
+    p.port = porta.isEmpty() ? Configuracao::valorInt(Configuracao::DbPorta) : porta.toInt();
+    p.socket = Configuracao::valor(Configuracao::CentralSocket);
+    if (p.socket.isEmpty() && Configuracao::valor(Configuracao::CentralHost).isEmpty())
+        p.socket = Configuracao::valor(Configuracao::DbSocket);
+    p.user = Configuracao::valor(Configuracao::DbUsuario);
+    p.password = Configuracao::valor(Configuracao::DbSenha);
+    p.database = Configuracao::valor(Configuracao::CentralBanco);
+    return p;
+}
+
+ConnectionParams ParametrosConexao::organizacao(const QString &banco)
+{
+    ConnectionParams p;
+    p.host = Configuracao::valor(Configuracao::DbHost);
+    p.port = Configuracao::valorInt(Configuracao::DbPorta);
+    p.socket = Configuracao::valor(Configuracao::DbSocket);
+    p.user = Configuracao::valor(Configuracao::DbUsuario);
+    p.password = Configuracao::valor(Configuracao::DbSenha);
+    p.database = banco.isEmpty() ? Configuracao::valor(Configuracao::DbBanco) : banco;
+    return p;
+}
