@@ -48,7 +48,6 @@ TfrmItem5W2H::TfrmItem5W2H(QWidget *parent) : QDialog(parent), ui(std::make_uniq
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    ui->pgcItem->tabBar()->hide();
 
     LimitarTexto5W2H(ui->mmoDET_ITEM5W2H, ui->lblContador, kLimiteDetalhe);
     LimitarTexto5W2H(ui->mmoLEICOMP_ITEM5W2H, nullptr, kLimiteAmparo);
@@ -159,6 +158,7 @@ void TfrmItem5W2H::mostraBaseLegal()
 void TfrmItem5W2H::modoNavegacao()
 {
     ui->pgcItem->setCurrentWidget(ui->tsGeral);
+    ui->pgcItem->tabBar()->setEnabled(true); // "Detalhe" shows the row without editing it
     ui->pnlDetalhe->setEnabled(false);
     AlternaBotoesEdicao(this, false);
 }
@@ -166,6 +166,7 @@ void TfrmItem5W2H::modoNavegacao()
 void TfrmItem5W2H::modoEdicao()
 {
     ui->pgcItem->setCurrentWidget(ui->tsDetalhe);
+    ui->pgcItem->tabBar()->setEnabled(false);
     ui->pnlDetalhe->setEnabled(true);
     AlternaBotoesEdicao(this, true);
     ui->edtDESC_ITEM5W2H->setFocus();

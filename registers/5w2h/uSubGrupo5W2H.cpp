@@ -44,7 +44,6 @@ TfrmSubGrupo5W2H::TfrmSubGrupo5W2H(QWidget *parent) : QDialog(parent), ui(std::m
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    ui->pgcSubGrupo->tabBar()->hide();
 
     LimitarTexto5W2H(ui->mmoDET_SUBGRUPO5W2H, ui->lblContador, kLimiteDetalhe);
 
@@ -103,6 +102,7 @@ void TfrmSubGrupo5W2H::showEvent(QShowEvent *event)
 void TfrmSubGrupo5W2H::modoNavegacao()
 {
     ui->pgcSubGrupo->setCurrentWidget(ui->tsGeral);
+    ui->pgcSubGrupo->tabBar()->setEnabled(true); // "Detalhe" shows the row without editing it
     ui->pnlDetalhe->setEnabled(false);
     AlternaBotoesEdicao(this, false);
 }
@@ -110,6 +110,7 @@ void TfrmSubGrupo5W2H::modoNavegacao()
 void TfrmSubGrupo5W2H::modoEdicao()
 {
     ui->pgcSubGrupo->setCurrentWidget(ui->tsDetalhe);
+    ui->pgcSubGrupo->tabBar()->setEnabled(false);
     ui->pnlDetalhe->setEnabled(true);
     AlternaBotoesEdicao(this, true);
     ui->edtDESC_SUBGRUPO5W2H->setFocus();

@@ -34,7 +34,6 @@ TfrmRiscoMedida::TfrmRiscoMedida(QWidget *parent) : QDialog(parent), ui(std::mak
     setObjectName(QStringLiteral("frmRiscoMedida"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    ui->pgcRM->tabBar()->hide();
 
     qryRM = new Dataset(nullptr, this);
     qryRM->setObjectName(QStringLiteral("qryRM"));
@@ -159,12 +158,14 @@ void TfrmRiscoMedida::medidaEscolhida(int indice)
 void TfrmRiscoMedida::modoNavegacao()
 {
     AlternaBotoesEdicao(this, false);
+    ui->pgcRM->tabBar()->setEnabled(true); // "Detalhe" shows the row without editing it
     ui->pnlDetalhe->setEnabled(false);
 }
 
 void TfrmRiscoMedida::modoEdicao()
 {
     ui->pgcRM->setCurrentWidget(ui->tsDetalhe);
+    ui->pgcRM->tabBar()->setEnabled(false);
     ui->pnlDetalhe->setEnabled(true);
     AlternaBotoesEdicao(this, true);
     ui->cbxMedida->setFocus();

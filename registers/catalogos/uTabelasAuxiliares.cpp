@@ -133,9 +133,6 @@ TfrmTabelasAuxiliares::TfrmTabelasAuxiliares(QWidget *parent)
     setObjectName(QStringLiteral("frmTabelasAuxiliares"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    for (QTabWidget *t : findChildren<QTabWidget *>())
-        if (t != ui->pgcTabelas)
-            t->tabBar()->hide();
 
     qryBL = criaDataset(QStringLiteral("qryBL"), QStringLiteral("SELECT * FROM baseslegais") + kWhere,
                         QStringLiteral("baseslegais"), QStringLiteral("ID_BL"));
@@ -394,8 +391,20 @@ void TfrmTabelasAuxiliares::preencheProbImpacto()
         qryPROBIM->first();
 }
 
+// Esc closes the window as "Voltar" does: the exit entry is written and the
+// queries close.
+void TfrmTabelasAuxiliares::reject()
+{
+    if (m_fechando) {
+        QDialog::reject(); // from closeEvent: end the modal loop
+        return;
+    }
+    close();
+}
+
 void TfrmTabelasAuxiliares::closeEvent(QCloseEvent *event)
 {
+    m_fechando = true;
     // What is left unsaved goes with the window.
     for (PaginaDef &p : m_paginas)
         if (p.qry->isActive())
@@ -406,6 +415,7 @@ void TfrmTabelasAuxiliares::closeEvent(QCloseEvent *event)
         p.qry->close();
     qryPROBIM->close();
     QDialog::closeEvent(event);
+    m_fechando = false;
 }
 
 void TfrmTabelasAuxiliares::pgcTabelasChange(int pagina)
@@ -428,6 +438,10 @@ void TfrmTabelasAuxiliares::modoNavegacao()
     m_editando = false;
     AlternaBotoesEdicao(this, false, {QStringLiteral("spbListagem"), QStringLiteral("spbMedidas")});
     ui->pgcTabelas->tabBar()->setEnabled(true);
+    // "Geral" and "Detalhe" of every page: the detail is read without editing it.
+    for (PaginaDef &p : m_paginas)
+        if (p.pgc)
+            p.pgc->tabBar()->setEnabled(true);
 }
 
 void TfrmTabelasAuxiliares::modoEdicao()
@@ -436,6 +450,9 @@ void TfrmTabelasAuxiliares::modoEdicao()
     AlternaBotoesEdicao(this, true, {QStringLiteral("spbListagem"), QStringLiteral("spbMedidas")});
     // The buttons act on the page shown: the page stays put until the row is saved or cancelled.
     ui->pgcTabelas->tabBar()->setEnabled(false);
+    for (PaginaDef &p : m_paginas)
+        if (p.pgc)
+            p.pgc->tabBar()->setEnabled(false);
 }
 
 void TfrmTabelasAuxiliares::voltaGeral(int pagina)

@@ -86,6 +86,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void reject() override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
@@ -116,6 +117,7 @@ private:
 
     std::unique_ptr<Ui::TfrmTabelasAuxiliares> ui;
     PaginaDef m_paginas[NumPaginas];
+    bool m_fechando = false;
     bool m_editando = false;
 };
 

@@ -198,6 +198,34 @@ private slots:
         QCOMPARE(r.records().size(), 0);
     }
 
+    // Esc leaves as "Voltar" does; the "Detalhe" tab shows a row's text without
+    // "Editar", and stays put while a row is edited.
+    void escLeavesWithItsEntryAndDetailIsReadable()
+    {
+        ScriptedResponder r;
+        execOrg(QStringLiteral("INSERT INTO baseslegais (ID_LICENCIADO, DESC_BL, DET_BL) VALUES (1, 'CONSENTIMENTO', "
+                               "'Mediante o fornecimento de consentimento pelo titular')"));
+        TfrmTabelasAuxiliares *frm = abre();
+        auto *pgc = w<QTabWidget>(frm, "pgcBL");
+        QVERIFY(pgc->tabBar()->isVisibleTo(frm));
+        QVERIFY(pgc->tabBar()->isEnabled());
+        QTest::mouseClick(pgc->tabBar(), Qt::LeftButton, {}, pgc->tabBar()->tabRect(1).center());
+        QCOMPARE(pgc->currentWidget(), w<QWidget>(frm, "tsDetalheBL"));
+        bool achou = false;
+        for (QPlainTextEdit *e : pgc->currentWidget()->findChildren<QPlainTextEdit *>())
+            achou = achou || e->toPlainText().contains(QStringLiteral("consentimento pelo titular"));
+        QVERIFY(achou);
+        clica(frm, "spbEditar");
+        QVERIFY(!pgc->tabBar()->isEnabled());
+        clica(frm, "spbCancelar");
+        QVERIFY(pgc->tabBar()->isEnabled());
+
+        QTest::keyClick(frm, Qt::Key_Escape);
+        QVERIFY(!frm->isVisible());
+        QVERIFY(!frm->qryBL->isActive());
+        QCOMPARE(logs().last(), QStringLiteral("TABELAS AUXILIARES|Saiu das Tabelas Auxiliares"));
+    }
+
     void newRowIsSavedOnItsPage_data()
     {
         QTest::addColumn<int>("pag");
