@@ -6,6 +6,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Imagens.h"
+#include "MenuLateral.h"
 #include "Modulos.h"
 #include "Servicos.h"
 #include "ParametrosConexao.h"
@@ -382,6 +383,10 @@ void TfrmMenuPRIVANTO::abrirForm(const QString &nome, bool modal, bool zeraMGI)
             f->show();
         return;
     }
+    // A docked form takes the work area: the side menu collapses before the form
+    // shows, so the window never has to grow to hold both.
+    if (Modulos::formsDocados().contains(nome))
+        RecolherMenuLateral();
     f->show();
     f->raise();
 }

@@ -918,6 +918,18 @@ private slots:
         QCOMPARE(ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")), QStringLiteral("ALFA"));
     }
 
+    // Opened from the side menu, the register fits a 1366x768 screen.
+    void registerFitsTheScreen()
+    {
+        m_menu->resize(1280, 720);
+        m_menu->entrada(QStringLiteral("pnlAgente"))->click();
+        QCoreApplication::processEvents();
+        QVERIFY(frmAgenteTratamento->isVisible());
+        QVERIFY2(m_menu->width() <= 1366, qPrintable(QString::number(m_menu->width())));
+        QVERIFY(m_menu->minimumSizeHint().height() <= 768);
+        frmAgenteTratamento->close();
+    }
+
     void leavingThePickerEndsTheRun()
     {
         const QString login = QStringLiteral("sai@x");

@@ -223,7 +223,11 @@ private slots:
     void showingAndClosing()
     {
         cFORMMGI = QStringLiteral("1");
+        m_menu->resize(1280, 720);
         TfrmGED *f = abre();
+        QCoreApplication::processEvents();
+        // the main window still fits a 1366x768 screen
+        QVERIFY2(m_menu->width() <= 1366, qPrintable(QString::number(m_menu->width())));
         QVERIFY(f->isVisible());
         QCOMPARE(cFORMMGI, QStringLiteral("0"));
         QCOMPARE(m_menu->pnlLateral->width(), 0);
