@@ -17,6 +17,8 @@
 --   27      FK2_MD_ITEM: ON DELETE NO ACTION (a 5W2H item in use cannot be deleted).
 --   31      FK2_GRUPOAPOIO_PROCESSO: ON DELETE SET NULL (items survive their member).
 --   53, 56  PSWDSAR and SMTP_PSW are VARCHAR(255) (sealed secrets), not 60.
+--   119-121 added: PSW_LOTEMAP holds a sealed code (VARCHAR(255)); a business area keeps the
+--           key of its pillar-3 twin (lotemapeamento.ID_SUBGRUPO5W2H).
 
 -- 1
 CREATE TABLE IF NOT EXISTS `solicitacaotitular` (
@@ -832,3 +834,15 @@ CREATE TABLE IF NOT EXISTS `jornadaesg` (
   INDEX `FK1_esg_controlador` (`ID_CONTROLADOR`),
   CONSTRAINT `FK1_esg_controlador` FOREIGN KEY (`ID_CONTROLADOR`) REFERENCES {{DB}}.`controlador` (`ID_CONTROLADOR`) ON UPDATE CASCADE ON DELETE CASCADE
 );
+
+-- 119 (sealed access codes of the business areas need more than CHAR(20))
+ALTER TABLE `lotemapeamento`
+  MODIFY COLUMN `PSW_LOTEMAP` VARCHAR(255) NULL DEFAULT NULL;
+
+-- 120 (the business area's pillar-3 twin in the 5W2H catalogue, by key)
+ALTER TABLE `lotemapeamento`
+  ADD COLUMN `ID_SUBGRUPO5W2H` INT(11) NULL DEFAULT NULL AFTER `LOGIN_LOTEMAP`;
+
+-- 121
+ALTER TABLE `lotemapeamento`
+  ADD CONSTRAINT `FK_LOTEMAP_SUBGRUPO5W2H` FOREIGN KEY (`ID_SUBGRUPO5W2H`) REFERENCES `subgrupo5w2h` (`ID_SUBGRUPO5W2H`) ON UPDATE CASCADE ON DELETE SET NULL;
