@@ -21,6 +21,8 @@
 --           basis (ON DELETE NO ACTION). References to rows that no longer exist
 --           are cleared first (119, 120), so that a database holding such orphans
 --           takes the keys too.
+--   123-125 added: PSW_LOTEMAP holds a sealed code (VARCHAR(255)); a business area keeps the
+--           key of its pillar-3 twin (lotemapeamento.ID_SUBGRUPO5W2H).
 
 -- 1
 CREATE TABLE IF NOT EXISTS `solicitacaotitular` (
@@ -854,3 +856,15 @@ ALTER TABLE `item5w2h`
 -- 122
 ALTER TABLE `item5w2h`
   ADD CONSTRAINT `FK_ITEM5W2H_BL` FOREIGN KEY (`ID_BL`) REFERENCES `baseslegais` (`ID_BL`) ON UPDATE CASCADE ON DELETE NO ACTION;
+
+-- 123 (sealed access codes of the business areas need more than CHAR(20))
+ALTER TABLE `lotemapeamento`
+  MODIFY COLUMN `PSW_LOTEMAP` VARCHAR(255) NULL DEFAULT NULL;
+
+-- 124 (the business area's pillar-3 twin in the 5W2H catalogue, by key)
+ALTER TABLE `lotemapeamento`
+  ADD COLUMN `ID_SUBGRUPO5W2H` INT(11) NULL DEFAULT NULL AFTER `LOGIN_LOTEMAP`;
+
+-- 125
+ALTER TABLE `lotemapeamento`
+  ADD CONSTRAINT `FK_LOTEMAP_SUBGRUPO5W2H` FOREIGN KEY (`ID_SUBGRUPO5W2H`) REFERENCES `subgrupo5w2h` (`ID_SUBGRUPO5W2H`) ON UPDATE CASCADE ON DELETE SET NULL;

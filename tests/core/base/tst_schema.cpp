@@ -137,6 +137,9 @@ private slots:
                             "DROP COLUMN CONFJUR_PROCESSO, DROP COLUMN CONFTEC_PROCESSO"));
         exec(QStringLiteral("ALTER TABLE controlador DROP COLUMN DETALHE_TE"));
         exec(QStringLiteral("DROP TABLE statusdsar"));
+        // business areas from before sealed codes and twins kept by key
+        exec(QStringLiteral("ALTER TABLE lotemapeamento DROP FOREIGN KEY FK_LOTEMAP_SUBGRUPO5W2H"));
+        exec(QStringLiteral("ALTER TABLE lotemapeamento DROP COLUMN ID_SUBGRUPO5W2H, MODIFY PSW_LOTEMAP CHAR(20)"));
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
         repo.AtualizaDB();
@@ -151,6 +154,12 @@ private slots:
         QVERIFY(coluna(QStringLiteral("loteprocesso"), QStringLiteral("ROPA_PROCESSO")).isEmpty()); // only next time
         QCOMPARE(coluna(QStringLiteral("controlador"), QStringLiteral("DETALHE_TE")), QStringLiteral("varchar(50)"));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM statusdsar")), 5);
+        QCOMPARE(coluna(QStringLiteral("lotemapeamento"), QStringLiteral("PSW_LOTEMAP")), QStringLiteral("varchar(255)"));
+        QCOMPARE(coluna(QStringLiteral("lotemapeamento"), QStringLiteral("ID_SUBGRUPO5W2H")), QStringLiteral("int(11)"));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE "
+                                      "CONSTRAINT_SCHEMA = DATABASE() AND CONSTRAINT_NAME = 'FK_LOTEMAP_SUBGRUPO5W2H' "
+                                      "AND DELETE_RULE = 'SET NULL'")),
+                 1);
         repo.AtualizaDB();
         QVERIFY(!coluna(QStringLiteral("loteprocesso"), QStringLiteral("ROPA_PROCESSO")).isEmpty());
         QCOMPARE(coluna(QStringLiteral("controlador"), QStringLiteral("DETALHE_TE")), QStringLiteral("varchar(200)"));

@@ -1,0 +1,176 @@
+#include "AreasFuncionais.h"
+
+#include "AreasNegocio.h"
+#include "Clock.h"
+#include "CodigoAcessoArea.h"
+#include "Connection.h"
+#include "ConsultasInventario.h"
+#include "Dataset.h"
+#include "FuncoesBase.h"
+#include "InventarioAtual.h"
+#include "Servicos.h"
+#include "ServicosInventario.h"
+#include "TextosAreas.h"
+#include "uLogAcoes.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+using ConsultasInventario::executar;
+using ConsultasInventario::primeiraLinha;
+
+namespace {
+
+// Dates of this table keep no time of day.
+QDateTime hoje()
+{
+    return QDateTime(Clock::today(), QTime(0, 0));
+}
+
+} // namespace
+
+void ConfigurarCadastroAreasFuncionais(Dataset &qryDEPCAD)
+{
+    qryDEPCAD.setSql(QStringLiteral("SELECT * FROM departamento WHERE ID_CONTROLADOR = :PARAMO"));
+    qryDEPCAD.setUpdateTable(QStringLiteral("departamento"), QStringLiteral("ID_DEP"));
+    qryDEPCAD.setCachedUpdates(true);
+}
+
+bool AbrirCadastroAreasFuncionais(Dataset &qryDEPCAD, int controlador)
+{
+    if (qryDEPCAD.sql().isEmpty())
+        ConfigurarCadastroAreasFuncionais(qryDEPCAD);
+    qryDEPCAD.close();
+    qryDEPCAD.setParam(QStringLiteral("PARAMO"), controlador);
+    return qryDEPCAD.open();
+}
+
+bool NovaAreaFuncional(Dataset &qryDEPCAD, int controlador)
+{
+    if (!qryDEPCAD.isActive() && !AbrirCadastroAreasFuncionais(qryDEPCAD, controlador))
+        return false;
+    if (!qryDEPCAD.append())
+        return false;
+    qryDEPCAD.setValue(QStringLiteral("ID_CONTROLADOR"), controlador);
+    qryDEPCAD.setValue(QStringLiteral("DTACAD_DEP"), hoje());
+    qryDEPCAD.setValue(QStringLiteral("DTAEDI_DEP"), hoje());
+    return true;
+}
+
+bool EditarAreaFuncional(Dataset &qryDEPCAD, int idDep)
+{
+    if (!qryDEPCAD.locate(QStringLiteral("ID_DEP"), idDep) || !qryDEPCAD.edit())
+        return false;
+    return qryDEPCAD.setValue(QStringLiteral("DTAEDI_DEP"), hoje());
+}
+
+int GarantirAreaFuncionalGeral(Connection &conexao, int controlador, QString *erro)
+{
+    Transaction tx(conexao);
+    if (!tx.isActive()) {
+        if (erro)
+            *erro = tx.lastError();
+        return -1;
+    }
+    // The controller's row is locked so that two windows cannot both create one.
+    const std::optional<QVariantList> existe =
+        primeiraLinha(conexao,
+                      QStringLiteral("SELECT C.ID_CONTROLADOR, (SELECT COUNT(*) FROM departamento D "
+                                     "WHERE D.ID_CONTROLADOR = C.ID_CONTROLADOR) "
+                                     "FROM controlador C WHERE C.ID_CONTROLADOR = :C FOR UPDATE"),
+                      {{QStringLiteral("C"), controlador}}, erro);
+    if (!existe)
+        return -1;
+    if (existe->isEmpty()) {
+        if (erro)
+            *erro = TextosAreas::SEM_DEPARTAMENTO;
+        return -1;
+    }
+    if (existe->at(1).toInt() > 0)
+        return 0;
+    if (executar(
+            conexao,
+            QStringLiteral(
+                "INSERT INTO departamento (ID_CONTROLADOR, DTACAD_DEP, DTAEDI_DEP, DTAREV_DEP, NOME_DEP, "
+                "RESP_DEP) VALUES (:C, :HOJE, :HOJE, :HOJE, :NOME, :RESP)"),
+            {{QStringLiteral("C"), controlador},
+             {QStringLiteral("HOJE"), hoje()},
+             {QStringLiteral("NOME"), TextosAreas::GERAL},
+             {QStringLiteral("RESP"), TextosAreas::GESTOR_AREA}},
+            erro) != 1)
+        return -1;
+    const std::optional<QVariantList> id =
+        primeiraLinha(conexao, QStringLiteral("SELECT LAST_INSERT_ID()"), {}, erro);
+    if (!id || id->isEmpty())
+        return -1;
+    const int geral = id->at(0).toInt();
+    if (executar(conexao, QStringLiteral("UPDATE lotemapeamento SET ID_DEP = :D WHERE ID_CONTROLADOR = :C"),
+                 {{QStringLiteral("D"), geral}, {QStringLiteral("C"), controlador}}, erro) < 0)
+        return -1;
+    if (!tx.commit()) {
+        if (erro)
+            *erro = tx.lastError();
+        return -1;
+    }
+    return geral;
+}
+
+bool ExcluirAreaFuncional(Connection &conexao, int idDep, QString *erro)
+{
+    if (!PodeGerirAreas(nNivel_Usuario)) {
+        if (erro)
+            *erro = TextosAreas::SEM_PERMISSAO;
+        return false;
+    }
+    Transaction tx(conexao);
+    if (!tx.isActive()) {
+        if (erro)
+            *erro = tx.lastError();
+        return false;
+    }
+    const QVariantMap p{{QStringLiteral("D"), idDep}, {QStringLiteral("C"), nID_Controlador}};
+    const std::optional<QVariantList> dep = primeiraLinha(
+        conexao,
+        QStringLiteral(
+            "SELECT NOME_DEP FROM departamento WHERE ID_DEP = :D AND ID_CONTROLADOR = :C FOR UPDATE"),
+        p, erro);
+    if (!dep || dep->isEmpty()) {
+        if (dep && erro)
+            *erro = TextosAreas::SEM_DEPARTAMENTO;
+        return false;
+    }
+    const QString nome = dep->at(0).toString();
+    QSqlQuery areas(conexao.db());
+    QString e;
+    if (!prepareWithParams(areas,
+                           QStringLiteral("SELECT ID_LOTEMAP FROM lotemapeamento "
+                                          "WHERE ID_DEP = :D ORDER BY ID_LOTEMAP FOR UPDATE"),
+                           p, &e) ||
+        !areas.exec()) {
+        if (erro)
+            *erro = e.isEmpty() ? errorText(areas.lastError()) : e;
+        return false;
+    }
+    QList<int> lista;
+    while (areas.next())
+        lista << areas.value(0).toInt();
+    for (const int area : std::as_const(lista)) {
+        if (AreasInternas::excluir(conexao, area, erro) < 0)
+            return false;
+    }
+    if (executar(conexao, QStringLiteral("DELETE FROM departamento WHERE ID_DEP = :D"), p, erro) != 1) {
+        if (erro && erro->isEmpty())
+            *erro = TextosAreas::SEM_DEPARTAMENTO;
+        return false;
+    }
+    if (!tx.commit()) {
+        if (erro)
+            *erro = tx.lastError();
+        return false;
+    }
+    RegistrarLog(LOG_DEPARTAMENTO, LogDetalheExclusao(Inventario::rotuloAgente(), nome));
+    InventarioAtual &atual = InventarioAtual::instancia();
+    if (atual.areaFuncional() == idDep)
+        atual.definirAreaFuncional(0);
+    return true;
+}

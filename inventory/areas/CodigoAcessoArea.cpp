@@ -1,0 +1,186 @@
+#include "CodigoAcessoArea.h"
+
+#include "ChaveAssistente.h"
+#include "Clock.h"
+#include "Connection.h"
+#include "ConsultasInventario.h"
+#include "FuncoesBase.h"
+#include "Servicos.h"
+#include "ServicosInventario.h"
+#include "Sigilo.h"
+#include "TextosAreas.h"
+#include "uLogAcoes.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+const QString kSelado = QStringLiteral("s1:");
+
+// Wrong codes in a row and locked areas of one login session (organisation
+// database and user).
+struct Tentativas
+{
+    QString sessao;
+    QHash<int, int> erradas;
+    QSet<int> bloqueadas;
+};
+
+Tentativas &tentativas()
+{
+    static Tentativas t;
+    const QString sessao = cBANCO + QLatin1Char('|') + QString::number(nID_Usuario);
+    if (t.sessao != sessao) {
+        t = Tentativas{};
+        t.sessao = sessao;
+    }
+    return t;
+}
+
+// PSW_LOTEMAP and TITULO_LOTEMAP of an area of the open controller.
+std::optional<QVariantList> areaDoControlador(Connection &conexao, int idLotemap, QString *erro,
+                                              bool bloquear = false)
+{
+    QString sql = QStringLiteral("SELECT PSW_LOTEMAP, TITULO_LOTEMAP FROM lotemapeamento "
+                                 "WHERE ID_LOTEMAP = :ID AND ID_CONTROLADOR = :C");
+    if (bloquear)
+        sql += QStringLiteral(" FOR UPDATE");
+    QString e;
+    std::optional<QVariantList> v = ConsultasInventario::primeiraLinha(
+        conexao, sql, {{QStringLiteral("ID"), idLotemap}, {QStringLiteral("C"), nID_Controlador}}, &e);
+    if (!v || v->isEmpty()) {
+        if (erro)
+            *erro = v ? TextosAreas::SEM_AREA : e;
+        return std::nullopt;
+    }
+    return v;
+}
+
+} // namespace
+
+QString SortearCodigoAcesso()
+{
+    return StrZero(qint64(Random::bounded(100000000u)), DIGITOS_CODIGO_AREA);
+}
+
+QString SelarCodigoAcesso(const QString &codigo, QString *erro)
+{
+    const QByteArray chave = ChaveSigiloInstalacao();
+    if (chave.isEmpty()) {
+        if (erro)
+            *erro = TextosAreas::SEM_CHAVE_SIGILO;
+        return {};
+    }
+    return Sigilo::seal(codigo, chave);
+}
+
+std::optional<QString> AbrirCodigoAcesso(const QString &gravado)
+{
+    const QString valor = gravado.trimmed();
+    if (valor.isEmpty())
+        return QString();
+    if (!valor.startsWith(kSelado))
+        return Criptografar(valor);
+    const QByteArray chave = ChaveSigiloInstalacao();
+    if (chave.isEmpty())
+        return std::nullopt;
+    return Sigilo::open(valor, chave);
+}
+
+bool PodeGerirAreas(int nivel)
+{
+    return nivel == 0 || nivel == 1;
+}
+
+std::optional<QString> TrocarCodigoAcesso(Connection &conexao, int idLotemap, QString *erro)
+{
+    if (!PodeGerirAreas(nNivel_Usuario)) {
+        if (erro)
+            *erro = TextosAreas::SEM_PERMISSAO;
+        return std::nullopt;
+    }
+    const QString codigo = SortearCodigoAcesso();
+    const QString selado = SelarCodigoAcesso(codigo, erro);
+    if (selado.isEmpty())
+        return std::nullopt;
+    Transaction tx(conexao);
+    if (!tx.isActive()) {
+        if (erro)
+            *erro = tx.lastError();
+        return std::nullopt;
+    }
+    if (!areaDoControlador(conexao, idLotemap, erro, true))
+        return std::nullopt;
+    const int n = ConsultasInventario::executar(
+        conexao, QStringLiteral("UPDATE lotemapeamento SET PSW_LOTEMAP = :S WHERE ID_LOTEMAP = :ID"),
+        {{QStringLiteral("S"), selado}, {QStringLiteral("ID"), idLotemap}}, erro);
+    if (n != 1) {
+        if (n >= 0 && erro)
+            *erro = TextosAreas::SEM_AREA;
+        return std::nullopt;
+    }
+    if (!tx.commit()) {
+        if (erro)
+            *erro = tx.lastError();
+        return std::nullopt;
+    }
+    return codigo;
+}
+
+std::optional<QString> LerCodigoAcesso(Connection &conexao, int idLotemap, QString *erro)
+{
+    if (!PodeGerirAreas(nNivel_Usuario)) {
+        if (erro)
+            *erro = TextosAreas::SEM_PERMISSAO;
+        return std::nullopt;
+    }
+    const std::optional<QVariantList> area = areaDoControlador(conexao, idLotemap, erro);
+    if (!area)
+        return std::nullopt;
+    const std::optional<QString> codigo = AbrirCodigoAcesso(area->at(0).toString());
+    if (!codigo && erro)
+        *erro = TextosAreas::SENHA_NAO_ABRE;
+    return codigo;
+}
+
+bool AreaPedeCodigo(Connection &conexao, int idLotemap)
+{
+    if (nNivel_Usuario == 0)
+        return false;
+    const std::optional<QVariantList> area = areaDoControlador(conexao, idLotemap, nullptr);
+    // An area that cannot be read is not entered without a code.
+    return !area || !area->at(0).toString().trimmed().isEmpty();
+}
+
+EntradaArea ConferirCodigoAcesso(Connection &conexao, int idLotemap, const QString &digitado)
+{
+    Tentativas &t = tentativas();
+    if (t.bloqueadas.contains(idLotemap))
+        return EntradaArea::Bloqueada;
+    const std::optional<QVariantList> area = areaDoControlador(conexao, idLotemap, nullptr);
+    if (!area)
+        return EntradaArea::Indisponivel;
+    if (nNivel_Usuario == 0 || area->at(0).toString().trimmed().isEmpty())
+        return EntradaArea::Liberada;
+    const std::optional<QString> codigo = AbrirCodigoAcesso(area->at(0).toString());
+    if (!codigo)
+        return EntradaArea::Indisponivel;
+    if (digitado == *codigo) {
+        t.erradas.remove(idLotemap);
+        return EntradaArea::Liberada;
+    }
+    const int erradas = ++t.erradas[idLotemap];
+    if (erradas < TENTATIVAS_CODIGO_AREA)
+        return EntradaArea::CodigoInvalido;
+    t.erradas.remove(idLotemap);
+    t.bloqueadas.insert(idLotemap);
+    RegistrarLog(TextosAreas::LOG_BLOQUEOU_AREA_NEGOCIO,
+                 LogDetalheAreaNegocio(Inventario::rotuloAgente(), area->at(1).toString()));
+    return EntradaArea::Bloqueada;
+}
+
+void EsquecerTentativasCodigo()
+{
+    tentativas() = Tentativas{};
+}

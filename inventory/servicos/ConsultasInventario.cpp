@@ -1,0 +1,78 @@
+#include "ConsultasInventario.h"
+
+#include "Connection.h"
+#include "SqlText.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace ConsultasInventario {
+
+namespace {
+
+bool preparar(Connection &conexao, QSqlQuery &q, const QString &sql, const QVariantMap &params, QString *erro)
+{
+    if (!conexao.isOpen()) {
+        *erro = QStringLiteral("Sem conexão com o banco de dados");
+        return false;
+    }
+    const bool nomeados = !parseNamedParameters(sql).names.isEmpty();
+    if (nomeados && !prepareWithParams(q, sql, params, erro))
+        return false;
+    if (!(nomeados ? q.exec() : q.exec(sql))) {
+        *erro = errorText(q.lastError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int executar(Connection &conexao, const QString &sql, const QVariantMap &params, QString *erro)
+{
+    QString e;
+    QSqlQuery q(conexao.db());
+    if (!preparar(conexao, q, sql, params, &e)) {
+        if (erro)
+            *erro = e;
+        return -1;
+    }
+    return q.numRowsAffected();
+}
+
+std::optional<QVariantList> primeiraLinha(Connection &conexao, const QString &sql, const QVariantMap &params,
+                                          QString *erro)
+{
+    QString e;
+    QSqlQuery q(conexao.db());
+    if (!preparar(conexao, q, sql, params, &e)) {
+        if (erro)
+            *erro = e;
+        return std::nullopt;
+    }
+    QVariantList valores;
+    if (q.next()) {
+        for (int i = 0; i < q.record().count(); ++i)
+            valores << q.value(i);
+    }
+    return valores;
+}
+
+std::optional<QVariantList> coluna(Connection &conexao, const QString &sql, const QVariantMap &params,
+                                   QString *erro)
+{
+    QString e;
+    QSqlQuery q(conexao.db());
+    if (!preparar(conexao, q, sql, params, &e)) {
+        if (erro)
+            *erro = e;
+        return std::nullopt;
+    }
+    QVariantList valores;
+    while (q.next())
+        valores << q.value(0);
+    return valores;
+}
+
+} // namespace ConsultasInventario

@@ -1,0 +1,29 @@
+#pragma once
+// Small statement helpers of the inventory's operations: a write that reports
+// how many rows it touched, and the first row of a query.
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QVector>
+
+#include <optional>
+
+class Connection;
+
+namespace ConsultasInventario {
+
+// Runs one statement with named parameters; the rows it touched, or -1 with
+// erro set.
+int executar(Connection &conexao, const QString &sql, const QVariantMap &params, QString *erro);
+
+// The first row of a query (empty when there is none), or nothing with erro set.
+std::optional<QVariantList> primeiraLinha(Connection &conexao, const QString &sql, const QVariantMap &params,
+                                          QString *erro);
+
+// The first column of every row, or nothing with erro set.
+std::optional<QVariantList> coluna(Connection &conexao, const QString &sql, const QVariantMap &params,
+                                   QString *erro);
+
+} // namespace ConsultasInventario
