@@ -38,17 +38,7 @@ start_chat() {
   local pid=$!
   PIDS+=("$pid")
 
-  local _
-  for _ in $(seq 1 50); do
-    [ -e "$dir/ready" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if [ ! -e "$dir/ready" ]; then
-    echo "test-services: chat peer did not start" >&2
-    cat "$dir/peer.log" >&2
-    return 1
-  fi
+  wait_ready "chat peer" "$pid" "$dir/ready" "$dir/peer.log" || return 1
 
   export PRIVANTO_TEST_CHAT_URL="http://127.0.0.1:$port/v1"
   export PRIVANTO_TEST_CHAT_HTTPS_URL="https://127.0.0.1:$tls_port/v1"

@@ -36,17 +36,7 @@ start_downloads() {
   local pid=$!
   PIDS+=("$pid")
 
-  local _
-  for _ in $(seq 1 50); do
-    [ -e "$dir/ready" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if [ ! -e "$dir/ready" ]; then
-    echo "test-services: download peer did not start" >&2
-    cat "$dir/peer.log" >&2
-    return 1
-  fi
+  wait_ready "download peer" "$pid" "$dir/ready" "$dir/peer.log" || return 1
 
   export PRIVANTO_TEST_DOWNLOAD_URL="https://127.0.0.1:$port"
   export PRIVANTO_TEST_DOWNLOAD_ROOT="$dir/root"
