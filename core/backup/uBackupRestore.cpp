@@ -1,9 +1,10 @@
 #include "uBackupRestore.h"
+#include "Servicos.h"
+#include "ParametrosConexao.h"
 #include "ui_uBackupRestore.h"
 
 #include "AppPaths.h"
 #include "Clock.h"
-#include "Configuracao.h"
 #include "Connection.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
@@ -190,18 +191,19 @@ void TfrmBackupRestore::SpeedButton1Click()
         return;
     }
 
+    // The organisation's own server: by the socket only when that server is
+    // this computer's, else over TCP to its host.
+    const ConnectionParams servidor = ParametrosConexao::organizacao();
     DestinoDump destino;
     destino.host = menu->qryCLIENTE->fieldByName(QStringLiteral("LOCALBANCO_CLIENTE")).asString();
     if (destino.host.isEmpty())
-        destino.host = menu->fdConn->params().host;
+        destino.host = Servicos::conexao() ? Servicos::conexao()->params().host : servidor.host;
     destino.banco = menu->qryCLIENTE->fieldByName(QStringLiteral("NMEBANCO_CLIENTE")).asString();
-    destino.porta = Configuracao::valorInt(Configuracao::DbPorta);
-    // The dump goes to the organisation's own server: by the socket only when
-    // that server is this computer's, else over TCP to its host.
+    destino.porta = servidor.port;
     if (hostLoopback(destino.host))
-        destino.socket = Configuracao::valor(Configuracao::DbSocket);
-    destino.usuario = Configuracao::valor(Configuracao::DbUsuario);
-    destino.senha = Configuracao::valor(Configuracao::DbSenha);
+        destino.socket = servidor.socket;
+    destino.usuario = servidor.user;
+    destino.senha = servidor.password;
     const QString pasta = menu->qryConfig->fieldByName(QStringLiteral("PASTA_BKP")).asString();
     if (!QDir(pasta).exists())
         QDir().mkdir(pasta);
