@@ -21,6 +21,12 @@
 --           basis (ON DELETE NO ACTION). References to rows that no longer exist
 --           are cleared first (119, 120), so that a database holding such orphans
 --           takes the keys too.
+--   123-138 added at the end: the governance rows of an activity get the keys to the
+--           catalogue rows they name (legal basis, risk, measure, measure of a risk,
+--           transfer guarantee, access type, principle, data-subject right), as the
+--           template has them, so that a catalogue row in use is not deleted and no
+--           row hides behind the lists' joins. Dangling references are cleared
+--           first (123-130).
 
 -- 1
 CREATE TABLE IF NOT EXISTS `solicitacaotitular` (
@@ -854,3 +860,75 @@ ALTER TABLE `item5w2h`
 -- 122
 ALTER TABLE `item5w2h`
   ADD CONSTRAINT `FK_ITEM5W2H_BL` FOREIGN KEY (`ID_BL`) REFERENCES `baseslegais` (`ID_BL`) ON UPDATE CASCADE ON DELETE NO ACTION;
+
+-- 123
+UPDATE `blprocesso` G LEFT JOIN `baseslegais` C ON C.`ID_BL` = G.`ID_BL`
+  SET G.`ID_BL` = NULL
+  WHERE G.`ID_BL` IS NOT NULL AND C.`ID_BL` IS NULL;
+
+-- 124
+UPDATE `rpprocesso` G LEFT JOIN `riscoprivacidade` C ON C.`ID_RP` = G.`ID_RP`
+  SET G.`ID_RP` = NULL
+  WHERE G.`ID_RP` IS NOT NULL AND C.`ID_RP` IS NULL;
+
+-- 125
+UPDATE `msprocesso` G LEFT JOIN `medidaseguranca` C ON C.`ID_MS` = G.`ID_MS`
+  SET G.`ID_MS` = NULL
+  WHERE G.`ID_MS` IS NOT NULL AND C.`ID_MS` IS NULL;
+
+-- 126
+UPDATE `medidasrpprocesso` G LEFT JOIN `medidaseguranca` C ON C.`ID_MS` = G.`ID_MS`
+  SET G.`ID_MS` = NULL
+  WHERE G.`ID_MS` IS NOT NULL AND C.`ID_MS` IS NULL;
+
+-- 127
+UPDATE `gtprocesso` G LEFT JOIN `garantiatransferencia` C ON C.`ID_GT` = G.`ID_GT`
+  SET G.`ID_GT` = NULL
+  WHERE G.`ID_GT` IS NOT NULL AND C.`ID_GT` IS NULL;
+
+-- 128
+UPDATE `acprocesso` G LEFT JOIN `acesso` C ON C.`ID_ACESSO` = G.`ID_ACESSO`
+  SET G.`ID_ACESSO` = NULL
+  WHERE G.`ID_ACESSO` IS NOT NULL AND C.`ID_ACESSO` IS NULL;
+
+-- 129
+UPDATE `ptprocesso` G LEFT JOIN `principiostratamento` C ON C.`ID_PT` = G.`ID_PT`
+  SET G.`ID_PT` = NULL
+  WHERE G.`ID_PT` IS NOT NULL AND C.`ID_PT` IS NULL;
+
+-- 130
+UPDATE `dtprocesso` G LEFT JOIN `direitostitular` C ON C.`ID_DT` = G.`ID_DT`
+  SET G.`ID_DT` = NULL
+  WHERE G.`ID_DT` IS NOT NULL AND C.`ID_DT` IS NULL;
+
+-- 131
+ALTER TABLE `blprocesso`
+  ADD CONSTRAINT `FK_BLPROCESSO_BL` FOREIGN KEY (`ID_BL`) REFERENCES `baseslegais` (`ID_BL`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 132
+ALTER TABLE `rpprocesso`
+  ADD CONSTRAINT `FK_RPPROCESSO_RP` FOREIGN KEY (`ID_RP`) REFERENCES `riscoprivacidade` (`ID_RP`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 133
+ALTER TABLE `msprocesso`
+  ADD CONSTRAINT `FK_MSPROCESSO_MS` FOREIGN KEY (`ID_MS`) REFERENCES `medidaseguranca` (`ID_MS`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 134
+ALTER TABLE `medidasrpprocesso`
+  ADD CONSTRAINT `FK_MEDRPPROCESSO_MS` FOREIGN KEY (`ID_MS`) REFERENCES `medidaseguranca` (`ID_MS`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 135
+ALTER TABLE `gtprocesso`
+  ADD CONSTRAINT `FK_GTPROCESSO_GT` FOREIGN KEY (`ID_GT`) REFERENCES `garantiatransferencia` (`ID_GT`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 136
+ALTER TABLE `acprocesso`
+  ADD CONSTRAINT `FK_ACPROCESSO_ACESSO` FOREIGN KEY (`ID_ACESSO`) REFERENCES `acesso` (`ID_ACESSO`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 137
+ALTER TABLE `ptprocesso`
+  ADD CONSTRAINT `FK_PTPROCESSO_PT` FOREIGN KEY (`ID_PT`) REFERENCES `principiostratamento` (`ID_PT`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 138
+ALTER TABLE `dtprocesso`
+  ADD CONSTRAINT `FK_DTPROCESSO_DT` FOREIGN KEY (`ID_DT`) REFERENCES `direitostitular` (`ID_DT`) ON UPDATE CASCADE ON DELETE RESTRICT;
