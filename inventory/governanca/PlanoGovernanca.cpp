@@ -6,6 +6,7 @@
 
 #include "Connection.h"
 #include "Dataset.h"
+#include "FuncoesBase.h"
 #include "RiscosAtividade.h"
 
 namespace {
@@ -140,6 +141,42 @@ QVariant AcrescentarItemPlano(Connection &conexao, const ItemPlano &item, QStrin
         return {};
     }
     return id;
+}
+
+ChecagemGovernanca ChecarGovernanca(const Dataset &ds, Governanca tabela)
+{
+    // A choice in a lookup box is a key; nothing chosen is null (or 0).
+    auto semEscolha = [&](const char *campo) {
+        const QVariant v = ds.value(nomeCampo(campo));
+        return v.isNull() || v.toInt() == 0;
+    };
+    auto vazio = [&](const char *campo) { return ds.value(nomeCampo(campo)).toString().trimmed().isEmpty(); };
+    auto falha = [](const char *mensagem, const char *campo) {
+        return ChecagemGovernanca{QString::fromUtf8(mensagem), nomeCampo(campo)};
+    };
+    switch (tabela) {
+    case Governanca::Risco:
+        if (semEscolha("ID_RP"))
+            return falha("Selecione um tipo de risco", "ID_RP");
+        break;
+    case Governanca::Transferencia:
+        if (vazio("ORGANIZACAO_GT"))
+            return falha("Informe o nome da organização de destino", "ORGANIZACAO_GT");
+        if (semEscolha("ID_PAISES"))
+            return falha("Selecione o país destino para a transferência", "ID_PAISES");
+        if (semEscolha("ID_GT"))
+            return falha("Selecione o termo para a garantia da transferência internacional", "ID_GT");
+        break;
+    case Governanca::Terceiro: {
+        const QString email = ds.value(QStringLiteral("EMAIL_TERPROCESSO")).toString();
+        if (!email.isEmpty() && !ValidEmail(email))
+            return falha("E-mail Inválido", "EMAIL_TERPROCESSO");
+        break;
+    }
+    default:
+        break;
+    }
+    return {};
 }
 
 GravacaoGovernanca SalvarGovernanca(Dataset &ds, Governanca tabela, bool novo, bool chaveLigada)

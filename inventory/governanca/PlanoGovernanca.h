@@ -62,6 +62,16 @@ struct GravacaoGovernanca
     bool ok() const { return erro.isEmpty(); }
 };
 
+// The checks an editor runs before saving: the first that fails gives its
+// message and the field to focus; none for the editors without checks.
+struct ChecagemGovernanca
+{
+    QString mensagem; // empty when the row may be saved
+    QString campo;
+    bool ok() const { return mensagem.isEmpty(); }
+};
+ChecagemGovernanca ChecarGovernanca(const Dataset &dataset, Governanca tabela);
+
 // The editors' "Salvar": posts and writes the dataset's row and, in the same
 // transaction, the plan item its rule asks for, made from the stored row. A
 // new risk also gets its catalogue measures (CarregarMedidas) and every risk

@@ -413,6 +413,66 @@ private slots:
         QCOMPARE(planos(), QStringList());
     }
 
+    void checksBeforeSaving_data()
+    {
+        QTest::addColumn<Governanca>("tabela");
+        QTest::addColumn<QVariantMap>("valores");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("campo");
+        const QVariantMap transferencia{{QStringLiteral("ORGANIZACAO_GT"), QStringLiteral("ACME")},
+                                        {QStringLiteral("ID_PAISES"), 1},
+                                        {QStringLiteral("ID_GT"), 71}};
+        auto sem = [&](const QString &campo, const QVariant &valor = {}) {
+            QVariantMap m = transferencia;
+            m[campo] = valor;
+            return m;
+        };
+        QTest::newRow("risk not chosen")
+            << Governanca::Risco << QVariantMap{{QStringLiteral("ID_RP"), QVariant()}}
+            << "Selecione um tipo de risco"
+            << "ID_RP";
+        QTest::newRow("risk chosen") << Governanca::Risco << QVariantMap{{QStringLiteral("ID_RP"), 41}} << ""
+                                     << "";
+        QTest::newRow("transfer complete") << Governanca::Transferencia << transferencia << ""
+                                           << "";
+        QTest::newRow("no organisation")
+            << Governanca::Transferencia << sem(QStringLiteral("ORGANIZACAO_GT"), QStringLiteral("  "))
+            << "Informe o nome da organização de destino"
+            << "ORGANIZACAO_GT";
+        QTest::newRow("no country") << Governanca::Transferencia << sem(QStringLiteral("ID_PAISES"))
+                                    << "Selecione o país destino para a transferência"
+                                    << "ID_PAISES";
+        QTest::newRow("no guarantee") << Governanca::Transferencia << sem(QStringLiteral("ID_GT"))
+                                      << "Selecione o termo para a garantia da transferência internacional"
+                                      << "ID_GT";
+        QTest::newRow("bad e-mail") << Governanca::Terceiro
+                                    << QVariantMap{{QStringLiteral("EMAIL_TERPROCESSO"),
+                                                    QStringLiteral("gestor@")}}
+                                    << "E-mail Inválido"
+                                    << "EMAIL_TERPROCESSO";
+        QTest::newRow("no e-mail") << Governanca::Terceiro
+                                   << QVariantMap{{QStringLiteral("EMAIL_TERPROCESSO"), QString()}} << ""
+                                   << "";
+        QTest::newRow("legal basis without checks")
+            << Governanca::BaseLegal << QVariantMap{{QStringLiteral("ID_BL"), QVariant()}} << ""
+            << "";
+    }
+
+    void checksBeforeSaving()
+    {
+        QFETCH(Governanca, tabela);
+        QFETCH(QVariantMap, valores);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, campo);
+        auto ds = abreEditor(tabela);
+        novo(*ds, tabela);
+        for (auto it = valores.begin(); it != valores.end(); ++it)
+            ds->setValue(it.key(), it.value());
+        const ChecagemGovernanca c = ChecarGovernanca(*ds, tabela);
+        QCOMPARE(c.mensagem, mensagem);
+        QCOMPARE(c.campo, campo);
+    }
+
     void riskRule_data()
     {
         QTest::addColumn<QVariant>("probabilidade");
