@@ -23,6 +23,12 @@
 --           takes the keys too.
 --   123-125 added: PSW_LOTEMAP holds a sealed code (VARCHAR(255)); a business area keeps the
 --           key of its pillar-3 twin (lotemapeamento.ID_SUBGRUPO5W2H).
+--   126-141 added at the end: the governance rows of an activity get the keys to the
+--           catalogue rows they name (legal basis, risk, measure, measure of a risk,
+--           transfer guarantee, access type, principle, data-subject right), as the
+--           template has them, so that a catalogue row in use is not deleted and no
+--           row hides behind the lists' joins. Dangling references are cleared
+--           first (126-133).
 
 -- 1
 CREATE TABLE IF NOT EXISTS `solicitacaotitular` (
@@ -868,3 +874,75 @@ ALTER TABLE `lotemapeamento`
 -- 125
 ALTER TABLE `lotemapeamento`
   ADD CONSTRAINT `FK_LOTEMAP_SUBGRUPO5W2H` FOREIGN KEY (`ID_SUBGRUPO5W2H`) REFERENCES `subgrupo5w2h` (`ID_SUBGRUPO5W2H`) ON UPDATE CASCADE ON DELETE SET NULL;
+
+-- 126
+UPDATE `blprocesso` G LEFT JOIN `baseslegais` C ON C.`ID_BL` = G.`ID_BL`
+  SET G.`ID_BL` = NULL
+  WHERE G.`ID_BL` IS NOT NULL AND C.`ID_BL` IS NULL;
+
+-- 127
+UPDATE `rpprocesso` G LEFT JOIN `riscoprivacidade` C ON C.`ID_RP` = G.`ID_RP`
+  SET G.`ID_RP` = NULL
+  WHERE G.`ID_RP` IS NOT NULL AND C.`ID_RP` IS NULL;
+
+-- 128
+UPDATE `msprocesso` G LEFT JOIN `medidaseguranca` C ON C.`ID_MS` = G.`ID_MS`
+  SET G.`ID_MS` = NULL
+  WHERE G.`ID_MS` IS NOT NULL AND C.`ID_MS` IS NULL;
+
+-- 129
+UPDATE `medidasrpprocesso` G LEFT JOIN `medidaseguranca` C ON C.`ID_MS` = G.`ID_MS`
+  SET G.`ID_MS` = NULL
+  WHERE G.`ID_MS` IS NOT NULL AND C.`ID_MS` IS NULL;
+
+-- 130
+UPDATE `gtprocesso` G LEFT JOIN `garantiatransferencia` C ON C.`ID_GT` = G.`ID_GT`
+  SET G.`ID_GT` = NULL
+  WHERE G.`ID_GT` IS NOT NULL AND C.`ID_GT` IS NULL;
+
+-- 131
+UPDATE `acprocesso` G LEFT JOIN `acesso` C ON C.`ID_ACESSO` = G.`ID_ACESSO`
+  SET G.`ID_ACESSO` = NULL
+  WHERE G.`ID_ACESSO` IS NOT NULL AND C.`ID_ACESSO` IS NULL;
+
+-- 132
+UPDATE `ptprocesso` G LEFT JOIN `principiostratamento` C ON C.`ID_PT` = G.`ID_PT`
+  SET G.`ID_PT` = NULL
+  WHERE G.`ID_PT` IS NOT NULL AND C.`ID_PT` IS NULL;
+
+-- 133
+UPDATE `dtprocesso` G LEFT JOIN `direitostitular` C ON C.`ID_DT` = G.`ID_DT`
+  SET G.`ID_DT` = NULL
+  WHERE G.`ID_DT` IS NOT NULL AND C.`ID_DT` IS NULL;
+
+-- 134
+ALTER TABLE `blprocesso`
+  ADD CONSTRAINT `FK_BLPROCESSO_BL` FOREIGN KEY (`ID_BL`) REFERENCES `baseslegais` (`ID_BL`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 135
+ALTER TABLE `rpprocesso`
+  ADD CONSTRAINT `FK_RPPROCESSO_RP` FOREIGN KEY (`ID_RP`) REFERENCES `riscoprivacidade` (`ID_RP`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 136
+ALTER TABLE `msprocesso`
+  ADD CONSTRAINT `FK_MSPROCESSO_MS` FOREIGN KEY (`ID_MS`) REFERENCES `medidaseguranca` (`ID_MS`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 137
+ALTER TABLE `medidasrpprocesso`
+  ADD CONSTRAINT `FK_MEDRPPROCESSO_MS` FOREIGN KEY (`ID_MS`) REFERENCES `medidaseguranca` (`ID_MS`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 138
+ALTER TABLE `gtprocesso`
+  ADD CONSTRAINT `FK_GTPROCESSO_GT` FOREIGN KEY (`ID_GT`) REFERENCES `garantiatransferencia` (`ID_GT`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 139
+ALTER TABLE `acprocesso`
+  ADD CONSTRAINT `FK_ACPROCESSO_ACESSO` FOREIGN KEY (`ID_ACESSO`) REFERENCES `acesso` (`ID_ACESSO`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 140
+ALTER TABLE `ptprocesso`
+  ADD CONSTRAINT `FK_PTPROCESSO_PT` FOREIGN KEY (`ID_PT`) REFERENCES `principiostratamento` (`ID_PT`) ON UPDATE CASCADE ON DELETE RESTRICT;
+
+-- 141
+ALTER TABLE `dtprocesso`
+  ADD CONSTRAINT `FK_DTPROCESSO_DT` FOREIGN KEY (`ID_DT`) REFERENCES `direitostitular` (`ID_DT`) ON UPDATE CASCADE ON DELETE RESTRICT;

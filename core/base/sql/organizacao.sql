@@ -465,6 +465,9 @@ CREATE TABLE `mapeamentodados` (
   CONSTRAINT `FK2_MD_ITEM` FOREIGN KEY (`ID_ITEM5W2H`) REFERENCES `item5w2h` (`ID_ITEM5W2H`) ON UPDATE CASCADE ON DELETE NO ACTION
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The governance rows of an activity hold keys to the catalogue rows they name
+-- (also added by statements 131-138 of the upgrade): a catalogue row in use is
+-- not deleted, so no row drops out of the lists that join the catalogue.
 CREATE TABLE `blprocesso` (
   `ID_BLPROCESSO` INT(11) NOT NULL AUTO_INCREMENT,
   `ID_LICENCIADO` INT(11) NULL DEFAULT NULL,

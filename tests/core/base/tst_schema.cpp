@@ -208,6 +208,60 @@ private slots:
         exec(QStringLiteral("DELETE FROM baseslegais"));
     }
 
+    // A database whose activity rows hold no keys to the catalogues, with rows
+    // naming catalogue entries that are gone: the upgrade clears those
+    // references, adds the keys and ends with the template's schema.
+    void upgradeAddsTheGovernanceKeysOverOrphans()
+    {
+        const QString modelo = retrato(m_pedido.bancoOrganizacao);
+        const struct
+        {
+            const char *tabela, *coluna, *catalogo, *chave, *descricao;
+        } kChaves[] = {
+            {"blprocesso", "ID_BL", "baseslegais", "FK_BLPROCESSO_BL", "DESC_BL"},
+            {"rpprocesso", "ID_RP", "riscoprivacidade", "FK_RPPROCESSO_RP", "DESC_RP"},
+            {"msprocesso", "ID_MS", "medidaseguranca", "FK_MSPROCESSO_MS", "DESC_MS"},
+            {"medidasrpprocesso", "ID_MS", "medidaseguranca", "FK_MEDRPPROCESSO_MS", "DESC_MS"},
+            {"gtprocesso", "ID_GT", "garantiatransferencia", "FK_GTPROCESSO_GT", "DESC_GT"},
+            {"acprocesso", "ID_ACESSO", "acesso", "FK_ACPROCESSO_ACESSO", "DESC_ACESSO"},
+            {"ptprocesso", "ID_PT", "principiostratamento", "FK_PTPROCESSO_PT", "DESC_PT"},
+            {"dtprocesso", "ID_DT", "direitostitular", "FK_DTPROCESSO_DT", "DESC_DT"},
+        };
+        for (const auto &k : kChaves) {
+            const QString t = QString::fromLatin1(k.tabela), c = QString::fromLatin1(k.coluna),
+                          cat = QString::fromLatin1(k.catalogo), fk = QString::fromLatin1(k.chave);
+            exec(QStringLiteral("ALTER TABLE %1 DROP FOREIGN KEY %2").arg(t, fk));
+            exec(QStringLiteral("ALTER TABLE %1 DROP INDEX %2").arg(t, fk));
+            exec(QStringLiteral("INSERT IGNORE INTO %1 (%2, %3) VALUES (901, 'FICA'), (902, 'SAI')")
+                     .arg(cat, c, QString::fromLatin1(k.descricao)));
+            exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (901), (902), (NULL)").arg(t, c));
+        }
+        for (const auto &k : kChaves)
+            exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 902")
+                     .arg(QString::fromLatin1(k.catalogo), QString::fromLatin1(k.coluna)));
+
+        TfrmRepositorio repo;
+        repo.setConnection(m_org.get());
+        repo.AtualizaDB();
+        QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
+        for (const auto &k : kChaves) {
+            const QString t = QString::fromLatin1(k.tabela), c = QString::fromLatin1(k.coluna);
+            Dataset ds(m_org.get());
+            QVERIFY(ds.open(QStringLiteral("SELECT IFNULL(%2, '-') AS L FROM %1 ORDER BY 1").arg(t, c)));
+            QStringList refs;
+            for (; !ds.eof(); ds.next())
+                refs << ds.value(QStringLiteral("L")).toString();
+            QCOMPARE(refs, (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("901")}));
+            // the keys hold from now on
+            QVERIFY(!m_org->execRaw(
+                QStringLiteral("DELETE FROM %1 WHERE %2 = 901").arg(QString::fromLatin1(k.catalogo), c)));
+            exec(QStringLiteral("DELETE FROM %1").arg(t));
+        }
+        for (const auto &k : kChaves)
+            exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 901")
+                     .arg(QString::fromLatin1(k.catalogo), QString::fromLatin1(k.coluna)));
+    }
+
     void deletingAControllerTakesEverythingOfIt()
     {
         exec(QStringLiteral("INSERT INTO controlador (ID_CONTROLADOR, NME_CONTROLADOR) VALUES (501, 'C1'), (502, 'C2')"));

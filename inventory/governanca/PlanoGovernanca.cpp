@@ -1,0 +1,247 @@
+#include "PlanoGovernanca.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "Connection.h"
+#include "Dataset.h"
+#include "FuncoesBase.h"
+#include "RiscosAtividade.h"
+
+namespace {
+
+QString nomeCampo(const char *nome)
+{
+    return QString::fromLatin1(nome);
+}
+
+// A value typed into the dataset, by field name, for putting it back.
+struct Digitado
+{
+    bool inserindo = false;
+    QVariant chave;
+    QList<QPair<QString, QVariant>> valores;
+};
+
+Digitado guarda(Dataset &ds, const RegraPlano &r)
+{
+    Digitado d;
+    d.inserindo = ds.state() == Dataset::Insert;
+    d.chave = ds.value(nomeCampo(r.chave));
+    for (int i = 0; i < ds.fieldCount(); ++i) {
+        const FieldDef *f = ds.fieldDef(i);
+        if (f && f->kind == FieldDef::Data && f->name.compare(nomeCampo(r.chave), Qt::CaseInsensitive) != 0)
+            d.valores << qMakePair(f->name, ds.value(i));
+    }
+    return d;
+}
+
+// After a refused save: the stored rows as they are, and the row being saved
+// back in insert or edit with what was typed.
+void restaura(Dataset &ds, const Digitado &d)
+{
+    if (ds.isEditing())
+        return; // refused before anything was written: still as typed
+    ds.cancelUpdates();
+    ds.refresh();
+    if (d.inserindo) {
+        if (!ds.append())
+            return;
+    } else if (!ds.locate(ds.keyField(), d.chave) || !ds.edit()) {
+        return;
+    }
+    for (const auto &[nome, valor] : d.valores)
+        ds.setValue(nome, valor);
+}
+
+} // namespace
+
+bool ChavePlanoLigada(const Dataset &configuracao, Governanca tabela)
+{
+    const QVariant v = configuracao.value(nomeCampo(RegraPlanoDe(tabela).chavePlano));
+    return !v.isNull() && v.toInt() != 0;
+}
+
+bool ChavePlanoLigada(Connection &conexao, Governanca tabela)
+{
+    const QVariant v =
+        conexao.scalar(QStringLiteral("SELECT %1 FROM configwmq ORDER BY ID_LICENCIADO LIMIT 1")
+                           .arg(nomeCampo(RegraPlanoDe(tabela).chavePlano)));
+    return !v.isNull() && v.toInt() != 0;
+}
+
+bool LerItemPlano(Connection &conexao, Governanca tabela, const QVariant &chave, ItemPlano *item,
+                  QString *erro)
+{
+    const RegraPlano &r = RegraPlanoDe(tabela);
+    const bool catalogo = *r.catalogo;
+    QString sql =
+        QStringLiteral("SELECT G.ID_PROCESSO, %1 AS FLAG, %2.%3 AS NOME, G.%4 AS DESCRICAO")
+            .arg(*r.campoAtencao ? QStringLiteral("G.") + nomeCampo(r.campoAtencao) : QStringLiteral("NULL"),
+                 catalogo ? QStringLiteral("C") : QStringLiteral("G"), nomeCampo(r.campoNome),
+                 nomeCampo(r.campoDescricao));
+    if (tabela == Governanca::Terceiro)
+        sql += QStringLiteral(", G.VENCTO_TERPROCESSO AS VENCTO");
+    sql += QStringLiteral(" FROM %1 G").arg(nomeCampo(r.tabelaSql));
+    // A row whose catalogue entry is missing still makes its item (with no name).
+    if (catalogo)
+        sql += QStringLiteral(" LEFT JOIN %1 C ON C.%2 = G.%2")
+                   .arg(nomeCampo(r.catalogo), nomeCampo(r.chaveCatalogo));
+    sql += QStringLiteral(" WHERE G.%1 = :CHAVE").arg(nomeCampo(r.chave));
+
+    QSqlQuery q(conexao.db());
+    QString falha;
+    if (!prepareWithParams(q, sql, {{QStringLiteral("CHAVE"), chave}}, &falha) || !q.exec()) {
+        if (falha.isEmpty())
+            falha = errorText(q.lastError());
+        if (erro)
+            *erro = falha;
+        return false;
+    }
+    if (!q.next()) {
+        if (erro)
+            *erro = textoLinhasAfetadas(0);
+        return false;
+    }
+    const QSqlRecord rec = q.record();
+    auto valor = [&](const char *nome) { return q.value(rec.indexOf(QString::fromLatin1(nome))); };
+    item->idProcesso = valor("ID_PROCESSO");
+    item->flag = valor("FLAG");
+    const QVariant nome = valor("NOME");
+    const QString textoNome =
+        nome.typeId() == QMetaType::QByteArray ? QString::fromUtf8(nome.toByteArray()) : nome.toString();
+    item->titulo = TituloItemPlano(tabela, textoNome);
+    if (tabela == Governanca::Terceiro)
+        item->descricao = DescricaoContrato(valor("DESCRICAO").toString(), valor("VENCTO"));
+    else
+        item->descricao = valor("DESCRICAO");
+    return true;
+}
+
+QVariant AcrescentarItemPlano(Connection &conexao, const ItemPlano &item, QString *erro)
+{
+    Transaction t(conexao);
+    if (!t.isActive() ||
+        !conexao.exec(QStringLiteral("INSERT INTO planoacaoinventario (ID_PROCESSO, TITULO_PLANOINV, "
+                                     "STATUS_PLANOINV, DESCRI_PLANOINV) VALUES (:PROCESSO, :TITULO, :STATUS, "
+                                     ":DESCRICAO)"),
+                      {{QStringLiteral("PROCESSO"), item.idProcesso},
+                       {QStringLiteral("TITULO"), item.titulo},
+                       {QStringLiteral("STATUS"), QStringLiteral("A FAZER")},
+                       {QStringLiteral("DESCRICAO"), item.descricao}})) {
+        if (erro)
+            *erro = conexao.lastError();
+        return {};
+    }
+    const QVariant id = conexao.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
+    if (!id.isValid() || !t.commit()) {
+        if (erro)
+            *erro = conexao.lastError();
+        return {};
+    }
+    return id;
+}
+
+ChecagemGovernanca ChecarGovernanca(const Dataset &ds, Governanca tabela)
+{
+    // A choice in a lookup box is a key; nothing chosen is null (or 0).
+    auto semEscolha = [&](const char *campo) {
+        const QVariant v = ds.value(nomeCampo(campo));
+        return v.isNull() || v.toInt() == 0;
+    };
+    auto vazio = [&](const char *campo) { return ds.value(nomeCampo(campo)).toString().trimmed().isEmpty(); };
+    auto falha = [](const char *mensagem, const char *campo) {
+        return ChecagemGovernanca{QString::fromUtf8(mensagem), nomeCampo(campo)};
+    };
+    switch (tabela) {
+    case Governanca::Risco:
+        if (semEscolha("ID_RP"))
+            return falha("Selecione um tipo de risco", "ID_RP");
+        break;
+    case Governanca::Transferencia:
+        if (vazio("ORGANIZACAO_GT"))
+            return falha("Informe o nome da organização de destino", "ORGANIZACAO_GT");
+        if (semEscolha("ID_PAISES"))
+            return falha("Selecione o país destino para a transferência", "ID_PAISES");
+        if (semEscolha("ID_GT"))
+            return falha("Selecione o termo para a garantia da transferência internacional", "ID_GT");
+        break;
+    case Governanca::Terceiro: {
+        const QString email = ds.value(QStringLiteral("EMAIL_TERPROCESSO")).toString();
+        if (!email.isEmpty() && !ValidEmail(email))
+            return falha("E-mail Inválido", "EMAIL_TERPROCESSO");
+        break;
+    }
+    default:
+        break;
+    }
+    return {};
+}
+
+GravacaoGovernanca SalvarGovernanca(Dataset &ds, Governanca tabela, bool novo, bool chaveLigada)
+{
+    GravacaoGovernanca g;
+    const RegraPlano &r = RegraPlanoDe(tabela);
+    Connection *c = ds.connection();
+    if (!c) {
+        g.erro = QStringLiteral("Sem conexão com o banco de dados");
+        return g;
+    }
+    if (tabela == Governanca::Risco && ds.isEditing())
+        ds.setValue(QStringLiteral("RISCO_RPPROCESSO"),
+                    NivelRiscoAtividade(ds.value(QStringLiteral("PROB_RPPROCESSO")),
+                                        ds.value(QStringLiteral("IMPAC_RPPROCESSO"))));
+    const Digitado digitado = guarda(ds, r);
+
+    Transaction t(*c);
+    auto recusa = [&](const QString &erro) {
+        t.rollback();
+        restaura(ds, digitado);
+        g.erro = erro;
+        g.chave.clear();
+        g.idPlano.clear();
+        return g;
+    };
+    if (!t.isActive())
+        return recusa(c->lastError());
+    if (ds.isEditing() && !ds.post())
+        return recusa(ds.lastError());
+    if (!ds.applyUpdates())
+        return recusa(ds.lastError());
+    g.chave = ds.value(nomeCampo(r.chave));
+    if (g.chave.isNull())
+        return recusa(QStringLiteral("Registro sem chave: %1").arg(nomeCampo(r.chave)));
+
+    QString erro;
+    if (tabela == Governanca::Risco && novo && CarregarMedidas(*c, g.chave, &erro) < 0)
+        return recusa(erro);
+    ItemPlano item;
+    if (!LerItemPlano(*c, tabela, g.chave, &item, &erro))
+        return recusa(erro);
+    if (SalvarGeraItem(tabela, chaveLigada, novo, item.flag)) {
+        g.idPlano = AcrescentarItemPlano(*c, item, &erro);
+        if (!g.idPlano.isValid())
+            return recusa(erro);
+    }
+    if (!t.commit())
+        return recusa(c->lastError());
+    ds.refresh(); // brings the names joined from the catalogue
+    return g;
+}
+
+GravacaoGovernanca PlanoDeAcao(Connection &conexao, Governanca tabela, const QVariant &chave,
+                               bool chaveLigada)
+{
+    GravacaoGovernanca g;
+    g.chave = chave;
+    if (!chaveLigada)
+        return g;
+    ItemPlano item;
+    if (!LerItemPlano(conexao, tabela, chave, &item, &g.erro))
+        return g;
+    if (!BotaoGeraItem(tabela, chaveLigada, item.flag))
+        return g;
+    g.idPlano = AcrescentarItemPlano(conexao, item, &g.erro);
+    return g;
+}

@@ -1,0 +1,114 @@
+#include "RiscosAtividade.h"
+
+#include "Connection.h"
+#include "RegrasGovernanca.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+int CarregarMedidas(Connection &conexao, const QVariant &idRpProcesso, QString *erro)
+{
+    // One statement: every suggestion or none. The key order follows the
+    // measures' names, as the suggestions are listed.
+    if (!conexao.exec(
+            QStringLiteral(
+                "INSERT INTO medidasrpprocesso (ID_LICENCIADO, ID_RPPROCESSO, ID_MS, ID_LOTEMAP, "
+                "ID_CONTROLADOR, DET_MEDRPPROCESSO) "
+                "SELECT R.ID_LICENCIADO, R.ID_RPPROCESSO, RM.ID_MS, R.ID_LOTEMAP, R.ID_CONTROLADOR, "
+                "RM.DET_RM FROM rpprocesso R "
+                "JOIN riscosmedidas RM ON RM.ID_RP = R.ID_RP "
+                "JOIN medidaseguranca MS ON MS.ID_MS = RM.ID_MS "
+                "WHERE R.ID_RPPROCESSO = :RPPROCESSO ORDER BY MS.DESC_MS, RM.ID_RM"),
+            {{QStringLiteral("RPPROCESSO"), idRpProcesso}})) {
+        if (erro)
+            *erro = conexao.lastError();
+        return -1;
+    }
+    return conexao.rowsAffected();
+}
+
+QVariant AdicionarRisco(Connection &conexao, const ContextoAtividade &atividade, int idRp, QString *erro)
+{
+    QSqlQuery q(conexao.db());
+    QString falha;
+    if (!prepareWithParams(q,
+                           QStringLiteral("SELECT PROB_RP, IMPAC_RP FROM riscoprivacidade WHERE ID_RP = :RP"),
+                           {{QStringLiteral("RP"), idRp}}, &falha) ||
+        !q.exec()) {
+        if (erro)
+            *erro = falha.isEmpty() ? errorText(q.lastError()) : falha;
+        return {};
+    }
+    if (!q.next()) {
+        if (erro)
+            *erro = QStringLiteral("risco %1 não está no catálogo; nada foi gravado").arg(idRp);
+        return {};
+    }
+    const QVariant prob = q.value(0);
+    const QVariant impacto = q.value(1);
+    Transaction t(conexao);
+    if (!t.isActive() ||
+        !conexao.exec(
+            QStringLiteral("INSERT INTO rpprocesso (ID_LICENCIADO, ID_PROCESSO, ID_LOTEMAP, "
+                           "ID_CONTROLADOR, ID_RP, OK_RPPROCESSO, PROB_RPPROCESSO, IMPAC_RPPROCESSO, "
+                           "RISCO_RPPROCESSO) VALUES (:LIC, :PROCESSO, :LOTEMAP, :CONTROLADOR, :RP, 0, "
+                           ":PROB, :IMPAC, :RISCO)"),
+            {{QStringLiteral("LIC"), atividade.idLicenciado},
+             {QStringLiteral("PROCESSO"), atividade.idProcesso},
+             {QStringLiteral("LOTEMAP"), atividade.idLotemap},
+             {QStringLiteral("CONTROLADOR"), atividade.idControlador},
+             {QStringLiteral("RP"), idRp},
+             {QStringLiteral("PROB"), prob},
+             {QStringLiteral("IMPAC"), impacto},
+             {QStringLiteral("RISCO"), NivelRiscoAtividade(prob, impacto)}})) {
+        if (erro)
+            *erro = conexao.lastError();
+        return {};
+    }
+    const QVariant id = conexao.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
+    if (!id.isValid() || !t.commit()) {
+        if (erro)
+            *erro = conexao.lastError();
+        return {};
+    }
+    return id;
+}
+
+InclusaoRiscos IncluirRiscos(Connection &conexao, const ContextoAtividade &atividade, const QList<int> &idsRp,
+                             bool chaveLigada)
+{
+    InclusaoRiscos r;
+    if (idsRp.isEmpty())
+        return r;
+    Transaction t(conexao);
+    auto recusa = [&](const QString &erro) {
+        t.rollback();
+        r.erro = erro;
+        r.chaves.clear();
+        r.planos.clear();
+        return r;
+    };
+    if (!t.isActive())
+        return recusa(conexao.lastError());
+    QString erro;
+    for (const int idRp : idsRp) {
+        const QVariant chave = AdicionarRisco(conexao, atividade, idRp, &erro);
+        if (!chave.isValid())
+            return recusa(erro);
+        r.chaves << chave;
+        if (chaveLigada) {
+            ItemPlano item;
+            if (!LerItemPlano(conexao, Governanca::Risco, chave, &item, &erro))
+                return recusa(erro);
+            const QVariant plano = AcrescentarItemPlano(conexao, item, &erro);
+            if (!plano.isValid())
+                return recusa(erro);
+            r.planos << plano;
+        }
+        if (CarregarMedidas(conexao, chave, &erro) < 0)
+            return recusa(erro);
+    }
+    if (!t.commit())
+        return recusa(conexao.lastError());
+    return r;
+}
