@@ -8,6 +8,8 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
 #include "Janelas.h"
 #include "Senha.h"
 #include "uFuncoes.h"
@@ -16,7 +18,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QItemSelectionModel>
 #include <QMoveEvent>
 #include <QScreen>
 
@@ -37,21 +38,6 @@ const QString kConfirmaExclusao = QStringLiteral("ATENÇÃO! \rPode haver movime
 const char *const kDireitos[] = {"MOD1_USU", "MOD2_USU", "MOD3_USU", "MOD4_USU",
                                  "MOD5_USU", "MOD7_USU", "MOD8_USU"};
 
-// Keeps a grid's selected row and its dataset's cursor together.
-void ligarGrade(QTableView *grade, DatasetModel *modelo, Dataset *ds)
-{
-    grade->setModel(modelo);
-    QObject::connect(grade->selectionModel(), &QItemSelectionModel::currentRowChanged, grade,
-                     [ds](const QModelIndex &atual) {
-                         if (atual.isValid() && !ds->isEditing() && ds->recNo() != atual.row())
-                             ds->moveTo(atual.row());
-                     });
-    QObject::connect(ds, &Dataset::currentChanged, grade, [grade, modelo](int linha) {
-        if (linha >= 0 && grade->currentIndex().row() != linha)
-            grade->setCurrentIndex(modelo->index(linha, 0));
-    });
-}
-
 } // namespace
 
 TfrmUsuario::TfrmUsuario(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmUsuario>())
@@ -69,7 +55,7 @@ TfrmUsuario::TfrmUsuario(QWidget *parent) : QDialog(parent), ui(std::make_unique
 
     m_modelo = new DatasetModel(qryUsuario, this);
     m_modelo->setColumns({QStringLiteral("NOME_USUARIO"), QStringLiteral("LOGIN_USUARIO")});
-    ligarGrade(ui->dbgUsuario, m_modelo, qryUsuario);
+    new GradeDataset(ui->dbgUsuario, m_modelo);
 
     m_nivel = new QButtonGroup(ui->rdgNivel);
     m_nivel->addButton(ui->rdbNivel0, 0);
@@ -396,16 +382,8 @@ void TfrmUsuario::spbExcluirClick()
     if (!Dialogs::question(kConfirmaExclusao))
         return;
     const QString login = qryUsuario->value(QStringLiteral("LOGIN_USUARIO")).toString();
-    if (!qryUsuario->remove() || !qryUsuario->applyUpdates()) {
-        const QString erro = qryUsuario->lastError();
-        qryUsuario->cancelUpdates();
-        Dialogs::error(kErroExcluir + erro);
-        return;
-    }
-    excluirUsuarioGestor(login);
-    qryUsuario->refresh();
-    if (frmMenuPRIVANTO)
-        Servicos::conexao()->commit();
+    if (ExcluirRegistro(qryUsuario, kErroExcluir))
+        excluirUsuarioGestor(login);
 }
 
 void TfrmUsuario::spbPSWClick()

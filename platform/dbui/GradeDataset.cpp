@@ -51,6 +51,8 @@ void GradeDataset::sincronizar()
     if (!m_grade || !ds)
         return;
     QItemSelectionModel *selecao = m_grade->selectionModel();
+    if (!m_modelo || !selecao)
+        return;
     const int linha = ds->recNo();
     m_sincronizando = true;
     if (linha >= 0 && linha < m_modelo->rowCount()) {
@@ -66,6 +68,8 @@ void GradeDataset::sincronizar()
 void GradeDataset::setColunas(const QList<Coluna> &colunas)
 {
     m_colunas = colunas;
+    if (!m_modelo)
+        return;
     QStringList campos;
     for (const Coluna &c : colunas)
         campos << c.campo;

@@ -14,7 +14,8 @@
 //   qryGA->open();                                      // its first row is selected
 //
 // A grid with a model of its own (colours by row) passes that model instead of
-// the dataset.
+// the dataset; a link whose model is replaced later is made a child of the
+// model, so both go together.
 
 #include <QList>
 #include <QObject>
@@ -22,8 +23,7 @@
 #include <QString>
 #include <QTableView>
 
-class Dataset;
-class DatasetModel;
+#include "DatasetModel.h"
 
 class GradeDataset : public QObject
 {
@@ -60,7 +60,7 @@ private:
     void aplicarColunas();
 
     QPointer<QTableView> m_grade;
-    DatasetModel *m_modelo = nullptr;
+    QPointer<DatasetModel> m_modelo;
     QList<Coluna> m_colunas;
     bool m_sincronizando = false;
 };
