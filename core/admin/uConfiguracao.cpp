@@ -6,6 +6,7 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "Gravacao.h"
 #include "uMenuPRIVANTO.h"
 
 #include <QCloseEvent>
@@ -138,18 +139,9 @@ void TfrmConfiguracao::btnOKClick()
         close();
         return;
     }
-    if (!cfg->post() || !cfg->applyUpdates()) {
-        // The refused change stays on the screen, still in edit, to be fixed or cancelled.
-        const QString erro = cfg->lastError();
-        if (!cfg->isEditing())
-            cfg->edit();
-        Dialogs::error(QStringLiteral("Erro ao Atualizar Configurações: ") + erro);
+    // The refused change stays on the screen, still in edit, to be fixed or cancelled.
+    if (!GravarDataset(cfg, QStringLiteral("Erro ao Atualizar Configurações: ")))
         return;
-    }
-    if (!cfg->refresh())
-        Dialogs::error(QStringLiteral("Erro ao Atualizar Configurações: ") + cfg->lastError());
-    if (frmMenuPRIVANTO)
-        Servicos::conexao()->commit();
     close();
 }
 

@@ -6,31 +6,24 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
 #include "uFuncoes.h"
 #include "uMenuPRIVANTO.h"
 #include "uUsuario.h"
 
 #include <QHeaderView>
-#include <QItemSelectionModel>
 
 TfrmPermissaoAcesso *frmPermissaoAcesso = nullptr;
 
 namespace {
 
-// Keeps a grid's selected row and its dataset's cursor together.
-void ligarGrade(QTableView *grade, DatasetModel *modelo, Dataset *ds)
+// Keeps a grid's selected row and its dataset's cursor together; the last
+// column takes the grid's width.
+void ligarGrade(QTableView *grade, DatasetModel *modelo)
 {
-    grade->setModel(modelo);
+    new GradeDataset(grade, modelo);
     grade->horizontalHeader()->setStretchLastSection(true);
-    QObject::connect(grade->selectionModel(), &QItemSelectionModel::currentRowChanged, grade,
-                     [ds](const QModelIndex &atual) {
-                         if (atual.isValid() && !ds->isEditing() && ds->recNo() != atual.row())
-                             ds->moveTo(atual.row());
-                     });
-    QObject::connect(ds, &Dataset::currentChanged, grade, [grade, modelo](int linha) {
-        if (linha >= 0 && grade->currentIndex().row() != linha)
-            grade->setCurrentIndex(modelo->index(linha, 0));
-    });
 }
 
 void rotular(Dataset *ds, const QString &campo, const QString &titulo)
@@ -63,10 +56,10 @@ TfrmPermissaoAcesso::TfrmPermissaoAcesso(QWidget *parent)
 
     m_modeloAgente = new DatasetModel(qryControlador, this);
     m_modeloAgente->setColumns({QStringLiteral("NME_CONTROLADOR")});
-    ligarGrade(ui->dbgAgente, m_modeloAgente, qryControlador);
+    ligarGrade(ui->dbgAgente, m_modeloAgente);
     m_modeloPermissao = new DatasetModel(qryUsuarioAgente, this);
     m_modeloPermissao->setColumns({QStringLiteral("NME_CONTROLADOR")});
-    ligarGrade(ui->dbgPermissao, m_modeloPermissao, qryUsuarioAgente);
+    ligarGrade(ui->dbgPermissao, m_modeloPermissao);
 
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TfrmPermissaoAcesso::SpeedButton2Click);
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TfrmPermissaoAcesso::SpeedButton1Click);
@@ -139,30 +132,16 @@ void TfrmPermissaoAcesso::SpeedButton2Click()
     qryUsuarioAgente->setValue(QStringLiteral("ID_CONTROLADOR"), controlador);
     qryUsuarioAgente->setValue(QStringLiteral("NME_CONTROLADOR"),
                                qryControlador->value(QStringLiteral("NME_CONTROLADOR")));
-    if (!qryUsuarioAgente->post() || !qryUsuarioAgente->applyUpdates()) {
-        const QString erro = qryUsuarioAgente->lastError();
-        qryUsuarioAgente->cancelUpdates(); // the grid shows only what is stored
-        Dialogs::error(QStringLiteral("Erro ao Cadastrar Nova Permissão: ") + erro);
-        return;
-    }
-    qryUsuarioAgente->refresh();
-    if (frmMenuPRIVANTO)
-        Servicos::conexao()->commit();
+    // The grid shows only what is stored.
+    GravarDataset(qryUsuarioAgente, QStringLiteral("Erro ao Cadastrar Nova Permissão: "),
+                  SeRecusado::Descartar);
 }
 
 void TfrmPermissaoAcesso::SpeedButton1Click()
 {
     if (!qryUsuarioAgente->isActive() || qryUsuarioAgente->recNo() < 0)
         return;
-    if (!qryUsuarioAgente->remove() || !qryUsuarioAgente->applyUpdates()) {
-        const QString erro = qryUsuarioAgente->lastError();
-        qryUsuarioAgente->cancelUpdates();
-        Dialogs::error(QStringLiteral("Erro ao Excluir Permissão: ") + erro);
-        return;
-    }
-    qryUsuarioAgente->refresh();
-    if (frmMenuPRIVANTO)
-        Servicos::conexao()->commit();
+    ExcluirRegistro(qryUsuarioAgente, QStringLiteral("Erro ao Excluir Permissão: "));
 }
 
 void TfrmPermissaoAcesso::Button1Click()

@@ -8,6 +8,8 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
 #include "Janelas.h"
 #include "Senha.h"
 #include "uFuncoes.h"
@@ -16,7 +18,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QItemSelectionModel>
 #include <QMoveEvent>
 #include <QScreen>
 
@@ -31,21 +32,6 @@ const QString kErroAtualizarGestor = QStringLiteral("Erro ao Atualizar Usuario n
 // The module rights that have a check box on the screen.
 const char *const kDireitos[] = {"MOD1_USU", "MOD2_USU", "MOD3_USU", "MOD4_USU",
                                  "MOD5_USU", "MOD7_USU", "MOD8_USU"};
-
-// Keeps a grid's selected row and its dataset's cursor together.
-void ligarGrade(QTableView *grade, DatasetModel *modelo, Dataset *ds)
-{
-    grade->setModel(modelo);
-    QObject::connect(grade->selectionModel(), &QItemSelectionModel::currentRowChanged, grade,
-                     [ds](const QModelIndex &atual) {
-                         if (atual.isValid() && !ds->isEditing() && ds->recNo() != atual.row())
-                             ds->moveTo(atual.row());
-                     });
-    QObject::connect(ds, &Dataset::currentChanged, grade, [grade, modelo](int linha) {
-        if (linha >= 0 && grade->currentIndex().row() != linha)
-            grade->setCurrentIndex(modelo->index(linha, 0));
-    });
-}
 
 } // namespace
 
@@ -64,7 +50,7 @@ TfrmUsuario::TfrmUsuario(QWidget *parent) : QDialog(parent), ui(std::make_unique
 
     m_modelo = new DatasetModel(qryUsuario, this);
     m_modelo->setColumns({QStringLiteral("NOME_USUARIO"), QStringLiteral("LOGIN_USUARIO")});
-    ligarGrade(ui->dbgUsuario, m_modelo, qryUsuario);
+    new GradeDataset(ui->dbgUsuario, m_modelo);
 
     m_nivel = new QButtonGroup(ui->rdgNivel);
     m_nivel->addButton(ui->rdbNivel0, 0);

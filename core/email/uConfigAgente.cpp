@@ -7,6 +7,7 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "Gravacao.h"
 #include "ImapClient.h"
 #include "MailSender.h"
 #include "RotasEmail.h"
@@ -317,17 +318,8 @@ void TfrmConfigAgente::btnOKClick()
             gravarSenha(ui->edtSenhaDSAR, ui->edtConfirmaSenhaDSAR, QStringLiteral("PSWDSAR")) !=
                 Resultado::Ok)
             return;
-        const bool gravado =
-            (!qryConfigAgente->isEditing() || qryConfigAgente->post()) && qryConfigAgente->applyUpdates();
-        if (!gravado) {
-            Dialogs::error(QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ") +
-                           qryConfigAgente->lastError());
-            if (!qryConfigAgente->isEditing())
-                qryConfigAgente->edit();
+        if (!GravarDataset(qryConfigAgente, QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ")))
             return;
-        }
-        if (Connection *c = qryConfigAgente->connection())
-            c->commit();
         // The open controller's record follows the saved row; whoever opened the
         // window hears of it.
         if (m_id > 0 && ControladorAtual::instancia().id() == m_id)

@@ -1,7 +1,7 @@
 #include "uSelecionarLicenciado.h"
 
 #include "Dataset.h"
-#include "DatasetModel.h"
+#include "GradeDataset.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,18 +44,9 @@ TfrmSelecionarLicenciado::TfrmSelecionarLicenciado(QWidget *parent) : QDialog(pa
 
 int TfrmSelecionarLicenciado::Selecionar(Dataset *qryUSUCLI)
 {
-    m_ds = qryUSUCLI;
-    delete m_model;
-    m_model = new DatasetModel(qryUSUCLI, this);
-    m_model->setColumns({QStringLiteral("NME_CLIENTE")});
-    if (FieldDef *d = qryUSUCLI->fieldDef(qryUSUCLI->fieldIndex(QStringLiteral("NME_CLIENTE"))))
-        d->displayLabel = QStringLiteral("LISTA DE LICENCIADOS");
-    dbgLicenciados->setModel(m_model);
-    connect(dbgLicenciados->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &atual) {
-                if (atual.isValid())
-                    m_ds->moveTo(atual.row());
-            });
+    delete m_grade;
+    m_grade = new GradeDataset(dbgLicenciados, qryUSUCLI, this);
+    m_grade->setColunas({{QStringLiteral("NME_CLIENTE"), QStringLiteral("LISTA DE LICENCIADOS")}});
     dbgLicenciados->selectRow(std::max(qryUSUCLI->recNo(), 0));
     return exec();
 }

@@ -4,7 +4,7 @@
 #include <QDialog>
 
 class Dataset;
-class DatasetModel;
+class GradeDataset;
 class QTableView;
 class QPushButton;
 
@@ -23,6 +23,5 @@ public:
     QPushButton *spbSairSistema = nullptr;
 
 private:
-    Dataset *m_ds = nullptr;
-    DatasetModel *m_model = nullptr;
+    GradeDataset *m_grade = nullptr;
 };

@@ -7,11 +7,11 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "GradeDataset.h"
 #include "uMenuPRIVANTO.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QShowEvent>
 #include <QValidator>
 
@@ -114,16 +114,7 @@ void TfrmHistoricoAtendimento::ligar()
     for (const auto &c : kColunas)
         colunas << QString::fromLatin1(c.campo);
     m_modelo->setColumns(colunas);
-    ui->dbgDados->setModel(m_modelo);
-    connect(ui->dbgDados->selectionModel(), &QItemSelectionModel::currentRowChanged, m_modelo,
-            [ds](const QModelIndex &atual) {
-                if (atual.isValid() && !ds->isEditing() && ds->recNo() != atual.row())
-                    ds->moveTo(atual.row());
-            });
-    connect(ds, &Dataset::currentChanged, m_modelo, [this](int linha) {
-        if (linha >= 0 && ui->dbgDados->currentIndex().row() != linha)
-            ui->dbgDados->setCurrentIndex(m_modelo->index(linha, 0));
-    });
+    new GradeDataset(ui->dbgDados, m_modelo, m_modelo); // goes with the model
 
     m_binder = new DataBinder(ds, this);
     m_binder->setAutoEdit(false);

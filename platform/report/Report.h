@@ -26,6 +26,32 @@
 //   areas->linkToParent("PARAM", "ID_DEP");
 //   areas->addDetail(12)->addField({20, 0, 300, 12}, "TITULO_LOTEMAP")->setAutoStretch(true);
 //   ReportPreview::present(rpt.prepare());
+//
+// Who owns a report and when it is built (every printed paper follows this):
+// - A paper belongs to the unit that prints it: its report unit (TfrmRel...,
+//   created with the forms, reached by its global, holding the paper's own
+//   queries) or, for a plain listing, the printing function. Forms ask it to
+//   print; they never build bands themselves. Creating the forms builds no
+//   report and opens no query.
+// - The unit builds the Report inside its Preparar(..., &erro), for that one
+//   printing, and drops it there: only the ReportDocument it returns lives on
+//   (in the preview). No band, hook or text is kept from one printing to the
+//   next, so what the paper shows (the organisation, the user, the open
+//   controller, a title) is read when it prints.
+// - Rows: the paper's own queries are run at print time (reopen sections, the
+//   before-print hook), so it prints what the database holds. Rows another
+//   window holds are walked with DatasetRowsSource, as that window shows them,
+//   without ever moving its current row.
+// - Visualizar/Imprimir shows the preview, or "Erro ao preparar o relatório: "
+//   and the reason Preparar gave.
+//
+//   std::shared_ptr<ReportDocument> TfrmRelX::Preparar(QString *erro)
+//   {
+//       Report r(QStringLiteral("rptGeral"));
+//       ... bands ...
+//       r.body()->setSource(std::make_unique<DatasetRowsSource>(frmX->qryX));
+//       return r.prepare(erro);
+//   }
 
 #include "ReportElements.h"
 #include "ReportSource.h"

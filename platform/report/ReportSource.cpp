@@ -51,6 +51,46 @@ QString DatasetSource::lastError() const
     return m_ds ? m_ds->lastError() : QStringLiteral("Sem conjunto de dados");
 }
 
+bool DatasetRowsSource::open()
+{
+    m_row = 0;
+    m_count = 0;
+    m_aberto = false;
+    if (!m_ds || !m_ds->isActive()) {
+        m_error = QStringLiteral("nenhum registro a imprimir");
+        return false;
+    }
+    m_error.clear();
+    m_count = m_ds->recordCount(); // fetches what is left; the cursor stays
+    m_aberto = true;
+    return true;
+}
+
+bool DatasetRowsSource::eof() const
+{
+    if (!m_aberto) // bands printed before the walk (a page header) see the first row
+        return !m_ds || !m_ds->isActive() || m_ds->fetchedCount() == 0;
+    return m_row >= m_count;
+}
+
+void DatasetRowsSource::next()
+{
+    if (m_row < m_count)
+        ++m_row;
+}
+
+bool DatasetRowsSource::hasField(const QString &name) const
+{
+    return m_ds && m_ds->fieldIndex(name) >= 0;
+}
+
+QVariant DatasetRowsSource::value(const QString &name) const
+{
+    if (!m_ds || eof())
+        return {};
+    return m_ds->rowValue(m_row, m_ds->fieldIndex(name));
+}
+
 TableSource::TableSource(const QStringList &columns, const QVector<QVariantList> &rows)
 {
     setColumns(columns);

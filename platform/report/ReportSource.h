@@ -47,6 +47,32 @@ private:
     bool m_paramsChanged = false;
 };
 
+// Walks the rows an open dataset shows, as it shows them (its filter and sort,
+// a row being edited as typed), by position: the dataset's cursor, and the
+// window whose grid follows it, stay where they are. For a paper that prints
+// rows another window holds. Parameters are not taken (it is never re-queried).
+class DatasetRowsSource : public ReportSource
+{
+public:
+    explicit DatasetRowsSource(Dataset *dataset) : m_ds(dataset) {}
+    Dataset *dataset() const { return m_ds; }
+
+    bool open() override; // false when the dataset is missing or closed
+    bool eof() const override;
+    void next() override;
+    bool hasField(const QString &name) const override;
+    QVariant value(const QString &name) const override;
+    void setParam(const QString &, const QVariant &) override {}
+    QString lastError() const override { return m_error; }
+
+private:
+    Dataset *m_ds;
+    int m_row = 0;
+    int m_count = 0;
+    bool m_aberto = false;
+    QString m_error;
+};
+
 // Rows held in memory. Parameters filter the rows: a parameter bound with
 // filterBy() keeps the rows whose column equals its value.
 class TableSource : public ReportSource

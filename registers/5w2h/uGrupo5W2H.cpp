@@ -11,9 +11,6 @@
 #include "uRepositorio.h"
 #include "uSubGrupo5W2H.h"
 
-#include "DatasetModel.h"
-
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -135,23 +132,6 @@ void TfrmGrupo5W2H::EscolherPilar(int id)
 void TfrmGrupo5W2H::spbVoltarClick()
 {
     close();
-}
-
-void LigarGrade5W2H(QTableView *grade, DatasetModel *modelo, Dataset *ds)
-{
-    grade->setModel(modelo);
-    QObject::connect(grade->selectionModel(), &QItemSelectionModel::currentRowChanged, grade,
-                     [ds](const QModelIndex &atual) {
-                         if (atual.isValid() && !ds->isEditing() && ds->recNo() != atual.row())
-                             ds->moveTo(atual.row());
-                     });
-    auto segue = [grade, modelo, ds] {
-        const int linha = ds->recNo();
-        if (linha >= 0 && linha < modelo->rowCount() && grade->currentIndex().row() != linha)
-            grade->setCurrentIndex(modelo->index(linha, 0));
-    };
-    QObject::connect(ds, &Dataset::currentChanged, grade, segue);
-    QObject::connect(ds, &Dataset::reset, grade, segue);
 }
 
 void LimitarTexto5W2H(QPlainTextEdit *editor, QLabel *contador, int limite)

@@ -9,10 +9,8 @@
 #include <memory>
 
 class Dataset;
-class DatasetModel;
 class QPlainTextEdit;
 class QLabel;
-class QTableView;
 class QWidget;
 
 namespace Ui {
@@ -34,8 +32,6 @@ const Pilar5W2H *pilar5W2H(int id);
 extern int n5W2H_CAD;
 
 // Helpers shared by the catalogue windows.
-// Keeps a grid's selected row and its dataset's cursor together.
-void LigarGrade5W2H(QTableView *grade, DatasetModel *modelo, Dataset *ds);
 // A plain-text editor that takes at most `limite` characters (what is typed
 // past it is dropped) and a label that shows how many are left.
 void LimitarTexto5W2H(QPlainTextEdit *editor, QLabel *contador, int limite);

@@ -7,6 +7,8 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
 #include "Janelas.h"
 #include "uFuncoes.h"
 #include "uGrupo5W2H.h"
@@ -35,12 +37,6 @@ Dataset *qryGR()
     return frmGrupo5W2H ? frmGrupo5W2H->qryGR5W2H : nullptr;
 }
 
-void commitConexao(Dataset *ds)
-{
-    if (ds->connection())
-        ds->connection()->commit();
-}
-
 } // namespace
 
 TfrmItem5W2H::TfrmItem5W2H(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmItem5W2H>())
@@ -55,7 +51,7 @@ TfrmItem5W2H::TfrmItem5W2H(QWidget *parent) : QDialog(parent), ui(std::make_uniq
     if (Dataset *ds = qryIT()) {
         m_modelo = new DatasetModel(ds, this);
         m_modelo->setColumns({QStringLiteral("DESC_ITEM5W2H")});
-        LigarGrade5W2H(ui->dbgItem, m_modelo, ds);
+        new GradeDataset(ui->dbgItem, m_modelo);
         m_binder = new DataBinder(ds, this);
         m_binder->setAutoEdit(false);
         m_binder->bind(ui->edtDESC_ITEM5W2H, QStringLiteral("DESC_ITEM5W2H"));
@@ -204,16 +200,8 @@ void TfrmItem5W2H::spbSalvarClick()
     if (!ds || !ds->isEditing())
         return;
     ds->setValue(QStringLiteral("DESC_ITEM5W2H"), ds->value(QStringLiteral("DESC_ITEM5W2H")).toString().toUpper());
-    if (!ds->post() || !ds->applyUpdates()) {
-        const QString erro = ds->lastError();
-        if (!ds->isEditing())
-            ds->edit();
-        Dialogs::error(QStringLiteral("Erro ao Salvar Item 5W2H: ") + erro);
+    if (!GravarDataset(ds, QStringLiteral("Erro ao Salvar Item 5W2H: ")))
         return;
-    }
-    ds->commitUpdates();
-    ds->refresh();
-    commitConexao(ds);
     modoNavegacao();
 }
 
@@ -232,18 +220,10 @@ void TfrmItem5W2H::spbExcluirClick()
     if (!ds || !ds->isActive() || ds->isEditing() || ds->isEmpty())
         return;
     ui->pgcItem->setCurrentWidget(ui->tsDetalhe);
-    if (Dialogs::question(kConfirmaExclusao)) {
-        // An item used by an activity's data mapping stays: the database
-        // refuses the deletion and says why.
-        if (!ds->remove() || !ds->applyUpdates()) {
-            const QString erro = ds->lastError();
-            ds->cancelUpdates();
-            Dialogs::error(QStringLiteral("Erro ao Excluir Item 5W2H: ") + erro);
-        }
-    }
-    ds->commitUpdates();
-    ds->refresh();
-    commitConexao(ds);
+    // An item used by an activity's data mapping stays: the database refuses
+    // the deletion and says why.
+    if (Dialogs::question(kConfirmaExclusao))
+        ExcluirRegistro(ds, QStringLiteral("Erro ao Excluir Item 5W2H: "));
     Renumerar();
     modoNavegacao();
 }

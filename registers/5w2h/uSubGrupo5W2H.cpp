@@ -7,6 +7,8 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
 #include "Janelas.h"
 #include "uFuncoes.h"
 #include "uGrupo5W2H.h"
@@ -32,12 +34,6 @@ Dataset *qryGR()
     return frmGrupo5W2H ? frmGrupo5W2H->qryGR5W2H : nullptr;
 }
 
-void commitConexao(Dataset *ds)
-{
-    if (ds->connection())
-        ds->connection()->commit();
-}
-
 } // namespace
 
 TfrmSubGrupo5W2H::TfrmSubGrupo5W2H(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmSubGrupo5W2H>())
@@ -50,7 +46,7 @@ TfrmSubGrupo5W2H::TfrmSubGrupo5W2H(QWidget *parent) : QDialog(parent), ui(std::m
     if (Dataset *ds = qryGR()) {
         m_modelo = new DatasetModel(ds, this);
         m_modelo->setColumns({QStringLiteral("DESC_SUBGRUPO5W2H")});
-        LigarGrade5W2H(ui->dbgSubGrupo, m_modelo, ds);
+        new GradeDataset(ui->dbgSubGrupo, m_modelo);
         m_binder = new DataBinder(ds, this);
         m_binder->setAutoEdit(false);
         m_binder->bind(ui->edtDESC_SUBGRUPO5W2H, QStringLiteral("DESC_SUBGRUPO5W2H"));
@@ -144,17 +140,9 @@ void TfrmSubGrupo5W2H::spbSalvarClick()
     Dataset *ds = qryGR();
     if (!ds || !ds->isEditing())
         return;
-    if (!ds->post() || !ds->applyUpdates()) {
-        // The refused row stays on the screen, in edit, as the user typed it.
-        const QString erro = ds->lastError();
-        if (!ds->isEditing())
-            ds->edit();
-        Dialogs::error(QStringLiteral("Erro ao Salvar Sub Grupo 5W2H: ") + erro);
+    // The refused row stays on the screen, in edit, as the user typed it.
+    if (!GravarDataset(ds, QStringLiteral("Erro ao Salvar Sub Grupo 5W2H: ")))
         return;
-    }
-    ds->commitUpdates();
-    ds->refresh();
-    commitConexao(ds);
     modoNavegacao();
 }
 
@@ -173,18 +161,10 @@ void TfrmSubGrupo5W2H::spbExcluirClick()
     if (!ds || !ds->isActive() || ds->isEditing() || ds->isEmpty())
         return;
     ui->pgcSubGrupo->setCurrentWidget(ui->tsDetalhe);
-    if (Dialogs::question(kConfirmaExclusao)) {
-        // An activity still filed under the subgroup keeps it: the database
-        // refuses the deletion and says why.
-        if (!ds->remove() || !ds->applyUpdates()) {
-            const QString erro = ds->lastError();
-            ds->cancelUpdates();
-            Dialogs::error(QStringLiteral("Erro ao Excluir Sub Grupo 5W2H: ") + erro);
-        }
-    }
-    ds->commitUpdates();
-    ds->refresh();
-    commitConexao(ds);
+    // An activity still filed under the subgroup keeps it: the database
+    // refuses the deletion and says why.
+    if (Dialogs::question(kConfirmaExclusao))
+        ExcluirRegistro(ds, QStringLiteral("Erro ao Excluir Sub Grupo 5W2H: "));
     modoNavegacao();
 }
 

@@ -8,6 +8,8 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
 #include "Janelas.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
@@ -91,16 +93,9 @@ TfrmBaseConhecimento::TfrmBaseConhecimento(QWidget *parent)
     qryBC->setCachedUpdates(true);
 
     dtsBC = new ModeloBC(qryBC, this);
-    dtsBC->setColumns({QStringLiteral("TITULO_BC")});
-    dbgBC->setModel(dtsBC);
-    connect(dbgBC->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &atual) {
-                if (atual.isValid() && !qryBC->isEditing() && qryBC->recNo() != atual.row())
-                    qryBC->moveTo(atual.row());
-            });
-    connect(qryBC, &Dataset::currentChanged, this, [this](int linha) {
-        if (linha >= 0 && dbgBC->currentIndex().row() != linha)
-            dbgBC->setCurrentIndex(dtsBC->index(linha, 0));
+    (new GradeDataset(dbgBC, dtsBC))
+        ->setColunas({{QStringLiteral("TITULO_BC"), QStringLiteral("TÍTULO DO ESCOPO"), 30}});
+    connect(qryBC, &Dataset::currentChanged, this, [this] {
         if (pgcBase->currentWidget() == tsDetalhe)
             mostraDetalhe();
     });
@@ -153,10 +148,6 @@ void TfrmBaseConhecimento::FormShow()
         Dialogs::error(QStringLiteral("Erro ao abrir a Base de Conhecimento: ") + qryBC->lastError());
         return;
     }
-    for (int i = 0; i < qryBC->fieldCount(); ++i)
-        qryBC->fieldDef(i)->tag = 30;
-    if (FieldDef *titulo = qryBC->fieldByName(QStringLiteral("TITULO_BC")).def())
-        titulo->displayLabel = QStringLiteral("TÍTULO DO ESCOPO");
     AutoSizeDBGrid(dbgBC);
 }
 
@@ -298,20 +289,20 @@ void TfrmBaseConhecimento::GravarConsulta(const QString &titulo, const QString &
         Dialogs::error(QStringLiteral("Erro ao Cadastrar Nova Consulta: ") + qryBC->lastError());
         return;
     }
-    const bool ok = qryBC->append() && qryBC->setValue(QStringLiteral("TITULO_BC"), titulo) &&
-                    qryBC->setValue(QStringLiteral("ID_USUARIO"), nID_Usuario) &&
-                    qryBC->setValue(QStringLiteral("DTA_BC"), QDateTime(Clock::today(), QTime(0, 0))) &&
-                    qryBC->setValue(QStringLiteral("RETORNO_BC"), resposta.toUtf8()) &&
-                    qryBC->setValue(QStringLiteral("STATUS_BC"), 0) && qryBC->post() && qryBC->applyUpdates();
-    if (!ok) {
-        Dialogs::error(QStringLiteral("Erro ao Cadastrar Nova Consulta: ") + qryBC->lastError());
+    // The new row is read again with its key and stays current; a refused one goes.
+    const QString erro = QStringLiteral("Erro ao Cadastrar Nova Consulta: ");
+    const bool preenchida =
+        qryBC->append() && qryBC->setValue(QStringLiteral("TITULO_BC"), titulo) &&
+        qryBC->setValue(QStringLiteral("ID_USUARIO"), nID_Usuario) &&
+        qryBC->setValue(QStringLiteral("DTA_BC"), QDateTime(Clock::today(), QTime(0, 0))) &&
+        qryBC->setValue(QStringLiteral("RETORNO_BC"), resposta.toUtf8()) &&
+        qryBC->setValue(QStringLiteral("STATUS_BC"), 0);
+    if (!preenchida) {
+        Dialogs::error(erro + qryBC->lastError());
         qryBC->cancel();
         qryBC->cancelUpdates();
     } else {
-        const QVariant id = qryBC->lastInsertId();
-        qryBC->refresh();
-        if (id.isValid())
-            qryBC->locate(QStringLiteral("ID_BC"), id);
+        GravarDataset(qryBC, erro, SeRecusado::Descartar);
     }
     if (fechada && !isVisible())
         qryBC->close();

@@ -80,7 +80,6 @@ void ImprimirListagemCatalogo(int pagina, Dataset *qry, QWidget *parent)
     if (pagina < 0 || pagina >= int(std::size(kListagens)) || !kListagens[pagina].nome || !qry || !qry->isActive())
         return;
     const DefListagem &d = kListagens[pagina];
-    const QVariant chave = qry->recNo() >= 0 ? qry->value(qry->keyField()) : QVariant();
 
     Report rpt(u(d.nome));
     rpt.setTitle(u(d.titulo));
@@ -94,7 +93,7 @@ void ImprimirListagemCatalogo(int pagina, Dataset *qry, QWidget *parent)
         cab->addText({larguraDesc, 2, 150, 12}, u(d.cabecalhoExtra))->setBold(true);
     cab->addLine({0, 15}, {largura, 15});
 
-    rpt.body()->setDataset(qry);
+    rpt.body()->setSource(std::make_unique<DatasetRowsSource>(qry)); // the page's row stays put
     ReportBand *det = rpt.body()->addDetail(*d.detalhe ? 30 : 14, QStringLiteral("detalhe"));
     det->addField({0, 1, larguraDesc, 12}, u(d.descricao))->setBold(true);
     if (extra)
@@ -103,10 +102,6 @@ void ImprimirListagemCatalogo(int pagina, Dataset *qry, QWidget *parent)
         textoLongo(det, {10, 15, largura - 10, 12}, u(d.detalhe));
 
     rpt.preview(parent);
-    if (!chave.isNull())
-        qry->locate(qry->keyField(), chave);
-    else
-        qry->first();
 }
 
 void ImprimirListagemRisco(Connection *conn, QWidget *parent)

@@ -9,8 +9,8 @@ class Dataset;
 class QWidget;
 
 // Prepares and previews the listing of a catalogue page (a TfrmTabelasAuxiliares
-// page number; the risks and maturity pages have none here). The cursor of the
-// query comes back to the row it stood on.
+// page number; the risks and maturity pages have none here). The rows are
+// printed as the page shows them; its current row is never moved.
 void ImprimirListagemCatalogo(int pagina, Dataset *qry, QWidget *parent = nullptr);
 
 // Prepares and previews every risk of the organisation with its suggested

@@ -2,11 +2,12 @@
 #include "Servicos.h"
 #include "ui_uRiscoMedida.h"
 
-#include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
 #include "Janelas.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
@@ -15,7 +16,6 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QItemSelectionModel>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
@@ -45,17 +45,8 @@ TfrmRiscoMedida::TfrmRiscoMedida(QWidget *parent) : QDialog(parent), ui(std::mak
     qryRM->setCachedUpdates(true);
     dtsRM = new DatasetModel(qryRM, this);
     dtsRM->setColumns({QStringLiteral("DESC_MS")});
-    ui->dbgRM->setModel(dtsRM);
-    connect(ui->dbgRM->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &atual) {
-                if (atual.isValid() && !qryRM->isEditing() && qryRM->recNo() != atual.row())
-                    qryRM->moveTo(atual.row());
-            });
-    connect(qryRM, &Dataset::currentChanged, this, [this](int linha) {
-        if (linha >= 0 && ui->dbgRM->currentIndex().row() != linha)
-            ui->dbgRM->setCurrentIndex(dtsRM->index(linha, 0));
-        mostraMedida();
-    });
+    new GradeDataset(ui->dbgRM, dtsRM);
+    connect(qryRM, &Dataset::currentChanged, this, &TfrmRiscoMedida::mostraMedida);
     connect(qryRM, &Dataset::stateChanged, this, &TfrmRiscoMedida::mostraMedida);
 
     m_binder = new DataBinder(qryRM, this);
@@ -194,16 +185,8 @@ void TfrmRiscoMedida::spbSalvarClick()
 {
     if (!qryRM->isEditing())
         return;
-    if (!qryRM->post() || !qryRM->applyUpdates()) {
-        const QString erro = qryRM->lastError();
-        if (!qryRM->isEditing())
-            qryRM->edit();
-        Dialogs::error(QStringLiteral("Erro ao Salvar Medida de Segurança: ") + erro);
+    if (!GravarDataset(qryRM, QStringLiteral("Erro ao Salvar Medida de Segurança: ")))
         return;
-    }
-    qryRM->refresh();
-    if (Connection *c = qryRM->connection())
-        c->commit();
     ui->pgcRM->setCurrentWidget(ui->tsGeral);
     ui->dbgRM->setFocus();
     modoNavegacao();
@@ -223,16 +206,8 @@ void TfrmRiscoMedida::spbExcluirClick()
     if (!qryRM->isActive() || qryRM->isEditing() || qryRM->recNo() < 0)
         return;
     ui->pgcRM->setCurrentWidget(ui->tsDetalhe);
-    if (Dialogs::question(kConfirmaExclusao)) {
-        if (!qryRM->remove() || !qryRM->applyUpdates()) {
-            const QString erro = qryRM->lastError();
-            qryRM->cancelUpdates();
-            Dialogs::error(QStringLiteral("Erro ao Excluir Medida de Segurança: ") + erro);
-        }
-        qryRM->refresh();
-        if (Connection *c = qryRM->connection())
-            c->commit();
-    }
+    if (Dialogs::question(kConfirmaExclusao))
+        ExcluirRegistro(qryRM, QStringLiteral("Erro ao Excluir Medida de Segurança: "));
     ui->pgcRM->setCurrentWidget(ui->tsGeral);
 }
 

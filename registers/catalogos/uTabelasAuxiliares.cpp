@@ -7,6 +7,8 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
 #include "Janelas.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
@@ -19,7 +21,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIntValidator>
-#include <QItemSelectionModel>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -79,25 +80,6 @@ protected:
 private:
     Ajuste m_ajuste;
 };
-
-// Keeps a grid's selected row and its dataset's cursor together.
-void ligarGrade(QTableView *grade, DatasetModel *modelo, Dataset *ds)
-{
-    grade->setModel(modelo);
-    QObject::connect(grade->selectionModel(), &QItemSelectionModel::currentRowChanged, grade,
-                     [ds](const QModelIndex &atual) {
-                         if (atual.isValid() && !ds->isEditing() && ds->recNo() != atual.row())
-                             ds->moveTo(atual.row());
-                     });
-    QObject::connect(ds, &Dataset::currentChanged, grade, [grade, modelo](int linha) {
-        if (linha >= 0 && grade->currentIndex().row() != linha)
-            grade->setCurrentIndex(modelo->index(linha, 0));
-    });
-    QObject::connect(ds, &Dataset::reset, grade, [grade, modelo, ds] {
-        if (ds->recNo() >= 0)
-            grade->setCurrentIndex(modelo->index(ds->recNo(), 0));
-    });
-}
 
 void registraLog(const QString &detalhe)
 {
@@ -235,14 +217,6 @@ TfrmTabelasAuxiliares::TfrmTabelasAuxiliares(QWidget *parent)
     });
 
     // Painted cells of the lists.
-    ui->dbgDT->setItemDelegate(new DelegateCelula(
-        [this](QStyleOptionViewItem &o, const QModelIndex &i) {
-            if (dtsDT->fieldForColumn(i.column()) == qryDT->fieldIndex(QStringLiteral("PRAZO_DT"))) {
-                o.backgroundBrush = corWindows(8421631);
-                o.palette.setColor(QPalette::Text, Qt::white);
-            }
-        },
-        ui->dbgDT));
     ui->dbgRP->setItemDelegate(new DelegateCelula(
         [this](QStyleOptionViewItem &o, const QModelIndex &i) {
             if (dtsRP->fieldForColumn(i.column()) == qryRP->fieldIndex(QStringLiteral("RISCO"))) {
@@ -307,7 +281,7 @@ void TfrmTabelasAuxiliares::montaPagina(int pagina, Dataset *qry, DatasetModel *
     p.pnl = findChild<QFrame *>(QStringLiteral("pnl") + prefixo);
     p.dbg = findChild<QTableView *>(QStringLiteral("dbg") + prefixo);
     dts->setColumns(colunas);
-    ligarGrade(p.dbg, dts, qry);
+    new GradeDataset(p.dbg, dts);
     p.dbg->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     p.binder = new DataBinder(qry, this);
     p.binder->setAutoEdit(false);
@@ -359,6 +333,10 @@ void TfrmTabelasAuxiliares::FormShow()
             d->displayLabel = QStringLiteral("PADRÃO");
         if (FieldDef *d = qryMAT->fieldByName(QStringLiteral("DESC_MATURIDADE")).def())
             d->displayLabel = QStringLiteral("PERSONALIZADO");
+    }
+    if (FieldDef *d = qryDT->findField(QStringLiteral("PRAZO_DT")).def()) {
+        d->color = QColor(Qt::white).name();
+        d->backgroundColor = corWindows(8421631).name();
     }
     preencheProbImpacto();
     for (PaginaDef &p : m_paginas)
@@ -508,18 +486,9 @@ void TfrmTabelasAuxiliares::spbSalvarClick()
                         CalculaRiscoCatalogo(p.qry->value(QStringLiteral("PROB_RP")),
                                              p.qry->value(QStringLiteral("IMPAC_RP")))
                             .nivel);
-    if (!p.qry->post() || !p.qry->applyUpdates()) {
-        // The refused row stays on the screen, in edit, as the user typed it.
-        const QString erro = p.qry->lastError();
-        if (!p.qry->isEditing())
-            p.qry->edit();
-        Dialogs::error(QStringLiteral("Erro ao Salvar ") + p.nome + QStringLiteral(": ") + erro);
+    // The refused row stays on the screen, in edit, as the user typed it.
+    if (!GravarDataset(p.qry, QStringLiteral("Erro ao Salvar ") + p.nome + QStringLiteral(": ")))
         return;
-    }
-    p.qry->commitUpdates();
-    p.qry->refresh();
-    if (Connection *c = p.qry->connection())
-        c->commit();
     voltaGeral(pagina);
     if (pagina != pgMAT)
         p.dbg->setFocus();
@@ -546,19 +515,9 @@ void TfrmTabelasAuxiliares::spbExcluirClick()
     if (!p.qry->isActive() || p.qry->recNo() < 0)
         return;
     p.pgc->setCurrentWidget(p.tsDetalhe);
-    if (Dialogs::question(kConfirmaExclusao)) {
-        if (!p.qry->remove() || !p.qry->applyUpdates()) {
-            // A row still in use by the activities stays.
-            const QString erro = p.qry->lastError();
-            p.qry->cancelUpdates();
-            Dialogs::error(QStringLiteral("Erro ao Excluir ") + p.nome + QStringLiteral(": ") + erro);
-        } else {
-            p.qry->commitUpdates();
-        }
-        p.qry->refresh();
-        if (Connection *c = p.qry->connection())
-            c->commit();
-    }
+    // A row still in use by the activities stays.
+    if (Dialogs::question(kConfirmaExclusao))
+        ExcluirRegistro(p.qry, QStringLiteral("Erro ao Excluir ") + p.nome + QStringLiteral(": "));
     voltaGeral(pagina);
     p.dbg->setFocus();
 }

@@ -1,7 +1,7 @@
 #include "uRelComite.h"
 #include "Servicos.h"
 
-#include "Clock.h"
+#include "CabecalhoControlador.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ListingFrame.h"
@@ -13,16 +13,11 @@
 #include "uFuncoes.h"
 #include "uGrupoApoio.h"
 #include "uMenuPRIVANTO.h"
-#include "uRelTermoDPO.h"
 
 TfrmRelGrupoApoio *frmRelGrupoApoio = nullptr;
 TfrmRelTermoNomeacao *frmRelTermoNomeacao = nullptr;
 
 namespace {
-
-const QColor kCinza(0xD9, 0xD9, 0xD9);
-const QColor kAzul(0x1F, 0x3A, 0x5F);
-const QColor kLegenda(0x50, 0x50, 0x50);
 
 QString valorSessao(Dataset *c, const QString &campo)
 {
@@ -56,31 +51,9 @@ bool visualizar(const std::shared_ptr<ReportDocument> &doc, const QString &erro,
     return true;
 }
 
-} // namespace
-
-// ============================================================== the listing
-
-TfrmRelGrupoApoio::TfrmRelGrupoApoio(QWidget *parent) : QWidget(parent)
+// The listing in the shared frame, with the organisation and user of the moment.
+void montarListagem(Report &r)
 {
-    setObjectName(QStringLiteral("frmRelGrupoApoio"));
-    hide();
-    if (!frmRelGrupoApoio)
-        frmRelGrupoApoio = this;
-}
-
-TfrmRelGrupoApoio::~TfrmRelGrupoApoio()
-{
-    if (frmRelGrupoApoio == this)
-        frmRelGrupoApoio = nullptr;
-    delete rptGeral;
-}
-
-void TfrmRelGrupoApoio::montar()
-{
-    // Built afresh each time: the frame carries the organisation and user of the moment.
-    delete rptGeral;
-    rptGeral = new Report(QStringLiteral("rptGeral"));
-    Report &r = *rptGeral;
     r.setTitle(QStringLiteral("LISTAGEM GERAL"));
     r.setOrientation(QPageLayout::Landscape);
     Dataset *cli = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUSUCLI : nullptr;
@@ -95,9 +68,9 @@ void TfrmRelGrupoApoio::montar()
     cab->addText({0, 0, w, 12}, QStringLiteral(" GRUPO DE APOIO"), QStringLiteral("lblGrupo"))->setBold(true);
     cab->addText({0, 14, 130, 12}, QStringLiteral("AGENTE DE TRATAMENTO:"), QStringLiteral("lblAgente"))
         ->setBold(true);
-    m_agente = cab->addText({130, 14, w - 130, 12}, QString(), QStringLiteral("txtAgente"));
-    m_agente->setExpression(
-        [] { return ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")); });
+    cab->addText({130, 14, w - 130, 12}, QString(), QStringLiteral("txtAgente"))->setExpression([] {
+        return ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR"));
+    });
     const double xs[] = {0, 170, 420, 560, w - 100, w};
     const char *const titulos[] = {"NOME", "ATRIBUIÇÕES", "FUNÇÃO", "E-MAIL", "COMITÊ"};
     for (int i = 0; i < 5; ++i)
@@ -112,96 +85,16 @@ void TfrmRelGrupoApoio::montar()
     det->addField({xs[4], 2, xs[5] - xs[4], 12}, QStringLiteral("TIPOCOMITE"));
 }
 
-std::shared_ptr<ReportDocument> TfrmRelGrupoApoio::Preparar(QString *erro)
+// The term: the controller's header, the stored term, the committee members
+// (section "secMembros") and the signature block.
+void montarTermo(Report &r)
 {
-    Dataset *ds = membros();
-    if (!ds) {
-        if (erro)
-            *erro = QStringLiteral("nenhum registro a imprimir");
-        return {};
-    }
-    montar();
-    const QVariant chave = ds->recNo() >= 0 ? ds->value(ds->keyField()) : QVariant();
-    rptGeral->body()->setDataset(ds);
-    auto doc = rptGeral->prepare(erro);
-    if (!chave.isNull())
-        ds->locate(ds->keyField(), chave);
-    return doc;
-}
-
-bool TfrmRelGrupoApoio::Visualizar(QWidget *parent)
-{
-    QString erro;
-    return visualizar(Preparar(&erro), erro, parent);
-}
-
-// ============================================================== the nomination term
-
-TfrmRelTermoNomeacao::TfrmRelTermoNomeacao(QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("frmRelTermoNomeacao"));
-    qryAGENTE = new Dataset(nullptr, this);
-    qryAGENTE->setObjectName(QStringLiteral("qryAGENTE"));
-    qryAGENTE->setSql(QStringLiteral("SELECT * FROM controlador WHERE ID_CONTROLADOR = :PARAM0"));
-    rptGeral = new Report(QStringLiteral("rptGeral"));
-    montar();
-    hide();
-    if (!frmRelTermoNomeacao)
-        frmRelTermoNomeacao = this;
-}
-
-TfrmRelTermoNomeacao::~TfrmRelTermoNomeacao()
-{
-    if (frmRelTermoNomeacao == this)
-        frmRelTermoNomeacao = nullptr;
-    delete rptGeral;
-}
-
-void TfrmRelTermoNomeacao::montar()
-{
-    Report &r = *rptGeral;
     r.setTitle(QStringLiteral("LISTAGEM GERAL"));
     r.setOrientation(QPageLayout::Portrait);
     const double w = r.contentWidth();
+    CabecalhoControlador::montar(r, QStringLiteral("TERMO DE NOMEAÇÃO DO COMITÊ DE PRIVACIDADE"),
+                                 QStringLiteral("E PROTEÇÃO DE DADOS"));
 
-    // ---- header: black strip, grey title band, blue band, the logo on the left.
-    ReportBand *cab = r.addPageHeader(100, QStringLiteral("bndCabecalho"));
-    cab->addBox(QRectF(0, 0, w, 5), QPen(Qt::NoPen), QBrush(Qt::black), QStringLiteral("shpFaixa"));
-    const double xb = 88;
-    const double wb = w - xb;
-    cab->addBox(QRectF(xb, 8, wb, 38), QPen(Qt::NoPen), QBrush(kCinza), QStringLiteral("shpTitulo"));
-    ReportText *t1 = cab->addText(QRectF(xb + 6, 10, wb - 12, 18),
-                                  QStringLiteral("TERMO DE NOMEAÇÃO DO COMITÊ DE PRIVACIDADE"),
-                                  QStringLiteral("lblTitulo1"));
-    t1->setFontSize(12);
-    t1->setBold(true);
-    t1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ReportText *t2 = cab->addText(QRectF(xb + 6, 28, wb - 12, 15), QStringLiteral("E PROTEÇÃO DE DADOS"),
-                                  QStringLiteral("lblTitulo2"));
-    t2->setFontSize(10);
-    t2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cab->addBox(QRectF(xb, 49, wb, 44), QPen(Qt::NoPen), QBrush(kAzul), QStringLiteral("shpAgente"));
-    const double wc = (wb - 18) / 2;
-    const double xc1 = xb + 6;
-    const double xc2 = xc1 + wc + 6;
-    for (const auto &[x, texto, campo] : {std::tuple{xc1, "AGENTE DE TRATAMENTO", "NME_CONTROLADOR"},
-                                          std::tuple{xc2, "RESPONSÁVEL LEGAL", "RESP_CONTROLADOR"}}) {
-        ReportText *l = cab->addText(QRectF(x, 51, wc, 10), QString::fromUtf8(texto));
-        l->setFontSize(7);
-        l->setColor(Qt::white);
-        ReportText *v = cab->addField(QRectF(x, 62, wc, 28), QString::fromLatin1(campo));
-        v->setFontSize(9);
-        v->setBold(true);
-        v->setColor(Qt::white);
-        v->setWordWrap(true);
-        v->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    ReportImage *logo = cab->addImage(QRectF(0, 8, 82, 85), QImage(), QStringLiteral("imgLogo"));
-    logo->setField(QStringLiteral("LOGOMARCA_CONTROLADOR"));
-    logo->setFit(ReportImage::Shrink);
-    logo->setAlignment(Qt::AlignCenter);
-
-    // ---- the stored term, growing with it.
     ReportBand *det = r.body()->addDetail(24, QStringLiteral("bndTermo"));
     ReportRichText *termo = det->addRichText(QRectF(0, 10, w, 14), QStringLiteral("rtTermo"));
     termo->setField(QStringLiteral("TXTCOMITE_CONTROLADOR"));
@@ -210,11 +103,11 @@ void TfrmRelTermoNomeacao::montar()
     fonte.setPointSizeF(10);
     termo->setDefaultFont(fonte);
 
-    // ---- the committee members.
     ReportSection *sec = r.body()->addSubDetail(QStringLiteral("secMembros"));
     sec->setPrintIfEmpty(true);
     ReportBand *cm = sec->addHeader(34, QStringLiteral("bndMembrosCab"));
-    cm->addText({0, 4, w, 13}, QStringLiteral("MEMBROS DO COMITE"), QStringLiteral("lblMembros"))->setBold(true);
+    cm->addText({0, 4, w, 13}, QStringLiteral("MEMBROS DO COMITE"), QStringLiteral("lblMembros"))
+        ->setBold(true);
     const double xs[] = {0, w * 0.40, w * 0.65, w};
     const char *const titulos[] = {"NOME", "FUNÇÃO", "E-MAIL"};
     for (int i = 0; i < 3; ++i) {
@@ -233,11 +126,11 @@ void TfrmRelTermoNomeacao::montar()
         imprime = !tipo.isNull() && tipo.toInt() == 0;
     });
 
-    // ---- the signature block.
     ReportSection *ass = r.body()->addSubDetail(QStringLiteral("secAssinaturas"));
     ReportBand *rod = ass->addDetail(170, QStringLiteral("bndAssinaturas"));
     rod->setKeepTogether(true);
     const QPen linha(Qt::black, 0.6);
+    const QColor legenda = CabecalhoControlador::paleta().legenda;
     const double col = w * 0.6;
     const double x0 = (w - col) / 2;
     const auto centro = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -251,7 +144,7 @@ void TfrmRelTermoNomeacao::montar()
     }
     ReportText *l1 = rod->addText({x0, y + 2, col, 11}, QStringLiteral("AGENTE DE TRATAMENTO"));
     l1->setFontSize(7);
-    l1->setColor(kLegenda);
+    l1->setColor(legenda);
     l1->setAlignment(centro);
     y += 50;
     rod->addLine(QPointF(x0, y), QPointF(x0 + col, y), linha);
@@ -260,22 +153,66 @@ void TfrmRelTermoNomeacao::montar()
     resp->setAlignment(centro);
     ReportText *l2 = rod->addText({x0, y + 15, col, 11}, QStringLiteral("RESPONSÁVEL LEGAL"));
     l2->setFontSize(7);
-    l2->setColor(kLegenda);
+    l2->setColor(legenda);
     l2->setAlignment(centro);
-    y += 34;
-    m_data = rod->addText({0, y, w, 13}, QString(), QStringLiteral("txtData"));
-    m_data->setFontSize(9);
-    m_data->setAlignment(centro);
-    m_carimbo = rod->addText({0, y + 15, w, 13}, QString(), QStringLiteral("txtCarimbo"));
-    m_carimbo->setFontSize(9);
-    m_carimbo->setBold(true);
-    m_carimbo->setAlignment(centro);
-    rod->setBeforePrint([this](ReportBand &band, bool &) {
-        const QString data = TfrmRelTermoDPO::DataPorExtenso(Clock::today());
-        m_data->setText(data);
-        m_carimbo->setText(TfrmRelTermoDPO::CarimboDocumento(
-            band.value(QStringLiteral("CNPJCPF_CONTROLADOR")).toString(), data));
-    });
+    CabecalhoControlador::dataECarimbo(rod, y + 34, w);
+}
+
+} // namespace
+
+// ============================================================== the listing
+
+TfrmRelGrupoApoio::TfrmRelGrupoApoio(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmRelGrupoApoio"));
+    hide();
+    if (!frmRelGrupoApoio)
+        frmRelGrupoApoio = this;
+}
+
+TfrmRelGrupoApoio::~TfrmRelGrupoApoio()
+{
+    if (frmRelGrupoApoio == this)
+        frmRelGrupoApoio = nullptr;
+}
+
+std::shared_ptr<ReportDocument> TfrmRelGrupoApoio::Preparar(QString *erro)
+{
+    Dataset *ds = membros();
+    if (!ds) {
+        if (erro)
+            *erro = QStringLiteral("nenhum registro a imprimir");
+        return {};
+    }
+    Report r(QStringLiteral("rptGeral"));
+    montarListagem(r);
+    r.body()->setSource(std::make_unique<DatasetRowsSource>(ds));
+    return r.prepare(erro);
+}
+
+bool TfrmRelGrupoApoio::Visualizar(QWidget *parent)
+{
+    QString erro;
+    return visualizar(Preparar(&erro), erro, parent);
+}
+
+// ============================================================== the nomination term
+
+TfrmRelTermoNomeacao::TfrmRelTermoNomeacao(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmRelTermoNomeacao"));
+    qryAGENTE = new Dataset(nullptr, this);
+    qryAGENTE->setObjectName(QStringLiteral("qryAGENTE"));
+    qryAGENTE->setSql(QStringLiteral("SELECT * FROM controlador WHERE ID_CONTROLADOR = :PARAM0"));
+    hide();
+    if (!frmRelTermoNomeacao)
+        frmRelTermoNomeacao = this;
+}
+
+TfrmRelTermoNomeacao::~TfrmRelTermoNomeacao()
+{
+    if (frmRelTermoNomeacao == this)
+        frmRelTermoNomeacao = nullptr;
 }
 
 std::shared_ptr<ReportDocument> TfrmRelTermoNomeacao::Preparar(QString *erro)
@@ -294,14 +231,11 @@ std::shared_ptr<ReportDocument> TfrmRelTermoNomeacao::Preparar(QString *erro)
             *erro = qryAGENTE->lastError();
         return {};
     }
-    const QVariant chave = ds->recNo() >= 0 ? ds->value(ds->keyField()) : QVariant();
-    rptGeral->body()->setDataset(qryAGENTE);
-    if (ReportSection *sec = rptGeral->body()->subDetails().front().get())
-        sec->setDataset(ds);
-    auto doc = rptGeral->prepare(erro);
-    if (!chave.isNull())
-        ds->locate(ds->keyField(), chave);
-    return doc;
+    Report r(QStringLiteral("rptGeral"));
+    montarTermo(r);
+    r.body()->setDataset(qryAGENTE);
+    r.body()->subDetails().front()->setSource(std::make_unique<DatasetRowsSource>(ds));
+    return r.prepare(erro);
 }
 
 bool TfrmRelTermoNomeacao::Visualizar(QWidget *parent)

@@ -6,7 +6,9 @@
 //   controller, read afresh from the database (so unsaved edits are not
 //   printed), with the committee members (kind 0) of the register's qryGA and
 //   the signature block with the date and the document stamp.
-// The forms are never shown: rptGeral is prepared and previewed.
+// The register's list is walked without moving its current row. The forms are
+// never shown: each builds its report "rptGeral" for every printing and
+// previews it.
 
 #include <QString>
 #include <QWidget>
@@ -14,9 +16,7 @@
 #include <memory>
 
 class Dataset;
-class Report;
 class ReportDocument;
-class ReportText;
 
 class TfrmRelGrupoApoio : public QWidget
 {
@@ -26,16 +26,10 @@ public:
     ~TfrmRelGrupoApoio() override;
 
     // Print job title "LISTAGEM GERAL".
-    Report *rptGeral = nullptr;
-
     std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr);
     // Prepares and shows the preview; a failure shows "Erro ao preparar o
     // relatório: " and its reason.
     bool Visualizar(QWidget *parent = nullptr);
-
-private:
-    void montar();
-    ReportText *m_agente = nullptr;
 };
 
 class TfrmRelTermoNomeacao : public QWidget
@@ -48,16 +42,10 @@ public:
     // "SELECT * FROM controlador WHERE ID_CONTROLADOR = :PARAM0", re-read
     // before each printing.
     Dataset *qryAGENTE = nullptr;
-    // Print job title "LISTAGEM GERAL".
-    Report *rptGeral = nullptr;
 
+    // Print job title "LISTAGEM GERAL".
     std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr);
     bool Visualizar(QWidget *parent = nullptr);
-
-private:
-    void montar();
-    ReportText *m_data = nullptr;
-    ReportText *m_carimbo = nullptr;
 };
 
 extern TfrmRelGrupoApoio *frmRelGrupoApoio;

@@ -2,10 +2,10 @@
 #include "Servicos.h"
 #include "ui_uDesignacaoDPO.h"
 
-#include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "Gravacao.h"
 #include "RichTextEditor.h"
 #include "uControladorAtual.h"
 #include "uFuncoes.h"
@@ -163,18 +163,9 @@ bool TfrmDesignacaoDPO::Gravar()
         return true;
     if (m_termoAlterado)
         qryAGENTE->setValue(kTermo, rchTermo->rtf());
-    if (!qryAGENTE->post()) {
-        Dialogs::error(kErroGravar + qryAGENTE->lastError());
+    // The refused values stay on screen and are stored by the next save.
+    if (!GravarDataset(qryAGENTE, kErroGravar))
         return false;
-    }
-    if (!qryAGENTE->applyUpdates()) {
-        Dialogs::error(kErroGravar + qryAGENTE->lastError());
-        // The refused values stay on screen and are stored by the next save.
-        qryAGENTE->edit();
-        return false;
-    }
-    if (Connection *c = qryAGENTE->connection())
-        c->commit();
     m_termoAlterado = false;
 
     // The open controller's DPO changed: the screens that show it follow.

@@ -5,9 +5,10 @@
 // legal representative, the DPO, the print date written out in Portuguese and
 // the document stamp that ties the printed term to the controller and the day.
 //
-// The report prints the row on which the designation window's qryAGENTE
-// stands, as the window holds it (another dataset can be set for tools and
-// tests). The form is never shown: rptGeral is prepared and previewed.
+// The report prints the designation window's qryAGENTE (its one row, the open
+// controller's, stored just before), as the window holds it and without moving
+// it (another dataset can be set for tools and tests). The form is never
+// shown: the report "rptGeral" is built for each printing and previewed.
 
 #include <QDate>
 #include <QString>
@@ -16,9 +17,7 @@
 #include <memory>
 
 class Dataset;
-class Report;
 class ReportDocument;
-class ReportText;
 
 class TfrmRelTermoDPO : public QWidget
 {
@@ -31,10 +30,8 @@ public:
     void setDataset(Dataset *dataset);
     Dataset *dataset() const;
 
-    // The term's report; print job title "LISTAGEM GERAL".
-    Report *rptGeral = nullptr;
-
-    // Lays the term out; null with erro set on failure.
+    // Lays the term out (print job title "LISTAGEM GERAL"); null with erro set
+    // on failure.
     std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr);
     // Prepares and shows the preview (print and save from there); a failure
     // shows "Erro ao preparar o relatório: " and its reason.
@@ -48,12 +45,8 @@ public:
     static QString CarimboDocumento(const QString &cnpjcpf, const QString &dataTexto);
 
 private:
-    void montar();
-
     Dataset *m_ds = nullptr;
     bool m_dsFixado = false;
-    ReportText *m_data = nullptr;
-    ReportText *m_carimbo = nullptr;
 };
 
 extern TfrmRelTermoDPO *frmRelTermoDPO;
