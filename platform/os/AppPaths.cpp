@@ -59,3 +59,24 @@ QString AppPaths::findTool(const QStringList &names, const QString &programFolde
     }
     return {};
 }
+
+QString AppPaths::nomeArquivoSeguro(const QString &texto)
+{
+    static const QString proibidos = QStringLiteral("/\\.");
+    QString out;
+    out.reserve(texto.size());
+    int bytes = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        QString c(texto.at(i));
+        if (texto.at(i).isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate())
+            c += texto.at(++i);
+        else if (texto.at(i).isSurrogate() || texto.at(i).unicode() < 0x20 || texto.at(i).unicode() == 0x7F ||
+                 proibidos.contains(texto.at(i)))
+            c = QStringLiteral("_");
+        bytes += int(c.toUtf8().size());
+        if (bytes > 150)
+            break;
+        out += c;
+    }
+    return out;
+}

@@ -16,4 +16,9 @@ QString instanceLockFile();
 // The first of these programs found in `programFolder` (the folder of the
 // running executable when empty), else on PATH; empty when none is found.
 QString findTool(const QStringList &names, const QString &programFolder = {});
+// A piece of a file name made from data (a person's or a controller's name):
+// path separators (/ and \), dots and control characters become "_",
+// and it is cut to at most 150 bytes of UTF-8, so the name stays one plain
+// file inside the folder it is meant for.
+QString nomeArquivoSeguro(const QString &texto);
 } // namespace AppPaths

@@ -1,7 +1,7 @@
 #pragma once
 // Deployment settings: where the databases are, with which account, the
 // download and update addresses, the password-recovery mail account, an extra
-// CA file and the key that seals stored secrets.
+// CA file, the key that seals stored secrets and the chart loader of web pages.
 //
 // Read from privanto.conf (INI) — the file named by PRIVANTO_CONF, else the one
 // beside the executable, else the one in the user's config folder — and each
@@ -51,6 +51,10 @@ inline constexpr Chave ArquivoCA{"seguranca/arquivo_ca", "PRIVANTO_CA_FILE", ""}
 inline constexpr Chave ChaveSigilo{"seguranca/chave_sigilo", "PRIVANTO_SEAL_KEY", ""};
 // Sender address of the central mail account (its user when empty).
 inline constexpr Chave NaoResponder{"email/nao_responder", "PRIVANTO_NOREPLY_FROM", ""};
+// The chart loader script that the 360 chart pages load (a deployment may
+// serve its own copy).
+inline constexpr Chave CarregadorGraficos{"paginas/carregador_graficos", "PRIVANTO_CHARTS_LOADER",
+                                          "https://www.gstatic.com/charts/loader.js"};
 // Support contact quoted when the support server cannot be reached.
 inline constexpr Chave EmailSuporte{"suporte/email", "PRIVANTO_SUPPORT_EMAIL", "suporte@privanto.local"};
 
