@@ -348,6 +348,9 @@ void Dataset::buildFields()
             d.displayLabel = it->displayLabel;
             d.visible = it->visible;
             d.readOnly = it->readOnly;
+            d.alignment = it->alignment;
+            d.color = it->color;
+            d.backgroundColor = it->backgroundColor;
         }
         m_fields << d;
     }
@@ -358,6 +361,9 @@ void Dataset::buildFields()
             d.tag = it->tag;
             d.displayLabel = it->displayLabel;
             d.visible = it->visible;
+            d.alignment = it->alignment;
+            d.color = it->color;
+            d.backgroundColor = it->backgroundColor;
         }
         m_fields << d;
     }

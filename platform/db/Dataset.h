@@ -37,6 +37,11 @@ struct FieldDef
     QString displayLabel;   // grid header; the name when empty
     bool visible = true;    // shown in grids
     bool readOnly = false;
+    // How grids show the column: cell alignment (none: the grid's default) and
+    // text and background colours as "#RRGGBB" (empty: the grid's default).
+    Qt::Alignment alignment = {};
+    QString color;
+    QString backgroundColor;
     // calculated
     std::function<QVariant(const Dataset &)> calculate;
     // lookup: value of resultField in lookupDataset where lookupKeyField = this row's keyField

@@ -1,5 +1,6 @@
 #include "DatasetModel.h"
 
+#include <QColor>
 #include <QDate>
 #include <QDateTime>
 
@@ -89,12 +90,23 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
 {
     if (!m_ds || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const QVariant v = m_ds->rowValue(index.row(), m_columns.at(index.column()));
+    const int campo = m_columns.at(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(v);
+        return displayText(m_ds->rowValue(index.row(), campo));
     case Qt::EditRole:
-        return v;
+        return m_ds->rowValue(index.row(), campo);
+    case Qt::TextAlignmentRole: {
+        const FieldDef *d = m_ds->fieldDef(campo);
+        return d && d->alignment ? QVariant(int(d->alignment)) : QVariant();
+    }
+    case Qt::ForegroundRole:
+    case Qt::BackgroundRole: {
+        // Colours of the field definition.
+        const FieldDef *d = m_ds->fieldDef(campo);
+        const QString cor = !d ? QString() : role == Qt::ForegroundRole ? d->color : d->backgroundColor;
+        return cor.isEmpty() ? QVariant() : QVariant(QColor::fromString(cor));
+    }
     default:
         return {};
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A table model over a Dataset for grids: one row per visible row, one column
-// per visible field, fetched on demand as the view scrolls.
+// per visible field, fetched on demand as the view scrolls. Cell alignment and
+// colours come from the field definitions (FieldDef::alignment, color,
+// backgroundColor).
 
 #include <QAbstractTableModel>
 #include <QPointer>

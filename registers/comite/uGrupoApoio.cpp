@@ -1,5 +1,4 @@
 #include "uGrupoApoio.h"
-#include "MenuLateral.h"
 #include "Servicos.h"
 
 #include "ui_uGrupoApoio.h"
@@ -7,8 +6,10 @@
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
-#include "DatasetModel.h"
 #include "Dialogs.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
+#include "Janelas.h"
 #include "uFormularios.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
@@ -18,11 +19,7 @@
 #include "uRepositorio.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QDialog>
-#include <QItemSelectionModel>
-#include <QShowEvent>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 TfrmGrupoApoio *frmGrupoApoio = nullptr;
@@ -38,22 +35,9 @@ const QString kComite = QStringLiteral("COMITE_GRUPOAPOIO");
 const QString kDetLog = QStringLiteral("Acesso ao Cadastro de Equipe de Trabalho");
 const QString kErroGravar = QStringLiteral("Erro ao Cadastrar Novo Membro do Grupo: ");
 
-class CentroDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignCenter;
-    }
-};
-
 } // namespace
 
-TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmGrupoApoio>())
+TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::TfrmGrupoApoio>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmGrupoApoio"));
@@ -67,17 +51,11 @@ TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent) : QWidget(parent), ui(std::make_
     qryGA->addCalculatedField(QStringLiteral("TIPOCOMITE"), QMetaType(QMetaType::QString),
                               [](const Dataset &ds) { return QVariant(TipoComite(ds.value(kComite))); });
 
-    m_modelo = new DatasetModel(qryGA, this);
-    m_modelo->setColumns({kOrdem, kNome, kFuncao, kEmail});
-    dbgGA->setModel(m_modelo);
-    dbgGA->setItemDelegateForColumn(0, new CentroDelegate(dbgGA));
-    connect(dbgGA->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &atual) {
-                if (!m_sincronizando && atual.isValid() && !qryGA->isEditing())
-                    qryGA->moveTo(atual.row());
-            });
-    connect(qryGA, &Dataset::currentChanged, this, &TfrmGrupoApoio::sincronizarGrade);
-    connect(qryGA, &Dataset::reset, this, &TfrmGrupoApoio::sincronizarGrade);
+    (new GradeDataset(dbgGA, qryGA))
+        ->setColunas({{kOrdem, QStringLiteral("ID"), 0, Qt::AlignCenter},
+                      {kNome, QStringLiteral("NOME DO MEMBRO")},
+                      {kFuncao, QStringLiteral("FUNÇÃO")},
+                      {kEmail, QStringLiteral("E-MAIL")}});
 
     m_atribuicao = new QButtonGroup(this);
     m_atribuicao->addButton(ui->rbComite, 0);
@@ -104,7 +82,9 @@ TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent) : QWidget(parent), ui(std::make_
     connect(ui->spbBaixo, &QToolButton::clicked, this, &TfrmGrupoApoio::spbBaixoClick);
 
     modoEdicao(false);
-    hide();
+    setAuditoriaEntrada(LOG_ENTROU_COMITE_PRIVACIDADE, kDetLog);
+    setAuditoriaSaida(LOG_SAIU_COMITE_PRIVACIDADE, kDetLog);
+    setDatasets({qryGA});
     if (!frmGrupoApoio)
         frmGrupoApoio = this;
 }
@@ -122,17 +102,8 @@ QString TfrmGrupoApoio::TipoComite(const QVariant &codigo)
 
 // ---------------------------------------------------------------- showing and closing
 
-void TfrmGrupoApoio::showEvent(QShowEvent *event)
+void TfrmGrupoApoio::aoMostrar()
 {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TfrmGrupoApoio::FormShow()
-{
-    RegistrarLog(LOG_ENTROU_COMITE_PRIVACIDADE, kDetLog);
-    RecolherMenuLateral();
     if (qryGA->connection() != Servicos::conexao())
         qryGA->setConnection(Servicos::conexao());
     qryGA->close();
@@ -142,78 +113,35 @@ void TfrmGrupoApoio::FormShow()
     if (!qryGA->open())
         Dialogs::error(QStringLiteral("Erro ao abrir o Comitê de Privacidade e Grupo de Apoio: ") +
                        qryGA->lastError());
-    if (qryGA->isActive()) {
-        const struct
-        {
-            const char *campo;
-            const char *titulo;
-        } titulos[] = {{"ORDEM", "ID"},
-                       {"NME_GRUPOAPOIO", "NOME DO MEMBRO"},
-                       {"FUNCAO_GRUPOAPOIO", "FUNÇÃO"},
-                       {"EMAIL_GRUPOAPOIO", "E-MAIL"}};
-        for (const auto &t : titulos)
-            if (FieldDef *d = qryGA->fieldDef(qryGA->fieldIndex(QString::fromLatin1(t.campo))))
-                d->displayLabel = QString::fromUtf8(t.titulo);
-        m_modelo->setColumns({kOrdem, kNome, kFuncao, kEmail});
+    else
         AutoSizeDBGrid(dbgGA);
-    }
     ui->pgcGA->setCurrentWidget(ui->tsGeral);
     modoEdicao(false);
-    sincronizarGrade();
     dbgGA->setFocus();
 }
 
-void TfrmGrupoApoio::closeEvent(QCloseEvent *event)
+void TfrmGrupoApoio::aoFechar()
 {
-    if (qryGA->isEditing())
-        qryGA->cancel();
-    RegistrarLog(LOG_SAIU_COMITE_PRIVACIDADE, kDetLog);
-    // Pending deletions reach the database now.
     if (qryGA->isActive())
         gravar();
     qryGA->clearFilter();
-    qryGA->close();
     modoEdicao(false);
-    RestaurarMenuLateral();
-    event->accept();
 }
 
 // ---------------------------------------------------------------- states
 
 void TfrmGrupoApoio::modoEdicao(bool editando)
 {
-    for (QWidget *b : {static_cast<QWidget *>(ui->spbNovo), static_cast<QWidget *>(ui->spbEditar),
-                       static_cast<QWidget *>(ui->spbExcluir), static_cast<QWidget *>(ui->spbImprimir),
-                       static_cast<QWidget *>(ui->spbTermo), static_cast<QWidget *>(ui->spbVoltar),
-                       static_cast<QWidget *>(ui->spbCima), static_cast<QWidget *>(ui->spbBaixo)})
-        b->setEnabled(!editando);
-    ui->spbSalvar->setEnabled(editando);
-    ui->spbCancelar->setEnabled(editando);
+    AlternaBotoesEdicao(this, editando,
+                        {QStringLiteral("spbImprimir"), QStringLiteral("spbTermo"), QStringLiteral("spbCima"),
+                         QStringLiteral("spbBaixo")});
     ui->pnlDetalhe->setEnabled(editando);
     dbgGA->setEnabled(!editando);
 }
 
-void TfrmGrupoApoio::sincronizarGrade()
-{
-    const int linha = qryGA->recNo();
-    m_sincronizando = true;
-    if (linha >= 0 && linha < m_modelo->rowCount())
-        dbgGA->selectionModel()->setCurrentIndex(m_modelo->index(linha, 0),
-                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    else
-        dbgGA->selectionModel()->clearSelection();
-    m_sincronizando = false;
-}
-
 bool TfrmGrupoApoio::gravar()
 {
-    if (!qryGA->applyUpdates()) {
-        Dialogs::error(kErroGravar + qryGA->lastError());
-        return false;
-    }
-    qryGA->commitUpdates();
-    qryGA->refresh();
-    return true;
+    return GravarDataset(qryGA, kErroGravar);
 }
 
 // ---------------------------------------------------------------- new, edit, save, cancel
@@ -272,10 +200,8 @@ void TfrmGrupoApoio::spbSalvarClick()
         ui->edtFuncao->setFocus();
         return;
     }
-    if (!qryGA->post() || !gravar()) {
+    if (!gravar()) {
         // The database refused it: the member stays on screen to be corrected.
-        if (!qryGA->isEditing())
-            qryGA->edit();
         ui->edtNome->setFocus();
         return;
     }

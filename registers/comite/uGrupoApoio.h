@@ -3,23 +3,20 @@
 // register of its members (table grupoapoio), their editing and order, the
 // printed member listing and the way to the committee nomination term.
 
-#include <QWidget>
+#include "FormDocado.h"
 
 #include <memory>
 
 class DataBinder;
 class Dataset;
-class DatasetModel;
 class QButtonGroup;
-class QCloseEvent;
-class QShowEvent;
 class QTableView;
 
 namespace Ui {
 class TfrmGrupoApoio;
 }
 
-class TfrmGrupoApoio : public QWidget
+class TfrmGrupoApoio : public FormDocado
 {
     Q_OBJECT
 public:
@@ -48,23 +45,21 @@ public slots:
     void spbBaixoClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void aoMostrar() override;
+    // Pending deletions reach the database.
+    void aoFechar() override;
 
 private:
-    void FormShow();
     void mover(int passo);
-    // Applies the pending changes and refreshes; a refusal shows
-    // "Erro ao Cadastrar Novo Membro do Grupo: " and the database's text.
+    // Stores the member being edited and the pending changes (GravarDataset); a
+    // refusal shows "Erro ao Cadastrar Novo Membro do Grupo: " and the
+    // database's text.
     bool gravar();
     void modoEdicao(bool editando);
-    void sincronizarGrade();
 
     std::unique_ptr<Ui::TfrmGrupoApoio> ui;
-    DatasetModel *m_modelo = nullptr;
     DataBinder *m_binder = nullptr;
     QButtonGroup *m_atribuicao = nullptr;
-    bool m_sincronizando = false;
 };
 
 extern TfrmGrupoApoio *frmGrupoApoio;

@@ -1,16 +1,15 @@
 #include "uAgenteTratamento.h"
 #include "uConfigAgente.h"
-#include "MenuLateral.h"
 #include "Servicos.h"
 
 #include "uChatAtividade.h"
 #include "ui_uAgenteTratamento.h"
 
-#include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
-#include "DatasetModel.h"
 #include "Dialogs.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
 #include "uControladorAtual.h"
 #include "uDetalheAgente.h"
 #include "uFormularios.h"
@@ -22,17 +21,12 @@
 #include "uRepositorio.h"
 #include "ucaptchaText.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGraphicsOpacityEffect>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 TfrmAgenteTratamento *frmAgenteTratamento = nullptr;
@@ -42,25 +36,12 @@ namespace {
 const QString kID = QStringLiteral("ID_CONTROLADOR");
 const QString kNome = QStringLiteral("NME_CONTROLADOR");
 const QString kStatus = QStringLiteral("STATUS_CONTROLADOR");
-
-// The status word, centred in its column.
-class CentroDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignCenter;
-    }
-};
+const QString kErroGravar = QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ");
 
 } // namespace
 
 TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TfrmAgenteTratamento>())
+    : FormDocado(parent), ui(std::make_unique<Ui::TfrmAgenteTratamento>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmAgenteTratamento"));
@@ -80,18 +61,11 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
     qryAgente->addCalculatedField(QStringLiteral("STATUS"), QMetaType(QMetaType::QString),
                                   [](const Dataset &ds) { return QVariant(StatusTexto(ds.value(kStatus))); });
 
-    m_modelo = new DatasetModel(qryAgente, this);
-    m_modelo->setColumns({kNome, QStringLiteral("STATUS"), QStringLiteral("RESP_CONTROLADOR"),
-                          QStringLiteral("DPO_CONTROLADOR")});
-    dbgAgente->setModel(m_modelo);
-    dbgAgente->setItemDelegateForColumn(1, new CentroDelegate(dbgAgente));
-    connect(dbgAgente->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &atual) {
-                if (!m_sincronizando && atual.isValid() && !qryAgente->isEditing())
-                    qryAgente->moveTo(atual.row());
-            });
-    connect(qryAgente, &Dataset::currentChanged, this, &TfrmAgenteTratamento::sincronizarGrade);
-    connect(qryAgente, &Dataset::reset, this, &TfrmAgenteTratamento::sincronizarGrade);
+    (new GradeDataset(dbgAgente, qryAgente))
+        ->setColunas({{kNome, QStringLiteral("AGENTE DE TRATAMENTO"), 30},
+                      {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter},
+                      {QStringLiteral("RESP_CONTROLADOR"), QStringLiteral("RESPONSÁVEL LEGAL"), 30},
+                      {QStringLiteral("DPO_CONTROLADOR"), QStringLiteral("ENCARREGADO DE DADOS"), 30}});
     connect(dbgAgente, &QTableView::doubleClicked, this, &TfrmAgenteTratamento::dbgAgenteDblClick);
 
     // The segment panel edits the list's current row.
@@ -117,9 +91,10 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
             &TfrmAgenteTratamento::spbVoltarSegmentoClick);
     connect(ui->spbZIRASegmento, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbZIRASegmentoClick);
 
-    // Created as a child of the main window before it is shown: stay hidden
-    // until the side menu shows the register.
-    hide();
+    setAuditoriaEntrada(LOG_AGENTES_DE_TRATAMENTO, LOG_DET_ENTRADA_CADASTRO);
+    setAuditoriaSaida(LOG_AGENTES_DE_TRATAMENTO, LOG_DET_SAIDA_CADASTRO);
+    setDatasets({qryAgente});
+    setGradeAjustada(dbgAgente);
     if (!frmAgenteTratamento)
         frmAgenteTratamento = this;
 }
@@ -151,18 +126,9 @@ QString TfrmAgenteTratamento::PromptSegmento(const QString &descricao)
 
 // ---------------------------------------------------------------- showing and closing
 
-void TfrmAgenteTratamento::showEvent(QShowEvent *event)
+void TfrmAgenteTratamento::aoMostrar()
 {
-    QWidget::showEvent(event);
-    if (!event->spontaneous()) // not when the main window is merely restored
-        FormShow();
-}
-
-void TfrmAgenteTratamento::FormShow()
-{
-    RegistrarLog(LOG_AGENTES_DE_TRATAMENTO, LOG_DET_ENTRADA_CADASTRO);
     // No workspace is reachable while the register is shown.
-    RecolherMenuLateral();
     if (frmMenuPRIVANTO)
         frmMenuPRIVANTO->ConfigurarMenu();
     mostrarSegmento(false);
@@ -175,56 +141,8 @@ void TfrmAgenteTratamento::FormShow()
     if (!qryAgente->open())
         Dialogs::error(QStringLiteral("Erro ao abrir o cadastro de Agentes de Tratamento: ") +
                        qryAgente->lastError());
-    ajustarGrade();
+    AutoSizeDBGrid(dbgAgente);
     dbgAgente->setFocus();
-}
-
-void TfrmAgenteTratamento::closeEvent(QCloseEvent *event)
-{
-    if (qryAgente->isEditing())
-        qryAgente->cancel();
-    qryAgente->cancelUpdates();
-    RegistrarLog(LOG_AGENTES_DE_TRATAMENTO, LOG_DET_SAIDA_CADASTRO);
-    RestaurarMenuLateral();
-    event->accept();
-}
-
-void TfrmAgenteTratamento::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    AutoSizeDBGrid(dbgAgente);
-}
-
-void TfrmAgenteTratamento::ajustarGrade()
-{
-    if (!qryAgente->isActive())
-        return;
-    for (int i = 0; i < qryAgente->fieldCount(); ++i)
-        qryAgente->fieldDef(i)->tag = 30;
-    const struct
-    {
-        const char *campo;
-        const char *titulo;
-    } titulos[] = {{"NME_CONTROLADOR", "AGENTE DE TRATAMENTO"},
-                   {"STATUS", "STATUS"},
-                   {"RESP_CONTROLADOR", "RESPONSÁVEL LEGAL"},
-                   {"DPO_CONTROLADOR", "ENCARREGADO DE DADOS"}};
-    for (const auto &t : titulos)
-        if (FieldDef *d = qryAgente->fieldDef(qryAgente->fieldIndex(QString::fromLatin1(t.campo))))
-            d->displayLabel = QString::fromUtf8(t.titulo);
-    AutoSizeDBGrid(dbgAgente);
-}
-
-void TfrmAgenteTratamento::sincronizarGrade()
-{
-    const int linha = qryAgente->recNo();
-    m_sincronizando = true;
-    if (linha >= 0 && linha < m_modelo->rowCount())
-        dbgAgente->selectionModel()->setCurrentIndex(
-            m_modelo->index(linha, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    else
-        dbgAgente->selectionModel()->clearSelection();
-    m_sincronizando = false;
 }
 
 // ---------------------------------------------------------------- filters
@@ -299,8 +217,7 @@ void TfrmAgenteTratamento::spbNovoClick()
     setTransparente(true);
     if (!qryAgente->append()) {
         setTransparente(false);
-        Dialogs::error(QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ") +
-                       qryAgente->lastError());
+        Dialogs::error(kErroGravar + qryAgente->lastError());
         return;
     }
     qryAgente->setValue(kStatus, 0);
@@ -344,14 +261,8 @@ void TfrmAgenteTratamento::dbgAgenteDblClick()
 
 bool TfrmAgenteTratamento::AtualizarTabela()
 {
-    if (!qryAgente->applyUpdates()) {
-        Dialogs::error(QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ") +
-                       qryAgente->lastError());
+    if (!GravarDataset(qryAgente, kErroGravar))
         return false;
-    }
-    qryAgente->refresh();
-    if (Connection *c = qryAgente->connection())
-        c->commit();
     // The open controller's row was saved: the current record follows it.
     if (nID_Controlador > 0 && qryAgente->value(kID).toInt() == nID_Controlador)
         ControladorAtual::instancia().recarregar();
@@ -385,15 +296,8 @@ void TfrmAgenteTratamento::spbSegmentoClick()
 
 void TfrmAgenteTratamento::spbSalvarSegmentoClick()
 {
-    if (qryAgente->isEditing() && !qryAgente->post()) {
-        Dialogs::error(QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ") +
-                       qryAgente->lastError());
-        return;
-    }
-    if (!AtualizarTabela()) {
-        qryAgente->edit(); // the refused text stays in the panel
-        return;
-    }
+    if (!AtualizarTabela())
+        return; // the refused text stays in the panel, in edit
     mostrarSegmento(false);
 }
 
@@ -471,14 +375,8 @@ void TfrmAgenteTratamento::spbExcluirClick()
     const int id = qryAgente->value(kID).toInt();
     const QString rotulo = RotuloControlador(id, qryAgente->value(kNome).toString(), true);
     // The database's cascading keys take every row that belongs to the controller with it.
-    if (!qryAgente->remove() || !qryAgente->applyUpdates()) {
-        const QString erro = qryAgente->lastError();
-        qryAgente->cancelUpdates();
-        Dialogs::error(QStringLiteral("Erro ao Excluir Agente de Tratamento: ") + erro);
+    if (!ExcluirRegistro(qryAgente, QStringLiteral("Erro ao Excluir Agente de Tratamento: ")))
         return;
-    }
-    if (Connection *c = qryAgente->connection())
-        c->commit();
     RegistrarLog(LOG_AGENTES_DE_TRATAMENTO, QStringLiteral("EXCLUIU: ") + rotulo);
     if (id == nID_Controlador) {
         // The open workspace's controller is gone.

@@ -4,20 +4,16 @@
 // controllers, the economic-segment panel, the mail settings, the deletion and
 // the opening of a controller's workspace.
 
-#include <QWidget>
+#include "FormDocado.h"
 
 #include <memory>
 
 class DataBinder;
 class Dataset;
-class DatasetModel;
-class QCloseEvent;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QResizeEvent;
-class QShowEvent;
 class QTableView;
 class QFrame;
 class TfrmDetalheAgente;
@@ -26,7 +22,7 @@ namespace Ui {
 class TfrmAgenteTratamento;
 }
 
-class TfrmAgenteTratamento : public QWidget
+class TfrmAgenteTratamento : public FormDocado
 {
     Q_OBJECT
 public:
@@ -39,10 +35,11 @@ public:
     // ControladorAtual.
     Dataset *qryAgente = nullptr;
 
-    // Stores the pending changes of qryAgente (callers post first): applies them,
-    // refreshes and commits. A refusal shows "Erro ao Cadastrar Novo Agente de
-    // Tratamento: " and the database's text, keeps the change pending and
-    // returns false. Saving the open controller's row re-reads the current record.
+    // Stores qryAgente's row and pending changes (GravarDataset: an edit in
+    // progress is posted first). A refusal shows "Erro ao Cadastrar Novo Agente
+    // de Tratamento: " and the database's text, keeps the change pending (in
+    // edit when it was being edited) and returns false. Saving the open
+    // controller's row re-reads the current record.
     bool AtualizarTabela();
 
     // The status word of a STATUS_CONTROLADOR code ("" outside 0 to 3).
@@ -75,27 +72,21 @@ public slots:
     void spbZIRASegmentoClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void aoMostrar() override;
 
 private slots:
     void detalheFechado();
 
 private:
     bool m_ouveConfig = false;
-    void FormShow();
     void cbxExibirCloseUp(int indice);
     void edtPesquisarChange(const QString &texto);
     void aplicarFiltro();
-    void ajustarGrade();
-    void sincronizarGrade();
     void mostrarSegmento(bool mostrar);
     void setTransparente(bool transparente);
     TfrmDetalheAgente *detalhe();
 
     std::unique_ptr<Ui::TfrmAgenteTratamento> ui;
-    DatasetModel *m_modelo = nullptr;
     DataBinder *m_binder = nullptr;
     enum class Filtro
     {
@@ -103,7 +94,6 @@ private:
         Status,
         Nome
     } m_filtro = Filtro::Nenhum;
-    bool m_sincronizando = false;
 };
 
 extern TfrmAgenteTratamento *frmAgenteTratamento;

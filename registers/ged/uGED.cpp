@@ -1,14 +1,14 @@
 #include "uGED.h"
-#include "MenuLateral.h"
 #include "Servicos.h"
 
 #include "ui_uGED.h"
 
 #include "Clock.h"
-#include "Connection.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
@@ -17,15 +17,12 @@
 #include "uRepositorio.h"
 #include "ucaptchaText.h"
 
-#include <QCloseEvent>
 #include <QColor>
 #include <QComboBox>
 #include <QGraphicsOpacityEffect>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -85,7 +82,7 @@ public:
     }
 };
 
-// Centres every column but the title; a selected expired row is marked in red.
+// A selected expired row is marked in red.
 class DelegateGED : public QStyledItemDelegate
 {
 public:
@@ -95,8 +92,6 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (index.column() > 0)
-            option->displayAlignment = Qt::AlignCenter;
         if (!(option->state & QStyle::State_Selected))
             return;
         auto *m = static_cast<const DatasetModel *>(index.model());
@@ -148,7 +143,7 @@ QList<QPair<QString, int>> GraficoTiposGED::barras() const
 
 // ---------------------------------------------------------------- the register
 
-TfrmGED::TfrmGED(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmGED>())
+TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::TfrmGED>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmGED"));
@@ -191,22 +186,15 @@ TfrmGED::TfrmGED(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tfr
     qryTPDOC->setObjectName(QStringLiteral("qryTPDOC"));
     qryTPDOC->setSql(QStringLiteral("SELECT * FROM tpged WHERE ID_LICENCIADO = :PARAM GROUP BY ID_TPGED"));
 
-    m_modelo = new ModeloGED(qryGED, this);
-    QStringList colunas;
+    // Every column but the title centred.
+    QList<GradeDataset::Coluna> colunas;
     for (const auto &c : kColunas)
-        colunas << QString::fromLatin1(c.campo);
-    m_modelo->setColumns(colunas);
-    dbgGED->setModel(m_modelo);
+        colunas << GradeDataset::Coluna{QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), 30,
+                                        colunas.isEmpty() ? Qt::Alignment() : Qt::AlignCenter};
+    (new GradeDataset(dbgGED, new ModeloGED(qryGED, this)))->setColunas(colunas);
     dbgGED->setItemDelegate(new DelegateGED(dbgGED));
     dbgGED->horizontalHeader()->setSectionsClickable(true);
     connect(dbgGED->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmGED::ordenar);
-    connect(dbgGED->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &atual) {
-                if (!m_sincronizando && atual.isValid() && !qryGED->isEditing())
-                    qryGED->moveTo(atual.row());
-            });
-    connect(qryGED, &Dataset::currentChanged, this, &TfrmGED::sincronizarGrade);
-    connect(qryGED, &Dataset::reset, this, &TfrmGED::sincronizarGrade);
     connect(dbgGED, &QTableView::doubleClicked, this, &TfrmGED::spbEditarClick);
 
     connect(cbxExibir, &QComboBox::activated, this, &TfrmGED::cbxExibirCloseUp);
@@ -219,7 +207,9 @@ TfrmGED::TfrmGED(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tfr
     connect(ui->spbTodos, &QToolButton::clicked, this, &TfrmGED::spbTodosClick);
     connect(ui->spbResumo, &QPushButton::clicked, this, &TfrmGED::spbResumoClick);
 
-    hide();
+    setAuditoriaEntrada(LOG_GED, QStringLiteral("Acesso ao Cadastro"));
+    setDatasets({qryGED, qryGEDVIS, qryTPDOC});
+    setGradeAjustada(dbgGED);
     if (!frmGED)
         frmGED = this;
 }
@@ -251,16 +241,8 @@ bool TfrmGED::Expirado(const QVariant &dtaexp)
 
 // ---------------------------------------------------------------- showing and closing
 
-void TfrmGED::showEvent(QShowEvent *event)
+void TfrmGED::aoMostrar()
 {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TfrmGED::FormShow()
-{
-    RecolherMenuLateral();
     setTransparente(false);
     for (Dataset *ds : {qryGED, qryGEDVIS, qryTOTTPDOC, qryTPDOC})
         if (conexao() && ds->connection() != conexao())
@@ -273,29 +255,14 @@ void TfrmGED::FormShow()
     if (!qryGED->open())
         Dialogs::error(QStringLiteral("Erro ao abrir o Gestor de Documentos: ") + qryGED->lastError());
     AbrirTabela();
-    RegistrarLog(LOG_GED, QStringLiteral("Acesso ao Cadastro"));
-    ajustarGrade();
+    AutoSizeDBGrid(dbgGED);
     dbgGED->setFocus();
 }
 
-void TfrmGED::closeEvent(QCloseEvent *event)
+void TfrmGED::aoFechar()
 {
     if (frmManutencaoGED && frmManutencaoGED->isVisible())
         frmManutencaoGED->reject();
-    if (qryGED->isEditing())
-        qryGED->cancel();
-    qryGED->cancelUpdates();
-    RestaurarMenuLateral();
-    qryGED->close();
-    qryGEDVIS->close();
-    qryTPDOC->close();
-    event->accept();
-}
-
-void TfrmGED::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    AutoSizeDBGrid(dbgGED);
 }
 
 void TfrmGED::AbrirTabela()
@@ -326,30 +293,6 @@ void TfrmGED::AbrirTabela()
             cbxExibir->addItem(qryTPDOC->value(QStringLiteral("DESC_TPGED")).toString().trimmed(),
                                qryTPDOC->value(kTipo));
     cbxExibir->setCurrentIndex(-1);
-}
-
-void TfrmGED::ajustarGrade()
-{
-    if (!qryGED->isActive())
-        return;
-    for (int i = 0; i < qryGED->fieldCount(); ++i)
-        qryGED->fieldDef(i)->tag = 30;
-    for (const auto &c : kColunas)
-        if (FieldDef *d = qryGED->fieldDef(qryGED->fieldIndex(QString::fromLatin1(c.campo))))
-            d->displayLabel = QString::fromUtf8(c.titulo);
-    AutoSizeDBGrid(dbgGED);
-}
-
-void TfrmGED::sincronizarGrade()
-{
-    const int linha = qryGED->recNo();
-    m_sincronizando = true;
-    if (linha >= 0 && linha < m_modelo->rowCount())
-        dbgGED->selectionModel()->setCurrentIndex(m_modelo->index(linha, 0),
-                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    else
-        dbgGED->selectionModel()->clearSelection();
-    m_sincronizando = false;
 }
 
 void TfrmGED::spbResumoClick()
@@ -481,15 +424,7 @@ void TfrmGED::spbExcluirClick()
         ConfirmarCaptcha(QStringLiteral("Você está solicitando a exclusão"), QStringLiteral("deste DOCUMENTO"),
                          QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS"))) {
         // Only the row goes: the file on disk is left alone.
-        if (!qryGED->remove() || !qryGED->applyUpdates()) {
-            const QString erro = qryGED->lastError();
-            qryGED->cancelUpdates();
-            Dialogs::error(QStringLiteral("Erro ao excluir o documento: ") + erro);
-        } else {
-            qryGED->refresh();
-            if (Connection *c = qryGED->connection())
-                c->commit();
-        }
+        ExcluirRegistro(qryGED, QStringLiteral("Erro ao excluir o documento: "));
     }
     AbrirTabela();
 }

@@ -12,15 +12,13 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "FormDocado.h"
+
 #include <memory>
 
 class Dataset;
-class DatasetModel;
-class QCloseEvent;
 class QComboBox;
 class QLineEdit;
-class QResizeEvent;
-class QShowEvent;
 class QTableView;
 class QFrame;
 
@@ -40,7 +38,7 @@ public:
     QList<QPair<QString, int>> barras() const;
 };
 
-class TfrmGED : public QWidget
+class TfrmGED : public FormDocado
 {
     Q_OBJECT
 public:
@@ -83,26 +81,20 @@ public slots:
     void spbResumoClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void aoMostrar() override;
+    void aoFechar() override;
 
 private:
     friend class TfrmManutencaoGED;
-    void FormShow();
     void cbxExibirCloseUp(int indice);
     void edtPesquisarChange(const QString &texto);
     void ordenar(int coluna);
-    void ajustarGrade();
-    void sincronizarGrade();
     void mostrarEditor();
     // Called by the editor when it closes: the register is usable and opaque again.
     void editorFechado();
     void setTransparente(bool transparente);
 
     std::unique_ptr<Ui::TfrmGED> ui;
-    DatasetModel *m_modelo = nullptr;
-    bool m_sincronizando = false;
 };
 
 extern TfrmGED *frmGED;

@@ -2,9 +2,9 @@
 
 #include "ui_uManutencaoGED.h"
 
-#include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "Gravacao.h"
 #include "uFuncoes.h"
 #include "uGED.h"
 
@@ -200,19 +200,9 @@ void TfrmManutencaoGED::spbSalvarClick()
     if (!ValidarCampos())
         return;
     guardar();
-    if (!ds->post()) {
-        Dialogs::error(QStringLiteral("Erro ao salvar o documento: ") + ds->lastError());
+    // A refused change stays on screen, still being edited.
+    if (!GravarDataset(ds, QStringLiteral("Erro ao salvar o documento: ")))
         return;
-    }
-    if (!ds->applyUpdates()) {
-        // The refused change stays on screen, still being edited.
-        Dialogs::error(QStringLiteral("Erro ao salvar o documento: ") + ds->lastError());
-        ds->edit();
-        return;
-    }
-    ds->refresh();
-    if (Connection *c = ds->connection())
-        c->commit();
     frmGED->AbrirTabela();
     terminar(QDialog::Accepted);
 }

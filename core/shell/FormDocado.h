@@ -1,0 +1,68 @@
+#pragma once
+// The base of a work form docked in the main window's work area.
+//
+// Shown (not merely restored with the main window), it writes its entry audit
+// entry, collapses the side menu and calls aoMostrar(), where the form opens
+// its datasets. Closed, it cancels the edits in progress of its datasets, calls
+// aoFechar(), drops their pending changes and closes them, writes its exit
+// audit entry and brings the side menu back. Esc works as the form's "Voltar"
+// button (spbVoltar) while that is enabled, so an edit in progress is never
+// dropped by it. A grid given to setGradeAjustada spreads the spare width over
+// its sized columns (AutoSizeDBGrid) whenever the form is resized.
+//
+//   class TfrmGED : public FormDocado
+//   {
+//   public:
+//       explicit TfrmGED(QWidget *parent = nullptr) : FormDocado(parent)
+//       {
+//           ui->setupUi(this);
+//           ...
+//           setAuditoriaEntrada(LOG_GED, QStringLiteral("Acesso ao Cadastro"));
+//           setDatasets({qryGED, qryGEDVIS});
+//           setGradeAjustada(ui->dbgGED);
+//       }
+//   protected:
+//       void aoMostrar() override;   // re-open qryGED for the open controller
+//   };
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTableView>
+#include <QWidget>
+
+#include "Dataset.h"
+
+class FormDocado : public QWidget
+{
+    Q_OBJECT
+public:
+    // Hidden until the side menu shows it.
+    explicit FormDocado(QWidget *parent = nullptr);
+
+protected:
+    // Audit entries written when the form is shown and when it closes; an
+    // empty action writes none.
+    void setAuditoriaEntrada(const QString &acao, const QString &detalhe);
+    void setAuditoriaSaida(const QString &acao, const QString &detalhe);
+    // The datasets the form works on: left clean and closed when it closes.
+    void setDatasets(const QList<Dataset *> &datasets);
+    void setGradeAjustada(QTableView *grade);
+
+    // After the entry audit entry and the side menu's collapse.
+    virtual void aoMostrar() {}
+    // After the edits in progress were cancelled, before the pending changes
+    // are dropped and the datasets closed (store what must be kept here).
+    virtual void aoFechar() {}
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString m_entradaAcao, m_entradaDetalhe;
+    QString m_saidaAcao, m_saidaDetalhe;
+    QList<QPointer<Dataset>> m_datasets;
+    QPointer<QTableView> m_grade;
+};

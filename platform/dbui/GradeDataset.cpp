@@ -1,0 +1,93 @@
+#include "GradeDataset.h"
+
+#include "Dataset.h"
+#include "DatasetModel.h"
+
+#include <QItemSelectionModel>
+#include <QTableView>
+
+GradeDataset::GradeDataset(QTableView *grade, Dataset *dataset, QObject *parent)
+    : QObject(parent ? parent : grade), m_grade(grade)
+{
+    m_modelo = new DatasetModel(dataset, this);
+    ligar();
+}
+
+GradeDataset::GradeDataset(QTableView *grade, DatasetModel *modelo, QObject *parent)
+    : QObject(parent ? parent : grade), m_grade(grade), m_modelo(modelo)
+{
+    ligar();
+}
+
+Dataset *GradeDataset::dataset() const
+{
+    return m_modelo ? m_modelo->dataset() : nullptr;
+}
+
+void GradeDataset::ligar()
+{
+    Dataset *ds = dataset();
+    if (!m_grade || !ds)
+        return;
+    m_grade->setModel(m_modelo);
+    connect(m_grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &atual) {
+                Dataset *d = dataset();
+                if (!m_sincronizando && d && atual.isValid() && !d->isEditing() && d->recNo() != atual.row())
+                    d->moveTo(atual.row());
+            });
+    // The model was connected to the dataset first: it has taken the new rows
+    // when these run.
+    connect(ds, &Dataset::currentChanged, this, &GradeDataset::sincronizar);
+    connect(ds, &Dataset::reset, this, [this] {
+        aplicarColunas();
+        sincronizar();
+    });
+}
+
+void GradeDataset::sincronizar()
+{
+    Dataset *ds = dataset();
+    if (!m_grade || !ds)
+        return;
+    QItemSelectionModel *selecao = m_grade->selectionModel();
+    const int linha = ds->recNo();
+    m_sincronizando = true;
+    if (linha >= 0 && linha < m_modelo->rowCount()) {
+        if (m_grade->currentIndex().row() != linha || !selecao->isRowSelected(linha))
+            selecao->setCurrentIndex(m_modelo->index(linha, 0),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        selecao->clearSelection();
+    }
+    m_sincronizando = false;
+}
+
+void GradeDataset::setColunas(const QList<Coluna> &colunas)
+{
+    m_colunas = colunas;
+    QStringList campos;
+    for (const Coluna &c : colunas)
+        campos << c.campo;
+    m_modelo->setColumns(campos);
+    aplicarColunas();
+    sincronizar();
+}
+
+void GradeDataset::aplicarColunas()
+{
+    Dataset *ds = dataset();
+    if (!ds)
+        return;
+    for (const Coluna &c : std::as_const(m_colunas)) {
+        FieldDef *d = ds->fieldDef(ds->fieldIndex(c.campo));
+        if (!d)
+            continue; // not open yet: set after the open
+        if (!c.titulo.isEmpty())
+            d->displayLabel = c.titulo;
+        d->tag = c.largura;
+        d->alignment = c.alinhamento;
+        d->color = c.cor;
+        d->backgroundColor = c.fundo;
+    }
+}

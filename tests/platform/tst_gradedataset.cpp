@@ -1,0 +1,230 @@
+// The shared form plumbing over datasets: the grid link with its declared
+// columns, and the save and delete sequences with their refusals.
+
+#include <QAbstractItemModelTester>
+#include <QColor>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTest>
+
+#include "Connection.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "Dialogs.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
+#include "TestDb.h"
+
+Q_DECLARE_METATYPE(SeRecusado)
+
+class TestGradeDataset : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScratchDatabase> m_db;
+    Connection &conn() { return m_db->connection(); }
+
+    void exec(const QString &sql)
+    {
+        QVERIFY2(conn().exec(sql), qPrintable(conn().lastError() + QStringLiteral(": ") + sql));
+    }
+    int contar(const QString &where)
+    {
+        return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM grupo WHERE ") + where).toInt();
+    }
+    static void prepara(Dataset &ds)
+    {
+        ds.setSql(QStringLiteral("SELECT * FROM grupo ORDER BY NOME_GRUPO"));
+        ds.setUpdateTable(QStringLiteral("grupo"), QStringLiteral("ID_GRUPO"));
+        ds.setCachedUpdates(true);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db = std::make_unique<ScratchDatabase>(QStringLiteral("grade"));
+        QVERIFY2(m_db->isOpen(), "test database not reachable");
+        exec(QStringLiteral("CREATE TABLE grupo (ID_GRUPO INT AUTO_INCREMENT PRIMARY KEY, "
+                            "NOME_GRUPO VARCHAR(20) NOT NULL UNIQUE, PRAZO_GRUPO INT) ENGINE=InnoDB"));
+        exec(QStringLiteral(
+            "CREATE TABLE item (ID_ITEM INT AUTO_INCREMENT PRIMARY KEY, ID_GRUPO INT NOT NULL, "
+            "FOREIGN KEY (ID_GRUPO) REFERENCES grupo(ID_GRUPO)) ENGINE=InnoDB"));
+    }
+
+    void cleanupTestCase() { m_db.reset(); }
+
+    void init()
+    {
+        exec(QStringLiteral("DELETE FROM item"));
+        exec(QStringLiteral("DELETE FROM grupo"));
+        exec(QStringLiteral("INSERT INTO grupo (ID_GRUPO, NOME_GRUPO, PRAZO_GRUPO) "
+                            "VALUES (1,'ALFA',10),(2,'BETA',NULL),(3,'GAMA',30),(4,'DELTA',5)"));
+        exec(QStringLiteral("INSERT INTO item (ID_GRUPO) VALUES (3)"));
+    }
+
+    // The selected row and the cursor follow each other through moves, picks,
+    // refreshes and filters; a pick never moves a row being edited.
+    void gridAndCursorFollowEachOther()
+    {
+        Dataset ds(&conn());
+        prepara(ds);
+        QTableView grade;
+        grade.setSelectionBehavior(QAbstractItemView::SelectRows);
+        auto *ligacao = new GradeDataset(&grade, &ds);
+        QCOMPARE(ligacao->parent(), &grade);
+        QAbstractItemModelTester tester(ligacao->modelo(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QItemSelectionModel *sel = grade.selectionModel();
+        QVERIFY(ds.open());
+        QCOMPARE(grade.currentIndex().row(), 0);
+        QVERIFY(sel->isRowSelected(0));
+
+        QVERIFY(ds.locate(QStringLiteral("NOME_GRUPO"), QStringLiteral("DELTA")));
+        QCOMPARE(grade.currentIndex().row(), 2);
+        QVERIFY(sel->isRowSelected(2) && !sel->isRowSelected(0));
+
+        grade.setCurrentIndex(ligacao->modelo()->index(3, 1)); // the user picks GAMA
+        QCOMPARE(ds.value(QStringLiteral("NOME_GRUPO")).toString(), QStringLiteral("GAMA"));
+
+        QVERIFY(ds.refresh()); // the same key, the same row
+        QCOMPARE(grade.currentIndex().row(), 3);
+        QVERIFY(sel->isRowSelected(3));
+
+        ds.setFilter({{QStringLiteral("NOME_GRUPO"), FilterCondition::Contains, QStringLiteral("TA")}});
+        QCOMPARE(ligacao->modelo()->rowCount(), 2); // BETA, DELTA
+        QVERIFY(ds.recNo() >= 0);
+        QCOMPARE(grade.currentIndex().row(), ds.recNo());
+        ds.clearFilter();
+
+        QVERIFY(ds.moveTo(2));
+        QVERIFY(ds.edit());
+        grade.setCurrentIndex(ligacao->modelo()->index(0, 0));
+        QCOMPARE(ds.recNo(), 2);
+        QCOMPARE(ds.state(), Dataset::Edit);
+        ds.cancel();
+
+        ds.close();
+        QVERIFY(!sel->hasSelection());
+    }
+
+    // Titles, minimum widths, alignment and colours are declared once, before
+    // the first open, reach the field definitions and the grid's cells, and
+    // outlive a re-open.
+    void columnsComeFromFieldDefinitions()
+    {
+        Dataset ds(&conn());
+        prepara(ds);
+        QTableView grade;
+        GradeDataset ligacao(&grade, &ds);
+        ligacao.setColunas({{QStringLiteral("NOME_GRUPO"), QStringLiteral("GRUPO"), 30},
+                            {QStringLiteral("PRAZO_GRUPO"), QStringLiteral("PRAZO"), 0, Qt::AlignCenter,
+                             QStringLiteral("#FFFFFF"), QStringLiteral("#FF8080")}});
+        QAbstractItemModelTester tester(ligacao.modelo(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int vez = 0; vez < 2; ++vez) {
+            QVERIFY(ds.open());
+            DatasetModel *m = ligacao.modelo();
+            QCOMPARE(m->columnCount(), 2);
+            QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("GRUPO"));
+            QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("PRAZO"));
+            QCOMPARE(ds.fieldByName(QStringLiteral("NOME_GRUPO")).tag(), 30);
+            const FieldDef *prazo = ds.fieldByName(QStringLiteral("PRAZO_GRUPO")).def();
+            QCOMPARE(prazo->alignment, Qt::Alignment(Qt::AlignCenter));
+            QCOMPARE(m->index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+            QCOMPARE(m->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+            QCOMPARE(m->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0x80, 0x80));
+            // undeclared attributes leave the grid's defaults
+            QVERIFY(!m->index(0, 0).data(Qt::TextAlignmentRole).isValid());
+            QVERIFY(!m->index(0, 0).data(Qt::ForegroundRole).isValid());
+            QVERIFY(!m->index(0, 0).data(Qt::BackgroundRole).isValid());
+            ds.close();
+        }
+    }
+
+    void saveSequence_data()
+    {
+        QTest::addColumn<bool>("novo");
+        QTest::addColumn<SeRecusado>("seRecusado");
+        QTest::newRow("new row kept") << true << SeRecusado::ManterEntrada;
+        QTest::newRow("edited row kept") << false << SeRecusado::ManterEntrada;
+        QTest::newRow("new row dropped") << true << SeRecusado::Descartar;
+        QTest::newRow("edited row dropped") << false << SeRecusado::Descartar;
+    }
+
+    // A refused save shows "Erro ao ...: " with the database's text; the input
+    // stays in edit as typed and is stored by the next try, or is dropped.
+    // A stored row is read again and the cursor stays on its key.
+    void saveSequence()
+    {
+        QFETCH(bool, novo);
+        QFETCH(SeRecusado, seRecusado);
+        ScriptedResponder r;
+        Dataset ds(&conn());
+        prepara(ds);
+        QVERIFY(ds.open());
+        if (novo) {
+            QVERIFY(ds.append());
+        } else {
+            QVERIFY(ds.locate(QStringLiteral("NOME_GRUPO"), QStringLiteral("BETA")));
+            QVERIFY(ds.edit());
+        }
+        ds.setValue(QStringLiteral("NOME_GRUPO"), QStringLiteral("ALFA")); // taken
+        ds.setValue(QStringLiteral("PRAZO_GRUPO"), 77);
+
+        QVERIFY(!GravarDataset(&ds, QStringLiteral("Erro ao Salvar Grupo: "), seRecusado));
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
+        QVERIFY2(r.texts().constFirst().startsWith(QStringLiteral("Erro ao Salvar Grupo: ")) &&
+                     r.texts().constFirst().contains(QStringLiteral("Duplicate")),
+                 qPrintable(r.texts().constFirst()));
+        QCOMPARE(contar(QStringLiteral("PRAZO_GRUPO = 77")), 0);
+        if (seRecusado == SeRecusado::Descartar) {
+            QCOMPARE(ds.state(), Dataset::Browse);
+            QVERIFY(!ds.hasPendingUpdates());
+            QCOMPARE(ds.recordCount(), 4);
+            return;
+        }
+        QCOMPARE(ds.state(), Dataset::Edit);
+        QCOMPARE(ds.value(QStringLiteral("PRAZO_GRUPO")).toInt(), 77);
+
+        ds.setValue(QStringLiteral("NOME_GRUPO"), QStringLiteral("ZETA"));
+        r.clear();
+        QVERIFY(GravarDataset(&ds, QStringLiteral("Erro ao Salvar Grupo: ")));
+        QVERIFY2(r.records().isEmpty(), qPrintable(r.texts().join(u'|')));
+        QCOMPARE(ds.state(), Dataset::Browse);
+        QVERIFY(!ds.hasPendingUpdates());
+        QCOMPARE(contar(QStringLiteral("NOME_GRUPO = 'ZETA' AND PRAZO_GRUPO = 77")), 1);
+        QCOMPARE(contar(QStringLiteral("NOME_GRUPO = 'BETA'")), novo ? 1 : 0);
+        QCOMPARE(ds.recordCount(), novo ? 5 : 4);
+        QCOMPARE(ds.value(QStringLiteral("NOME_GRUPO")).toString(),
+                 QStringLiteral("ZETA")); // refreshed on its key
+        QCOMPARE(ds.recNo(), ds.recordCount() - 1);
+    }
+
+    // A refused deletion brings the row back; an accepted one is stored.
+    void deleteSequence()
+    {
+        ScriptedResponder r;
+        Dataset ds(&conn());
+        prepara(ds);
+        QVERIFY(ds.open());
+        QVERIFY(ds.locate(QStringLiteral("NOME_GRUPO"), QStringLiteral("GAMA"))); // an item refers to it
+        QVERIFY(!ExcluirRegistro(&ds, QStringLiteral("Erro ao Excluir Grupo: ")));
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
+        QVERIFY(r.texts().constFirst().startsWith(QStringLiteral("Erro ao Excluir Grupo: ")));
+        QVERIFY(!ds.hasPendingUpdates());
+        QCOMPARE(ds.recordCount(), 4);
+        QCOMPARE(contar(QStringLiteral("NOME_GRUPO = 'GAMA'")), 1);
+
+        r.clear();
+        QVERIFY(ds.locate(QStringLiteral("NOME_GRUPO"), QStringLiteral("BETA")));
+        QVERIFY(ExcluirRegistro(&ds, QStringLiteral("Erro ao Excluir Grupo: ")));
+        QVERIFY(r.records().isEmpty());
+        QCOMPARE(ds.recordCount(), 3);
+        QCOMPARE(contar(QStringLiteral("NOME_GRUPO = 'BETA'")), 0);
+    }
+};
+
+QTEST_MAIN(TestGradeDataset)
+#include "tst_gradedataset.moc"
