@@ -1,5 +1,6 @@
 #include "CriarFormularios.h"
 
+#include "ModuloAtividades.h"
 #include "ModuloCore.h"
 #include "ModuloRegistros.h"
 #include "Modulos.h"
@@ -16,6 +17,7 @@ void RegistrarModulos()
         return;
     Modulos::registrar(ModuloCore());
     Modulos::registrar(ModuloRegistros());
+    Modulos::registrar(ModuloAtividades());
     Modulos::registrar(ModulosPendentes());
 }
 

@@ -1,0 +1,344 @@
+#include "Atividades.h"
+
+#include "AreasNegocio.h"
+#include "Clock.h"
+#include "CodigoAcessoArea.h"
+#include "Connection.h"
+#include "ConsultasInventario.h"
+#include "Dataset.h"
+#include "FuncoesBase.h"
+#include "InventarioAtual.h"
+#include "OrdemExibicao.h"
+#include "Servicos.h"
+#include "ServicosInventario.h"
+#include "TextosAtividades.h"
+#include "uLogAcoes.h"
+#include "uMenuPRIVANTO.h"
+
+#include <QStringList>
+
+using ConsultasInventario::executar;
+using ConsultasInventario::primeiraLinha;
+
+namespace {
+
+void definir(QString *erro, const QString &texto)
+{
+    if (erro)
+        *erro = texto;
+}
+
+bool concluir(Transaction &tx, QString *erro)
+{
+    if (tx.commit())
+        return true;
+    definir(erro, tx.lastError());
+    return false;
+}
+
+bool vazio(const Dataset &ds, const QString &campo)
+{
+    return TextoCampo(ds.value(campo)).trimmed().isEmpty();
+}
+
+QVariant subgrupoOuNulo(const QVariant &v)
+{
+    return v.isNull() || v.toInt() <= 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toInt());
+}
+
+} // namespace
+
+QString TextoCampo(const QVariant &valor)
+{
+    if (valor.isNull())
+        return {};
+    return valor.typeId() == QMetaType::QByteArray ? QString::fromUtf8(valor.toByteArray())
+                                                   : valor.toString();
+}
+
+// ---------------------------------------------------------------- order
+
+EscopoOrdem EscopoAtividades(int idLotemap)
+{
+    return {QStringLiteral("loteprocesso"),
+            QStringLiteral("ID_PROCESSO"),
+            QStringLiteral("ID_LOTEMAP = :A"),
+            {{QStringLiteral("A"), idLotemap}}};
+}
+
+bool AtualizarOrdem(Connection &conexao, int idLotemap, QString *erro)
+{
+    return RenumerarOrdem(conexao, EscopoAtividades(idLotemap), erro);
+}
+
+bool MoverAtividade(Connection &conexao, int idProcesso, int passo, QString *erro)
+{
+    const std::optional<QVariantList> linha =
+        primeiraLinha(conexao,
+                      QStringLiteral("SELECT ID_LOTEMAP FROM loteprocesso WHERE ID_PROCESSO = :ID "
+                                     "AND ID_CONTROLADOR = :C"),
+                      {{QStringLiteral("ID"), idProcesso}, {QStringLiteral("C"), nID_Controlador}}, erro);
+    if (!linha)
+        return false;
+    if (linha->isEmpty()) {
+        definir(erro, TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
+        return false;
+    }
+    return MoverNaOrdem(conexao, EscopoAtividades(linha->at(0).toInt()), idProcesso, passo, erro);
+}
+
+// ---------------------------------------------------------------- deletion
+
+bool ExcluirAtividade(Connection &conexao, int idProcesso, QString *erro)
+{
+    if (!PodeGerirAreas(nNivel_Usuario)) {
+        definir(erro, TextosAtividades::SEM_PERMISSAO);
+        return false;
+    }
+    Transaction tx(conexao);
+    if (!tx.isActive()) {
+        definir(erro, tx.lastError());
+        return false;
+    }
+    const std::optional<QVariantList> linha =
+        primeiraLinha(conexao,
+                      QStringLiteral("SELECT TITULO_PROCESSO, ID_LOTEMAP, ID_SUBGRUPO5W2H FROM loteprocesso "
+                                     "WHERE ID_PROCESSO = :ID AND ID_CONTROLADOR = :C FOR UPDATE"),
+                      {{QStringLiteral("ID"), idProcesso}, {QStringLiteral("C"), nID_Controlador}}, erro);
+    if (!linha)
+        return false;
+    if (linha->isEmpty()) {
+        definir(erro, TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
+        return false;
+    }
+    const QString titulo = linha->at(0).toString();
+    const int area = linha->at(1).toInt();
+    const QVariant subgrupo = subgrupoOuNulo(linha->at(2));
+
+    if (executar(conexao, QStringLiteral("DELETE FROM loteprocesso WHERE ID_PROCESSO = :ID"),
+                 {{QStringLiteral("ID"), idProcesso}}, erro) != 1) {
+        if (erro && erro->isEmpty())
+            *erro = TextosAtividades::ATIVIDADE_NAO_ENCONTRADA;
+        return false;
+    }
+    // The WHY item named after the activity goes when no activity of that name
+    // remains under the subgroup and no mapping row uses it.
+    if (executar(
+            conexao,
+            QStringLiteral("DELETE I FROM item5w2h I WHERE I.ID_GRUPO5W2H = 3 AND I.ID_LICENCIADO = :LIC "
+                           "AND I.ID_SUBGRUPO5W2H <=> :S AND I.DESC_ITEM5W2H = :T "
+                           "AND NOT EXISTS (SELECT 1 FROM loteprocesso P WHERE P.ID_SUBGRUPO5W2H <=> :S "
+                           "AND P.TITULO_PROCESSO = :T) "
+                           "AND NOT EXISTS (SELECT 1 FROM mapeamentodados M "
+                           "WHERE M.ID_ITEM5W2H = I.ID_ITEM5W2H)"),
+            {{QStringLiteral("LIC"), nID_Licenciado},
+             {QStringLiteral("S"), subgrupo},
+             {QStringLiteral("T"), titulo}},
+            erro) < 0)
+        return false;
+    if (!AtualizarOrdem(conexao, area, erro) || !concluir(tx, erro))
+        return false;
+
+    RegistrarLog(LOG_EXCLUIU_ATIVIDADE, LogDetalheAreaNegocio(Inventario::rotuloAgente(), titulo));
+    if (InventarioAtual::instancia().atividade() == idProcesso)
+        InventarioAtual::instancia().definirAtividade(0);
+    return true;
+}
+
+// ---------------------------------------------------------------- new activity
+
+int ProximaOrdem(Connection &conexao, int idLotemap, QString *erro)
+{
+    const std::optional<QVariantList> linha = primeiraLinha(
+        conexao, QStringLiteral("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM loteprocesso WHERE ID_LOTEMAP = :A"),
+        {{QStringLiteral("A"), idLotemap}}, erro);
+    if (!linha || linha->isEmpty())
+        return -1;
+    return linha->at(0).toInt();
+}
+
+bool NovaAtividade(Dataset &qryAtividade, int idLotemap, QString *erro)
+{
+    Connection *c = qryAtividade.connection();
+    if (!c || !qryAtividade.isActive()) {
+        definir(erro, QStringLiteral("Sem conexão com o banco de dados"));
+        return false;
+    }
+    const std::optional<QVariantList> area =
+        primeiraLinha(*c, QStringLiteral("SELECT ID_CONTROLADOR FROM lotemapeamento WHERE ID_LOTEMAP = :A"),
+                      {{QStringLiteral("A"), idLotemap}}, erro);
+    if (!area)
+        return false;
+    if (area->isEmpty() || nID_Controlador <= 0 || area->at(0).toInt() != nID_Controlador) {
+        definir(erro, TextosAtividades::SEM_AREA);
+        return false;
+    }
+    const int gemeo = GemeoWhy(*c, idLotemap, erro);
+    const int ordem = gemeo < 0 ? -1 : ProximaOrdem(*c, idLotemap, erro);
+    if (ordem < 0)
+        return false;
+    if (qryAtividade.isEditing())
+        qryAtividade.cancel();
+    if (!qryAtividade.append()) {
+        definir(erro, qryAtividade.lastError());
+        return false;
+    }
+    const QDate hoje = Clock::today();
+    qryAtividade.setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
+    qryAtividade.setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
+    qryAtividade.setValue(QStringLiteral("ID_LOTEMAP"), idLotemap);
+    qryAtividade.setValue(QStringLiteral("ID_SUBGRUPO5W2H"), subgrupoOuNulo(gemeo));
+    qryAtividade.setValue(QStringLiteral("ID_AGENTE"), 0);
+    qryAtividade.setValue(QStringLiteral("CRI_PROCESSO"), 0);
+    qryAtividade.setValue(QStringLiteral("DTACRI_PROCESSO"), hoje);
+    qryAtividade.setValue(QStringLiteral("DTAEDI_PROCESSO"), hoje);
+    qryAtividade.setValue(QStringLiteral("DTAVAL_PROCESSO"), hoje.addDays(30));
+    qryAtividade.setValue(QStringLiteral("ORDEM"), ordem);
+    qryAtividade.setValue(QStringLiteral("RESP_PROCESSO"), TextosAtividades::GESTOR_AREA);
+    return true;
+}
+
+std::optional<FalhaAtividade> ValidarNovaAtividade(const Dataset &qryAtividade)
+{
+    if (vazio(qryAtividade, QStringLiteral("TITULO_PROCESSO")))
+        return FalhaAtividade{QStringLiteral("TITULO_PROCESSO"), TextosAtividades::NOVO_NOME_OBRIGATORIO};
+    if (vazio(qryAtividade, QStringLiteral("FINALIDADE_PROCESSO")))
+        return FalhaAtividade{QStringLiteral("FINALIDADE_PROCESSO"),
+                              TextosAtividades::NOVO_FINALIDADE_OBRIGATORIA};
+    if (vazio(qryAtividade, QStringLiteral("RESP_PROCESSO")))
+        return FalhaAtividade{QStringLiteral("RESP_PROCESSO"),
+                              TextosAtividades::NOVO_RESPONSAVEL_OBRIGATORIO};
+    const QVariant revisao = qryAtividade.value(QStringLiteral("DTAVAL_PROCESSO"));
+    const QDate data =
+        revisao.typeId() == QMetaType::QDateTime ? revisao.toDateTime().date() : revisao.toDate();
+    if (revisao.isNull() || !data.isValid())
+        return FalhaAtividade{QStringLiteral("DTAVAL_PROCESSO"), TextosAtividades::NOVO_REVISAO_OBRIGATORIA};
+    return std::nullopt;
+}
+
+std::optional<FalhaAtividade> ValidarAtividade(const Dataset &qryAtividade)
+{
+    if (vazio(qryAtividade, QStringLiteral("RESP_PROCESSO")))
+        return FalhaAtividade{QStringLiteral("RESP_PROCESSO"), TextosAtividades::RESPONSAVEL_OBRIGATORIO};
+    if (vazio(qryAtividade, QStringLiteral("TITULO_PROCESSO")))
+        return FalhaAtividade{QStringLiteral("TITULO_PROCESSO"), TextosAtividades::NOME_OBRIGATORIO};
+    if (vazio(qryAtividade, QStringLiteral("FINALIDADE_PROCESSO")))
+        return FalhaAtividade{QStringLiteral("FINALIDADE_PROCESSO"),
+                              TextosAtividades::FINALIDADE_OBRIGATORIA};
+    return std::nullopt;
+}
+
+int GravarNovaAtividade(Dataset &qryAtividade, QString *erro)
+{
+    Connection *c = qryAtividade.connection();
+    if (!c || qryAtividade.state() != Dataset::Insert) {
+        definir(erro, TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
+        return -1;
+    }
+    const int area = qryAtividade.value(QStringLiteral("ID_LOTEMAP")).toInt();
+    const int controlador = qryAtividade.value(QStringLiteral("ID_CONTROLADOR")).toInt();
+    if (controlador <= 0 || controlador != nID_Controlador) {
+        definir(erro, TextosAtividades::SEM_PERMISSAO);
+        return -1;
+    }
+
+    Transaction tx(*c);
+    if (!tx.isActive()) {
+        definir(erro, tx.lastError());
+        return -1;
+    }
+    // The area's row is locked so that two new activities never take one number.
+    const std::optional<QVariantList> dono = primeiraLinha(
+        *c, QStringLiteral("SELECT ID_CONTROLADOR FROM lotemapeamento WHERE ID_LOTEMAP = :A FOR UPDATE"),
+        {{QStringLiteral("A"), area}}, erro);
+    if (!dono)
+        return -1;
+    if (dono->isEmpty() || dono->at(0).toInt() != controlador) {
+        definir(erro, TextosAtividades::SEM_AREA);
+        return -1;
+    }
+    const int ordem = ProximaOrdem(*c, area, erro);
+    if (ordem < 0)
+        return -1;
+
+    QStringList colunas, marcas;
+    QVariantMap valores;
+    for (int i = 0; i < qryAtividade.fieldCount(); ++i) {
+        const FieldDef *def = qryAtividade.fieldDef(i);
+        const QString nome = def->name.toUpper();
+        if (def->kind != FieldDef::Data || nome == QLatin1String("ID_PROCESSO"))
+            continue;
+        QVariant v = qryAtividade.value(i);
+        if (nome == QLatin1String("ORDEM"))
+            v = ordem;
+        else if (nome == QLatin1String("ID_SUBGRUPO5W2H"))
+            v = subgrupoOuNulo(v);
+        if (v.isNull())
+            continue;
+        const QString marca = QStringLiteral("C%1").arg(i);
+        colunas << nome;
+        marcas << u':' + marca;
+        valores.insert(marca, v);
+    }
+    if (executar(*c,
+                 QStringLiteral("INSERT INTO loteprocesso (%1) VALUES (%2)")
+                     .arg(colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                 valores, erro) != 1)
+        return -1;
+    const std::optional<QVariantList> chave =
+        primeiraLinha(*c, QStringLiteral("SELECT LAST_INSERT_ID()"), {}, erro);
+    if (!chave || chave->isEmpty())
+        return -1;
+    const int id = chave->at(0).toInt();
+
+    // The WHY item: named after the activity, under the area's WHY subgroup.
+    if (executar(
+            *c,
+            QStringLiteral("INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, "
+                           "DESC_ITEM5W2H, DET_ITEM5W2H, ORDEM) VALUES (:PARAM0, 3, :PARAM2, :PARAM3, "
+                           ":PARAM4, 0)"),
+            {{QStringLiteral("PARAM0"), nID_Licenciado},
+             {QStringLiteral("PARAM2"),
+              subgrupoOuNulo(qryAtividade.value(QStringLiteral("ID_SUBGRUPO5W2H")))},
+             {QStringLiteral("PARAM3"), TextoCampo(qryAtividade.value(QStringLiteral("TITULO_PROCESSO")))},
+             {QStringLiteral("PARAM4"),
+              TextoCampo(qryAtividade.value(QStringLiteral("FINALIDADE_PROCESSO"))).toUtf8()}},
+            erro) != 1)
+        return -1;
+
+    // The catalogue's default measures, not yet checked.
+    if (executar(
+            *c,
+            QStringLiteral("INSERT INTO msprocesso (ID_LICENCIADO, ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, "
+                           "ID_MS, DET_MSPROCESSO, OK_MSPROCESSO) "
+                           "SELECT :LIC, :P, :A, :C, MS.ID_MS, MS.DET_MS, 0 FROM medidaseguranca MS "
+                           "WHERE MS.PADRAO_MS = 1 ORDER BY MS.DESC_MS, MS.ID_MS"),
+            {{QStringLiteral("LIC"), nID_Licenciado},
+             {QStringLiteral("P"), id},
+             {QStringLiteral("A"), area},
+             {QStringLiteral("C"), controlador}},
+            erro) < 0)
+        return -1;
+    if (!concluir(tx, erro))
+        return -1;
+    return id;
+}
+
+QString AcrescentarSugestao(const QString &finalidade, const QString &sugestao, int limite)
+{
+    QString texto = finalidade;
+    const QString linha = sugestao.trimmed();
+    if (!linha.isEmpty())
+        texto = texto.isEmpty() ? linha : texto + QLatin1Char('\n') + linha;
+    if (limite >= 0 && texto.size() > limite)
+        texto.truncate(limite);
+    return texto;
+}
+
+bool DireitoModulo(const QString &campo)
+{
+    Dataset *usuario = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUsuario : nullptr;
+    if (!usuario || !usuario->isActive() || usuario->fieldIndex(campo) < 0)
+        return false;
+    return usuario->value(campo).toBool();
+}

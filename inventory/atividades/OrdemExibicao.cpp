@@ -1,0 +1,148 @@
+#include "OrdemExibicao.h"
+
+#include "Connection.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVector>
+
+#include <optional>
+
+namespace {
+
+struct Linha
+{
+    QVariant id;
+    QVariant ordem;
+};
+
+void definir(QString *erro, const QString &texto)
+{
+    if (erro)
+        *erro = texto;
+}
+
+// The list in its order, locked for the transaction.
+std::optional<QVector<Linha>> lerLista(Connection &c, const EscopoOrdem &e, QString *erro)
+{
+    QSqlQuery q(c.db());
+    QString falha;
+    const QString sql = QStringLiteral("SELECT %1, ORDEM FROM %2 WHERE %3 ORDER BY ORDEM, %1 FOR UPDATE")
+                            .arg(e.chave, e.tabela, e.filtro);
+    if (!prepareWithParams(q, sql, e.params, &falha) || !q.exec()) {
+        definir(erro, falha.isEmpty() ? errorText(q.lastError()) : falha);
+        return std::nullopt;
+    }
+    QVector<Linha> linhas;
+    while (q.next())
+        linhas.append({q.value(0), q.value(1)});
+    return linhas;
+}
+
+bool gravar(Connection &c, const EscopoOrdem &e, const QVariant &id, int ordem, QString *erro)
+{
+    if (c.execOne(QStringLiteral("UPDATE %1 SET ORDEM = :ORDEM WHERE %2 = :ID").arg(e.tabela, e.chave),
+                  {{QStringLiteral("ORDEM"), ordem}, {QStringLiteral("ID"), id}}))
+        return true;
+    definir(erro, c.lastError());
+    return false;
+}
+
+int posicao(const QVector<Linha> &linhas, const QVariant &id)
+{
+    for (int i = 0; i < linhas.size(); ++i)
+        if (linhas.at(i).id.toLongLong() == id.toLongLong())
+            return i;
+    return -1;
+}
+
+// Numbers the list 1..n in place; false on a failed write.
+bool numerar(Connection &c, const EscopoOrdem &e, QVector<Linha> &linhas, QString *erro)
+{
+    for (int i = 0; i < linhas.size(); ++i) {
+        Linha &l = linhas[i];
+        if (!l.ordem.isNull() && l.ordem.toInt() == i + 1)
+            continue;
+        if (!gravar(c, e, l.id, i + 1, erro))
+            return false;
+        l.ordem = i + 1;
+    }
+    return true;
+}
+
+bool concluir(Transaction &tx, QString *erro)
+{
+    if (tx.commit())
+        return true;
+    definir(erro, tx.lastError());
+    return false;
+}
+
+bool trocar(Connection &c, const EscopoOrdem &e, QVector<Linha> &linhas, int a, int b, QString *erro)
+{
+    if (linhas.at(a).ordem.isNull() || linhas.at(b).ordem.isNull() ||
+        linhas.at(a).ordem.toInt() == linhas.at(b).ordem.toInt()) {
+        if (!numerar(c, e, linhas, erro))
+            return false;
+    }
+    const int ordemA = linhas.at(a).ordem.toInt();
+    const int ordemB = linhas.at(b).ordem.toInt();
+    return gravar(c, e, linhas.at(a).id, ordemB, erro) && gravar(c, e, linhas.at(b).id, ordemA, erro);
+}
+
+} // namespace
+
+bool TrocarOrdem(Connection &conexao, const EscopoOrdem &escopo, const QVariant &idA, const QVariant &idB,
+                 QString *erro)
+{
+    Transaction tx(conexao);
+    if (!tx.isActive()) {
+        definir(erro, tx.lastError());
+        return false;
+    }
+    std::optional<QVector<Linha>> linhas = lerLista(conexao, escopo, erro);
+    if (!linhas)
+        return false;
+    const int a = posicao(*linhas, idA);
+    const int b = posicao(*linhas, idB);
+    if (a < 0 || b < 0) {
+        definir(erro, QStringLiteral("Registro não encontrado na lista"));
+        return false;
+    }
+    if (a == b)
+        return true;
+    return trocar(conexao, escopo, *linhas, a, b, erro) && concluir(tx, erro);
+}
+
+bool MoverNaOrdem(Connection &conexao, const EscopoOrdem &escopo, const QVariant &id, int passo,
+                  QString *erro)
+{
+    Transaction tx(conexao);
+    if (!tx.isActive()) {
+        definir(erro, tx.lastError());
+        return false;
+    }
+    std::optional<QVector<Linha>> linhas = lerLista(conexao, escopo, erro);
+    if (!linhas)
+        return false;
+    const int a = posicao(*linhas, id);
+    if (a < 0) {
+        definir(erro, QStringLiteral("Registro não encontrado na lista"));
+        return false;
+    }
+    const int b = a + (passo < 0 ? -1 : 1);
+    if (b < 0 || b >= linhas->size())
+        return true;
+    return trocar(conexao, escopo, *linhas, a, b, erro) && concluir(tx, erro);
+}
+
+bool RenumerarOrdem(Connection &conexao, const EscopoOrdem &escopo, QString *erro)
+{
+    Transaction tx(conexao);
+    if (!tx.isActive()) {
+        definir(erro, tx.lastError());
+        return false;
+    }
+    std::optional<QVector<Linha>> linhas = lerLista(conexao, escopo, erro);
+    return linhas && numerar(conexao, escopo, *linhas, erro) && concluir(tx, erro);
+}

@@ -1,0 +1,190 @@
+#include "uDetalheCriarAtividade.h"
+
+#include "ui_uDetalheCriarAtividade.h"
+
+#include "Atividades.h"
+#include "ChatClient.h"
+#include "ChaveAssistente.h"
+#include "DadosAtividade.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "Janelas.h"
+#include "TextosAtividades.h"
+#include "uEditarAtividade.h"
+#include "uGridAtividade.h"
+#include "uGrupo5W2H.h"
+
+#include <QButtonGroup>
+#include <QShowEvent>
+
+TfrmDetalheCriarAtividade *frmDetalheCriarAtividade = nullptr;
+
+namespace {
+
+Dataset *qryAtividade()
+{
+    return DadosAtividade::instancia().qryAtividade;
+}
+
+} // namespace
+
+TfrmDetalheCriarAtividade::TfrmDetalheCriarAtividade(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmDetalheCriarAtividade>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDetalheCriarAtividade"));
+    setModal(true);
+
+    m_binder = new DataBinder(qryAtividade(), this);
+    m_binder->setAutoEdit(false);
+    m_binder->bind(ui->edtTITULO_PROCESSO, QStringLiteral("TITULO_PROCESSO"));
+    m_binder->bind(ui->mmoFINALIDADE_PROCESSO, QStringLiteral("FINALIDADE_PROCESSO"));
+    m_binder->bind(ui->edtRESP_PROCESSO, QStringLiteral("RESP_PROCESSO"));
+    m_binder->bind(ui->dtpDTAVAL_PROCESSO, QStringLiteral("DTAVAL_PROCESSO"));
+    auto *agente = new QButtonGroup(this);
+    agente->addButton(ui->rbAgente0, 0);
+    agente->addButton(ui->rbAgente1, 1);
+    agente->addButton(ui->rbAgente2, 2);
+    agente->addButton(ui->rbAgente3, 3);
+    m_binder->bind(agente, ui->rdgAgente, QStringLiteral("ID_AGENTE"), {0, 1, 2, 3});
+    LimitarTexto5W2H(ui->mmoFINALIDADE_PROCESSO, ui->lblContador, TextosAtividades::LIMITE_FINALIDADE);
+    // The earliest date stands for no date.
+    ui->dtpDTAVAL_PROCESSO->setMinimumDate(QDate(1900, 1, 1));
+    ui->dtpDTAVAL_PROCESSO->setSpecialValueText(QStringLiteral(" "));
+    connect(ui->dtpDTAVAL_PROCESSO, &QDateEdit::userDateChanged, this, [this](const QDate &d) {
+        Dataset *ds = qryAtividade();
+        if (d == ui->dtpDTAVAL_PROCESSO->minimumDate() && ds->isEditing())
+            ds->setValue(QStringLiteral("DTAVAL_PROCESSO"), QVariant());
+    });
+
+    OpenAIChat1 = new ChatClient(this);
+    connect(OpenAIChat1, &ChatClient::answered, this, &TfrmDetalheCriarAtividade::respostaChegou);
+    connect(OpenAIChat1, &ChatClient::failed, this, [](const QString &erro) { Dialogs::error(erro); });
+
+    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmDetalheCriarAtividade::spbSalvarClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDetalheCriarAtividade::spbVoltarClick);
+    connect(ui->spbConsultar, &QPushButton::clicked, this, &TfrmDetalheCriarAtividade::spbConsultarClick);
+    if (!frmDetalheCriarAtividade)
+        frmDetalheCriarAtividade = this;
+}
+
+TfrmDetalheCriarAtividade::~TfrmDetalheCriarAtividade()
+{
+    if (frmDetalheCriarAtividade == this)
+        frmDetalheCriarAtividade = nullptr;
+}
+
+bool TfrmDetalheCriarAtividade::consultando() const
+{
+    return OpenAIChat1->isBusy();
+}
+
+void TfrmDetalheCriarAtividade::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_criada = 0;
+    m_binder->load();
+    ui->lblContador->setText(QString::number(TextosAtividades::LIMITE_FINALIDADE -
+                                             int(ui->mmoFINALIDADE_PROCESSO->toPlainText().size())));
+    ui->edtTITULO_PROCESSO->setFocus();
+}
+
+void TfrmDetalheCriarAtividade::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    MantemNaTela(this);
+}
+
+void TfrmDetalheCriarAtividade::spbSalvarClick()
+{
+    Dataset *ds = qryAtividade();
+    if (ds->state() != Dataset::Insert)
+        return;
+    if (const std::optional<FalhaAtividade> falha = ValidarNovaAtividade(*ds)) {
+        Dialogs::warning(falha->texto);
+        if (falha->campo == QLatin1String("TITULO_PROCESSO"))
+            ui->edtTITULO_PROCESSO->setFocus();
+        else if (falha->campo == QLatin1String("FINALIDADE_PROCESSO"))
+            ui->mmoFINALIDADE_PROCESSO->setFocus();
+        else if (falha->campo == QLatin1String("RESP_PROCESSO"))
+            ui->edtRESP_PROCESSO->setFocus();
+        else
+            ui->dtpDTAVAL_PROCESSO->setFocus();
+        return;
+    }
+    QString erro;
+    const int id = GravarNovaAtividade(*ds, &erro);
+    if (id <= 0) {
+        // Nothing was stored: the row stays here to be corrected or dropped.
+        Dialogs::error(TextosAtividades::ERRO_CADASTRAR_ATIVIDADE + erro);
+        return;
+    }
+    m_criada = id;
+    ds->cancel();
+    DadosAtividade &dados = DadosAtividade::instancia();
+    const bool aberta = dados.AbrirAtividade(id);
+    accept();
+    if (frmGridAtividade) {
+        frmGridAtividade->AtualizarLista();
+        emit frmGridAtividade->atividadesAlteradas();
+    }
+    if (!aberta) {
+        Dialogs::error(TextosAtividades::ERRO_ABRIR_ATIVIDADE + dados.lastError());
+        return;
+    }
+    if (frmEditarAtividade) {
+        frmEditarAtividade->show();
+        frmEditarAtividade->raise();
+        frmEditarAtividade->EntrarEdicaoNova();
+    }
+}
+
+void TfrmDetalheCriarAtividade::spbVoltarClick()
+{
+    reject();
+}
+
+void TfrmDetalheCriarAtividade::reject()
+{
+    Dataset *ds = qryAtividade();
+    if (ds->state() == Dataset::Insert)
+        ds->cancel();
+    ds->cancelUpdates();
+    QDialog::reject();
+}
+
+void TfrmDetalheCriarAtividade::spbConsultarClick()
+{
+    const QString nome = ui->edtTITULO_PROCESSO->text();
+    if (nome.isEmpty()) {
+        Dialogs::information(TextosAtividades::ESCREVA_ARGUMENTO);
+        ui->edtTITULO_PROCESSO->setFocus();
+        return;
+    }
+    if (OpenAIChat1->isBusy())
+        return;
+    ConfigAssistente config = ConfigAssistenteOrganizacao(4000);
+    if (!config.ok()) {
+        Dialogs::error(config.erro);
+        return;
+    }
+    config.settings.temperature = 1.0;
+    config.settings.topP = 1.0;
+    config.settings.maxTokens = 4000;
+    if (m_tempoLimite > 0)
+        config.settings.timeoutMs = m_tempoLimite;
+    OpenAIChat1->setSettings(config.settings);
+    OpenAIChat1->send(TextosAtividades::PROMPT_FINALIDADE + nome);
+}
+
+void TfrmDetalheCriarAtividade::respostaChegou(const QString &texto)
+{
+    // The dialog may have been left meanwhile: the answer has nowhere to go.
+    if (!isVisible() || qryAtividade()->state() != Dataset::Insert)
+        return;
+    ui->mmoFINALIDADE_PROCESSO->setPlainText(AcrescentarSugestao(ui->mmoFINALIDADE_PROCESSO->toPlainText(),
+                                                                 texto, TextosAtividades::LIMITE_FINALIDADE));
+}

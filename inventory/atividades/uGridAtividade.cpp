@@ -1,0 +1,291 @@
+#include "uGridAtividade.h"
+
+#include "ui_uGridAtividade.h"
+
+#include "Atividades.h"
+#include "Clock.h"
+#include "Connection.h"
+#include "DadosAtividade.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "GradeDataset.h"
+#include "InventarioAtual.h"
+#include "ResumoInventario.h"
+#include "Servicos.h"
+#include "ServicosInventario.h"
+#include "TextosAtividades.h"
+#include "uDetalheCriarAtividade.h"
+#include "uEditarAtividade.h"
+#include "uFuncaoGrid.h"
+#include "uLogAcoes.h"
+#include "uOrganizarAtividades.h"
+#include "ucaptchaText.h"
+
+#include <QColor>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+
+TfrmGridAtividade *frmGridAtividade = nullptr;
+
+namespace {
+
+const QString kId = QStringLiteral("ID_PROCESSO");
+
+// STATUS coloured by its word, REVISAR red from its day on, the attention
+// counts red while above 0.
+class ModeloAtividades : public DatasetModel
+{
+public:
+    using DatasetModel::DatasetModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::ForegroundRole)
+            return DatasetModel::data(index, role);
+        Dataset *ds = dataset();
+        const int campo = fieldForColumn(index.column());
+        if (!ds || !index.isValid() || campo < 0)
+            return {};
+        const QString nome = ds->fieldDef(campo)->name.toUpper();
+        const QVariant v = ds->rowValue(index.row(), campo);
+        if (nome == QLatin1String("STATUS_MAPEAMENTO")) {
+            const QString s = v.toString();
+            if (s == QStringLiteral("Mapeado"))
+                return QColor(Qt::darkGreen);
+            if (s == QStringLiteral("Parcial"))
+                return QColor(255, 128, 128);
+            return QColor(Qt::red);
+        }
+        if (nome == QLatin1String("DTAVAL_PROCESSO")) {
+            const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+            if (v.isNull() || !d.isValid())
+                return {};
+            return d <= Clock::today() ? QColor(Qt::red) : QColor(Qt::black);
+        }
+        if (nome == QLatin1String("TOTAL_PONTOS_ATENCAO_5W2H") ||
+            nome == QLatin1String("TOTAL_PONTOS_ATENCAO_GOV"))
+            return v.toLongLong() > 0 ? QColor(Qt::red) : QColor(Qt::black);
+        return {};
+    }
+};
+
+const struct
+{
+    const char *campo;
+    const char *titulo;
+} kColunas[] = {{"ORDEM", "ORDEM"},
+                {"TITULO_PROCESSO", "ATIVIDADE"},
+                {"DTACRI_PROCESSO", "CRIAÇÃO"},
+                {"DTAEDI_PROCESSO", "EDIÇÃO"},
+                {"DTAVAL_PROCESSO", "REVISAR"},
+                {"TOTAL_PILARES_5W2H_PREVISTOS", "MAP  PREVISTOS"},
+                {"TOTAL_PILARES_5W2H_MAPEADOS", "MAP REALZADOS"},
+                {"TOTAL_PONTOS_ATENCAO_5W2H", "ATENÇÃO"},
+                {"DESC_CURTAS", "DESC CURTAS"},
+                {"TOTAL_PILARES_GOV_PREVISTOS", "GOV PREVISTAS"},
+                {"TOTAL_PILARES_GOV_MAPEADOS", "GOV MAPEADAS"},
+                {"TOTAL_PONTOS_ATENCAO_GOV", "ATENCAO GOV"},
+                {"PEND_RETANTES", "PENDÊNCIAS"},
+                {"PERCMAP", "PERC"},
+                {"STATUS_MAPEAMENTO", "STATUS"}};
+
+} // namespace
+
+TfrmGridAtividade::TfrmGridAtividade(QWidget *parent)
+    : FormDocado(parent), ui(std::make_unique<Ui::TfrmGridAtividade>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmGridAtividade"));
+    dbgAtividade = ui->dbgAtividade;
+
+    qryAtividadeGrid = new Dataset(Servicos::conexao(), this);
+    qryAtividadeGrid->setObjectName(QStringLiteral("qryAtividadeGrid"));
+    ConfigurarResumo(*qryAtividadeGrid, NivelResumo::Atividade);
+
+    QList<GradeDataset::Coluna> colunas;
+    for (const auto &c : kColunas)
+        colunas << GradeDataset::Coluna{QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), 30,
+                                        colunas.size() == 1 ? Qt::Alignment() : Qt::AlignCenter};
+    (new GradeDataset(dbgAtividade, new ModeloAtividades(qryAtividadeGrid, this)))->setColunas(colunas);
+    connect(dbgAtividade, &QTableView::doubleClicked, this, &TfrmGridAtividade::spbAbrirClick);
+
+    ui->spbDash->hide();
+    montarMenu();
+
+    connect(ui->spbNova, &QPushButton::clicked, this, &TfrmGridAtividade::spbNovaClick);
+    connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmGridAtividade::spbAbrirClick);
+    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmGridAtividade::spbExcluirClick);
+    connect(ui->spbReordenar, &QPushButton::clicked, this, &TfrmGridAtividade::spbReordenarClick);
+    connect(ui->spbRelatorios, &QPushButton::clicked, this, &TfrmGridAtividade::spbRelatoriosClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmGridAtividade::spbVoltarClick);
+
+    setDatasets({qryAtividadeGrid});
+    setGradeAjustada(dbgAtividade);
+    if (!frmGridAtividade)
+        frmGridAtividade = this;
+}
+
+TfrmGridAtividade::~TfrmGridAtividade()
+{
+    if (frmGridAtividade == this)
+        frmGridAtividade = nullptr;
+}
+
+void TfrmGridAtividade::montarMenu()
+{
+    ppRelat = new QMenu(this);
+    ppRelat->setObjectName(QStringLiteral("ppRelat"));
+    for (const char *item :
+         {"ROPA / RIPD Detalhado Conferência da Atividade",
+          "ROPA - Registro das Atividades de Tratamento Sintético da Atividade",
+          "Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Área de "
+          "Negócio",
+          "Mapeamento de Dados por Atividade de Tratamento",
+          "Atividade de Tratamento x Hipóteses de Tratamento",
+          "Atividades de Tratamento e Registro de Evidências",
+          "Atividades de Tratamento com Sugestões para o Plano de Ação",
+          "Relação dos Riscos por Atividades com Medidas de Mitigação",
+          "Relação dos Riscos por Atividades Simplificada", "Análise dos Riscos da Área de Negócio",
+          "Relatório de Tratamento de Dados Pessoais por Área de Negócio"}) {
+        // The reports belong to the reporting subsystem; each entry is wired as
+        // its report lands.
+        QAction *a = ppRelat->addAction(QString::fromUtf8(item));
+        a->setEnabled(false);
+    }
+}
+
+void TfrmGridAtividade::aoMostrar()
+{
+    m_area = InventarioAtual::instancia().area();
+    for (QPushButton *b : {ui->spbNova, ui->spbExcluir, ui->spbAbrir, ui->spbImportar, ui->spbPlano,
+                           ui->spbRelatorios, ui->spbAtividadesIA})
+        b->setEnabled(true);
+    // Level 2 neither deletes activities nor opens the area's action plan.
+    if (nNivel_Usuario == 2) {
+        ui->spbExcluir->setEnabled(false);
+        ui->spbPlano->setEnabled(false);
+    }
+    if (Servicos::conexao() && qryAtividadeGrid->connection() != Servicos::conexao())
+        qryAtividadeGrid->setConnection(Servicos::conexao());
+    const RegistroInventario area = Inventario::areaNegocio(m_area);
+    const QString titulo = area.texto(QStringLiteral("TITULO_LOTEMAP"));
+    ui->lblCabecalho->setText(TextosAtividades::CABECALHO_LISTA + titulo);
+    AtualizarLista();
+    RegistrarLog(LOG_ENTROU_LISTA_ATIVIDADES, LogDetalheAreaNegocio(Inventario::rotuloAgente(), titulo));
+    ui->spbAtividadesIA->setVisible(DireitoModulo(QStringLiteral("MOD7_USU")));
+    AutoSizeDBGrid(dbgAtividade);
+}
+
+void TfrmGridAtividade::aoFechar()
+{
+    emit fechada();
+}
+
+void TfrmGridAtividade::AtualizarLista()
+{
+    const int selecionado = idSelecionado();
+    if (!AbrirResumo(*qryAtividadeGrid, NivelResumo::Atividade, m_area)) {
+        Dialogs::error(TextosAtividades::ERRO_ABRIR_LISTA + qryAtividadeGrid->lastError());
+        return;
+    }
+    if (selecionado > 0)
+        qryAtividadeGrid->locate(kId, selecionado);
+}
+
+void TfrmGridAtividade::AtualizarOrdem()
+{
+    QString erro;
+    if (Connection *c = Servicos::conexao(); c && !::AtualizarOrdem(*c, m_area, &erro))
+        Dialogs::error(TextosAtividades::ERRO_REORDENAR + erro);
+    AtualizarLista();
+    emit atividadesAlteradas();
+}
+
+int TfrmGridAtividade::idSelecionado() const
+{
+    if (!qryAtividadeGrid->isActive() || qryAtividadeGrid->recNo() < 0)
+        return 0;
+    return qryAtividadeGrid->value(kId).toInt();
+}
+
+void TfrmGridAtividade::spbNovaClick()
+{
+    DadosAtividade &dados = DadosAtividade::instancia();
+    QString erro;
+    if (!dados.AbrirAtividade(0) || !NovaAtividade(*dados.qryAtividade, m_area, &erro)) {
+        Dialogs::error(TextosAtividades::ERRO_CADASTRAR_ATIVIDADE +
+                       (erro.isEmpty() ? dados.lastError() : erro));
+        return;
+    }
+    if (frmDetalheCriarAtividade)
+        frmDetalheCriarAtividade->exec();
+    else
+        dados.qryAtividade->cancel();
+}
+
+void TfrmGridAtividade::spbAbrirClick()
+{
+    const int id = idSelecionado();
+    if (id <= 0) {
+        Dialogs::information(TextosAtividades::SEM_ATIVIDADE);
+        return;
+    }
+    DadosAtividade &dados = DadosAtividade::instancia();
+    if (!dados.AbrirAtividade(id)) {
+        Dialogs::error(TextosAtividades::ERRO_ABRIR_ATIVIDADE + dados.lastError());
+        AtualizarLista();
+        return;
+    }
+    if (frmEditarAtividade) {
+        frmEditarAtividade->show();
+        frmEditarAtividade->raise();
+    }
+}
+
+void TfrmGridAtividade::spbExcluirClick()
+{
+    const int id = idSelecionado();
+    if (id <= 0)
+        return;
+    if (!Dialogs::question(TextosAtividades::PERGUNTA_EXCLUIR_ATIVIDADE))
+        return;
+    if (!ConfirmarCaptcha(TextosAtividades::CAPTCHA_ATIVIDADE_1, TextosAtividades::CAPTCHA_ATIVIDADE_2,
+                          TextosAtividades::CAPTCHA_ATIVIDADE_3))
+        return;
+    QString erro;
+    Connection *c = Servicos::conexao();
+    if (!c || !ExcluirAtividade(*c, id, &erro)) {
+        Dialogs::error(TextosAtividades::ERRO_EXCLUIR_ATIVIDADE + erro);
+        AtualizarLista();
+        return;
+    }
+    DadosAtividade &dados = DadosAtividade::instancia();
+    if (dados.atividade() == id)
+        dados.AbrirAtividade(0);
+    AtualizarLista();
+    emit atividadesAlteradas();
+}
+
+void TfrmGridAtividade::spbReordenarClick()
+{
+    if (frmOrganizarAtividades)
+        frmOrganizarAtividades->Mostrar(m_area);
+    AtualizarLista();
+    emit atividadesAlteradas();
+}
+
+void TfrmGridAtividade::spbRelatoriosClick()
+{
+    const int id = idSelecionado();
+    if (id > 0)
+        DadosAtividade::instancia().AbrirAtividade(id);
+    ppRelat->popup(QPoint(600, 120));
+}
+
+void TfrmGridAtividade::spbVoltarClick()
+{
+    close();
+}
