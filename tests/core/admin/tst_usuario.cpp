@@ -10,18 +10,12 @@
 #include <QToolButton>
 
 #include "Clock.h"
-#include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "Provisionamento.h"
-#include "ProvisaoTeste.h"
+#include "ProgramaTeste.h"
 #include "Senha.h"
 #include "SqlText.h"
-#include "GuiTeste.h"
 #include "TestDb.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uPermissaoAcesso.h"
 #include "uUsuario.h"
 
@@ -56,19 +50,13 @@ const QString kErroGravar = QStringLiteral("Erro ao Cadastrar Novo Agente de Tra
 
 } // namespace
 
-class TestUsuario : public QObject
+class TestUsuario : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    PedidoProvisao m_pedido;
-    int m_idCliente = 0;
     int m_idOutroCliente = 0;
-    int m_idAdmin = 0;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
 
     QString org() const { return quoteIdentifier(m_pedido.bancoOrganizacao); }
-    QString central() const { return quoteIdentifier(m_pedido.bancoCentral); }
 
     // One row as column -> value, or an empty map.
     QVariantMap linha(const QString &sql, const QVariantMap &params = {})
@@ -142,14 +130,9 @@ class TestUsuario : public QObject
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<Connection>(QStringLiteral("usuario-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.cnpjcpf = QStringLiteral("11222333000181");
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("usu"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_idCliente = r.idCliente;
-        m_idAdmin = m_server->scalar(QStringLiteral("SELECT ID_USUARIO FROM %1.usuario").arg(org())).toInt();
+        QVERIFY(provisionar(QStringLiteral("usu")));
         // A second organisation on the same central directory.
         QVERIFY(m_server->exec(QStringLiteral("INSERT INTO %1.cliente (NME_CLIENTE, CNPJCPF_CLIENTE) "
                                               "VALUES ('OUTRA', '99888777000100')")
@@ -158,31 +141,22 @@ private slots:
         QVERIFY(m_idOutroCliente != m_idCliente);
     }
 
-    void cleanupTestCase()
-    {
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
-        LimparValoresSessao();
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao);
-        Configuracao::recarregar();
-        nID_Usuario = m_idAdmin;
-        nNivel_Usuario = 0;
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
+        QVERIFY(abrirPrograma({.formularios = false, .mostrar = false}));
         QVERIFY(m_menu->AbrirBancoGestor());
         m_menu->qryCLIENTE->setSql(QStringLiteral("SELECT * FROM cliente WHERE CNPJCPF_CLIENTE = :PARAM"));
         m_menu->qryCLIENTE->setParam(QStringLiteral("PARAM"), m_pedido.cnpjcpf);
         QVERIFY(m_menu->qryCLIENTE->open());
         QCOMPARE(m_menu->qryCLIENTE->value(QStringLiteral("ID_CLIENTE")).toInt(), m_idCliente);
+        logar(0);
     }
 
     void cleanup()
     {
-        m_menu.reset();
+        restaurar();
         const QString admin = m_pedido.loginAdmin;
         QVERIFY(
             TestDb::exec(m_pedido.bancoOrganizacao,

@@ -18,24 +18,16 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "Provisionamento.h"
-#include "ProvisaoTeste.h"
+#include "ProgramaTeste.h"
 #include "SqlText.h"
-#include "TestDb.h"
 #include "uAgenteTratamento.h"
 #include "uChatAtividade.h"
 #include "uControladorAtual.h"
 #include "uDetalheAgente.h"
-#include "CriarFormularios.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uModelosTermo.h"
-#include "uRepositorio.h"
 #include "uSelecionarControlador.h"
 
 namespace {
@@ -58,39 +50,9 @@ void digita(QWidget *w, const QString &texto)
 
 } // namespace
 
-class TestAgente : public QObject
+class TestAgente : public ProgramaTeste
 {
     Q_OBJECT
-
-    std::unique_ptr<Connection> m_server;
-    std::unique_ptr<Connection> m_org;
-    std::unique_ptr<Connection> m_central;
-    PedidoProvisao m_pedido;
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<ScriptedResponder> m_r;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
-    int m_idCliente = 0;
-
-    void ambiente()
-    {
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
-        Configuracao::recarregar();
-    }
-
-    QVariant org(const QString &sql, const QVariantMap &params = {})
-    {
-        const QVariant v = m_org->scalar(sql, params);
-        if (!v.isValid() && !m_org->lastError().isEmpty())
-            qWarning("%s: %s", qPrintable(sql), qPrintable(m_org->lastError()));
-        return v;
-    }
-
-    void execOrg(const QString &sql, const QVariantMap &params = {})
-    {
-        QVERIFY2(m_org->exec(sql, params),
-                 qPrintable(m_org->lastError() + QStringLiteral(" [") + sql + u']'));
-    }
 
     int controlador(const QString &nome, const QVariantMap &extra = {})
     {
@@ -111,17 +73,6 @@ class TestAgente : public QObject
                    : org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
     }
 
-    // Audit rows written since the test began, as "ACTION|DETAIL".
-    QStringList logs()
-    {
-        QStringList out;
-        QSqlQuery q(m_org->db());
-        q.exec(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO"));
-        while (q.next())
-            out << q.value(0).toString() + u'|' + QString::fromUtf8(q.value(1).toByteArray());
-        return out;
-    }
-
     // An organisation user with a central copy; returns the organisation id.
     int usuario(const QString &login, int nivel, bool mod3)
     {
@@ -138,21 +89,6 @@ class TestAgente : public QObject
                            "NIVEL_USUARIO) VALUES (:C, 'USUARIO', :L, 2, :N)"),
             {{QStringLiteral("C"), m_idCliente}, {QStringLiteral("L"), login}, {QStringLiteral("N"), nivel}});
         return id;
-    }
-
-    // What the login leaves behind for a user: login values, the central row
-    // marked by this run and the organisation copy.
-    void logar(const QString &login, int id, int nivel)
-    {
-        nID_Usuario = id;
-        nNivel_Usuario = nivel;
-        m_menu->qryUSUCLI->setSql(QStringLiteral("SELECT * FROM usuario WHERE LOGIN_USUARIO = :PARAM0"));
-        m_menu->qryUSUCLI->setParam(QStringLiteral("PARAM0"), login);
-        QVERIFY(m_menu->qryUSUCLI->open());
-        m_menu->setMarcouSessao(true);
-        m_menu->qryUsuario->setSql(QStringLiteral("SELECT * FROM usuario WHERE LOGIN_USUARIO = :PARAM0"));
-        m_menu->qryUsuario->setParam(QStringLiteral("PARAM0"), login);
-        QVERIFY(m_menu->qryUsuario->open());
     }
 
     int statusCentral(const QString &login)
@@ -208,55 +144,26 @@ class TestAgente : public QObject
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<Connection>(QStringLiteral("agente-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("agente"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_idCliente = r.idCliente;
-        m_org = std::make_unique<Connection>(QStringLiteral("agente-org"));
-        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
-        m_central = std::make_unique<Connection>(QStringLiteral("agente-central"));
-        QVERIFY(m_central->open(TestDb::serverParams(m_pedido.bancoCentral)));
-        if (!m_idCliente)
-            m_idCliente = m_central->scalar(QStringLiteral("SELECT MIN(ID_CLIENTE) FROM cliente")).toInt();
+        QVERIFY(provisionar(QStringLiteral("agente")));
     }
 
-    void cleanupTestCase()
-    {
-        m_org.reset();
-        m_central.reset();
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
-        LimparValoresSessao();
-        nNivel_Usuario = 0; // the global administrator
-        ControladorAtual::instancia().limpar();
-        ambiente();
         execOrg(QStringLiteral("DELETE FROM controlador"));
         execOrg(QStringLiteral("DELETE FROM logacesso"));
         execOrg(QStringLiteral("DELETE FROM usuario WHERE NIVEL_USUARIO > 0"));
         QVERIFY(m_central->exec(QStringLiteral("DELETE FROM usuario WHERE NIVEL_USUARIO > 0")));
-        m_r = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
-        CriarFormularios(m_menu.get());
-        m_menu->show();
-        m_menu->pnlLateral->show();
+        QVERIFY(abrirPrograma({.menuLateral = true}));
+        logar(0); // the global administrator
         QVERIFY(frmAgenteTratamento && frmDetalheAgente && frmSelecionarControlador);
         QCOMPARE(Formularios::form(QStringLiteral("frmAgenteTratamento")), frmAgenteTratamento);
         QCOMPARE(frmAgenteTratamento->window(), static_cast<QWidget *>(m_menu.get())); // docked
-        m_r->clear();
     }
 
-    void cleanup()
-    {
-        m_menu.reset();
-        m_r.reset();
-    }
+    void cleanup() { restaurar(); }
 
     // ---------------------------------------------------------------- the detail window
 
