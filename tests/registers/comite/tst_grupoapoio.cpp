@@ -17,25 +17,17 @@
 #include <QToolButton>
 
 #include "Clock.h"
-#include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "GuiTeste.h"
-#include "ProvisaoTeste.h"
+#include "ProgramaTeste.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
-#include "TestDb.h"
 #include "uAgendaApoio.h"
 #include "uControladorAtual.h"
-#include "CriarFormularios.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uGrupoApoio.h"
-#include "uMenuPRIVANTO.h"
 #include "uRelComite.h"
 #include "uRelTermoDPO.h"
-#include "uRepositorio.h"
 
 namespace {
 
@@ -58,30 +50,13 @@ void digita(QWidget *w, const QString &texto)
 
 } // namespace
 
-class TestGrupoApoio : public QObject
+class TestGrupoApoio : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    std::unique_ptr<Connection> m_org;
-    PedidoProvisao m_pedido;
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<ScriptedResponder> m_r;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
     int m_ctl = 0;
     int m_outro = 0;
     std::shared_ptr<ReportDocument> m_doc;
-
-    void execOrg(const QString &sql, const QVariantMap &params = {})
-    {
-        QVERIFY2(m_org->exec(sql, params), qPrintable(m_org->lastError() + QStringLiteral(" [") + sql + u']'));
-    }
-
-    QVariant org(const QString &sql, const QVariantMap &params = {})
-    {
-        return m_org->scalar(sql, params);
-    }
 
     int controlador(const QString &nome)
     {
@@ -115,16 +90,6 @@ class TestGrupoApoio : public QObject
         q.exec();
         while (q.next())
             out << q.value(0).toString() + u':' + q.value(1).toString();
-        return out;
-    }
-
-    QStringList logs()
-    {
-        QStringList out;
-        QSqlQuery q(m_org->db());
-        q.exec(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO"));
-        while (q.next())
-            out << q.value(0).toString() + u'|' + QString::fromUtf8(q.value(1).toByteArray());
         return out;
     }
 
@@ -166,58 +131,36 @@ class TestGrupoApoio : public QObject
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<Connection>(QStringLiteral("ga-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("grupoapoio"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_org = std::make_unique<Connection>(QStringLiteral("ga-org"));
-        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
-        ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> d) { m_doc = std::move(d); });
+        QVERIFY(provisionar(QStringLiteral("grupoapoio")));
     }
 
-    void cleanupTestCase()
-    {
-        ReportPreview::setShowHook({});
-        m_org.reset();
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
-        LimparValoresSessao();
-        ControladorAtual::instancia().limpar();
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
-        Configuracao::recarregar();
         execOrg(QStringLiteral("DROP TRIGGER IF EXISTS trg_recusa"));
         execOrg(QStringLiteral("DELETE FROM planoacaoinventario"));
         execOrg(QStringLiteral("DELETE FROM itemdiagnostico"));
         execOrg(QStringLiteral("DELETE FROM controlador"));
         execOrg(QStringLiteral("DELETE FROM logacesso"));
-        m_r = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
-        CriarFormularios(m_menu.get());
-        m_menu->show();
-        m_menu->pnlLateral->show();
+        QVERIFY(abrirPrograma({.menuLateral = true}));
         QVERIFY(frmGrupoApoio);
         QCOMPARE(frmGrupoApoio->window(), static_cast<QWidget *>(m_menu.get())); // docked
-        nNivel_Usuario = 0;
-        nID_Usuario = 1;
+        logar(0);
         m_ctl = controlador(QStringLiteral("CONTROLADOR UM"));
         m_outro = controlador(QStringLiteral("CONTROLADOR DOIS"));
-        QVERIFY(AbrirControlador(m_ctl, true));
-        QCOMPARE(nID_Controlador, m_ctl);
+        QVERIFY(abrirAreaTrabalho(m_ctl));
         m_doc.reset();
+        ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> d) { m_doc = std::move(d); });
         m_r->clear();
     }
 
     void cleanup()
     {
-        QCOMPARE(m_r->unexpected(), 0);
-        m_menu.reset();
-        m_r.reset();
+        const int inesperados = m_r->unexpected();
+        restaurar();
+        QCOMPARE(inesperados, 0);
     }
 
     // ---------------------------------------------------------------- showing and closing

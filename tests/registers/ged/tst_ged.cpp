@@ -18,22 +18,13 @@
 #include <QUrl>
 
 #include "Clock.h"
-#include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "GuiTeste.h"
-#include "ProvisaoTeste.h"
-#include "Provisionamento.h"
-#include "TestDb.h"
+#include "ProgramaTeste.h"
 #include "uControladorAtual.h"
-#include "CriarFormularios.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uGED.h"
 #include "uManutencaoGED.h"
-#include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
 
 namespace {
 const QDate kHoje(2026, 3, 10);
@@ -42,32 +33,15 @@ const QString kExclusao = QStringLiteral(
     "lançamentos vinculados");
 } // namespace
 
-class TestGED : public QObject
+class TestGED : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    std::unique_ptr<Connection> m_org;
-    PedidoProvisao m_pedido;
-    QTemporaryDir m_runtime;
     QTemporaryDir m_arquivos;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<ScriptedResponder> m_r;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
     int m_ctrl = 0;
     int m_outro = 0;
     QDate m_hoje = kHoje;
     QList<QUrl> m_abertos;
-
-    QVariant org(const QString &sql, const QVariantMap &params = {})
-    {
-        return m_org->scalar(sql, params);
-    }
-
-    void execOrg(const QString &sql, const QVariantMap &params = {})
-    {
-        QVERIFY2(m_org->exec(sql, params), qPrintable(m_org->lastError() + QStringLiteral(" [") + sql + u']'));
-    }
 
     int controlador(const QString &nome)
     {
@@ -92,16 +66,6 @@ class TestGED : public QObject
                      {QStringLiteral("A"), anexo.isEmpty() ? QVariant() : QVariant(anexo)},
                      {QStringLiteral("M"), anexo.isEmpty() ? QVariant() : QVariant(QStringLiteral("X"))}});
         return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
-
-    QStringList logs()
-    {
-        QStringList out;
-        QSqlQuery q(m_org->db());
-        q.exec(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO"));
-        while (q.next())
-            out << q.value(0).toString() + u'|' + QString::fromUtf8(q.value(1).toByteArray());
-        return out;
     }
 
     TfrmGED *abre()
@@ -158,64 +122,42 @@ class TestGED : public QObject
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<Connection>(QStringLiteral("ged-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("ged"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_org = std::make_unique<Connection>(QStringLiteral("ged-org"));
-        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
-        Clock::setNow([this] { return QDateTime(m_hoje, QTime(12, 0)); });
-        SetUrlOpener([this](const QUrl &u) {
-            m_abertos << u;
-            return true;
-        });
+        QVERIFY(provisionar(QStringLiteral("ged")));
     }
 
-    void cleanupTestCase()
-    {
-        Clock::setNow({});
-        SetUrlOpener({});
-        m_org.reset();
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
-        LimparValoresSessao();
-        ControladorAtual::instancia().limpar();
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
-        Configuracao::recarregar();
         execOrg(QStringLiteral("DELETE FROM ged"));
         execOrg(QStringLiteral("DELETE FROM tpged WHERE ID_TPGED > 8"));
         execOrg(QStringLiteral("DELETE FROM controlador"));
         execOrg(QStringLiteral("DELETE FROM logacesso"));
         m_hoje = kHoje;
         m_abertos.clear();
-        m_r = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
-        CriarFormularios(m_menu.get());
-        m_menu->show();
-        m_menu->pnlLateral->show();
+        Clock::setNow([this] { return QDateTime(m_hoje, QTime(12, 0)); });
+        SetUrlOpener([this](const QUrl &u) {
+            m_abertos << u;
+            return true;
+        });
+        QVERIFY(abrirPrograma({.menuLateral = true}));
         QVERIFY(frmGED && frmManutencaoGED);
         QCOMPARE(Formularios::form(QStringLiteral("frmGED")), static_cast<QWidget *>(frmGED));
         QCOMPARE(frmGED->window(), static_cast<QWidget *>(m_menu.get())); // docked
         m_ctrl = controlador(QStringLiteral("ALFA"));
         m_outro = controlador(QStringLiteral("BETA"));
-        nID_Usuario = 1;
-        nNivel_Usuario = 0;
-        QVERIFY(AbrirControlador(m_ctrl, true));
+        logar(0);
+        QVERIFY(abrirAreaTrabalho(m_ctrl));
         execOrg(QStringLiteral("DELETE FROM logacesso"));
         m_r->clear();
     }
 
     void cleanup()
     {
-        QCOMPARE(m_r->unexpected(), 0);
-        m_menu.reset();
-        m_r.reset();
+        const int inesperados = m_r->unexpected();
+        restaurar();
+        QCOMPARE(inesperados, 0);
     }
 
     // ---------------------------------------------------------------- the register
