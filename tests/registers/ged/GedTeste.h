@@ -67,20 +67,21 @@ protected:
     }
 
     // A stored document; tipo 0 leaves the type empty.
-    int documento(int ctrl, const QString &titulo, int tipo, const QString &vis, const QDate &expira, int status,
-                  const QString &anexo = {})
+    int documento(int ctrl, const QString &titulo, int tipo, const QString &vis, const QDate &expira,
+                  int status, const QString &anexo = {})
     {
-        m_org->exec(QStringLiteral("INSERT INTO ged (ID_CONTROLADOR, ID_LICENCIADO, NRO_GED, TIT_GED, ID_TPGED, "
-                                   "VISIBILIDADE_GED, DTAEXP_GED, STATUS_GED, LOCALELETRONICO_GED, MD5_GED) VALUES "
-                                   "(:C, 1, '1', :T, :TP, :V, :E, :S, :A, :M)"),
-                    {{QStringLiteral("C"), ctrl},
-                     {QStringLiteral("T"), titulo},
-                     {QStringLiteral("TP"), tipo ? QVariant(tipo) : QVariant()},
-                     {QStringLiteral("V"), vis},
-                     {QStringLiteral("E"), expira},
-                     {QStringLiteral("S"), status},
-                     {QStringLiteral("A"), anexo.isEmpty() ? QVariant() : QVariant(anexo)},
-                     {QStringLiteral("M"), anexo.isEmpty() ? QVariant() : QVariant(QStringLiteral("X"))}});
+        m_org->exec(
+            QStringLiteral("INSERT INTO ged (ID_CONTROLADOR, ID_LICENCIADO, NRO_GED, TIT_GED, ID_TPGED, "
+                           "VISIBILIDADE_GED, DTAEXP_GED, STATUS_GED, LOCALELETRONICO_GED, MD5_GED) VALUES "
+                           "(:C, 1, '1', :T, :TP, :V, :E, :S, :A, :M)"),
+            {{QStringLiteral("C"), ctrl},
+             {QStringLiteral("T"), titulo},
+             {QStringLiteral("TP"), tipo ? QVariant(tipo) : QVariant()},
+             {QStringLiteral("V"), vis},
+             {QStringLiteral("E"), expira},
+             {QStringLiteral("S"), status},
+             {QStringLiteral("A"), anexo.isEmpty() ? QVariant() : QVariant(anexo)},
+             {QStringLiteral("M"), anexo.isEmpty() ? QVariant() : QVariant(QStringLiteral("X"))}});
         return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
     }
 
@@ -108,10 +109,7 @@ protected:
         return out;
     }
 
-    bool localiza(const QString &titulo)
-    {
-        return frmGED->qryGED->locate(QStringLiteral("TIT_GED"), titulo);
-    }
+    bool localiza(const QString &titulo) { return frmGED->qryGED->locate(QStringLiteral("TIT_GED"), titulo); }
 
     QString arquivo(const QString &nome, const QByteArray &conteudo)
     {

@@ -37,6 +37,7 @@
 
 #include "Connection.h"
 #include "Dialogs.h"
+#include "FuncoesBase.h"
 #include "GuiTeste.h"
 #include "Provisionamento.h"
 #include "uMenuPRIVANTO.h"
