@@ -9,19 +9,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "Provisionamento.h"
-#include "ProvisaoTeste.h"
+#include "ProgramaTeste.h"
 #include "SqlText.h"
-#include "GuiTeste.h"
 #include "TestDb.h"
 #include "uConfiguracao.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 
 namespace {
 
@@ -30,13 +24,10 @@ const char *const kSwitches[] = {"BL_PLANO", "MS_PLANO",  "RP_PLANO", "TER_PLANO
 
 } // namespace
 
-class TestConfiguracao : public QObject
+class TestConfiguracao : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    PedidoProvisao m_pedido;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
     QTemporaryDir m_bkp, m_atv;
 
     // The stored settings row as column -> value.
@@ -56,36 +47,25 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_bkp.isValid() && m_atv.isValid());
-        m_server = std::make_unique<Connection>(QStringLiteral("config-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("cfg"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
+        QVERIFY(provisionar(QStringLiteral("cfg")));
     }
 
-    void cleanupTestCase()
-    {
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
-        LimparValoresSessao();
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao);
-        Configuracao::recarregar();
         QVERIFY(TestDb::exec(
             m_pedido.bancoOrganizacao,
             {QStringLiteral("ALTER TABLE configwmq DROP CONSTRAINT IF EXISTS CK_TESTE"),
              QStringLiteral("UPDATE configwmq SET PASTA_BKP = '/antes/bkp', PASTA_ATV = NULL, "
                             "BL_PLANO = 0, MS_PLANO = 1, RP_PLANO = 0, TER_PLANO = 0, TG_PLANO = 0, "
                             "COM_PLANO = 0, AC_PLANO = 0")}));
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
+        QVERIFY(abrirPrograma({.formularios = false, .mostrar = false}));
         QVERIFY(m_menu->qryConfig->open());
     }
 
-    void cleanup() { m_menu.reset(); }
+    void cleanup() { restaurar(); }
 
     void foldersAndSwitchesAreSaved()
     {

@@ -1,122 +1,25 @@
-// The users window, its mirror into the central logins, and the grant window.
+// The users window and its mirror into the central logins.
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
-#include <QToolButton>
 
 #include "Clock.h"
-#include "Configuracao.h"
-#include "Connection.h"
-#include "Dataset.h"
-#include "Dialogs.h"
-#include "Provisionamento.h"
-#include "ProvisaoTeste.h"
 #include "Senha.h"
-#include "SqlText.h"
-#include "GuiTeste.h"
-#include "TestDb.h"
+#include "UsuarioTeste.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
-#include "uPermissaoAcesso.h"
-#include "uUsuario.h"
 
 namespace {
-
-// Replaces whatever the field holds with the text, as typing over a selection does.
-void digita(QWidget *form, const char *nome, const QString &texto)
-{
-    auto *e = w<QLineEdit>(form, nome);
-    e->setFocus();
-    e->selectAll();
-    if (texto.isEmpty())
-        QTest::keyClick(e, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(e, texto);
-}
-
-// Clicks the grid row whose first column shows the text.
-bool clicaLinha(QTableView *grade, const QString &texto)
-{
-    for (int r = 0; r < grade->model()->rowCount(); ++r) {
-        const QModelIndex i = grade->model()->index(r, 0);
-        if (i.data().toString() == texto) {
-            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(i).center());
-            return true;
-        }
-    }
-    return false;
-}
 
 const QString kErroGravar = QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ");
 
 } // namespace
 
-class TestUsuario : public QObject
+class TestUsuario : public UsuarioTeste
 {
     Q_OBJECT
-
-    std::unique_ptr<Connection> m_server;
-    PedidoProvisao m_pedido;
-    int m_idCliente = 0;
-    int m_idOutroCliente = 0;
-    int m_idAdmin = 0;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
-
-    QString org() const { return quoteIdentifier(m_pedido.bancoOrganizacao); }
-    QString central() const { return quoteIdentifier(m_pedido.bancoCentral); }
-
-    // One row as column -> value, or an empty map.
-    QVariantMap linha(const QString &sql, const QVariantMap &params = {})
-    {
-        Dataset ds(m_server.get());
-        ds.setSql(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            ds.setParam(it.key(), it.value());
-        QVariantMap m;
-        if (!ds.open() || ds.isEmpty())
-            return m;
-        for (const QString &f : ds.fieldNames())
-            m.insert(f, ds.value(f));
-        return m;
-    }
-    QVariantMap usuarioOrg(const QString &login)
-    {
-        return linha(QStringLiteral("SELECT * FROM %1.usuario WHERE LOGIN_USUARIO = :L").arg(org()),
-                     {{QStringLiteral("L"), login}});
-    }
-    QVariantMap usuarioCentral(const QString &login, int cliente)
-    {
-        return linha(QStringLiteral("SELECT * FROM %1.usuario WHERE LOGIN_USUARIO = :L AND ID_CLIENTE = :C")
-                         .arg(central()),
-                     {{QStringLiteral("L"), login}, {QStringLiteral("C"), cliente}});
-    }
-    int conta(const QString &sql) { return m_server->scalar(sql).toInt(); }
-
-    // A user written straight into both databases (no hash needed).
-    int insereUsuario(const QString &nome, const QString &login, int nivel = 2)
-    {
-        m_server->exec(
-            QStringLiteral("INSERT INTO %1.usuario (ID_LICENCIADO, NOME_USUARIO, LOGIN_USUARIO, "
-                           "EMAIL_USUARIO, PSW_USUARIO, STATUS_USUARIO, NIVEL_USUARIO) "
-                           "VALUES (1, :N, :L, :L, 'h', 0, :V)")
-                .arg(org()),
-            {{QStringLiteral("N"), nome}, {QStringLiteral("L"), login}, {QStringLiteral("V"), nivel}});
-        const int id = m_server->scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-        m_server->exec(QStringLiteral("INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, "
-                                      "EMAIL_USUARIO, PSW_USUARIO, STATUS_USUARIO, NIVEL_USUARIO) "
-                                      "VALUES (:C, :N, :L, :L, 'h', 0, :V)")
-                           .arg(central()),
-                       {{QStringLiteral("C"), m_idCliente},
-                        {QStringLiteral("N"), nome},
-                        {QStringLiteral("L"), login},
-                        {QStringLiteral("V"), nivel}});
-        return id;
-    }
 
     // Fills the detail page of a new user and saves.
     void novoUsuario(TfrmUsuario &frm, const QString &nome, const QString &email, const QString &senha,
@@ -133,70 +36,14 @@ class TestUsuario : public QObject
         clica(&frm, "spbGravar");
     }
 
-    void seleciona(TfrmUsuario &frm, const QString &nome)
-    {
-        digita(&frm, "edtPesquisa", nome);
-        QCOMPARE(frm.qryUsuario->value(QStringLiteral("NOME_USUARIO")).toString(), nome);
-    }
-
 private slots:
-    void initTestCase()
-    {
-        m_server = std::make_unique<Connection>(QStringLiteral("usuario-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
-        m_pedido.cnpjcpf = QStringLiteral("11222333000181");
-        m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("usu"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_idCliente = r.idCliente;
-        m_idAdmin = m_server->scalar(QStringLiteral("SELECT ID_USUARIO FROM %1.usuario").arg(org())).toInt();
-        // A second organisation on the same central directory.
-        QVERIFY(m_server->exec(QStringLiteral("INSERT INTO %1.cliente (NME_CLIENTE, CNPJCPF_CLIENTE) "
-                                              "VALUES ('OUTRA', '99888777000100')")
-                                   .arg(central())));
-        m_idOutroCliente = m_server->scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-        QVERIFY(m_idOutroCliente != m_idCliente);
-    }
+    void initTestCase() { provisionarUsuarios(); }
 
-    void cleanupTestCase()
-    {
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
-    void init()
-    {
-        LimparValoresSessao();
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao);
-        Configuracao::recarregar();
-        nID_Usuario = m_idAdmin;
-        nNivel_Usuario = 0;
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
-        QVERIFY(m_menu->AbrirBancoGestor());
-        m_menu->qryCLIENTE->setSql(QStringLiteral("SELECT * FROM cliente WHERE CNPJCPF_CLIENTE = :PARAM"));
-        m_menu->qryCLIENTE->setParam(QStringLiteral("PARAM"), m_pedido.cnpjcpf);
-        QVERIFY(m_menu->qryCLIENTE->open());
-        QCOMPARE(m_menu->qryCLIENTE->value(QStringLiteral("ID_CLIENTE")).toInt(), m_idCliente);
-    }
+    void init() { abrirProgramaUsuarios(); }
 
-    void cleanup()
-    {
-        Clock::setNow({});
-        m_menu.reset();
-        const QString admin = m_pedido.loginAdmin;
-        QVERIFY(
-            TestDb::exec(m_pedido.bancoOrganizacao,
-                         {QStringLiteral("ALTER TABLE usuario DROP CONSTRAINT IF EXISTS CK_TESTE"),
-                          QStringLiteral("DELETE FROM backup"), QStringLiteral("DELETE FROM usucontrolador"),
-                          QStringLiteral("DELETE FROM controlador"),
-                          QStringLiteral("DELETE FROM usuario WHERE ID_USUARIO <> %1").arg(m_idAdmin)}));
-        QVERIFY(TestDb::exec(
-            m_pedido.bancoCentral,
-            {QStringLiteral("DELETE FROM usuario WHERE LOGIN_USUARIO <> '%1' OR ID_CLIENTE <> %2")
-                 .arg(admin)
-                 .arg(m_idCliente)}));
-    }
+    void cleanup() { restaurarUsuarios(); }
 
     void newUserGetsBothRowsWithOneHash()
     {
@@ -541,86 +388,6 @@ private slots:
                  qPrintable(erro));
         QCOMPARE(usuarioOrg(QStringLiteral("gil@org.test")).value(QStringLiteral("NOME_USUARIO")).toString(),
                  QStringLiteral("GIL S"));
-    }
-
-    void grantsTwoControllersAndRemovesOne()
-    {
-        const int id = insereUsuario(QStringLiteral("ELISA"), QStringLiteral("elisa@org.test"));
-        insereUsuario(QStringLiteral("FABIO"), QStringLiteral("fabio@org.test"));
-        QVERIFY(
-            TestDb::exec(m_pedido.bancoOrganizacao,
-                         {QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR) VALUES "
-                                         "(1, 'ALFA'), (1, 'BETA'), (1, 'GAMA')")}));
-        // Another screen's list of controllers, standing on its second row.
-        Dataset outra(m_menu->fdConn);
-        outra.setSql(QStringLiteral("SELECT * FROM controlador ORDER BY NME_CONTROLADOR"));
-        QVERIFY(outra.open());
-        QVERIFY(outra.moveTo(1));
-
-        ScriptedResponder r;
-        TfrmUsuario frm(m_menu.get());
-        TfrmPermissaoAcesso perm(m_menu.get());
-        frm.show();
-        seleciona(frm, QStringLiteral("ELISA"));
-
-        // "Permissão" opens the window modally for the selected user
-        bool aberta = false;
-        QTimer::singleShot(0, &perm, [&] {
-            aberta = perm.isVisible() && perm.isModal() && perm.usuario() == id;
-            clica(&perm, "Button1");
-        });
-        clica(&frm, "spbPermissao");
-        QVERIFY(aberta);
-        QVERIFY(!perm.isVisible());
-
-        perm.show();
-        auto *agentes = w<QTableView>(&perm, "dbgAgente");
-        auto *permitidos = w<QTableView>(&perm, "dbgPermissao");
-        QCOMPARE(agentes->model()->rowCount(), 3);
-        QCOMPARE(agentes->model()->headerData(0, Qt::Horizontal).toString(),
-                 QStringLiteral("AGENTE DE TRATAMENTO"));
-        QCOMPARE(permitidos->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("PERMISSÃO"));
-        QVERIFY(clicaLinha(agentes, QStringLiteral("GAMA")));
-        clica(&perm, "SpeedButton2");
-        QVERIFY(clicaLinha(agentes, QStringLiteral("ALFA")));
-        clica(&perm, "SpeedButton2");
-        // the same controller again adds nothing
-        clica(&perm, "SpeedButton2");
-        QCOMPARE(r.texts(), QStringList{QStringLiteral(
-                                "ATENÇÃO! \rEste Agente de Tratamento já está permitido para o usuário")});
-        auto concedidos = [&] {
-            QStringList nomes;
-            Dataset ds(m_server.get());
-            ds.setSql(QStringLiteral(
-                          "SELECT C.NME_CONTROLADOR, UC.ID_LICENCIADO FROM %1.usucontrolador UC JOIN "
-                          "%1.controlador C ON C.ID_CONTROLADOR = UC.ID_CONTROLADOR WHERE UC.ID_USUARIO = "
-                          ":U ORDER BY C.NME_CONTROLADOR")
-                          .arg(org()));
-            ds.setParam(QStringLiteral("U"), id);
-            if (ds.open())
-                for (; !ds.eof(); ds.next())
-                    nomes << ds.value(QStringLiteral("NME_CONTROLADOR")).toString() +
-                                 QStringLiteral("/%1").arg(ds.value(QStringLiteral("ID_LICENCIADO")).toInt());
-            return nomes;
-        };
-        QCOMPARE(concedidos(), (QStringList{QStringLiteral("ALFA/1"), QStringLiteral("GAMA/1")}));
-        QCOMPARE(permitidos->model()->rowCount(), 2);
-
-        QVERIFY(clicaLinha(permitidos, QStringLiteral("ALFA")));
-        clica(&perm, "SpeedButton1");
-        QCOMPARE(concedidos(), QStringList{QStringLiteral("GAMA/1")});
-        QCOMPARE(permitidos->model()->rowCount(), 1);
-        QCOMPARE(permitidos->model()->index(0, 0).data().toString(), QStringLiteral("GAMA"));
-        clica(&perm, "Button1");
-
-        // nobody else's cursor moved
-        QCOMPARE(outra.recNo(), 1);
-        QCOMPARE(outra.value(QStringLiteral("NME_CONTROLADOR")).toString(), QStringLiteral("BETA"));
-        QCOMPARE(frm.qryUsuario->value(QStringLiteral("NOME_USUARIO")).toString(), QStringLiteral("ELISA"));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1.usucontrolador WHERE ID_USUARIO <> %2")
-                           .arg(org())
-                           .arg(id)),
-                 0);
     }
 };
 

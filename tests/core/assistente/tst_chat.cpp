@@ -17,20 +17,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ChatPeer.h"
 #include "ChaveAssistente.h"
-#include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "Provisionamento.h"
+#include "ProgramaTeste.h"
 #include "Sigilo.h"
 #include "SqlText.h"
-#include "ChatPeer.h"
 #include "TestDb.h"
 #include "uChatAtividade.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
 
 namespace {
 const QByteArray ChaveSigilo = "sigilo-da-instalacao-de-teste";
@@ -38,16 +33,10 @@ const QString ChaveApi = QStringLiteral("sk-teste-0123456789");
 const QString Modelo = QStringLiteral("modelo-teste");
 } // namespace
 
-class TestChat : public QObject
+class TestChat : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    QString m_central, m_org;
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<ScriptedResponder> m_respostas;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
     QString m_url;
 
     // --- the peer's records, one JSON file per request
@@ -70,11 +59,11 @@ class TestChat : public QObject
         QVERIFY2(m_server->exec(
                      QStringLiteral("UPDATE %1.cliente SET CHAVEAPI_CLIENTE = :K, BASEURLAPI_CLIENTE = :U, "
                                     "MODELOAPI_CLIENTE = :M WHERE NMEBANCO_CLIENTE = :B")
-                         .arg(quoteIdentifier(m_central)),
+                         .arg(central()),
                      {{QStringLiteral("K"), chave},
                       {QStringLiteral("U"), endereco},
                       {QStringLiteral("M"), Modelo},
-                      {QStringLiteral("B"), m_org}}),
+                      {QStringLiteral("B"), m_pedido.bancoOrganizacao}}),
                  qPrintable(m_server->lastError()));
         QVERIFY(m_menu->qryCLIENTE->refresh());
     }
@@ -93,31 +82,11 @@ private slots:
     {
         m_url = qEnvironmentVariable("PRIVANTO_TEST_CHAT_URL");
         QVERIFY2(!m_url.isEmpty(), "the chat peer is not running (use scripts/test-services)");
-        m_server = std::make_unique<Connection>(QStringLiteral("chat-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
-        const QString base = TestDb::createDatabase(QStringLiteral("chat"));
-        TestDb::dropDatabase(base);
-        m_central = base + QStringLiteral("_c");
-        m_org = base + QStringLiteral("_o");
-        PedidoProvisao p;
-        p.bancoCentral = m_central;
-        p.bancoOrganizacao = m_org;
-        p.senhaAdmin = QStringLiteral("admin");
-        const ResultadoProvisao r = Provisionar(*m_server, p);
-        QVERIFY2(r.ok, qPrintable(r.erro));
-
-        TestDb::apontarPrograma(m_central, m_org, m_runtime.path());
+        m_pedido.senhaAdmin = QStringLiteral("admin");
+        QVERIFY(provisionar(QStringLiteral("chat")));
         qputenv("PRIVANTO_SEAL_KEY", ChaveSigilo);
-        Configuracao::recarregar();
-
-        m_respostas = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        m_menu->show();
-        m_menu->edtusuario->setText(QStringLiteral("admin@privanto.local"));
-        m_menu->pnlProximo->click();
-        m_menu->mskSenha->setText(QStringLiteral("admin"));
-        m_menu->spbEntrar->click();
-        QVERIFY2(m_menu->logado(), qPrintable(m_respostas->texts().join(QLatin1Char('\n'))));
+        QVERIFY(abrirPrograma({.formularios = false}));
+        QVERIFY(entrarPeloPainel());
         new TfrmChatAtividade(m_menu.get()); // the program's one instance
         QCOMPARE(frmChatAtividade->parent(), m_menu.get());
     }
@@ -126,7 +95,7 @@ private slots:
     {
         conta(Sigilo::seal(ChaveApi, ChaveSigilo), m_url);
         janela()->setTempoLimite(0);
-        m_respostas->clear();
+        m_r->clear();
     }
 
     void cleanup()
@@ -138,14 +107,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (m_menu) {
-            m_respostas->answerYes();
-            m_menu->close();
-            m_menu.reset();
-        }
-        m_respostas.reset();
-        TestDb::dropDatabase(m_central);
-        TestDb::dropDatabase(m_org);
+        fecharPrograma();
+        descartar();
     }
 
     void requestCarriesTheAccountsSettingsAndShowsTheCleanAnswer_data()
@@ -204,7 +167,7 @@ private slots:
         QCOMPARE(b.value(QStringLiteral("max_tokens")).toInt(), esperado);
         QCOMPARE(b.value(QStringLiteral("stream")), QJsonValue(false));
         QCOMPARE(b.value(QStringLiteral("user")).toString(), QStringLiteral("PRIVANTO"));
-        QVERIFY(m_respostas->texts().isEmpty());
+        QVERIFY(m_r->texts().isEmpty());
     }
 
     void failureAndStallEndWithAMessageInAUsableWindow_data()
@@ -231,7 +194,7 @@ private slots:
         QVERIFY(!janela()->requisicaoEmAndamento());
         QVERIFY(
             !janela()->mmAtv->toPlainText().contains(ChaveApi)); // the service's echo of the key is masked
-        QVERIFY(m_respostas->texts().isEmpty());
+        QVERIFY(m_r->texts().isEmpty());
         // the window carries on: another prompt is answered, and "Voltar" closes it
         AbrirChat(QStringLiteral("#RESPOSTA:depois"));
         esperaRecebida();
@@ -329,8 +292,9 @@ private slots:
             const ConnectionParams sp = TestDb::serverParams();
             p.start(admin, QStringList{QStringLiteral("--host"), sp.host, QStringLiteral("--port"),
                                        QString::number(sp.port), QStringLiteral("--user"), sp.user,
-                                       QStringLiteral("--central"), m_central, QStringLiteral("--org-db"),
-                                       m_org, QStringLiteral("--assistant-key-file"), arqChave} +
+                                       QStringLiteral("--central"), m_pedido.bancoCentral,
+                                       QStringLiteral("--org-db"), m_pedido.bancoOrganizacao,
+                                       QStringLiteral("--assistant-key-file"), arqChave} +
                                extra);
             p.waitForFinished(60000);
             return std::make_tuple(p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
@@ -339,8 +303,8 @@ private slots:
         auto chaveGravada = [&] {
             return m_server
                 ->scalar(QStringLiteral("SELECT CHAVEAPI_CLIENTE FROM %1.cliente WHERE NMEBANCO_CLIENTE = :B")
-                             .arg(quoteIdentifier(m_central)),
-                         {{QStringLiteral("B"), m_org}})
+                             .arg(central()),
+                         {{QStringLiteral("B"), m_pedido.bancoOrganizacao}})
                 .toString();
         };
 

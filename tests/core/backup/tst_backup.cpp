@@ -13,18 +13,14 @@
 
 #include "Clock.h"
 #include "Configuracao.h"
-#include "Connection.h"
+#include "TestDb.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
-#include "Dialogs.h"
-#include "ProvisaoTeste.h"
+#include "ProgramaTeste.h"
 #include "SqlText.h"
-#include "TestDb.h"
 #include "uBackupRestore.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
 
 namespace {
 const QString kConfirmacao =
@@ -42,27 +38,14 @@ QWidget *janelaAndamento()
 }
 } // namespace
 
-class TestBackup : public QObject
+class TestBackup : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    std::unique_ptr<Connection> m_org;
-    PedidoProvisao m_pedido;
     QTemporaryDir m_tmp;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
-    int m_idAdmin = 0;
     int m_caso = 0;
     QString m_pasta; // backup folder of the case; does not exist yet
     QByteArray m_path;
-
-    QString central() const { return quoteIdentifier(m_pedido.bancoCentral); }
-
-    void execOrg(const QString &sql, const QVariantMap &params = {})
-    {
-        QVERIFY2(m_org->exec(sql, params), qPrintable(m_org->lastError() + QStringLiteral(" [") + sql + u']'));
-    }
 
     // The stored copies as "NAME|user id", by id.
     QStringList copias()
@@ -73,17 +56,6 @@ class TestBackup : public QObject
             for (ds.first(); !ds.eof(); ds.next())
                 out << ds.value(QStringLiteral("NME_BKP")).toString() + u'|' +
                            ds.value(QStringLiteral("ID_USUARIO")).toString();
-        return out;
-    }
-
-    QStringList logs()
-    {
-        QStringList out;
-        Dataset ds(m_org.get());
-        if (ds.open(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO")))
-            for (ds.first(); !ds.eof(); ds.next())
-                out << ds.value(QStringLiteral("TABELA_LOGACESSO")).toString() + u'|' +
-                           QString::fromUtf8(ds.value(QStringLiteral("LOG_LOGACESSO")).toByteArray());
         return out;
     }
 
@@ -99,29 +71,15 @@ private slots:
     {
         QVERIFY(m_tmp.isValid());
         m_path = qgetenv("PATH");
-        m_server = std::make_unique<Connection>(QStringLiteral("bkp-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.cnpjcpf = QStringLiteral("11222333000181");
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("bkp"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_org = std::make_unique<Connection>(QStringLiteral("bkp-org"));
-        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
-        m_idAdmin = m_org->scalar(QStringLiteral("SELECT ID_USUARIO FROM usuario")).toInt();
-        QVERIFY(m_idAdmin > 0);
+        QVERIFY(provisionar(QStringLiteral("bkp")));
     }
 
-    void cleanupTestCase()
-    {
-        m_org.reset();
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
-        LimparValoresSessao();
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao);
         Clock::setNow([] { return kAgora; });
         m_pasta = m_tmp.path() + QStringLiteral("/copias%1").arg(++m_caso);
         execOrg(QStringLiteral("DELETE FROM backup"));
@@ -133,24 +91,19 @@ private slots:
             {{QStringLiteral("B"), m_pedido.bancoOrganizacao},
              {QStringLiteral("H"), TestDb::serverParams().host}}));
 
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
+        QVERIFY(abrirPrograma({.formularios = false, .mostrar = false}));
         QVERIFY(m_menu->qryConfig->open());
         QVERIFY(m_menu->AbrirBancoGestor());
         m_menu->qryCLIENTE->setSql(QStringLiteral("SELECT * FROM cliente WHERE CNPJCPF_CLIENTE = :PARAM"));
         m_menu->qryCLIENTE->setParam(QStringLiteral("PARAM"), m_pedido.cnpjcpf);
         QVERIFY(m_menu->qryCLIENTE->open());
         QVERIFY(!m_menu->qryCLIENTE->isEmpty());
-        m_menu->qryUsuario->setSql(QStringLiteral("SELECT * FROM usuario WHERE ID_USUARIO = :PARAM0"));
-        m_menu->qryUsuario->setParam(QStringLiteral("PARAM0"), m_idAdmin);
-        QVERIFY(m_menu->qryUsuario->open());
-        nID_Usuario = m_idAdmin;
+        logar(0);
     }
 
     void cleanup()
     {
-        m_menu.reset();
-        Clock::setNow({});
+        restaurar();
         qputenv("PATH", m_path);
         qunsetenv("PRIVANTO_DB_SOCKET");
         Configuracao::recarregar();

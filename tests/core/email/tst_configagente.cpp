@@ -16,21 +16,15 @@
 #include <QTest>
 
 #include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "Provisionamento.h"
+#include "ProgramaTeste.h"
 #include "RotasEmail.h"
 #include "Sigilo.h"
-#include "TestDb.h"
 #include "uAgenteTratamento.h"
 #include "uConfigAgente.h"
 #include "uControladorAtual.h"
-#include "CriarFormularios.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
 
 using namespace MailTest;
 
@@ -57,17 +51,9 @@ void digita(QWidget *w, const QString &texto)
 
 } // namespace
 
-class TestConfigAgente : public QObject
+class TestConfigAgente : public ProgramaTeste
 {
     Q_OBJECT
-
-    std::unique_ptr<Connection> m_org;
-    std::unique_ptr<Connection> m_central;
-    PedidoProvisao m_pedido;
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<ScriptedResponder> m_r;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
 
     int controlador(const QString &nome, const QVariantMap &extra = {})
     {
@@ -94,16 +80,6 @@ class TestConfigAgente : public QObject
     }
 
     QString texto(int id, const QString &campo) { return QString::fromUtf8(coluna(id, campo).toByteArray()); }
-
-    QStringList logs()
-    {
-        QStringList out;
-        QSqlQuery q(m_org->db());
-        q.exec(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO"));
-        while (q.next())
-            out << q.value(0).toString() + u'|' + QString::fromUtf8(q.value(1).toByteArray());
-        return out;
-    }
 
     // The register on the controller's row, then its "Config" button.
     TfrmConfigAgente *abrir(int id)
@@ -138,56 +114,28 @@ private slots:
     void initTestCase()
     {
         requirePeers();
-        Connection servidor(QStringLiteral("configagente-server"));
-        QVERIFY(servidor.open(TestDb::serverParams()));
-        const QString base = TestDb::createDatabase(QStringLiteral("configagente"));
-        TestDb::dropDatabase(base);
-        m_pedido.bancoCentral = base + QStringLiteral("_c");
-        m_pedido.bancoOrganizacao = base + QStringLiteral("_o");
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = Provisionar(servidor, m_pedido);
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_org = std::make_unique<Connection>(QStringLiteral("configagente-org"));
-        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
-        m_central = std::make_unique<Connection>(QStringLiteral("configagente-central"));
-        QVERIFY(m_central->open(TestDb::serverParams(m_pedido.bancoCentral)));
-
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
+        QVERIFY(provisionar(QStringLiteral("configagente")));
         qputenv("PRIVANTO_CA_FILE", env("PRIVANTO_TEST_CA_FILE").toUtf8());
     }
 
-    void cleanupTestCase()
-    {
-        m_org.reset();
-        m_central.reset();
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
         qputenv("PRIVANTO_SEAL_KEY", kChave);
-        Configuracao::recarregar();
-        LimparValoresSessao();
-        nNivel_Usuario = 0; // the global administrator
-        ControladorAtual::instancia().limpar();
         QVERIFY(m_org->exec(QStringLiteral("DELETE FROM controlador")));
-        m_r = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
-        CriarFormularios(m_menu.get());
-        m_menu->show();
+        QVERIFY(abrirPrograma());
+        logar(0); // the global administrator
         QVERIFY(frmConfigAgente);
         QVERIFY(m_org->exec(QStringLiteral("DELETE FROM logacesso")));
-        m_r->clear();
     }
 
     void cleanup()
     {
         if (frmConfigAgente)
             frmConfigAgente->close();
-        m_menu.reset();
-        m_r.reset();
+        restaurar();
     }
 
     // Passwords open blank, stay as stored unless retyped, are stored sealed,

@@ -11,33 +11,25 @@
 #include <QToolButton>
 
 #include "Configuracao.h"
-#include "Connection.h"
+#include "CriarFormularios.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "Provisionamento.h"
+#include "ProgramaTeste.h"
 #include "Senha.h"
 #include "SqlText.h"
 #include "TestDb.h"
-#include "CriarFormularios.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
 #include "uSelecionarLicenciado.h"
 
 namespace {
 const QString Login = QStringLiteral("dpo@exemplo.com.br");
 }
 
-class TestLogin : public QObject
+class TestLogin : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    QString m_central;
     QStringList m_orgs; // ALFA, BETA, GAMA databases
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
 
     QString q(const QString &banco) { return quoteIdentifier(banco); }
 
@@ -53,13 +45,13 @@ class TestLogin : public QObject
                  const QString &mods = QStringLiteral("1,1,1,1,1,1,1,1,1,1"), bool local = true)
     {
         const int cliente =
-            valor(QStringLiteral("SELECT ID_CLIENTE FROM %1.cliente WHERE NMEBANCO_CLIENTE = '%2'").arg(q(m_central), org))
+            valor(QStringLiteral("SELECT ID_CLIENTE FROM %1.cliente WHERE NMEBANCO_CLIENTE = '%2'").arg(central(), org))
                 .toInt();
         const QVariantMap p{{QStringLiteral("L"), login}, {QStringLiteral("H"), Senha::hash(senha)},
                             {QStringLiteral("N"), nivel}, {QStringLiteral("S"), status}, {QStringLiteral("C"), cliente}};
         sql(QStringLiteral("INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, PSW_USUARIO, STATUS_USUARIO, "
                            "NIVEL_USUARIO) VALUES (:C, 'Dora', :L, :H, :S, :N)")
-                .arg(q(m_central)),
+                .arg(central()),
             p);
         if (local)
             sql(QStringLiteral("INSERT INTO %1.usuario (ID_LICENCIADO, NOME_USUARIO, LOGIN_USUARIO, PSW_USUARIO, "
@@ -71,7 +63,7 @@ class TestLogin : public QObject
 
     void limpa()
     {
-        sql(QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'").arg(q(m_central)));
+        sql(QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'").arg(central()));
         for (const QString &o : std::as_const(m_orgs)) {
             sql(QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'").arg(q(o)));
             sql(QStringLiteral("DELETE FROM %1.logacesso").arg(q(o)));
@@ -109,38 +101,27 @@ private slots:
     void initTestCase()
     {
         RegistrarModulos();
-        m_server = std::make_unique<Connection>(QStringLiteral("login-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
-        const QString base = TestDb::createDatabase(QStringLiteral("login"));
-        TestDb::dropDatabase(base);
-        m_central = base + QStringLiteral("_c");
-        for (const char *nome : {"BETA", "ALFA", "GAMA"}) {
-            PedidoProvisao p;
-            p.bancoCentral = m_central;
-            p.bancoOrganizacao = base + QStringLiteral("_") + QLatin1String(nome).toString().toLower();
-            p.nomeOrganizacao = QLatin1String(nome);
-            p.senhaAdmin = QStringLiteral("admin");
-            const ResultadoProvisao r = Provisionar(*m_server, p);
-            QVERIFY2(r.ok, qPrintable(r.erro));
-            m_orgs << p.bancoOrganizacao;
-        }
-        std::sort(m_orgs.begin(), m_orgs.end()); // alfa, beta, gama
-        TestDb::apontarPrograma(m_central, m_orgs.first(), m_runtime.path());
-        Configuracao::recarregar();
+        // BETA first: the picker's order is not the order of creation.
+        m_pedido.nomeOrganizacao = QStringLiteral("BETA");
+        m_pedido.senhaAdmin = QStringLiteral("admin");
+        QVERIFY(provisionar(QStringLiteral("login")));
+        const QString alfa = provisionarOrganizacao(QStringLiteral("ALFA"));
+        const QString gama = provisionarOrganizacao(QStringLiteral("GAMA"));
+        QVERIFY(!alfa.isEmpty() && !gama.isEmpty());
+        m_orgs = QStringList{alfa, m_pedido.bancoOrganizacao, gama};
+        // The program starts on ALFA's database.
+        TestDb::apontarPrograma(m_pedido.bancoCentral, m_orgs.first(), m_runtime.path());
     }
 
-    void cleanupTestCase()
-    {
-        TestDb::dropDatabase(m_central);
-        for (const QString &o : std::as_const(m_orgs))
-            TestDb::dropDatabase(o);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
         LimparValoresSessao();
         limpa();
     }
+
+    void cleanup() { restaurar(); }
 
     void unknownLoginStaysOnTheLoginStep()
     {
@@ -212,7 +193,7 @@ private slots:
         QVERIFY(!m->logado());
         QVERIFY(m->pnlAcesso->isVisible());
         QCOMPARE(valor(QStringLiteral("SELECT STATUS_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO = '%2'")
-                           .arg(q(m_central), Login))
+                           .arg(central(), Login))
                      .toInt(),
                  status);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.logacesso").arg(q(m_orgs[0]))).toInt(), 0);
@@ -249,7 +230,7 @@ private slots:
         QCOMPARE(cNomeLicenciado, QStringLiteral("BETA"));
         QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(C.NME_CLIENTE) FROM %1.usuario U JOIN %1.cliente C ON "
                                       "C.ID_CLIENTE = U.ID_CLIENTE WHERE U.STATUS_USUARIO = 2")
-                           .arg(q(m_central)))
+                           .arg(central()))
                      .toString(),
                  QStringLiteral("BETA"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.logacesso WHERE TABELA_LOGACESSO = 'ENTRADA' AND "
@@ -260,7 +241,7 @@ private slots:
         QCOMPARE(m->lblUSUARIO->text(), QStringLiteral("USUÁRIO: Dora"));
         // the exit puts the mark back
         fecha(*m, r);
-        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE STATUS_USUARIO = 2").arg(q(m_central))).toInt(),
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE STATUS_USUARIO = 2").arg(central())).toInt(),
                  0);
     }
 
@@ -334,7 +315,7 @@ private slots:
         QVERIFY(m->encerrado());
         QVERIFY(!m->logado());
         QCOMPARE(valor(QStringLiteral("SELECT STATUS_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO = '%2'")
-                           .arg(q(m_central), Login))
+                           .arg(central(), Login))
                      .toInt(),
                  0);
     }

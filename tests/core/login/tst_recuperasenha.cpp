@@ -12,18 +12,13 @@
 #include <QTimer>
 
 #include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "Provisionamento.h"
-#include "Senha.h"
+#include "ProgramaTeste.h"
 #include "TestDb.h"
-#include "CriarFormularios.h"
+#include "Senha.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uRecupearSenha.h"
-#include "uRepositorio.h"
 
 using namespace MailTest;
 
@@ -47,17 +42,10 @@ QString linha(const QString &texto, const QString &prefixo)
 
 } // namespace
 
-class TestRecuperaSenha : public QObject
+class TestRecuperaSenha : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_org;
-    std::unique_ptr<Connection> m_central;
-    PedidoProvisao m_pedido;
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<ScriptedResponder> m_r;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
     int m_reinicios = 0;
     QString m_login;
 
@@ -146,40 +134,18 @@ private slots:
         requirePeers();
         // The mail tests' reader of messages.
         qputenv("PRIVANTO_TEST_DATA",
-                QDir::cleanPath(env("PRIVANTO_TESTS_ROOT") + QStringLiteral("/platform/mail/data"))
-                    .toUtf8());
+                QDir::cleanPath(env("PRIVANTO_TESTS_ROOT") + QStringLiteral("/platform/mail/data")).toUtf8());
 
-        Connection servidor(QStringLiteral("recupera-server"));
-        QVERIFY(servidor.open(TestDb::serverParams()));
-        const QString base = TestDb::createDatabase(QStringLiteral("recupera"));
-        TestDb::dropDatabase(base);
-        m_pedido.bancoCentral = base + QStringLiteral("_c");
-        m_pedido.bancoOrganizacao = base + QStringLiteral("_o");
         m_pedido.nomeOrganizacao = QStringLiteral("ALFA");
         m_pedido.senhaAdmin = QStringLiteral("admin");
-        const ResultadoProvisao r = Provisionar(servidor, m_pedido);
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_org = std::make_unique<Connection>(QStringLiteral("recupera-org"));
-        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
-        m_central = std::make_unique<Connection>(QStringLiteral("recupera-central"));
-        QVERIFY(m_central->open(TestDb::serverParams(m_pedido.bancoCentral)));
-
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
+        QVERIFY(provisionar(QStringLiteral("recupera")));
         qputenv("PRIVANTO_SEAL_KEY", "chave de sigilo da recuperacao");
         qputenv("PRIVANTO_CA_FILE", env("PRIVANTO_TEST_CA_FILE").toUtf8());
         qputenv("PRIVANTO_SUPPORT_EMAIL", kSuporte.toUtf8());
         qunsetenv("PRIVANTO_RECOVERY_FROM");
-        TfrmRecupearSenha::setReinicio([this] { ++m_reinicios; });
     }
 
-    void cleanupTestCase()
-    {
-        TfrmRecupearSenha::setReinicio({});
-        m_org.reset();
-        m_central.reset();
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
@@ -188,7 +154,6 @@ private slots:
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
 
-        LimparValoresSessao();
         contaRecuperacao(env("PRIVANTO_TEST_SMTP_PASSWORD"));
         QVERIFY(m_central->exec(
             QStringLiteral("DELETE FROM usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'")));
@@ -196,19 +161,14 @@ private slots:
             m_org->exec(QStringLiteral("DELETE FROM usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'")));
         m_reinicios = 0;
         m_login = uniqueAddress(QStringLiteral("login.test"));
-        m_r = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
-        CriarFormularios(m_menu.get());
+        TfrmRecupearSenha::setReinicio([this] { ++m_reinicios; });
+        QVERIFY(abrirPrograma());
         QVERIFY(frmRecupearSenha);
-        m_menu->show();
-        m_r->clear();
     }
 
     void cleanup()
     {
-        m_menu.reset();
-        m_r.reset();
+        restaurar();
         qunsetenv("PRIVANTO_DB_SOCKET");
         Configuracao::recarregar();
         QVERIFY(m_central->exec(QStringLiteral("UPDATE cliente SET LOCALBANCO_CLIENTE = :H"),

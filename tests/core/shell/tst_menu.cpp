@@ -8,34 +8,16 @@
 #include <QTest>
 
 #include "Configuracao.h"
-#include "Connection.h"
-#include "Dataset.h"
-#include "Dialogs.h"
-#include "GuiTeste.h"
-#include "Provisionamento.h"
-#include "ProvisaoTeste.h"
-#include "SqlText.h"
-#include "TestDb.h"
 #include "CriarFormularios.h"
+#include "Dataset.h"
+#include "ProgramaTeste.h"
+#include "SqlText.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
 
-class TestMenu : public QObject
+class TestMenu : public ProgramaTeste
 {
     Q_OBJECT
-
-    std::unique_ptr<Connection> m_server;
-    PedidoProvisao m_pedido;
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
-
-    void ambiente(const QString &porta = {})
-    {
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path(), porta);
-        Configuracao::recarregar();
-    }
 
     void publica(const QString &versao)
     {
@@ -58,25 +40,19 @@ private slots:
     void initTestCase()
     {
         RegistrarModulos();
-        m_server = std::make_unique<Connection>(QStringLiteral("menu-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("menu"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
+        QVERIFY(provisionar(QStringLiteral("menu")));
     }
 
-    void cleanupTestCase()
-    {
-        TfrmMenuPRIVANTO::setFonteVersao({});
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
         LimparValoresSessao();
         ambiente();
     }
+
+    void cleanup() { restaurar(); }
 
     void unreachableServerEndsTheProgram()
     {

@@ -15,18 +15,12 @@
 #include <QToolButton>
 
 #include "Clock.h"
-#include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "ProvisaoTeste.h"
+#include "ProgramaTeste.h"
 #include "SqlText.h"
-#include "GuiTeste.h"
-#include "TestDb.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uHistoricoAtendimento.h"
-#include "uMenuPRIVANTO.h"
 
 namespace {
 
@@ -59,18 +53,11 @@ bool naLista(QWidget *form)
 
 } // namespace
 
-class TestHistorico : public QObject
+class TestHistorico : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    PedidoProvisao m_pedido;
-    int m_idCliente = 0;
     int m_idOutroCliente = 0;
-    std::unique_ptr<ScriptedResponder> m_r;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
-
-    QString central() const { return quoteIdentifier(m_pedido.bancoCentral); }
 
     void sql(const QString &s, const QVariantMap &p = {})
     {
@@ -109,15 +96,11 @@ class TestHistorico : public QObject
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<Connection>(QStringLiteral("historico-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.senhaAdmin = QStringLiteral("segredo");
         m_pedido.nomeAdmin = kNomeUsuario;
         m_pedido.nomeOrganizacao = kNomeOrg;
         m_pedido.cnpjcpf = kCnpj;
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("hc"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_idCliente = r.idCliente;
+        QVERIFY(provisionar(QStringLiteral("hc")));
         // Another organisation account with the same CNPJ: its requests are not ours.
         sql(QStringLiteral("INSERT INTO %1.cliente (NME_CLIENTE, CNPJCPF_CLIENTE, NMEBANCO_CLIENTE) "
                            "VALUES ('OUTRA', :C, 'outra')")
@@ -126,12 +109,7 @@ private slots:
         m_idOutroCliente = m_server->scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
     }
 
-    void cleanupTestCase()
-    {
-        Clock::setNow({});
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
@@ -144,29 +122,15 @@ private slots:
         pedido(m_idCliente, "2024-06-15", nullptr, "Eva", QStringLiteral("PEDIDO DE HOJE CEDO"), 0);
         pedido(m_idOutroCliente, "2024-05-01", nullptr, "Zeca", QStringLiteral("DE OUTRA ORGANIZAÇÃO"), 0);
 
-        LimparValoresSessao();
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao);
-        Configuracao::recarregar();
-        m_r = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
-        m_menu->show();
-        m_menu->edtusuario->setText(m_pedido.loginAdmin);
-        m_menu->pnlProximo->click();
-        m_menu->mskSenha->setText(m_pedido.senhaAdmin);
-        m_menu->spbEntrar->click();
-        QVERIFY2(m_menu->logado(), qPrintable(m_r->texts().join(u'|')));
+        QVERIFY(abrirPrograma({.formularios = false}));
+        QVERIFY(entrarPeloPainel());
         m_r->clear();
     }
 
     void cleanup()
     {
-        if (m_menu && !m_menu->encerrado()) {
-            m_r->answerYes();
-            m_menu->close();
-        }
-        m_menu.reset();
-        m_r.reset();
+        fecharPrograma();
+        restaurar();
     }
 
     void footerButtonShowsTheOrganisationsRequestsNewestFirst()

@@ -8,30 +8,20 @@
 #include <QTableView>
 #include <QTest>
 
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "GuiTeste.h"
-#include "ProvisaoTeste.h"
+#include "ProgramaTeste.h"
 #include "ReportDocument.h"
 #include "TestDb.h"
 #include "uFuncoes.h"
 #include "uGrupo5W2H.h"
 #include "uItem5W2H.h"
-#include "uMenuPRIVANTO.h"
 #include "uRelatorio5W2H.h"
-#include "uRepositorio.h"
 #include "uSubGrupo5W2H.h"
 
-class Test5W2H : public QObject
+class Test5W2H : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    std::unique_ptr<Connection> m_org;
-    PedidoProvisao m_pedido;
-    std::unique_ptr<TfrmRepositorio> m_repo;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
     TfrmGrupo5W2H *m_grupo = nullptr;
     TfrmSubGrupo5W2H *m_sub = nullptr;
     TfrmItem5W2H *m_item = nullptr;
@@ -77,32 +67,18 @@ class Test5W2H : public QObject
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<Connection>(QStringLiteral("5w2h-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("w2h"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_org = std::make_unique<Connection>(QStringLiteral("5w2h-org"));
-        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
+        QVERIFY(provisionar(QStringLiteral("w2h")));
     }
 
-    void cleanupTestCase()
-    {
-        m_org.reset();
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
-        LimparValoresSessao();
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao);
         sql({QStringLiteral("DELETE FROM mapeamentodados"), QStringLiteral("DELETE FROM loteprocesso"),
              QStringLiteral("DELETE FROM item5w2h"), QStringLiteral("DELETE FROM subgrupo5w2h"),
              QStringLiteral("DELETE FROM baseslegais"), QStringLiteral("DELETE FROM logacesso")});
-        m_repo = std::make_unique<TfrmRepositorio>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
+        QVERIFY(abrirPrograma({.formularios = false, .mostrar = false}));
         m_grupo = new TfrmGrupo5W2H(m_menu.get());
         m_sub = new TfrmSubGrupo5W2H(m_menu.get());
         m_item = new TfrmItem5W2H(m_menu.get());
@@ -117,8 +93,7 @@ private slots:
         delete m_item;
         delete m_sub;
         delete m_grupo;
-        m_menu.reset();
-        m_repo.reset();
+        restaurar();
     }
 
     void pillarOpensItsSubgroupsAndComesBack()

@@ -20,40 +20,28 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "ChatPeer.h"
 #include "Clock.h"
-#include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
-#include "Dialogs.h"
-#include "Provisionamento.h"
+#include "ProgramaTeste.h"
 #include "Sigilo.h"
 #include "SqlText.h"
-#include "ChatPeer.h"
-#include "TestDb.h"
 #include "uBaseConhecimento.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
 
 namespace {
 const QByteArray ChaveSigilo = "sigilo-da-base-de-teste";
 const QString ChaveApi = QStringLiteral("sk-base-0123456789");
 } // namespace
 
-class TestBaseConhecimento : public QObject
+class TestBaseConhecimento : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    QString m_central, m_org;
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<ScriptedResponder> m_respostas;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
     TfrmBaseConhecimento *m_bc = nullptr;
 
-    QString bc() const { return quoteIdentifier(m_central) + QStringLiteral(".baseconhecimento"); }
+    QString bc() const { return central() + QStringLiteral(".baseconhecimento"); }
 
     void sql(const QString &s, const QVariantMap &p = {})
     {
@@ -106,35 +94,16 @@ private slots:
     {
         const QString url = qEnvironmentVariable("PRIVANTO_TEST_CHAT_URL");
         QVERIFY2(!url.isEmpty(), "the chat peer is not running (use scripts/test-services)");
-        m_server = std::make_unique<Connection>(QStringLiteral("bc-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
-        const QString base = TestDb::createDatabase(QStringLiteral("bc"));
-        TestDb::dropDatabase(base);
-        m_central = base + QStringLiteral("_c");
-        m_org = base + QStringLiteral("_o");
-        PedidoProvisao p;
-        p.bancoCentral = m_central;
-        p.bancoOrganizacao = m_org;
-        p.senhaAdmin = QStringLiteral("admin");
-        const ResultadoProvisao r = Provisionar(*m_server, p);
-        QVERIFY2(r.ok, qPrintable(r.erro));
+        m_pedido.senhaAdmin = QStringLiteral("admin");
+        QVERIFY(provisionar(QStringLiteral("bc")));
         sql(QStringLiteral("UPDATE %1.cliente SET CHAVEAPI_CLIENTE = :K, BASEURLAPI_CLIENTE = :U, "
                            "MODELOAPI_CLIENTE = 'modelo-base'")
-                .arg(quoteIdentifier(m_central)),
+                .arg(central()),
             {{QStringLiteral("K"), Sigilo::seal(ChaveApi, ChaveSigilo)}, {QStringLiteral("U"), url}});
 
-        TestDb::apontarPrograma(m_central, m_org, m_runtime.path());
         qputenv("PRIVANTO_SEAL_KEY", ChaveSigilo);
-        Configuracao::recarregar();
-
-        m_respostas = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        m_menu->show();
-        m_menu->edtusuario->setText(QStringLiteral("admin@privanto.local"));
-        m_menu->pnlProximo->click();
-        m_menu->mskSenha->setText(QStringLiteral("admin"));
-        m_menu->spbEntrar->click();
-        QVERIFY2(m_menu->logado(), qPrintable(m_respostas->texts().join(QLatin1Char('\n'))));
+        QVERIFY(abrirPrograma({.formularios = false}));
+        QVERIFY(entrarPeloPainel());
         QVERIFY(nID_Usuario > 0);
         m_bc = new TfrmBaseConhecimento(m_menu.get());
         QCOMPARE(frmBaseConhecimento, m_bc);
@@ -146,7 +115,7 @@ private slots:
         m_bc->edtPesquisar->clear();
         m_bc->mmRespostas->clear();
         m_bc->setTempoLimite(0);
-        m_respostas->clear();
+        m_r->clear();
         m_bc->show();
     }
 
@@ -158,14 +127,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (m_menu) {
-            m_respostas->answerYes();
-            m_menu->close();
-            m_menu.reset();
-        }
-        m_respostas.reset();
-        TestDb::dropDatabase(m_central);
-        TestDb::dropDatabase(m_org);
+        fecharPrograma();
+        descartar();
     }
 
     void answerIsStoredUnderItsOwnQuestion()
@@ -220,7 +183,7 @@ private slots:
             QCOMPARE(l[i][3].toInt(), nID_Usuario);
             QCOMPARE(l[i][4].toDateTime(), QDateTime(Clock::today(), QTime(0, 0)));
         }
-        QVERIFY(m_respostas->texts().isEmpty());
+        QVERIFY(m_r->texts().isEmpty());
 
         // listed with the entries not yet curated first, in red
         DatasetModel *m = m_bc->dtsBC;
@@ -264,7 +227,7 @@ private slots:
         pergunta(texto);
         QTRY_VERIFY_WITH_TIMEOUT(m_bc->spbPesquisar->isEnabled(), 15000);
         QCOMPARE(m_bc->mmRespostas->toPlainText(), respostas);
-        QCOMPARE(m_respostas->texts(), mensagens);
+        QCOMPARE(m_r->texts(), mensagens);
         QTest::qWait(300);
         QCOMPARE(pedidosAoPeer(), antes + pedidos);
         QVERIFY(linhas().isEmpty());
@@ -312,7 +275,7 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("antes"));
         QTest::mouseClick(m_bc->spbCopiar, Qt::LeftButton); // on the list: nothing happens
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("antes"));
-        QVERIFY(m_respostas->texts().isEmpty());
+        QVERIFY(m_r->texts().isEmpty());
 
         const QRect linha = m_bc->dbgBC->visualRect(m_bc->dtsBC->index(0, 0));
         QTest::mouseClick(m_bc->dbgBC->viewport(), Qt::LeftButton, {}, linha.center());
@@ -322,7 +285,7 @@ private slots:
         QCOMPARE(m_bc->mmRetorno->toPlainText(), QStringLiteral("O encarregado pelo tratamento."));
         QTest::mouseClick(m_bc->spbCopiar, Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("O encarregado pelo tratamento."));
-        QCOMPARE(m_respostas->texts(),
+        QCOMPARE(m_r->texts(),
                  QStringList{QStringLiteral("O QUE É DPO\rCopiado para a área de transferência")});
     }
 };

@@ -14,20 +14,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
-#include "Dialogs.h"
-#include "GuiTeste.h"
-#include "ProvisaoTeste.h"
+#include "ProgramaTeste.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
-#include "TestDb.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
 #include "uRiscoMedida.h"
 #include "uTabelasAuxiliares.h"
 
@@ -46,35 +39,14 @@ void digita(QWidget *w, const QString &texto)
 }
 } // namespace
 
-class TestTabelasAuxiliares : public QObject
+class TestTabelasAuxiliares : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    std::unique_ptr<Connection> m_org;
-    PedidoProvisao m_pedido;
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
     std::unique_ptr<TfrmTabelasAuxiliares> m_frm;
     std::shared_ptr<ReportDocument> m_doc;
 
-    void execOrg(const QString &sql, const QVariantMap &p = {})
-    {
-        QVERIFY2(m_org->exec(sql, p), qPrintable(m_org->lastError() + QStringLiteral(" [") + sql + u']'));
-    }
-    QVariant org(const QString &sql, const QVariantMap &p = {}) { return m_org->scalar(sql, p); }
     int ultimoId() { return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt(); }
-
-    QStringList logs()
-    {
-        QStringList out;
-        QSqlQuery q(m_org->db());
-        q.exec(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO"));
-        while (q.next())
-            out << q.value(0).toString() + u'|' + QString::fromUtf8(q.value(1).toByteArray());
-        return out;
-    }
 
     TfrmTabelasAuxiliares *abre()
     {
@@ -86,45 +58,26 @@ class TestTabelasAuxiliares : public QObject
     void pagina(int p) { w<QTabWidget>(m_frm.get(), "pgcTabelas")->setCurrentIndex(p); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_runtime.isValid());
-        m_server = std::make_unique<Connection>(QStringLiteral("tab-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("tab"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_org = std::make_unique<Connection>(QStringLiteral("tab-org"));
-        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
-        ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> d) { m_doc = std::move(d); });
-    }
+    void initTestCase() { QVERIFY(provisionar(QStringLiteral("tab"))); }
 
-    void cleanupTestCase()
-    {
-        ReportPreview::setShowHook({});
-        m_org.reset();
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
-        LimparValoresSessao();
-        nID_Usuario = 1;
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
-        Configuracao::recarregar();
         for (const char *t : {"riscosmedidas", "blprocesso", "item5w2h", "subgrupo5w2h", "baseslegais",
                               "principiostratamento", "direitostitular", "riscoprivacidade",
                               "medidaseguranca", "garantiatransferencia", "acesso", "logacesso"})
             execOrg(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
+        QVERIFY(abrirPrograma({.formularios = false, .mostrar = false}));
+        logar(0);
         m_doc.reset();
+        ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> d) { m_doc = std::move(d); });
     }
 
     void cleanup()
     {
         m_frm.reset();
-        m_menu.reset();
+        restaurar();
     }
 
     void riskRule_data()

@@ -1,9 +1,6 @@
-// The privacy committee and support group: the docked register of members,
-// their editing and order, the listing, the nomination term and the agenda.
+// The privacy committee and support group register, docked in the work area:
+// showing and closing, members added, edited, deleted and moved.
 
-#include <QApplication>
-#include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,40 +8,14 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
-#include "Clock.h"
-#include "Configuracao.h"
-#include "Connection.h"
+#include "ComiteTeste.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "GuiTeste.h"
-#include "ProvisaoTeste.h"
-#include "ReportDocument.h"
-#include "ReportPreview.h"
-#include "TestDb.h"
-#include "uAgendaApoio.h"
 #include "uControladorAtual.h"
-#include "CriarFormularios.h"
-#include "uFormularios.h"
 #include "uFuncoes.h"
-#include "uGrupoApoio.h"
-#include "uMenuPRIVANTO.h"
-#include "uRelComite.h"
-#include "uRelTermoDPO.h"
-#include "uRepositorio.h"
 
 namespace {
-
-struct Membro
-{
-    QString nome;
-    int ordem;
-    int tipo;
-};
 
 void digita(QWidget *w, const QString &texto)
 {
@@ -58,51 +29,9 @@ void digita(QWidget *w, const QString &texto)
 
 } // namespace
 
-class TestGrupoApoio : public QObject
+class TestGrupoApoio : public ComiteTeste
 {
     Q_OBJECT
-
-    std::unique_ptr<Connection> m_server;
-    std::unique_ptr<Connection> m_org;
-    PedidoProvisao m_pedido;
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<ScriptedResponder> m_r;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
-    int m_ctl = 0;
-    int m_outro = 0;
-    std::shared_ptr<ReportDocument> m_doc;
-
-    void execOrg(const QString &sql, const QVariantMap &params = {})
-    {
-        QVERIFY2(m_org->exec(sql, params), qPrintable(m_org->lastError() + QStringLiteral(" [") + sql + u']'));
-    }
-
-    QVariant org(const QString &sql, const QVariantMap &params = {})
-    {
-        return m_org->scalar(sql, params);
-    }
-
-    int controlador(const QString &nome)
-    {
-        execOrg(QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR, RESP_CONTROLADOR, "
-                               "CNPJCPF_CONTROLADOR, TXTCOMITE_CONTROLADOR) VALUES (1, :N, 'RESP LEGAL', "
-                               "'11222333000181', 'TEXTO GRAVADO DO TERMO')"),
-                {{QStringLiteral("N"), nome}});
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
-
-    int membro(int ctl, const Membro &m)
-    {
-        execOrg(QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
-                               "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, COMITE_GRUPOAPOIO, ORDEM) "
-                               "VALUES (1, :C, :N, 'a@b.com.br', 'FUNCAO', :T, :O)"),
-                {{QStringLiteral("C"), ctl},
-                 {QStringLiteral("N"), m.nome},
-                 {QStringLiteral("T"), m.tipo},
-                 {QStringLiteral("O"), m.ordem}});
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
 
     // "NAME:ORDER" of the open controller's members as stored, in list order.
     QStringList gravados()
@@ -116,22 +45,6 @@ class TestGrupoApoio : public QObject
         while (q.next())
             out << q.value(0).toString() + u':' + q.value(1).toString();
         return out;
-    }
-
-    QStringList logs()
-    {
-        QStringList out;
-        QSqlQuery q(m_org->db());
-        q.exec(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO"));
-        while (q.next())
-            out << q.value(0).toString() + u'|' + QString::fromUtf8(q.value(1).toByteArray());
-        return out;
-    }
-
-    TfrmGrupoApoio *abre()
-    {
-        m_menu->entrada(QStringLiteral("pnlComite"))->click();
-        return frmGrupoApoio;
     }
 
     QString pagina(TfrmGrupoApoio *f)
@@ -166,58 +79,19 @@ class TestGrupoApoio : public QObject
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<Connection>(QStringLiteral("ga-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("grupoapoio"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_org = std::make_unique<Connection>(QStringLiteral("ga-org"));
-        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
-        ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> d) { m_doc = std::move(d); });
+        QVERIFY(provisionar(QStringLiteral("grupoapoio")));
     }
 
-    void cleanupTestCase()
-    {
-        ReportPreview::setShowHook({});
-        m_org.reset();
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
-    void init()
-    {
-        LimparValoresSessao();
-        ControladorAtual::instancia().limpar();
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
-        Configuracao::recarregar();
-        execOrg(QStringLiteral("DROP TRIGGER IF EXISTS trg_recusa"));
-        execOrg(QStringLiteral("DELETE FROM planoacaoinventario"));
-        execOrg(QStringLiteral("DELETE FROM itemdiagnostico"));
-        execOrg(QStringLiteral("DELETE FROM controlador"));
-        execOrg(QStringLiteral("DELETE FROM logacesso"));
-        m_r = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
-        CriarFormularios(m_menu.get());
-        m_menu->show();
-        m_menu->pnlLateral->show();
-        QVERIFY(frmGrupoApoio);
-        QCOMPARE(frmGrupoApoio->window(), static_cast<QWidget *>(m_menu.get())); // docked
-        nNivel_Usuario = 0;
-        nID_Usuario = 1;
-        m_ctl = controlador(QStringLiteral("CONTROLADOR UM"));
-        m_outro = controlador(QStringLiteral("CONTROLADOR DOIS"));
-        QVERIFY(AbrirControlador(m_ctl, true));
-        QCOMPARE(nID_Controlador, m_ctl);
-        m_doc.reset();
-        m_r->clear();
-    }
+    void init() { abrirProgramaComite(); }
 
     void cleanup()
     {
-        QCOMPARE(m_r->unexpected(), 0);
-        m_menu.reset();
-        m_r.reset();
+        const int inesperados = m_r->unexpected();
+        restaurar();
+        QCOMPARE(inesperados, 0);
     }
 
     // ---------------------------------------------------------------- showing and closing
@@ -474,130 +348,6 @@ private slots:
             naGrade << f->dbgGA->model()->index(r, 1).data().toString() + u':' +
                            f->dbgGA->model()->index(r, 0).data().toString();
         QCOMPARE(naGrade, depois);
-    }
-
-    // ---------------------------------------------------------------- printing
-
-    void tipoComite()
-    {
-        QCOMPARE(TfrmGrupoApoio::TipoComite(0), QStringLiteral("COMITE LGPD"));
-        QCOMPARE(TfrmGrupoApoio::TipoComite(1), QStringLiteral("COLABORADOR EXT"));
-        QCOMPARE(TfrmGrupoApoio::TipoComite(2), QStringLiteral("COLABORADOR INT"));
-        QCOMPARE(TfrmGrupoApoio::TipoComite(3), QString());
-        QCOMPARE(TfrmGrupoApoio::TipoComite(QVariant()), QString());
-    }
-
-    void listagem()
-    {
-        membro(m_ctl, {QStringLiteral("MEMBRO COMITE"), 1, 0});
-        membro(m_ctl, {QStringLiteral("MEMBRO EXTERNO"), 2, 1});
-        membro(m_ctl, {QStringLiteral("MEMBRO INTERNO"), 3, 2});
-        membro(m_outro, {QStringLiteral("MEMBRO ALHEIO"), 1, 0});
-        TfrmGrupoApoio *f = abre();
-        clica(f, "spbImprimir");
-        QVERIFY(m_doc);
-        QCOMPARE(m_doc->title, QStringLiteral("LISTAGEM GERAL"));
-        const QString texto = m_doc->texts().join(u'\n');
-        for (const char *t : {"MEMBRO COMITE", "MEMBRO EXTERNO", "MEMBRO INTERNO", "COMITE LGPD", "COLABORADOR EXT",
-                              "COLABORADOR INT", "COMITÊ DE PRIVACIDADE", "CONTROLADOR UM"})
-            QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
-        QVERIFY(!texto.contains(QStringLiteral("MEMBRO ALHEIO")));
-        QVERIFY(logs().contains(
-            QStringLiteral("IMPRIMIU LISTAGEM COMITE DE PRIVACIDADE|Acesso ao Cadastro de Equipe de Trabalho")));
-    }
-
-    void termo()
-    {
-        membro(m_ctl, {QStringLiteral("MEMBRO COMITE"), 1, 0});
-        membro(m_ctl, {QStringLiteral("MEMBRO EXTERNO"), 2, 1});
-        TfrmGrupoApoio *f = abre();
-        // The editor's unsaved text is not printed.
-        Dataset *reg = ControladorAtual::instancia().registro();
-        QVERIFY(reg->edit());
-        reg->setValue(QStringLiteral("TXTCOMITE_CONTROLADOR"), QStringLiteral("TEXTO NAO GRAVADO"));
-        QString erro;
-        m_doc = frmRelTermoNomeacao->Preparar(&erro);
-        reg->cancel();
-        QVERIFY2(m_doc, qPrintable(erro));
-        const QString texto = m_doc->texts().join(u'\n');
-        QVERIFY(texto.contains(QStringLiteral("TEXTO GRAVADO DO TERMO")));
-        QVERIFY(!texto.contains(QStringLiteral("TEXTO NAO GRAVADO")));
-        QVERIFY(texto.contains(QStringLiteral("MEMBROS DO COMITE")));
-        QVERIFY(texto.contains(QStringLiteral("MEMBRO COMITE")));
-        QVERIFY(!texto.contains(QStringLiteral("MEMBRO EXTERNO")));
-        const QString data = TfrmRelTermoDPO::DataPorExtenso(Clock::today());
-        QVERIFY(texto.contains(data));
-        QVERIFY(texto.contains(TfrmRelTermoDPO::CarimboDocumento(QStringLiteral("11222333000181"), data)));
-        QCOMPARE(f->qryGA->recordCount(), 2); // the register's list is left whole
-    }
-
-    // "Termo" shows the term editor with the list narrowed to the committee.
-    void botaoTermo()
-    {
-        membro(m_ctl, {QStringLiteral("C"), 1, 0});
-        membro(m_ctl, {QStringLiteral("E"), 2, 1});
-        QDialog editor;
-        Formularios::registrar(QStringLiteral("frmEditarTermosComite"), &editor);
-        TfrmGrupoApoio *f = abre();
-        int durante = -1;
-        QTimer::singleShot(0, &editor, [&] {
-            durante = f->qryGA->recordCount();
-            editor.accept();
-        });
-        clica(f, "spbTermo");
-        Formularios::remover(QStringLiteral("frmEditarTermosComite"));
-        QCOMPARE(durante, 1);
-        QCOMPARE(f->qryGA->recordCount(), 2);
-    }
-
-    // ---------------------------------------------------------------- the agenda
-
-    void agenda()
-    {
-        const int g = membro(m_ctl, {QStringLiteral("RESPONSAVEL"), 1, 0});
-        const int outro = membro(m_ctl, {QStringLiteral("OUTRO"), 2, 0});
-        Dataset item(m_menu->fdConn);
-        item.setSql(QStringLiteral("SELECT * FROM itemdiagnostico WHERE ID_LOTEDIAGNOSTICO = :L"));
-        item.setParam(QStringLiteral("L"), 7);
-        frmAgendaApoio->setItemDiagnostico(&item);
-        auto *total = w<QLabel>(frmAgendaApoio, "lblTotal");
-
-        // No diagnostics yet: the query runs on the empty table.
-        frmAgendaApoio->show();
-        QCOMPARE(total->text(), QStringLiteral("000"));
-        QCOMPARE(m_r->texts(), QStringList());
-        clica(frmAgendaApoio, "spbOk");
-        QVERIFY(!frmAgendaApoio->isVisible());
-
-        for (int lote : {7, 8})
-            execOrg(QStringLiteral("INSERT INTO lotediagnostico (ID_LOTEDIAGNOSTICO, ID_CONTROLADOR) VALUES (:L, :C)"),
-                    {{QStringLiteral("L"), lote}, {QStringLiteral("C"), m_ctl}});
-        const auto acao = [&](int lote, int membroId, const char *ini, const char *sug) {
-            execOrg(QStringLiteral("INSERT INTO itemdiagnostico (ID_LOTEDIAGNOSTICO, ID_GRUPOAPOIO, "
-                                   "INIACAO_DIAGNOSTICO, FIMACAO_DIAGNOSTICO, DESCSUG_DIAGNOSTICO, "
-                                   "RESPACAO_DIAGNOSTICO) VALUES (:L, :G, :I, '2030-01-01', :S, 'RESPONSAVEL')"),
-                    {{QStringLiteral("L"), lote},
-                     {QStringLiteral("G"), membroId},
-                     {QStringLiteral("I"), QString::fromLatin1(ini)},
-                     {QStringLiteral("S"), QString::fromLatin1(sug)}});
-        };
-        acao(7, g, "2025-03-01", "SEGUNDA");
-        acao(7, g, "2025-01-01", "PRIMEIRA");
-        acao(7, outro, "2025-01-01", "DE OUTRO");
-        acao(8, g, "2025-01-01", "OUTRO LOTE");
-        QVERIFY(item.open());
-        QVERIFY(item.locate(QStringLiteral("DESCSUG_DIAGNOSTICO"), QStringLiteral("SEGUNDA")));
-        frmAgendaApoio->show();
-        QCOMPARE(total->text(), QStringLiteral("002"));
-        QCOMPARE(w<QLabel>(frmAgendaApoio, "lblResponsavel")->text(), QStringLiteral("RESPONSAVEL"));
-        QStringList sugestoes;
-        for (auto *m : frmAgendaApoio->findChildren<QPlainTextEdit *>(QStringLiteral("mmSugestao"))) {
-            QVERIFY(m->isReadOnly());
-            sugestoes << m->toPlainText();
-        }
-        QCOMPARE(sugestoes, (QStringList{QStringLiteral("PRIMEIRA"), QStringLiteral("SEGUNDA")}));
-        clica(frmAgendaApoio, "spbOk");
-        frmAgendaApoio->setItemDiagnostico(nullptr);
     }
 };
 

@@ -4,35 +4,21 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "GuiTeste.h"
-#include "ProvisaoTeste.h"
+#include "ProgramaTeste.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
 #include "RichTextEditor.h"
 #include "Rtf.h"
-#include "TestDb.h"
 #include "uControladorAtual.h"
 #include "uEditarTermosComite.h"
-#include "CriarFormularios.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
 
-class TestTermoComite : public QObject
+class TestTermoComite : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    std::unique_ptr<Connection> m_org;
-    PedidoProvisao m_pedido;
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<ScriptedResponder> m_r;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
     std::shared_ptr<ReportDocument> m_doc;
 
     QString termoGravado()
@@ -57,52 +43,35 @@ class TestTermoComite : public QObject
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<Connection>(QStringLiteral("tc-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("termocomite"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_org = std::make_unique<Connection>(QStringLiteral("tc-org"));
-        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
-        ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> d) { m_doc = std::move(d); });
+        QVERIFY(provisionar(QStringLiteral("termocomite")));
     }
 
-    void cleanupTestCase()
-    {
-        ReportPreview::setShowHook({});
-        m_org.reset();
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
     void init()
     {
-        LimparValoresSessao();
-        ControladorAtual::instancia().limpar();
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
         QVERIFY(m_org->execRaw(QStringLiteral("DELETE FROM controlador")));
         QVERIFY(m_org->execRaw(QStringLiteral("DELETE FROM logacesso")));
         QVERIFY(m_org->execRaw(QStringLiteral(
             "INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR, RESP_CONTROLADOR, CNPJCPF_CONTROLADOR, "
             "TXTCOMITE_CONTROLADOR) VALUES (1, 'CONTROLADOR UM', 'RESP', '11222333000181', 'TEXTO GRAVADO')")));
-        m_r = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        CriarFormularios(m_menu.get());
-        m_menu->show();
-        nNivel_Usuario = 0;
-        nID_Usuario = 1;
-        QVERIFY(AbrirControlador(m_org->scalar(QStringLiteral("SELECT ID_CONTROLADOR FROM controlador")).toInt(), true));
+        QVERIFY(abrirPrograma());
+        logar(0);
+        QVERIFY(abrirAreaTrabalho(
+            m_org->scalar(QStringLiteral("SELECT ID_CONTROLADOR FROM controlador")).toInt()));
         m_doc.reset();
+        ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> d) { m_doc = std::move(d); });
         m_r->clear();
     }
 
     void cleanup()
     {
-        QCOMPARE(m_r->unexpected(), 0);
+        const int inesperados = m_r->unexpected();
         if (frmEditarTermosComite)
             frmEditarTermosComite->hide();
-        m_menu.reset();
-        m_r.reset();
+        restaurar();
+        QCOMPARE(inesperados, 0);
     }
 
     void savesTheTypedTermAndStaysOpen()

@@ -20,26 +20,18 @@
 
 #include "../platform/report/ReportTestSupport.h"
 #include "Clock.h"
-#include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "Provisionamento.h"
-#include "ProvisaoTeste.h"
+#include "ProgramaTeste.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
 #include "RichTextEditor.h"
 #include "Rtf.h"
-#include "TestDb.h"
 #include "uControladorAtual.h"
 #include "uDesignacaoDPO.h"
-#include "CriarFormularios.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uModelosTermo.h"
 #include "uRelTermoDPO.h"
-#include "uRepositorio.h"
 
 namespace {
 
@@ -59,31 +51,12 @@ void digita(QLineEdit *e, const QString &texto)
 
 } // namespace
 
-class TestDesignacaoDPO : public QObject
+class TestDesignacaoDPO : public ProgramaTeste
 {
     Q_OBJECT
 
-    std::unique_ptr<Connection> m_server;
-    std::unique_ptr<Connection> m_org;
-    PedidoProvisao m_pedido;
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<ScriptedResponder> m_r;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
     std::shared_ptr<ReportDocument> m_previa; // what "Imprimir" handed to the preview
     int m_previas = 0;
-
-    void ambiente()
-    {
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
-        Configuracao::recarregar();
-    }
-
-    void execOrg(const QString &sql, const QVariantMap &params = {})
-    {
-        QVERIFY2(m_org->exec(sql, params),
-                 qPrintable(m_org->lastError() + QStringLiteral(" [") + sql + u']'));
-    }
 
     QVariant coluna(const QString &col, int id)
     {
@@ -136,53 +109,30 @@ class TestDesignacaoDPO : public QObject
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<Connection>(QStringLiteral("dpo-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("dpo"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_org = std::make_unique<Connection>(QStringLiteral("dpo-org"));
-        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
+        QVERIFY(provisionar(QStringLiteral("dpo")));
+    }
+
+    void cleanupTestCase() { descartar(); }
+
+    void init()
+    {
+        execOrg(QStringLiteral("DELETE FROM controlador"));
+        execOrg(QStringLiteral("DELETE FROM logacesso"));
+        QVERIFY(abrirPrograma({.mostrar = false}));
+        logar(0); // the global administrator
+        QVERIFY(frmDesignacaoDPO && frmRelTermoDPO);
+        QCOMPARE(Formularios::form(QStringLiteral("frmDesignacaoDPO")), frmDesignacaoDPO);
+        QCOMPARE(Formularios::form(QStringLiteral("frmRelTermoDPO")), frmRelTermoDPO);
+        m_previa.reset();
+        m_previas = 0;
         ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> doc) {
             m_previa = std::move(doc);
             ++m_previas;
         });
     }
 
-    void cleanupTestCase()
-    {
-        ReportPreview::setShowHook({});
-        m_org.reset();
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
-
-    void init()
-    {
-        LimparValoresSessao();
-        nNivel_Usuario = 0; // the global administrator
-        ControladorAtual::instancia().limpar();
-        Clock::setNow({});
-        ambiente();
-        execOrg(QStringLiteral("DELETE FROM controlador"));
-        execOrg(QStringLiteral("DELETE FROM logacesso"));
-        m_r = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
-        CriarFormularios(m_menu.get());
-        QVERIFY(frmDesignacaoDPO && frmRelTermoDPO);
-        QCOMPARE(Formularios::form(QStringLiteral("frmDesignacaoDPO")), frmDesignacaoDPO);
-        QCOMPARE(Formularios::form(QStringLiteral("frmRelTermoDPO")), frmRelTermoDPO);
-        m_previa.reset();
-        m_previas = 0;
-    }
-
-    void cleanup()
-    {
-        Clock::setNow({});
-        m_menu.reset();
-        m_r.reset();
-    }
+    void cleanup() { restaurar(); }
 
     // ---------------------------------------------------------------- checks
 

@@ -1,221 +1,45 @@
-// The document manager: the docked register of the open controller's documents,
-// its counters, chart, colours, filters and sorting, the document editor with its
-// checks and attachment, the opening of the attached file and the deletion.
+// The document manager's register, docked in the work area: the open
+// controller's documents, their counters, chart, colours, filters and sorting,
+// the opening of the attached file and the deletion.
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFile>
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QUrl>
 
-#include "Clock.h"
-#include "Configuracao.h"
-#include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "GuiTeste.h"
-#include "ProvisaoTeste.h"
-#include "Provisionamento.h"
-#include "TestDb.h"
-#include "uControladorAtual.h"
-#include "CriarFormularios.h"
-#include "uFormularios.h"
-#include "uFuncoes.h"
-#include "uGED.h"
-#include "uManutencaoGED.h"
-#include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
+#include "GedTeste.h"
 
 namespace {
-const QDate kHoje(2026, 3, 10);
+
 const QString kExclusao = QStringLiteral(
     "ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA exlusão causará a perda total das "
     "lançamentos vinculados");
+
 } // namespace
 
-class TestGED : public QObject
+class TestGED : public GedTeste
 {
     Q_OBJECT
-
-    std::unique_ptr<Connection> m_server;
-    std::unique_ptr<Connection> m_org;
-    PedidoProvisao m_pedido;
-    QTemporaryDir m_runtime;
-    QTemporaryDir m_arquivos;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<ScriptedResponder> m_r;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
-    int m_ctrl = 0;
-    int m_outro = 0;
-    QDate m_hoje = kHoje;
-    QList<QUrl> m_abertos;
-
-    QVariant org(const QString &sql, const QVariantMap &params = {})
-    {
-        return m_org->scalar(sql, params);
-    }
-
-    void execOrg(const QString &sql, const QVariantMap &params = {})
-    {
-        QVERIFY2(m_org->exec(sql, params), qPrintable(m_org->lastError() + QStringLiteral(" [") + sql + u']'));
-    }
-
-    int controlador(const QString &nome)
-    {
-        m_org->exec(QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES (:N, 1)"),
-                    {{QStringLiteral("N"), nome}});
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
-
-    // A stored document; tipo 0 leaves the type empty.
-    int documento(int ctrl, const QString &titulo, int tipo, const QString &vis, const QDate &expira, int status,
-                  const QString &anexo = {})
-    {
-        m_org->exec(QStringLiteral("INSERT INTO ged (ID_CONTROLADOR, ID_LICENCIADO, NRO_GED, TIT_GED, ID_TPGED, "
-                                   "VISIBILIDADE_GED, DTAEXP_GED, STATUS_GED, LOCALELETRONICO_GED, MD5_GED) VALUES "
-                                   "(:C, 1, '1', :T, :TP, :V, :E, :S, :A, :M)"),
-                    {{QStringLiteral("C"), ctrl},
-                     {QStringLiteral("T"), titulo},
-                     {QStringLiteral("TP"), tipo ? QVariant(tipo) : QVariant()},
-                     {QStringLiteral("V"), vis},
-                     {QStringLiteral("E"), expira},
-                     {QStringLiteral("S"), status},
-                     {QStringLiteral("A"), anexo.isEmpty() ? QVariant() : QVariant(anexo)},
-                     {QStringLiteral("M"), anexo.isEmpty() ? QVariant() : QVariant(QStringLiteral("X"))}});
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
-
-    QStringList logs()
-    {
-        QStringList out;
-        QSqlQuery q(m_org->db());
-        q.exec(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO"));
-        while (q.next())
-            out << q.value(0).toString() + u'|' + QString::fromUtf8(q.value(1).toByteArray());
-        return out;
-    }
-
-    TfrmGED *abre()
-    {
-        m_menu->entrada(QStringLiteral("pnlGestorDoc"))->click();
-        return frmGED;
-    }
-
-    // One column of the grid, top to bottom.
-    QStringList coluna(int c, int role = Qt::DisplayRole)
-    {
-        QStringList out;
-        QAbstractItemModel *m = frmGED->dbgGED->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            out << m->index(r, c).data(role).toString();
-        return out;
-    }
-
-    QStringList contadores()
-    {
-        QStringList out;
-        for (const char *n : {"edtTotal", "edtExpirados", "edtPrivados", "edtPublicos"})
-            out << w<QLineEdit>(frmGED, n)->text();
-        return out;
-    }
-
-    bool localiza(const QString &titulo)
-    {
-        return frmGED->qryGED->locate(QStringLiteral("TIT_GED"), titulo);
-    }
-
-    // Fills every required field of the editor.
-    void preenche(TfrmManutencaoGED *d, const QString &titulo)
-    {
-        d->edtNro->setText(QStringLiteral("N-1"));
-        d->edtVersao->setText(QStringLiteral("1.0"));
-        d->edtTitulo->setText(titulo);
-        d->edtDtaCriacao->setText(QStringLiteral("01/02/2026"));
-        d->edtDtaExpiracao->setText(QStringLiteral("31/12/2027"));
-        d->edtRedator->setText(QStringLiteral("ANA"));
-        d->edtRevisor->setText(QStringLiteral("BRUNO"));
-        d->mmDetalhe->setPlainText(QStringLiteral("Política de privacidade"));
-    }
-
-    QString arquivo(const QString &nome, const QByteArray &conteudo)
-    {
-        const QString p = m_arquivos.filePath(nome);
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        f.write(conteudo);
-        return p;
-    }
 
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<Connection>(QStringLiteral("ged-server"));
-        QVERIFY(m_server->open(TestDb::serverParams()));
         m_pedido.senhaAdmin = QStringLiteral("segredo");
-        const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, QStringLiteral("ged"));
-        QVERIFY2(r.ok, qPrintable(r.erro));
-        m_org = std::make_unique<Connection>(QStringLiteral("ged-org"));
-        QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
-        Clock::setNow([this] { return QDateTime(m_hoje, QTime(12, 0)); });
-        SetUrlOpener([this](const QUrl &u) {
-            m_abertos << u;
-            return true;
-        });
+        QVERIFY(provisionar(QStringLiteral("ged")));
     }
 
-    void cleanupTestCase()
-    {
-        Clock::setNow({});
-        SetUrlOpener({});
-        m_org.reset();
-        TestDb::dropDatabase(m_pedido.bancoCentral);
-        TestDb::dropDatabase(m_pedido.bancoOrganizacao);
-    }
+    void cleanupTestCase() { descartar(); }
 
-    void init()
-    {
-        LimparValoresSessao();
-        ControladorAtual::instancia().limpar();
-        TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path());
-        Configuracao::recarregar();
-        execOrg(QStringLiteral("DELETE FROM ged"));
-        execOrg(QStringLiteral("DELETE FROM tpged WHERE ID_TPGED > 8"));
-        execOrg(QStringLiteral("DELETE FROM controlador"));
-        execOrg(QStringLiteral("DELETE FROM logacesso"));
-        m_hoje = kHoje;
-        m_abertos.clear();
-        m_r = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
-        CriarFormularios(m_menu.get());
-        m_menu->show();
-        m_menu->pnlLateral->show();
-        QVERIFY(frmGED && frmManutencaoGED);
-        QCOMPARE(Formularios::form(QStringLiteral("frmGED")), static_cast<QWidget *>(frmGED));
-        QCOMPARE(frmGED->window(), static_cast<QWidget *>(m_menu.get())); // docked
-        m_ctrl = controlador(QStringLiteral("ALFA"));
-        m_outro = controlador(QStringLiteral("BETA"));
-        nID_Usuario = 1;
-        nNivel_Usuario = 0;
-        QVERIFY(AbrirControlador(m_ctrl, true));
-        execOrg(QStringLiteral("DELETE FROM logacesso"));
-        m_r->clear();
-    }
+    void init() { abrirProgramaGED(); }
 
     void cleanup()
     {
-        QCOMPARE(m_r->unexpected(), 0);
-        m_menu.reset();
-        m_r.reset();
+        const int inesperados = m_r->unexpected();
+        restaurar();
+        QCOMPARE(inesperados, 0);
     }
 
     // ---------------------------------------------------------------- the register
@@ -316,189 +140,6 @@ private slots:
         clica(f, "spbTodos");
         QCOMPARE(coluna(0).size(), 3);
         QCOMPARE(f->edtPesquisar->text(), QStringLiteral("Contrato"));
-    }
-
-    // ---------------------------------------------------------------- the editor
-
-    void requiredFields_data()
-    {
-        QTest::addColumn<QString>("campo");
-        QTest::addColumn<QString>("valor");
-        QTest::addColumn<QString>("mensagem");
-        QTest::newRow("number") << "edtNro" << " " << "ATENÇÃO\r O Número do Documento deve ser Informado";
-        QTest::newRow("title") << "edtTitulo" << "" << "ATENÇÃO\r O Título do Documento deve ser Informado";
-        QTest::newRow("version") << "edtVersao" << "" << "ATENÇÃO\r A Versão do Documento deve ser Informada";
-        QTest::newRow("creation") << "edtDtaCriacao" << ""
-                                  << "ATENÇÃO\r Data da Criação do Documento deve ser Informado";
-        QTest::newRow("creation invalid") << "edtDtaCriacao" << "31/02/2026"
-                                          << "ATENÇÃO\r Data da Criação do Documento inválida";
-        QTest::newRow("expiry") << "edtDtaExpiracao" << ""
-                                << "ATENÇÃO\r Data de Expiração do Documento deve ser Informado";
-        QTest::newRow("expiry partial") << "edtDtaExpiracao" << "12/1"
-                                        << "ATENÇÃO\r Data de Expiração do Documento inválida";
-        QTest::newRow("author") << "edtRedator" << "" << "ATENÇÃO\rNome do Redator do Documento deve ser Informado";
-        QTest::newRow("reviewer") << "edtRevisor" << ""
-                                  << "ATENÇÃO\rNome do Revisor do Documento deve ser Informado";
-        QTest::newRow("description") << "mmDetalhe" << "  "
-                                     << "ATENÇÃO\rDescrição do Documento deve ser Informado";
-    }
-
-    void requiredFields()
-    {
-        QFETCH(QString, campo);
-        QFETCH(QString, valor);
-        QFETCH(QString, mensagem);
-        TfrmGED *f = abre();
-        clica(f, "spbNovo");
-        TfrmManutencaoGED *d = frmManutencaoGED;
-        QVERIFY(d->isVisible());
-        preenche(d, QStringLiteral("T"));
-        QWidget *alvo = w<QWidget>(d, qPrintable(campo));
-        if (auto *e = qobject_cast<QLineEdit *>(alvo))
-            e->setText(valor);
-        else
-            static_cast<QPlainTextEdit *>(alvo)->setPlainText(valor);
-        d->activateWindow();
-        clica(d, "spbSalvar");
-        QCOMPARE(m_r->texts(), QStringList{mensagem});
-        QVERIFY(d->isVisible());
-        QCOMPARE(d->focusWidget(), alvo);
-        QVERIFY(f->qryGED->isEditing());
-        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM ged")).toInt(), 0);
-        clica(d, "spbCancelar");
-        QVERIFY(!f->qryGED->isEditing());
-        QVERIFY(f->dbgGED->isEnabled());
-    }
-
-    void newDocumentWithAttachment()
-    {
-        TfrmGED *f = abre();
-        const QString p = arquivo(QStringLiteral("politica.pdf"), "conteudo");
-        clica(f, "spbNovo");
-        TfrmManutencaoGED *d = frmManutencaoGED;
-        QVERIFY(!d->isModal());
-        QVERIFY(f->graphicsEffect()); // the register fades while the editor is open
-        QVERIFY(!f->dbgGED->isEnabled());
-        preenche(d, QStringLiteral("PRIVACIDADE"));
-        d->cbxTipo->setCurrentIndex(d->cbxTipo->findText(QStringLiteral("CONTRATO")));
-        d->cbxVisibilidade->setCurrentIndex(1);
-        m_r->answerPath(p);
-        clica(d, "spbAnexar");
-        QCOMPARE(d->edtAnexo->text(), p);
-        clica(d, "spbSalvar");
-        QCOMPARE(m_r->texts(DialogKind::OpenFile).size(), 1);
-        QCOMPARE(m_r->records().first().request.filter, QStringLiteral("Todos (*)"));
-        QVERIFY(!d->isVisible());
-        QVERIFY(!f->graphicsEffect());
-
-        QSqlQuery q(m_org->db());
-        QVERIFY(q.exec(QStringLiteral(
-            "SELECT ID_CONTROLADOR, ID_LICENCIADO, STATUS_GED, ID_TPGED, VISIBILIDADE_GED, NRO_GED, VERSAO_GED, "
-            "DTACRI_GED, DTAEXP_GED, CRIADOR_GED, REVISOR_GED, DET_GED, LOCALELETRONICO_GED, MD5_GED FROM ged")));
-        QVERIFY(q.next());
-        QCOMPARE(q.value(0).toInt(), m_ctrl);
-        QCOMPARE(q.value(1).toInt(), 1);
-        QCOMPARE(q.value(2).toInt(), 0);
-        QCOMPARE(q.value(3).toInt(), 3);
-        QCOMPARE(q.value(4).toString().trimmed(), QStringLiteral("PÚBLICA"));
-        QCOMPARE(q.value(5).toString(), QStringLiteral("N-1"));
-        QCOMPARE(q.value(6).toString(), QStringLiteral("1.0"));
-        QCOMPARE(q.value(7).toDate(), QDate(2026, 2, 1));
-        QCOMPARE(q.value(8).toDate(), QDate(2027, 12, 31));
-        QCOMPARE(q.value(9).toString(), QStringLiteral("ANA"));
-        QCOMPARE(q.value(10).toString(), QStringLiteral("BRUNO"));
-        QCOMPARE(QString::fromUtf8(q.value(11).toByteArray()), QStringLiteral("Política de privacidade"));
-        QCOMPARE(q.value(12).toString(), p);
-        QCOMPARE(q.value(13).toString(), MD5Arquivo(p));
-        QCOMPARE(MD5Arquivo(p).size(), 32);
-        QVERIFY(!q.next());
-        QCOMPARE(coluna(0), QStringList{QStringLiteral("PRIVACIDADE")});
-        QCOMPARE(contadores(), (QStringList{"1", "0", "0", "1"}));
-        QCOMPARE(f->chtTipos->barras().size(), 1);
-    }
-
-    // Saved without type nor visibility: NULLs, counted but not listed.
-    void newDocumentWithoutType()
-    {
-        TfrmGED *f = abre();
-        clica(f, "spbNovo");
-        preenche(frmManutencaoGED, QStringLiteral("SOLTO"));
-        clica(frmManutencaoGED, "spbSalvar");
-        QCOMPARE(m_r->texts(), QStringList());
-        QVERIFY(org(QStringLiteral("SELECT ID_TPGED FROM ged")).isNull());
-        QVERIFY(org(QStringLiteral("SELECT VISIBILIDADE_GED FROM ged")).isNull());
-        QCOMPARE(coluna(0), QStringList());
-        QCOMPARE(contadores(), (QStringList{"1", "0", "0", "0"}));
-    }
-
-    void editKeepsOrReplacesAttachment()
-    {
-        const QString velho = arquivo(QStringLiteral("velho.txt"), "a");
-        const int id = documento(m_ctrl, QStringLiteral("DOC"), 1, QStringLiteral("PRIVADA"), kHoje, 7, velho);
-        TfrmGED *f = abre();
-        QVERIFY(localiza(QStringLiteral("DOC")));
-
-        // edit without attaching: path and digest kept; a status outside 0-2 kept
-        clica(f, "spbEditar");
-        TfrmManutencaoGED *d = frmManutencaoGED;
-        QCOMPARE(d->edtAnexo->text(), velho);
-        QCOMPARE(d->rgStatus->checkedId(), -1);
-        preenche(d, QStringLiteral("DOC 2"));
-        clica(d, "spbSalvar");
-        QCOMPARE(m_r->texts(), QStringList());
-        QCOMPARE(org(QStringLiteral("SELECT MD5_GED FROM ged WHERE ID_GED = :I"), {{"I", id}}).toString(), "X");
-        QCOMPARE(org(QStringLiteral("SELECT STATUS_GED FROM ged WHERE ID_GED = :I"), {{"I", id}}).toInt(), 7);
-
-        // attaching another file replaces both; the status buttons store 1
-        const QString novo = arquivo(QStringLiteral("novo.txt"), "b");
-        QVERIFY(localiza(QStringLiteral("DOC 2")));
-        clica(f, "spbEditar");
-        m_r->answerPath(novo);
-        clica(d, "spbAnexar");
-        w<QAbstractButton>(d, "rbRevisando")->click();
-        clica(d, "spbSalvar");
-        QCOMPARE(org(QStringLiteral("SELECT LOCALELETRONICO_GED FROM ged WHERE ID_GED = :I"), {{"I", id}}).toString(),
-                 novo);
-        QCOMPARE(org(QStringLiteral("SELECT MD5_GED FROM ged WHERE ID_GED = :I"), {{"I", id}}).toString(),
-                 MD5Arquivo(novo));
-        QCOMPARE(org(QStringLiteral("SELECT STATUS_GED FROM ged WHERE ID_GED = :I"), {{"I", id}}).toInt(), 1);
-
-        // a file that cannot be read attaches nothing
-        QVERIFY(localiza(QStringLiteral("DOC 2")));
-        clica(f, "spbEditar");
-        m_r->answerPath(m_arquivos.filePath(QStringLiteral("sumiu.txt")));
-        clica(d, "spbAnexar");
-        QCOMPARE(m_r->texts(DialogKind::Error),
-                 QStringList{QStringLiteral("Arquivo não encontrado, verique o endereço informado!")});
-        QCOMPARE(d->edtAnexo->text(), novo);
-        clica(d, "spbCancelar");
-    }
-
-    // A write the database refuses is reported and the input stays in the editor.
-    void refusedSaveKeepsInput()
-    {
-        execOrg(QStringLiteral("INSERT INTO tpged (ID_TPGED, ID_LICENCIADO, DESC_TPGED) VALUES (50, 1, 'EFEMERO')"));
-        TfrmGED *f = abre();
-        clica(f, "spbNovo");
-        TfrmManutencaoGED *d = frmManutencaoGED;
-        preenche(d, QStringLiteral("RECUSADO"));
-        d->cbxTipo->setCurrentIndex(d->cbxTipo->findText(QStringLiteral("EFEMERO")));
-        execOrg(QStringLiteral("DELETE FROM tpged WHERE ID_TPGED = 50"));
-        clica(d, "spbSalvar");
-        const QStringList erros = m_r->texts(DialogKind::Error);
-        QCOMPARE(erros.size(), 1);
-        QVERIFY2(erros.first().startsWith(QStringLiteral("Erro ao salvar o documento: ")) && erros.first().size() > 30,
-                 qPrintable(erros.first()));
-        QVERIFY(d->isVisible());
-        QVERIFY(f->qryGED->isEditing());
-        QCOMPARE(d->edtTitulo->text(), QStringLiteral("RECUSADO"));
-        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM ged")).toInt(), 0);
-        // choosing a type that exists lets the same input through
-        d->cbxTipo->setCurrentIndex(d->cbxTipo->findText(QStringLiteral("TERMO")));
-        clica(d, "spbSalvar");
-        QVERIFY(!d->isVisible());
-        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM ged")).toInt(), 1);
-        QCOMPARE(coluna(0), QStringList{QStringLiteral("RECUSADO")});
     }
 
     // ---------------------------------------------------------------- open and delete

@@ -1,0 +1,267 @@
+#include "ProgramaTeste.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "Clock.h"
+#include "CriarFormularios.h"
+#include "Dataset.h"
+#include "MailConfig.h"
+#include "MailSender.h"
+#include "ProvisaoTeste.h"
+#include "ReportPreview.h"
+#include "RichTextEditor.h"
+#include "SqlText.h"
+#include "TestDb.h"
+#include "uControladorAtual.h"
+#include "uFuncoes.h"
+#include "uRecupearSenha.h"
+
+namespace {
+
+bool falhou(const QString &motivo)
+{
+    qWarning("ProgramaTeste: %s", qPrintable(motivo));
+    return false;
+}
+
+} // namespace
+
+ProgramaTeste::ProgramaTeste() : m_localeInicial(QLocale()) {}
+
+ProgramaTeste::~ProgramaTeste()
+{
+    m_menu.reset();
+    m_r.reset();
+}
+
+// ---------------------------------------------------------------- the databases
+
+bool ProgramaTeste::provisionar(const QString &prefixo)
+{
+    if (!m_runtime.isValid())
+        return falhou(QStringLiteral("no runtime folder"));
+    m_server = std::make_unique<Connection>(prefixo + QStringLiteral("-server"));
+    if (!m_server->open(TestDb::serverParams()))
+        return falhou(m_server->lastError());
+    const ResultadoProvisao r = ProvisionaTeste(*m_server, m_pedido, prefixo);
+    m_bancos << m_pedido.bancoCentral << m_pedido.bancoOrganizacao;
+    if (!r.ok)
+        return falhou(r.erro);
+    if (m_pedido.senhaAdmin.isEmpty())
+        m_pedido.senhaAdmin = r.senhaGerada;
+    m_org = std::make_unique<Connection>(prefixo + QStringLiteral("-org"));
+    if (!m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)))
+        return falhou(m_org->lastError());
+    m_central = std::make_unique<Connection>(prefixo + QStringLiteral("-central"));
+    if (!m_central->open(TestDb::serverParams(m_pedido.bancoCentral)))
+        return falhou(m_central->lastError());
+    m_idCliente = r.idCliente;
+    if (!m_idCliente)
+        m_idCliente = m_central->scalar(QStringLiteral("SELECT MIN(ID_CLIENTE) FROM cliente")).toInt();
+    m_idAdmin = org(QStringLiteral("SELECT ID_USUARIO FROM usuario WHERE LOGIN_USUARIO = :L"),
+                    {{QStringLiteral("L"), m_pedido.loginAdmin}})
+                    .toInt();
+    if (!m_idCliente || !m_idAdmin)
+        return falhou(QStringLiteral("the organisation's account or administrator is missing"));
+    return true;
+}
+
+QString ProgramaTeste::provisionarOrganizacao(const QString &nome)
+{
+    PedidoProvisao p = m_pedido;
+    // The databases of a run share the name the central one was made from.
+    p.bancoOrganizacao = m_pedido.bancoCentral.chopped(2) + u'_' + nome.toLower();
+    p.nomeOrganizacao = nome;
+    m_bancos << p.bancoOrganizacao;
+    const ResultadoProvisao r = Provisionar(*m_server, p);
+    if (!r.ok) {
+        falhou(r.erro);
+        return {};
+    }
+    return p.bancoOrganizacao;
+}
+
+void ProgramaTeste::descartar()
+{
+    restaurar();
+    m_org.reset();
+    m_central.reset();
+    for (const QString &banco : std::as_const(m_bancos))
+        TestDb::dropDatabase(banco);
+    m_bancos.clear();
+}
+
+void ProgramaTeste::ambiente(const QString &porta)
+{
+    TestDb::apontarPrograma(m_pedido.bancoCentral, m_pedido.bancoOrganizacao, m_runtime.path(), porta);
+}
+
+// ---------------------------------------------------------------- the program
+
+bool ProgramaTeste::abrirPrograma(const AberturaPrograma &abertura)
+{
+    m_menu.reset();
+    m_r.reset(); // responders nest: the old one goes before the new one is installed
+    LimparValoresSessao();
+    ControladorAtual::instancia().limpar();
+    ambiente();
+    m_r = std::make_unique<ScriptedResponder>();
+    m_menu = std::make_unique<TfrmMenuPRIVANTO>();
+    if (!m_menu->conectado())
+        return falhou(QStringLiteral("the main window did not connect: ") + m_r->texts().join(u'|'));
+    if (abertura.formularios)
+        CriarFormularios(m_menu.get());
+    if (abertura.mostrar)
+        m_menu->show();
+    if (abertura.menuLateral)
+        m_menu->pnlLateral->show();
+    m_r->clear();
+    return true;
+}
+
+int ProgramaTeste::logar(int nivel)
+{
+    if (nivel == 0) {
+        logar(m_pedido.loginAdmin, m_idAdmin, 0);
+        return m_idAdmin;
+    }
+    const QString login = QStringLiteral("nivel%1@privanto.teste").arg(nivel);
+    const QVariantMap p{{QStringLiteral("L"), login}, {QStringLiteral("N"), nivel}};
+    int id = org(QStringLiteral("SELECT ID_USUARIO FROM usuario WHERE LOGIN_USUARIO = :L"), p).toInt();
+    if (!id) {
+        execOrg(
+            QStringLiteral("INSERT INTO usuario (ID_LICENCIADO, NOME_USUARIO, LOGIN_USUARIO, EMAIL_USUARIO, "
+                           "STATUS_USUARIO, NIVEL_USUARIO, MOD1_USU, MOD2_USU, MOD3_USU, MOD4_USU, MOD5_USU, "
+                           "MOD6_USU, MOD7_USU, MOD8_USU, MOD9_USU, MOD10_USU) "
+                           "VALUES (1, 'USUARIO DO TESTE', :L, :L, 0, :N, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)"),
+            p);
+        id = org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+    }
+    QVariantMap pc = p;
+    pc.insert(QStringLiteral("C"), m_idCliente);
+    const bool naCentral =
+        m_central
+            ->scalar(
+                QStringLiteral("SELECT COUNT(*) FROM usuario WHERE LOGIN_USUARIO = :L AND ID_CLIENTE = :C"),
+                pc)
+            .toInt() > 0;
+    if (!naCentral &&
+        !m_central->exec(QStringLiteral("INSERT INTO usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, "
+                                        "EMAIL_USUARIO, STATUS_USUARIO, NIVEL_USUARIO) "
+                                        "VALUES (:C, 'USUARIO DO TESTE', :L, :L, 0, :N)"),
+                         pc))
+        QTest::qFail(qPrintable(m_central->lastError()), __FILE__, __LINE__);
+    logar(login, id, nivel);
+    return id;
+}
+
+void ProgramaTeste::logar(const QString &login, int idUsuario, int nivel)
+{
+    nID_Usuario = idUsuario;
+    nNivel_Usuario = nivel;
+    QVERIFY(m_menu);
+    if (!m_menu->FDGestor->isOpen())
+        QVERIFY(m_menu->AbrirBancoGestor());
+    m_menu->qryUSUCLI->setSql(QStringLiteral("SELECT * FROM usuario WHERE LOGIN_USUARIO = :PARAM0"));
+    m_menu->qryUSUCLI->setParam(QStringLiteral("PARAM0"), login);
+    QVERIFY(m_menu->qryUSUCLI->open());
+    m_menu->setMarcouSessao(true);
+    m_menu->qryUsuario->setSql(QStringLiteral("SELECT * FROM usuario WHERE LOGIN_USUARIO = :PARAM0"));
+    m_menu->qryUsuario->setParam(QStringLiteral("PARAM0"), login);
+    QVERIFY(m_menu->qryUsuario->open());
+}
+
+bool ProgramaTeste::entrarPeloPainel()
+{
+    if (!m_menu)
+        return falhou(QStringLiteral("no main window"));
+    m_menu->edtusuario->setText(m_pedido.loginAdmin);
+    m_menu->pnlProximo->click();
+    m_menu->mskSenha->setText(m_pedido.senhaAdmin);
+    m_menu->spbEntrar->click();
+    if (!m_menu->logado())
+        return falhou(QStringLiteral("the login was refused: ") + m_r->texts().join(u'|'));
+    return true;
+}
+
+bool ProgramaTeste::abrirAreaTrabalho(int idControlador)
+{
+    if (!AbrirControlador(idControlador, true))
+        return falhou(QStringLiteral("controller %1 not opened: ").arg(idControlador) +
+                      (m_r ? m_r->texts().join(u'|') : QString()));
+    if (nID_Controlador != idControlador || ControladorAtual::instancia().id() != idControlador)
+        return falhou(QStringLiteral("controller %1 is not the current one").arg(idControlador));
+    return true;
+}
+
+void ProgramaTeste::fecharPrograma()
+{
+    if (m_menu && m_r && !m_menu->encerrado()) {
+        m_r->answerYes();
+        m_menu->close();
+    }
+    m_menu.reset();
+}
+
+void ProgramaTeste::restaurar()
+{
+    // The program: its forms go with the main window.
+    m_menu.reset();
+    m_r.reset();
+    m_repo.setConnection(nullptr);
+
+    // Every hook tests replace, back to the program's own.
+    Dialogs::setBackend(nullptr);
+    Dialogs::setCaptchaHook({});
+    Dialogs::setParentWidget(nullptr);
+    Clock::setNow({});
+    Random::setSource({});
+    SetUrlOpener({});
+    TfrmMenuPRIVANTO::setFonteVersao({});
+    TfrmMenuPRIVANTO::setIniciarAtualizador({});
+    TfrmRecupearSenha::setReinicio({});
+    ReportPreview::setShowHook({});
+    ReportPreview::setPrintHook({});
+    RichTextEditor::setColorPicker({});
+    MailSender::setTransport({});
+    MailConfig::setCurrent(MailConfig());
+    QLocale::setDefault(m_localeInicial);
+
+    // The session: nobody logged in, no controller open.
+    LimparValoresSessao();
+    ControladorAtual::instancia().limpar();
+    ControladorAtual::instancia().setConnection(nullptr);
+}
+
+// ---------------------------------------------------------------- the organisation database
+
+void ProgramaTeste::execOrg(const QString &sql, const QVariantMap &params)
+{
+    QVERIFY2(m_org->exec(sql, params), qPrintable(m_org->lastError() + QStringLiteral(" [") + sql + u']'));
+}
+
+QVariant ProgramaTeste::org(const QString &sql, const QVariantMap &params)
+{
+    const QVariant v = m_org->scalar(sql, params);
+    if (!v.isValid() && !m_org->lastError().isEmpty())
+        qWarning("%s: %s", qPrintable(sql), qPrintable(m_org->lastError()));
+    return v;
+}
+
+QStringList ProgramaTeste::logs()
+{
+    QStringList out;
+    QSqlQuery q(m_org->db());
+    q.exec(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO"));
+    while (q.next())
+        out << q.value(0).toString() + u'|' + QString::fromUtf8(q.value(1).toByteArray());
+    return out;
+}
+
+QString ProgramaTeste::central() const
+{
+    return quoteIdentifier(m_pedido.bancoCentral);
+}

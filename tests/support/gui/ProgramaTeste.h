@@ -1,0 +1,132 @@
+#pragma once
+// The program under test, for the test programs of its screens: the run's
+// central and organisation databases, the program's settings pointed at them,
+// the main window with every form, a login at a given level, an open
+// controller's workspace, the scripted responder, and every hook that tests
+// replace put back in one call.
+//
+// A test class derives from it and calls its steps from its own slots:
+//
+//   class TestGED : public ProgramaTeste
+//   {
+//       Q_OBJECT
+//   private slots:
+//       void initTestCase() { QVERIFY(provisionar(QStringLiteral("ged"))); }
+//       void cleanupTestCase() { descartar(); }
+//       void init()
+//       {
+//           execOrg(QStringLiteral("DELETE FROM ged"));
+//           QVERIFY(abrirPrograma({.menuLateral = true}));
+//           logar(0);
+//           QVERIFY(abrirAreaTrabalho(idControlador));
+//       }
+//       void cleanup() { restaurar(); }
+//   };
+//
+// The test reaches the program through the members below (m_menu, m_r,
+// m_org...). Hooks a test replaces (the clock, the URL opener, the report
+// preview...) are set in init(), since restaurar() puts them all back.
+
+#include <QLocale>
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <memory>
+
+#include "Connection.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "GuiTeste.h"
+#include "Provisionamento.h"
+#include "uMenuPRIVANTO.h"
+#include "uRepositorio.h"
+
+// How ProgramaTeste::abrirPrograma() starts the program.
+struct AberturaPrograma
+{
+    bool formularios = true;  // every form of the subsystems' tables, docked
+    bool mostrar = true;      // the main window shown (its show handler runs)
+    bool menuLateral = false; // the side menu shown, as after a login
+};
+
+class ProgramaTeste : public QObject
+{
+    Q_OBJECT
+public:
+    ProgramaTeste();
+    ~ProgramaTeste() override;
+
+protected:
+    // --- the databases
+
+    // Provisions a central and an organisation database named after the prefix
+    // with the program's own code, as m_pedido asks (a password it generates is
+    // kept in m_pedido.senhaAdmin), and opens m_server, m_org and m_central.
+    bool provisionar(const QString &prefixo);
+    // Another organisation on the same central directory, named nome, with the
+    // administrator of m_pedido; returns its database (empty on failure).
+    QString provisionarOrganizacao(const QString &nome);
+    // Puts everything back and drops every database provisioned (cleanupTestCase).
+    void descartar();
+    // Points the program's settings at the run's databases with a private
+    // runtime folder, and reads them again; porta replaces the server's port
+    // (to make it unreachable).
+    void ambiente(const QString &porta = {});
+
+    // --- the program
+
+    // A program just started: nobody logged in, no controller open, settings
+    // pointed at the run's databases, a fresh responder in m_r, and the main
+    // window in m_menu. False when the main window could not connect.
+    bool abrirPrograma(const AberturaPrograma &abertura = {});
+    // Logs in as a level, as the login leaves things: the login values and the
+    // main window's rows of the user (central row in qryUSUCLI, marked by this
+    // run; organisation copy in qryUsuario). Level 0 is the provisioned global
+    // administrator; levels 1 and 2 a user of that level made in both databases
+    // when missing (every module right, no controller granted). Returns the
+    // user's organisation id.
+    int logar(int nivel);
+    // The same for a user the test made itself.
+    void logar(const QString &login, int idUsuario, int nivel);
+    // The real login on the main window's panel, as the provisioned administrator.
+    bool entrarPeloPainel();
+    // Opens the controller's workspace as the controllers register does:
+    // nID_Controlador, the current controller record, the side-menu entries
+    // and the audit entry.
+    bool abrirAreaTrabalho(int idControlador);
+    // The program's exit: the exit question answered Yes and the window closed;
+    // then it is gone.
+    void fecharPrograma();
+
+    // Ends the program (without its exit) and puts back every hook tests
+    // replace and the session values; call it from cleanup().
+    void restaurar();
+
+    // --- the organisation database
+
+    // Runs a statement; a failure fails the test.
+    void execOrg(const QString &sql, const QVariantMap &params = {});
+    // First column of the first row.
+    QVariant org(const QString &sql, const QVariantMap &params = {});
+    // The audit rows, oldest first, as "ACTION|DETAIL".
+    QStringList logs();
+    // The central database's name, quoted, for statements on m_server.
+    QString central() const;
+
+    std::unique_ptr<Connection> m_server;  // the test server, no default database
+    std::unique_ptr<Connection> m_org;     // the organisation database
+    std::unique_ptr<Connection> m_central; // the central directory database
+    PedidoProvisao m_pedido;
+    int m_idCliente = 0; // the organisation's central account
+    int m_idAdmin = 0;   // the provisioned administrator's organisation id
+    QTemporaryDir m_runtime;
+    TfrmRepositorio m_repo;
+    std::unique_ptr<ScriptedResponder> m_r;
+    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
+
+private:
+    QStringList m_bancos; // every database provisioned, dropped by descartar()
+    QLocale m_localeInicial;
+};
