@@ -114,14 +114,14 @@ Leitura lerFreexl(const QString &caminho, const QByteArray &bytes, Conteudo *con
     for (unsigned int i = 0; i < quantas && i <= 0xFFFF; ++i) {
         Aba aba;
         const char *nome = nullptr;
-        r = freexl_get_worksheet_name(xls.h, (unsigned short)i, &nome);
+        r = freexl_get_worksheet_name(xls.h, static_cast<unsigned short>(i), &nome);
         if (r != FREEXL_OK)
             return {Falha::Danificada, textoFreexl(r)};
         aba.nome = QString::fromUtf8(nome ? nome : "");
 
         unsigned int linhas = 0;
         unsigned short colunas = 0;
-        r = freexl_select_active_worksheet(xls.h, (unsigned short)i);
+        r = freexl_select_active_worksheet(xls.h, static_cast<unsigned short>(i));
         if (r == FREEXL_OK)
             r = freexl_worksheet_dimensions(xls.h, &linhas, &colunas);
         if (r != FREEXL_OK)

@@ -215,8 +215,8 @@ private:
 class AbaImportada : public ss::iface::import_sheet
 {
 public:
-    explicit AbaImportada(std::string_view nome)
-        : nome(QString::fromUtf8(nome.data(), qsizetype(nome.size()))), m_formula(this), m_matricial(this)
+    explicit AbaImportada(std::string_view nomeAba)
+        : nome(QString::fromUtf8(nomeAba.data(), qsizetype(nomeAba.size()))), m_formula(this), m_matricial(this)
     {
     }
 

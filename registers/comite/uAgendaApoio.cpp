@@ -123,10 +123,10 @@ void TfrmAgendaApoio::montarLista()
             d->setReadOnly(true);
             d->setButtonSymbols(QAbstractSpinBox::NoButtons);
             d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-            const QDate data = qryAgenda->rowValue(r, campo).toDate();
+            const QDate dia = qryAgenda->rowValue(r, campo).toDate();
             d->setSpecialValueText(QStringLiteral(" "));
             d->setMinimumDate(QDate(1899, 12, 30));
-            d->setDate(data.isValid() ? data : d->minimumDate());
+            d->setDate(dia.isValid() ? dia : d->minimumDate());
             g->addWidget(d, 1, coluna++);
         }
         auto *m = new QPlainTextEdit(p);
