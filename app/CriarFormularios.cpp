@@ -1,6 +1,7 @@
 #include "CriarFormularios.h"
 
 #include "ModuloCore.h"
+#include "ModuloInventario.h"
 #include "ModuloRegistros.h"
 #include "Modulos.h"
 #include "uFormularios.h"
@@ -16,6 +17,7 @@ void RegistrarModulos()
         return;
     Modulos::registrar(ModuloCore());
     Modulos::registrar(ModuloRegistros());
+    Modulos::registrar(ModuloInventario());
     Modulos::registrar(ModulosPendentes());
 }
 
