@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QHeaderView>
+#include <QPainter>
 #include <QTableView>
 
 namespace {
@@ -15,6 +16,14 @@ const QString kStatus = QStringLiteral("STATUS_MAPEAMENTO");
 const QString kCinza = QStringLiteral("#808080");
 const QString kVerdeClaro = QStringLiteral("#EAFFEA"); // the creation date's background
 constexpr int kMinimo = 30;
+// Starting widths that let the sixteen columns fit a 1280-pixel work area once spread.
+constexpr int kNome = 196;
+constexpr int kResponsavel = 110;
+constexpr int kNumero = 72;
+// A date, "100,00%" and "Não Mapeado" stay whole when the columns give up width.
+constexpr int kMinimoData = 84;
+constexpr int kMinimoPerc = 62;
+constexpr int kMinimoStatus = 96;
 constexpr Qt::Alignment kCentro = Qt::AlignCenter;
 
 // The status cell's text by its word; every other cell as its column says.
@@ -40,12 +49,52 @@ public:
     }
 };
 
+// The title row: white titles on green, broken into lines where they
+// hold blanks, so that the sixteen columns fit the work area.
+class CabecalhoResumo : public QHeaderView
+{
+public:
+    explicit CabecalhoResumo(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        QFont f = font();
+        f.setPointSizeF(7);
+        setFont(f);
+        setSectionsClickable(false);
+        setHighlightSections(false);
+    }
+
+protected:
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        s.setHeight(2 * fontMetrics().height() + 8);
+        return s;
+    }
+
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        if (!rect.isValid())
+            return;
+        painter->save();
+        painter->fillRect(rect, QColor(0x00, 0x80, 0x00));
+        painter->setPen(QColor(0xE0, 0xE0, 0xE0));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->setPen(Qt::white);
+        painter->setFont(font());
+        const QString titulo =
+            model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+        painter->drawText(rect.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, titulo);
+        painter->restore();
+    }
+};
+
 struct DefColuna
 {
     const char *campo;
     const char *titulo;
-    int largura; // 0: the grid's default
+    int largura; // starting width
     Qt::Alignment alinhamento;
+    int minimo = kMinimo; // what the spreading never goes below
 };
 
 QList<DefColuna> colunas(NivelResumo nivel)
@@ -53,25 +102,26 @@ QList<DefColuna> colunas(NivelResumo nivel)
     const bool funcional = nivel == NivelResumo::AreaFuncional;
     QList<DefColuna> c;
     if (funcional)
-        c << DefColuna{"NOME_DEP", "ÁREA FUNCIONAL", 277, {}} << DefColuna{"RESP_DEP", "RESPONSÁVEL", 150, {}}
-          << DefColuna{"DTACAD_DEP", "CRIAÇÃO", 81, kCentro}
-          << DefColuna{"TOTAL_LOTEMAP", "OPERACIONAIS", 80, kCentro};
+        c << DefColuna{"NOME_DEP", "ÁREA FUNCIONAL", kNome, {}}
+          << DefColuna{"RESP_DEP", "RESPONSÁVEL", kResponsavel, {}}
+          << DefColuna{"DTACAD_DEP", "CRIAÇÃO", 84, kCentro, kMinimoData}
+          << DefColuna{"TOTAL_LOTEMAP", "OPERACIONAIS", kNumero, kCentro};
     else
-        c << DefColuna{"TITULO_LOTEMAP", "ÁREA OPERACIONAL", 277, {}}
-          << DefColuna{"RESP_LOTEMAP", "RESPONSÁVEL", 150, {}}
-          << DefColuna{"DTACRI_LOTEMAP", "CRIAÇÃO", 81, kCentro};
-    c << DefColuna{"TOTAL_ATIVIDADES", "ATIVIDADES", 80, kCentro}
-      << DefColuna{"TOTAL_PILARES_PREVISTOS", "MAP  PREVISTOS", 80, kCentro}
-      << DefColuna{"TOTAL_PILARES_MAPEADOS", "MAP REALZADOS", 80, kCentro}
-      << DefColuna{"TOTAL_PONTOS_ATENCAO_5W2H", "ATENÇÃO", 80, kCentro}
-      << DefColuna{"DESC_CURTAS", "DESC CURTAS", 80, kCentro}
-      << DefColuna{"LOTEMAPS_SEM_ATIVIDADES", "NÃO DEFINIDAS", 80, kCentro}
-      << DefColuna{"TOTAL_PILARES_GOV_PREVISTOS", "GOV PREVISTAS", 80, kCentro}
-      << DefColuna{"TOTAL_PILARES_GOV_MAPEADOS", "GOV MAPEADAS", 80, kCentro}
-      << DefColuna{"TOTAL_PONTOS_ATENCAO_GOV", "ATENCAO GOV", 80, kCentro}
-      << DefColuna{"PEND_RETANTES", "PENDÊNCIAS", 0, kCentro}
-      << DefColuna{"PERCMAP", "PERC", 0, Qt::AlignRight | Qt::AlignVCenter}
-      << DefColuna{"STATUS_MAPEAMENTO", "STATUS", 0, {}};
+        c << DefColuna{"TITULO_LOTEMAP", "ÁREA OPERACIONAL", kNome, {}}
+          << DefColuna{"RESP_LOTEMAP", "RESPONSÁVEL", kResponsavel, {}}
+          << DefColuna{"DTACRI_LOTEMAP", "CRIAÇÃO", 84, kCentro, kMinimoData};
+    c << DefColuna{"TOTAL_ATIVIDADES", "ATIVIDADES", kNumero, kCentro}
+      << DefColuna{"TOTAL_PILARES_PREVISTOS", "MAP  PREVISTOS", kNumero, kCentro}
+      << DefColuna{"TOTAL_PILARES_MAPEADOS", "MAP REALZADOS", kNumero, kCentro}
+      << DefColuna{"TOTAL_PONTOS_ATENCAO_5W2H", "ATENÇÃO", kNumero, kCentro}
+      << DefColuna{"DESC_CURTAS", "DESC CURTAS", kNumero, kCentro}
+      << DefColuna{"LOTEMAPS_SEM_ATIVIDADES", "NÃO DEFINIDAS", kNumero, kCentro}
+      << DefColuna{"TOTAL_PILARES_GOV_PREVISTOS", "GOV PREVISTAS", kNumero, kCentro}
+      << DefColuna{"TOTAL_PILARES_GOV_MAPEADOS", "GOV MAPEADAS", kNumero, kCentro}
+      << DefColuna{"TOTAL_PONTOS_ATENCAO_GOV", "ATENCAO GOV", kNumero, kCentro}
+      << DefColuna{"PEND_RETANTES", "PENDÊNCIAS", kNumero, kCentro}
+      << DefColuna{"PERCMAP", "PERC", 66, Qt::AlignRight | Qt::AlignVCenter, kMinimoPerc}
+      << DefColuna{"STATUS_MAPEAMENTO", "STATUS", 100, {}, kMinimoStatus};
     return c;
 }
 
@@ -108,6 +158,7 @@ GradeDataset *MontarGradeResumo(QTableView *grade, Dataset *resumo, NivelResumo 
             kCinza,  campo.startsWith(QStringLiteral("DTAC")) ? kVerdeClaro : QString()};
         larguras << d.largura;
     }
+    grade->setHorizontalHeader(new CabecalhoResumo(grade));
     auto *link = new GradeDataset(grade, new ModeloResumo(resumo, grade));
     link->setColunas(lista);
 
@@ -115,17 +166,15 @@ GradeDataset *MontarGradeResumo(QTableView *grade, Dataset *resumo, NivelResumo 
     grade->setSelectionMode(QAbstractItemView::SingleSelection);
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->verticalHeader()->hide();
-    grade->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: #008000; color: white; border: 0px; "
-                       "border-right: 1px solid #E0E0E0; padding: 2px; }"));
 
     // Every new row set starts from the columns' own widths and then takes the spare width.
     auto ajustar = [grade, larguras] {
         QHeaderView *h = grade->horizontalHeader();
         for (int c = 0; c < larguras.size() && c < h->count(); ++c)
-            h->resizeSection(c, larguras.at(c) > 0 ? larguras.at(c) : h->defaultSectionSize());
+            h->resizeSection(c, larguras.at(c));
         AutoSizeDBGrid(grade);
     };
-    QObject::connect(link->modelo(), &QAbstractItemModel::modelReset, grade, ajustar);
+    // After the link has given the new fields their minimum widths.
+    QObject::connect(resumo, &Dataset::reset, grade, ajustar);
     return link;
 }

@@ -3,9 +3,10 @@
 // summary (ResumoInventario.h): the columns in their order with titles, widths
 // and alignment, grey cell text under a green title row, the creation date on
 // pale green, and the status word coloured: "Mapeado" green, "Não Mapeado" red,
-// "Parcial" light red. The widths are the columns' starting widths; every
-// column has the minimum width 30 by which AutoSizeDBGrid spreads the spare
-// width, after every open and refresh and on every resize of the form.
+// "Parcial" light red. Each column has a starting width and a minimum width
+// (30; more for the date, the percentage and the status), by which
+// AutoSizeDBGrid spreads the spare width after every open and refresh and on
+// every resize of the form.
 //
 //   qryDEP = new Dataset(Servicos::conexao(), this);
 //   ConfigurarResumo(*qryDEP, NivelResumo::AreaFuncional);

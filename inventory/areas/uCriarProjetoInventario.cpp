@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableView>
@@ -61,6 +62,21 @@ const char *const kRelatorios[] = {
     "Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Área de Negócio",
 };
 
+// The code field shows "*" for every character typed.
+class EstiloSenha : public QProxyStyle
+{
+public:
+    explicit EstiloSenha(QObject *dono) { setParent(dono); }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *retorno) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, retorno);
+    }
+};
+
 // The module right of the logged-in user (the organisation copy of the user).
 bool direito(const QString &campo)
 {
@@ -80,12 +96,13 @@ TfrmCriarProjetoInventario::TfrmCriarProjetoInventario(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarProjetoInventario"));
+    setAutoFillBackground(true); // it covers the list behind it
     dbgDados = ui->dbgDados;
     lblTotal = ui->lblTotal;
     pnlSenha = ui->pnlSenha;
     edtSenha = ui->edtSenha;
     pbEnvio = ui->pbEnvio;
-    edtSenha->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    edtSenha->setStyle(new EstiloSenha(edtSenha));
     ui->imgSenha->setPixmap(Imagens::pixmap(QStringLiteral("logo_lgpd")));
 
     qryArea = new Dataset(Servicos::conexao(), this);

@@ -9,6 +9,7 @@
 #include "Medidor.h"
 #include "Servicos.h"
 
+#include <QChartView>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -55,11 +56,13 @@ TfrmDashboardFuncional::TfrmDashboardFuncional(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDashboardFuncional"));
+    setAutoFillBackground(true); // it covers the functional-area list
     pgDash = ui->pgDash;
     pgDash->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { color: black; font-weight: normal; padding: 6px 14px 6px 8px; "
-                       "border-top: 5px solid transparent; }"
-                       "QTabBar::tab:selected { border-top: 5px solid #FF8C00; }"));
+        QStringLiteral("QTabBar::tab { color: black; font-weight: normal; background: #E6E6E6; "
+                       "padding: 5px 14px 6px 8px; margin-right: 2px; border: 1px solid #C8C8C8; "
+                       "border-bottom: none; border-top: 5px solid #E6E6E6; }"
+                       "QTabBar::tab:selected { background: white; border-top: 5px solid #FF8C00; }"));
     tiles = {ui->lblTotDep, ui->lblTotArea, ui->lblTotAtividades, ui->lblTotPilares, ui->lblTotAtencao};
     for (QLabel *t : std::as_const(tiles))
         t->setStyleSheet(t->styleSheet() + QStringLiteral(" color: ") + kNumeros + QLatin1Char(';'));
@@ -80,8 +83,11 @@ TfrmDashboardFuncional::TfrmDashboardFuncional(QWidget *parent)
     grdLGPD->verticalHeader()->setStyleSheet(cabecalho);
 
     medidores = {ui->gg1, ui->gg2, ui->gg3, ui->gg4, ui->gg5, ui->gg6, ui->gg7};
+    // The captions stand in a column of their own, so that the seven bars line up.
+    const QList<QLabel *> rotulos = {ui->lblKPI1, ui->lblKPI2, ui->lblKPI3, ui->lblKPI4,
+                                     ui->lblKPI5, ui->lblKPI6, ui->lblKPI7};
     for (int i = 0; i < medidores.size(); ++i) {
-        medidores.at(i)->setLegenda(ROTULOS_MEDIDORES.at(i));
+        rotulos.at(i)->setText(Dialogs::displayText(ROTULOS_MEDIDORES.at(i)));
         medidores.at(i)->setCores(CorDelphi(4227072), CorDelphi(15000804));
     }
     chtPilares = ui->chtPilares;
@@ -150,12 +156,18 @@ void TfrmDashboardFuncional::preencherCartoes(const QVector<LinhaResumo> &areas)
     for (const CartaoPizza &c : std::as_const(m_cartoes)) {
         auto *cartao = new QFrame(ui->pnlCartoes);
         cartao->setObjectName(QStringLiteral("cartao"));
-        cartao->setStyleSheet(QStringLiteral("QFrame#cartao { background: white; border: 0px; }"));
+        cartao->setFrameShape(QFrame::NoFrame);
+        cartao->setAutoFillBackground(true);
+        QPalette branco = cartao->palette();
+        branco.setColor(QPalette::Window, Qt::white);
+        cartao->setPalette(branco);
         auto *lay = new QVBoxLayout(cartao);
         lay->setContentsMargins(0, 0, 0, 0);
         auto *pizza = new Grafico(cartao);
         pizza->setObjectName(QStringLiteral("chtCartao"));
         pizza->setFixedHeight(ALTURA_GRAFICO_CARTAO);
+        pizza->vista()->setBackgroundBrush(Qt::white);
+        pizza->vista()->setFrameShape(QFrame::NoFrame);
         GraficoDados d;
         d.tipo = GraficoDados::Pizza;
         d.legenda = false;

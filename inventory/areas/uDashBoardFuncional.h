@@ -40,7 +40,7 @@ public:
     QList<QFrame *> cartoes;
     QComboBox *cbxPilar = nullptr;
     QTableWidget *grdLGPD = nullptr;
-    // WHAT, WHO, WHY, WHERE, WHEN, HOW, HOW LONG.
+    // WHAT, WHO, WHY, WHERE, WHEN, HOW, HOW LONG (each with its caption at its left).
     QList<Medidor *> medidores;
     Grafico *chtPilares = nullptr;
     Grafico *chtAreas = nullptr;

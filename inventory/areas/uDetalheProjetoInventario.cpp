@@ -58,6 +58,7 @@ TfrmDetalheProjetoInventario::TfrmDetalheProjetoInventario(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDetalheProjetoInventario"));
+    setAutoFillBackground(true); // it covers the list behind it
     edtTitulo = ui->edtTitulo;
     edtCriado = ui->edtCriado;
     edtLimite = ui->edtLimite;

@@ -71,7 +71,7 @@ void TfrmRelListagemDepartamento::montar()
                         valorSessao(usu, QStringLiteral("NOME_USUARIO")));
     const double w = r.contentWidth();
     // Columns: order, name, responsible person, e-mail, creation, next review.
-    const double xs[] = {0, 30, 330, 530, w - 150, w - 75, w};
+    const double xs[] = {0, 30, 330, 530, w - 180, w - 95, w};
 
     ReportBand *cab = r.addColumnHeader(36, QStringLiteral("bndColunas"));
     cab->addText({0, 0, w - 80, 12}, ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")),

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -375,6 +376,8 @@ private slots:
         const QString codigoVendas = *TrocarCodigoAcesso(*m_b.org, vendas);
         TfrmCriarProjetoInventario *f = abre();
         QCOMPARE(f->edtSenha->echoMode(), QLineEdit::Password);
+        QCOMPARE(f->edtSenha->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, f->edtSenha),
+                 int('*'));
 
         seleciona(QStringLiteral("VENDAS"));
         clica(f, "spbAbrir");

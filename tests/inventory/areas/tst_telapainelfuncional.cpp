@@ -107,7 +107,7 @@ private slots:
         for (Medidor *m : std::as_const(f->medidores))
             medidores << m->valor();
         QCOMPARE(medidores, (QList<int>{75, 100, 100, 100, 100, 100, 100}));
-        QCOMPARE(f->medidores.at(0)->legenda(), QStringLiteral("WHAT\r\nDados Classificados"));
+        QCOMPARE(w<QLabel>(f, "lblKPI7")->text(), QStringLiteral("HOW LONG\nPeríodo de Retenção"));
 
         const GraficoDados pilares = f->chtPilares->dados();
         QCOMPARE(pilares.titulo,
