@@ -2,6 +2,7 @@
 
 #include "ModuloAtividades.h"
 #include "ModuloCore.h"
+#include "ModuloInventario.h"
 #include "ModuloRegistros.h"
 #include "Modulos.h"
 #include "uFormularios.h"
@@ -17,6 +18,7 @@ void RegistrarModulos()
         return;
     Modulos::registrar(ModuloCore());
     Modulos::registrar(ModuloRegistros());
+    Modulos::registrar(ModuloInventario());
     Modulos::registrar(ModuloAtividades());
     Modulos::registrar(ModulosPendentes());
 }

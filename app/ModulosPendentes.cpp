@@ -24,11 +24,6 @@ Modulos::Modulo ModulosPendentes()
                       .zerandoMGI()
                       .agente()
                       .direito("MOD5_USU")
-               << Entrada{110, "pnlInventario", "Inventário de Atividades e Mapeamento de Dados", "frmDepartamento",
-                          Modulos::Docado}
-                      .zerandoMGI()
-                      .agente()
-                      .direito("MOD2_USU")
                << Entrada{130, "pnlZiraDoc", "ZIRA Doc - Analisador de Documentos", "frmZIRADoc", Modulos::Docado}
                       .zerandoMGI()
                       .agente()

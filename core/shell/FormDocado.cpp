@@ -65,7 +65,8 @@ void FormDocado::closeEvent(QCloseEvent *event)
         }
     if (!m_saidaAcao.isEmpty())
         RegistrarLog(m_saidaAcao, m_saidaDetalhe);
-    RestaurarMenuLateral();
+    if (m_restauraMenu)
+        RestaurarMenuLateral();
     event->accept();
 }
 

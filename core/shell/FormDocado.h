@@ -48,6 +48,9 @@ protected:
     // The datasets the form works on: left clean and closed when it closes.
     void setDatasets(const QList<Dataset *> &datasets);
     void setGradeAjustada(QTableView *grade);
+    // A form shown over another work form (an editor over its list) leaves the
+    // side menu collapsed when it closes: the form behind still fills the work area.
+    void setRestauraMenuAoFechar(bool restaura) { m_restauraMenu = restaura; }
 
     // After the entry audit entry and the side menu's collapse.
     virtual void aoMostrar() {}
@@ -65,4 +68,5 @@ private:
     QString m_saidaAcao, m_saidaDetalhe;
     QList<QPointer<Dataset>> m_datasets;
     QPointer<QTableView> m_grade;
+    bool m_restauraMenu = true;
 };

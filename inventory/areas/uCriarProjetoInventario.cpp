@@ -1,0 +1,430 @@
+#include "uCriarProjetoInventario.h"
+
+#include "ui_uCriarProjetoInventario.h"
+
+#include "AreasNegocio.h"
+#include "CodigoAcessoArea.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "EmailRespondente.h"
+#include "FuncoesBase.h"
+#include "GradeResumo.h"
+#include "Imagens.h"
+#include "InventarioAtual.h"
+#include "PromptsAreas.h"
+#include "ResumoInventario.h"
+#include "Servicos.h"
+#include "ServicosInventario.h"
+#include "TextosAreas.h"
+#include "uChatAtividade.h"
+#include "uDepartamento.h"
+#include "uDetalheProjetoInventario.h"
+#include "uFormularios.h"
+#include "uLogAcoes.h"
+#include "uMensagem.h"
+#include "uMenuPRIVANTO.h"
+#include "ucaptchaText.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableView>
+#include <QToolButton>
+
+TfrmCriarProjetoInventario *frmCriarProjetoInventario = nullptr;
+
+namespace {
+
+const QString kID = QStringLiteral("ID_LOTEMAP");
+// The activity list and the business-area dashboard come with their own screens.
+const QString kListaAtividades = QStringLiteral("frmGridAtividade");
+const QString kDashboardAreas = QStringLiteral("frmDashBoardAreaNegocio");
+
+// The inventory reports of the business areas, in menu order; a separator
+// follows the third, fifth and seventh.
+const char *const kRelatorios[] = {
+    "Relação das Atividades por Área de Negócios",
+    "Relação de Titulares e Atividades de Tratamento",
+    "Relação de Titulares e Atividades de Tratamento e Hipóteses de Tratamento",
+    "Mapeamento de Dados Global",
+    "Mapeamento de Dados da Área de Negócio ",
+    "Relatório de Tratamento de Dados Pessoais por Área de Negócio",
+    "Relatório de Tratamento de Dados Pessoais por Titular",
+    "Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Departamento",
+    "Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Área de Negócio",
+};
+
+// The code field shows "*" for every character typed.
+class EstiloSenha : public QProxyStyle
+{
+public:
+    explicit EstiloSenha(QObject *dono) { setParent(dono); }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *retorno) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, retorno);
+    }
+};
+
+// The module right of the logged-in user (the organisation copy of the user).
+bool direito(const QString &campo)
+{
+    Dataset *u = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUsuario : nullptr;
+    return u && u->isActive() && u->recNo() >= 0 && u->fieldIndex(campo) >= 0 && u->value(campo).toInt() != 0;
+}
+
+QString nomeAreaFuncional(int idDep)
+{
+    return Inventario::areaFuncional(idDep).texto(QStringLiteral("NOME_DEP"));
+}
+
+} // namespace
+
+TfrmCriarProjetoInventario::TfrmCriarProjetoInventario(QWidget *parent)
+    : FormDocado(parent), ui(std::make_unique<Ui::TfrmCriarProjetoInventario>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmCriarProjetoInventario"));
+    setAutoFillBackground(true); // it covers the list behind it
+    dbgDados = ui->dbgDados;
+    lblTotal = ui->lblTotal;
+    pnlSenha = ui->pnlSenha;
+    edtSenha = ui->edtSenha;
+    pbEnvio = ui->pbEnvio;
+    edtSenha->setStyle(new EstiloSenha(edtSenha));
+    ui->imgSenha->setPixmap(Imagens::pixmap(QStringLiteral("logo_lgpd")));
+
+    qryArea = new Dataset(Servicos::conexao(), this);
+    qryArea->setObjectName(QStringLiteral("qryArea"));
+    ConfigurarAreasNegocio(*qryArea);
+    qryAreaGrid = new Dataset(Servicos::conexao(), this);
+    qryAreaGrid->setObjectName(QStringLiteral("qryAreaGrid"));
+    ConfigurarResumo(*qryAreaGrid, NivelResumo::AreaNegocio);
+    MontarGradeResumo(dbgDados, qryAreaGrid, NivelResumo::AreaNegocio);
+    connect(dbgDados, &QTableView::doubleClicked, this, &TfrmCriarProjetoInventario::spbAbrirClick);
+
+    mnuRelatorios = new QMenu(this);
+    mnuRelatorios->setObjectName(QStringLiteral("mnuRelatorios"));
+    for (int i = 0; i < int(std::size(kRelatorios)); ++i) {
+        // Each report is wired when the inventory's reports are built.
+        mnuRelatorios->addAction(QString::fromUtf8(kRelatorios[i]))->setEnabled(false);
+        if (i == 2 || i == 4 || i == 6)
+            mnuRelatorios->addSeparator();
+    }
+
+    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbNovoClick);
+    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbEditarClick);
+    connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbAbrirClick);
+    connect(ui->spbEntrar, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbEntrarClick);
+    connect(edtSenha, &QLineEdit::returnPressed, this, &TfrmCriarProjetoInventario::spbEntrarClick);
+    connect(ui->spbSair, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbSairClick);
+    connect(ui->spbDashboard, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbDashboardClick);
+    connect(ui->spbRelatorios, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbRelatoriosClick);
+    connect(ui->spbEnviarForm, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbEnviarFormClick);
+    connect(ui->spbTrocarSenha, &QPushButton::clicked, this,
+            &TfrmCriarProjetoInventario::spbTrocarSenhaClick);
+    connect(ui->spbMostrarSenha, &QPushButton::clicked, this,
+            &TfrmCriarProjetoInventario::spbMostrarSenhaClick);
+    connect(ui->spbAreasOperacionais, &QPushButton::clicked, this,
+            &TfrmCriarProjetoInventario::spbAreasOperacionaisClick);
+    connect(ui->spbExcluir, &QToolButton::clicked, this, &TfrmCriarProjetoInventario::spbExcluirClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbVoltarClick);
+
+    pnlSenha->hide();
+    pbEnvio->hide();
+    // Shown over the functional-area list, which stays behind it.
+    setRestauraMenuAoFechar(false);
+    setDatasets({qryArea, qryAreaGrid});
+    setGradeAjustada(dbgDados);
+    if (!frmCriarProjetoInventario)
+        frmCriarProjetoInventario = this;
+}
+
+TfrmCriarProjetoInventario::~TfrmCriarProjetoInventario()
+{
+    if (frmCriarProjetoInventario == this)
+        frmCriarProjetoInventario = nullptr;
+}
+
+// ---------------------------------------------------------------- showing and closing
+
+void TfrmCriarProjetoInventario::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        const QString detalhe = LogDetalheAgente(Inventario::rotuloAgente());
+        setAuditoriaEntrada(LOG_ENTROU_AREAS_NEGOCIO, detalhe);
+        setAuditoriaSaida(LOG_SAIU_AREAS_NEGOCIO, detalhe);
+    }
+    FormDocado::showEvent(event);
+}
+
+void TfrmCriarProjetoInventario::configurarBotoes()
+{
+    pnlSenha->hide();
+    // Managing areas is for levels 0 and 1; "Abrir" is for everyone.
+    const bool gere = PodeGerirAreas(nNivel_Usuario);
+    for (QWidget *b : {static_cast<QWidget *>(ui->spbNovo), static_cast<QWidget *>(ui->spbEditar),
+                       static_cast<QWidget *>(ui->spbExcluir), static_cast<QWidget *>(ui->spbRelatorios)})
+        b->setEnabled(gere);
+    ui->spbDashboard->setEnabled(gere && Formularios::form(kDashboardAreas));
+    ui->spbAbrir->setEnabled(true);
+    for (QWidget *b : {ui->spbTrocarSenha, ui->spbMostrarSenha, ui->spbEnviarForm})
+        b->setVisible(gere);
+    ui->spbAreasOperacionais->setVisible(direito(QStringLiteral("MOD7_USU")));
+}
+
+void TfrmCriarProjetoInventario::aoMostrar()
+{
+    m_idDep = InventarioAtual::instancia().areaFuncional();
+    ui->lblTitulo->setText(QStringLiteral("ÁREA FUNCIONAL:") + nomeAreaFuncional(m_idDep));
+    configurarBotoes();
+    Connection *c = Servicos::conexao();
+    for (Dataset *ds : {qryArea, qryAreaGrid})
+        if (c && ds->connection() != c)
+            ds->setConnection(c);
+    if (!c)
+        return;
+    // Areas from before the display order existed are numbered.
+    QString erro;
+    if (!NumerarAreasSemOrdem(*c, m_idDep, &erro))
+        Dialogs::error(erro);
+    Atualizar();
+    dbgDados->setFocus();
+}
+
+void TfrmCriarProjetoInventario::Atualizar(int idLotemap)
+{
+    if (!AbrirResumo(*qryAreaGrid, NivelResumo::AreaNegocio, m_idDep))
+        Dialogs::error(qryAreaGrid->lastError());
+    if (idLotemap > 0)
+        qryAreaGrid->locate(kID, idLotemap);
+    if (!AbrirAreasNegocio(*qryArea, m_idDep))
+        Dialogs::error(qryArea->lastError());
+    lblTotal->setText(AtividadesTotais(*qryAreaGrid));
+}
+
+void TfrmCriarProjetoInventario::aoFechar()
+{
+    pnlSenha->hide();
+    if (frmDetalheProjetoInventario && frmDetalheProjetoInventario->isVisible())
+        frmDetalheProjetoInventario->close();
+    // The functional areas' counters follow what was changed here.
+    if (frmDepartamento)
+        frmDepartamento->AtualizarResumo();
+}
+
+void TfrmCriarProjetoInventario::spbVoltarClick()
+{
+    close();
+}
+
+void TfrmCriarProjetoInventario::keyPressEvent(QKeyEvent *event)
+{
+    // Esc on the access panel leaves the panel, not the screen.
+    if (event->key() == Qt::Key_Escape && pnlSenha->isVisible()) {
+        spbSairClick();
+        event->accept();
+        return;
+    }
+    FormDocado::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- the selected area
+
+int TfrmCriarProjetoInventario::selecionada()
+{
+    const int id = qryAreaGrid->isActive() && qryAreaGrid->recNo() >= 0 ? qryAreaGrid->value(kID).toInt() : 0;
+    if (id <= 0) {
+        Dialogs::information(TextosAreas::SEM_AREA);
+        return 0;
+    }
+    AbrirAreasNegocio(*qryArea, m_idDep);
+    qryArea->locate(kID, id);
+    return id;
+}
+
+// ---------------------------------------------------------------- new and edit
+
+void TfrmCriarProjetoInventario::spbNovoClick()
+{
+    if (!PodeGerirAreas(nNivel_Usuario) || !frmDetalheProjetoInventario)
+        return;
+    frmDetalheProjetoInventario->Abrir(m_idDep, 0);
+}
+
+void TfrmCriarProjetoInventario::spbEditarClick()
+{
+    if (!PodeGerirAreas(nNivel_Usuario) || !frmDetalheProjetoInventario)
+        return;
+    if (const int id = selecionada())
+        frmDetalheProjetoInventario->Abrir(m_idDep, id);
+}
+
+// ---------------------------------------------------------------- entering an area
+
+void TfrmCriarProjetoInventario::spbAbrirClick()
+{
+    pnlSenha->hide();
+    const int id = selecionada();
+    if (!id)
+        return;
+    if (!AreaPedeCodigo(*Servicos::conexao(), id)) {
+        entrar(id);
+        return;
+    }
+    m_entrando = id;
+    ui->lblSenhaArea->setText(qryArea->value(QStringLiteral("TITULO_LOTEMAP")).toString());
+    edtSenha->clear();
+    pnlSenha->show();
+    pnlSenha->raise();
+    edtSenha->setFocus();
+}
+
+void TfrmCriarProjetoInventario::spbEntrarClick()
+{
+    if (!pnlSenha->isVisible() || m_entrando <= 0)
+        return;
+    switch (ConferirCodigoAcesso(*Servicos::conexao(), m_entrando, edtSenha->text())) {
+    case EntradaArea::Liberada:
+        pnlSenha->hide();
+        entrar(m_entrando);
+        return;
+    case EntradaArea::CodigoInvalido:
+        Dialogs::information(TextosAreas::SENHA_INVALIDA);
+        edtSenha->setFocus();
+        return;
+    case EntradaArea::Bloqueada:
+        Dialogs::warning(TextosAreas::SENHA_BLOQUEADA);
+        break;
+    case EntradaArea::Indisponivel:
+        Dialogs::error(TextosAreas::SENHA_NAO_ABRE);
+        break;
+    }
+    spbSairClick();
+}
+
+void TfrmCriarProjetoInventario::spbSairClick()
+{
+    pnlSenha->hide();
+    edtSenha->clear();
+    m_entrando = 0;
+    dbgDados->setFocus();
+}
+
+void TfrmCriarProjetoInventario::entrar(int idLotemap)
+{
+    m_entrando = 0;
+    InventarioAtual::instancia().definirArea(idLotemap);
+    if (QWidget *lista = Formularios::form(kListaAtividades)) {
+        lista->show();
+        lista->raise();
+    }
+}
+
+// ---------------------------------------------------------------- dashboard and reports
+
+void TfrmCriarProjetoInventario::spbDashboardClick()
+{
+    QWidget *painel = Formularios::form(kDashboardAreas);
+    if (!painel || !PodeGerirAreas(nNivel_Usuario) || qryAreaGrid->recNo() < 0)
+        return;
+    InventarioAtual::instancia().definirArea(qryAreaGrid->value(kID).toInt());
+    painel->show();
+    painel->raise();
+}
+
+void TfrmCriarProjetoInventario::spbRelatoriosClick()
+{
+    mnuRelatorios->popup(ui->spbRelatorios->mapToGlobal(QPoint(0, ui->spbRelatorios->height())));
+}
+
+// ---------------------------------------------------------------- access code and e-mail
+
+void TfrmCriarProjetoInventario::spbTrocarSenhaClick()
+{
+    const int id = selecionada();
+    if (!id)
+        return;
+    QString erro;
+    const std::optional<QString> codigo = TrocarCodigoAcesso(*Servicos::conexao(), id, &erro);
+    if (!codigo) {
+        Dialogs::error(erro);
+        return;
+    }
+    Atualizar(id);
+    MostrarMensagem(TextosAreas::TITULO_SENHA,
+                    {QString(), TextosAreas::NOVA_SENHA_CRIADA, QString(), *codigo}, true, Qt::AlignCenter);
+}
+
+void TfrmCriarProjetoInventario::spbMostrarSenhaClick()
+{
+    const int id = selecionada();
+    if (!id)
+        return;
+    QString erro;
+    const std::optional<QString> codigo = LerCodigoAcesso(*Servicos::conexao(), id, &erro);
+    if (!codigo) {
+        Dialogs::error(erro);
+        return;
+    }
+    MostrarMensagem(TextosAreas::TITULO_SENHA, {QString(), *codigo}, true, Qt::AlignCenter);
+}
+
+void TfrmCriarProjetoInventario::spbEnviarFormClick()
+{
+    const int id = selecionada();
+    if (!id)
+        return;
+    pbEnvio->setRange(0, 100);
+    pbEnvio->setValue(0);
+    pbEnvio->show();
+    ui->spbEnviarForm->setEnabled(false);
+    QPointer<TfrmCriarProjetoInventario> eu(this);
+    EnviarRespondentes(id, this, [eu](bool) {
+        if (!eu)
+            return;
+        eu->pbEnvio->hide();
+        eu->ui->spbEnviarForm->setEnabled(true);
+        eu->dbgDados->setFocus();
+    });
+}
+
+// ---------------------------------------------------------------- assistant
+
+void TfrmCriarProjetoInventario::spbAreasOperacionaisClick()
+{
+    const QString nome = nomeAreaFuncional(m_idDep);
+    AbrirChat(PromptAreasNegocio(cSegmento, nome), QStringLiteral("Sugestão para áreas de negócios"),
+              QStringLiteral("ÁREA FUNCIONAL : ") + nome, this);
+}
+
+// ---------------------------------------------------------------- deleting
+
+void TfrmCriarProjetoInventario::spbExcluirClick()
+{
+    if (!PodeGerirAreas(nNivel_Usuario))
+        return;
+    const int id = selecionada();
+    if (!id)
+        return;
+    if (!Dialogs::question(TextosAreas::PERGUNTA_EXCLUIR_AREA))
+        return;
+    if (!ConfirmarCaptcha(TextosAreas::CAPTCHA_AREA_1, TextosAreas::CAPTCHA_AREA_2,
+                          TextosAreas::CAPTCHA_AREA_3))
+        return;
+    QString erro;
+    if (!ExcluirAreaNegocio(*Servicos::conexao(), id, &erro))
+        Dialogs::error(erro);
+    Atualizar();
+}

@@ -1,0 +1,289 @@
+#include "uDepartamento.h"
+
+#include "ui_uDepartamento.h"
+
+#include "AreasFuncionais.h"
+#include "ControladorAtual.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "GradeResumo.h"
+#include "InventarioAtual.h"
+#include "PromptsAreas.h"
+#include "ResumoInventario.h"
+#include "Servicos.h"
+#include "ServicosInventario.h"
+#include "TextosAreas.h"
+#include "uChatAtividade.h"
+#include "uCriarProjetoInventario.h"
+#include "uDashBoardFuncional.h"
+#include "uDetalheDepartamento.h"
+#include "uLogAcoes.h"
+#include "uRelListagemDepartamento.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableView>
+
+TfrmDepartamento *frmDepartamento = nullptr;
+
+namespace {
+
+const QString kID = QStringLiteral("ID_DEP");
+const QString kNome = QStringLiteral("NOME_DEP");
+// The caption of the draft window the two document prompts are meant for.
+const QString kLegendaRascunho =
+    QStringLiteral("ZIRA - Orientando e abrindo seu caminho para a conformidade");
+constexpr int kTokensRascunho = 4000;
+
+} // namespace
+
+TfrmDepartamento::TfrmDepartamento(QWidget *parent)
+    : FormDocado(parent), ui(std::make_unique<Ui::TfrmDepartamento>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDepartamento"));
+    dbgDados = ui->dbgDados;
+
+    qryDEP = new Dataset(Servicos::conexao(), this);
+    qryDEP->setObjectName(QStringLiteral("qryDEP"));
+    ConfigurarResumo(*qryDEP, NivelResumo::AreaFuncional);
+    qryDEPCAD = new Dataset(Servicos::conexao(), this);
+    qryDEPCAD->setObjectName(QStringLiteral("qryDEPCAD"));
+    ConfigurarCadastroAreasFuncionais(*qryDEPCAD);
+
+    MontarGradeResumo(dbgDados, qryDEP, NivelResumo::AreaFuncional);
+    // The row the user stands on is the inventory's current functional area.
+    connect(qryDEP, &Dataset::currentChanged, this, [this] {
+        if (!m_imprimindo && qryDEP->isActive() && !qryDEP->isEditing())
+            InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
+    });
+    connect(dbgDados, &QTableView::doubleClicked, this, &TfrmDepartamento::spbAbrirClick);
+
+    mnuRelatorios = new QMenu(this);
+    mnuRelatorios->setObjectName(QStringLiteral("mnuRelatorios"));
+    mnuListagem = mnuRelatorios->addAction(QStringLiteral("Relação de Departamentos e Áreas de Negócios"));
+    mnuListagem->setObjectName(QStringLiteral("mnuListagem"));
+    // The consolidated ROPA comes with the inventory's reports.
+    mnuSuperRopaGlobal = mnuRelatorios->addAction(QStringLiteral(
+        "Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Global"));
+    mnuSuperRopaGlobal->setObjectName(QStringLiteral("mnuSuperRopaGlobal"));
+    mnuSuperRopaGlobal->setEnabled(false);
+    connect(mnuListagem, &QAction::triggered, this, &TfrmDepartamento::mnuListagemClick);
+
+    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmDepartamento::spbNovoClick);
+    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmDepartamento::spbEditarClick);
+    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmDepartamento::spbExcluirClick);
+    connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmDepartamento::spbAbrirClick);
+    connect(ui->spbDashboard, &QPushButton::clicked, this, &TfrmDepartamento::spbDashboardClick);
+    connect(ui->spbRelatorios, &QPushButton::clicked, this, &TfrmDepartamento::spbRelatoriosClick);
+    connect(ui->spbAreasFuncionais, &QPushButton::clicked, this, &TfrmDepartamento::spbAreasFuncionaisClick);
+    connect(ui->spbRopa, &QPushButton::clicked, this, &TfrmDepartamento::spbRopaClick);
+    connect(ui->spbPolitica, &QPushButton::clicked, this, &TfrmDepartamento::spbPoliticaClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDepartamento::spbVoltarClick);
+
+    setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, LOG_DET_SAIU_CENARIOS);
+    setDatasets({qryDEP, qryDEPCAD});
+    setGradeAjustada(dbgDados);
+    if (!frmDepartamento)
+        frmDepartamento = this;
+}
+
+TfrmDepartamento::~TfrmDepartamento()
+{
+    if (frmDepartamento == this)
+        frmDepartamento = nullptr;
+}
+
+int TfrmDepartamento::AreaAtual() const
+{
+    return qryDEP->isActive() && qryDEP->recNo() >= 0 ? qryDEP->value(kID).toInt() : 0;
+}
+
+// ---------------------------------------------------------------- showing
+
+void TfrmDepartamento::showEvent(QShowEvent *event)
+{
+    // The entry names the controller open at this showing.
+    if (!event->spontaneous())
+        setAuditoriaEntrada(LOG_ENTROU_AREA_DEPARTAMENTOS, LogDetalheAgente(Inventario::rotuloAgente()));
+    FormDocado::showEvent(event);
+}
+
+void TfrmDepartamento::aoMostrar()
+{
+    Connection *c = Servicos::conexao();
+    for (Dataset *ds : {qryDEP, qryDEPCAD})
+        if (c && ds->connection() != c)
+            ds->setConnection(c);
+    if (!c)
+        return;
+    // A controller without functional areas gets "GERAL", holding its business areas.
+    QString erro;
+    if (GarantirAreaFuncionalGeral(*c, nID_Controlador, &erro) < 0)
+        Dialogs::error(erro);
+    if (!AbrirCadastroAreasFuncionais(*qryDEPCAD, nID_Controlador))
+        Dialogs::error(qryDEPCAD->lastError());
+    if (!AbrirResumo(*qryDEP, NivelResumo::AreaFuncional, nID_Controlador))
+        Dialogs::error(qryDEP->lastError());
+    InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
+    dbgDados->setFocus();
+}
+
+void TfrmDepartamento::AtualizarResumo()
+{
+    if (!qryDEP->isActive())
+        return;
+    if (!qryDEP->refresh())
+        Dialogs::error(qryDEP->lastError());
+    InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
+}
+
+bool TfrmDepartamento::temArea()
+{
+    if (AreaAtual() > 0)
+        return true;
+    Dialogs::information(TextosAreas::SEM_DEPARTAMENTO);
+    return false;
+}
+
+// ---------------------------------------------------------------- new, edit, delete
+
+void TfrmDepartamento::spbNovoClick()
+{
+    if (!qryDEPCAD->isActive() || qryDEPCAD->isEditing())
+        return;
+    if (!NovaAreaFuncional(*qryDEPCAD, nID_Controlador)) {
+        Dialogs::error(TextosAreas::ERRO_SALVAR_DEPARTAMENTO + qryDEPCAD->lastError());
+        return;
+    }
+    editar();
+}
+
+void TfrmDepartamento::spbEditarClick()
+{
+    if (!temArea() || qryDEPCAD->isEditing())
+        return;
+    if (!EditarAreaFuncional(*qryDEPCAD, AreaAtual())) {
+        Dialogs::error(TextosAreas::ERRO_SALVAR_DEPARTAMENTO + qryDEPCAD->lastError());
+        return;
+    }
+    editar();
+}
+
+void TfrmDepartamento::editar()
+{
+    if (!frmDetalheDepartamento)
+        new TfrmDetalheDepartamento(window()); // becomes frmDetalheDepartamento
+    if (frmDetalheDepartamento->Editar(qryDEPCAD) != QDialog::Accepted)
+        return;
+    // The stored area is listed (a new one too) and becomes the current one.
+    const QVariant id = qryDEPCAD->value(kID);
+    AtualizarResumo();
+    if (!id.isNull() && qryDEP->locate(kID, id))
+        InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
+}
+
+void TfrmDepartamento::spbExcluirClick()
+{
+    if (!temArea())
+        return;
+    const int id = AreaAtual();
+    if (!Dialogs::question(TextosAreas::PERGUNTA_EXCLUIR_DEPARTAMENTO))
+        return;
+    QString erro;
+    if (!ExcluirAreaFuncional(*Servicos::conexao(), id, &erro))
+        Dialogs::error(erro);
+    qryDEPCAD->refresh();
+    AtualizarResumo();
+}
+
+// ---------------------------------------------------------------- other screens
+
+void TfrmDepartamento::spbAbrirClick()
+{
+    if (!temArea())
+        return;
+    InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
+    if (!frmCriarProjetoInventario)
+        return;
+    frmCriarProjetoInventario->show();
+    frmCriarProjetoInventario->raise();
+}
+
+void TfrmDepartamento::spbDashboardClick()
+{
+    if (!frmDashboardFuncional)
+        return;
+    frmDashboardFuncional->show();
+    frmDashboardFuncional->raise();
+}
+
+void TfrmDepartamento::spbRelatoriosClick()
+{
+    mnuRelatorios->popup(ui->spbRelatorios->mapToGlobal(QPoint(0, ui->spbRelatorios->height())));
+}
+
+void TfrmDepartamento::mnuListagemClick()
+{
+    if (!qryDEP->isActive())
+        return;
+    if (!frmRelListagemDepartamento)
+        new TfrmRelListagemDepartamento(window()); // becomes frmRelListagemDepartamento
+    // The listing walks the list: the current area follows only where it ends, the first row.
+    dbgDados->setUpdatesEnabled(false);
+    m_imprimindo = true;
+    frmRelListagemDepartamento->Visualizar(qryDEP, this);
+    m_imprimindo = false;
+    qryDEP->first();
+    InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
+    dbgDados->setUpdatesEnabled(true);
+}
+
+// ---------------------------------------------------------------- the assistant
+
+QStringList TfrmDepartamento::titulosAreas(int idDep) const
+{
+    QStringList titulos;
+    if (Connection *c = Servicos::conexao())
+        for (const LinhaResumo &l : LerResumo(*c, NivelResumo::AreaNegocio, idDep))
+            titulos << l.nome;
+    return titulos;
+}
+
+void TfrmDepartamento::spbAreasFuncionaisClick()
+{
+    AbrirChat(PromptAreasFuncionais(cSegmento), QStringLiteral("SUGESTÃO DE ÁREAS FUNCIONAIS: ") + cSegmento,
+              QStringLiteral("ÁREAS FUNCIONAIS "), this);
+}
+
+void TfrmDepartamento::spbRopaClick()
+{
+    if (!temArea())
+        return;
+    cRASCUNHO = QStringLiteral("RD");
+    AbrirChat(PromptRopaDepartamento(qryDEP->value(kNome).toString(), titulosAreas(AreaAtual())),
+              kLegendaRascunho, QStringLiteral("Rascunho de ROPA por Departamento"), this, false,
+              kTokensRascunho);
+}
+
+void TfrmDepartamento::spbPoliticaClick()
+{
+    if (!temArea())
+        return;
+    const ControladorAtual &ctl = ControladorAtual::instancia();
+    const IdentificacaoControlador id{
+        ctl.texto(QStringLiteral("NME_CONTROLADOR")), ctl.texto(QStringLiteral("CNPJCPF_CONTROLADOR")),
+        ctl.texto(QStringLiteral("DPO_CONTROLADOR")), ctl.texto(QStringLiteral("EMAILDPO_CONTROLADOR"))};
+    cRASCUNHO = QStringLiteral("PD");
+    AbrirChat(PromptPoliticaDepartamento(qryDEP->value(kNome).toString(), id, titulosAreas(AreaAtual())),
+              kLegendaRascunho, QStringLiteral("Rascunho de Politica de Privacidade"), this, false,
+              kTokensRascunho);
+}
+
+void TfrmDepartamento::spbVoltarClick()
+{
+    close();
+}

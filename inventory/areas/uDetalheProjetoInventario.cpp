@@ -1,0 +1,269 @@
+#include "uDetalheProjetoInventario.h"
+
+#include "ui_uDetalheProjetoInventario.h"
+
+#include "AreasNegocio.h"
+#include "Connection.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "ResumoInventario.h"
+#include "Servicos.h"
+#include "ServicosInventario.h"
+#include "TextosAreas.h"
+#include "uChatAtividade.h"
+#include "uCriarProjetoInventario.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+TfrmDetalheProjetoInventario *frmDetalheProjetoInventario = nullptr;
+
+namespace {
+
+const QString kID = QStringLiteral("ID_LOTEMAP");
+const QString kTitulo = QStringLiteral("TITULO_LOTEMAP");
+const QString kObs = QStringLiteral("OBS_LOTEMAP");
+const QString kDep = QStringLiteral("ID_DEP");
+const QString kRespondente = QStringLiteral("ID_GRUPOLOTEMAP");
+constexpr int kMaxObs = 600;
+
+// What the editor lets the user type, kept across a refused save.
+const QStringList kCamposEditaveis = {QStringLiteral("TITULO_LOTEMAP"), QStringLiteral("DTACRI_LOTEMAP"),
+                                      QStringLiteral("DTAVAL_LOTMAP"),  QStringLiteral("OBS_LOTEMAP"),
+                                      QStringLiteral("ID_DEP"),         QStringLiteral("ID_GRUPOLOTEMAP"),
+                                      QStringLiteral("RESP_LOTEMAP"),   QStringLiteral("RESPVAL_LOTEMAP")};
+
+const QString kAjudaResponsavel =
+    QStringLiteral("RESPONSÁVEL LANÇAMENTO:\rMembro do Grupo de Apoio designado\rpor preencher o formulário "
+                   "orientativo \rdo "
+                   "Inventário de Atividades de Tratamento e \rMapeamento de Dados");
+
+void escolher(QComboBox *cbx, const QVariant &valor)
+{
+    const int i = valor.isNull() ? -1 : cbx->findData(valor.toInt());
+    cbx->setCurrentIndex(i);
+}
+
+} // namespace
+
+TfrmDetalheProjetoInventario::TfrmDetalheProjetoInventario(QWidget *parent)
+    : FormDocado(parent), ui(std::make_unique<Ui::TfrmDetalheProjetoInventario>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDetalheProjetoInventario"));
+    setAutoFillBackground(true); // it covers the list behind it
+    edtTitulo = ui->edtTitulo;
+    edtCriado = ui->edtCriado;
+    edtLimite = ui->edtLimite;
+    mmObs = ui->mmObs;
+    lblContador = ui->lblContador;
+    cbxDep = ui->cbxDep;
+    cbxResponsavel = ui->cbxResponsavel;
+    edtResp = ui->edtResp;
+    edtRespVal = ui->edtRespVal;
+
+    qryArea = new Dataset(Servicos::conexao(), this);
+    qryArea->setObjectName(QStringLiteral("qryArea"));
+    ConfigurarAreasNegocio(*qryArea);
+    qryGA = new Dataset(Servicos::conexao(), this);
+    qryGA->setObjectName(QStringLiteral("qryGA"));
+    qryGA->setSql(
+        QStringLiteral("SELECT * FROM grupoapoio WHERE ID_CONTROLADOR = :PARAM ORDER BY NME_GRUPOAPOIO"));
+
+    m_binder = new DataBinder(qryArea, this);
+    m_binder->setAutoEdit(false);
+    m_binder->bind(edtTitulo, kTitulo);
+    m_binder->bind(edtCriado, QStringLiteral("DTACRI_LOTEMAP"));
+    m_binder->bind(edtLimite, QStringLiteral("DTAVAL_LOTMAP"));
+    m_binder->bind(mmObs, kObs);
+    m_binder->bind(edtResp, QStringLiteral("RESP_LOTEMAP"));
+    m_binder->bind(edtRespVal, QStringLiteral("RESPVAL_LOTEMAP"));
+    // The two choices list rows read at each opening.
+    connect(cbxDep, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_carregando && qryArea->isEditing() && cbxDep->currentIndex() >= 0)
+            qryArea->setValue(kDep, cbxDep->currentData());
+    });
+    connect(cbxResponsavel, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_carregando && qryArea->isEditing() && cbxResponsavel->currentIndex() >= 0)
+            qryArea->setValue(kRespondente, cbxResponsavel->currentData());
+    });
+    connect(mmObs, &QPlainTextEdit::textChanged, this, &TfrmDetalheProjetoInventario::contarObs);
+
+    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmDetalheProjetoInventario::spbSalvarClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDetalheProjetoInventario::spbVoltarClick);
+    connect(ui->spbChat, &QToolButton::clicked, this, &TfrmDetalheProjetoInventario::spbChatClick);
+    connect(ui->spbAjuda, &QToolButton::clicked, this, &TfrmDetalheProjetoInventario::spbAjudaClick);
+
+    // Shown over the business-area list, which stays behind it.
+    setRestauraMenuAoFechar(false);
+    setDatasets({qryArea, qryGA});
+    if (!frmDetalheProjetoInventario)
+        frmDetalheProjetoInventario = this;
+}
+
+TfrmDetalheProjetoInventario::~TfrmDetalheProjetoInventario()
+{
+    if (frmDetalheProjetoInventario == this)
+        frmDetalheProjetoInventario = nullptr;
+}
+
+// ---------------------------------------------------------------- opening
+
+void TfrmDetalheProjetoInventario::Abrir(int idDep, int idLotemap)
+{
+    m_idDep = idDep;
+    m_id = idLotemap;
+    m_salvo = 0;
+    Connection *c = Servicos::conexao();
+    for (Dataset *ds : {qryArea, qryGA})
+        if (c && ds->connection() != c)
+            ds->setConnection(c);
+    if (!c)
+        return;
+
+    m_carregando = true;
+    cbxDep->clear();
+    QString erro;
+    for (const LinhaResumo &l : LerResumo(*c, NivelResumo::AreaFuncional, nID_Controlador, &erro))
+        cbxDep->addItem(l.nome, l.id);
+    cbxResponsavel->clear();
+    cbxResponsavel->addItem(QString(), 0); // nobody named yet
+    qryGA->close();
+    qryGA->setParam(QStringLiteral("PARAM"), nID_Controlador);
+    if (qryGA->open())
+        for (qryGA->first(); !qryGA->eof(); qryGA->next())
+            cbxResponsavel->addItem(qryGA->value(QStringLiteral("NME_GRUPOAPOIO")).toString(),
+                                    qryGA->value(QStringLiteral("ID_GRUPOAPOIO")).toInt());
+    m_carregando = false;
+
+    if (!preparar(idLotemap <= 0)) {
+        Dialogs::error(TextosAreas::ERRO_CADASTRAR_AREA + qryArea->lastError());
+        return;
+    }
+    show();
+    raise();
+    edtTitulo->setFocus();
+}
+
+bool TfrmDetalheProjetoInventario::preparar(bool nova)
+{
+    if (qryArea->isEditing())
+        qryArea->cancel();
+    qryArea->cancelUpdates();
+    bool ok = false;
+    if (nova)
+        ok = NovaAreaNegocio(*qryArea, m_idDep);
+    else
+        ok = AbrirAreasNegocio(*qryArea, m_idDep) && qryArea->locate(kID, m_id) && qryArea->edit();
+    carregar();
+    return ok;
+}
+
+void TfrmDetalheProjetoInventario::carregar()
+{
+    m_carregando = true;
+    m_binder->load();
+    escolher(cbxDep, qryArea->value(kDep));
+    escolher(cbxResponsavel, qryArea->value(kRespondente));
+    m_carregando = false;
+    contarObs();
+}
+
+void TfrmDetalheProjetoInventario::contarObs()
+{
+    QString texto = mmObs->toPlainText();
+    if (texto.size() > kMaxObs) {
+        texto.truncate(kMaxObs);
+        mmObs->setPlainText(texto);
+        mmObs->moveCursor(QTextCursor::End);
+        return; // counted again by the change
+    }
+    lblContador->setText(QString::number(kMaxObs - texto.size()));
+}
+
+QWidget *TfrmDetalheProjetoInventario::controleDe(const QString &campo) const
+{
+    if (campo == kObs)
+        return mmObs;
+    if (campo == QStringLiteral("RESP_LOTEMAP"))
+        return edtResp;
+    if (campo == QStringLiteral("RESPVAL_LOTEMAP"))
+        return edtRespVal;
+    return edtTitulo;
+}
+
+// ---------------------------------------------------------------- saving
+
+void TfrmDetalheProjetoInventario::spbSalvarClick()
+{
+    if (!qryArea->isEditing())
+        return;
+    if (const std::optional<FalhaAreaNegocio> falha = ValidarAreaNegocio(*qryArea)) {
+        Dialogs::warning(falha->texto);
+        controleDe(falha->campo)->setFocus();
+        return;
+    }
+    const bool nova = qryArea->state() == Dataset::Insert;
+    QVariantMap digitado;
+    for (const QString &campo : kCamposEditaveis)
+        digitado.insert(campo, qryArea->value(campo));
+
+    const ResultadoSalvarArea r = SalvarAreaNegocio(*qryArea);
+    if (!r.salvo) {
+        // The editor stays with what was typed, ready for another try.
+        Dialogs::error(r.erro);
+        preparar(nova);
+        for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
+            qryArea->setValue(it.key(), it.value());
+        carregar();
+        edtTitulo->setFocus();
+        return;
+    }
+    if (!r.erro.isEmpty())
+        Dialogs::error(r.erro); // the area is stored; its twin in the catalogue is not
+    m_salvo = qryArea->value(kID).toInt();
+    if (Connection *c = qryArea->connection())
+        c->commit();
+    close();
+}
+
+void TfrmDetalheProjetoInventario::spbVoltarClick()
+{
+    close();
+}
+
+void TfrmDetalheProjetoInventario::aoFechar()
+{
+    qryArea->cancelUpdates();
+    if (frmCriarProjetoInventario && frmCriarProjetoInventario->isVisible())
+        frmCriarProjetoInventario->Atualizar(m_salvo);
+}
+
+// ---------------------------------------------------------------- help and the assistant
+
+void TfrmDetalheProjetoInventario::spbAjudaClick()
+{
+    Dialogs::information(kAjudaResponsavel);
+}
+
+void TfrmDetalheProjetoInventario::spbChatClick()
+{
+    const QString nome = edtTitulo->text();
+    if (nome.trimmed().isEmpty()) {
+        Dialogs::information(QStringLiteral("Escreva um argumento..."));
+        edtTitulo->setFocus();
+        return;
+    }
+    const QString dep = Inventario::areaFuncional(m_idDep).texto(QStringLiteral("NOME_DEP"));
+    AbrirChat(QStringLiteral("Faça um resumo com 500 caracteres sobre o setor De: ") + nome +
+                  QStringLiteral(" do DEPARTAMENTO ") + dep,
+              QStringLiteral("Sugestão para definição do setor / área de: ") + nome,
+              QStringLiteral("ÁREA : ") + nome, this, true);
+}
