@@ -10,8 +10,8 @@
 
 #include <cstdio>
 
-#include "CatalogosDemo.h"
 #include "Assinatura.h"
+#include "CatalogosDemo.h"
 #include "Connection.h"
 #include "NovaSenha.h"
 #include "Provisionamento.h"
@@ -104,17 +104,21 @@ int main(int argc, char **argv)
         "programa."));
     p.addHelpOption();
     const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Servidor (padrão 127.0.0.1)."),
-                                  QStringLiteral("host"), qEnvironmentVariable("PRIVANTO_DB_HOST", QStringLiteral("127.0.0.1")));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Porta (padrão 3306)."), QStringLiteral("porta"),
+                                  QStringLiteral("host"),
+                                  qEnvironmentVariable("PRIVANTO_DB_HOST", QStringLiteral("127.0.0.1")));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Porta (padrão 3306)."),
+                                  QStringLiteral("porta"),
                                   qEnvironmentVariable("PRIVANTO_DB_PORT", QStringLiteral("3306")));
     const QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Socket local em vez de TCP."),
                                     QStringLiteral("arquivo"), qEnvironmentVariable("PRIVANTO_DB_SOCKET"));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Conta do servidor."), QStringLiteral("conta"),
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Conta do servidor."),
+                                  QStringLiteral("conta"),
                                   qEnvironmentVariable("PRIVANTO_DB_USER", QStringLiteral("root")));
     const QCommandLineOption passwordFile(QStringLiteral("password-file"),
                                           QStringLiteral("Arquivo cuja primeira linha é a senha da conta."),
                                           QStringLiteral("arquivo"));
-    const QCommandLineOption central(QStringLiteral("central"), QStringLiteral("Banco central (padrão privantogestor)."),
+    const QCommandLineOption central(QStringLiteral("central"),
+                                     QStringLiteral("Banco central (padrão privantogestor)."),
                                      QStringLiteral("banco"), QStringLiteral("privantogestor"));
     const QCommandLineOption orgDb(QStringLiteral("org-db"),
                                    QStringLiteral("Banco da organização (padrão privanto_demo)."),
@@ -123,30 +127,35 @@ int main(int argc, char **argv)
                                      QStringLiteral("nome"), PedidoProvisao().nomeOrganizacao);
     const QCommandLineOption cnpj(QStringLiteral("cnpj"), QStringLiteral("CNPJ ou CPF da organização."),
                                   QStringLiteral("numero"));
-    const QCommandLineOption orgHost(QStringLiteral("org-host"),
-                                     QStringLiteral("Servidor registrado para o banco da organização (padrão: --host)."),
-                                     QStringLiteral("host"));
-    const QCommandLineOption adminLogin(QStringLiteral("admin-login"),
-                                        QStringLiteral("E-mail do primeiro administrador (padrão admin@privanto.local)."),
-                                        QStringLiteral("email"), PedidoProvisao().loginAdmin);
+    const QCommandLineOption orgHost(
+        QStringLiteral("org-host"),
+        QStringLiteral("Servidor registrado para o banco da organização (padrão: --host)."),
+        QStringLiteral("host"));
+    const QCommandLineOption adminLogin(
+        QStringLiteral("admin-login"),
+        QStringLiteral("E-mail do primeiro administrador (padrão admin@privanto.local)."),
+        QStringLiteral("email"), PedidoProvisao().loginAdmin);
     const QCommandLineOption adminPasswordFile(
         QStringLiteral("admin-password-file"),
-        QStringLiteral("Arquivo com a senha do administrador; sem ele uma senha é gerada e mostrada uma vez."),
+        QStringLiteral(
+            "Arquivo com a senha do administrador; sem ele uma senha é gerada e mostrada uma vez."),
         QStringLiteral("arquivo"));
-    const QCommandLineOption assistantEndpoint(QStringLiteral("assistant-endpoint"),
-                                               QStringLiteral("Endereço da API do assistente da organização."),
-                                               QStringLiteral("url"));
+    const QCommandLineOption assistantEndpoint(
+        QStringLiteral("assistant-endpoint"), QStringLiteral("Endereço da API do assistente da organização."),
+        QStringLiteral("url"));
     const QCommandLineOption assistantModel(QStringLiteral("assistant-model"),
                                             QStringLiteral("Modelo do assistente da organização."),
                                             QStringLiteral("nome"));
     const QCommandLineOption assistantKeyFile(
         QStringLiteral("assistant-key-file"),
-        QStringLiteral("Arquivo cuja primeira linha é a chave da API do assistente; é gravada selada com a chave de "
-                       "sigilo de --seal-key-file ou de PRIVANTO_SEAL_KEY."),
+        QStringLiteral(
+            "Arquivo cuja primeira linha é a chave da API do assistente; é gravada selada com a chave de "
+            "sigilo de --seal-key-file ou de PRIVANTO_SEAL_KEY."),
         QStringLiteral("arquivo"));
-    const QCommandLineOption sealKeyFile(QStringLiteral("seal-key-file"),
-                                         QStringLiteral("Arquivo cuja primeira linha é a chave de sigilo da instalação."),
-                                         QStringLiteral("arquivo"));
+    const QCommandLineOption sealKeyFile(
+        QStringLiteral("seal-key-file"),
+        QStringLiteral("Arquivo cuja primeira linha é a chave de sigilo da instalação."),
+        QStringLiteral("arquivo"));
     const QCommandLineOption demo(
         QStringLiteral("demo"),
         QStringLiteral(
@@ -173,12 +182,31 @@ int main(int argc, char **argv)
             "Cria um par de chaves de assinatura de versões: <prefixo>.key (secreta, só para o dono) e "
             "<prefixo>.pub (o valor de atualizacao/chave_publica); não usa o servidor."),
         QStringLiteral("prefixo"));
-    p.addOptions({host, port, socket, user, passwordFile, central, orgDb, orgName, cnpj, orgHost, adminLogin,
-                  adminPasswordFile, assistantEndpoint, assistantModel, assistantKeyFile, sealKeyFile, demo,
-                  resetPassword, signRelease, releaseKeyFile, newReleaseKeys});
+    p.addOptions({host,
+                  port,
+                  socket,
+                  user,
+                  passwordFile,
+                  central,
+                  orgDb,
+                  orgName,
+                  cnpj,
+                  orgHost,
+                  adminLogin,
+                  adminPasswordFile,
+                  assistantEndpoint,
+                  assistantModel,
+                  assistantKeyFile,
+                  sealKeyFile,
+                  demo,
+                  resetPassword,
+                  signRelease,
+                  releaseKeyFile,
+                  newReleaseKeys});
     p.process(app);
     if (!p.positionalArguments().isEmpty()) {
-        complain(QStringLiteral("argumento inesperado: %1 (veja --help)").arg(p.positionalArguments().first()));
+        complain(
+            QStringLiteral("argumento inesperado: %1 (veja --help)").arg(p.positionalArguments().first()));
         return 2;
     }
     if (p.isSet(newReleaseKeys))
@@ -251,8 +279,9 @@ int main(int argc, char **argv)
             return 2;
         }
         if (sigilo.isEmpty()) {
-            complain(QStringLiteral("informe a chave de sigilo (--seal-key-file ou PRIVANTO_SEAL_KEY) para selar a "
-                                    "chave do assistente"));
+            complain(QStringLiteral(
+                "informe a chave de sigilo (--seal-key-file ou PRIVANTO_SEAL_KEY) para selar a "
+                "chave do assistente"));
             return 2;
         }
         assistente.chave = chave;
@@ -295,7 +324,8 @@ int main(int argc, char **argv)
             feitos << QStringLiteral("catálogos da LGPD preenchidos em %1").arg(pedido.bancoOrganizacao);
     }
     if (feitos.isEmpty() && !comAssistente) {
-        say(QStringLiteral("Nada a fazer: %1 e %2 já estão provisionados.").arg(pedido.bancoCentral, pedido.bancoOrganizacao));
+        say(QStringLiteral("Nada a fazer: %1 e %2 já estão provisionados.")
+                .arg(pedido.bancoCentral, pedido.bancoOrganizacao));
         return 0;
     }
     for (const QString &f : feitos)

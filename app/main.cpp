@@ -1,8 +1,8 @@
 #include <QApplication>
 
 #include "Configuracao.h"
-#include "MailConfig.h"
 #include "CriarFormularios.h"
+#include "MailConfig.h"
 #include "TraducaoQt.h"
 #include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"

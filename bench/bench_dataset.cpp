@@ -89,9 +89,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_dataset: %s\n", qPrintable(c.lastError()));
         return 1;
     }
-    c.exec(QStringLiteral("CREATE TABLE bench (ID_BENCH INT AUTO_INCREMENT PRIMARY KEY, NME_BENCH VARCHAR(100), "
-                          "DESC_BENCH VARCHAR(300), QTD_BENCH INT, VLR_BENCH DOUBLE, DTA_BENCH DATE, "
-                          "DET_BENCH BLOB)"));
+    c.exec(
+        QStringLiteral("CREATE TABLE bench (ID_BENCH INT AUTO_INCREMENT PRIMARY KEY, NME_BENCH VARCHAR(100), "
+                       "DESC_BENCH VARCHAR(300), QTD_BENCH INT, VLR_BENCH DOUBLE, DTA_BENCH DATE, "
+                       "DET_BENCH BLOB)"));
     {
         Transaction tx(c);
         for (int start = 0; start < Rows; start += 500) {
@@ -101,9 +102,10 @@ int main(int argc, char **argv)
                                          "'2026-01-01' + INTERVAL %2 DAY,'Detalhe %1')")
                               .arg(i)
                               .arg(i % 365);
-            c.exec(QStringLiteral("INSERT INTO bench (NME_BENCH, DESC_BENCH, QTD_BENCH, VLR_BENCH, DTA_BENCH, "
-                                  "DET_BENCH) VALUES ") +
-                   values.join(QLatin1Char(',')));
+            c.exec(
+                QStringLiteral("INSERT INTO bench (NME_BENCH, DESC_BENCH, QTD_BENCH, VLR_BENCH, DTA_BENCH, "
+                               "DET_BENCH) VALUES ") +
+                values.join(QLatin1Char(',')));
         }
         tx.commit();
     }
@@ -121,8 +123,10 @@ int main(int argc, char **argv)
     }
     const double fb = median(b200), fd = median(d200), ab = median(bAll), ad = median(dAll);
     std::printf("rows: %d, rounds: %d (medians)\n", Rows, Rounds);
-    std::printf("first 200 rows: bare %.2f ms, Dataset %.2f ms, ratio %.2f (target <= 1.5)\n", fb, fd, fd / fb);
-    std::printf("full scroll:    bare %.2f ms, Dataset %.2f ms, ratio %.2f (target <= 2.0)\n", ab, ad, ad / ab);
+    std::printf("first 200 rows: bare %.2f ms, Dataset %.2f ms, ratio %.2f (target <= 1.5)\n", fb, fd,
+                fd / fb);
+    std::printf("full scroll:    bare %.2f ms, Dataset %.2f ms, ratio %.2f (target <= 2.0)\n", ab, ad,
+                ad / ab);
     admin.exec(QStringLiteral("DROP DATABASE IF EXISTS bench_dataset"));
     return 0;
 }

@@ -15,10 +15,10 @@
 
 #include "BenchServidor.h"
 #include "Connection.h"
+#include "CriarFormularios.h"
 #include "Dialogs.h"
 #include "Provisionamento.h"
 #include "TestDb.h"
-#include "CriarFormularios.h"
 #include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
 
@@ -60,7 +60,8 @@ int main(int argc, char **argv)
         menu.spbEntrar->click();
         const double dt = t.nsecsElapsed() / 1e6;
         if (!menu.logado()) {
-            std::fprintf(stderr, "bench_login: login failed: %s\n", qPrintable(respostas.texts().join(QLatin1Char(' '))));
+            std::fprintf(stderr, "bench_login: login failed: %s\n",
+                         qPrintable(respostas.texts().join(QLatin1Char(' '))));
             return 1;
         }
         ms.push_back(dt);

@@ -1,6 +1,6 @@
 #include "uBackupRestore.h"
-#include "Servicos.h"
 #include "ParametrosConexao.h"
+#include "Servicos.h"
 #include "ui_uBackupRestore.h"
 
 #include "AppPaths.h"
@@ -33,9 +33,9 @@ TfrmBackupRestore *frmBackupRestore = nullptr;
 
 namespace {
 
-const QString kConfirmacao =
-    QStringLiteral("ATENÇÃO! \rEste procedimento efetuará uma cópia do banco de dados em uso.\rFaça a transferência "
-                   "das cópias para uma midia externa.\rCONFIRMA A EXECUÇÃO DA CÓPIA DO BANCO DE DADOS?");
+const QString kConfirmacao = QStringLiteral(
+    "ATENÇÃO! \rEste procedimento efetuará uma cópia do banco de dados em uso.\rFaça a transferência "
+    "das cópias para uma midia externa.\rCONFIRMA A EXECUÇÃO DA CÓPIA DO BANCO DE DADOS?");
 
 // The grid's model: the date column is centred.
 class ModeloBackup : public DatasetModel
@@ -88,7 +88,8 @@ ComandoDump MontarComandoDump(const DestinoDump &destino)
         c.argumentos << QStringLiteral("--port=") + QString::number(destino.porta);
     else
         c.argumentos << QStringLiteral("--socket=") + destino.socket << QStringLiteral("--protocol=SOCKET");
-    c.argumentos << QStringLiteral("--user=") + destino.usuario << QStringLiteral("--single-transaction")
+    c.argumentos << QStringLiteral("--user=") + destino.usuario
+                 << QStringLiteral("--single-transaction")
                  // the name is data: it must never be read as an option
                  << QStringLiteral("--") << destino.banco;
     c.ambiente = QProcessEnvironment::systemEnvironment();
@@ -115,7 +116,8 @@ TfrmBackupRestore::TfrmBackupRestore(QWidget *parent)
     qryBKP->setCachedUpdates(true);
 
     m_modelo = new ModeloBackup(qryBKP, this);
-    m_modelo->setColumns({QStringLiteral("NME_BKP"), QStringLiteral("DTA_BKP"), QStringLiteral("NOME_USUARIO")});
+    m_modelo->setColumns(
+        {QStringLiteral("NME_BKP"), QStringLiteral("DTA_BKP"), QStringLiteral("NOME_USUARIO")});
     DBGrid1->setModel(m_modelo);
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
@@ -187,7 +189,8 @@ void TfrmBackupRestore::SpeedButton1Click()
         if (frmRepositorio)
             frmRepositorio->RegistraLog(
                 nID_Usuario, LOG_BACKUP_ABORTADO,
-                LogDetalheBackupAbortado(menu->qryUsuario->fieldByName(QStringLiteral("NOME_USUARIO")).asString()));
+                LogDetalheBackupAbortado(
+                    menu->qryUsuario->fieldByName(QStringLiteral("NOME_USUARIO")).asString()));
         return;
     }
 

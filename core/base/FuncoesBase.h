@@ -57,26 +57,26 @@ QString MD5Arquivo(const QString &path);
 
 // ---------------------------------------------------------------------------
 // Login values: who is logged in, into which organisation and controller.
-extern int nID_Usuario;        // current user id
-extern int nNivel_Usuario;     // user level (0 global administrator, 1, 2; 9 reserved)
+extern int nID_Usuario;    // current user id
+extern int nNivel_Usuario; // user level (0 global administrator, 1, 2; 9 reserved)
 // The level while nobody is logged in: no right at all.
 inline constexpr int NIVEL_NINGUEM = -1;
-extern int nID_Licenciado;     // tenant id, always 1
-extern int nID_Controlador;    // open controller, 0 when none
-extern QString cBANCO;         // organisation database name
-extern QString cCPFCNPJ;       // CNPJ or CPF of the logged-in organisation
+extern int nID_Licenciado;      // tenant id, always 1
+extern int nID_Controlador;     // open controller, 0 when none
+extern QString cBANCO;          // organisation database name
+extern QString cCPFCNPJ;        // CNPJ or CPF of the logged-in organisation
 extern QString cNomeLicenciado; // organisation name
-extern QString cSegmento;      // economic segment of the controller opened from the register
+extern QString cSegmento;       // economic segment of the controller opened from the register
 
 // Hand-over values between screens.
-extern QString cCHAT;          // prompt for the assistant window
-extern QString cLinhaCHAT;     // text for the how-to windows
-extern int nEXCLUIR;           // 1 when the last captcha was typed correctly
-extern QString cFORMMGI;       // "1" when a work form was opened from an implementation-plan step
-extern QString cArquivoAnexo;  // path of a file to attach or keep
-extern QString cRASCUNHO;      // which field an assistant draft is saved into
-extern int nTipoRopa;          // which consolidated ROPA cover to print
-extern int nCompatInternet;    // 1 when the browser-emulation value could be written
+extern QString cCHAT;         // prompt for the assistant window
+extern QString cLinhaCHAT;    // text for the how-to windows
+extern int nEXCLUIR;          // 1 when the last captcha was typed correctly
+extern QString cFORMMGI;      // "1" when a work form was opened from an implementation-plan step
+extern QString cArquivoAnexo; // path of a file to attach or keep
+extern QString cRASCUNHO;     // which field an assistant draft is saved into
+extern int nTipoRopa;         // which consolidated ROPA cover to print
+extern int nCompatInternet;   // 1 when the browser-emulation value could be written
 
 // Back to the values of a program that has just started (nobody logged in).
 void LimparValoresSessao();
@@ -84,4 +84,3 @@ void LimparValoresSessao();
 // The word of a small code (0, 1, 2...) from its list; empty for a null, a
 // non-number or a code outside the list.
 QString TextoDeCodigo(const QVariant &codigo, const QStringList &textos);
-

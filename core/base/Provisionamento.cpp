@@ -2,11 +2,11 @@
 
 #include "Clock.h"
 #include "Connection.h"
+#include "FuncoesBase.h"
 #include "Senha.h"
 #include "Sigilo.h"
 #include "SqlRecursos.h"
 #include "SqlText.h"
-#include "FuncoesBase.h"
 
 #include <QUrl>
 
@@ -39,8 +39,9 @@ bool criaBanco(Connection &c, const QString &nome, const QStringList &scripts, c
     const bool existia = existeBanco(c, nome);
     if (existia && existeTabela(c, nome, tabelaMarca))
         return true;
-    if (!existia && !c.execRaw(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")
-                                   .arg(quoteIdentifier(nome)))) {
+    if (!existia &&
+        !c.execRaw(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")
+                       .arg(quoteIdentifier(nome)))) {
         r.erro = QStringLiteral("Não foi possível criar o banco %1: %2").arg(nome, c.lastError());
         return false;
     }
@@ -77,19 +78,23 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
         return r;
     }
     if (!ValidEmail(pedido.loginAdmin)) {
-        r.erro = QStringLiteral("O login do administrador deve ser um e-mail válido: %1").arg(pedido.loginAdmin);
+        r.erro =
+            QStringLiteral("O login do administrador deve ser um e-mail válido: %1").arg(pedido.loginAdmin);
         return r;
     }
     const int feitosAntes = int(r.feitos.size());
-    if (!criaBanco(servidor, pedido.bancoCentral, {QStringLiteral("privantogestor.sql")}, QStringLiteral("cliente"), r))
+    if (!criaBanco(servidor, pedido.bancoCentral, {QStringLiteral("privantogestor.sql")},
+                   QStringLiteral("cliente"), r))
         return r;
     // A new central directory publishes the version being installed, so the
     // first start offers no update.
     if (r.feitos.size() > feitosAntes)
-        servidor.exec(QStringLiteral("INSERT INTO %1.versao (versao) VALUES (:V)").arg(quoteIdentifier(pedido.bancoCentral)),
+        servidor.exec(QStringLiteral("INSERT INTO %1.versao (versao) VALUES (:V)")
+                          .arg(quoteIdentifier(pedido.bancoCentral)),
                       {{QStringLiteral("V"), QStringLiteral(PRIVANTO_VERSAO)}});
     if (!criaBanco(servidor, pedido.bancoOrganizacao,
-                   {QStringLiteral("organizacao.sql"), QStringLiteral("paises.sql"), QStringLiteral("statusdsar.sql")},
+                   {QStringLiteral("organizacao.sql"), QStringLiteral("paises.sql"),
+                    QStringLiteral("statusdsar.sql")},
                    QStringLiteral("usuario"), r))
         return r;
 
@@ -98,22 +103,24 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
     const QString host = pedido.hostOrganizacao.isEmpty() ? servidor.params().host : pedido.hostOrganizacao;
 
     // The organisation account in the central directory.
-    QVariant id = servidor.scalar(QStringLiteral("SELECT ID_CLIENTE FROM %1.cliente WHERE NMEBANCO_CLIENTE = :B "
-                                                 "ORDER BY ID_CLIENTE LIMIT 1")
-                                      .arg(central),
-                                  {{QStringLiteral("B"), pedido.bancoOrganizacao}});
+    QVariant id =
+        servidor.scalar(QStringLiteral("SELECT ID_CLIENTE FROM %1.cliente WHERE NMEBANCO_CLIENTE = :B "
+                                       "ORDER BY ID_CLIENTE LIMIT 1")
+                            .arg(central),
+                        {{QStringLiteral("B"), pedido.bancoOrganizacao}});
     if (!id.isValid() && !servidor.lastError().isEmpty()) {
         r.erro = servidor.lastError();
         return r;
     }
     if (!id.isValid()) {
-        if (!servidor.exec(QStringLiteral("INSERT INTO %1.cliente (NME_CLIENTE, CNPJCPF_CLIENTE, NMEBANCO_CLIENTE, "
-                                          "LOCALBANCO_CLIENTE) VALUES (:NOME, :CNPJ, :BANCO, :HOST)")
-                               .arg(central),
-                           {{QStringLiteral("NOME"), pedido.nomeOrganizacao},
-                            {QStringLiteral("CNPJ"), pedido.cnpjcpf},
-                            {QStringLiteral("BANCO"), pedido.bancoOrganizacao},
-                            {QStringLiteral("HOST"), host}})) {
+        if (!servidor.exec(
+                QStringLiteral("INSERT INTO %1.cliente (NME_CLIENTE, CNPJCPF_CLIENTE, NMEBANCO_CLIENTE, "
+                               "LOCALBANCO_CLIENTE) VALUES (:NOME, :CNPJ, :BANCO, :HOST)")
+                    .arg(central),
+                {{QStringLiteral("NOME"), pedido.nomeOrganizacao},
+                 {QStringLiteral("CNPJ"), pedido.cnpjcpf},
+                 {QStringLiteral("BANCO"), pedido.bancoOrganizacao},
+                 {QStringLiteral("HOST"), host}})) {
             r.erro = QStringLiteral("Erro ao registrar a organização: %1").arg(servidor.lastError());
             return r;
         }
@@ -127,9 +134,10 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
         servidor.scalar(QStringLiteral("SELECT COUNT(*) FROM %1.usuario").arg(org)).toInt() == 0;
     const bool semUsuarioCentral =
         servidor
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE ID_CLIENTE = :C AND LOGIN_USUARIO = :L")
-                        .arg(central),
-                    {{QStringLiteral("C"), r.idCliente}, {QStringLiteral("L"), pedido.loginAdmin}})
+            .scalar(
+                QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE ID_CLIENTE = :C AND LOGIN_USUARIO = :L")
+                    .arg(central),
+                {{QStringLiteral("C"), r.idCliente}, {QStringLiteral("L"), pedido.loginAdmin}})
             .toInt() == 0;
     if (!semUsuarioLocal && !semUsuarioCentral) {
         r.ok = true;
@@ -140,10 +148,12 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
     if (pedido.senhaAdmin.isEmpty() && semUsuarioLocal != semUsuarioCentral) {
         const QString deOnde = semUsuarioLocal ? QStringLiteral("%1.usuario").arg(central)
                                                : QStringLiteral("%1.usuario").arg(org);
-        hash = servidor
-                   .scalar(QStringLiteral("SELECT PSW_USUARIO FROM %1 WHERE LOGIN_USUARIO = :L LIMIT 1").arg(deOnde),
-                           {{QStringLiteral("L"), pedido.loginAdmin}})
-                   .toString();
+        hash =
+            servidor
+                .scalar(
+                    QStringLiteral("SELECT PSW_USUARIO FROM %1 WHERE LOGIN_USUARIO = :L LIMIT 1").arg(deOnde),
+                    {{QStringLiteral("L"), pedido.loginAdmin}})
+                .toString();
     }
     if (hash.isEmpty()) {
         QString senha = pedido.senhaAdmin;
@@ -165,22 +175,25 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
             mods << QStringLiteral("MOD%1_USU").arg(i);
             uns << QStringLiteral("1");
         }
-        if (!servidor.exec(QStringLiteral("INSERT INTO %1.usuario (ID_LICENCIADO, NOME_USUARIO, LOGIN_USUARIO, "
-                                          "PSW_USUARIO, EMAIL_USUARIO, DTACADASTRO_USUARIO, STATUS_USUARIO, "
-                                          "NIVEL_USUARIO, %2) VALUES (1, :NOME, :LOGIN, :PSW, :LOGIN, :HOJE, 0, 0, %3)")
-                               .arg(org, mods.join(QStringLiteral(", ")), uns.join(QStringLiteral(", "))),
-                           valores)) {
+        if (!servidor.exec(
+                QStringLiteral("INSERT INTO %1.usuario (ID_LICENCIADO, NOME_USUARIO, LOGIN_USUARIO, "
+                               "PSW_USUARIO, EMAIL_USUARIO, DTACADASTRO_USUARIO, STATUS_USUARIO, "
+                               "NIVEL_USUARIO, %2) VALUES (1, :NOME, :LOGIN, :PSW, :LOGIN, :HOJE, 0, 0, %3)")
+                    .arg(org, mods.join(QStringLiteral(", ")), uns.join(QStringLiteral(", "))),
+                valores)) {
             r.erro = QStringLiteral("Erro ao criar o administrador: %1").arg(servidor.lastError());
             return r;
         }
     }
     if (semUsuarioCentral) {
-        if (!servidor.exec(QStringLiteral("INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, "
-                                          "PSW_USUARIO, EMAIL_USUARIO, DTACADASTRO_USUARIO, STATUS_USUARIO, "
-                                          "NIVEL_USUARIO) VALUES (:CLIENTE, :NOME, :LOGIN, :PSW, :LOGIN, :HOJE, 0, 0)")
-                               .arg(central),
-                           valores)) {
-            r.erro = QStringLiteral("Erro ao criar o login central do administrador: %1").arg(servidor.lastError());
+        if (!servidor.exec(
+                QStringLiteral("INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, "
+                               "PSW_USUARIO, EMAIL_USUARIO, DTACADASTRO_USUARIO, STATUS_USUARIO, "
+                               "NIVEL_USUARIO) VALUES (:CLIENTE, :NOME, :LOGIN, :PSW, :LOGIN, :HOJE, 0, 0)")
+                    .arg(central),
+                valores)) {
+            r.erro = QStringLiteral("Erro ao criar o login central do administrador: %1")
+                         .arg(servidor.lastError());
             return r;
         }
     }
@@ -211,9 +224,11 @@ ResultadoAssistente GravarAssistente(Connection &servidor, const PedidoAssistent
         const QString endereco = pedido.endereco->trimmed();
         const QUrl url(endereco, QUrl::StrictMode);
         const QString esquema = url.scheme().toLower();
-        if (!endereco.isEmpty() && (!url.isValid() || url.host().isEmpty() ||
-                                    (esquema != QLatin1String("http") && esquema != QLatin1String("https")))) {
-            r.erro = QStringLiteral("O endereço do assistente deve ser um endereço http ou https: %1").arg(endereco);
+        if (!endereco.isEmpty() &&
+            (!url.isValid() || url.host().isEmpty() ||
+             (esquema != QLatin1String("http") && esquema != QLatin1String("https")))) {
+            r.erro = QStringLiteral("O endereço do assistente deve ser um endereço http ou https: %1")
+                         .arg(endereco);
             return r;
         }
         if (endereco.size() > kTamanhoTexto) {
@@ -241,7 +256,8 @@ ResultadoAssistente GravarAssistente(Connection &servidor, const PedidoAssistent
             return r;
         }
         if (pedido.chaveSigilo.isEmpty()) {
-            r.erro = QStringLiteral("Falta a chave de sigilo da instalação para guardar a chave do assistente");
+            r.erro =
+                QStringLiteral("Falta a chave de sigilo da instalação para guardar a chave do assistente");
             return r;
         }
         const QString selada = Sigilo::seal(chave, pedido.chaveSigilo);
@@ -262,10 +278,11 @@ ResultadoAssistente GravarAssistente(Connection &servidor, const PedidoAssistent
     }
 
     const QString central = quoteIdentifier(pedido.bancoCentral);
-    const QVariant id = servidor.scalar(QStringLiteral("SELECT ID_CLIENTE FROM %1.cliente WHERE NMEBANCO_CLIENTE = :B "
-                                                       "ORDER BY ID_CLIENTE LIMIT 1")
-                                            .arg(central),
-                                        {{QStringLiteral("B"), pedido.bancoOrganizacao}});
+    const QVariant id =
+        servidor.scalar(QStringLiteral("SELECT ID_CLIENTE FROM %1.cliente WHERE NMEBANCO_CLIENTE = :B "
+                                       "ORDER BY ID_CLIENTE LIMIT 1")
+                            .arg(central),
+                        {{QStringLiteral("B"), pedido.bancoOrganizacao}});
     if (!id.isValid()) {
         r.erro = servidor.lastError().isEmpty()
                      ? QStringLiteral("A organização do banco %1 não está registrada em %2")

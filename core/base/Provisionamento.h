@@ -16,19 +16,19 @@ struct PedidoProvisao
     QString bancoCentral = QStringLiteral("privantogestor");
     QString bancoOrganizacao = QStringLiteral("privanto_demo");
     QString nomeOrganizacao = QStringLiteral("ORGANIZAÇÃO DE DEMONSTRAÇÃO");
-    QString cnpjcpf;            // of the organisation, digits
-    QString hostOrganizacao;    // host recorded for the organisation database; the server's when empty
+    QString cnpjcpf;         // of the organisation, digits
+    QString hostOrganizacao; // host recorded for the organisation database; the server's when empty
     QString loginAdmin = QStringLiteral("admin@privanto.local");
     QString nomeAdmin = QStringLiteral("ADMINISTRADOR");
-    QString senhaAdmin;         // generated when empty
+    QString senhaAdmin; // generated when empty
 };
 
 struct ResultadoProvisao
 {
     bool ok = false;
     QString erro;
-    QStringList feitos;   // what this run created, in order
-    QString senhaGerada;  // the administrator's password when this run generated it (show it once)
+    QStringList feitos;  // what this run created, in order
+    QString senhaGerada; // the administrator's password when this run generated it (show it once)
     int idCliente = 0;
     bool mudou() const { return !feitos.isEmpty(); }
 };

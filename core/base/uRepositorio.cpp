@@ -4,8 +4,8 @@
 
 #include "Clock.h"
 #include "Connection.h"
-#include "SqlRecursos.h"
 #include "FuncoesBase.h"
+#include "SqlRecursos.h"
 
 Q_LOGGING_CATEGORY(logAtualizaDB, "privanto.atualizadb", QtWarningMsg)
 
@@ -28,9 +28,9 @@ void TfrmRepositorio::RegistraLog(int usuario, const QString &acao, const QStrin
     Q_UNUSED(usuario);
     if (!m_conn || !m_conn->isOpen())
         return;
-    const QString sql =
-        QStringLiteral("INSERT  INTO  logacesso  ( ID_USUARIO,  TABELA_LOGACESSO, DATA_LOGACESSO, LOG_LOGACESSO )  VALUES ") +
-        QStringLiteral("( :PARAM0, :PARAM1, :PARAM2, :PARAM3 )");
+    const QString sql = QStringLiteral("INSERT  INTO  logacesso  ( ID_USUARIO,  TABELA_LOGACESSO, "
+                                       "DATA_LOGACESSO, LOG_LOGACESSO )  VALUES ") +
+                        QStringLiteral("( :PARAM0, :PARAM1, :PARAM2, :PARAM3 )");
     // The entry is best effort: a failure must never disturb the action being logged.
     m_conn->exec(sql, {{QStringLiteral("PARAM0"), nID_Usuario},
                        {QStringLiteral("PARAM1"), acao},

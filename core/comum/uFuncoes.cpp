@@ -28,7 +28,6 @@
 #include <iterator>
 #include <utility>
 
-
 namespace {
 
 struct ShellErro
@@ -261,4 +260,3 @@ bool AcessoAdministradorGlobal()
     Dialogs::warning(QStringLiteral("ATENÇÃO! \rAcesso permitido somente ao ADMINISTRADOR GLOBAL"));
     return false;
 }
-

@@ -2,9 +2,9 @@
 
 #include "ChaveAssistente.h"
 #include "Configuracao.h"
+#include "ControladorAtual.h"
 #include "Dataset.h"
 #include "Sigilo.h"
-#include "ControladorAtual.h"
 #include "uMenuPRIVANTO.h"
 
 namespace {

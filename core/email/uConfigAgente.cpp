@@ -4,6 +4,7 @@
 
 #include "ChaveAssistente.h"
 #include "Connection.h"
+#include "ControladorAtual.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
@@ -12,7 +13,6 @@
 #include "MailSender.h"
 #include "RotasEmail.h"
 #include "Sigilo.h"
-#include "ControladorAtual.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
 #include "uMenuPRIVANTO.h"

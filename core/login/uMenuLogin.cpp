@@ -60,19 +60,20 @@ void TfrmMenuPRIVANTO::pnlProximoClick()
         return;
     m_loginConsultado = login;
     qryUSUCLI->close();
-    qryUSUCLI->setSql(QStringLiteral("SELECT U.*, C.NMEBANCO_CLIENTE, C.CNPJCPF_CLIENTE, C.NME_CLIENTE FROM usuario U "
-                                     "JOIN cliente C ON C.ID_CLIENTE = U.ID_CLIENTE "
-                                     "WHERE LOGIN_USUARIO = :PARAM0 "
-                                     "ORDER BY C.NME_CLIENTE"));
-    qryUSUCLI->setReadOnlyFields(
-        {QStringLiteral("NMEBANCO_CLIENTE"), QStringLiteral("CNPJCPF_CLIENTE"), QStringLiteral("NME_CLIENTE")});
+    qryUSUCLI->setSql(
+        QStringLiteral("SELECT U.*, C.NMEBANCO_CLIENTE, C.CNPJCPF_CLIENTE, C.NME_CLIENTE FROM usuario U "
+                       "JOIN cliente C ON C.ID_CLIENTE = U.ID_CLIENTE "
+                       "WHERE LOGIN_USUARIO = :PARAM0 "
+                       "ORDER BY C.NME_CLIENTE"));
+    qryUSUCLI->setReadOnlyFields({QStringLiteral("NMEBANCO_CLIENTE"), QStringLiteral("CNPJCPF_CLIENTE"),
+                                  QStringLiteral("NME_CLIENTE")});
     qryUSUCLI->setParam(QStringLiteral("PARAM0"), login);
     // The central connection may have failed at start: try it again.
     if (!FDGestor->isOpen())
         AbrirBancoGestor();
     if (!qryUSUCLI->open()) {
-        Dialogs::error(QStringLiteral(
-            "Erro: Não foi possivel estabelecer conexão com o Servidor. \rVerifique a sua Conexão com a Rede ou Internet"));
+        Dialogs::error(QStringLiteral("Erro: Não foi possivel estabelecer conexão com o Servidor. "
+                                      "\rVerifique a sua Conexão com a Rede ou Internet"));
         EncerrarPrograma();
         return;
     }
@@ -102,7 +103,8 @@ void TfrmMenuPRIVANTO::pnlProximoClick()
 
 void TfrmMenuPRIVANTO::spbPSWClick()
 {
-    mskSenha->setEchoMode(mskSenha->echoMode() == QLineEdit::Password ? QLineEdit::Normal : QLineEdit::Password);
+    mskSenha->setEchoMode(mskSenha->echoMode() == QLineEdit::Password ? QLineEdit::Normal
+                                                                      : QLineEdit::Password);
 }
 
 void TfrmMenuPRIVANTO::spbEsqueciClick()
@@ -128,7 +130,8 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
         return;
     }
     if (qryUSUCLI->fieldByName(QStringLiteral("STATUS_USUARIO")).asInteger() == 1) {
-        Dialogs::information(QStringLiteral("Este usuário encontra-se inativo\rContacte o ADMINISTRADOR do Sistema"));
+        Dialogs::information(
+            QStringLiteral("Este usuário encontra-se inativo\rContacte o ADMINISTRADOR do Sistema"));
         mskSenha->setFocus();
         return;
     }
@@ -140,7 +143,8 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
     cBANCO = qryUSUCLI->fieldByName(QStringLiteral("NMEBANCO_CLIENTE")).asString();
     cCPFCNPJ = qryUSUCLI->fieldByName(QStringLiteral("CNPJCPF_CLIENTE")).asString();
     nID_Licenciado = 1;
-    lblUSUARIO->setText(QStringLiteral("USUÁRIO: ") + qryUSUCLI->fieldByName(QStringLiteral("NOME_USUARIO")).asString());
+    lblUSUARIO->setText(QStringLiteral("USUÁRIO: ") +
+                        qryUSUCLI->fieldByName(QStringLiteral("NOME_USUARIO")).asString());
 
     // 4: the organisation account (by the chosen row's account, so that two
     // organisations with the same or no CNPJ are never mixed up), the central
@@ -163,9 +167,10 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
     const bool contaOk = qryCLIENTE->open() && !qryCLIENTE->isEmpty() && qrySMTP->open() && qryHC->open();
     if (!contaOk) {
         pnlCredencial->setText(QStringLiteral("Sem Conexão"));
-        const QString erro = qryCLIENTE->lastError().isEmpty()
-                                 ? (qrySMTP->lastError().isEmpty() ? qryHC->lastError() : qrySMTP->lastError())
-                                 : qryCLIENTE->lastError();
+        const QString erro =
+            qryCLIENTE->lastError().isEmpty()
+                ? (qrySMTP->lastError().isEmpty() ? qryHC->lastError() : qrySMTP->lastError())
+                : qryCLIENTE->lastError();
         Dialogs::error(erro.isEmpty() ? QStringLiteral("Conta do licenciado não localizada") : erro);
         ggProgresso->setVisible(false);
         return;
@@ -178,8 +183,9 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
 
     // 5: the organisation database, upgraded before anything reads it.
     if (!EstabelecerConexao()) {
-        Dialogs::error(QStringLiteral("Erro: Não foi possivel estabelecer conexão com o banco de dados. \rVerifique a "
-                                      "sua Conexão com a Rede ou Internet"));
+        Dialogs::error(
+            QStringLiteral("Erro: Não foi possivel estabelecer conexão com o banco de dados. \rVerifique a "
+                           "sua Conexão com a Rede ou Internet"));
         EncerrarPrograma();
         return;
     }
@@ -189,8 +195,9 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
     qryUsuario->setSql(QStringLiteral("SELECT * FROM usuario where LOGIN_USUARIO = :PARAM0"));
     qryUsuario->setParam(QStringLiteral("PARAM0"), m_loginConsultado);
     if (!qryUsuario->open() || qryUsuario->isEmpty()) {
-        Dialogs::warning(QStringLiteral("ATENÇÃO! \rEste login não está cadastrado no banco de dados do licenciado."
-                                        "\rContacte o ADMINISTRADOR do Sistema"));
+        Dialogs::warning(
+            QStringLiteral("ATENÇÃO! \rEste login não está cadastrado no banco de dados do licenciado."
+                           "\rContacte o ADMINISTRADOR do Sistema"));
         nID_Usuario = 0;
         return;
     }
@@ -213,9 +220,11 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
 
     // 8: users below the global administrator pick one of their controllers.
     if (nNivel_Usuario > 0 && nNivel_Usuario < 9) {
-        auto *seletor = qobject_cast<QDialog *>(Formularios::form(QStringLiteral("frmSelecionarControlador")));
+        auto *seletor =
+            qobject_cast<QDialog *>(Formularios::form(QStringLiteral("frmSelecionarControlador")));
         if (!seletor) {
-            Dialogs::warning(QStringLiteral("ATENÇÃO! \rNenhum Agente de Tratamento está liberado para este usuário."));
+            Dialogs::warning(
+                QStringLiteral("ATENÇÃO! \rNenhum Agente de Tratamento está liberado para este usuário."));
             EncerrarPrograma();
             return;
         }

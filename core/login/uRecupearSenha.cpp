@@ -1,7 +1,7 @@
 #include "uRecupearSenha.h"
+#include "Loopback.h"
 #include "ParametrosConexao.h"
 #include "Servicos.h"
-#include "Loopback.h"
 #include "ui_uRecupearSenha.h"
 
 #include "Clock.h"

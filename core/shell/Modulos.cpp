@@ -33,7 +33,8 @@ QList<Entrada> entradas()
     QList<Entrada> todas;
     for (const Modulo &m : tabela())
         todas << m.entradas;
-    std::stable_sort(todas.begin(), todas.end(), [](const Entrada &a, const Entrada &b) { return a.ordem < b.ordem; });
+    std::stable_sort(todas.begin(), todas.end(),
+                     [](const Entrada &a, const Entrada &b) { return a.ordem < b.ordem; });
     return todas;
 }
 

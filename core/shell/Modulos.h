@@ -21,7 +21,13 @@ namespace Modulos {
 
 // How a form is shown: docked into the work area, as a window of its own, or
 // modally. Oculto forms are created but never opened from the side menu.
-enum Abertura { Docado, Janela, Modal, Oculto };
+enum Abertura
+{
+    Docado,
+    Janela,
+    Modal,
+    Oculto
+};
 
 struct Form
 {
@@ -39,23 +45,39 @@ struct Entrada
     const char *caption = "";
     const char *form = "";
     Abertura abertura = Docado;
-    bool zeraMGI = false;       // opening it clears the implementation-plan hand-over value
-    bool precisaAgente = false; // shown only while a controller is open
+    bool zeraMGI = false;            // opening it clears the implementation-plan hand-over value
+    bool precisaAgente = false;      // shown only while a controller is open
     const char *direitoUsuario = ""; // module right that greys it when missing
     bool separadorDepois = false;
     bool separadorDependeAgente = false; // the separator hides without a controller even when its entry stays
     const char *corTexto = "";
 
-    Entrada &agente() { precisaAgente = true; return *this; }
-    Entrada &zerandoMGI() { zeraMGI = true; return *this; }
-    Entrada &direito(const char *d) { direitoUsuario = d; return *this; }
+    Entrada &agente()
+    {
+        precisaAgente = true;
+        return *this;
+    }
+    Entrada &zerandoMGI()
+    {
+        zeraMGI = true;
+        return *this;
+    }
+    Entrada &direito(const char *d)
+    {
+        direitoUsuario = d;
+        return *this;
+    }
     Entrada &separador(bool dependeAgente = false)
     {
         separadorDepois = true;
         separadorDependeAgente = dependeAgente;
         return *this;
     }
-    Entrada &cor(const char *c) { corTexto = c; return *this; }
+    Entrada &cor(const char *c)
+    {
+        corTexto = c;
+        return *this;
+    }
 };
 
 struct Modulo

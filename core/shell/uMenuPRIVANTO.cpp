@@ -8,8 +8,8 @@
 #include "Imagens.h"
 #include "MenuLateral.h"
 #include "Modulos.h"
-#include "Servicos.h"
 #include "ParametrosConexao.h"
+#include "Servicos.h"
 #include "Versao.h"
 #include "uBaixarArquivos.h"
 #include "uFormularios.h"
@@ -64,8 +64,8 @@ QLabel *rotulo(const QString &texto, QWidget *parent, const QString &nome = {})
 
 // ---------------------------------------------------------------- EntradaMenu
 
-EntradaMenu::EntradaMenu(const QString &objectName, const QString &caption, QWidget *parent, const QString &corNormal,
-                         const QString &corHover)
+EntradaMenu::EntradaMenu(const QString &objectName, const QString &caption, QWidget *parent,
+                         const QString &corNormal, const QString &corHover)
     : QFrame(parent), m_label(new QLabel(caption, this)), m_normal(corNormal), m_hover(corHover)
 {
     setObjectName(objectName);
@@ -133,13 +133,15 @@ QStringList TfrmMenuPRIVANTO::formsDocados()
 
 void TfrmMenuPRIVANTO::setIniciarAtualizador(std::function<bool(const QString &)> iniciar)
 {
-    iniciarAtualizador() = iniciar ? std::move(iniciar)
-                                   : [](const QString &programa) { return QProcess::startDetached(programa, {}); };
+    iniciarAtualizador() = iniciar ? std::move(iniciar) : [](const QString &programa) {
+        return QProcess::startDetached(programa, {});
+    };
 }
 
 void TfrmMenuPRIVANTO::spbAtualizarClick()
 {
-    if (!ConfirmarCaptcha(QStringLiteral("Você está solicitando a Atualização do"), QStringLiteral("SISTEMA PRIVANTO"),
+    if (!ConfirmarCaptcha(QStringLiteral("Você está solicitando a Atualização do"),
+                          QStringLiteral("SISTEMA PRIVANTO"),
                           QStringLiteral("DIGITE O CAPTCHA e CONFIRME A ATUALIZAÇÃO")))
         return;
     // The updater lies beside the program; whether it starts or not, the program ends.
@@ -165,7 +167,8 @@ TfrmMenuPRIVANTO::TfrmMenuPRIVANTO(QWidget *parent) : QMainWindow(parent)
     Servicos::definirConexoes(fdConn, FDGestor);
     auto timeouts = [](const QString &modulo) {
         return [modulo](Connection &c) {
-            for (const char *s : {"SET SESSION wait_timeout = 28800", "SET SESSION interactive_timeout = 28800"}) {
+            for (const char *s :
+                 {"SET SESSION wait_timeout = 28800", "SET SESSION interactive_timeout = 28800"}) {
                 if (!c.execRaw(QString::fromLatin1(s))) {
                     Dialogs::error(QStringLiteral("Erro ao configurar timeout no módulo %1: ").arg(modulo) +
                                    c.lastError());
@@ -207,8 +210,8 @@ void TfrmMenuPRIVANTO::FormCreate()
 {
     cBANCO = Configuracao::valor(Configuracao::DbBanco);
     if (!fdConn->open(ParametrosConexao::organizacao(cBANCO))) {
-        Dialogs::error(QStringLiteral(
-            "Erro: Não foi possivel estabelecer conexão com o SERVIDOR. \rVerifique a sua Conexão com a Rede ou Internet"));
+        Dialogs::error(QStringLiteral("Erro: Não foi possivel estabelecer conexão com o SERVIDOR. "
+                                      "\rVerifique a sua Conexão com a Rede ou Internet"));
         m_conectado = false;
         return;
     }
@@ -262,8 +265,9 @@ void TfrmMenuPRIVANTO::FormShow()
     if (!VerificarArquivos())
         return; // the user left PRIVANTO from the download window
     AbrirBancoGestor();
-    setWindowTitle(QStringLiteral("PRIVANTO (R) - SISTEMA AUXILIAR PARA PROGRAMAS DE ADEQUAÇÃO E SUSTENÇÃO À LGPD - V") +
-                   GetAppVersion());
+    setWindowTitle(
+        QStringLiteral("PRIVANTO (R) - SISTEMA AUXILIAR PARA PROGRAMAS DE ADEQUAÇÃO E SUSTENÇÃO À LGPD - V") +
+        GetAppVersion());
 
     // Version check. A failure (no central connection) is reported, and the
     // window still reaches its safe state below.
@@ -421,9 +425,10 @@ void TfrmMenuPRIVANTO::spbSuporteClick()
         return;
     }
     if (!fdConn->isOpen())
-        Dialogs::information(QStringLiteral("Não foi possível estabelecer conexão com o Servidor de ATENDIMENTO AO "
-                                            "PRIVANTO\rPor favor, envie uma mensagem para: ") +
-                             Configuracao::valor(Configuracao::EmailSuporte));
+        Dialogs::information(
+            QStringLiteral("Não foi possível estabelecer conexão com o Servidor de ATENDIMENTO AO "
+                           "PRIVANTO\rPor favor, envie uma mensagem para: ") +
+            Configuracao::valor(Configuracao::EmailSuporte));
 }
 
 void TfrmMenuPRIVANTO::spbBackupClick()
@@ -435,17 +440,19 @@ void TfrmMenuPRIVANTO::spbBackupClick()
         !AppPaths::findTool({QStringLiteral("mariadb-dump"), QStringLiteral("mysqldump")}).isEmpty();
     bool ok = true;
     if (!temCliente) {
-        Dialogs::warning(QStringLiteral("O arquivo myssql.exe não foi localizado\rContacte o administrador do sistema"));
+        Dialogs::warning(
+            QStringLiteral("O arquivo myssql.exe não foi localizado\rContacte o administrador do sistema"));
         ok = false;
     }
     if (!temDump) {
-        Dialogs::warning(
-            QStringLiteral("O arquivo mysqldump.exe não foi localizado\rContacte o administrador do sistema"));
+        Dialogs::warning(QStringLiteral(
+            "O arquivo mysqldump.exe não foi localizado\rContacte o administrador do sistema"));
         ok = false;
     }
     if (!qryConfig->isActive() || qryConfig->fieldByName(QStringLiteral("PASTA_BKP")).asString().isEmpty()) {
-        Dialogs::warning(QStringLiteral("O Caminho de Destinho para Armazenar o Backup não foi Configurado\rAcesse a "
-                                        "Função de Configuração no Rodapé do Painel de Controle "));
+        Dialogs::warning(
+            QStringLiteral("O Caminho de Destinho para Armazenar o Backup não foi Configurado\rAcesse a "
+                           "Função de Configuração no Rodapé do Painel de Controle "));
         ok = false;
     }
     if (ok)
@@ -514,7 +521,8 @@ void TfrmMenuPRIVANTO::montaTela()
     MontarEntradasModulos();
     montaPainelLogin();
 
-    lblSessao = rotulo(QStringLiteral("HÁ UMA SESSÃO DO SISTEMA EM EXECUÇÃO"), area, QStringLiteral("lblSessao"));
+    lblSessao =
+        rotulo(QStringLiteral("HÁ UMA SESSÃO DO SISTEMA EM EXECUÇÃO"), area, QStringLiteral("lblSessao"));
     lblSessao->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     m_areaTrabalho->addWidget(lblSessao, 0, 0, Qt::AlignTop | Qt::AlignRight);
     lblSessao->setVisible(false);
@@ -534,9 +542,10 @@ void TfrmMenuPRIVANTO::montaMenuLateral()
     cab->setStyleSheet(QStringLiteral("font-weight: bold; padding: 8px;"));
     m_menuLayout->addWidget(cab);
     m_menuLayout->addStretch(1);
-    auto *usuarios =
-        new EntradaMenu(QStringLiteral("pnlUsuario"), QStringLiteral("Cadastrar Usuários do Sistema"), pnlLateral);
-    connect(usuarios, &EntradaMenu::clicked, this, [this] { abrirForm(QStringLiteral("frmUsuario"), false, false); });
+    auto *usuarios = new EntradaMenu(QStringLiteral("pnlUsuario"),
+                                     QStringLiteral("Cadastrar Usuários do Sistema"), pnlLateral);
+    connect(usuarios, &EntradaMenu::clicked, this,
+            [this] { abrirForm(QStringLiteral("frmUsuario"), false, false); });
     m_menuLayout->addWidget(usuarios);
     auto *sair = new EntradaMenu(QStringLiteral("pnSair"), QStringLiteral("Sair do PRIVANTO"), pnlLateral,
                                  QStringLiteral("#FF8080"), QStringLiteral("#FF6262"));
@@ -584,7 +593,8 @@ void TfrmMenuPRIVANTO::montaPainelLogin()
     pnlAcesso->setObjectName(QStringLiteral("pnlAcesso"));
     auto *v = new QVBoxLayout(pnlAcesso);
     v->addStretch(1);
-    auto *titulo = rotulo(QStringLiteral("ACESSO AO SISTEMA PRIVANTO"), pnlAcesso, QStringLiteral("lblAcesso"));
+    auto *titulo =
+        rotulo(QStringLiteral("ACESSO AO SISTEMA PRIVANTO"), pnlAcesso, QStringLiteral("lblAcesso"));
     titulo->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16pt;"));
     titulo->setAlignment(Qt::AlignCenter);
     v->addWidget(titulo);
@@ -693,7 +703,8 @@ QWidget *TfrmMenuPRIVANTO::montaRodape()
     spbSuporte = botao(QStringLiteral("spbSuporte"), QStringLiteral("Suporte"),
                        QStringLiteral("Formulário de suporte técnico"));
     connect(spbSuporte, &QToolButton::clicked, this, &TfrmMenuPRIVANTO::spbSuporteClick);
-    spbBackup = botao(QStringLiteral("spbBackup"), QStringLiteral("Backup"), QStringLiteral("Cópias de Segurança"));
+    spbBackup =
+        botao(QStringLiteral("spbBackup"), QStringLiteral("Backup"), QStringLiteral("Cópias de Segurança"));
     connect(spbBackup, &QToolButton::clicked, this, &TfrmMenuPRIVANTO::spbBackupClick);
 
     pnlAtualizar = new QWidget(rodape);

@@ -26,7 +26,8 @@ class EntradaMenu : public QFrame
     Q_OBJECT
 public:
     EntradaMenu(const QString &objectName, const QString &caption, QWidget *parent = nullptr,
-                const QString &corNormal = QStringLiteral("#F8F8F8"), const QString &corHover = QStringLiteral("#CFCFCF"));
+                const QString &corNormal = QStringLiteral("#F8F8F8"),
+                const QString &corHover = QStringLiteral("#CFCFCF"));
     QString caption() const;
     void setCorTexto(const QString &cor);
     void click() { emit clicked(); }

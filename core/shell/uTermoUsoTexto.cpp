@@ -4,7 +4,8 @@
 
 namespace {
 
-const char kTermoUso[] = R"TERMO(Este Termo de Uso regula a utilização do sistema PRIVANTO, ferramenta destinada a apoiar consultores, encarregados pelo tratamento de dados pessoais (DPO) e organizações na implementação e na gestão de programas de adequação à Lei Geral de Proteção de Dados Pessoais (LGPD - Lei nº 13.709/2018). Ao utilizar o sistema, o usuário declara ter lido e compreendido as condições a seguir.
+const char kTermoUso[] =
+    R"TERMO(Este Termo de Uso regula a utilização do sistema PRIVANTO, ferramenta destinada a apoiar consultores, encarregados pelo tratamento de dados pessoais (DPO) e organizações na implementação e na gestão de programas de adequação à Lei Geral de Proteção de Dados Pessoais (LGPD - Lei nº 13.709/2018). Ao utilizar o sistema, o usuário declara ter lido e compreendido as condições a seguir.
 
 1. DEFINIÇÕES
 

@@ -216,7 +216,8 @@ void TfrmHistoricoAtendimento::btnNovaClick()
         Dialogs::error(kErroCadastrar + m_qryHC->lastError());
         return;
     }
-    m_qryHC->setValue(QStringLiteral("ID_CLIENTE"), frmMenuPRIVANTO->qryCLIENTE->value(QStringLiteral("ID_CLIENTE")));
+    m_qryHC->setValue(QStringLiteral("ID_CLIENTE"),
+                      frmMenuPRIVANTO->qryCLIENTE->value(QStringLiteral("ID_CLIENTE")));
     for (const char *campo : kObrigatorios)
         m_qryHC->setValue(QString::fromLatin1(campo), QStringLiteral(""));
     m_qryHC->setValue(QStringLiteral("SOLICITANTE_HC"),

@@ -17,8 +17,9 @@ const QString kParam = QStringLiteral("PARAM");
 QString cteAtividades(const QString &escopoAreas)
 {
     auto governanca = [](int n, const char *tabela, const char *atencao) {
-        return QStringLiteral("SELECT X.ID_PROCESSO, %1 AS TABELA, CASE WHEN X.%3 THEN 1 ELSE 0 END AS ATENCAO "
-                              "FROM esc E JOIN %2 X ON X.ID_PROCESSO = E.ID_PROCESSO")
+        return QStringLiteral(
+                   "SELECT X.ID_PROCESSO, %1 AS TABELA, CASE WHEN X.%3 THEN 1 ELSE 0 END AS ATENCAO "
+                   "FROM esc E JOIN %2 X ON X.ID_PROCESSO = E.ID_PROCESSO")
             .arg(n)
             .arg(QLatin1String(tabela), QLatin1String(atencao));
     };
@@ -31,27 +32,29 @@ QString cteAtividades(const QString &escopoAreas)
     return QStringLiteral("esc AS (SELECT P.ID_PROCESSO, P.ID_LOTEMAP FROM loteprocesso P "
                           "JOIN lotemapeamento L ON L.ID_LOTEMAP = P.ID_LOTEMAP WHERE ") +
            escopoAreas +
-           QStringLiteral("), "
-                          "md AS (SELECT M.ID_PROCESSO, "
-                          "COUNT(DISTINCT CASE WHEN M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) AND TRIM(M.DET_MD) <> '' "
-                          "THEN M.ID_GRUPO5W2H END) AS PILARES, "
-                          "SUM(CASE WHEN M.CHK_MD = 1 THEN 1 ELSE 0 END) AS ATENCAO "
-                          "FROM esc E JOIN mapeamentodados M ON M.ID_PROCESSO = E.ID_PROCESSO GROUP BY M.ID_PROCESSO), "
-                          "gov AS (SELECT G.ID_PROCESSO, COUNT(DISTINCT G.TABELA) AS GOV, SUM(G.ATENCAO) AS ATENCAO "
-                          "FROM (") +
+           QStringLiteral(
+               "), "
+               "md AS (SELECT M.ID_PROCESSO, "
+               "COUNT(DISTINCT CASE WHEN M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) AND TRIM(M.DET_MD) <> '' "
+               "THEN M.ID_GRUPO5W2H END) AS PILARES, "
+               "SUM(CASE WHEN M.CHK_MD = 1 THEN 1 ELSE 0 END) AS ATENCAO "
+               "FROM esc E JOIN mapeamentodados M ON M.ID_PROCESSO = E.ID_PROCESSO GROUP BY M.ID_PROCESSO), "
+               "gov AS (SELECT G.ID_PROCESSO, COUNT(DISTINCT G.TABELA) AS GOV, SUM(G.ATENCAO) AS ATENCAO "
+               "FROM (") +
            tabelas.join(QStringLiteral(" UNION ALL ")) +
-           QStringLiteral(") G GROUP BY G.ID_PROCESSO), "
-                          "atv AS (SELECT E.ID_PROCESSO, E.ID_LOTEMAP, "
-                          "CAST(COALESCE(MD.PILARES, 0) AS SIGNED) AS PILARES, "
-                          "CAST(COALESCE(MD.ATENCAO, 0) AS SIGNED) AS ATENCAO_5W2H, "
-                          "CAST(COALESCE(GV.GOV, 0) AS SIGNED) AS GOV, "
-                          "CAST(COALESCE(GV.ATENCAO, 0) AS SIGNED) AS ATENCAO_GOV, "
-                          "CASE WHEN CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10 THEN 1 ELSE 0 END AS TITULO_CURTO, "
-                          "CASE WHEN CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30 THEN 1 "
-                          "ELSE 0 END AS FINALIDADE_CURTA "
-                          "FROM esc E JOIN loteprocesso P ON P.ID_PROCESSO = E.ID_PROCESSO "
-                          "LEFT JOIN md MD ON MD.ID_PROCESSO = E.ID_PROCESSO "
-                          "LEFT JOIN gov GV ON GV.ID_PROCESSO = E.ID_PROCESSO)");
+           QStringLiteral(
+               ") G GROUP BY G.ID_PROCESSO), "
+               "atv AS (SELECT E.ID_PROCESSO, E.ID_LOTEMAP, "
+               "CAST(COALESCE(MD.PILARES, 0) AS SIGNED) AS PILARES, "
+               "CAST(COALESCE(MD.ATENCAO, 0) AS SIGNED) AS ATENCAO_5W2H, "
+               "CAST(COALESCE(GV.GOV, 0) AS SIGNED) AS GOV, "
+               "CAST(COALESCE(GV.ATENCAO, 0) AS SIGNED) AS ATENCAO_GOV, "
+               "CASE WHEN CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10 THEN 1 ELSE 0 END AS TITULO_CURTO, "
+               "CASE WHEN CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30 THEN 1 "
+               "ELSE 0 END AS FINALIDADE_CURTA "
+               "FROM esc E JOIN loteprocesso P ON P.ID_PROCESSO = E.ID_PROCESSO "
+               "LEFT JOIN md MD ON MD.ID_PROCESSO = E.ID_PROCESSO "
+               "LEFT JOIN gov GV ON GV.ID_PROCESSO = E.ID_PROCESSO)");
 }
 
 // Per business area of the scope: the sums of its activities.

@@ -77,8 +77,9 @@ bool Connection::open(const ConnectionParams &params)
     m_transactionDepth = 0;
     m_ownDepth = 0;
     m_rollbackOnly = false;
-    QSqlDatabase db = QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false)
-                                                     : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
+    QSqlDatabase db = QSqlDatabase::contains(m_name)
+                          ? QSqlDatabase::database(m_name, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
     if (!db.isValid()) {
         m_lastError = QStringLiteral("driver QMYSQL not available");
         return false;

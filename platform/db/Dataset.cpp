@@ -59,7 +59,8 @@ bool sameValue(const QVariant &a, const QVariant &b)
         return false;
     if (a.isNull())
         return true;
-    return compareValues(a, b) == 0 && (a.typeId() != QMetaType::QByteArray || a.toByteArray() == b.toByteArray());
+    return compareValues(a, b) == 0 &&
+           (a.typeId() != QMetaType::QByteArray || a.toByteArray() == b.toByteArray());
 }
 
 } // namespace
@@ -82,7 +83,8 @@ int compareValues(const QVariant &a, const QVariant &b, bool caseInsensitive)
         const QDate x = a.toDate(), y = b.toDate();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) && (tb == QMetaType::QDateTime || tb == QMetaType::QDate)) {
+    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) &&
+        (tb == QMetaType::QDateTime || tb == QMetaType::QDate)) {
         const QDateTime x = a.toDateTime(), y = b.toDateTime();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
@@ -268,7 +270,8 @@ void Dataset::setReadOnlyFields(const QStringList &fields)
         m_readOnly << f.toUpper();
 }
 
-void Dataset::addCalculatedField(const QString &name, QMetaType type, std::function<QVariant(const Dataset &)> fn)
+void Dataset::addCalculatedField(const QString &name, QMetaType type,
+                                 std::function<QVariant(const Dataset &)> fn)
 {
     FieldDef d;
     d.name = name;
@@ -778,7 +781,8 @@ bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOp
                 const QVariant &have = v.at(idx.at(k));
                 const QVariant &want = values.at(k);
                 if (partial && isTextType(want.typeId()) && !have.isNull())
-                    match = asText(have).startsWith(asText(want), ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
+                    match =
+                        asText(have).startsWith(asText(want), ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
                 else
                     match = (have.isNull() && want.isNull()) ||
                             (!have.isNull() && !want.isNull() && compareValues(have, want, ci) == 0);
@@ -873,7 +877,8 @@ void Dataset::rebuildView()
     if (!m_sortKeys.isEmpty()) {
         std::stable_sort(m_view.begin(), m_view.end(), [this](int a, int b) {
             for (const auto &k : std::as_const(m_sortKeys)) {
-                const int c = compareValues(m_rows.at(a).values.at(k.first), m_rows.at(b).values.at(k.first), true);
+                const int c =
+                    compareValues(m_rows.at(a).values.at(k.first), m_rows.at(b).values.at(k.first), true);
                 if (c != 0)
                     return k.second ? c > 0 : c < 0;
             }
@@ -915,7 +920,8 @@ bool Dataset::resolveSort()
     m_sortKeys.clear();
     for (const QString &part : m_sortText.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList words = part.simplified().split(QLatin1Char(' '));
-        const bool desc = words.size() > 1 && words.at(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+        const bool desc =
+            words.size() > 1 && words.at(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
         const int i = fieldIndex(words.at(0));
         if (i < 0) {
             m_sortKeys.clear();
@@ -963,7 +969,8 @@ bool Dataset::append()
         return false;
     m_buffer = QVector<QVariant>(m_fields.size());
     for (int i = 0; i < m_fields.size(); ++i)
-        m_buffer[i] = QVariant(m_fields.at(i).type.id() == QMetaType::QVariant ? QMetaType() : m_fields.at(i).type);
+        m_buffer[i] =
+            QVariant(m_fields.at(i).type.id() == QMetaType::QVariant ? QMetaType() : m_fields.at(i).type);
     computeDerived(m_buffer);
     m_editRow = -1;
     m_bufferModified = false;

@@ -29,13 +29,18 @@ class Dataset;
 
 struct FieldDef
 {
-    enum Kind { Data, Calculated, Lookup };
+    enum Kind
+    {
+        Data,
+        Calculated,
+        Lookup
+    };
     QString name;
     QMetaType type;
     Kind kind = Data;
-    int tag = 0;            // minimum grid-column width; 0 = not sized
-    QString displayLabel;   // grid header; the name when empty
-    bool visible = true;    // shown in grids
+    int tag = 0;          // minimum grid-column width; 0 = not sized
+    QString displayLabel; // grid header; the name when empty
+    bool visible = true;  // shown in grids
     bool readOnly = false;
     // How grids show the column: cell alignment (none: the grid's default) and
     // text and background colours as "#RRGGBB" (empty: the grid's default).
@@ -91,7 +96,17 @@ private:
 // never parsed.
 struct FilterCondition
 {
-    enum Op { Equals, NotEquals, Contains, StartsWith, Less, Greater, IsNull, NotNull };
+    enum Op
+    {
+        Equals,
+        NotEquals,
+        Contains,
+        StartsWith,
+        Less,
+        Greater,
+        IsNull,
+        NotNull
+    };
     QString field;
     Op op = Equals;
     QVariant value;
@@ -102,9 +117,20 @@ class Dataset : public QObject
 {
     Q_OBJECT
 public:
-    enum State { Inactive, Browse, Insert, Edit };
+    enum State
+    {
+        Inactive,
+        Browse,
+        Insert,
+        Edit
+    };
     Q_ENUM(State)
-    enum LocateOption { NoLocateOptions = 0, CaseInsensitive = 1, PartialKey = 2 };
+    enum LocateOption
+    {
+        NoLocateOptions = 0,
+        CaseInsensitive = 1,
+        PartialKey = 2
+    };
     Q_DECLARE_FLAGS(LocateOptions, LocateOption)
 
     static constexpr int RowsetSize = 200;
@@ -134,12 +160,16 @@ public:
     bool cachedUpdates() const { return m_cached; }
     // A calculated or lookup field; declare before open.
     void addCalculatedField(const QString &name, QMetaType type, std::function<QVariant(const Dataset &)> fn);
-    void addLookupField(const QString &name, const QString &keyField, Dataset *lookup, const QString &lookupKeyField,
-                        const QString &resultField);
+    void addLookupField(const QString &name, const QString &keyField, Dataset *lookup,
+                        const QString &lookupKeyField, const QString &resultField);
 
     // --- life cycle
     bool open();
-    bool open(const QString &sql) { setSql(sql); return open(); }
+    bool open(const QString &sql)
+    {
+        setSql(sql);
+        return open();
+    }
     void close();
     bool isActive() const { return m_state != Inactive; }
     State state() const { return m_state; }
@@ -165,7 +195,7 @@ public:
     QVariant rowValue(int row, int field) const; // a visible row by position
 
     // --- cursor
-    int recordCount();           // fetches every row
+    int recordCount(); // fetches every row
     int fetchedCount() const { return int(m_view.size()); }
     bool isEmpty();
     int recNo() const { return m_cur; } // 0-based position, -1 when empty
@@ -231,14 +261,20 @@ signals:
 
 private:
     friend class Field;
-    enum RowStatus { Unchanged, Inserted, Modified, Deleted };
+    enum RowStatus
+    {
+        Unchanged,
+        Inserted,
+        Modified,
+        Deleted
+    };
     struct Row
     {
         QVector<QVariant> values;
         QVector<QVariant> original; // values as last read from or written to the database
         RowStatus status = Unchanged;
-        quint64 changeSeq = 0;      // order of pending changes
-        bool dead = false;          // deleted for good
+        quint64 changeSeq = 0; // order of pending changes
+        bool dead = false;     // deleted for good
     };
 
     bool exec(QSqlQuery &q, const QString &sql, const QVariantMap &params);
@@ -284,7 +320,7 @@ private:
 
     QVector<QVariant> m_buffer; // edit buffer
     bool m_bufferModified = false;
-    int m_editRow = -1;         // m_rows index under edit; -1 while inserting
+    int m_editRow = -1; // m_rows index under edit; -1 while inserting
     quint64 m_changeSeq = 0;
     QVariant m_lastInsertId;
 

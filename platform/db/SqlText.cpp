@@ -124,7 +124,8 @@ QStringList splitSqlScript(const QString &script)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const QString trimmed = line.trimmed();
-        if (current.isEmpty() && (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("-- ")) || trimmed == QLatin1String("--")))
+        if (current.isEmpty() &&
+            (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("-- ")) || trimmed == QLatin1String("--")))
             continue;
         if (!current.isEmpty())
             current += QLatin1Char('\n');

@@ -6,8 +6,8 @@
 
 struct ParsedSql
 {
-    QString text;        // the statement with every named parameter turned into "?"
-    QStringList names;   // the parameter of each "?", in order; a name may repeat
+    QString text;      // the statement with every named parameter turned into "?"
+    QStringList names; // the parameter of each "?", in order; a name may repeat
 };
 
 // Finds ":NAME" parameters outside quotes, back-quoted identifiers and comments.

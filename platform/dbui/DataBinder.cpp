@@ -31,7 +31,8 @@ DataBinder::DataBinder(Dataset *dataset, QObject *parent) : QObject(parent), m_d
     });
 }
 
-void DataBinder::add(QObject *w, QWidget *marked, const QString &field, std::function<void(const QVariant &)> show)
+void DataBinder::add(QObject *w, QWidget *marked, const QString &field,
+                     std::function<void(const QVariant &)> show)
 {
     if (marked)
         marked->setProperty("dbField", field);
@@ -124,7 +125,8 @@ void DataBinder::bindText(QComboBox *w, const QString &field)
 
 void DataBinder::bind(QCheckBox *w, const QString &field, const QVariant &checked, const QVariant &unchecked)
 {
-    add(w, w, field, [w, checked](const QVariant &v) { w->setChecked(!v.isNull() && compareValues(v, checked) == 0); });
+    add(w, w, field,
+        [w, checked](const QVariant &v) { w->setChecked(!v.isNull() && compareValues(v, checked) == 0); });
     connect(w, &QCheckBox::clicked, this,
             [this, field, checked, unchecked](bool on) { store(field, on ? checked : unchecked); });
 }

@@ -216,7 +216,8 @@ class AbaImportada : public ss::iface::import_sheet
 {
 public:
     explicit AbaImportada(std::string_view nomeAba)
-        : nome(QString::fromUtf8(nomeAba.data(), qsizetype(nomeAba.size()))), m_formula(this), m_matricial(this)
+        : nome(QString::fromUtf8(nomeAba.data(), qsizetype(nomeAba.size()))), m_formula(this),
+          m_matricial(this)
     {
     }
 

@@ -28,7 +28,8 @@ inline constexpr Chave DbUsuario{"banco/usuario", "PRIVANTO_DB_USER", "privanto"
 inline constexpr Chave DbSenha{"banco/senha", "PRIVANTO_DB_PASSWORD", ""};
 inline constexpr Chave DbBanco{"banco/banco", "PRIVANTO_DB_DATABASE", "privanto"};
 // Central directory database (same account).
-inline constexpr Chave CentralHost{"central/host", "PRIVANTO_CENTRAL_HOST", ""}; // empty: the organisation server
+inline constexpr Chave CentralHost{"central/host", "PRIVANTO_CENTRAL_HOST",
+                                   ""}; // empty: the organisation server
 inline constexpr Chave CentralPorta{"central/porta", "PRIVANTO_CENTRAL_PORT", ""};
 inline constexpr Chave CentralSocket{"central/socket", "PRIVANTO_CENTRAL_SOCKET", ""};
 inline constexpr Chave CentralBanco{"central/banco", "PRIVANTO_CENTRAL_DATABASE", "privantogestor"};

@@ -39,7 +39,8 @@ bool Senha::verify(const QString &storedHash, const QString &password)
 
 QString Senha::generate(int length)
 {
-    static const QString alphabet = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789");
+    static const QString alphabet =
+        QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789");
     QString out;
     for (int i = 0; i < length; ++i)
         out += alphabet.at(int(Random::bounded(quint32(alphabet.size()))));

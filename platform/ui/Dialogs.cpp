@@ -28,7 +28,8 @@ QPointer<QWidget> parentWidget;
 
 void assertUiThread()
 {
-    Q_ASSERT_X(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread(),
+    Q_ASSERT_X(!QCoreApplication::instance() ||
+                   QThread::currentThread() == QCoreApplication::instance()->thread(),
                "Dialogs", "prompts are shown from the UI thread only");
 }
 
@@ -53,14 +54,22 @@ QVariant refusal(DialogKind kind)
 const char *kindName(DialogKind kind)
 {
     switch (kind) {
-    case DialogKind::Information: return "information";
-    case DialogKind::Warning: return "warning";
-    case DialogKind::Error: return "error";
-    case DialogKind::Question: return "question";
-    case DialogKind::Captcha: return "captcha";
-    case DialogKind::OpenFile: return "open-file";
-    case DialogKind::SaveFile: return "save-file";
-    case DialogKind::Folder: return "folder";
+    case DialogKind::Information:
+        return "information";
+    case DialogKind::Warning:
+        return "warning";
+    case DialogKind::Error:
+        return "error";
+    case DialogKind::Question:
+        return "question";
+    case DialogKind::Captcha:
+        return "captcha";
+    case DialogKind::OpenFile:
+        return "open-file";
+    case DialogKind::SaveFile:
+        return "save-file";
+    case DialogKind::Folder:
+        return "folder";
     }
     return "?";
 }
@@ -223,12 +232,18 @@ QVariant Dialogs::ask(const DialogRequest &request)
 
 namespace {
 
-enum class AnswerFor { Question, Captcha, Picker, Any };
+enum class AnswerFor
+{
+    Question,
+    Captcha,
+    Picker,
+    Any
+};
 
 struct QueuedAnswer
 {
     AnswerFor fits;
-    QVariant value;                                         // unless fn is set
+    QVariant value; // unless fn is set
     std::function<QVariant(const DialogRequest &)> fn;
 };
 

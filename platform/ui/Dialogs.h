@@ -17,7 +17,8 @@
 
 class QWidget;
 
-enum class DialogKind {
+enum class DialogKind
+{
     Information,
     Warning,
     Error,
@@ -32,10 +33,10 @@ struct DialogRequest
 {
     DialogKind kind = DialogKind::Information;
     QString title;
-    QString text;        // message or question; for pickers the caption
-    QStringList lines;   // captcha caption lines
-    QString directory;   // pickers: starting folder or file
-    QString filter;      // pickers: name filter, Qt syntax ("PDF (*.pdf)")
+    QString text;      // message or question; for pickers the caption
+    QStringList lines; // captcha caption lines
+    QString directory; // pickers: starting folder or file
+    QString filter;    // pickers: name filter, Qt syntax ("PDF (*.pdf)")
 };
 
 struct DialogRecord
@@ -67,8 +68,10 @@ public:
     static bool captcha(const QString &line1, const QString &line2, const QString &line3);
 
     // Pickers return the chosen path, or an empty text when cancelled.
-    static QString openFile(const QString &caption, const QString &directory = {}, const QString &filter = {});
-    static QString saveFile(const QString &caption, const QString &directory = {}, const QString &filter = {});
+    static QString openFile(const QString &caption, const QString &directory = {},
+                            const QString &filter = {});
+    static QString saveFile(const QString &caption, const QString &directory = {},
+                            const QString &filter = {});
     static QString folder(const QString &caption, const QString &directory = {});
 
     // The real captcha window registers itself here; without a hook the
@@ -111,10 +114,10 @@ public:
     void answerWith(std::function<QVariant(const DialogRequest &)> fn);
 
     const QList<DialogRecord> &records() const;
-    QStringList texts() const;                  // the text of every prompt, in order
-    QStringList texts(DialogKind kind) const;   // of one kind
-    int unexpected() const;                     // prompts that found nothing queued
-    int pending() const;                        // queued answers not used
+    QStringList texts() const;                // the text of every prompt, in order
+    QStringList texts(DialogKind kind) const; // of one kind
+    int unexpected() const;                   // prompts that found nothing queued
+    int pending() const;                      // queued answers not used
     void clear();
 
     QVariant prompt(const DialogRequest &request) override;

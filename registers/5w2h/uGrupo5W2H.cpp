@@ -14,10 +14,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
-#include <QTextCursor>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTableView>
+#include <QTextCursor>
 
 TfrmGrupo5W2H *frmGrupo5W2H = nullptr;
 int n5W2H_CAD = 0;
@@ -25,14 +25,15 @@ int n5W2H_CAD = 0;
 namespace {
 
 const Pilar5W2H kPilares[] = {
-    {1, QStringLiteral("Classificação dos Tipos de Dados"), QStringLiteral("CLASSIFICAÇÃO DE TIPOS DE DADOS PESSOAIS"),
-     QStringLiteral("Tipos de Dados")},
-    {2, QStringLiteral("Categorização dos Titulares dos Dados"), QStringLiteral("CATEGORIZAÇÃO DE TITULARES DE DADOS"),
-     QStringLiteral("Categoria de Titulares")},
+    {1, QStringLiteral("Classificação dos Tipos de Dados"),
+     QStringLiteral("CLASSIFICAÇÃO DE TIPOS DE DADOS PESSOAIS"), QStringLiteral("Tipos de Dados")},
+    {2, QStringLiteral("Categorização dos Titulares dos Dados"),
+     QStringLiteral("CATEGORIZAÇÃO DE TITULARES DE DADOS"), QStringLiteral("Categoria de Titulares")},
     {3, QStringLiteral("Áreas de Negócios e Atividades de Tratamento"),
-     QStringLiteral("ÁREAS DE NEGÓCIOS E ATIVIDADES DE TRATAMENTO"), QStringLiteral("Atividades de Tratamento")},
-    {4, QStringLiteral("Locais de Armazenamento (físicos ou digitais)"), QStringLiteral("LOCAIS DE ARMAZENAMENTO"),
-     QStringLiteral("Local Armazenamento")},
+     QStringLiteral("ÁREAS DE NEGÓCIOS E ATIVIDADES DE TRATAMENTO"),
+     QStringLiteral("Atividades de Tratamento")},
+    {4, QStringLiteral("Locais de Armazenamento (físicos ou digitais)"),
+     QStringLiteral("LOCAIS DE ARMAZENAMENTO"), QStringLiteral("Local Armazenamento")},
     {5, QStringLiteral("Meios da Coleta dos Dados"), QStringLiteral("MEIOS DA COLETA DE DADOS (ORIGEM)"),
      QStringLiteral("Origem da Coleta")},
     {6, QStringLiteral("Como os Dados são Tratados (manualmente ou softwares)"),

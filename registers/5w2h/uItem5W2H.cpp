@@ -137,7 +137,8 @@ void TfrmItem5W2H::carregaBasesLegais()
         return;
     }
     for (bl->first(); !bl->eof(); bl->next())
-        ui->cbxBL->addItem(bl->value(QStringLiteral("DESC_BL")).toString(), bl->value(QStringLiteral("ID_BL")));
+        ui->cbxBL->addItem(bl->value(QStringLiteral("DESC_BL")).toString(),
+                           bl->value(QStringLiteral("ID_BL")));
     mostraBaseLegal();
 }
 
@@ -199,7 +200,8 @@ void TfrmItem5W2H::spbSalvarClick()
     Dataset *ds = qryIT();
     if (!ds || !ds->isEditing())
         return;
-    ds->setValue(QStringLiteral("DESC_ITEM5W2H"), ds->value(QStringLiteral("DESC_ITEM5W2H")).toString().toUpper());
+    ds->setValue(QStringLiteral("DESC_ITEM5W2H"),
+                 ds->value(QStringLiteral("DESC_ITEM5W2H")).toString().toUpper());
     if (!GravarDataset(ds, QStringLiteral("Erro ao Salvar Item 5W2H: ")))
         return;
     modoNavegacao();

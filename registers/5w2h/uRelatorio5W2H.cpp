@@ -51,8 +51,8 @@ std::shared_ptr<ReportDocument> TfrmRelatorio5W2H::Preparar(const QString &titul
 
     Report rpt(QStringLiteral("rptGeral"));
     rpt.setTitle(QStringLiteral("LISTAGEM DO MODELO 5W2H"));
-    ListingFrame::apply(rpt, titulo.isEmpty() ? QStringLiteral("LISTAGEM DO MODELO 5W2H") : titulo, organizacao,
-                        usuario);
+    ListingFrame::apply(rpt, titulo.isEmpty() ? QStringLiteral("LISTAGEM DO MODELO 5W2H") : titulo,
+                        organizacao, usuario);
     const double w = rpt.contentWidth();
 
     rpt.setBeforePrint([this, pilar](Report &, bool &) {
@@ -66,10 +66,12 @@ std::shared_ptr<ReportDocument> TfrmRelatorio5W2H::Preparar(const QString &titul
     ReportSection *subgrupos = rpt.body();
     subgrupos->setDataset(qryGR5W2H, true);
     ReportBand *sub = subgrupos->addDetail(34, QStringLiteral("bndSubGrupo"));
-    ReportText *nome = sub->addField(QRectF(0, 4, w, 14), QStringLiteral("DESC_SUBGRUPO5W2H"), QStringLiteral("txtSubGrupo"));
+    ReportText *nome = sub->addField(QRectF(0, 4, w, 14), QStringLiteral("DESC_SUBGRUPO5W2H"),
+                                     QStringLiteral("txtSubGrupo"));
     nome->setBold(true);
     nome->setFontSize(10);
-    ReportText *det = sub->addField(QRectF(0, 20, w, 12), QStringLiteral("DET_SUBGRUPO5W2H"), QStringLiteral("txtDetSubGrupo"));
+    ReportText *det = sub->addField(QRectF(0, 20, w, 12), QStringLiteral("DET_SUBGRUPO5W2H"),
+                                    QStringLiteral("txtDetSubGrupo"));
     det->setWordWrap(true);
     det->setAutoStretch(true);
 
@@ -77,9 +79,11 @@ std::shared_ptr<ReportDocument> TfrmRelatorio5W2H::Preparar(const QString &titul
     itens->setDataset(qryIT5W2H, true);
     itens->linkToParent(QStringLiteral("PARAM2"), QStringLiteral("ID_SUBGRUPO5W2H"));
     ReportBand *item = itens->addDetail(28, QStringLiteral("bndItem"));
-    ReportText *desc = item->addField(QRectF(20, 2, w - 20, 12), QStringLiteral("DESC_ITEM5W2H"), QStringLiteral("txtItem"));
+    ReportText *desc =
+        item->addField(QRectF(20, 2, w - 20, 12), QStringLiteral("DESC_ITEM5W2H"), QStringLiteral("txtItem"));
     desc->setBold(true);
-    ReportText *detItem = item->addField(QRectF(20, 15, w - 20, 12), QStringLiteral("DET_ITEM5W2H"), QStringLiteral("txtDetItem"));
+    ReportText *detItem = item->addField(QRectF(20, 15, w - 20, 12), QStringLiteral("DET_ITEM5W2H"),
+                                         QStringLiteral("txtDetItem"));
     detItem->setWordWrap(true);
     detItem->setAutoStretch(true);
 
@@ -87,11 +91,12 @@ std::shared_ptr<ReportDocument> TfrmRelatorio5W2H::Preparar(const QString &titul
     ReportSection *legal = itens->addSubDetail(QStringLiteral("sdBaseLegal"));
     ReportBand *bl = legal->addDetail(14, QStringLiteral("bndBaseLegal"));
     bl->setVisible(pilar == 3);
-    ReportText *base = bl->addField(QRectF(20, 1, (w - 20) * 0.4, 12), QStringLiteral("DESC_BL"), QStringLiteral("txtBL"));
+    ReportText *base =
+        bl->addField(QRectF(20, 1, (w - 20) * 0.4, 12), QStringLiteral("DESC_BL"), QStringLiteral("txtBL"));
     base->setWordWrap(true);
     base->setAutoStretch(true);
-    ReportText *amparo = bl->addField(QRectF(20 + (w - 20) * 0.4, 1, (w - 20) * 0.6, 12), QStringLiteral("LEICOMP_ITEM5W2H"),
-                                      QStringLiteral("txtAmparo"));
+    ReportText *amparo = bl->addField(QRectF(20 + (w - 20) * 0.4, 1, (w - 20) * 0.6, 12),
+                                      QStringLiteral("LEICOMP_ITEM5W2H"), QStringLiteral("txtAmparo"));
     amparo->setWordWrap(true);
     amparo->setAutoStretch(true);
 

@@ -36,7 +36,8 @@ Dataset *qryGR()
 
 } // namespace
 
-TfrmSubGrupo5W2H::TfrmSubGrupo5W2H(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmSubGrupo5W2H>())
+TfrmSubGrupo5W2H::TfrmSubGrupo5W2H(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmSubGrupo5W2H>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -208,8 +209,9 @@ void TfrmSubGrupo5W2H::spbItensClick()
 void TfrmSubGrupo5W2H::spbListagemClick()
 {
     Dataset *ds = qryGR();
-    const QString nome =
-        ds && ds->isActive() && !ds->isEmpty() ? ds->value(QStringLiteral("DESC_SUBGRUPO5W2H")).toString() : QString();
+    const QString nome = ds && ds->isActive() && !ds->isEmpty()
+                             ? ds->value(QStringLiteral("DESC_SUBGRUPO5W2H")).toString()
+                             : QString();
     RegistrarLog(LOG_LISTAGEM_MODELO_5W2H, nome);
     if (frmRelatorio5W2H)
         frmRelatorio5W2H->Imprimir(ui->lblTitulo->text(), this);

@@ -16,19 +16,19 @@ namespace {
 
 struct DefListagem
 {
-    const char *nome;       // the report form's name
+    const char *nome; // the report form's name
     const char *titulo;
-    const char *cabecalho;  // heading of the description
-    const char *descricao;  // field
-    const char *detalhe;    // field; empty: none
-    const char *extra;      // field; empty: none
+    const char *cabecalho; // heading of the description
+    const char *descricao; // field
+    const char *detalhe;   // field; empty: none
+    const char *extra;     // field; empty: none
     const char *cabecalhoExtra;
 };
 
 // By page of the catalogues window.
 const DefListagem kListagens[] = {
-    {"frmRelListagemBL", "HIPÓTESES DE TRATAMENTO (BASES LEGAIS)", "HIPÓTESE DE TRATAMENTO", "DESC_BL", "DET_BL", "",
-     ""},
+    {"frmRelListagemBL", "HIPÓTESES DE TRATAMENTO (BASES LEGAIS)", "HIPÓTESE DE TRATAMENTO", "DESC_BL",
+     "DET_BL", "", ""},
     {"frmRelListagemPT", "LISTAGEM DOS PRINCÍPIOS PARA O TRATAMENTO DE DADOS", "PRINCÍPIOS PARA O TRATAMENTO",
      "DESC_PT", "DET_PT", "", ""},
     {"frmRelListagemDT", "LSITAGEM DOS DIREITOS DOS TITULARES", "DIREITOS", "DESC_DT", "DET_DT", "PRAZO_DT",
@@ -36,8 +36,8 @@ const DefListagem kListagens[] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"frmRelListagemMS", "SUGESTÕES PARA MEDIDAS DE SEGURANÇA", "MEDIDAS DE SEGURANÇA", "DESC_MS", "DET_MS",
      "DESCPADRAO", "MAPEAMENTO PADRÃO"},
-    {"frmRelListagemGT", "TERMOS DE GARANTIA PARA TRANSFERÊNCIAS INTERNACIONAIS", "GARANTIAS DE TRANSFERÊNCIA",
-     "DESC_GT", "DET_GT", "", ""},
+    {"frmRelListagemGT", "TERMOS DE GARANTIA PARA TRANSFERÊNCIAS INTERNACIONAIS",
+     "GARANTIAS DE TRANSFERÊNCIA", "DESC_GT", "DET_GT", "", ""},
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"frmRelListagemACE", "QUEM TEM ACESSO AOS DADOS", "QUEM TEM ACESSO", "DESC_ACESSO", "", "", ""},
 };
@@ -77,7 +77,8 @@ ReportText *textoLongo(ReportBand *band, const QRectF &r, const QString &campo)
 
 void ImprimirListagemCatalogo(int pagina, Dataset *qry, QWidget *parent)
 {
-    if (pagina < 0 || pagina >= int(std::size(kListagens)) || !kListagens[pagina].nome || !qry || !qry->isActive())
+    if (pagina < 0 || pagina >= int(std::size(kListagens)) || !kListagens[pagina].nome || !qry ||
+        !qry->isActive())
         return;
     const DefListagem &d = kListagens[pagina];
 
@@ -109,12 +110,14 @@ void ImprimirListagemRisco(Connection *conn, QWidget *parent)
     if (!conn)
         return;
     Dataset riscos(conn);
-    riscos.setSql(QStringLiteral("select * from riscoprivacidade WHERE ID_LICENCIADO = :PARAM ORDER BY DESC_RP"));
+    riscos.setSql(
+        QStringLiteral("select * from riscoprivacidade WHERE ID_LICENCIADO = :PARAM ORDER BY DESC_RP"));
     riscos.setParam(QStringLiteral("PARAM"), nID_Licenciado);
     Dataset medidas(conn);
-    medidas.setSql(QStringLiteral("select RM.*, MS.DESC_MS from riscosmedidas RM "
-                                  "JOIN medidaseguranca MS ON MS.ID_MS = RM.ID_MS "
-                                  "WHERE RM.ID_LICENCIADO = :PARAM AND RM.ID_RP = :PARAM1 ORDER BY RM.ID_RM"));
+    medidas.setSql(
+        QStringLiteral("select RM.*, MS.DESC_MS from riscosmedidas RM "
+                       "JOIN medidaseguranca MS ON MS.ID_MS = RM.ID_MS "
+                       "WHERE RM.ID_LICENCIADO = :PARAM AND RM.ID_RP = :PARAM1 ORDER BY RM.ID_RM"));
     medidas.setParam(QStringLiteral("PARAM"), nID_Licenciado);
 
     const QString titulo = QStringLiteral("LISTAGEM DOS RISCOS A PRIVACIDADE E MEDIDAS DE CONTROLE");

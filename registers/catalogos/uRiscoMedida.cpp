@@ -28,7 +28,8 @@ const QString kConfirmaExclusao = QStringLiteral("ATENÇÃO! \rPode haver movime
                                                  "vinculadss");
 } // namespace
 
-TfrmRiscoMedida::TfrmRiscoMedida(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmRiscoMedida>())
+TfrmRiscoMedida::TfrmRiscoMedida(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmRiscoMedida>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmRiscoMedida"));
@@ -92,7 +93,8 @@ void TfrmRiscoMedida::FormShow()
     qryRM->close();
     qryRM->setConnection(riscos ? riscos->connection() : nullptr);
     qryRM->setParam(QStringLiteral("PARAM"), nID_Licenciado);
-    qryRM->setParam(QStringLiteral("PARAM1"), temRisco ? riscos->value(QStringLiteral("ID_RP")) : QVariant(0));
+    qryRM->setParam(QStringLiteral("PARAM1"),
+                    temRisco ? riscos->value(QStringLiteral("ID_RP")) : QVariant(0));
     if (qryRM->connection() && !qryRM->open())
         Dialogs::error(QStringLiteral("Erro ao Abrir Medidas de Segurança: ") + qryRM->lastError());
     RegistrarLog(LOG_MEDIDAS_SEGURANCA, QStringLiteral("Acesso"));

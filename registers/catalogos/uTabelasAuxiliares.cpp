@@ -68,7 +68,9 @@ class DelegateCelula : public QStyledItemDelegate
 {
 public:
     using Ajuste = std::function<void(QStyleOptionViewItem &, const QModelIndex &)>;
-    DelegateCelula(Ajuste ajuste, QObject *parent) : QStyledItemDelegate(parent), m_ajuste(std::move(ajuste)) {}
+    DelegateCelula(Ajuste ajuste, QObject *parent) : QStyledItemDelegate(parent), m_ajuste(std::move(ajuste))
+    {
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
@@ -118,22 +120,26 @@ TfrmTabelasAuxiliares::TfrmTabelasAuxiliares(QWidget *parent)
 
     qryBL = criaDataset(QStringLiteral("qryBL"), QStringLiteral("SELECT * FROM baseslegais") + kWhere,
                         QStringLiteral("baseslegais"), QStringLiteral("ID_BL"));
-    qryPT = criaDataset(QStringLiteral("qryPT"), QStringLiteral("SELECT * FROM principiostratamento") + kWhere,
-                        QStringLiteral("principiostratamento"), QStringLiteral("ID_PT"));
+    qryPT =
+        criaDataset(QStringLiteral("qryPT"), QStringLiteral("SELECT * FROM principiostratamento") + kWhere,
+                    QStringLiteral("principiostratamento"), QStringLiteral("ID_PT"));
     qryDT = criaDataset(QStringLiteral("qryDT"), QStringLiteral("SELECT * FROM direitostitular") + kWhere,
                         QStringLiteral("direitostitular"), QStringLiteral("ID_DT"));
     qryRP = criaDataset(QStringLiteral("qryRP"),
-                        QStringLiteral("SELECT * FROM riscoprivacidade") + kWhere + QStringLiteral(" ORDER BY DESC_RP"),
+                        QStringLiteral("SELECT * FROM riscoprivacidade") + kWhere +
+                            QStringLiteral(" ORDER BY DESC_RP"),
                         QStringLiteral("riscoprivacidade"), QStringLiteral("ID_RP"));
     qryPROBIM = criaDataset(QStringLiteral("qryPROBIM"),
                             QStringLiteral("SELECT * FROM probimpacto") + kWhere +
                                 QStringLiteral(" ORDER BY ID_PROBIMPACTO"),
                             {}, {});
     qryMS = criaDataset(QStringLiteral("qryMS"),
-                        QStringLiteral("SELECT * FROM medidaseguranca") + kWhere + QStringLiteral(" ORDER BY DESC_MS"),
+                        QStringLiteral("SELECT * FROM medidaseguranca") + kWhere +
+                            QStringLiteral(" ORDER BY DESC_MS"),
                         QStringLiteral("medidaseguranca"), QStringLiteral("ID_MS"));
-    qryGT = criaDataset(QStringLiteral("qryGT"), QStringLiteral("SELECT * FROM garantiatransferencia") + kWhere,
-                        QStringLiteral("garantiatransferencia"), QStringLiteral("ID_GT"));
+    qryGT =
+        criaDataset(QStringLiteral("qryGT"), QStringLiteral("SELECT * FROM garantiatransferencia") + kWhere,
+                    QStringLiteral("garantiatransferencia"), QStringLiteral("ID_GT"));
     qryMAT = criaDataset(QStringLiteral("qryMAT"), QStringLiteral("SELECT * FROM maturidade") + kWhere,
                          QStringLiteral("maturidade"), QStringLiteral("ID_MATURIDADE"));
     // The scale's fixed values and weights belong to the diagnostics.
@@ -142,16 +148,21 @@ TfrmTabelasAuxiliares::TfrmTabelasAuxiliares(QWidget *parent)
     qryACE = criaDataset(QStringLiteral("qryACE"), QStringLiteral("SELECT * FROM acesso") + kWhere,
                          QStringLiteral("acesso"), QStringLiteral("ID_ACESSO"));
 
-    qryRP->addCalculatedField(QStringLiteral("RES_RISCO"), QMetaType(QMetaType::Double), [](const Dataset &ds) {
-        return CalculaRiscoCatalogo(ds.value(QStringLiteral("PROB_RP")), ds.value(QStringLiteral("IMPAC_RP"))).pontos;
-    });
+    qryRP->addCalculatedField(QStringLiteral("RES_RISCO"), QMetaType(QMetaType::Double),
+                              [](const Dataset &ds) {
+                                  return CalculaRiscoCatalogo(ds.value(QStringLiteral("PROB_RP")),
+                                                              ds.value(QStringLiteral("IMPAC_RP")))
+                                      .pontos;
+                              });
     qryRP->addCalculatedField(QStringLiteral("RISCO"), QMetaType(QMetaType::QString), [](const Dataset &ds) {
-        return CalculaRiscoCatalogo(ds.value(QStringLiteral("PROB_RP")), ds.value(QStringLiteral("IMPAC_RP"))).nivel;
+        return CalculaRiscoCatalogo(ds.value(QStringLiteral("PROB_RP")), ds.value(QStringLiteral("IMPAC_RP")))
+            .nivel;
     });
-    qryMS->addCalculatedField(QStringLiteral("DESCPADRAO"), QMetaType(QMetaType::QString), [](const Dataset &ds) {
-        const QVariant v = ds.value(QStringLiteral("PADRAO_MS"));
-        return (!v.isNull() && v.toInt() != 0) ? QStringLiteral("SIM") : QString();
-    });
+    qryMS->addCalculatedField(QStringLiteral("DESCPADRAO"), QMetaType(QMetaType::QString),
+                              [](const Dataset &ds) {
+                                  const QVariant v = ds.value(QStringLiteral("PADRAO_MS"));
+                                  return (!v.isNull() && v.toInt() != 0) ? QStringLiteral("SIM") : QString();
+                              });
 
     dtsBL = new DatasetModel(qryBL, this);
     dtsPT = new DatasetModel(qryPT, this);
@@ -163,19 +174,20 @@ TfrmTabelasAuxiliares::TfrmTabelasAuxiliares(QWidget *parent)
     dtsMAT = new DatasetModel(qryMAT, this);
     dtsACE = new DatasetModel(qryACE, this);
 
-    montaPagina(pgBL, qryBL, dtsBL, {QStringLiteral("DESC_BL")}, QStringLiteral("BL"), QStringLiteral("Base Legal"),
-                ui->edtDESC_BL);
-    montaPagina(pgPT, qryPT, dtsPT, {QStringLiteral("DESC_PT")}, QStringLiteral("PT"), QStringLiteral("Princípio"),
-                ui->edtDESC_PT);
-    montaPagina(pgDT, qryDT, dtsDT, {QStringLiteral("DESC_DT"), QStringLiteral("PRAZO_DT")}, QStringLiteral("DT"),
-                QStringLiteral("Direito do Titular"), ui->edtDESC_DT);
-    montaPagina(pgRP, qryRP, dtsRP, {QStringLiteral("DESC_RP"), QStringLiteral("RISCO")}, QStringLiteral("RP"),
-                QStringLiteral("Risco à Privacidade"), ui->edtDESC_RP);
-    montaPagina(pgMS, qryMS, dtsMS, {QStringLiteral("DESC_MS"), QStringLiteral("DESCPADRAO")}, QStringLiteral("MS"),
-                QStringLiteral("Medida de Segurança"), ui->edtDESC_MS);
+    montaPagina(pgBL, qryBL, dtsBL, {QStringLiteral("DESC_BL")}, QStringLiteral("BL"),
+                QStringLiteral("Base Legal"), ui->edtDESC_BL);
+    montaPagina(pgPT, qryPT, dtsPT, {QStringLiteral("DESC_PT")}, QStringLiteral("PT"),
+                QStringLiteral("Princípio"), ui->edtDESC_PT);
+    montaPagina(pgDT, qryDT, dtsDT, {QStringLiteral("DESC_DT"), QStringLiteral("PRAZO_DT")},
+                QStringLiteral("DT"), QStringLiteral("Direito do Titular"), ui->edtDESC_DT);
+    montaPagina(pgRP, qryRP, dtsRP, {QStringLiteral("DESC_RP"), QStringLiteral("RISCO")},
+                QStringLiteral("RP"), QStringLiteral("Risco à Privacidade"), ui->edtDESC_RP);
+    montaPagina(pgMS, qryMS, dtsMS, {QStringLiteral("DESC_MS"), QStringLiteral("DESCPADRAO")},
+                QStringLiteral("MS"), QStringLiteral("Medida de Segurança"), ui->edtDESC_MS);
     montaPagina(pgGT, qryGT, dtsGT, {QStringLiteral("DESC_GT")}, QStringLiteral("GT"),
                 QStringLiteral("Garantia de Transferência"), ui->edtDESC_GT);
-    montaPagina(pgMAT, qryMAT, dtsMAT, {QStringLiteral("PADRAO_MATURIDADE"), QStringLiteral("DESC_MATURIDADE")},
+    montaPagina(pgMAT, qryMAT, dtsMAT,
+                {QStringLiteral("PADRAO_MATURIDADE"), QStringLiteral("DESC_MATURIDADE")},
                 QStringLiteral("MAT"), QStringLiteral("Nível de Maturidade"), ui->edtDESC_MATURIDADE);
     montaPagina(pgACE, qryACE, dtsACE, {QStringLiteral("DESC_ACESSO")}, QStringLiteral("ACE"),
                 QStringLiteral("Quem tem Acesso"), ui->edtDESC_ACESSO);
@@ -210,7 +222,8 @@ TfrmTabelasAuxiliares::TfrmTabelasAuxiliares(QWidget *parent)
     b = m_paginas[pgACE].binder;
     b->bind(ui->edtDESC_ACESSO, QStringLiteral("DESC_ACESSO"));
 
-    connect(ui->mmDET_RP, &QPlainTextEdit::textChanged, this, [this] { limitaTexto(ui->mmDET_RP, kLimiteDetRisco); });
+    connect(ui->mmDET_RP, &QPlainTextEdit::textChanged, this,
+            [this] { limitaTexto(ui->mmDET_RP, kLimiteDetRisco); });
     connect(ui->mmDET_MATURIDADE, &QPlainTextEdit::textChanged, this, [this] {
         limitaTexto(ui->mmDET_MATURIDADE, kLimiteDetMaturidade);
         contadorMaturidade();
@@ -256,7 +269,7 @@ TfrmTabelasAuxiliares::~TfrmTabelasAuxiliares()
 }
 
 Dataset *TfrmTabelasAuxiliares::criaDataset(const QString &nome, const QString &sql, const QString &tabela,
-                                             const QString &chave)
+                                            const QString &chave)
 {
     auto *ds = new Dataset(nullptr, this);
     ds->setObjectName(nome);
@@ -267,8 +280,9 @@ Dataset *TfrmTabelasAuxiliares::criaDataset(const QString &nome, const QString &
     return ds;
 }
 
-void TfrmTabelasAuxiliares::montaPagina(int pagina, Dataset *qry, DatasetModel *dts, const QStringList &colunas,
-                                        const QString &prefixo, const QString &nome, QWidget *descricao)
+void TfrmTabelasAuxiliares::montaPagina(int pagina, Dataset *qry, DatasetModel *dts,
+                                        const QStringList &colunas, const QString &prefixo,
+                                        const QString &nome, QWidget *descricao)
 {
     PaginaDef &p = m_paginas[pagina];
     p.qry = qry;
@@ -571,5 +585,6 @@ void TfrmTabelasAuxiliares::limitaTexto(QWidget *memo, int limite)
 
 void TfrmTabelasAuxiliares::contadorMaturidade()
 {
-    ui->lblContador->setText(QString::number(kLimiteDetMaturidade - int(ui->mmDET_MATURIDADE->toPlainText().size())));
+    ui->lblContador->setText(
+        QString::number(kLimiteDetMaturidade - int(ui->mmDET_MATURIDADE->toPlainText().size())));
 }

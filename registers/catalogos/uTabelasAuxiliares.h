@@ -43,7 +43,18 @@ class TfrmTabelasAuxiliares : public QDialog
     Q_OBJECT
 public:
     // The pages, in the order of the page selector.
-    enum Pagina { pgBL, pgPT, pgDT, pgRP, pgMS, pgGT, pgMAT, pgACE, NumPaginas };
+    enum Pagina
+    {
+        pgBL,
+        pgPT,
+        pgDT,
+        pgRP,
+        pgMS,
+        pgGT,
+        pgMAT,
+        pgACE,
+        NumPaginas
+    };
 
     explicit TfrmTabelasAuxiliares(QWidget *parent = nullptr);
     ~TfrmTabelasAuxiliares() override;
@@ -102,12 +113,13 @@ private:
         QTableView *dbg = nullptr;
         QWidget *descricao = nullptr; // focused on "Novo" and "Editar"
         DataBinder *binder = nullptr;
-        QString nome;                 // in the error messages
+        QString nome; // in the error messages
     };
 
-    Dataset *criaDataset(const QString &nome, const QString &sql, const QString &tabela, const QString &chave);
-    void montaPagina(int pagina, Dataset *qry, DatasetModel *dts, const QStringList &colunas, const QString &prefixo,
-                     const QString &nome, QWidget *descricao);
+    Dataset *criaDataset(const QString &nome, const QString &sql, const QString &tabela,
+                         const QString &chave);
+    void montaPagina(int pagina, Dataset *qry, DatasetModel *dts, const QStringList &colunas,
+                     const QString &prefixo, const QString &nome, QWidget *descricao);
     void modoNavegacao();
     void modoEdicao();
     void voltaGeral(int pagina);

@@ -23,7 +23,8 @@ namespace {
 constexpr int kAlturaPainel = 84;
 }
 
-TfrmAgendaApoio::TfrmAgendaApoio(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmAgendaApoio>())
+TfrmAgendaApoio::TfrmAgendaApoio(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmAgendaApoio>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmAgendaApoio"));

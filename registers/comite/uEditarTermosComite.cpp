@@ -30,7 +30,8 @@ TfrmEditarTermosComite::TfrmEditarTermosComite(QWidget *parent) : QDialog(parent
     setWindowFlag(Qt::FramelessWindowHint);
     setModal(true);
     auto *v = new QVBoxLayout(this);
-    auto *titulo = new QLabel(QStringLiteral("TERMOS DE NOMEAÇÃO DO COMITÊ DE PRIVACIDADE E GRUPO DE APOIO"), this);
+    auto *titulo =
+        new QLabel(QStringLiteral("TERMOS DE NOMEAÇÃO DO COMITÊ DE PRIVACIDADE E GRUPO DE APOIO"), this);
     titulo->setObjectName(QStringLiteral("lblTitulo"));
     titulo->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt;"));
     v->addWidget(titulo);
@@ -97,8 +98,7 @@ void TfrmEditarTermosComite::spbSalvarClick()
             reg->edit();
         return;
     }
-    RegistrarLog(kAcao,
-                                    QStringLiteral("Acesso ao Termo de Nomeação do Comite de Privacidade"));
+    RegistrarLog(kAcao, QStringLiteral("Acesso ao Termo de Nomeação do Comite de Privacidade"));
     editaRegistro(); // the window stays open for further changes
 }
 
@@ -129,8 +129,7 @@ void TfrmEditarTermosComite::reject()
 
 void TfrmEditarTermosComite::spbImprimirClick()
 {
-    RegistrarLog(kAcao,
-                                    QStringLiteral("Imprimiu o Termo de Nomeação do Comite de Privacidade"));
+    RegistrarLog(kAcao, QStringLiteral("Imprimiu o Termo de Nomeação do Comite de Privacidade"));
     // The term prints what is stored, not what is being typed.
     TfrmRelTermoNomeacao *rel = frmRelTermoNomeacao ? frmRelTermoNomeacao : new TfrmRelTermoNomeacao(this);
     rel->Visualizar(this);

@@ -37,7 +37,8 @@ const QString kErroGravar = QStringLiteral("Erro ao Cadastrar Novo Membro do Gru
 
 } // namespace
 
-TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::TfrmGrupoApoio>())
+TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent)
+    : FormDocado(parent), ui(std::make_unique<Ui::TfrmGrupoApoio>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmGrupoApoio"));
@@ -97,7 +98,8 @@ TfrmGrupoApoio::~TfrmGrupoApoio()
 
 QString TfrmGrupoApoio::TipoComite(const QVariant &codigo)
 {
-    return TextoDeCodigo(codigo, {QStringLiteral("COMITE LGPD"), QStringLiteral("COLABORADOR EXT"), QStringLiteral("COLABORADOR INT")});
+    return TextoDeCodigo(codigo, {QStringLiteral("COMITE LGPD"), QStringLiteral("COLABORADOR EXT"),
+                                  QStringLiteral("COLABORADOR INT")});
 }
 
 // ---------------------------------------------------------------- showing and closing

@@ -1,6 +1,6 @@
 #include "uAgenteTratamento.h"
-#include "uConfigAgente.h"
 #include "Servicos.h"
+#include "uConfigAgente.h"
 
 #include "uChatAtividade.h"
 #include "ui_uAgenteTratamento.h"
@@ -107,7 +107,8 @@ TfrmAgenteTratamento::~TfrmAgenteTratamento()
 
 QString TfrmAgenteTratamento::StatusTexto(const QVariant &codigo)
 {
-    return TextoDeCodigo(codigo, {QStringLiteral("PROSPECÇÃO"), QStringLiteral("CONTRATADO"), QStringLiteral("CANCELADO"), QStringLiteral("CONCLUÍDO")});
+    return TextoDeCodigo(codigo, {QStringLiteral("PROSPECÇÃO"), QStringLiteral("CONTRATADO"),
+                                  QStringLiteral("CANCELADO"), QStringLiteral("CONCLUÍDO")});
 }
 
 QString TfrmAgenteTratamento::PromptSegmento(const QString &descricao)

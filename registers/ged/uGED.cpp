@@ -76,7 +76,8 @@ public:
                 return role == Qt::BackgroundRole ? kVermelho : QColor(Qt::white);
             return role == Qt::BackgroundRole ? QColor(0xFF, 0xAE, 0x88) : QColor(Qt::white);
         }
-        if (role == Qt::ForegroundRole && TfrmGED::Expirado(ds->rowValue(index.row(), ds->fieldIndex(kExpira))))
+        if (role == Qt::ForegroundRole &&
+            TfrmGED::Expirado(ds->rowValue(index.row(), ds->fieldIndex(kExpira))))
             return kVermelho;
         return {};
     }
@@ -157,8 +158,9 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
 
     qryGED = new Dataset(conexao(), this);
     qryGED->setObjectName(QStringLiteral("qryGED"));
-    qryGED->setSql(QStringLiteral("SELECT G.*, TG.DESC_TPGED FROM ged G JOIN tpged TG ON TG.ID_TPGED = G.ID_TPGED "
-                                  "WHERE G.ID_CONTROLADOR = :PARAM"));
+    qryGED->setSql(
+        QStringLiteral("SELECT G.*, TG.DESC_TPGED FROM ged G JOIN tpged TG ON TG.ID_TPGED = G.ID_TPGED "
+                       "WHERE G.ID_CONTROLADOR = :PARAM"));
     qryGED->setUpdateTable(QStringLiteral("ged"), kID);
     qryGED->setReadOnlyFields({QStringLiteral("DESC_TPGED")});
     qryGED->setCachedUpdates(true);
@@ -169,18 +171,19 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
     // rows' colours use (the database's own date would not follow the clock).
     qryGEDVIS = new Dataset(conexao(), this);
     qryGEDVIS->setObjectName(QStringLiteral("qryGEDVIS"));
-    qryGEDVIS->setSql(QStringLiteral(
-        "SELECT COUNT(G.ID_GED) AS TOTAL, "
-        "SUM(CASE WHEN G.VISIBILIDADE_GED = 'PÚBLICA' THEN 1 ELSE 0 END) AS TOTPUBLICA, "
-        "SUM(CASE WHEN G.VISIBILIDADE_GED = 'PRIVADA' THEN 1 ELSE 0 END) AS TOTPRIVADA, "
-        "SUM(CASE WHEN (G.DTAEXP_GED < :HOJE) THEN 1 ELSE 0 END) AS TOTEXPIRADO "
-        "FROM ged G WHERE G.ID_CONTROLADOR = :PARAM"));
+    qryGEDVIS->setSql(
+        QStringLiteral("SELECT COUNT(G.ID_GED) AS TOTAL, "
+                       "SUM(CASE WHEN G.VISIBILIDADE_GED = 'PÚBLICA' THEN 1 ELSE 0 END) AS TOTPUBLICA, "
+                       "SUM(CASE WHEN G.VISIBILIDADE_GED = 'PRIVADA' THEN 1 ELSE 0 END) AS TOTPRIVADA, "
+                       "SUM(CASE WHEN (G.DTAEXP_GED < :HOJE) THEN 1 ELSE 0 END) AS TOTEXPIRADO "
+                       "FROM ged G WHERE G.ID_CONTROLADOR = :PARAM"));
 
     qryTOTTPDOC = new Dataset(conexao(), this);
     qryTOTTPDOC->setObjectName(QStringLiteral("qryTOTTPDOC"));
-    qryTOTTPDOC->setSql(QStringLiteral("SELECT G.ID_TPGED, TP.DESC_TPGED, COUNT(G.ID_TPGED) AS TOTVIS FROM ged G "
-                                       "JOIN tpged TP ON TP.ID_TPGED = G.ID_TPGED WHERE G.ID_CONTROLADOR = :PARAM "
-                                       "GROUP BY G.ID_TPGED"));
+    qryTOTTPDOC->setSql(
+        QStringLiteral("SELECT G.ID_TPGED, TP.DESC_TPGED, COUNT(G.ID_TPGED) AS TOTVIS FROM ged G "
+                       "JOIN tpged TP ON TP.ID_TPGED = G.ID_TPGED WHERE G.ID_CONTROLADOR = :PARAM "
+                       "GROUP BY G.ID_TPGED"));
 
     qryTPDOC = new Dataset(conexao(), this);
     qryTPDOC->setObjectName(QStringLiteral("qryTPDOC"));
@@ -419,9 +422,11 @@ void TfrmGED::spbExcluirClick()
     if (qryGED->recNo() < 0 || qryGED->isEditing())
         return;
     nEXCLUIR = 0;
-    if (Dialogs::question(QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA exlusão "
-                                         "causará a perda total das lançamentos vinculados")) &&
-        ConfirmarCaptcha(QStringLiteral("Você está solicitando a exclusão"), QStringLiteral("deste DOCUMENTO"),
+    if (Dialogs::question(
+            QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA exlusão "
+                           "causará a perda total das lançamentos vinculados")) &&
+        ConfirmarCaptcha(QStringLiteral("Você está solicitando a exclusão"),
+                         QStringLiteral("deste DOCUMENTO"),
                          QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS"))) {
         // Only the row goes: the file on disk is left alone.
         ExcluirRegistro(qryGED, QStringLiteral("Erro ao excluir o documento: "));

@@ -176,11 +176,13 @@ bool TfrmManutencaoGED::ValidarCampos()
     if (edtVersao->text().trimmed().isEmpty())
         return falha(QStringLiteral("ATENÇÃO\r A Versão do Documento deve ser Informada"), edtVersao);
     if (digitos(edtDtaCriacao).isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\r Data da Criação do Documento deve ser Informado"), edtDtaCriacao);
+        return falha(QStringLiteral("ATENÇÃO\r Data da Criação do Documento deve ser Informado"),
+                     edtDtaCriacao);
     if (!dataDigitada(edtDtaCriacao).isValid())
         return falha(QStringLiteral("ATENÇÃO\r Data da Criação do Documento inválida"), edtDtaCriacao);
     if (digitos(edtDtaExpiracao).isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\r Data de Expiração do Documento deve ser Informado"), edtDtaExpiracao);
+        return falha(QStringLiteral("ATENÇÃO\r Data de Expiração do Documento deve ser Informado"),
+                     edtDtaExpiracao);
     if (!dataDigitada(edtDtaExpiracao).isValid())
         return falha(QStringLiteral("ATENÇÃO\r Data de Expiração do Documento inválida"), edtDtaExpiracao);
     if (edtRedator->text().trimmed().isEmpty())
@@ -234,7 +236,8 @@ void TfrmManutencaoGED::spbAnexarClick()
     Dataset *ds = lista();
     if (!ds || !ds->isEditing())
         return;
-    const QString caminho = Dialogs::openFile(QStringLiteral("Adicionar Documento"), {}, QStringLiteral("Todos (*)"));
+    const QString caminho =
+        Dialogs::openFile(QStringLiteral("Adicionar Documento"), {}, QStringLiteral("Todos (*)"));
     if (caminho.isEmpty())
         return;
     // The digest is taken now; a file that cannot be read attaches nothing.

@@ -52,15 +52,19 @@ Modulos::Modulo ModuloRegistros()
                                  return nullptr;
                              }};
 
-    m.entradas << Entrada{10, "pnlAgente", "Agentes de Tratamento", "frmAgenteTratamento", Modulos::Docado}.separador()
-               << Entrada{40, "pnlCat", "Classificação e Categorização de Dados", "frmGrupo5W2H", Modulos::Janela}
-               << Entrada{50, "pnlTabela", "Tabelas Auxiliares da Base de Conhecimento", "frmTabelasAuxiliares",
-                          Modulos::Modal}
+    m.entradas << Entrada{10, "pnlAgente", "Agentes de Tratamento", "frmAgenteTratamento", Modulos::Docado}
+                      .separador()
+               << Entrada{40, "pnlCat", "Classificação e Categorização de Dados", "frmGrupo5W2H",
+                          Modulos::Janela}
+               << Entrada{50, "pnlTabela", "Tabelas Auxiliares da Base de Conhecimento",
+                          "frmTabelasAuxiliares", Modulos::Modal}
                       .separador(true)
-               << Entrada{70, "pnlComite", "Comitê de Privacidade e Grupo de Apoio", "frmGrupoApoio", Modulos::Docado}
+               << Entrada{70, "pnlComite", "Comitê de Privacidade e Grupo de Apoio", "frmGrupoApoio",
+                          Modulos::Docado}
                       .zerandoMGI()
                       .agente()
-               << Entrada{80, "pnlDPO", "Designação do Encarregado de Dados (DPO)", "frmDesignacaoDPO", Modulos::Modal}
+               << Entrada{80, "pnlDPO", "Designação do Encarregado de Dados (DPO)", "frmDesignacaoDPO",
+                          Modulos::Modal}
                       .agente()
                       .separador()
                << Entrada{120, "pnlGestorDoc", "Gestor de Documentos", "frmGED", Modulos::Docado}

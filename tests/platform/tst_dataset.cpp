@@ -33,12 +33,15 @@ private slots:
     {
         m_db = std::make_unique<ScratchDatabase>(QStringLiteral("dataset"));
         QVERIFY2(m_db->isOpen(), "test database not reachable");
-        exec(QStringLiteral("CREATE TABLE pai (ID_PAI INT AUTO_INCREMENT PRIMARY KEY, NOME_PAI VARCHAR(20) NOT NULL) "
-                            "ENGINE=InnoDB"));
-        exec(QStringLiteral("CREATE TABLE filho (ID_FILHO INT AUTO_INCREMENT PRIMARY KEY, ID_PAI INT NOT NULL, "
-                            "DESC_FILHO VARCHAR(10), QTD_FILHO INT DEFAULT 7, DTA_FILHO DATE, OBS_FILHO BLOB, "
-                            "FOREIGN KEY (ID_PAI) REFERENCES pai(ID_PAI) ON DELETE CASCADE) ENGINE=InnoDB"));
-        exec(QStringLiteral("CREATE TABLE muitos (ID_M INT AUTO_INCREMENT PRIMARY KEY, N_M INT, T_M VARCHAR(40))"));
+        exec(QStringLiteral(
+            "CREATE TABLE pai (ID_PAI INT AUTO_INCREMENT PRIMARY KEY, NOME_PAI VARCHAR(20) NOT NULL) "
+            "ENGINE=InnoDB"));
+        exec(QStringLiteral(
+            "CREATE TABLE filho (ID_FILHO INT AUTO_INCREMENT PRIMARY KEY, ID_PAI INT NOT NULL, "
+            "DESC_FILHO VARCHAR(10), QTD_FILHO INT DEFAULT 7, DTA_FILHO DATE, OBS_FILHO BLOB, "
+            "FOREIGN KEY (ID_PAI) REFERENCES pai(ID_PAI) ON DELETE CASCADE) ENGINE=InnoDB"));
+        exec(QStringLiteral(
+            "CREATE TABLE muitos (ID_M INT AUTO_INCREMENT PRIMARY KEY, N_M INT, T_M VARCHAR(40))"));
         QStringList rows;
         for (int i = 1; i <= 450; ++i)
             rows << QStringLiteral("(%1,'linha %1')").arg(i);
@@ -59,11 +62,12 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("plain") << "SELECT * FROM t WHERE A = :PARAM" << "SELECT * FROM t WHERE A = ?"
-                               << QStringList{"PARAM"};
-        QTest::newRow("numbered and prefixed")
-            << "A = :PARAM0 AND B = :nPARAM0" << "A = ? AND B = ?" << QStringList{"PARAM0", "NPARAM0"};
-        QTest::newRow("same name twice") << "A = :P OR B = :p" << "A = ? OR B = ?" << QStringList{"P", "P"};
+        QTest::newRow("plain") << "SELECT * FROM t WHERE A = :PARAM"
+                               << "SELECT * FROM t WHERE A = ?" << QStringList{"PARAM"};
+        QTest::newRow("numbered and prefixed") << "A = :PARAM0 AND B = :nPARAM0"
+                                               << "A = ? AND B = ?" << QStringList{"PARAM0", "NPARAM0"};
+        QTest::newRow("same name twice") << "A = :P OR B = :p"
+                                         << "A = ? OR B = ?" << QStringList{"P", "P"};
         QTest::newRow("inside quotes and comments")
             << "SELECT ':X', `a:b`, \"c:d\" -- :Y\n FROM t /* :Z */ WHERE a = :W"
             << "SELECT ':X', `a:b`, \"c:d\" -- :Y\n FROM t /* :Z */ WHERE a = ?" << QStringList{"W"};
@@ -86,8 +90,9 @@ private slots:
     void bindsParametersOnTheServer()
     {
         Dataset ds(&conn());
-        ds.setSql(QStringLiteral("SELECT * FROM pai WHERE ID_PAI = :PARAM0 OR NOME_PAI = :nPARAM1 OR ID_PAI = :PARAM0 "
-                                 "ORDER BY ID_PAI"));
+        ds.setSql(QStringLiteral(
+            "SELECT * FROM pai WHERE ID_PAI = :PARAM0 OR NOME_PAI = :nPARAM1 OR ID_PAI = :PARAM0 "
+            "ORDER BY ID_PAI"));
         QCOMPARE(ds.paramNames(), (QStringList{"PARAM0", "NPARAM1"}));
         ds.setParam(QStringLiteral("PARAM0"), 1);
         ds.setParam(QStringLiteral("nPARAM1"), QStringLiteral("Carla' OR '1'='1"));
@@ -110,7 +115,8 @@ private slots:
         QCOMPARE(seen, 3);
         QCOMPARE(ds.recNo(), 2);
 
-        QVERIFY(ds.locate(QStringLiteral("ID_PAI;DESC_FILHO"), {2, QStringLiteral("Z")}, Dataset::CaseInsensitive));
+        QVERIFY(ds.locate(QStringLiteral("ID_PAI;DESC_FILHO"), {2, QStringLiteral("Z")},
+                          Dataset::CaseInsensitive));
         QCOMPARE(ds.recNo(), 2);
         QVERIFY(!ds.locate(QStringLiteral("ID_PAI;DESC_FILHO"), {2, QStringLiteral("Z")}));
         QCOMPARE(ds.recNo(), 2); // a failed locate does not move
@@ -141,9 +147,11 @@ private slots:
         QVERIFY(id > 0);
         QCOMPARE(ds.fieldByName(QStringLiteral("ID_FILHO")).asInteger(), id);
         QCOMPARE(ds.fieldByName(QStringLiteral("QTD_FILHO")).asInteger(), 7); // read back from the server
-        QCOMPARE(conn().scalar(QStringLiteral("SELECT DESC_FILHO FROM filho WHERE ID_FILHO = :ID"), {{"ID", id}})
-                     .toString(),
-                 QStringLiteral("novo"));
+        QCOMPARE(
+            conn()
+                .scalar(QStringLiteral("SELECT DESC_FILHO FROM filho WHERE ID_FILHO = :ID"), {{"ID", id}})
+                .toString(),
+            QStringLiteral("novo"));
     }
 
     void refusedWritesAreReportedAndKept_data()
@@ -151,8 +159,10 @@ private slots:
         QTest::addColumn<int>("pai");
         QTest::addColumn<QString>("desc");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("too long") << 1 << "texto longo demais" << "too long";
-        QTest::newRow("foreign key") << 99 << "ok" << "foreign key constraint fails";
+        QTest::newRow("too long") << 1 << "texto longo demais"
+                                  << "too long";
+        QTest::newRow("foreign key") << 99 << "ok"
+                                     << "foreign key constraint fails";
     }
 
     void refusedWritesAreReportedAndKept()
@@ -197,7 +207,8 @@ private slots:
         ds.setValue(QStringLiteral("NOME_PAI"), QStringLiteral("nome comprido demais para caber"));
         QVERIFY(!ds.post());
         QCOMPARE(ds.state(), Dataset::Edit);
-        QCOMPARE(ds.fieldByName(QStringLiteral("NOME_PAI")).asString(), QStringLiteral("nome comprido demais para caber"));
+        QCOMPARE(ds.fieldByName(QStringLiteral("NOME_PAI")).asString(),
+                 QStringLiteral("nome comprido demais para caber"));
         ds.cancel();
         QCOMPARE(ds.fieldByName(QStringLiteral("NOME_PAI")).asString(), QStringLiteral("Ana"));
     }
@@ -217,7 +228,9 @@ private slots:
         QVERIFY(ds.remove());
         QCOMPARE(ds.recordCount(), 2);
         QVERIFY2(ds.applyUpdates(), qPrintable(ds.lastError()));
-        QCOMPARE(conn().scalar(QStringLiteral("SELECT GROUP_CONCAT(NOME_PAI ORDER BY ID_PAI) FROM pai")).toString(),
+        QCOMPARE(conn()
+                     .scalar(QStringLiteral("SELECT GROUP_CONCAT(NOME_PAI ORDER BY ID_PAI) FROM pai"))
+                     .toString(),
                  QStringLiteral("Ana,Beto"));
     }
 
@@ -326,7 +339,8 @@ private slots:
 
     void filterAndSortUseValuesLiterally()
     {
-        exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('50% d''Ávila'), ('50 dAvila'), ('d''Ávila')"));
+        exec(QStringLiteral(
+            "INSERT INTO pai (NOME_PAI) VALUES ('50% d''Ávila'), ('50 dAvila'), ('d''Ávila')"));
         Dataset ds(&conn());
         QVERIFY(ds.open(QStringLiteral("SELECT * FROM pai")));
         ds.setFilter({{QStringLiteral("NOME_PAI"), FilterCondition::Contains, QStringLiteral("50% d'á")}});
@@ -375,8 +389,9 @@ private slots:
         QVERIFY(pais.open(QStringLiteral("SELECT * FROM pai")));
         Dataset ds(&conn());
         ds.setUpdateTable(QStringLiteral("filho"), QStringLiteral("ID_FILHO"));
-        ds.addCalculatedField(QStringLiteral("DOBRO"), QMetaType(QMetaType::Int),
-                              [](const Dataset &d) { return d.value(QStringLiteral("QTD_FILHO")).toInt() * 2; });
+        ds.addCalculatedField(QStringLiteral("DOBRO"), QMetaType(QMetaType::Int), [](const Dataset &d) {
+            return d.value(QStringLiteral("QTD_FILHO")).toInt() * 2;
+        });
         ds.addLookupField(QStringLiteral("NOME"), QStringLiteral("ID_PAI"), &pais, QStringLiteral("ID_PAI"),
                           QStringLiteral("NOME_PAI"));
         QVERIFY(ds.open(QStringLiteral("SELECT * FROM filho ORDER BY ID_FILHO")));
@@ -410,7 +425,8 @@ private slots:
             // left without commit
         }
         QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai")).toInt(), 3);
-        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI LIKE 'tx%'")).toInt(), 0);
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI LIKE 'tx%'")).toInt(),
+                 0);
 
         {
             Transaction outer(conn());
@@ -421,7 +437,8 @@ private slots:
             }
             QVERIFY(!outer.commit()); // an inner step gave up: nothing is kept
         }
-        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI = 'outer'")).toInt(), 0);
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI = 'outer'")).toInt(),
+                 0);
 
         // a commit of someone who began nothing leaves the scope's transaction open
         {
@@ -442,7 +459,8 @@ private slots:
             QVERIFY(conn().commit());
             QVERIFY(tx.commit());
         }
-        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI = 'kept'")).toInt(), 1);
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI = 'kept'")).toInt(),
+                 1);
     }
 
     void modelFollowsTheDataset()
@@ -482,7 +500,8 @@ private slots:
     {
         Dataset ds(&conn());
         ds.setUpdateTable(QStringLiteral("filho"), QStringLiteral("ID_FILHO"));
-        exec(QStringLiteral("INSERT INTO filho (ID_PAI, DESC_FILHO, QTD_FILHO) VALUES (1,'um',1),(2,'dois',0)"));
+        exec(QStringLiteral(
+            "INSERT INTO filho (ID_PAI, DESC_FILHO, QTD_FILHO) VALUES (1,'um',1),(2,'dois',0)"));
         QWidget form;
         auto *edt = new QLineEdit(&form);
         auto *chk = new QCheckBox(&form);
@@ -507,9 +526,11 @@ private slots:
         QCOMPARE(ds.state(), Dataset::Edit);
         chk->click();
         QVERIFY2(ds.post(), qPrintable(ds.lastError()));
-        QCOMPARE(conn().scalar(QStringLiteral("SELECT CONCAT(DESC_FILHO, QTD_FILHO) FROM filho WHERE ID_PAI = 2"))
-                     .toString(),
-                 QStringLiteral("tres1"));
+        QCOMPARE(
+            conn()
+                .scalar(QStringLiteral("SELECT CONCAT(DESC_FILHO, QTD_FILHO) FROM filho WHERE ID_PAI = 2"))
+                .toString(),
+            QStringLiteral("tres1"));
         ds.append();
         QVERIFY(edt->text().isEmpty());
         ds.cancel();

@@ -18,14 +18,25 @@ namespace {
 QVariant callDialogs(DialogKind kind)
 {
     switch (kind) {
-    case DialogKind::Information: Dialogs::information(QStringLiteral("info")); return {};
-    case DialogKind::Warning: Dialogs::warning(QStringLiteral("warn")); return {};
-    case DialogKind::Error: Dialogs::error(QStringLiteral("err")); return {};
-    case DialogKind::Question: return Dialogs::question(QStringLiteral("q?"));
-    case DialogKind::Captcha: return Dialogs::captcha(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
-    case DialogKind::OpenFile: return Dialogs::openFile(QStringLiteral("open"));
-    case DialogKind::SaveFile: return Dialogs::saveFile(QStringLiteral("save"));
-    case DialogKind::Folder: return Dialogs::folder(QStringLiteral("dir"));
+    case DialogKind::Information:
+        Dialogs::information(QStringLiteral("info"));
+        return {};
+    case DialogKind::Warning:
+        Dialogs::warning(QStringLiteral("warn"));
+        return {};
+    case DialogKind::Error:
+        Dialogs::error(QStringLiteral("err"));
+        return {};
+    case DialogKind::Question:
+        return Dialogs::question(QStringLiteral("q?"));
+    case DialogKind::Captcha:
+        return Dialogs::captcha(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
+    case DialogKind::OpenFile:
+        return Dialogs::openFile(QStringLiteral("open"));
+    case DialogKind::SaveFile:
+        return Dialogs::saveFile(QStringLiteral("save"));
+    case DialogKind::Folder:
+        return Dialogs::folder(QStringLiteral("dir"));
     }
     return {};
 }
@@ -89,22 +100,25 @@ private slots:
         Dialogs::information(QStringLiteral("Registro salvo."));
         QVERIFY(Dialogs::question(leave, QStringLiteral("Sair")));
         Dialogs::warning(QStringLiteral("linha 1\r\nlinha 2"));
-        QCOMPARE(Dialogs::saveFile(QStringLiteral("Salvar PDF"), QStringLiteral("/tmp"), QStringLiteral("PDF (*.pdf)")),
+        QCOMPARE(Dialogs::saveFile(QStringLiteral("Salvar PDF"), QStringLiteral("/tmp"),
+                                   QStringLiteral("PDF (*.pdf)")),
                  QStringLiteral("/tmp/relatorio.pdf"));
         QVERIFY(Dialogs::captcha(QStringLiteral("EXCLUIR"), QStringLiteral("Controlador X"),
                                  QStringLiteral("DIGITE O CAPTCHA e CONFIRME A EXCLUSÃO")));
         Dialogs::error(QStringLiteral("Erro ao gravar: <tabela>"));
 
-        QCOMPARE(r.texts(), (QStringList{QStringLiteral("Registro salvo."), leave, QStringLiteral("linha 1\r\nlinha 2"),
-                                         QStringLiteral("Salvar PDF"),
-                                         QStringLiteral("EXCLUIR\nControlador X\nDIGITE O CAPTCHA e CONFIRME A EXCLUSÃO"),
-                                         QStringLiteral("Erro ao gravar: <tabela>")}));
+        QCOMPARE(
+            r.texts(),
+            (QStringList{QStringLiteral("Registro salvo."), leave, QStringLiteral("linha 1\r\nlinha 2"),
+                         QStringLiteral("Salvar PDF"),
+                         QStringLiteral("EXCLUIR\nControlador X\nDIGITE O CAPTCHA e CONFIRME A EXCLUSÃO"),
+                         QStringLiteral("Erro ao gravar: <tabela>")}));
         const QList<DialogRecord> &rec = r.records();
         QCOMPARE(rec.size(), 6);
         const QList<DialogKind> kinds{DialogKind::Information, DialogKind::Question, DialogKind::Warning,
                                       DialogKind::SaveFile,    DialogKind::Captcha,  DialogKind::Error};
-        const QList<QVariant> answers{QVariant(), true, QVariant(), QStringLiteral("/tmp/relatorio.pdf"), true,
-                                      QVariant()};
+        const QList<QVariant> answers{QVariant(), true,      QVariant(), QStringLiteral("/tmp/relatorio.pdf"),
+                                      true,       QVariant()};
         for (int i = 0; i < rec.size(); ++i) {
             QCOMPARE(rec[i].request.kind, kinds[i]);
             QCOMPARE(rec[i].answer, answers[i]);
@@ -162,7 +176,8 @@ private slots:
         QTest::newRow("yes") << "yes" << DialogKind::Question << QVariant(true) << 0 << 0;
         QTest::newRow("no") << "no" << DialogKind::Question << QVariant(false) << 0 << 0;
         QTest::newRow("captcha typed right") << "captcha1" << DialogKind::Captcha << QVariant(true) << 0 << 0;
-        QTest::newRow("captcha typed wrong") << "captcha0" << DialogKind::Captcha << QVariant(false) << 0 << 0;
+        QTest::newRow("captcha typed wrong")
+            << "captcha0" << DialogKind::Captcha << QVariant(false) << 0 << 0;
         QTest::newRow("open path") << "path" << DialogKind::OpenFile << QVariant(path) << 0 << 0;
         QTest::newRow("save path") << "path" << DialogKind::SaveFile << QVariant(path) << 0 << 0;
         QTest::newRow("folder path") << "path" << DialogKind::Folder << QVariant(path) << 0 << 0;
@@ -174,7 +189,8 @@ private slots:
         QTest::newRow("nothing queued: message") << "" << DialogKind::Error << QVariant() << 0 << 0;
         QTest::newRow("path for a question") << "path" << DialogKind::Question << QVariant(false) << 1 << 1;
         QTest::newRow("yes for a captcha") << "yes" << DialogKind::Captcha << QVariant(false) << 1 << 1;
-        QTest::newRow("captcha for a question") << "captcha1" << DialogKind::Question << QVariant(false) << 1 << 1;
+        QTest::newRow("captcha for a question")
+            << "captcha1" << DialogKind::Question << QVariant(false) << 1 << 1;
         QTest::newRow("yes for a picker") << "yes" << DialogKind::SaveFile << QVariant(QString()) << 1 << 1;
     }
     void scriptedAnswers()
@@ -214,7 +230,8 @@ private slots:
     {
         ScriptedResponder r;
         r.answerPath(QStringLiteral("/tmp/a.csv"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unexpected question.*Continuar")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("unexpected question.*Continuar")));
         QVERIFY(!Dialogs::question(QStringLiteral("Continuar?")));
         QCOMPARE(Dialogs::openFile(QStringLiteral("Importar")), QStringLiteral("/tmp/a.csv"));
         QCOMPARE(r.unexpected(), 1);

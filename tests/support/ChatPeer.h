@@ -26,7 +26,8 @@ inline QStringList registros(const QString &modelo)
     const QStringList nomes = QDir(qEnvironmentVariable("PRIVANTO_TEST_CHAT_LOG"))
                                   .entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
     for (const QString &n : nomes)
-        if (registro(n).value(QStringLiteral("body")).toObject().value(QStringLiteral("model")).toString() == modelo)
+        if (registro(n).value(QStringLiteral("body")).toObject().value(QStringLiteral("model")).toString() ==
+            modelo)
             out << n;
     return out;
 }

@@ -32,7 +32,8 @@ bool TestDb::available()
 ConnectionParams TestDb::serverParams(const QString &database)
 {
     if (!available()) {
-        std::fprintf(stderr, "The test database is not running: run the tests through scripts/test-services.\n");
+        std::fprintf(stderr,
+                     "The test database is not running: run the tests through scripts/test-services.\n");
         std::exit(3);
     }
     ConnectionParams p;
@@ -66,7 +67,9 @@ QString TestDb::createDatabase(const QString &prefix)
 {
     const QString name = QStringLiteral("t_%1_%2").arg(prefix.toLower(), uniqueSuffix()).left(64);
     QString err;
-    if (!exec({}, {QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(name)},
+    if (!exec({},
+              {QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")
+                   .arg(name)},
               &err))
         qFatal("cannot create test database %s: %s", qPrintable(name), qPrintable(err));
     return name;
@@ -90,8 +93,8 @@ ScratchDatabase::~ScratchDatabase()
     TestDb::dropDatabase(m_name);
 }
 
-void TestDb::apontarPrograma(const QString &bancoCentral, const QString &bancoOrganizacao, const QString &pastaRuntime,
-                             const QString &porta)
+void TestDb::apontarPrograma(const QString &bancoCentral, const QString &bancoOrganizacao,
+                             const QString &pastaRuntime, const QString &porta)
 {
     const ConnectionParams p = serverParams();
     qputenv("PRIVANTO_CONF", "/nonexistent/privanto.conf");

@@ -20,8 +20,8 @@ bool exec(const QString &database, const QStringList &statements, QString *error
 // Points the program's deployment settings (environment) at the test server and
 // these databases, with a private runtime folder; `porta` replaces the port
 // (to make the server unreachable).
-void apontarPrograma(const QString &bancoCentral, const QString &bancoOrganizacao, const QString &pastaRuntime = {},
-                     const QString &porta = {});
+void apontarPrograma(const QString &bancoCentral, const QString &bancoOrganizacao,
+                     const QString &pastaRuntime = {}, const QString &porta = {});
 } // namespace TestDb
 
 // Creates a database on construction and drops it on destruction, with an

@@ -13,19 +13,19 @@
 
 #include "Clock.h"
 #include "Configuracao.h"
-#include "TestDb.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "ProgramaTeste.h"
 #include "SqlText.h"
+#include "TestDb.h"
 #include "uBackupRestore.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
 
 namespace {
-const QString kConfirmacao =
-    QStringLiteral("ATENÇÃO! \rEste procedimento efetuará uma cópia do banco de dados em uso.\rFaça a transferência "
-                   "das cópias para uma midia externa.\rCONFIRMA A EXECUÇÃO DA CÓPIA DO BANCO DE DADOS?");
+const QString kConfirmacao = QStringLiteral(
+    "ATENÇÃO! \rEste procedimento efetuará uma cópia do banco de dados em uso.\rFaça a transferência "
+    "das cópias para uma midia externa.\rCONFIRMA A EXECUÇÃO DA CÓPIA DO BANCO DE DADOS?");
 const QDateTime kAgora(QDate(2024, 5, 17), QTime(14, 30, 0));
 
 QWidget *janelaAndamento()
@@ -147,7 +147,8 @@ private slots:
         d.senha = QStringLiteral("s3cr3t; rm -rf /");
         d.banco = QStringLiteral("--all-databases x");
         const ComandoDump c = MontarComandoDump(d);
-        QVERIFY(c.programa.endsWith(QLatin1String("mariadb-dump")) || c.programa.endsWith(QLatin1String("mysqldump")));
+        QVERIFY(c.programa.endsWith(QLatin1String("mariadb-dump")) ||
+                c.programa.endsWith(QLatin1String("mysqldump")));
         for (const QString &a : c.argumentos)
             QVERIFY2(!a.contains(QLatin1String("s3cr3t")), qPrintable(a));
         QCOMPARE(c.ambiente.value(QStringLiteral("MYSQL_PWD")), d.senha);
@@ -216,8 +217,10 @@ private slots:
         QTest::mouseClick(frm->SpeedButton1, Qt::LeftButton);
         QCOMPARE(r.texts(), QStringList{kConfirmacao});
         QCOMPARE(r.records().first().request.kind, DialogKind::Question);
-        QCOMPARE(logs(), QStringList{LOG_BACKUP_ABORTADO +
-                                     QStringLiteral("|Não confirmou a execução da cópia do banco de dados: ADMINISTRADOR")});
+        QCOMPARE(logs(),
+                 QStringList{
+                     LOG_BACKUP_ABORTADO +
+                     QStringLiteral("|Não confirmou a execução da cópia do banco de dados: ADMINISTRADOR")});
         QCOMPARE(copias(), QStringList());
         QVERIFY(!QDir(m_pasta).exists());
         QVERIFY(frm->isVisible());
@@ -251,7 +254,8 @@ private slots:
         QStringList titulos;
         for (int c = 0; c < modelo->columnCount(); ++c)
             titulos << modelo->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(titulos, (QStringList{QStringLiteral("NOME DO BKP"), QStringLiteral("DATA"), QStringLiteral("USUÁRIO")}));
+        QCOMPARE(titulos, (QStringList{QStringLiteral("NOME DO BKP"), QStringLiteral("DATA"),
+                                       QStringLiteral("USUÁRIO")}));
         QCOMPARE(modelo->rowCount(), anterior ? 1 : 0);
 
         // While the dump runs: the progress window is up, the row is already stored.
@@ -282,14 +286,16 @@ private slots:
         QVERIFY(!frm->emAndamento());
 
         QCOMPARE(copias(), esperadas);
-        QCOMPARE(m_org->scalar(QStringLiteral("SELECT DTA_BKP FROM backup WHERE NME_BKP = :N"),
-                               {{QStringLiteral("N"), nome}})
+        QCOMPARE(m_org
+                     ->scalar(QStringLiteral("SELECT DTA_BKP FROM backup WHERE NME_BKP = :N"),
+                              {{QStringLiteral("N"), nome}})
                      .toDateTime(),
                  kAgora);
         QCOMPARE(logs(), QStringList());
         // the list shows the new copy with its user
         QCOMPARE(modelo->rowCount(), esperadas.size());
-        QCOMPARE(frm->qryBKP->rowValue(esperadas.size() - 1, frm->qryBKP->fieldIndex(QStringLiteral("NOME_USUARIO")))
+        QCOMPARE(frm->qryBKP
+                     ->rowValue(esperadas.size() - 1, frm->qryBKP->fieldIndex(QStringLiteral("NOME_USUARIO")))
                      .toString(),
                  QStringLiteral("ADMINISTRADOR"));
 
@@ -298,7 +304,8 @@ private slots:
         const QByteArray dump = arquivo.readAll();
         QVERIFY(dump.contains("CREATE TABLE `usuario`"));
         QVERIFY(dump.contains("CREATE TABLE `backup`"));
-        QCOMPARE(arquivo.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        QCOMPARE(arquivo.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
     }
 
     // A dump that cannot run is reported; the copy's row stays in the list.
@@ -306,8 +313,10 @@ private slots:
     {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("banco inexistente") << "banco" << "Erro ao executar a cópia de segurança: ";
-        QTest::newRow("sem ferramenta") << "path" << "Erro ao iniciar o processo de backup.";
+        QTest::newRow("banco inexistente") << "banco"
+                                           << "Erro ao executar a cópia de segurança: ";
+        QTest::newRow("sem ferramenta") << "path"
+                                        << "Erro ao iniciar o processo de backup.";
     }
 
     void dumpFalhoEAvisado()
@@ -315,8 +324,8 @@ private slots:
         QFETCH(QString, caso);
         QFETCH(QString, mensagem);
         if (caso == QLatin1String("banco")) {
-            QVERIFY(m_server->exec(QStringLiteral("UPDATE %1.cliente SET NMEBANCO_CLIENTE = 'bkp_nao_existe'")
-                                       .arg(central())));
+            QVERIFY(m_server->exec(
+                QStringLiteral("UPDATE %1.cliente SET NMEBANCO_CLIENTE = 'bkp_nao_existe'").arg(central())));
             QVERIFY(m_menu->qryCLIENTE->refresh());
         } else {
             qputenv("PATH", m_tmp.path().toLocal8Bit());

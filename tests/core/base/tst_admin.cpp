@@ -28,11 +28,12 @@ class TestAdmin : public QObject
         p.setProcessEnvironment(env);
         const ConnectionParams sp = TestDb::serverParams();
         p.start(QStringLiteral(PRIVANTO_ADMIN),
-                QStringList{QStringLiteral("--host"), sp.host, QStringLiteral("--port"), QString::number(sp.port),
-                            QStringLiteral("--user"), sp.user} +
+                QStringList{QStringLiteral("--host"), sp.host, QStringLiteral("--port"),
+                            QString::number(sp.port), QStringLiteral("--user"), sp.user} +
                     args);
         p.waitForFinished(60000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
     }
 
     std::unique_ptr<Connection> m_server;
@@ -78,7 +79,8 @@ private slots:
         const QString central = TestDb::createDatabase(QStringLiteral("admc"));
         TestDb::dropDatabase(central);
         const QString org = central + QStringLiteral("_o");
-        const QStringList args{QStringLiteral("--central"), central, QStringLiteral("--org-db"), org,
+        const QStringList args{QStringLiteral("--central"),     central,
+                               QStringLiteral("--org-db"),      org,
                                QStringLiteral("--admin-login"), QStringLiteral("dpo@exemplo.com.br")};
         const Saida primeira = roda(args);
         QVERIFY2(primeira.codigo == 0, qPrintable(primeira.err));
@@ -216,10 +218,11 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("bad port") << QStringList{QStringLiteral("--port"), QStringLiteral("x")} << 2
                                   << QStringLiteral("porta inválida");
-        QTest::newRow("stray argument") << QStringList{QStringLiteral("demais")} << 2
-                                        << QStringLiteral("argumento inesperado");
-        QTest::newRow("bad login") << QStringList{QStringLiteral("--admin-login"), QStringLiteral("sem-arroba")} << 1
-                                   << QStringLiteral("e-mail válido");
+        QTest::newRow("stray argument")
+            << QStringList{QStringLiteral("demais")} << 2 << QStringLiteral("argumento inesperado");
+        QTest::newRow("bad login") << QStringList{QStringLiteral("--admin-login"),
+                                                  QStringLiteral("sem-arroba")}
+                                   << 1 << QStringLiteral("e-mail válido");
         QTest::newRow("no server") << QStringList{QStringLiteral("--port"), QStringLiteral("1")} << 1
                                    << QStringLiteral("não foi possível conectar");
     }

@@ -20,7 +20,10 @@ class TestRepositorio : public QObject
     std::unique_ptr<ScratchDatabase> m_db;
     TfrmRepositorio m_repo;
 
-    int count() { return m_db->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM logacesso")).toInt(); }
+    int count()
+    {
+        return m_db->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM logacesso")).toInt();
+    }
 
 private slots:
     void initTestCase()

@@ -48,15 +48,19 @@ class TestSchema : public QObject
         junta(QStringLiteral("SELECT TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX, COLUMN_NAME, NON_UNIQUE "
                              "FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = :B "
                              "ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"));
-        junta(QStringLiteral("SELECT TABLE_NAME, CONSTRAINT_NAME, REFERENCED_TABLE_NAME, UPDATE_RULE, DELETE_RULE "
-                             "FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = :B "
-                             "ORDER BY TABLE_NAME, CONSTRAINT_NAME"));
+        junta(QStringLiteral(
+            "SELECT TABLE_NAME, CONSTRAINT_NAME, REFERENCED_TABLE_NAME, UPDATE_RULE, DELETE_RULE "
+            "FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = :B "
+            "ORDER BY TABLE_NAME, CONSTRAINT_NAME"));
         return linhas.join(QLatin1Char('\n'));
     }
 
     int conta(const QString &sql) { return m_org->scalar(sql).toInt(); }
 
-    void exec(const QString &sql) { QVERIFY2(m_org->execRaw(sql), qPrintable(m_org->lastError() + QStringLiteral(" :: ") + sql)); }
+    void exec(const QString &sql)
+    {
+        QVERIFY2(m_org->execRaw(sql), qPrintable(m_org->lastError() + QStringLiteral(" :: ") + sql));
+    }
 
 private slots:
     void initTestCase()
@@ -88,17 +92,21 @@ private slots:
 
         m_org = std::make_unique<Connection>(QStringLiteral("schema-org"));
         QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()")),
                  71);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM usuario WHERE NIVEL_USUARIO = 0")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM configwmq WHERE ID_LICENCIADO = 1")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM grupo5w2h")), 7);
         QVERIFY(conta(QStringLiteral("SELECT COUNT(*) FROM tpged")) > 0);
-        QCOMPARE(m_org->scalar(QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE ID_CLIENTE = %2 AND NIVEL_USUARIO = 0")
-                                   .arg(quoteIdentifier(m_pedido.bancoCentral))
-                                   .arg(r.idCliente))
-                     .toInt(),
-                 1);
+        QCOMPARE(
+            m_org
+                ->scalar(QStringLiteral(
+                             "SELECT COUNT(*) FROM %1.usuario WHERE ID_CLIENTE = %2 AND NIVEL_USUARIO = 0")
+                             .arg(quoteIdentifier(m_pedido.bancoCentral))
+                             .arg(r.idCliente))
+                .toInt(),
+            1);
         // the stored password is a hash, never the password itself
         const QString psw = m_org->scalar(QStringLiteral("SELECT PSW_USUARIO FROM usuario")).toString();
         QVERIFY(psw.startsWith(QStringLiteral("$argon2id$")));
@@ -132,37 +140,46 @@ private slots:
     void upgradeAddsWhatAnOlderDatabaseLacks()
     {
         // an activity table from before the legal and technical opinions
-        exec(QStringLiteral("ALTER TABLE loteprocesso DROP COLUMN ROPA_PROCESSO, DROP COLUMN JURIDICO_PROCESSO, "
-                            "DROP COLUMN TECNICO_PROCESSO, DROP COLUMN ID_JURIDICO, DROP COLUMN ID_TECNICO, "
-                            "DROP COLUMN CONFJUR_PROCESSO, DROP COLUMN CONFTEC_PROCESSO"));
+        exec(QStringLiteral(
+            "ALTER TABLE loteprocesso DROP COLUMN ROPA_PROCESSO, DROP COLUMN JURIDICO_PROCESSO, "
+            "DROP COLUMN TECNICO_PROCESSO, DROP COLUMN ID_JURIDICO, DROP COLUMN ID_TECNICO, "
+            "DROP COLUMN CONFJUR_PROCESSO, DROP COLUMN CONFTEC_PROCESSO"));
         exec(QStringLiteral("ALTER TABLE controlador DROP COLUMN DETALHE_TE"));
         exec(QStringLiteral("DROP TABLE statusdsar"));
         // business areas from before sealed codes and twins kept by key
         exec(QStringLiteral("ALTER TABLE lotemapeamento DROP FOREIGN KEY FK_LOTEMAP_SUBGRUPO5W2H"));
-        exec(QStringLiteral("ALTER TABLE lotemapeamento DROP COLUMN ID_SUBGRUPO5W2H, MODIFY PSW_LOTEMAP CHAR(20)"));
+        exec(QStringLiteral(
+            "ALTER TABLE lotemapeamento DROP COLUMN ID_SUBGRUPO5W2H, MODIFY PSW_LOTEMAP CHAR(20)"));
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
         repo.AtualizaDB();
         auto coluna = [&](const QString &tabela, const QString &col) {
             return m_org
-                ->scalar(QStringLiteral("SELECT COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
-                                        "DATABASE() AND TABLE_NAME = :T AND COLUMN_NAME = :C"),
-                         {{QStringLiteral("T"), tabela}, {QStringLiteral("C"), col}})
+                ->scalar(
+                    QStringLiteral("SELECT COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                   "DATABASE() AND TABLE_NAME = :T AND COLUMN_NAME = :C"),
+                    {{QStringLiteral("T"), tabela}, {QStringLiteral("C"), col}})
                 .toString();
         };
         QVERIFY(!coluna(QStringLiteral("loteprocesso"), QStringLiteral("CONFTEC_PROCESSO")).isEmpty());
-        QVERIFY(coluna(QStringLiteral("loteprocesso"), QStringLiteral("ROPA_PROCESSO")).isEmpty()); // only next time
-        QCOMPARE(coluna(QStringLiteral("controlador"), QStringLiteral("DETALHE_TE")), QStringLiteral("varchar(50)"));
+        QVERIFY(coluna(QStringLiteral("loteprocesso"), QStringLiteral("ROPA_PROCESSO"))
+                    .isEmpty()); // only next time
+        QCOMPARE(coluna(QStringLiteral("controlador"), QStringLiteral("DETALHE_TE")),
+                 QStringLiteral("varchar(50)"));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM statusdsar")), 5);
-        QCOMPARE(coluna(QStringLiteral("lotemapeamento"), QStringLiteral("PSW_LOTEMAP")), QStringLiteral("varchar(255)"));
-        QCOMPARE(coluna(QStringLiteral("lotemapeamento"), QStringLiteral("ID_SUBGRUPO5W2H")), QStringLiteral("int(11)"));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE "
-                                      "CONSTRAINT_SCHEMA = DATABASE() AND CONSTRAINT_NAME = 'FK_LOTEMAP_SUBGRUPO5W2H' "
-                                      "AND DELETE_RULE = 'SET NULL'")),
+        QCOMPARE(coluna(QStringLiteral("lotemapeamento"), QStringLiteral("PSW_LOTEMAP")),
+                 QStringLiteral("varchar(255)"));
+        QCOMPARE(coluna(QStringLiteral("lotemapeamento"), QStringLiteral("ID_SUBGRUPO5W2H")),
+                 QStringLiteral("int(11)"));
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE "
+                     "CONSTRAINT_SCHEMA = DATABASE() AND CONSTRAINT_NAME = 'FK_LOTEMAP_SUBGRUPO5W2H' "
+                     "AND DELETE_RULE = 'SET NULL'")),
                  1);
         repo.AtualizaDB();
         QVERIFY(!coluna(QStringLiteral("loteprocesso"), QStringLiteral("ROPA_PROCESSO")).isEmpty());
-        QCOMPARE(coluna(QStringLiteral("controlador"), QStringLiteral("DETALHE_TE")), QStringLiteral("varchar(200)"));
+        QCOMPARE(coluna(QStringLiteral("controlador"), QStringLiteral("DETALHE_TE")),
+                 QStringLiteral("varchar(200)"));
     }
 
     // A database from before the keys of the 5W2H items, holding items whose
@@ -264,22 +281,32 @@ private slots:
 
     void deletingAControllerTakesEverythingOfIt()
     {
-        exec(QStringLiteral("INSERT INTO controlador (ID_CONTROLADOR, NME_CONTROLADOR) VALUES (501, 'C1'), (502, 'C2')"));
-        exec(QStringLiteral("INSERT INTO baseslegais (ID_BL, ID_LICENCIADO, DESC_BL) VALUES (901, 1, 'Consentimento')"));
-        exec(QStringLiteral("INSERT INTO grupoapoio (ID_GRUPOAPOIO, ID_CONTROLADOR, NME_GRUPOAPOIO) VALUES (601, 501, 'Ana')"));
-        exec(QStringLiteral("INSERT INTO departamento (ID_DEP, ID_CONTROLADOR, NOME_DEP) VALUES (701, 501, 'RH')"));
+        exec(QStringLiteral(
+            "INSERT INTO controlador (ID_CONTROLADOR, NME_CONTROLADOR) VALUES (501, 'C1'), (502, 'C2')"));
+        exec(QStringLiteral(
+            "INSERT INTO baseslegais (ID_BL, ID_LICENCIADO, DESC_BL) VALUES (901, 1, 'Consentimento')"));
+        exec(QStringLiteral("INSERT INTO grupoapoio (ID_GRUPOAPOIO, ID_CONTROLADOR, NME_GRUPOAPOIO) VALUES "
+                            "(601, 501, 'Ana')"));
+        exec(QStringLiteral(
+            "INSERT INTO departamento (ID_DEP, ID_CONTROLADOR, NOME_DEP) VALUES (701, 501, 'RH')"));
         exec(QStringLiteral("INSERT INTO lotemapeamento (ID_LOTEMAP, ID_CONTROLADOR, ID_DEP, TITULO_LOTEMAP) "
                             "VALUES (801, 501, 701, 'Folha')"));
-        exec(QStringLiteral("INSERT INTO loteprocesso (ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, TITULO_PROCESSO) "
-                            "VALUES (1001, 801, 501, 'Pagamento')"));
-        exec(QStringLiteral("INSERT INTO blprocesso (ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, ID_BL, LEICOMP_BLPROCESSO) "
-                            "VALUES (1001, 801, 501, 901, REPEAT('n', 1000))"));
+        exec(QStringLiteral(
+            "INSERT INTO loteprocesso (ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, TITULO_PROCESSO) "
+            "VALUES (1001, 801, 501, 'Pagamento')"));
+        exec(QStringLiteral(
+            "INSERT INTO blprocesso (ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, ID_BL, LEICOMP_BLPROCESSO) "
+            "VALUES (1001, 801, 501, 901, REPEAT('n', 1000))"));
         exec(QStringLiteral("INSERT INTO planoacaoinventario (ID_PROCESSO, ID_GRUPOAPOIO, TITULO_PLANOINV) "
                             "VALUES (1001, 601, 'Revisar')"));
-        exec(QStringLiteral("INSERT INTO usucontrolador (ID_USUARIO, ID_CONTROLADOR) SELECT ID_USUARIO, 501 FROM usuario"));
-        exec(QStringLiteral("INSERT INTO fornecedor (ID_FORNECEDOR, ID_CONTROLADOR, NME_FORNECEDOR) VALUES (1101, 501, 'F')"));
-        exec(QStringLiteral("INSERT INTO contratofornecedor (ID_FORNECEDOR, TITULO_CONTRATOFOR) VALUES (1101, 'K')"));
-        exec(QStringLiteral("INSERT INTO solicitacaotitular (ID_CONTROLADOR, NOME_SOLICITACAO) VALUES (501, 'T')"));
+        exec(QStringLiteral(
+            "INSERT INTO usucontrolador (ID_USUARIO, ID_CONTROLADOR) SELECT ID_USUARIO, 501 FROM usuario"));
+        exec(QStringLiteral("INSERT INTO fornecedor (ID_FORNECEDOR, ID_CONTROLADOR, NME_FORNECEDOR) VALUES "
+                            "(1101, 501, 'F')"));
+        exec(QStringLiteral(
+            "INSERT INTO contratofornecedor (ID_FORNECEDOR, TITULO_CONTRATOFOR) VALUES (1101, 'K')"));
+        exec(QStringLiteral(
+            "INSERT INTO solicitacaotitular (ID_CONTROLADOR, NOME_SOLICITACAO) VALUES (501, 'T')"));
         exec(QStringLiteral("INSERT INTO departamento (ID_CONTROLADOR, NOME_DEP) VALUES (502, 'Outro')"));
 
         // a note of 1,000 characters survives the upgrade
@@ -290,7 +317,8 @@ private slots:
 
         // a member removed from the support group leaves the plan item, unassigned
         exec(QStringLiteral("DELETE FROM grupoapoio WHERE ID_GRUPOAPOIO = 601"));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM planoacaoinventario WHERE ID_GRUPOAPOIO IS NULL")), 1);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT COUNT(*) FROM planoacaoinventario WHERE ID_GRUPOAPOIO IS NULL")), 1);
 
         // a legal basis in use cannot be deleted
         QVERIFY(!m_org->execRaw(QStringLiteral("DELETE FROM baseslegais WHERE ID_BL = 901")));
@@ -299,12 +327,15 @@ private slots:
         exec(QStringLiteral("DELETE FROM controlador WHERE ID_CONTROLADOR = 501"));
         // every table that names a controller holds nothing of it any more
         QSqlQuery q(m_org->db());
-        QVERIFY(q.exec(QStringLiteral("SELECT TABLE_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-                                      "AND COLUMN_NAME = 'ID_CONTROLADOR'")));
+        QVERIFY(q.exec(QStringLiteral(
+            "SELECT TABLE_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+            "AND COLUMN_NAME = 'ID_CONTROLADOR'")));
         int tabelas = 0;
         while (q.next()) {
             const QString t = q.value(0).toString();
-            QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_CONTROLADOR = 501").arg(quoteIdentifier(t))), 0);
+            QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_CONTROLADOR = 501")
+                               .arg(quoteIdentifier(t))),
+                     0);
             ++tabelas;
         }
         QVERIFY(tabelas > 10);
@@ -319,9 +350,10 @@ private slots:
         // Structural: a table that names a controller, functional area, business
         // area or activity hangs, through cascading foreign keys, off a controller.
         QSqlQuery q(m_org->db());
-        QVERIFY(q.exec(QStringLiteral("SELECT LOWER(TABLE_NAME), LOWER(REFERENCED_TABLE_NAME) FROM "
-                                      "information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = DATABASE() "
-                                      "AND DELETE_RULE = 'CASCADE'")));
+        QVERIFY(q.exec(
+            QStringLiteral("SELECT LOWER(TABLE_NAME), LOWER(REFERENCED_TABLE_NAME) FROM "
+                           "information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = DATABASE() "
+                           "AND DELETE_RULE = 'CASCADE'")));
         QMultiHash<QString, QString> pais;
         while (q.next())
             pais.insert(q.value(0).toString(), q.value(1).toString());
@@ -334,9 +366,10 @@ private slots:
                     mudou = true;
                 }
         }
-        QVERIFY(q.exec(QStringLiteral("SELECT DISTINCT LOWER(TABLE_NAME) FROM information_schema.COLUMNS WHERE "
-                                      "TABLE_SCHEMA = DATABASE() AND COLUMN_NAME IN "
-                                      "('ID_CONTROLADOR','ID_PROCESSO','ID_LOTEMAP','ID_DEP')")));
+        QVERIFY(
+            q.exec(QStringLiteral("SELECT DISTINCT LOWER(TABLE_NAME) FROM information_schema.COLUMNS WHERE "
+                                  "TABLE_SCHEMA = DATABASE() AND COLUMN_NAME IN "
+                                  "('ID_CONTROLADOR','ID_PROCESSO','ID_LOTEMAP','ID_DEP')")));
         QStringList soltas;
         while (q.next())
             if (!donos.contains(q.value(0).toString()))

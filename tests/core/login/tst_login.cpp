@@ -37,7 +37,8 @@ class TestLogin : public ProgramaTeste
 
     void sql(const QString &s, const QVariantMap &p = {})
     {
-        QVERIFY2(p.isEmpty() ? m_server->execRaw(s) : m_server->exec(s, p), qPrintable(m_server->lastError()));
+        QVERIFY2(p.isEmpty() ? m_server->execRaw(s) : m_server->exec(s, p),
+                 qPrintable(m_server->lastError()));
     }
 
     // Adds a login to an organisation (both copies) with a level and rights.
@@ -45,27 +46,36 @@ class TestLogin : public ProgramaTeste
                  const QString &mods = QStringLiteral("1,1,1,1,1,1,1,1,1,1"), bool local = true)
     {
         const int cliente =
-            valor(QStringLiteral("SELECT ID_CLIENTE FROM %1.cliente WHERE NMEBANCO_CLIENTE = '%2'").arg(central(), org))
+            valor(QStringLiteral("SELECT ID_CLIENTE FROM %1.cliente WHERE NMEBANCO_CLIENTE = '%2'")
+                      .arg(central(), org))
                 .toInt();
-        const QVariantMap p{{QStringLiteral("L"), login}, {QStringLiteral("H"), Senha::hash(senha)},
-                            {QStringLiteral("N"), nivel}, {QStringLiteral("S"), status}, {QStringLiteral("C"), cliente}};
-        sql(QStringLiteral("INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, PSW_USUARIO, STATUS_USUARIO, "
+        const QVariantMap p{{QStringLiteral("L"), login},
+                            {QStringLiteral("H"), Senha::hash(senha)},
+                            {QStringLiteral("N"), nivel},
+                            {QStringLiteral("S"), status},
+                            {QStringLiteral("C"), cliente}};
+        sql(QStringLiteral("INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, PSW_USUARIO, "
+                           "STATUS_USUARIO, "
                            "NIVEL_USUARIO) VALUES (:C, 'Dora', :L, :H, :S, :N)")
                 .arg(central()),
             p);
         if (local)
-            sql(QStringLiteral("INSERT INTO %1.usuario (ID_LICENCIADO, NOME_USUARIO, LOGIN_USUARIO, PSW_USUARIO, "
-                               "STATUS_USUARIO, NIVEL_USUARIO, MOD1_USU, MOD2_USU, MOD3_USU, MOD4_USU, MOD5_USU, MOD6_USU, "
-                               "MOD7_USU, MOD8_USU, MOD9_USU, MOD10_USU) VALUES (1, 'Dora', :L, :H, :S, :N, %2)")
+            sql(QStringLiteral(
+                    "INSERT INTO %1.usuario (ID_LICENCIADO, NOME_USUARIO, LOGIN_USUARIO, PSW_USUARIO, "
+                    "STATUS_USUARIO, NIVEL_USUARIO, MOD1_USU, MOD2_USU, MOD3_USU, MOD4_USU, MOD5_USU, "
+                    "MOD6_USU, "
+                    "MOD7_USU, MOD8_USU, MOD9_USU, MOD10_USU) VALUES (1, 'Dora', :L, :H, :S, :N, %2)")
                     .arg(q(org), mods),
                 p);
     }
 
     void limpa()
     {
-        sql(QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'").arg(central()));
+        sql(QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'")
+                .arg(central()));
         for (const QString &o : std::as_const(m_orgs)) {
-            sql(QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'").arg(q(o)));
+            sql(QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO <> 'admin@privanto.local'")
+                    .arg(q(o)));
             sql(QStringLiteral("DELETE FROM %1.logacesso").arg(q(o)));
         }
     }
@@ -172,8 +182,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("senha");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("wrong password") << 0 << "errada" << "Senha Inválida";
-        QTest::newRow("inactive, wrong password first") << 1 << "errada" << "Senha Inválida";
+        QTest::newRow("wrong password") << 0 << "errada"
+                                        << "Senha Inválida";
+        QTest::newRow("inactive, wrong password first") << 1 << "errada"
+                                                        << "Senha Inválida";
         QTest::newRow("inactive") << 1 << "certa"
                                   << "Este usuário encontra-se inativo\rContacte o ADMINISTRADOR do Sistema";
     }
@@ -219,7 +231,8 @@ private slots:
             p->spbSelecionar->click();
         });
         digitaLogin(*m, Login);
-        QCOMPARE(listados, (QStringList{QStringLiteral("ALFA"), QStringLiteral("BETA"), QStringLiteral("GAMA")}));
+        QCOMPARE(listados,
+                 (QStringList{QStringLiteral("ALFA"), QStringLiteral("BETA"), QStringLiteral("GAMA")}));
         QCOMPARE(m->lblLicenciadoLogin->text(), QStringLiteral("BETA"));
         entra(*m, QStringLiteral("alfa")); // ALFA's password is not BETA's
         QCOMPARE(r.texts(), QStringList{QStringLiteral("Senha Inválida")});
@@ -228,21 +241,25 @@ private slots:
         QCOMPARE(cBANCO, m_orgs[1]);
         QCOMPARE(m->fdConn->databaseName(), m_orgs[1]);
         QCOMPARE(cNomeLicenciado, QStringLiteral("BETA"));
-        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(C.NME_CLIENTE) FROM %1.usuario U JOIN %1.cliente C ON "
-                                      "C.ID_CLIENTE = U.ID_CLIENTE WHERE U.STATUS_USUARIO = 2")
-                           .arg(central()))
-                     .toString(),
-                 QStringLiteral("BETA"));
-        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.logacesso WHERE TABELA_LOGACESSO = 'ENTRADA' AND "
-                                      "LOG_LOGACESSO = 'Acesso ao Painel de Controle'")
-                           .arg(q(m_orgs[1])))
-                     .toInt(),
-                 1);
+        QCOMPARE(
+            valor(QStringLiteral("SELECT GROUP_CONCAT(C.NME_CLIENTE) FROM %1.usuario U JOIN %1.cliente C ON "
+                                 "C.ID_CLIENTE = U.ID_CLIENTE WHERE U.STATUS_USUARIO = 2")
+                      .arg(central()))
+                .toString(),
+            QStringLiteral("BETA"));
+        QCOMPARE(
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1.logacesso WHERE TABELA_LOGACESSO = 'ENTRADA' AND "
+                                 "LOG_LOGACESSO = 'Acesso ao Painel de Controle'")
+                      .arg(q(m_orgs[1])))
+                .toInt(),
+            1);
         QCOMPARE(m->lblUSUARIO->text(), QStringLiteral("USUÁRIO: Dora"));
         // the exit puts the mark back
         fecha(*m, r);
-        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE STATUS_USUARIO = 2").arg(central())).toInt(),
-                 0);
+        QCOMPARE(
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE STATUS_USUARIO = 2").arg(central()))
+                .toInt(),
+            0);
     }
 
     void globalAdministratorGetsNoPicker()
@@ -345,8 +362,9 @@ private slots:
         qunsetenv("PRIVANTO_CENTRAL_PORT");
         Configuracao::recarregar();
         QCOMPARE(r.texts(DialogKind::Error),
-                 QStringList{QStringLiteral("Erro: Não foi possivel estabelecer conexão com o Servidor. \rVerifique a sua "
-                                            "Conexão com a Rede ou Internet")});
+                 QStringList{QStringLiteral(
+                     "Erro: Não foi possivel estabelecer conexão com o Servidor. \rVerifique a sua "
+                     "Conexão com a Rede ou Internet")});
         QVERIFY(m->encerrado());
     }
 };

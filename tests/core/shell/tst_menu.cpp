@@ -2,10 +2,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "Configuracao.h"
 #include "CriarFormularios.h"
@@ -61,8 +61,9 @@ private slots:
         TfrmMenuPRIVANTO menu;
         QVERIFY(!menu.conectado());
         QCOMPARE(r.texts(DialogKind::Error),
-                 QStringList{QStringLiteral("Erro: Não foi possivel estabelecer conexão com o SERVIDOR. \rVerifique a "
-                                            "sua Conexão com a Rede ou Internet")});
+                 QStringList{QStringLiteral(
+                     "Erro: Não foi possivel estabelecer conexão com o SERVIDOR. \rVerifique a "
+                     "sua Conexão com a Rede ou Internet")});
     }
 
     void captionAndUpdateOffer_data()
@@ -71,14 +72,19 @@ private slots:
         QTest::addColumn<QString>("publicada");
         QTest::addColumn<QString>("legenda");
         QTest::addColumn<bool>("oferta");
-        const QString pref =
-            QStringLiteral("PRIVANTO (R) - SISTEMA AUXILIAR PARA PROGRAMAS DE ADEQUAÇÃO E SUSTENÇÃO À LGPD - V");
-        QTest::newRow("equal") << "2.1.0.7" << "2.1.0.7" << pref + "2.1.0.7" << false;
-        QTest::newRow("newer published") << "2.1.0.7" << "2.2.0.0" << pref + "2.1.0.7" << true;
-        QTest::newRow("older published") << "2.1.0.7" << "2.0.9.9" << pref + "2.1.0.7" << true;
-        QTest::newRow("trailing blank") << "2.1.0.7" << "2.1.0.7 " << pref + "2.1.0.7" << true;
-        QTest::newRow("no version") << "" << "2.1.0.7"
-                                    << pref + "A versão do sistema não pode ser identificaca" << true;
+        const QString pref = QStringLiteral(
+            "PRIVANTO (R) - SISTEMA AUXILIAR PARA PROGRAMAS DE ADEQUAÇÃO E SUSTENÇÃO À LGPD - V");
+        QTest::newRow("equal") << "2.1.0.7"
+                               << "2.1.0.7" << pref + "2.1.0.7" << false;
+        QTest::newRow("newer published") << "2.1.0.7"
+                                         << "2.2.0.0" << pref + "2.1.0.7" << true;
+        QTest::newRow("older published") << "2.1.0.7"
+                                         << "2.0.9.9" << pref + "2.1.0.7" << true;
+        QTest::newRow("trailing blank") << "2.1.0.7"
+                                        << "2.1.0.7 " << pref + "2.1.0.7" << true;
+        QTest::newRow("no version") << ""
+                                    << "2.1.0.7" << pref + "A versão do sistema não pode ser identificaca"
+                                    << true;
     }
 
     void captionAndUpdateOffer()
@@ -95,7 +101,8 @@ private slots:
         menu.show();
         QCOMPARE(menu.windowTitle(), legenda);
         QCOMPARE(menu.pnlAtualizar->isVisible(), oferta);
-        QCOMPARE(menu.lblServer->text(), QStringLiteral("BD: ") + m_pedido.bancoOrganizacao + QStringLiteral(" "));
+        QCOMPARE(menu.lblServer->text(),
+                 QStringLiteral("BD: ") + m_pedido.bancoOrganizacao + QStringLiteral(" "));
         // the safe state of the login panel
         QVERIFY(menu.pnlAcesso->isVisible());
         QVERIFY(!menu.pnlLateral->isVisible());
@@ -189,7 +196,8 @@ private slots:
         QVERIFY(menu.isVisible());
         QCOMPARE(saidas(), antes);
         QVERIFY(menu.fdConn->isOpen());
-        QCOMPARE(r.texts(DialogKind::Question), QStringList{QStringLiteral("ATENÇÃO! \rDeseja sair do PRIVANTO?")});
+        QCOMPARE(r.texts(DialogKind::Question),
+                 QStringList{QStringLiteral("ATENÇÃO! \rDeseja sair do PRIVANTO?")});
         r.answerYes();
         QVERIFY(menu.close());
         QCOMPARE(saidas(), antes + 1);
@@ -200,7 +208,8 @@ private slots:
     void exitResetsOnlyTheMarkThisRunSet()
     {
         const QString central = quoteIdentifier(m_pedido.bancoCentral);
-        QVERIFY(m_server->execRaw(QStringLiteral("UPDATE %1.usuario SET STATUS_USUARIO = 2, IP_USUARIO = 'h'").arg(central)));
+        QVERIFY(m_server->execRaw(
+            QStringLiteral("UPDATE %1.usuario SET STATUS_USUARIO = 2, IP_USUARIO = 'h'").arg(central)));
         for (bool marcou : {false, true}) {
             ScriptedResponder r;
             TfrmMenuPRIVANTO menu;
@@ -211,7 +220,8 @@ private slots:
             r.answerYes();
             QVERIFY(menu.close());
             const int status =
-                m_server->scalar(QStringLiteral("SELECT STATUS_USUARIO FROM %1.usuario").arg(central)).toInt();
+                m_server->scalar(QStringLiteral("SELECT STATUS_USUARIO FROM %1.usuario").arg(central))
+                    .toInt();
             QCOMPARE(status, marcou ? 0 : 2);
         }
     }
@@ -282,7 +292,8 @@ private slots:
         QVERIFY(iniciados.first().endsWith(QStringLiteral("/PRIVANTO_UPDATE")));
         QVERIFY(menu.encerrado());
         QCOMPARE(r.records().at(0).request.lines,
-                 (QStringList{QStringLiteral("Você está solicitando a Atualização do"), QStringLiteral("SISTEMA PRIVANTO"),
+                 (QStringList{QStringLiteral("Você está solicitando a Atualização do"),
+                              QStringLiteral("SISTEMA PRIVANTO"),
                               QStringLiteral("DIGITE O CAPTCHA e CONFIRME A ATUALIZAÇÃO")}));
         TfrmMenuPRIVANTO::setIniciarAtualizador({});
         QCoreApplication::processEvents(); // the ended program's quit request
@@ -296,8 +307,9 @@ private slots:
         QVERIFY(menu.qryConfig->open());
         menu.spbBackup->click();
         QVERIFY(r.texts(DialogKind::Warning)
-                    .contains(QStringLiteral("O Caminho de Destinho para Armazenar o Backup não foi Configurado\rAcesse a "
-                                             "Função de Configuração no Rodapé do Painel de Controle ")));
+                    .contains(QStringLiteral(
+                        "O Caminho de Destinho para Armazenar o Backup não foi Configurado\rAcesse a "
+                        "Função de Configuração no Rodapé do Painel de Controle ")));
         r.answerYes();
         menu.close();
     }

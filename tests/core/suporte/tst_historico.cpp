@@ -64,25 +64,28 @@ class TestHistorico : public ProgramaTeste
         QVERIFY2(m_server->exec(s, p), qPrintable(m_server->lastError()));
     }
 
-    void pedido(int cliente, const char *data, const char *fechamento, const char *solicitante, const QString &assunto,
-                int status)
+    void pedido(int cliente, const char *data, const char *fechamento, const char *solicitante,
+                const QString &assunto, int status)
     {
-        sql(QStringLiteral("INSERT INTO %1.historicocontato (ID_CLIENTE, SOLICITANTE_HC, STATUS_HC, ASSUNTO_HC, "
-                           "DATA_HC, DATAENC_HC, HISTORICO_HC, DICAS_HC, LNKVIDEO_HC) "
-                           "VALUES (:C, :S, :ST, :A, :D, :F, '', '', '')")
+        sql(QStringLiteral(
+                "INSERT INTO %1.historicocontato (ID_CLIENTE, SOLICITANTE_HC, STATUS_HC, ASSUNTO_HC, "
+                "DATA_HC, DATAENC_HC, HISTORICO_HC, DICAS_HC, LNKVIDEO_HC) "
+                "VALUES (:C, :S, :ST, :A, :D, :F, '', '', '')")
                 .arg(central()),
             {{QStringLiteral("C"), cliente},
              {QStringLiteral("S"), QString::fromUtf8(solicitante)},
              {QStringLiteral("ST"), status},
              {QStringLiteral("A"), assunto},
              {QStringLiteral("D"), QDate::fromString(QString::fromLatin1(data), Qt::ISODate)},
-             {QStringLiteral("F"), fechamento ? QVariant(QDate::fromString(QString::fromLatin1(fechamento), Qt::ISODate))
-                                              : QVariant(QMetaType::fromType<QDate>())}});
+             {QStringLiteral("F"),
+              fechamento ? QVariant(QDate::fromString(QString::fromLatin1(fechamento), Qt::ISODate))
+                         : QVariant(QMetaType::fromType<QDate>())}});
     }
 
     int quantos()
     {
-        return m_server->scalar(QStringLiteral("SELECT COUNT(*) FROM %1.historicocontato").arg(central())).toInt();
+        return m_server->scalar(QStringLiteral("SELECT COUNT(*) FROM %1.historicocontato").arg(central()))
+            .toInt();
     }
 
     // The window, shown as the footer button shows it but without blocking.
@@ -114,10 +117,12 @@ private slots:
     void init()
     {
         Clock::setNow([] { return QDateTime(kHoje, QTime(10, 0)); });
-        sql(QStringLiteral("ALTER TABLE %1.historicocontato DROP CONSTRAINT IF EXISTS CK_HC_TESTE").arg(central()));
+        sql(QStringLiteral("ALTER TABLE %1.historicocontato DROP CONSTRAINT IF EXISTS CK_HC_TESTE")
+                .arg(central()));
         sql(QStringLiteral("DELETE FROM %1.historicocontato").arg(central()));
         pedido(m_idCliente, "2024-01-10", "2024-01-20", "Carla", QStringLiteral("ERRO NO RELATÓRIO"), 2);
-        pedido(m_idCliente, "2024-03-05", nullptr, "Ana", QStringLiteral("DÚVIDA 100% SOBRE O INVENTÁRIO"), 1);
+        pedido(m_idCliente, "2024-03-05", nullptr, "Ana", QStringLiteral("DÚVIDA 100% SOBRE O INVENTÁRIO"),
+               1);
         pedido(m_idCliente, "2024-02-01", "2024-02-02", "Bruno", QStringLiteral("MANUAL D'ÁGUA"), 2);
         pedido(m_idCliente, "2024-06-15", nullptr, "Eva", QStringLiteral("PEDIDO DE HOJE CEDO"), 0);
         pedido(m_idOutroCliente, "2024-05-01", nullptr, "Zeca", QStringLiteral("DE OUTRA ORGANIZAÇÃO"), 0);
@@ -147,7 +152,8 @@ private slots:
                 titulos << grade->model()->headerData(c, Qt::Horizontal).toString();
             lista = assuntos(&frm);
             cabecalho << frm.windowTitle() << w<QLabel>(&frm, "pnlTitulo")->text()
-                      << w<QLabel>(&frm, "lblNME_CLIENTE")->text() << w<QLabel>(&frm, "lblCNPJCPF_CLIENTE")->text();
+                      << w<QLabel>(&frm, "lblNME_CLIENTE")->text()
+                      << w<QLabel>(&frm, "lblCNPJCPF_CLIENTE")->text();
             enviar = w<QPushButton>(&frm, "btnEnviar")->isEnabled();
             clica(&frm, "btnVoltar");
         });
@@ -155,11 +161,12 @@ private slots:
         Formularios::remover(QStringLiteral("frmHistoricoAtendimento"));
         QVERIFY(modal);
         QVERIFY(!frm.isVisible());
-        QCOMPARE(cabecalho, (QStringList{QStringLiteral("HISTÓRICO DE ATENDIMENTO SUPORTE PRIVANTO"),
-                                         QStringLiteral("HISTÓRICO DE ATENDIMENTO SUPORTE PRIVANTO"), kNomeOrg,
-                                         kCnpj}));
-        QCOMPARE(titulos, (QStringList{QStringLiteral("DATA"), QStringLiteral("FECHAMENTO"), QStringLiteral("ID"),
-                                       QStringLiteral("SOLICITANTE"), QStringLiteral("ASSUNTO")}));
+        QCOMPARE(cabecalho,
+                 (QStringList{QStringLiteral("HISTÓRICO DE ATENDIMENTO SUPORTE PRIVANTO"),
+                              QStringLiteral("HISTÓRICO DE ATENDIMENTO SUPORTE PRIVANTO"), kNomeOrg, kCnpj}));
+        QCOMPARE(titulos,
+                 (QStringList{QStringLiteral("DATA"), QStringLiteral("FECHAMENTO"), QStringLiteral("ID"),
+                              QStringLiteral("SOLICITANTE"), QStringLiteral("ASSUNTO")}));
         QCOMPARE(lista, (QStringList{QStringLiteral("PEDIDO DE HOJE CEDO"),
                                      QStringLiteral("DÚVIDA 100% SOBRE O INVENTÁRIO"),
                                      QStringLiteral("MANUAL D'ÁGUA"), QStringLiteral("ERRO NO RELATÓRIO")}));
@@ -201,7 +208,8 @@ private slots:
         QVERIFY(!w<QPushButton>(f.get(), "btnEnviar")->isEnabled());
 
         Dataset ds(m_server.get());
-        ds.setSql(QStringLiteral("SELECT * FROM %1.historicocontato WHERE ASSUNTO_HC = 'ACESSO NEGADO'").arg(central()));
+        ds.setSql(QStringLiteral("SELECT * FROM %1.historicocontato WHERE ASSUNTO_HC = 'ACESSO NEGADO'")
+                      .arg(central()));
         QVERIFY(ds.open());
         QCOMPARE(ds.recordCount(), 1);
         QCOMPARE(ds.value(QStringLiteral("ID_CLIENTE")).toInt(), m_idCliente);
@@ -243,10 +251,12 @@ private slots:
     {
         QTest::addColumn<int>("coluna");
         QTest::addColumn<QStringList>("esperado");
-        const QString hoje = QStringLiteral("PEDIDO DE HOJE CEDO"), duvida = QStringLiteral("DÚVIDA 100% SOBRE O INVENTÁRIO"),
+        const QString hoje = QStringLiteral("PEDIDO DE HOJE CEDO"),
+                      duvida = QStringLiteral("DÚVIDA 100% SOBRE O INVENTÁRIO"),
                       manual = QStringLiteral("MANUAL D'ÁGUA"), erro = QStringLiteral("ERRO NO RELATÓRIO");
         QTest::newRow("DATA") << 0 << QStringList{erro, manual, duvida, hoje};
-        QTest::newRow("FECHAMENTO") << 1 << QStringList{hoje, duvida, erro, manual}; // open ones (no date) first
+        QTest::newRow("FECHAMENTO") << 1
+                                    << QStringList{hoje, duvida, erro, manual}; // open ones (no date) first
         QTest::newRow("ID does nothing") << 2 << QStringList{hoje, duvida, manual, erro};
         QTest::newRow("SOLICITANTE") << 3 << QStringList{duvida, manual, erro, hoje};
         QTest::newRow("ASSUNTO") << 4 << QStringList{duvida, erro, manual, hoje};
@@ -258,8 +268,9 @@ private slots:
         QFETCH(QStringList, esperado);
         auto f = janela();
         QHeaderView *h = w<QTableView>(f.get(), "dbgDados")->horizontalHeader();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                          QPoint(h->sectionViewportPosition(coluna) + h->sectionSize(coluna) / 2, h->height() / 2));
+        QTest::mouseClick(
+            h->viewport(), Qt::LeftButton, {},
+            QPoint(h->sectionViewportPosition(coluna) + h->sectionSize(coluna) / 2, h->height() / 2));
         QCOMPARE(assuntos(f.get()), esperado);
     }
 
@@ -290,7 +301,8 @@ private slots:
 
     void refusedRequestShowsTheErrorAndStaysUnsentUntilVoltar()
     {
-        sql(QStringLiteral("ALTER TABLE %1.historicocontato ADD CONSTRAINT CK_HC_TESTE CHECK (ASSUNTO_HC <> 'RECUSADO')")
+        sql(QStringLiteral(
+                "ALTER TABLE %1.historicocontato ADD CONSTRAINT CK_HC_TESTE CHECK (ASSUNTO_HC <> 'RECUSADO')")
                 .arg(central()));
         auto f = janela();
         clica(f.get(), "btnNova");

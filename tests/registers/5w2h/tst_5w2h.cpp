@@ -98,9 +98,10 @@ private slots:
 
     void pillarOpensItsSubgroupsAndComesBack()
     {
-        sql({QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
-                            "VALUES (1, 4, 'NUVEM', 1), (1, 4, 'ARQUIVO', 2), (1, 5, 'OUTRO', 1), "
-                            "(2, 4, 'DE OUTRO LICENCIADO', 1)")});
+        sql({QStringLiteral(
+            "INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
+            "VALUES (1, 4, 'NUVEM', 1), (1, 4, 'ARQUIVO', 2), (1, 5, 'OUTRO', 1), "
+            "(2, 4, 'DE OUTRO LICENCIADO', 1)")});
         QCOMPARE(w<QPushButton>(m_grupo, "spbGrupo4")->text(),
                  QStringLiteral("Locais de Armazenamento (físicos ou digitais)"));
         clica(m_grupo, "spbGrupo4");
@@ -114,7 +115,8 @@ private slots:
         QCOMPARE(w<QLabel>(m_sub, "lblSubGrupo")->text(), QStringLiteral("ARQUIVO"));
         QVERIFY(w<QPushButton>(m_sub, "spbNovo")->isEnabled());
         QVERIFY(!w<QPushButton>(m_sub, "spbSalvar")->isEnabled());
-        QCOMPARE(linhas(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO")),
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO")),
                  (QStringList{QStringLiteral("GRUPO 5W2H|Acessou Grupo 5W2H"),
                               QStringLiteral("SUB GRUPO 5W2H|Acessou Sub Grupo 5W2H")}));
 
@@ -136,8 +138,9 @@ private slots:
         clica(m_sub, "spbSalvar");
         QVERIFY(w<QPushButton>(m_sub, "spbNovo")->isEnabled());
         // the second takes the order of the alphabetically last plus one, repeats included
-        sql({QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
-                            "VALUES (1, 2, 'ALUNOS', 1)")});
+        sql({QStringLiteral(
+            "INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
+            "VALUES (1, 2, 'ALUNOS', 1)")});
         clica(m_grupo, "spbGrupo2");
         clica(m_sub, "spbNovo");
         digita(w<QLineEdit>(m_sub, "edtDESC_SUBGRUPO5W2H"), QStringLiteral("BOLSISTAS"));
@@ -150,8 +153,9 @@ private slots:
 
     void subgroupOfAnActivityIsNotDeleted()
     {
-        sql({QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
-                            "VALUES (1, 3, 'RH', 1), (1, 3, 'VENDAS', 2)")});
+        sql({QStringLiteral(
+            "INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
+            "VALUES (1, 3, 'RH', 1), (1, 3, 'VENDAS', 2)")});
         sql({QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, TITULO_PROCESSO, ID_SUBGRUPO5W2H) "
                             "VALUES (1, 'FOLHA', %1)")
                  .arg(idSubgrupo(QStringLiteral("RH")))});
@@ -164,14 +168,17 @@ private slots:
                  QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA exlusão "
                                 "causará a perda total das lançamentos vinculadss"));
         QCOMPARE(r.texts(DialogKind::Error).size(), 1);
-        QVERIFY(r.texts(DialogKind::Error).first().startsWith(QStringLiteral("Erro ao Excluir Sub Grupo 5W2H: ")));
+        QVERIFY(r.texts(DialogKind::Error)
+                    .first()
+                    .startsWith(QStringLiteral("Erro ao Excluir Sub Grupo 5W2H: ")));
         QCOMPARE(m_grupo->qryGR5W2H->recordCount(), 2);
         // a free one goes
         QVERIFY(m_grupo->qryGR5W2H->locate(QStringLiteral("DESC_SUBGRUPO5W2H"), QStringLiteral("VENDAS")));
         r.answerYes();
         clica(m_sub, "spbExcluir");
         QCOMPARE(r.texts(DialogKind::Error).size(), 1);
-        QCOMPARE(linhas(QStringLiteral("SELECT DESC_SUBGRUPO5W2H FROM subgrupo5w2h")), QStringList{QStringLiteral("RH")});
+        QCOMPARE(linhas(QStringLiteral("SELECT DESC_SUBGRUPO5W2H FROM subgrupo5w2h")),
+                 QStringList{QStringLiteral("RH")});
         QVERIFY(w<QPushButton>(m_sub, "spbNovo")->isEnabled());
     }
 
@@ -238,19 +245,22 @@ private slots:
         QTest::newRow("yes") << true << QStringList{QStringLiteral("A|1"), QStringLiteral("C|2")};
         // No still renumbers the list
         QTest::newRow("no") << false
-                            << QStringList{QStringLiteral("A|1"), QStringLiteral("B|2"), QStringLiteral("C|3")};
+                            << QStringList{QStringLiteral("A|1"), QStringLiteral("B|2"),
+                                           QStringLiteral("C|3")};
     }
 
     void deletingAnItemRenumbers()
     {
         QFETCH(bool, sim);
         QFETCH(QStringList, depois);
-        sql({QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
-                            "VALUES (1, 1, 'CADASTRAIS', 1), (1, 1, 'SAUDE', 2)")});
+        sql({QStringLiteral(
+            "INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
+            "VALUES (1, 1, 'CADASTRAIS', 1), (1, 1, 'SAUDE', 2)")});
         const int cad = idSubgrupo(QStringLiteral("CADASTRAIS"));
         const int sau = idSubgrupo(QStringLiteral("SAUDE"));
-        sql({QStringLiteral("INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, DESC_ITEM5W2H, ORDEM) "
-                            "VALUES (1, 1, %1, 'C', 9), (1, 1, %1, 'A', 2), (1, 1, %1, 'B', 5), (1, 1, %2, 'X', 7)")
+        sql({QStringLiteral(
+                 "INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, DESC_ITEM5W2H, ORDEM) "
+                 "VALUES (1, 1, %1, 'C', 9), (1, 1, %1, 'A', 2), (1, 1, %1, 'B', 5), (1, 1, %2, 'X', 7)")
                  .arg(cad)
                  .arg(sau)});
         abreSubgrupo(1, QStringLiteral("CADASTRAIS"));
@@ -285,15 +295,18 @@ private slots:
 
     void itemUsedByAMappingIsKept()
     {
-        sql({QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
-                            "VALUES (1, 1, 'CADASTRAIS', 1)")});
+        sql({QStringLiteral(
+            "INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
+            "VALUES (1, 1, 'CADASTRAIS', 1)")});
         const int cad = idSubgrupo(QStringLiteral("CADASTRAIS"));
-        sql({QStringLiteral("INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, DESC_ITEM5W2H, ORDEM) "
-                            "VALUES (1, 1, %1, 'CPF', 1)")
+        sql({QStringLiteral(
+                 "INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, DESC_ITEM5W2H, ORDEM) "
+                 "VALUES (1, 1, %1, 'CPF', 1)")
                  .arg(cad),
              QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, TITULO_PROCESSO) VALUES (1, 'FOLHA')"),
-             QStringLiteral("INSERT INTO mapeamentodados (ID_LICENCIADO, ID_PROCESSO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, "
-                            "ID_ITEM5W2H) SELECT 1, P.ID_PROCESSO, 1, %1, I.ID_ITEM5W2H FROM loteprocesso P, item5w2h I")
+             QStringLiteral(
+                 "INSERT INTO mapeamentodados (ID_LICENCIADO, ID_PROCESSO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, "
+                 "ID_ITEM5W2H) SELECT 1, P.ID_PROCESSO, 1, %1, I.ID_ITEM5W2H FROM loteprocesso P, item5w2h I")
                  .arg(cad)});
         abreSubgrupo(1, QStringLiteral("CADASTRAIS"));
         clica(m_sub, "spbItens");
@@ -302,20 +315,25 @@ private slots:
         clica(m_item, "spbExcluir");
         QCOMPARE(r.texts(DialogKind::Error).size(), 1);
         QVERIFY(r.texts(DialogKind::Error).first().startsWith(QStringLiteral("Erro ao Excluir Item 5W2H: ")));
-        QCOMPARE(linhas(QStringLiteral("SELECT DESC_ITEM5W2H FROM item5w2h")), QStringList{QStringLiteral("CPF")});
-        QCOMPARE(linhas(QStringLiteral("SELECT COUNT(*) FROM mapeamentodados")), QStringList{QStringLiteral("1")});
+        QCOMPARE(linhas(QStringLiteral("SELECT DESC_ITEM5W2H FROM item5w2h")),
+                 QStringList{QStringLiteral("CPF")});
+        QCOMPARE(linhas(QStringLiteral("SELECT COUNT(*) FROM mapeamentodados")),
+                 QStringList{QStringLiteral("1")});
         QCOMPARE(m_grupo->qryIT5W2H->recordCount(), 1);
         QVERIFY(w<QPushButton>(m_item, "spbNovo")->isEnabled());
     }
 
     void newItemIsSavedInCapitalsWithItsLegalBasis()
     {
-        sql({QStringLiteral("INSERT INTO baseslegais (ID_LICENCIADO, DESC_BL) VALUES (1, 'ART 7 I'), (1, 'ART 7 II')"),
-             QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
-                            "VALUES (1, 3, 'RH', 1)")});
+        sql({QStringLiteral(
+                 "INSERT INTO baseslegais (ID_LICENCIADO, DESC_BL) VALUES (1, 'ART 7 I'), (1, 'ART 7 II')"),
+             QStringLiteral(
+                 "INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, ORDEM) "
+                 "VALUES (1, 3, 'RH', 1)")});
         const int rh = idSubgrupo(QStringLiteral("RH"));
-        sql({QStringLiteral("INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, DESC_ITEM5W2H, ORDEM) "
-                            "VALUES (1, 3, %1, 'FOLHA', 4)")
+        sql({QStringLiteral(
+                 "INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, DESC_ITEM5W2H, ORDEM) "
+                 "VALUES (1, 3, %1, 'FOLHA', 4)")
                  .arg(rh)});
         abreSubgrupo(3, QStringLiteral("RH"));
         clica(m_sub, "spbItens");
@@ -323,7 +341,8 @@ private slots:
         QCOMPARE(bl->count(), 3); // none, then the two bases
 
         clica(m_item, "spbNovo");
-        QCOMPARE(w<QTabWidget>(m_item, "pgcItem")->currentWidget()->objectName(), QStringLiteral("tsDetalhe"));
+        QCOMPARE(w<QTabWidget>(m_item, "pgcItem")->currentWidget()->objectName(),
+                 QStringLiteral("tsDetalhe"));
         digita(w<QLineEdit>(m_item, "edtDESC_ITEM5W2H"), QStringLiteral("admissao"));
         QCOMPARE(w<QLineEdit>(m_item, "edtDESC_ITEM5W2H")->text(), QStringLiteral("ADMISSAO"));
         // the detail stops at 600 characters
@@ -346,13 +365,15 @@ private slots:
         bl->setCurrentIndex(0);
         emit bl->activated(0);
         clica(m_item, "spbSalvar");
-        QCOMPARE(linhas(QStringLiteral("SELECT I.DESC_ITEM5W2H, I.ORDEM, I.ID_GRUPO5W2H, I.ID_SUBGRUPO5W2H = %1, "
-                                       "CHAR_LENGTH(CONVERT(I.DET_ITEM5W2H USING utf8mb4)), B.DESC_BL, "
-                                       "I.ID_BL IS NULL, I.LEICOMP_ITEM5W2H FROM item5w2h I "
-                                       "LEFT JOIN baseslegais B ON B.ID_BL = I.ID_BL ORDER BY I.ORDEM")
-                            .arg(rh)),
-                 (QStringList{QStringLiteral("FOLHA|4|3|1|||1|"), QStringLiteral("ADMISSAO|5|3|1|600|ART 7 II|0|CLT"),
-                              QStringLiteral("FERIAS|6|3|1|||1|")}));
+        QCOMPARE(
+            linhas(QStringLiteral("SELECT I.DESC_ITEM5W2H, I.ORDEM, I.ID_GRUPO5W2H, I.ID_SUBGRUPO5W2H = %1, "
+                                  "CHAR_LENGTH(CONVERT(I.DET_ITEM5W2H USING utf8mb4)), B.DESC_BL, "
+                                  "I.ID_BL IS NULL, I.LEICOMP_ITEM5W2H FROM item5w2h I "
+                                  "LEFT JOIN baseslegais B ON B.ID_BL = I.ID_BL ORDER BY I.ORDEM")
+                       .arg(rh)),
+            (QStringList{QStringLiteral("FOLHA|4|3|1|||1|"),
+                         QStringLiteral("ADMISSAO|5|3|1|600|ART 7 II|0|CLT"),
+                         QStringLiteral("FERIAS|6|3|1|||1|")}));
 
         // cancelling a new item stores nothing
         clica(m_item, "spbNovo");
@@ -373,12 +394,14 @@ private slots:
     {
         QFETCH(int, pilar);
         sql({QStringLiteral("INSERT INTO baseslegais (ID_LICENCIADO, DESC_BL) VALUES (1, 'ART 7 V')"),
-             QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, "
-                            "DET_SUBGRUPO5W2H, ORDEM) VALUES (1, %1, 'ZONA', 'fim', 1), (1, %1, 'AREA', 'inicio', 2)")
+             QStringLiteral(
+                 "INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, "
+                 "DET_SUBGRUPO5W2H, ORDEM) VALUES (1, %1, 'ZONA', 'fim', 1), (1, %1, 'AREA', 'inicio', 2)")
                  .arg(pilar)});
-        sql({QStringLiteral("INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, DESC_ITEM5W2H, "
-                            "DET_ITEM5W2H, ORDEM, ID_BL, LEICOMP_ITEM5W2H) SELECT 1, %1, %2, 'CONTRATO', 'detalhe', 1, "
-                            "ID_BL, 'CLT art 2' FROM baseslegais")
+        sql({QStringLiteral(
+                 "INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, DESC_ITEM5W2H, "
+                 "DET_ITEM5W2H, ORDEM, ID_BL, LEICOMP_ITEM5W2H) SELECT 1, %1, %2, 'CONTRATO', 'detalhe', 1, "
+                 "ID_BL, 'CLT art 2' FROM baseslegais")
                  .arg(pilar)
                  .arg(idSubgrupo(QStringLiteral("AREA")))});
         cNomeLicenciado = QStringLiteral("ORGANIZACAO TESTE");
@@ -386,9 +409,14 @@ private slots:
         auto doc = m_rel->Preparar(pilar5W2H(pilar)->titulo, pilar, &erro);
         QVERIFY2(doc, qPrintable(erro));
         const QStringList t = doc->texts();
-        const QStringList esperado{QStringLiteral("LEI GERAL DE PROTEÇÃO DE DADOS"), pilar5W2H(pilar)->titulo,
-                                   QStringLiteral("AREA"), QStringLiteral("inicio"), QStringLiteral("CONTRATO"),
-                                   QStringLiteral("detalhe"), QStringLiteral("ZONA"), QStringLiteral("fim"),
+        const QStringList esperado{QStringLiteral("LEI GERAL DE PROTEÇÃO DE DADOS"),
+                                   pilar5W2H(pilar)->titulo,
+                                   QStringLiteral("AREA"),
+                                   QStringLiteral("inicio"),
+                                   QStringLiteral("CONTRATO"),
+                                   QStringLiteral("detalhe"),
+                                   QStringLiteral("ZONA"),
+                                   QStringLiteral("fim"),
                                    QStringLiteral("LICENCIADO: ORGANIZACAO TESTE")};
         int ultimo = -1;
         for (const QString &e : esperado) {

@@ -96,11 +96,13 @@ private slots:
         for (int i = 1; i <= 5; ++i)
             for (int p = 1; p <= 5; ++p)
                 QTest::addRow("impacto %d prob %d", i, p)
-                    << QVariant(p) << QVariant(i) << double(p * (1 << (i - 1))) << QString::fromUtf8(tabela[i - 1][p - 1]);
+                    << QVariant(p) << QVariant(i) << double(p * (1 << (i - 1)))
+                    << QString::fromUtf8(tabela[i - 1][p - 1]);
         QTest::newRow("sem impacto") << QVariant(5) << QVariant() << 0.0 << QStringLiteral("MUITO BAIXO");
         QTest::newRow("impacto 0") << QVariant(5) << QVariant(0) << 0.0 << QStringLiteral("MUITO BAIXO");
         QTest::newRow("impacto 6") << QVariant(5) << QVariant(6) << 0.0 << QStringLiteral("MUITO BAIXO");
-        QTest::newRow("sem probabilidade") << QVariant() << QVariant(5) << 0.0 << QStringLiteral("MUITO BAIXO");
+        QTest::newRow("sem probabilidade")
+            << QVariant() << QVariant(5) << 0.0 << QStringLiteral("MUITO BAIXO");
     }
 
     void riskRule()
@@ -122,8 +124,8 @@ private slots:
         QVERIFY(frm->isModal());
         QCOMPARE(frm->paginaAtual(), int(TfrmTabelasAuxiliares::pgBL));
         QCOMPARE(logs(), QStringList{QStringLiteral("TABELAS AUXILIARES|Acesso às Tabelas Auxiliares")});
-        for (Dataset *ds : {frm->qryBL, frm->qryPT, frm->qryDT, frm->qryRP, frm->qryPROBIM, frm->qryMS, frm->qryGT,
-                            frm->qryMAT, frm->qryACE})
+        for (Dataset *ds : {frm->qryBL, frm->qryPT, frm->qryDT, frm->qryRP, frm->qryPROBIM, frm->qryMS,
+                            frm->qryGT, frm->qryMAT, frm->qryACE})
             QVERIFY(ds->isActive());
         QCOMPARE(frm->qryMAT->recordCount(), 7);
         QVERIFY(!w<QFrame>(frm, "pnlMedidas")->isVisibleTo(frm));
@@ -156,8 +158,9 @@ private slots:
     void escLeavesWithItsEntryAndDetailIsReadable()
     {
         ScriptedResponder r;
-        execOrg(QStringLiteral("INSERT INTO baseslegais (ID_LICENCIADO, DESC_BL, DET_BL) VALUES (1, 'CONSENTIMENTO', "
-                               "'Mediante o fornecimento de consentimento pelo titular')"));
+        execOrg(QStringLiteral(
+            "INSERT INTO baseslegais (ID_LICENCIADO, DESC_BL, DET_BL) VALUES (1, 'CONSENTIMENTO', "
+            "'Mediante o fornecimento de consentimento pelo titular')"));
         TfrmTabelasAuxiliares *frm = abre();
         auto *pgc = w<QTabWidget>(frm, "pgcBL");
         QVERIFY(pgc->tabBar()->isVisibleTo(frm));
@@ -184,12 +187,18 @@ private slots:
         QTest::addColumn<int>("pag");
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("campo");
-        QTest::newRow("bases") << int(TfrmTabelasAuxiliares::pgBL) << "baseslegais" << "DESC_BL";
-        QTest::newRow("princípios") << int(TfrmTabelasAuxiliares::pgPT) << "principiostratamento" << "DESC_PT";
-        QTest::newRow("direitos") << int(TfrmTabelasAuxiliares::pgDT) << "direitostitular" << "DESC_DT";
-        QTest::newRow("medidas") << int(TfrmTabelasAuxiliares::pgMS) << "medidaseguranca" << "DESC_MS";
-        QTest::newRow("garantias") << int(TfrmTabelasAuxiliares::pgGT) << "garantiatransferencia" << "DESC_GT";
-        QTest::newRow("acesso") << int(TfrmTabelasAuxiliares::pgACE) << "acesso" << "DESC_ACESSO";
+        QTest::newRow("bases") << int(TfrmTabelasAuxiliares::pgBL) << "baseslegais"
+                               << "DESC_BL";
+        QTest::newRow("princípios") << int(TfrmTabelasAuxiliares::pgPT) << "principiostratamento"
+                                    << "DESC_PT";
+        QTest::newRow("direitos") << int(TfrmTabelasAuxiliares::pgDT) << "direitostitular"
+                                  << "DESC_DT";
+        QTest::newRow("medidas") << int(TfrmTabelasAuxiliares::pgMS) << "medidaseguranca"
+                                 << "DESC_MS";
+        QTest::newRow("garantias") << int(TfrmTabelasAuxiliares::pgGT) << "garantiatransferencia"
+                                   << "DESC_GT";
+        QTest::newRow("acesso") << int(TfrmTabelasAuxiliares::pgACE) << "acesso"
+                                << "DESC_ACESSO";
     }
 
     void newRowIsSavedOnItsPage()
@@ -202,7 +211,8 @@ private slots:
         pagina(pag);
         Dataset *ds = frm->dataset(pag);
         const QString tag = campo.mid(5);
-        auto *pgc = frm->findChild<QTabWidget *>(QStringLiteral("pgc") + (tag == QLatin1String("ACESSO") ? QStringLiteral("ACE") : tag));
+        auto *pgc = frm->findChild<QTabWidget *>(
+            QStringLiteral("pgc") + (tag == QLatin1String("ACESSO") ? QStringLiteral("ACE") : tag));
         QVERIFY(pgc);
 
         // a cancelled new row leaves nothing and returns to the page's list
@@ -245,8 +255,9 @@ private slots:
 
     void riskLevelIsStoredAndShownFromCurrentValues()
     {
-        execOrg(QStringLiteral("INSERT INTO riscoprivacidade (ID_LICENCIADO, DESC_RP, PROB_RP, IMPAC_RP, RISCO_RP) "
-                               "VALUES (1, 'Antigo', 3, 4, 'BAIXO')"));
+        execOrg(QStringLiteral(
+            "INSERT INTO riscoprivacidade (ID_LICENCIADO, DESC_RP, PROB_RP, IMPAC_RP, RISCO_RP) "
+            "VALUES (1, 'Antigo', 3, 4, 'BAIXO')"));
         ScriptedResponder r;
         TfrmTabelasAuxiliares *frm = abre();
         pagina(TfrmTabelasAuxiliares::pgRP);
@@ -267,8 +278,10 @@ private slots:
         clica(frm, "spbSalvar");
         QCOMPARE(r.texts(DialogKind::Error), QStringList());
         QSqlQuery q(m_org->db());
-        QVERIFY(q.exec(QStringLiteral("SELECT PROB_RP, IMPAC_RP, RISCO_RP, LENGTH(DET_RP) FROM riscoprivacidade "
-                                      "WHERE DESC_RP = 'Vazamento'")) && q.next());
+        QVERIFY(
+            q.exec(QStringLiteral("SELECT PROB_RP, IMPAC_RP, RISCO_RP, LENGTH(DET_RP) FROM riscoprivacidade "
+                                  "WHERE DESC_RP = 'Vazamento'")) &&
+            q.next());
         QCOMPARE(q.value(0).toInt(), 5);
         QCOMPARE(q.value(1).toInt(), 3);
         QCOMPARE(q.value(2).toString(), QStringLiteral("ALTO"));
@@ -311,7 +324,8 @@ private slots:
         r.answerYes();
         clica(frm, "spbExcluir");
         QCOMPARE(r.texts(DialogKind::Error).size(), 1);
-        QVERIFY(r.texts(DialogKind::Error).first().startsWith(QStringLiteral("Erro ao Excluir Base Legal: ")));
+        QVERIFY(
+            r.texts(DialogKind::Error).first().startsWith(QStringLiteral("Erro ao Excluir Base Legal: ")));
         QVERIFY(r.texts(DialogKind::Error).first().size() > 30);
         QCOMPARE(frm->qryBL->recordCount(), 2);
         QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM baseslegais")).toInt(), 2);
@@ -327,7 +341,8 @@ private slots:
 
     void refusedSaveKeepsTheInput()
     {
-        execOrg(QStringLiteral("ALTER TABLE acesso ADD CONSTRAINT CK_TESTE CHECK (DESC_ACESSO <> 'Proibido')"));
+        execOrg(
+            QStringLiteral("ALTER TABLE acesso ADD CONSTRAINT CK_TESTE CHECK (DESC_ACESSO <> 'Proibido')"));
         ScriptedResponder r;
         TfrmTabelasAuxiliares *frm = abre();
         pagina(TfrmTabelasAuxiliares::pgACE);
@@ -336,13 +351,16 @@ private slots:
         clica(frm, "spbSalvar");
         execOrg(QStringLiteral("ALTER TABLE acesso DROP CONSTRAINT CK_TESTE"));
         QCOMPARE(r.texts(DialogKind::Error).size(), 1);
-        QVERIFY(r.texts(DialogKind::Error).first().startsWith(QStringLiteral("Erro ao Salvar Quem tem Acesso: ")));
+        QVERIFY(r.texts(DialogKind::Error)
+                    .first()
+                    .startsWith(QStringLiteral("Erro ao Salvar Quem tem Acesso: ")));
         QVERIFY(frm->qryACE->isEditing());
         QCOMPARE(w<QLineEdit>(frm, "edtDESC_ACESSO")->text(), QStringLiteral("Proibido"));
         QVERIFY(w<QPushButton>(frm, "spbSalvar")->isEnabled());
         clica(frm, "spbSalvar");
         QCOMPARE(r.texts(DialogKind::Error).size(), 1);
-        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM acesso WHERE DESC_ACESSO = 'Proibido'")).toInt(), 1);
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM acesso WHERE DESC_ACESSO = 'Proibido'")).toInt(),
+                 1);
     }
 
     // Another user deleted the row being edited: the save is refused and shown,
@@ -387,12 +405,14 @@ private slots:
         QCOMPARE(r.texts(DialogKind::Error), QStringList());
         QSqlQuery q(m_org->db());
         QVERIFY(q.exec(QStringLiteral("SELECT DESC_MATURIDADE, LENGTH(DET_MATURIDADE), PADRAO_MATURIDADE, "
-                                      "PESO_MATURIDADE FROM maturidade WHERE ID_MATURIDADE = 2")) && q.next());
+                                      "PESO_MATURIDADE FROM maturidade WHERE ID_MATURIDADE = 2")) &&
+                q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("INICIAL"));
         QCOMPARE(q.value(1).toInt(), 240);
         QCOMPARE(q.value(2).toString(), QStringLiteral("INFORMAL"));
         QCOMPARE(q.value(3).toDouble(), 1.0);
-        execOrg(QStringLiteral("UPDATE maturidade SET DESC_MATURIDADE = PADRAO_MATURIDADE")); // for other tests
+        execOrg(
+            QStringLiteral("UPDATE maturidade SET DESC_MATURIDADE = PADRAO_MATURIDADE")); // for other tests
     }
 
     void listingsPrintThePageRows()
@@ -401,11 +421,15 @@ private slots:
                                "VALUES (1, 'Confirmação', 'Detalhe do direito', 15)"));
         execOrg(QStringLiteral("INSERT INTO medidaseguranca (ID_LICENCIADO, DESC_MS, DET_MS, PADRAO_MS) "
                                "VALUES (1, 'Criptografia', 'Cifrar', 1), (1, 'Backup', 'Copiar', 0)"));
-        const int cifra = org(QStringLiteral("SELECT ID_MS FROM medidaseguranca WHERE DESC_MS = 'Criptografia'")).toInt();
+        const int cifra =
+            org(QStringLiteral("SELECT ID_MS FROM medidaseguranca WHERE DESC_MS = 'Criptografia'")).toInt();
         execOrg(QStringLiteral("INSERT INTO riscoprivacidade (ID_LICENCIADO, DESC_RP, DET_RP) VALUES "
                                "(1, 'Acesso indevido', 'Alguém lê'), (1, 'Perda', 'Sem copia')"));
-        const int acesso = org(QStringLiteral("SELECT ID_RP FROM riscoprivacidade WHERE DESC_RP = 'Acesso indevido'")).toInt();
-        execOrg(QStringLiteral("INSERT INTO riscosmedidas (ID_LICENCIADO, ID_RP, ID_MS, DET_RM) VALUES (1, :R, :M, 'Usar AES')"),
+        const int acesso =
+            org(QStringLiteral("SELECT ID_RP FROM riscoprivacidade WHERE DESC_RP = 'Acesso indevido'"))
+                .toInt();
+        execOrg(QStringLiteral("INSERT INTO riscosmedidas (ID_LICENCIADO, ID_RP, ID_MS, DET_RM) VALUES (1, "
+                               ":R, :M, 'Usar AES')"),
                 {{QStringLiteral("R"), acesso}, {QStringLiteral("M"), cifra}});
         ScriptedResponder r;
         TfrmTabelasAuxiliares *frm = abre();
@@ -414,9 +438,9 @@ private slots:
         clica(frm, "spbListagem");
         QVERIFY(m_doc);
         QString t = m_doc->texts().join(u'\n');
-        for (const char *s : {"LEI GERAL DE PROTEÇÃO DE DADOS", "LSITAGEM DOS DIREITOS DOS TITULARES", "DIREITOS",
-                              "PRAZO PARA ATENDIMENTO", "Confirmação", "15", "Detalhe do direito", "PRIVANTO (R)",
-                              "LICENCIADO:", "USUÁRIO:"})
+        for (const char *s : {"LEI GERAL DE PROTEÇÃO DE DADOS", "LSITAGEM DOS DIREITOS DOS TITULARES",
+                              "DIREITOS", "PRAZO PARA ATENDIMENTO", "Confirmação", "15", "Detalhe do direito",
+                              "PRIVANTO (R)", "LICENCIADO:", "USUÁRIO:"})
             QVERIFY2(t.contains(QString::fromUtf8(s)), s);
 
         m_doc.reset();
@@ -446,8 +470,9 @@ private slots:
 
     void suggestedMeasuresOfARisk()
     {
-        execOrg(QStringLiteral("INSERT INTO medidaseguranca (ID_LICENCIADO, DESC_MS, DET_MS) "
-                               "VALUES (1, 'Criptografia', 'Cifrar os dados'), (1, 'Backup', 'Copiar todo dia')"));
+        execOrg(QStringLiteral(
+            "INSERT INTO medidaseguranca (ID_LICENCIADO, DESC_MS, DET_MS) "
+            "VALUES (1, 'Criptografia', 'Cifrar os dados'), (1, 'Backup', 'Copiar todo dia')"));
         execOrg(QStringLiteral("INSERT INTO riscoprivacidade (ID_LICENCIADO, DESC_RP) VALUES (1, 'Perda')"));
         ScriptedResponder r;
         TfrmTabelasAuxiliares *frm = abre();
@@ -461,7 +486,8 @@ private slots:
         });
         clica(frm, "spbMedidas");
         QVERIFY(aberto);
-        QCOMPARE(w<QLabel>(&rm, "lblTitulo")->text(), QStringLiteral("MEDIDAS DE SEGURANÇA PARA O RISCO: Perda"));
+        QCOMPARE(w<QLabel>(&rm, "lblTitulo")->text(),
+                 QStringLiteral("MEDIDAS DE SEGURANÇA PARA O RISCO: Perda"));
         QCOMPARE(rm.qryRM->recordCount(), 0);
         QCOMPARE(logs().last(), QStringLiteral("Medidas de Segurança|Acesso"));
 
@@ -487,8 +513,9 @@ private slots:
         emit cbx->activated(c);
         QCOMPARE(mm->toPlainText(), QStringLiteral("Cifrar os dados"));
         clica(&rm, "spbSalvar");
-        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM riscosmedidas WHERE ID_MS = (SELECT ID_MS FROM "
-                                    "medidaseguranca WHERE DESC_MS = 'Criptografia') AND DET_RM = 'Cifrar os dados'"))
+        QCOMPARE(org(QStringLiteral(
+                         "SELECT COUNT(*) FROM riscosmedidas WHERE ID_MS = (SELECT ID_MS FROM "
+                         "medidaseguranca WHERE DESC_MS = 'Criptografia') AND DET_RM = 'Cifrar os dados'"))
                      .toInt(),
                  1);
 

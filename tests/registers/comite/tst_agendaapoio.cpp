@@ -48,16 +48,18 @@ private slots:
         QVERIFY(!frmAgendaApoio->isVisible());
 
         for (int lote : {7, 8})
-            execOrg(QStringLiteral("INSERT INTO lotediagnostico (ID_LOTEDIAGNOSTICO, ID_CONTROLADOR) VALUES (:L, :C)"),
+            execOrg(QStringLiteral(
+                        "INSERT INTO lotediagnostico (ID_LOTEDIAGNOSTICO, ID_CONTROLADOR) VALUES (:L, :C)"),
                     {{QStringLiteral("L"), lote}, {QStringLiteral("C"), m_ctl}});
         const auto acao = [&](int lote, int membroId, const char *ini, const char *sug) {
-            execOrg(QStringLiteral("INSERT INTO itemdiagnostico (ID_LOTEDIAGNOSTICO, ID_GRUPOAPOIO, "
-                                   "INIACAO_DIAGNOSTICO, FIMACAO_DIAGNOSTICO, DESCSUG_DIAGNOSTICO, "
-                                   "RESPACAO_DIAGNOSTICO) VALUES (:L, :G, :I, '2030-01-01', :S, 'RESPONSAVEL')"),
-                    {{QStringLiteral("L"), lote},
-                     {QStringLiteral("G"), membroId},
-                     {QStringLiteral("I"), QString::fromLatin1(ini)},
-                     {QStringLiteral("S"), QString::fromLatin1(sug)}});
+            execOrg(
+                QStringLiteral("INSERT INTO itemdiagnostico (ID_LOTEDIAGNOSTICO, ID_GRUPOAPOIO, "
+                               "INIACAO_DIAGNOSTICO, FIMACAO_DIAGNOSTICO, DESCSUG_DIAGNOSTICO, "
+                               "RESPACAO_DIAGNOSTICO) VALUES (:L, :G, :I, '2030-01-01', :S, 'RESPONSAVEL')"),
+                {{QStringLiteral("L"), lote},
+                 {QStringLiteral("G"), membroId},
+                 {QStringLiteral("I"), QString::fromLatin1(ini)},
+                 {QStringLiteral("S"), QString::fromLatin1(sug)}});
         };
         acao(7, g, "2025-03-01", "SEGUNDA");
         acao(7, g, "2025-01-01", "PRIMEIRA");

@@ -65,8 +65,8 @@ class TestGrupoApoio : public ComiteTeste
         for (const char *b : {"spbNovo", "spbEditar", "spbExcluir", "spbImprimir", "spbTermo", "spbVoltar"})
             if (!w<QPushButton>(f, b)->isEnabled())
                 return false;
-        return !w<QPushButton>(f, "spbSalvar")->isEnabled() && !w<QPushButton>(f, "spbCancelar")->isEnabled() &&
-               !w<QWidget>(f, "pnlDetalhe")->isEnabled();
+        return !w<QPushButton>(f, "spbSalvar")->isEnabled() &&
+               !w<QPushButton>(f, "spbCancelar")->isEnabled() && !w<QWidget>(f, "pnlDetalhe")->isEnabled();
     }
 
     void preenche(TfrmGrupoApoio *f, const QString &nome, const QString &funcao, const QString &email)
@@ -189,15 +189,36 @@ private slots:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("mensagem"); // empty: stored
         QTest::addColumn<QString>("foco");
-        QTest::newRow("bad e-mail") << "N" << "F" << "sem-arroba" << "E-mail do Inválido" << "edtEmail";
-        QTest::newRow("bad e-mail before empty function")
-            << "N" << "" << "x@" << "E-mail do Inválido" << "edtEmail";
-        QTest::newRow("empty e-mail") << "N" << "F" << "" << "O E-mail é preenchimento obrigatório" << "edtEmail";
-        QTest::newRow("blank e-mail") << "N" << "F" << "   " << "O E-mail é preenchimento obrigatório"
+        QTest::newRow("bad e-mail") << "N"
+                                    << "F"
+                                    << "sem-arroba"
+                                    << "E-mail do Inválido"
+                                    << "edtEmail";
+        QTest::newRow("bad e-mail before empty function") << "N"
+                                                          << ""
+                                                          << "x@"
+                                                          << "E-mail do Inválido"
+                                                          << "edtEmail";
+        QTest::newRow("empty e-mail") << "N"
+                                      << "F"
+                                      << ""
+                                      << "O E-mail é preenchimento obrigatório"
                                       << "edtEmail";
-        QTest::newRow("empty function, valid e-mail")
-            << "N" << "" << "a@b.com" << "A função é preenchimento obrigatório" << "edtFuncao";
-        QTest::newRow("empty name") << "" << "F" << "a@b.com" << "" << "";
+        QTest::newRow("blank e-mail") << "N"
+                                      << "F"
+                                      << "   "
+                                      << "O E-mail é preenchimento obrigatório"
+                                      << "edtEmail";
+        QTest::newRow("empty function, valid e-mail") << "N"
+                                                      << ""
+                                                      << "a@b.com"
+                                                      << "A função é preenchimento obrigatório"
+                                                      << "edtFuncao";
+        QTest::newRow("empty name") << ""
+                                    << "F"
+                                    << "a@b.com"
+                                    << ""
+                                    << "";
     }
 
     void validacao()
@@ -278,13 +299,15 @@ private slots:
     {
         const int a = membro(m_ctl, {QStringLiteral("A"), 1, 0});
         membro(m_ctl, {QStringLiteral("B"), 2, 0});
-        execOrg(QStringLiteral("INSERT INTO planoacaoinventario (TITULO_PLANOINV, ID_GRUPOAPOIO, STATUS_PLANOINV) "
-                               "VALUES ('ITEM', :G, 'A FAZER')"),
+        execOrg(QStringLiteral(
+                    "INSERT INTO planoacaoinventario (TITULO_PLANOINV, ID_GRUPOAPOIO, STATUS_PLANOINV) "
+                    "VALUES ('ITEM', :G, 'A FAZER')"),
                 {{QStringLiteral("G"), a}});
         TfrmGrupoApoio *f = abre();
         QVERIFY(f->qryGA->locate(QStringLiteral("ID_GRUPOAPOIO"), a));
-        const QString pergunta = QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\r"
-                                                "A exlusão causará a perda total das lançamentos vinculadss");
+        const QString pergunta =
+            QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\r"
+                           "A exlusão causará a perda total das lançamentos vinculadss");
         m_r->answerNo();
         clica(f, "spbExcluir");
         QCOMPARE(m_r->texts(), QStringList{pergunta});
@@ -315,17 +338,18 @@ private slots:
         QTest::addColumn<QString>("botao");
         QTest::addColumn<QStringList>("depois");
         QTest::addColumn<QString>("atual"); // the row the cursor stays on
-        QTest::newRow("first up") << QList<int>{1, 2, 3} << 0 << "spbCima"
-                                  << QStringList{"A:1", "B:2", "C:3"} << "A";
+        QTest::newRow("first up") << QList<int>{1, 2, 3} << 0 << "spbCima" << QStringList{"A:1", "B:2", "C:3"}
+                                  << "A";
         QTest::newRow("last down") << QList<int>{1, 2, 3} << 2 << "spbBaixo"
                                    << QStringList{"A:1", "B:2", "C:3"} << "C";
         QTest::newRow("middle down") << QList<int>{1, 2, 3} << 1 << "spbBaixo"
                                      << QStringList{"A:1", "C:2", "B:3"} << "B";
         QTest::newRow("middle up") << QList<int>{1, 2, 3} << 1 << "spbCima"
                                    << QStringList{"B:1", "A:2", "C:3"} << "B";
-        QTest::newRow("gap 1 and 3") << QList<int>{1, 3} << 0 << "spbBaixo" << QStringList{"B:1", "A:3"} << "A";
-        QTest::newRow("equal numbers") << QList<int>{2, 2} << 0 << "spbBaixo" << QStringList{"B:2", "A:3"}
-                                       << "A";
+        QTest::newRow("gap 1 and 3") << QList<int>{1, 3} << 0 << "spbBaixo" << QStringList{"B:1", "A:3"}
+                                     << "A";
+        QTest::newRow("equal numbers")
+            << QList<int>{2, 2} << 0 << "spbBaixo" << QStringList{"B:2", "A:3"} << "A";
     }
 
     void mover()

@@ -55,12 +55,13 @@ private slots:
         QVERIFY(m_doc);
         QCOMPARE(m_doc->title, QStringLiteral("LISTAGEM GERAL"));
         const QString texto = m_doc->texts().join(u'\n');
-        for (const char *t : {"MEMBRO COMITE", "MEMBRO EXTERNO", "MEMBRO INTERNO", "COMITE LGPD", "COLABORADOR EXT",
-                              "COLABORADOR INT", "COMITÊ DE PRIVACIDADE", "CONTROLADOR UM"})
+        for (const char *t :
+             {"MEMBRO COMITE", "MEMBRO EXTERNO", "MEMBRO INTERNO", "COMITE LGPD", "COLABORADOR EXT",
+              "COLABORADOR INT", "COMITÊ DE PRIVACIDADE", "CONTROLADOR UM"})
             QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
         QVERIFY(!texto.contains(QStringLiteral("MEMBRO ALHEIO")));
-        QVERIFY(logs().contains(
-            QStringLiteral("IMPRIMIU LISTAGEM COMITE DE PRIVACIDADE|Acesso ao Cadastro de Equipe de Trabalho")));
+        QVERIFY(logs().contains(QStringLiteral(
+            "IMPRIMIU LISTAGEM COMITE DE PRIVACIDADE|Acesso ao Cadastro de Equipe de Trabalho")));
     }
 
     void termo()

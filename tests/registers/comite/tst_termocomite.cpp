@@ -23,13 +23,15 @@ class TestTermoComite : public ProgramaTeste
 
     QString termoGravado()
     {
-        return Rtf::toPlainText(m_org->scalar(QStringLiteral("SELECT TXTCOMITE_CONTROLADOR FROM controlador")).toByteArray());
+        return Rtf::toPlainText(
+            m_org->scalar(QStringLiteral("SELECT TXTCOMITE_CONTROLADOR FROM controlador")).toByteArray());
     }
     int logs(const QString &detalhe)
     {
         return m_org
-            ->scalar(QStringLiteral("SELECT COUNT(*) FROM logacesso WHERE TABELA_LOGACESSO = 'TERMO DE NOMEAÇÃO' AND "
-                                    "LOG_LOGACESSO = :D"),
+            ->scalar(QStringLiteral(
+                         "SELECT COUNT(*) FROM logacesso WHERE TABELA_LOGACESSO = 'TERMO DE NOMEAÇÃO' AND "
+                         "LOG_LOGACESSO = :D"),
                      {{QStringLiteral("D"), detalhe}})
             .toInt();
     }
@@ -55,7 +57,8 @@ private slots:
         QVERIFY(m_org->execRaw(QStringLiteral("DELETE FROM logacesso")));
         QVERIFY(m_org->execRaw(QStringLiteral(
             "INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR, RESP_CONTROLADOR, CNPJCPF_CONTROLADOR, "
-            "TXTCOMITE_CONTROLADOR) VALUES (1, 'CONTROLADOR UM', 'RESP', '11222333000181', 'TEXTO GRAVADO')")));
+            "TXTCOMITE_CONTROLADOR) VALUES (1, 'CONTROLADOR UM', 'RESP', '11222333000181', 'TEXTO "
+            "GRAVADO')")));
         QVERIFY(abrirPrograma());
         logar(0);
         QVERIFY(abrirAreaTrabalho(
@@ -87,7 +90,8 @@ private slots:
         QCOMPARE(termoGravado(), QStringLiteral("NOVO TERMO"));
         QCOMPARE(logs(QStringLiteral("Acesso ao Termo de Nomeação do Comite de Privacidade")), 1);
         QVERIFY(f->isVisible());
-        QCOMPARE(ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")), QStringLiteral("CONTROLADOR UM"));
+        QCOMPARE(ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")),
+                 QStringLiteral("CONTROLADOR UM"));
     }
 
     void cancelAndBackDropTheEdit()

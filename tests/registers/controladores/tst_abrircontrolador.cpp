@@ -172,8 +172,9 @@ private slots:
     {
         const QString login = QStringLiteral("nivel@x");
         const int id = usuario(login, 1, true);
-        QVERIFY(m_central->exec(QStringLiteral("UPDATE usuario SET NIVEL_USUARIO = 2 WHERE LOGIN_USUARIO = :L"),
-                                {{QStringLiteral("L"), login}}));
+        QVERIFY(
+            m_central->exec(QStringLiteral("UPDATE usuario SET NIVEL_USUARIO = 2 WHERE LOGIN_USUARIO = :L"),
+                            {{QStringLiteral("L"), login}}));
         const int beta = controlador(QStringLiteral("BETA"));
         execOrg(QStringLiteral("INSERT INTO usucontrolador (ID_LICENCIADO, ID_USUARIO, ID_CONTROLADOR) "
                                "VALUES (1, :U, :C)"),
@@ -187,7 +188,8 @@ private slots:
     // Opening a controller that cannot be read leaves the open one as it was.
     void failedOpenChangesNothing()
     {
-        const int alfa = controlador(QStringLiteral("ALFA"), {{QStringLiteral("DPO_CONTROLADOR"), QStringLiteral("D")}});
+        const int alfa =
+            controlador(QStringLiteral("ALFA"), {{QStringLiteral("DPO_CONTROLADOR"), QStringLiteral("D")}});
         QVERIFY(AbrirControlador(alfa, true));
         const QString rotulo = m_menu->lblAgente->text();
         QVERIFY(!AbrirControlador(alfa + 1000, true));
@@ -195,7 +197,8 @@ private slots:
         QCOMPARE(nID_Controlador, alfa);
         QCOMPARE(m_menu->lblAgente->text(), rotulo);
         QCOMPARE(ControladorAtual::instancia().id(), alfa);
-        QCOMPARE(ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")), QStringLiteral("ALFA"));
+        QCOMPARE(ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")),
+                 QStringLiteral("ALFA"));
     }
 
     void leavingThePickerEndsTheRun()

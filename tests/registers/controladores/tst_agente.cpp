@@ -195,7 +195,6 @@ private slots:
         QVERIFY(m_menu->minimumSizeHint().height() <= 768);
         frmAgenteTratamento->close();
     }
-
 };
 
 QTEST_MAIN(TestAgente)

@@ -81,8 +81,8 @@ private slots:
         QCOMPARE(coluna(0), (QStringList{"HOJE", "ONTEM", "ESTRANHO"}));
         QCOMPARE(coluna(4), (QStringList{"REVISADO", "REVISANDO", "A REVISAR"}));
         QCOMPARE(contadores(), (QStringList{"4", "2", "3", "1"}));
-        QCOMPARE(f->chtTipos->barras(),
-                 (QList<QPair<QString, int>>{{QStringLiteral("POLÍTICA"), 2}, {QStringLiteral("PROCEDIMENTO"), 1}}));
+        QCOMPARE(f->chtTipos->barras(), (QList<QPair<QString, int>>{{QStringLiteral("POLÍTICA"), 2},
+                                                                    {QStringLiteral("PROCEDIMENTO"), 1}}));
 
         QAbstractItemModel *m = f->dbgGED->model();
         const QColor vermelho(0xFF, 0x80, 0x80);
@@ -121,8 +121,9 @@ private slots:
             QStringList vistos;
         };
         const QList<Caso> casos = {
-            {QStringLiteral("50% 'A"), {QStringLiteral("Política 50% 'A'")}}, // typed quote and percent are text
-            {QStringLiteral("Pol"), {QStringLiteral("Política 50% 'A'")}},    // case-sensitive
+            {QStringLiteral("50% 'A"),
+             {QStringLiteral("Política 50% 'A'")}},                        // typed quote and percent are text
+            {QStringLiteral("Pol"), {QStringLiteral("Política 50% 'A'")}}, // case-sensitive
             {QStringLiteral("%"), {QStringLiteral("Política 50% 'A'")}},
             {QStringLiteral("_"), {}},
         };
@@ -195,10 +196,12 @@ private slots:
         QCOMPARE(m_r->texts(DialogKind::Question), QStringList{kExclusao});
         if (sim)
             QCOMPARE(m_r->records().at(1).request.lines,
-                     (QStringList{QStringLiteral("Você está solicitando a exclusão"), QStringLiteral("deste DOCUMENTO"),
+                     (QStringList{QStringLiteral("Você está solicitando a exclusão"),
+                                  QStringLiteral("deste DOCUMENTO"),
                                   QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS")}));
         QCOMPARE(nEXCLUIR, captchaCerto ? 1 : 0);
-        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM ged WHERE TIT_GED = 'ALVO'")).toInt(), excluido ? 0 : 1);
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM ged WHERE TIT_GED = 'ALVO'")).toInt(),
+                 excluido ? 0 : 1);
         QCOMPARE(coluna(0).contains(QStringLiteral("ALVO")), !excluido);
         QCOMPARE(contadores().at(0), excluido ? QStringLiteral("2") : QStringLiteral("3"));
         QVERIFY(QFile::exists(p));

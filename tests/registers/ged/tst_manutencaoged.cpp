@@ -53,21 +53,35 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("number") << "edtNro" << " " << "ATENÇÃO\r O Número do Documento deve ser Informado";
-        QTest::newRow("title") << "edtTitulo" << "" << "ATENÇÃO\r O Título do Documento deve ser Informado";
-        QTest::newRow("version") << "edtVersao" << "" << "ATENÇÃO\r A Versão do Documento deve ser Informada";
-        QTest::newRow("creation") << "edtDtaCriacao" << ""
+        QTest::newRow("number") << "edtNro"
+                                << " "
+                                << "ATENÇÃO\r O Número do Documento deve ser Informado";
+        QTest::newRow("title") << "edtTitulo"
+                               << ""
+                               << "ATENÇÃO\r O Título do Documento deve ser Informado";
+        QTest::newRow("version") << "edtVersao"
+                                 << ""
+                                 << "ATENÇÃO\r A Versão do Documento deve ser Informada";
+        QTest::newRow("creation") << "edtDtaCriacao"
+                                  << ""
                                   << "ATENÇÃO\r Data da Criação do Documento deve ser Informado";
-        QTest::newRow("creation invalid") << "edtDtaCriacao" << "31/02/2026"
+        QTest::newRow("creation invalid") << "edtDtaCriacao"
+                                          << "31/02/2026"
                                           << "ATENÇÃO\r Data da Criação do Documento inválida";
-        QTest::newRow("expiry") << "edtDtaExpiracao" << ""
+        QTest::newRow("expiry") << "edtDtaExpiracao"
+                                << ""
                                 << "ATENÇÃO\r Data de Expiração do Documento deve ser Informado";
-        QTest::newRow("expiry partial") << "edtDtaExpiracao" << "12/1"
+        QTest::newRow("expiry partial") << "edtDtaExpiracao"
+                                        << "12/1"
                                         << "ATENÇÃO\r Data de Expiração do Documento inválida";
-        QTest::newRow("author") << "edtRedator" << "" << "ATENÇÃO\rNome do Redator do Documento deve ser Informado";
-        QTest::newRow("reviewer") << "edtRevisor" << ""
+        QTest::newRow("author") << "edtRedator"
+                                << ""
+                                << "ATENÇÃO\rNome do Redator do Documento deve ser Informado";
+        QTest::newRow("reviewer") << "edtRevisor"
+                                  << ""
                                   << "ATENÇÃO\rNome do Revisor do Documento deve ser Informado";
-        QTest::newRow("description") << "mmDetalhe" << "  "
+        QTest::newRow("description") << "mmDetalhe"
+                                     << "  "
                                      << "ATENÇÃO\rDescrição do Documento deve ser Informado";
     }
 
@@ -120,9 +134,10 @@ private slots:
         QVERIFY(!f->graphicsEffect());
 
         QSqlQuery q(m_org->db());
-        QVERIFY(q.exec(QStringLiteral(
-            "SELECT ID_CONTROLADOR, ID_LICENCIADO, STATUS_GED, ID_TPGED, VISIBILIDADE_GED, NRO_GED, VERSAO_GED, "
-            "DTACRI_GED, DTAEXP_GED, CRIADOR_GED, REVISOR_GED, DET_GED, LOCALELETRONICO_GED, MD5_GED FROM ged")));
+        QVERIFY(q.exec(QStringLiteral("SELECT ID_CONTROLADOR, ID_LICENCIADO, STATUS_GED, ID_TPGED, "
+                                      "VISIBILIDADE_GED, NRO_GED, VERSAO_GED, "
+                                      "DTACRI_GED, DTAEXP_GED, CRIADOR_GED, REVISOR_GED, DET_GED, "
+                                      "LOCALELETRONICO_GED, MD5_GED FROM ged")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), m_ctrl);
         QCOMPARE(q.value(1).toInt(), 1);
@@ -162,7 +177,8 @@ private slots:
     void editKeepsOrReplacesAttachment()
     {
         const QString velho = arquivo(QStringLiteral("velho.txt"), "a");
-        const int id = documento(m_ctrl, QStringLiteral("DOC"), 1, QStringLiteral("PRIVADA"), kHoje, 7, velho);
+        const int id =
+            documento(m_ctrl, QStringLiteral("DOC"), 1, QStringLiteral("PRIVADA"), kHoje, 7, velho);
         TfrmGED *f = abre();
         QVERIFY(localiza(QStringLiteral("DOC")));
 
@@ -174,7 +190,8 @@ private slots:
         preenche(d, QStringLiteral("DOC 2"));
         clica(d, "spbSalvar");
         QCOMPARE(m_r->texts(), QStringList());
-        QCOMPARE(org(QStringLiteral("SELECT MD5_GED FROM ged WHERE ID_GED = :I"), {{"I", id}}).toString(), "X");
+        QCOMPARE(org(QStringLiteral("SELECT MD5_GED FROM ged WHERE ID_GED = :I"), {{"I", id}}).toString(),
+                 "X");
         QCOMPARE(org(QStringLiteral("SELECT STATUS_GED FROM ged WHERE ID_GED = :I"), {{"I", id}}).toInt(), 7);
 
         // attaching another file replaces both; the status buttons store 1
@@ -185,7 +202,8 @@ private slots:
         clica(d, "spbAnexar");
         w<QAbstractButton>(d, "rbRevisando")->click();
         clica(d, "spbSalvar");
-        QCOMPARE(org(QStringLiteral("SELECT LOCALELETRONICO_GED FROM ged WHERE ID_GED = :I"), {{"I", id}}).toString(),
+        QCOMPARE(org(QStringLiteral("SELECT LOCALELETRONICO_GED FROM ged WHERE ID_GED = :I"), {{"I", id}})
+                     .toString(),
                  novo);
         QCOMPARE(org(QStringLiteral("SELECT MD5_GED FROM ged WHERE ID_GED = :I"), {{"I", id}}).toString(),
                  MD5Arquivo(novo));
@@ -205,7 +223,8 @@ private slots:
     // A write the database refuses is reported and the input stays in the editor.
     void refusedSaveKeepsInput()
     {
-        execOrg(QStringLiteral("INSERT INTO tpged (ID_TPGED, ID_LICENCIADO, DESC_TPGED) VALUES (50, 1, 'EFEMERO')"));
+        execOrg(QStringLiteral(
+            "INSERT INTO tpged (ID_TPGED, ID_LICENCIADO, DESC_TPGED) VALUES (50, 1, 'EFEMERO')"));
         TfrmGED *f = abre();
         clica(f, "spbNovo");
         TfrmManutencaoGED *d = frmManutencaoGED;
@@ -215,7 +234,8 @@ private slots:
         clica(d, "spbSalvar");
         const QStringList erros = m_r->texts(DialogKind::Error);
         QCOMPARE(erros.size(), 1);
-        QVERIFY2(erros.first().startsWith(QStringLiteral("Erro ao salvar o documento: ")) && erros.first().size() > 30,
+        QVERIFY2(erros.first().startsWith(QStringLiteral("Erro ao salvar o documento: ")) &&
+                     erros.first().size() > 30,
                  qPrintable(erros.first()));
         QVERIFY(d->isVisible());
         QVERIFY(f->qryGED->isEditing());
