@@ -2,12 +2,55 @@
 
 #include "DatasetModel.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTableView>
 #include <QVector>
 
+namespace {
+
+// Runs the sizing once the grid is shown and laid out: before that its width is
+// not the one the user will see.
+class SizingOnShow : public QObject
+{
+public:
+    explicit SizingOnShow(QTableView *grid) : QObject(grid), m_grid(grid) { grid->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_grid && event->type() == QEvent::Show) {
+            m_grid->removeEventFilter(this);
+            m_grid->setProperty("privantoAjusteAoMostrar", false);
+            QPointer<QTableView> grid = m_grid;
+            QMetaObject::invokeMethod(
+                m_grid,
+                [grid] {
+                    if (grid)
+                        AutoSizeDBGrid(grid);
+                },
+                Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QTableView *m_grid;
+};
+
+} // namespace
+
 void AutoSizeDBGrid(QTableView *grid)
 {
+    if (grid && !grid->isVisible()) {
+        if (!grid->property("privantoAjusteAoMostrar").toBool()) {
+            grid->setProperty("privantoAjusteAoMostrar", true);
+            new SizingOnShow(grid);
+        }
+        return;
+    }
     auto *model = grid ? qobject_cast<DatasetModel *>(grid->model()) : nullptr;
     if (!model || !model->dataset())
         return;

@@ -4,5 +4,6 @@ class QTableView;
 
 // Spreads the grid's spare width over the columns whose field has a non-zero
 // tag (the column's minimum width in pixels). The grid's model must be a
-// DatasetModel. Running it again adds the new spare again.
+// DatasetModel. Running it again adds the new spare again. A grid not shown yet
+// is sized once it is shown and laid out.
 void AutoSizeDBGrid(QTableView *grid);

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "Clock.h"
 #include "Dataset.h"
@@ -113,6 +114,31 @@ private slots:
         AutoSizeDBGrid(&grid);
         QCOMPARE(grid.horizontalHeader()->sectionSize(0), 30);
         QCOMPARE(grid.horizontalHeader()->sectionSize(2), 200);
+    }
+
+    // Called before the window is shown, the sizing waits for the grid's real
+    // width: the columns then fill it instead of staying clipped.
+    void autoSizeWaitsForTheGridsSize()
+    {
+        Dataset ds(&m_db->connection());
+        QVERIFY(ds.open(QStringLiteral("SELECT 1 AS A, 2 AS B, 3 AS C")));
+        ds.fieldByName(QStringLiteral("A")).setTag(30);
+        DatasetModel model(&ds);
+        QWidget janela;
+        auto *layout = new QVBoxLayout(&janela);
+        auto *grid = new QTableView(&janela);
+        layout->addWidget(grid);
+        grid->setModel(&model);
+        grid->verticalHeader()->hide();
+        grid->setShowGrid(false);
+        for (int c = 0; c < 3; ++c)
+            grid->horizontalHeader()->resizeSection(c, 50);
+        AutoSizeDBGrid(grid);
+        QCOMPARE(grid->horizontalHeader()->sectionSize(0), 50); // nothing yet
+        janela.resize(700, 300);
+        janela.show();
+        QTRY_VERIFY(grid->horizontalHeader()->sectionSize(0) > 50);
+        QCOMPARE(grid->horizontalHeader()->sectionSize(0), 50 + (grid->contentsRect().width() - 150));
     }
 };
 
