@@ -325,6 +325,17 @@ void TfrmMenuPRIVANTO::DockForms()
     }
 }
 
+void TfrmMenuPRIVANTO::RecolherMenu()
+{
+    pnlLateral->setFixedWidth(0);
+}
+
+void TfrmMenuPRIVANTO::RestaurarMenu(int largura)
+{
+    pnlLateral->setFixedWidth(largura);
+    pnlLateral->setVisible(true);
+}
+
 void TfrmMenuPRIVANTO::ConfigurarMenu()
 {
     pnlAbrirAgente->setVisible(false);

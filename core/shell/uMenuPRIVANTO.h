@@ -105,6 +105,9 @@ public:
     bool AbrirBancoGestor();
     QString GetAppVersion() const;
     void ConfigurarMenu();
+    // The side menu collapsed to nothing, or back at its width.
+    void RecolherMenu();
+    void RestaurarMenu(int largura);
     // Shows the controller-dependent entries and the controller strip again.
     void MostrarMenuAgente();
     // Greys the entries whose module right the user lacks.
