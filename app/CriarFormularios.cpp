@@ -4,6 +4,7 @@
 #include "ModuloCore.h"
 #include "ModuloInventario.h"
 #include "ModuloRegistros.h"
+#include "ModuloRelatoriosInventario.h"
 #include "Modulos.h"
 #include "uFormularios.h"
 #include "uMenuPRIVANTO.h"
@@ -20,6 +21,7 @@ void RegistrarModulos()
     Modulos::registrar(ModuloRegistros());
     Modulos::registrar(ModuloInventario());
     Modulos::registrar(ModuloAtividades());
+    Modulos::registrar(ModuloRelatoriosInventario());
     Modulos::registrar(ModulosPendentes());
 }
 

@@ -8,7 +8,7 @@ using Modulos::Entrada;
 
 Modulos::Modulo ModulosPendentes()
 {
-    Modulos::Modulo m{QStringLiteral("pendentes"), {}, {}};
+    Modulos::Modulo m{QStringLiteral("pendentes"), {}, {}, {}};
     m.entradas
         << Entrada{20, "pnlMGI", "MGI - Modelo Gestor da Implementação", "frmModeloMGI", Modulos::Docado}
         << Entrada{30, "pnlModDiag", "Modelos de Diagnósticos", "frmModeloDiagnostico", Modulos::Docado}

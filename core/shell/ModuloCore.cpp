@@ -16,7 +16,7 @@ using Modulos::form;
 
 Modulos::Modulo ModuloCore()
 {
-    Modulos::Modulo m{QStringLiteral("core"), {}, {}};
+    Modulos::Modulo m{QStringLiteral("core"), {}, {}, {}};
     m.forms << Modulos::Form{QStringLiteral("frmCaptcha"), [](QWidget *principal) -> QWidget * {
                                  if (!frmCaptcha)
                                      frmCaptcha = new TfrmCaptcha(principal);

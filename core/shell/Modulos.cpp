@@ -48,6 +48,15 @@ QStringList formsDocados()
     return nomes;
 }
 
+std::function<void()> comando(const QString &nome)
+{
+    for (const Modulo &m : tabela())
+        for (const Comando &c : m.comandos)
+            if (c.nome == nome)
+                return c.executar;
+    return {};
+}
+
 void limpar()
 {
     tabela().clear();

@@ -80,11 +80,21 @@ struct Entrada
     }
 };
 
+// Something a subsystem offers others by name: a report, a window of a later
+// subsystem. It reads the current rows it needs itself (the current activity,
+// business area or functional area).
+struct Comando
+{
+    QString nome;
+    std::function<void()> executar;
+};
+
 struct Modulo
 {
     QString nome;
     QList<Form> forms;
     QList<Entrada> entradas;
+    QList<Comando> comandos;
 };
 
 // A form whose one instance is kept in global (the unit's frmXxx pointer).
@@ -107,6 +117,9 @@ const QList<Modulo> &todos();
 QList<Entrada> entradas();
 // The forms docked into the work area.
 QStringList formsDocados();
+// The command of that name, or an empty function when no registered subsystem
+// offers it.
+std::function<void()> comando(const QString &nome);
 // Forgets every table (tests).
 void limpar();
 

@@ -1,5 +1,8 @@
 #include "uCriarProjetoInventario.h"
 
+#include "Comandos.h"
+#include "ComandosInventario.h"
+
 #include "ui_uCriarProjetoInventario.h"
 
 #include "AreasNegocio.h"
@@ -50,16 +53,24 @@ const QString kDashboardAreas = QStringLiteral("frmDashBoardAreaNegocio");
 
 // The inventory reports of the business areas, in menu order; a separator
 // follows the third, fifth and seventh.
-const char *const kRelatorios[] = {
-    "Relação das Atividades por Área de Negócios",
-    "Relação de Titulares e Atividades de Tratamento",
-    "Relação de Titulares e Atividades de Tratamento e Hipóteses de Tratamento",
-    "Mapeamento de Dados Global",
-    "Mapeamento de Dados da Área de Negócio ",
-    "Relatório de Tratamento de Dados Pessoais por Área de Negócio",
-    "Relatório de Tratamento de Dados Pessoais por Titular",
-    "Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Departamento",
-    "Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Área de Negócio",
+struct Relatorio
+{
+    const char *texto;
+    const QString &comando;
+};
+const Relatorio kRelatorios[] = {
+    {"Relação das Atividades por Área de Negócios", ComandosInventario::LISTAGEM_AREA},
+    {"Relação de Titulares e Atividades de Tratamento", ComandosInventario::LISTAGEM_TITULAR},
+    {"Relação de Titulares e Atividades de Tratamento e Hipóteses de Tratamento",
+     ComandosInventario::LISTAGEM_TITULAR_BL},
+    {"Mapeamento de Dados Global", ComandosInventario::MD_GLOBAL},
+    {"Mapeamento de Dados da Área de Negócio ", ComandosInventario::MD_PROJETOS},
+    {"Relatório de Tratamento de Dados Pessoais por Área de Negócio", ComandosInventario::PROPRIEDADES_GERAL},
+    {"Relatório de Tratamento de Dados Pessoais por Titular", ComandosInventario::TRATAMENTO_TITULAR},
+    {"Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Departamento",
+     ComandosInventario::SUPER_ROPA_DEPARTAMENTO},
+    {"Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Área de Negócio",
+     ComandosInventario::SUPER_ROPA_AREA},
 };
 
 // The code field shows "*" for every character typed.
@@ -117,8 +128,8 @@ TfrmCriarProjetoInventario::TfrmCriarProjetoInventario(QWidget *parent)
     mnuRelatorios = new QMenu(this);
     mnuRelatorios->setObjectName(QStringLiteral("mnuRelatorios"));
     for (int i = 0; i < int(std::size(kRelatorios)); ++i) {
-        // Each report is wired when the inventory's reports are built.
-        mnuRelatorios->addAction(QString::fromUtf8(kRelatorios[i]))->setEnabled(false);
+        LigarComando(mnuRelatorios->addAction(QString::fromUtf8(kRelatorios[i].texto)),
+                     kRelatorios[i].comando);
         if (i == 2 || i == 4 || i == 6)
             mnuRelatorios->addSeparator();
     }

@@ -1,5 +1,8 @@
 #include "uDepartamento.h"
 
+#include "Comandos.h"
+#include "ComandosInventario.h"
+
 #include "ui_uDepartamento.h"
 
 #include "AreasFuncionais.h"
@@ -66,11 +69,11 @@ TfrmDepartamento::TfrmDepartamento(QWidget *parent)
     mnuRelatorios->setObjectName(QStringLiteral("mnuRelatorios"));
     mnuListagem = mnuRelatorios->addAction(QStringLiteral("Relação de Departamentos e Áreas de Negócios"));
     mnuListagem->setObjectName(QStringLiteral("mnuListagem"));
-    // The consolidated ROPA comes with the inventory's reports.
-    mnuSuperRopaGlobal = mnuRelatorios->addAction(QStringLiteral(
-        "Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Global"));
+    mnuSuperRopaGlobal = LigarComando(
+        mnuRelatorios->addAction(QStringLiteral(
+            "Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Global")),
+        ComandosInventario::SUPER_ROPA_GLOBAL);
     mnuSuperRopaGlobal->setObjectName(QStringLiteral("mnuSuperRopaGlobal"));
-    mnuSuperRopaGlobal->setEnabled(false);
     connect(mnuListagem, &QAction::triggered, this, &TfrmDepartamento::mnuListagemClick);
 
     connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmDepartamento::spbNovoClick);

@@ -1,5 +1,8 @@
 #include "uEditarAtividade.h"
 
+#include "Comandos.h"
+#include "ComandosInventario.h"
+
 #include "ui_uEditarAtividade.h"
 
 #include "Atividades.h"
@@ -121,10 +124,13 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
 
     ppRelatorios = new QMenu(this);
     ppRelatorios->setObjectName(QStringLiteral("ppRelatorios"));
-    for (const char *item : {"ROPA / RIPD Detalhado Conferência",
-                             "ROPA - Registro das Atividades de Tratamento Sintético da Atividade",
-                             "Mapeamento de Dados por Atividade de Tratamento"})
-        ppRelatorios->addAction(QString::fromUtf8(item))->setEnabled(false); // wired as the reports land
+    LigarComando(ppRelatorios->addAction(QStringLiteral("ROPA / RIPD Detalhado Conferência")),
+                 ComandosInventario::ROPA_DETALHADO);
+    LigarComando(ppRelatorios->addAction(
+                     QStringLiteral("ROPA - Registro das Atividades de Tratamento Sintético da Atividade")),
+                 ComandosInventario::ROPA_SINTETICO);
+    LigarComando(ppRelatorios->addAction(QStringLiteral("Mapeamento de Dados por Atividade de Tratamento")),
+                 ComandosInventario::MD_ATIVIDADE);
 
     connect(&d, &DadosAtividade::totaisMudaram, this, &TfrmEditarAtividade::mostrarTotais);
     connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmEditarAtividade::spbEditarClick);
@@ -136,6 +142,11 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
     connect(ui->spbConfirmarCopia, &QPushButton::clicked, this, &TfrmEditarAtividade::spbConfirmarCopiaClick);
     connect(ui->spbCancelarCopia, &QPushButton::clicked, this, &TfrmEditarAtividade::spbCancelarCopiaClick);
     connect(ui->spbFinalidadeIA, &QPushButton::clicked, this, &TfrmEditarAtividade::spbFinalidadeIAClick);
+    // The action plan and the versions belong to the reporting subsystem.
+    connect(ui->spbPlano, &QPushButton::clicked, this,
+            [] { ExecutarComando(ComandosInventario::PLANO_ATIVIDADE); });
+    connect(ui->spbLogs, &QPushButton::clicked, this,
+            [] { ExecutarComando(ComandosInventario::VERSOES_ATIVIDADE); });
 
     aplicarEstado(Estado::Navegacao);
     if (!frmEditarAtividade)

@@ -1,5 +1,8 @@
 #include "uGridAtividade.h"
 
+#include "Comandos.h"
+#include "ComandosInventario.h"
+
 #include "ui_uGridAtividade.h"
 
 #include "Atividades.h"
@@ -121,6 +124,8 @@ TfrmGridAtividade::TfrmGridAtividade(QWidget *parent)
     connect(ui->spbReordenar, &QPushButton::clicked, this, &TfrmGridAtividade::spbReordenarClick);
     connect(ui->spbRelatorios, &QPushButton::clicked, this, &TfrmGridAtividade::spbRelatoriosClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmGridAtividade::spbVoltarClick);
+    connect(ui->spbPlano, &QPushButton::clicked, this,
+            [] { ExecutarComando(ComandosInventario::PLANO_AREA); });
 
     setDatasets({qryAtividadeGrid});
     setGradeAjustada(dbgAtividade);
@@ -138,23 +143,28 @@ void TfrmGridAtividade::montarMenu()
 {
     ppRelat = new QMenu(this);
     ppRelat->setObjectName(QStringLiteral("ppRelat"));
-    for (const char *item :
-         {"ROPA / RIPD Detalhado Conferência da Atividade",
-          "ROPA - Registro das Atividades de Tratamento Sintético da Atividade",
-          "Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Área de "
-          "Negócio",
-          "Mapeamento de Dados por Atividade de Tratamento",
-          "Atividade de Tratamento x Hipóteses de Tratamento",
-          "Atividades de Tratamento e Registro de Evidências",
-          "Atividades de Tratamento com Sugestões para o Plano de Ação",
-          "Relação dos Riscos por Atividades com Medidas de Mitigação",
-          "Relação dos Riscos por Atividades Simplificada", "Análise dos Riscos da Área de Negócio",
-          "Relatório de Tratamento de Dados Pessoais por Área de Negócio"}) {
-        // The reports belong to the reporting subsystem; each entry is wired as
-        // its report lands.
-        QAction *a = ppRelat->addAction(QString::fromUtf8(item));
-        a->setEnabled(false);
-    }
+    namespace C = ComandosInventario;
+    const struct
+    {
+        const char *texto;
+        const QString &comando;
+    } relatorios[] = {
+        {"ROPA / RIPD Detalhado Conferência da Atividade", C::ROPA_DETALHADO},
+        {"ROPA - Registro das Atividades de Tratamento Sintético da Atividade", C::ROPA_SINTETICO},
+        {"Super ROPA - Inventário das Atividades de Tratamento e Mapeamento de Dados por Área de "
+         "Negócio",
+         C::SUPER_ROPA_AREA},
+        {"Mapeamento de Dados por Atividade de Tratamento", C::MD_ATIVIDADE},
+        {"Atividade de Tratamento x Hipóteses de Tratamento", C::BASES_LEGAIS},
+        {"Atividades de Tratamento e Registro de Evidências", C::EVIDENCIAS},
+        {"Atividades de Tratamento com Sugestões para o Plano de Ação", C::PLANO_SUGESTOES},
+        {"Relação dos Riscos por Atividades com Medidas de Mitigação", C::RISCOS_COM_MEDIDAS},
+        {"Relação dos Riscos por Atividades Simplificada", C::RISCOS_SIMPLIFICADO},
+        {"Análise dos Riscos da Área de Negócio", C::RISCO_AREA},
+        {"Relatório de Tratamento de Dados Pessoais por Área de Negócio", C::PROPRIEDADES_GERAL}};
+    // The reports belong to the reporting subsystem, reached by command name.
+    for (const auto &r : relatorios)
+        LigarComando(ppRelat->addAction(QString::fromUtf8(r.texto)), r.comando);
 }
 
 void TfrmGridAtividade::aoMostrar()

@@ -10,7 +10,7 @@ using Modulos::form;
 
 Modulos::Modulo ModuloAtividades()
 {
-    Modulos::Modulo m{QStringLiteral("atividades"), {}, {}};
+    Modulos::Modulo m{QStringLiteral("atividades"), {}, {}, {}};
     // The list and the editor are docked work forms opened from the business-area
     // window and the list; no side-menu entry of their own.
     m.forms << form(QStringLiteral("frmGridAtividade"), frmGridAtividade, Modulos::Docado)

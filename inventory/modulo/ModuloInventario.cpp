@@ -12,7 +12,7 @@ using Modulos::form;
 
 Modulos::Modulo ModuloInventario()
 {
-    Modulos::Modulo m{QStringLiteral("inventario"), {}, {}};
+    Modulos::Modulo m{QStringLiteral("inventario"), {}, {}, {}};
     // Functional areas, their dashboard and listing; business areas and their editor.
     m.forms << form(QStringLiteral("frmDepartamento"), frmDepartamento, Modulos::Docado)
             << form(QStringLiteral("frmDetalheDepartamento"), frmDetalheDepartamento)

@@ -24,7 +24,7 @@ using Modulos::form;
 
 Modulos::Modulo ModuloRegistros()
 {
-    Modulos::Modulo m{QStringLiteral("registros"), {}, {}};
+    Modulos::Modulo m{QStringLiteral("registros"), {}, {}, {}};
     m.forms << form(QStringLiteral("frmBaseConhecimento"), frmBaseConhecimento)
             << form(QStringLiteral("frmAgenteTratamento"), frmAgenteTratamento, Modulos::Docado)
             << form(QStringLiteral("frmDetalheAgente"), frmDetalheAgente)
