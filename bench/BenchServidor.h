@@ -14,3 +14,35 @@ inline ConnectionParams benchServidor()
     p.password = qEnvironmentVariable("PRIVANTO_TEST_DB_PASSWORD");
     return p;
 }
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+inline double mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Inserts `total` rows in statements of 1,000 rows: cabecalho is the INSERT up to
+// VALUES, linha(i) gives the i-th row's tuple.
+inline bool inserirEmLotes(Connection &c, const QString &cabecalho, int total,
+                           const std::function<QString(int)> &linha)
+{
+    for (int inicio = 0; inicio < total; inicio += 1000) {
+        QStringList valores;
+        for (int i = inicio; i < std::min(total, inicio + 1000); ++i)
+            valores << linha(i);
+        if (!c.execRaw(cabecalho + valores.join(QLatin1Char(',')))) {
+            std::fprintf(stderr, "bench: %s\n", qPrintable(c.lastError()));
+            return false;
+        }
+    }
+    return true;
+}

@@ -13,14 +13,13 @@
 #include <functional>
 #include <vector>
 
-#include "BenchServidor.h"
+#include "BenchBanco.h"
 #include "Connection.h"
 #include "ControladorAtual.h"
 #include "DadosAtividade.h"
 #include "Dataset.h"
 #include "FuncoesBase.h"
 #include "InventarioAtual.h"
-#include "Provisionamento.h"
 #include "ResumoInventario.h"
 
 namespace {
@@ -29,27 +28,6 @@ constexpr int AtividadesArea = 1000;
 constexpr int Mapeamentos = 500;
 constexpr int Governanca = 100;
 constexpr int Rounds = 7;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-bool inserirEmLotes(Connection &c, const QString &cabecalho, int total,
-                    const std::function<QString(int)> &linha)
-{
-    for (int inicio = 0; inicio < total; inicio += 1000) {
-        QStringList valores;
-        for (int i = inicio; i < std::min(total, inicio + 1000); ++i)
-            valores << linha(i);
-        if (!c.execRaw(cabecalho + valores.join(QLatin1Char(',')))) {
-            std::fprintf(stderr, "bench_atividades: %s\n", qPrintable(c.lastError()));
-            return false;
-        }
-    }
-    return true;
-}
 
 // Reads every row and value of a dataset.
 qint64 lerTudo(Dataset &ds)
@@ -66,32 +44,10 @@ qint64 lerTudo(Dataset &ds)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    ConnectionParams p = benchServidor();
-    Connection servidor(QStringLiteral("bench-servidor"));
-    if (!servidor.open(p)) {
-        std::fprintf(stderr, "bench_atividades: cannot connect: %s\n", qPrintable(servidor.lastError()));
+    BancoBench banco(QStringLiteral("bench_atividades"));
+    if (!banco.abrir())
         return 1;
-    }
-    PedidoProvisao pedido;
-    pedido.bancoCentral = QStringLiteral("bench_atividades_c");
-    pedido.bancoOrganizacao = QStringLiteral("bench_atividades_o");
-    pedido.senhaAdmin = QStringLiteral("bench");
-    for (const QString &b : {pedido.bancoCentral, pedido.bancoOrganizacao})
-        servidor.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b));
-    const ResultadoProvisao r = Provisionar(servidor, pedido);
-    if (!r.ok) {
-        std::fprintf(stderr, "bench_atividades: %s\n", qPrintable(r.erro));
-        return 1;
-    }
-    p.database = pedido.bancoOrganizacao;
-    Connection c(QStringLiteral("bench-org"));
-    c.setAfterConnect(
-        {QStringLiteral("SET SESSION sql_mode = 'ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,"
-                        "NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'")});
-    if (!c.open(p)) {
-        std::fprintf(stderr, "bench_atividades: %s\n", qPrintable(c.lastError()));
-        return 1;
-    }
+    Connection &c = banco.organizacao();
 
     // One controller, one business area with 1,000 activities; activity 1 carries
     // the large mapping and governance.
@@ -218,14 +174,12 @@ int main(int argc, char **argv)
 
     std::printf("rounds: %d (medians)\n", Rounds);
     std::printf("activity data context: %5d rows (%d mapping, %d per governance table): %8.2f ms\n",
-                linhasContexto, Mapeamentos, Governanca, median(contexto));
+                linhasContexto, Mapeamentos, Governanca, mediana(contexto));
     std::printf("activity list:         %5d activities:                                  %8.2f ms\n",
-                linhasLista, median(lista));
+                linhasLista, mediana(lista));
 
     dados.fechar();
     InventarioAtual::instancia().setConnection(nullptr);
     ControladorAtual::instancia().setConnection(nullptr);
-    for (const QString &b : {pedido.bancoCentral, pedido.bancoOrganizacao})
-        servidor.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b));
     return 0;
 }

@@ -19,12 +19,6 @@ constexpr int Rows = 10000;
 constexpr int Rounds = 7;
 const QString Sql = QStringLiteral("SELECT * FROM bench ORDER BY ID_BENCH");
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // Touch every value so neither side gets away with lazy work.
 qint64 touch(const QVariant &v)
 {
@@ -121,7 +115,7 @@ int main(int argc, char **argv)
         bAll.push_back(bare(c, -1));
         dAll.push_back(dataset(c, -1));
     }
-    const double fb = median(b200), fd = median(d200), ab = median(bAll), ad = median(dAll);
+    const double fb = mediana(b200), fd = mediana(d200), ab = mediana(bAll), ad = mediana(dAll);
     std::printf("rows: %d, rounds: %d (medians)\n", Rows, Rounds);
     std::printf("first 200 rows: bare %.2f ms, Dataset %.2f ms, ratio %.2f (target <= 1.5)\n", fb, fd,
                 fd / fb);

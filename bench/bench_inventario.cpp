@@ -14,10 +14,9 @@
 #include <functional>
 #include <vector>
 
-#include "BenchServidor.h"
+#include "BenchBanco.h"
 #include "Connection.h"
 #include "Dataset.h"
-#include "Provisionamento.h"
 #include "ResumoInventario.h"
 
 namespace {
@@ -27,27 +26,6 @@ constexpr int AreasPorDepartamento = 10;
 constexpr int AtividadesPorArea = 20;
 constexpr int MapeamentosPorAtividade = 10;
 constexpr int Rounds = 7;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-bool inserirEmLotes(Connection &c, const QString &cabecalho, int total,
-                    const std::function<QString(int)> &linha)
-{
-    for (int inicio = 0; inicio < total; inicio += 1000) {
-        QStringList valores;
-        for (int i = inicio; i < std::min(total, inicio + 1000); ++i)
-            valores << linha(i);
-        if (!c.execRaw(cabecalho + valores.join(QLatin1Char(',')))) {
-            std::fprintf(stderr, "bench_inventario: %s\n", qPrintable(c.lastError()));
-            return false;
-        }
-    }
-    return true;
-}
 
 // Opens the dataset and reads every row and value; milliseconds.
 double abrir(Dataset &ds, int *linhas)
@@ -96,7 +74,7 @@ Medida medir(Connection &c, NivelResumo nivel, int id, const QString &simples)
         r.push_back(abrir(lista, &linhas));
         s.push_back(abrir(bare, &linhasBare));
     }
-    return {median(r), median(s), linhas};
+    return {mediana(r), mediana(s), linhas};
 }
 
 } // namespace
@@ -104,32 +82,10 @@ Medida medir(Connection &c, NivelResumo nivel, int id, const QString &simples)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    ConnectionParams p = benchServidor();
-    Connection servidor(QStringLiteral("bench-servidor"));
-    if (!servidor.open(p)) {
-        std::fprintf(stderr, "bench_inventario: cannot connect: %s\n", qPrintable(servidor.lastError()));
+    BancoBench banco(QStringLiteral("bench_inventario"));
+    if (!banco.abrir())
         return 1;
-    }
-    PedidoProvisao pedido;
-    pedido.bancoCentral = QStringLiteral("bench_inventario_c");
-    pedido.bancoOrganizacao = QStringLiteral("bench_inventario_o");
-    pedido.senhaAdmin = QStringLiteral("bench");
-    for (const QString &b : {pedido.bancoCentral, pedido.bancoOrganizacao})
-        servidor.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b));
-    const ResultadoProvisao r = Provisionar(servidor, pedido);
-    if (!r.ok) {
-        std::fprintf(stderr, "bench_inventario: %s\n", qPrintable(r.erro));
-        return 1;
-    }
-    p.database = pedido.bancoOrganizacao;
-    Connection c(QStringLiteral("bench-org"));
-    c.setAfterConnect(
-        {QStringLiteral("SET SESSION sql_mode = 'ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,"
-                        "NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'")});
-    if (!c.open(p)) {
-        std::fprintf(stderr, "bench_inventario: %s\n", qPrintable(c.lastError()));
-        return 1;
-    }
+    Connection &c = banco.organizacao();
 
     QElapsedTimer carga;
     carga.start();
@@ -226,7 +182,5 @@ int main(int argc, char **argv)
     linha("business-area list", negocio);
     linha("activity list", atividadesArea);
 
-    for (const QString &b : {pedido.bancoCentral, pedido.bancoOrganizacao})
-        servidor.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b));
     return funcionais.resumo < 1000.0 && negocio.resumo < 1000.0 ? 0 : 2;
 }

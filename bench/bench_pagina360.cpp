@@ -13,16 +13,12 @@
 
 #include "Pagina360.h"
 
+#include "BenchServidor.h"
+
 namespace {
 constexpr int Atividades = 10000;
 constexpr int Areas = 200;
 constexpr int Rodadas = 5;
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 QString area(int i)
 {

@@ -18,17 +18,13 @@
 
 #include "Planilha.h"
 
+#include "BenchServidor.h"
+
 namespace {
 constexpr int Abas = 100;
 constexpr int Linhas = 30;
 constexpr int Colunas = 26;
 constexpr int Rodadas = 5;
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The same content from Python (openpyxl and xlwt) and from libxlsxwriter.
 const char *const Gerador = R"PY(

@@ -16,15 +16,11 @@
 #include "Report.h"
 #include "ReportDocument.h"
 
+#include "BenchServidor.h"
+
 namespace {
 constexpr int Rows = 1000;
 constexpr int Rounds = 5;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void buildListing(Report &report, TableSource &rows)
 {
@@ -114,11 +110,11 @@ int main(int argc, char **argv)
         pdf.push_back(b - a);
         total.push_back(b);
     }
-    const double ms = median(total);
+    const double ms = mediana(total);
     std::printf("listing: %d rows, %d landscape pages, PDF %lld bytes\n", Rows, pages,
                 static_cast<long long>(QFileInfo(path).size()));
-    std::printf("layout   %8.1f ms  %7.1f pages/s\n", median(layout), pages * 1000.0 / median(layout));
-    std::printf("pdf      %8.1f ms  %7.1f pages/s\n", median(pdf), pages * 1000.0 / median(pdf));
+    std::printf("layout   %8.1f ms  %7.1f pages/s\n", mediana(layout), pages * 1000.0 / mediana(layout));
+    std::printf("pdf      %8.1f ms  %7.1f pages/s\n", mediana(pdf), pages * 1000.0 / mediana(pdf));
     std::printf("total    %8.1f ms  %7.1f pages/s (target 50)\n", ms, pages * 1000.0 / ms);
     return 0;
 }

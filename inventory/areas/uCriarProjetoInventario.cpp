@@ -1,4 +1,5 @@
 #include "uCriarProjetoInventario.h"
+#include "uGridAtividade.h"
 
 #include "Comandos.h"
 #include "ComandosInventario.h"
@@ -338,6 +339,13 @@ void TfrmCriarProjetoInventario::entrar(int idLotemap)
     m_entrando = 0;
     InventarioAtual::instancia().definirArea(idLotemap);
     if (QWidget *lista = Formularios::form(kListaAtividades)) {
+        // What was done in the list shows in this window's totals when it closes.
+        auto *grade = qobject_cast<TfrmGridAtividade *>(lista);
+        if (grade && !m_listaLigada) {
+            m_listaLigada = true;
+            connect(grade, &TfrmGridAtividade::fechada, this,
+                    [this] { Atualizar(InventarioAtual::instancia().area()); });
+        }
         lista->show();
         lista->raise();
     }

@@ -83,6 +83,7 @@ private:
     std::unique_ptr<Ui::TfrmCriarProjetoInventario> ui;
     int m_idDep = 0;
     int m_entrando = 0; // the area the access panel asks the code of
+    bool m_listaLigada = false;
 };
 
 extern TfrmCriarProjetoInventario *frmCriarProjetoInventario;

@@ -92,9 +92,9 @@ ReportShape *ReportBand::addBox(const QRectF &rect, const QPen &pen, const QBrus
     return add(s);
 }
 
-ReportChart *ReportBand::addChart(const QRectF &rect, const QString &name)
+ReportPainting *ReportBand::addPainting(const QRectF &rect, const QString &name)
 {
-    auto *c = new ReportChart(rect);
+    auto *c = new ReportPainting(rect);
     c->setName(name);
     return add(c);
 }

@@ -141,7 +141,7 @@ public:
                          const QString &name = {});
     ReportShape *addBox(const QRectF &rect, const QPen &pen = QPen(Qt::black, 0.5),
                         const QBrush &brush = Qt::NoBrush, const QString &name = {});
-    ReportChart *addChart(const QRectF &rect, const QString &name = {});
+    ReportPainting *addPainting(const QRectF &rect, const QString &name = {});
 
     ReportElement *element(const QString &name) const;
     ReportText *text(const QString &name) const; // nullptr when missing or not a text

@@ -6,10 +6,7 @@
 #include "Rtf.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QChart>
 #include <QFontMetricsF>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -420,75 +417,18 @@ bool ReportShape::shoot(ReportShot &shot, const ReportShotContext &) const
     return true;
 }
 
-// --- charts ----------------------------------------------------------------------
+// --- paintings --------------------------------------------------------------------
 
-ReportChart::ReportChart(const QRectF &rect) : ReportElement(rect) {}
+ReportPainting::ReportPainting(const QRectF &rect) : ReportElement(rect) {}
 
-void ReportChart::setChart(QChart *chart)
+bool ReportPainting::shoot(ReportShot &shot, const ReportShotContext &) const
 {
-    m_chart = chart;
-    m_paint = nullptr;
-}
-
-void ReportChart::setPainter(std::function<void(QPainter &, const QRectF &)> fn)
-{
-    m_paint = std::move(fn);
-    m_chart = nullptr;
-}
-
-namespace {
-// The chart as it stands now, as a picture: a chart may change (or go) before
-// the pages are painted.
-QImage captureChart(QChart *chart, const QSizeF &points, int dpi)
-{
-    const QSizeF pixels = points / PointsPerPixel; // the chart lays itself out in screen pixels
-    const QSize imageSize = (points * dpi / 72.0).toSize();
-    if (imageSize.isEmpty())
-        return {};
-    std::unique_ptr<QGraphicsScene> ownScene;
-    QGraphicsScene *scene = chart->scene();
-    if (!scene) {
-        ownScene = std::make_unique<QGraphicsScene>();
-        ownScene->addItem(chart);
-        scene = ownScene.get();
-    }
-    const QSizeF oldSize = chart->size();
-    chart->resize(pixels);
-    if (chart->layout())
-        chart->layout()->activate();
-
-    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-    const int dpm = qRound(96 / 0.0254); // fonts resolve as on screen, then scale
-    image.setDotsPerMeterX(dpm);
-    image.setDotsPerMeterY(dpm);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                         QPainter::SmoothPixmapTransform);
-        scene->render(&p, QRectF(QPointF(0, 0), QSizeF(imageSize)), QRectF(chart->pos(), pixels));
-    }
-    chart->resize(oldSize);
-    if (ownScene)
-        ownScene->removeItem(chart);
-    return image;
-}
-} // namespace
-
-bool ReportChart::shoot(ReportShot &shot, const ReportShotContext &) const
-{
+    if (!m_paint)
+        return false;
     ReportItem &it = shot.item;
     it.kind = ReportItem::Painting;
     it.name = name();
     it.rect = rect();
-    if (m_paint) {
-        it.paint = m_paint;
-        return true;
-    }
-    if (!m_chart)
-        return false;
-    it.text = m_chart->title();
-    const QImage image = captureChart(m_chart, rect().size(), m_dpi);
-    it.paint = [image](QPainter &p, const QRectF &r) { p.drawImage(r, image); };
+    it.paint = m_paint;
     return true;
 }

@@ -17,7 +17,6 @@
 #include <functional>
 #include <memory>
 
-class QChart;
 class QPainter;
 class QTextDocument;
 class ReportBand;
@@ -223,23 +222,18 @@ private:
     QBrush m_brush;
 };
 
-// A chart drawn into the page: a QChart (captured as a picture when the band
-// prints) or a painting function, called whenever the page is painted, with
-// the frame in points (capture what it draws by value).
-class ReportChart : public ReportElement
+// A drawing made by a function, called whenever the page is painted (preview,
+// printer, PDF) with the frame in points; capture what it draws by value.
+// Charts of data use the chart library's report element instead.
+class ReportPainting : public ReportElement
 {
 public:
-    explicit ReportChart(const QRectF &rect);
+    explicit ReportPainting(const QRectF &rect);
 
-    void setChart(QChart *chart);
-    void setPainter(std::function<void(QPainter &, const QRectF &)> fn);
-    // Resolution of captured charts, in dots per inch.
-    void setResolution(int dpi) { m_dpi = dpi; }
+    void setPainter(std::function<void(QPainter &, const QRectF &)> fn) { m_paint = std::move(fn); }
 
     bool shoot(ReportShot &shot, const ReportShotContext &ctx) const override;
 
 private:
-    QPointer<QChart> m_chart;
     std::function<void(QPainter &, const QRectF &)> m_paint;
-    int m_dpi = 200;
 };

@@ -21,6 +21,7 @@
 #include "uCriarProjetoInventario.h"
 #include "uDepartamento.h"
 #include "uDetalheProjetoInventario.h"
+#include "uGridAtividade.h"
 #include "uLogAcoes.h"
 #include "uMensagem.h"
 
@@ -423,6 +424,24 @@ private slots:
         QVERIFY(!f->pnlSenha->isVisible());
         QCOMPARE(InventarioAtual::instancia().area(), vendas);
         QCOMPARE(m_b.r->texts(), QStringList());
+    }
+
+    // Closing the activity list re-reads the areas' totals, the entered area kept current.
+    void closingTheListRefreshesTotals()
+    {
+        m_b.area(m_ctl, m_dep, QStringLiteral("COMPRAS"));
+        const int vendas = m_b.area(m_ctl, m_dep, QStringLiteral("VENDAS"));
+        nNivel_Usuario = 0;
+        TfrmCriarProjetoInventario *f = abre();
+        seleciona(QStringLiteral("VENDAS"));
+        clica(f, "spbAbrir");
+        QVERIFY(frmGridAtividade->isVisible());
+        m_b.atividade(vendas, QStringLiteral("Pedidos de clientes"), {});
+        clica(frmGridAtividade, "spbVoltar");
+        QCOMPARE(f->qryAreaGrid->value(QStringLiteral("TITULO_LOTEMAP")).toString(),
+                 QStringLiteral("VENDAS"));
+        QCOMPARE(f->qryAreaGrid->value(QStringLiteral("TOTALATV")).toInt(), 1);
+        QCOMPARE(f->lblTotal->text(), QStringLiteral("0001"));
     }
 
     // "Mostrar Senha" shows the area's code, "Trocar Senha" a new one it stores.

@@ -1,10 +1,8 @@
 // Laying reports out: bands, growth and page breaks, groups, hooks, chains
 // with continuous page numbers, the listing frame, and golden dumps.
 
-#include <QChart>
 #include <QImage>
 #include <QPainter>
-#include <QPieSeries>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -483,41 +481,23 @@ private slots:
             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
     }
 
-    void chartsArePainted()
+    void paintingsAreDrawnIntoTheirFrame()
     {
         Report r(QStringLiteral("rptGraficos"));
         ReportBand *band = r.body()->addDetail(200, QStringLiteral("Graficos"));
-        auto *series = new QPieSeries;
-        series->append(QStringLiteral("INFORMAL"), 3);
-        series->append(QStringLiteral("DEFINIDO"), 1);
-        QChart chart;
-        chart.addSeries(series);
-        chart.setTitle(QStringLiteral("TOTALIZADORES DA MATURIDADE"));
-        band->addChart({0, 0, 250, 180}, QStringLiteral("chtPizza"))->setChart(&chart);
         QRectF painted;
-        band->addChart({260, 0, 180, 180}, QStringLiteral("chtRadar"))
+        band->addPainting({260, 0, 180, 180}, QStringLiteral("chtRadar"))
             ->setPainter([&painted](QPainter &p, const QRectF &rect) {
                 painted = rect;
                 p.fillRect(rect, QColor(0x00, 0xF4, 0x7A));
             });
         const auto doc = r.prepare();
         QVERIFY(doc);
-        QVERIFY(doc->dump().contains(
-            QStringLiteral("chtPizza painting 28,28 250x180 \"TOTALIZADORES DA MATURIDADE\"")));
-        chart.setTitle(QStringLiteral("mudou depois")); // the page keeps the chart as it was
+        QVERIFY(doc->dump().contains(QStringLiteral("chtRadar painting")));
         const QImage page = doc->renderPage(0, 1.0);
         QCOMPARE(painted, QRectF(r.margins().left() + 260, r.margins().top(), 180, 180));
         QCOMPARE(page.pixelColor(QPoint(int(painted.center().x()), int(painted.center().y()))),
                  QColor(0x00, 0xF4, 0x7A));
-        // the pie left some colour inside its frame
-        int coloured = 0;
-        for (int y = 40; y < 200; y += 4)
-            for (int x = 40; x < 270; x += 4) {
-                const QColor c = page.pixelColor(x, y);
-                if (c.saturation() > 60)
-                    ++coloured;
-            }
-        QVERIFY(coloured > 50);
     }
 };
 
