@@ -1,5 +1,6 @@
 #include "ModuloAtividades.h"
 
+#include "uBLProcesso.h"
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
 #include "uEditarMapeamento.h"
@@ -18,5 +19,7 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmDetalheCriarAtividade"), frmDetalheCriarAtividade)
             << form(QStringLiteral("frmEditarAtividade"), frmEditarAtividade, Modulos::Docado)
             << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento);
+    // The governance editors of the current activity, opened from the activity editor.
+    m.forms << form(QStringLiteral("frmBLProcesso"), frmBLProcesso);
     return m;
 }
