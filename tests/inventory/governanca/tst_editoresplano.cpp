@@ -1,7 +1,8 @@
 // The action-plan items the governance editors make through their windows:
 // for each editor, the settings switch on or off, a row made by "Novo" or
 // opened by "Editar", its attention check box ticked or clear; the item's
-// title and description, or none.
+// title and description, or none. Also: two editors open at once keep their
+// own new-row state.
 //
 // An editor joins the table with one line of kEditores: how its window is
 // filled, the check box of its flag, the title its item gets and its rule.
@@ -30,6 +31,17 @@ const EditorPlano kEditores[] = {
      [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
          TelasGovernanca::escolhe(j, "cbxBL", QStringLiteral("ART. 7º, I - CONSENTIMENTO"));
          TelasGovernanca::digita(j, "mmoDET_BLPROCESSO", detalhe);
+     }},
+    {"riscos", "frmRPProcesso", "", "AVALIAR A IMPLEMENTAÇÃO DAS SUGESTÕES SOBRE O RISCO: VAZAMENTO DE DADOS",
+     [](bool, bool) { return true; }, // every save, new or edited; no check box
+     [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
+         TelasGovernanca::escolhe(j, "cbxRP", QStringLiteral("VAZAMENTO DE DADOS"));
+         TelasGovernanca::digita(j, "mmoDET_RPPROCESSO", detalhe);
+     }},
+    {"medidas", "frmMSProcesso", "chkOK_MSPROCESSO", "", [](bool, bool) { return false; }, // only its button
+     [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
+         TelasGovernanca::escolhe(j, "cbxMS", QStringLiteral("CRIPTOGRAFIA"));
+         TelasGovernanca::digita(j, "mmoDET_MSPROCESSO", detalhe);
      }},
 };
 
@@ -117,6 +129,48 @@ private slots:
         QCOMPARE(m_t.planos(),
                  gera ? QStringList{QString::fromUtf8(e.titulo) + u'|' + detalhe + QStringLiteral("|A FAZER")}
                       : QStringList());
+    }
+
+    // Each window keeps its own new-row state: "Editar" in one while a row
+    // made by "Novo" is pending in the other changes nothing for it, both
+    // ways (the plan item of a new legal basis; the measures of a new risk).
+    void twoEditorsKeepTheirNewRowState()
+    {
+        m_t.chaves(true);
+        const EditorPlano &bases = editor(QStringLiteral("bases legais"));
+        const EditorPlano &riscos = editor(QStringLiteral("riscos"));
+        auto medidas = [this] {
+            return m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM medidasrpprocesso"));
+        };
+        EditorGovernanca *rp = m_t.abrir(riscos.form);
+        novaLinha(rp, riscos, QStringLiteral("risco"), false);
+        QCOMPARE(medidas(), 2);
+        EditorGovernanca *bl = m_t.abrir(bases.form);
+        QVERIFY(rp->isVisible() && bl->isVisible());
+
+        TelasGovernanca::aperta(bl, "spbNovo");
+        bases.preencher(m_t, bl, QStringLiteral("base nova"));
+        TelasGovernanca::aperta(rp, "spbEditar");
+        TelasGovernanca::aperta(bl, "spbSalvar");
+        TelasGovernanca::aperta(rp, "spbSalvar");
+        QCOMPARE(medidas(), 2); // the edited risk gets none again
+
+        TelasGovernanca::aperta(rp, "spbNovo");
+        TelasGovernanca::escolhe(rp, "cbxRP", QStringLiteral("ACESSO INDEVIDO"));
+        TelasGovernanca::aperta(bl, "spbEditar");
+        TelasGovernanca::aperta(rp, "spbSalvar");
+        TelasGovernanca::aperta(bl, "spbSalvar");
+        QCOMPARE(medidas(), 3); // the new risk got its suggestion
+
+        QStringList titulos;
+        for (const QString &p : m_t.planos())
+            titulos << p.section(u'|', 0, 0);
+        const QString risco = QStringLiteral("AVALIAR A IMPLEMENTAÇÃO DAS SUGESTÕES SOBRE O RISCO: ");
+        QCOMPARE(titulos,
+                 (QStringList{risco + QStringLiteral("VAZAMENTO DE DADOS"), QString::fromUtf8(bases.titulo),
+                              risco + QStringLiteral("VAZAMENTO DE DADOS"),
+                              risco + QStringLiteral("ACESSO INDEVIDO")}));
+        QCOMPARE(m_t.r->texts(), QStringList());
     }
 };
 
