@@ -58,6 +58,13 @@
 // - moving: the window stays wholly on the screen.
 // - closing: what is pending is dropped; the activity editor recounts its
 //   evidence and plan items when declared.
+//
+// The window is declared in inventory/modulo/ModuloAtividades.cpp; the
+// activity editor opens the governance windows by form name and shows each
+// with Abrir(). Its tests build on tests/inventory/governanca/TelasGovernanca.h,
+// and an editor that makes plan items adds its line to the table of
+// tst_editoresplano.cpp. Nearby: SeletorCatalogo (pickers that add catalogue
+// rows to the activity) and NovoCatalogo (a new catalogue row).
 
 #include <QColor>
 #include <QComboBox>

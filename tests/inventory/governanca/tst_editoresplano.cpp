@@ -22,6 +22,8 @@ struct EditorPlano
     bool (*gera)(bool novo, bool marcada);
     // Fills the detail page of a row in edit; detalhe goes where the item's description comes from.
     void (*preencher)(TelasGovernanca &t, QWidget *janela, const QString &detalhe);
+    // The item's description made of detalhe; none: detalhe itself.
+    QString (*descricao)(const QString &detalhe) = nullptr;
 };
 
 const EditorPlano kEditores[] = {
@@ -126,9 +128,10 @@ private slots:
         QCOMPARE(j->dataset()->state(), Dataset::Browse);
         QCOMPARE(m_t.r->texts(), QStringList());
         const bool gera = ligada && e.gera(novo, marcada);
-        QCOMPARE(m_t.planos(),
-                 gera ? QStringList{QString::fromUtf8(e.titulo) + u'|' + detalhe + QStringLiteral("|A FAZER")}
-                      : QStringList());
+        const QString descricao = e.descricao ? e.descricao(detalhe) : detalhe;
+        QCOMPARE(m_t.planos(), gera ? QStringList{QString::fromUtf8(e.titulo) + u'|' + descricao +
+                                                  QStringLiteral("|A FAZER")}
+                                    : QStringList());
     }
 
     // Each window keeps its own new-row state: "Editar" in one while a row
