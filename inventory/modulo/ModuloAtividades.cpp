@@ -1,10 +1,18 @@
 #include "ModuloAtividades.h"
 
+#include "uBLProcesso.h"
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
 #include "uEditarMapeamento.h"
 #include "uGridAtividade.h"
+#include "uMSProcesso.h"
+#include "uNovaMedidaProcesso.h"
+#include "uNovoRisco.h"
 #include "uOrganizarAtividades.h"
+#include "uRPProcesso.h"
+#include "uRiscoMedidaProcesso.h"
+#include "uSelecionarMS.h"
+#include "uSelecionarRiscos.h"
 
 using Modulos::form;
 
@@ -18,5 +26,14 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmDetalheCriarAtividade"), frmDetalheCriarAtividade)
             << form(QStringLiteral("frmEditarAtividade"), frmEditarAtividade, Modulos::Docado)
             << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento);
+    // The governance editors of the current activity, opened from the activity editor.
+    m.forms << form(QStringLiteral("frmBLProcesso"), frmBLProcesso)
+            << form(QStringLiteral("frmRPProcesso"), frmRPProcesso)
+            << form(QStringLiteral("frmSelecionarRiscos"), frmSelecionarRiscos)
+            << form(QStringLiteral("frmNovoRisco"), frmNovoRisco)
+            << form(QStringLiteral("frmRiscoMedidaProcesso"), frmRiscoMedidaProcesso)
+            << form(QStringLiteral("frmNovaMedidaProcesso"), frmNovaMedidaProcesso)
+            << form(QStringLiteral("frmMSProcesso"), frmMSProcesso)
+            << form(QStringLiteral("frmSelecionarMS"), frmSelecionarMS);
     return m;
 }
