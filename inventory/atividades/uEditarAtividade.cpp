@@ -23,10 +23,15 @@
 #include "ServicosInventario.h"
 #include "TextosAtividades.h"
 #include "uChatAtividade.h"
+#include "uEditarDireitosTitular.h"
 #include "uEditarMapeamento.h"
+#include "uEditarPrincipios.h"
+#include "uFluxoAtividade.h"
 #include "uGridAtividade.h"
 #include "uGrupo5W2H.h"
 #include "uLogAcoes.h"
+#include "uParecerJuridico.h"
+#include "uParecerTecnico.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -142,6 +147,30 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
     connect(ui->spbConfirmarCopia, &QPushButton::clicked, this, &TfrmEditarAtividade::spbConfirmarCopiaClick);
     connect(ui->spbCancelarCopia, &QPushButton::clicked, this, &TfrmEditarAtividade::spbCancelarCopiaClick);
     connect(ui->spbFinalidadeIA, &QPushButton::clicked, this, &TfrmEditarAtividade::spbFinalidadeIAClick);
+    // The activity's checklists and opinions (modal), and its process flow,
+    // docked over the editor.
+    connect(ui->spbPrincipios, &QPushButton::clicked, this, [] {
+        if (frmEditarPrincipios)
+            frmEditarPrincipios->exec();
+    });
+    connect(ui->spbDireitos, &QPushButton::clicked, this, [] {
+        if (frmEditarDireitosTitular)
+            frmEditarDireitosTitular->exec();
+    });
+    connect(ui->spbJuridico, &QPushButton::clicked, this, [] {
+        if (frmParecerJuridico)
+            frmParecerJuridico->exec();
+    });
+    connect(ui->spbTecnico, &QPushButton::clicked, this, [] {
+        if (frmParecerTecnico)
+            frmParecerTecnico->exec();
+    });
+    connect(ui->spbDiagrama, &QPushButton::clicked, this, [] {
+        if (frmFluxoAtividade) {
+            frmFluxoAtividade->show();
+            frmFluxoAtividade->raise();
+        }
+    });
     // The action plan and the versions belong to the reporting subsystem.
     connect(ui->spbPlano, &QPushButton::clicked, this,
             [] { ExecutarComando(ComandosInventario::PLANO_ATIVIDADE); });

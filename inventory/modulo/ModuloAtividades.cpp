@@ -2,9 +2,14 @@
 
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
+#include "uEditarDireitosTitular.h"
 #include "uEditarMapeamento.h"
+#include "uEditarPrincipios.h"
+#include "uFluxoAtividade.h"
 #include "uGridAtividade.h"
 #include "uOrganizarAtividades.h"
+#include "uParecerJuridico.h"
+#include "uParecerTecnico.h"
 
 using Modulos::form;
 
@@ -17,6 +22,11 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmOrganizarAtividades"), frmOrganizarAtividades)
             << form(QStringLiteral("frmDetalheCriarAtividade"), frmDetalheCriarAtividade)
             << form(QStringLiteral("frmEditarAtividade"), frmEditarAtividade, Modulos::Docado)
-            << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento);
+            << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento)
+            << form(QStringLiteral("frmEditarPrincipios"), frmEditarPrincipios)
+            << form(QStringLiteral("frmEditarDireitosTitular"), frmEditarDireitosTitular)
+            << form(QStringLiteral("frmParecerJuridico"), frmParecerJuridico)
+            << form(QStringLiteral("frmParecerTecnico"), frmParecerTecnico)
+            << form(QStringLiteral("frmFluxoAtividade"), frmFluxoAtividade, Modulos::Docado);
     return m;
 }
