@@ -15,6 +15,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "EditorGovernanca.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "MenuLateral.h"
@@ -23,15 +24,11 @@
 #include "ServicosInventario.h"
 #include "TextosAtividades.h"
 #include "uChatAtividade.h"
-#include "uEditarDireitosTitular.h"
 #include "uEditarMapeamento.h"
-#include "uEditarPrincipios.h"
-#include "uFluxoAtividade.h"
+#include "uFormularios.h"
 #include "uGridAtividade.h"
 #include "uGrupo5W2H.h"
 #include "uLogAcoes.h"
-#include "uParecerJuridico.h"
-#include "uParecerTecnico.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -127,6 +124,35 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
         connect(p.grade, &QTableView::doubleClicked, this, [this, pilar] { abrirPilar(pilar); });
     }
 
+    // The governance editors and the activity's other windows, reached by their
+    // form names: the title bar or a double click of a governance panel, and the
+    // buttons.
+    const struct
+    {
+        QPushButton *titulo;
+        QTableView *grade;
+        const char *form;
+    } editores[] = {{ui->spbBL, ui->dbgBL, "frmBLProcesso"},
+                    {ui->spbMS, ui->dbgMS, "frmMSProcesso"},
+                    {ui->spbTERC, ui->dbgTERC, "frmTERProcesso"},
+                    {ui->spbGT, ui->dbgGT, "frmGTProcesso"},
+                    {ui->spbCOM, ui->dbgCOM, "frmCOMProcesso"},
+                    {ui->spbACE, ui->dbgACE, "frmACProcesso"},
+                    {ui->spbRiscos, nullptr, "frmRPProcesso"},
+                    // the checklists, opinions, evidence and the process flow
+                    {ui->spbPrincipios, nullptr, "frmEditarPrincipios"},
+                    {ui->spbDireitos, nullptr, "frmEditarDireitosTitular"},
+                    {ui->spbJuridico, nullptr, "frmParecerJuridico"},
+                    {ui->spbTecnico, nullptr, "frmParecerTecnico"},
+                    {ui->spbAnexos, nullptr, "frmEvAtividade"},
+                    {ui->spbDiagrama, nullptr, "frmFluxoAtividade"}};
+    for (const auto &e : editores) {
+        const QString form = QString::fromLatin1(e.form);
+        connect(e.titulo, &QPushButton::clicked, this, [this, form] { abrirEditor(form); });
+        if (e.grade)
+            connect(e.grade, &QTableView::doubleClicked, this, [this, form] { abrirEditor(form); });
+    }
+
     ppRelatorios = new QMenu(this);
     ppRelatorios->setObjectName(QStringLiteral("ppRelatorios"));
     LigarComando(ppRelatorios->addAction(QStringLiteral("ROPA / RIPD Detalhado Conferência")),
@@ -147,30 +173,6 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
     connect(ui->spbConfirmarCopia, &QPushButton::clicked, this, &TfrmEditarAtividade::spbConfirmarCopiaClick);
     connect(ui->spbCancelarCopia, &QPushButton::clicked, this, &TfrmEditarAtividade::spbCancelarCopiaClick);
     connect(ui->spbFinalidadeIA, &QPushButton::clicked, this, &TfrmEditarAtividade::spbFinalidadeIAClick);
-    // The activity's checklists and opinions (modal), and its process flow,
-    // docked over the editor.
-    connect(ui->spbPrincipios, &QPushButton::clicked, this, [] {
-        if (frmEditarPrincipios)
-            frmEditarPrincipios->exec();
-    });
-    connect(ui->spbDireitos, &QPushButton::clicked, this, [] {
-        if (frmEditarDireitosTitular)
-            frmEditarDireitosTitular->exec();
-    });
-    connect(ui->spbJuridico, &QPushButton::clicked, this, [] {
-        if (frmParecerJuridico)
-            frmParecerJuridico->exec();
-    });
-    connect(ui->spbTecnico, &QPushButton::clicked, this, [] {
-        if (frmParecerTecnico)
-            frmParecerTecnico->exec();
-    });
-    connect(ui->spbDiagrama, &QPushButton::clicked, this, [] {
-        if (frmFluxoAtividade) {
-            frmFluxoAtividade->show();
-            frmFluxoAtividade->raise();
-        }
-    });
     // The action plan and the versions belong to the reporting subsystem.
     connect(ui->spbPlano, &QPushButton::clicked, this,
             [] { ExecutarComando(ComandosInventario::PLANO_ATIVIDADE); });
@@ -374,6 +376,17 @@ void TfrmEditarAtividade::spbRelatoriosClick()
 void TfrmEditarAtividade::abrirPilar(int pilar)
 {
     TfrmEditarMapeamento::Abrir(pilar, this);
+}
+
+void TfrmEditarAtividade::abrirEditor(const QString &form)
+{
+    QWidget *janela = Formularios::form(form);
+    if (auto *editor = qobject_cast<EditorGovernanca *>(janela))
+        editor->Abrir();
+    else if (janela) {
+        janela->show();
+        janela->raise();
+    }
 }
 
 void TfrmEditarAtividade::spbFinalidadeIAClick()

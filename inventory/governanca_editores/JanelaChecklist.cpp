@@ -7,6 +7,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "EditorGovernanca.h"
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
@@ -175,8 +176,7 @@ void JanelaChecklist::showEvent(QShowEvent *event)
     Connection *c = d.conexao();
     if (c && d.atividade() != 0) {
         QString erro;
-        const ContextoAtividade atividade{d.atividade(), d.area(), nID_Controlador, nID_Licenciado};
-        if (CompletarChecklist(*c, m_lista, atividade, &erro) < 0)
+        if (CompletarChecklist(*c, m_lista, ContextoAtual(), &erro) < 0)
             Dialogs::error(m_textos.erroGravar + erro);
         else if (ds->isActive() && !ds->hasPendingUpdates())
             ds->refresh();
@@ -197,7 +197,7 @@ void JanelaChecklist::excluirLinha(int linha)
     Dataset *ds = linhas();
     if (!ds->moveTo(linha))
         return;
-    if (Dialogs::question(TextosAvaliacao::PERGUNTA_EXCLUIR))
+    if (Dialogs::question(TextoPerguntaExclusao(PerguntaExclusao::Vinculados)))
         ExcluirRegistro(ds, m_textos.erroGravar);
 }
 
@@ -231,7 +231,7 @@ bool JanelaChecklist::gravar()
 
 void JanelaChecklist::spbExcluirTodosClick()
 {
-    if (Dialogs::question(TextosAvaliacao::PERGUNTA_EXCLUIR)) {
+    if (Dialogs::question(TextoPerguntaExclusao(PerguntaExclusao::Vinculados))) {
         Dataset *ds = linhas();
         ds->cancel();
         ds->cancelUpdates();

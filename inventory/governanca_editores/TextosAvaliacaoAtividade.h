@@ -8,10 +8,6 @@
 
 namespace TextosAvaliacao {
 
-inline const QString PERGUNTA_EXCLUIR =
-    QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA exlusão causará a "
-                   "perda total das lançamentos vinculados");
-
 // ---- checklists ------------------------------------------------------------
 inline const QString TITULO_PRINCIPIOS = QStringLiteral("PRINCÍPIOS DE TRATAMENTO DE DADOS PESSOAIS");
 inline const QString EXCLUIR_PRINCIPIOS = QStringLiteral("Excluir Todos os Princípios");
@@ -44,8 +40,6 @@ inline const QString LOG_EVIDENCIAS_DETALHE = QStringLiteral("Evidências do Inv
 inline const QString PROMPT_LINK = QStringLiteral("Copie e cole aqui o link de sua evidência");
 inline const QString SEM_ANEXO = QStringLiteral("Não há anexo adicionado neste registro");
 inline const QString FILTRO_ANEXO = QStringLiteral("Todos (*)");
-inline const QString ERRO_EVIDENCIA = QStringLiteral("Erro ao Salvar a Evidência: ");
-inline const QString ERRO_EXCLUIR_EVIDENCIA = QStringLiteral("Erro ao Excluir a Evidência: ");
 
 // ---- process flow ----------------------------------------------------------
 inline const QString FILTRO_DIAGRAMA = QStringLiteral("Arquivos de Imagens JPEG (*.jpg *.jpeg)");

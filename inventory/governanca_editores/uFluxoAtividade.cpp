@@ -9,6 +9,7 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "EditorGovernanca.h"
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
@@ -192,7 +193,7 @@ void TfrmFluxoAtividade::spbExcluirClick()
     Connection *c = dados().conexao();
     if (!c || !ds->isActive() || ds->isEmpty())
         return;
-    if (!Dialogs::question(TextosAvaliacao::PERGUNTA_EXCLUIR))
+    if (!Dialogs::question(TextoPerguntaExclusao(PerguntaExclusao::Vinculados)))
         return;
     // The step goes and the others are numbered 1..n in one transaction.
     QString erro;

@@ -1,5 +1,6 @@
 #include "ModuloAtividades.h"
 
+#include "uBLProcesso.h"
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
 #include "uEditarDireitosTitular.h"
@@ -28,5 +29,7 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmParecerJuridico"), frmParecerJuridico)
             << form(QStringLiteral("frmParecerTecnico"), frmParecerTecnico)
             << form(QStringLiteral("frmFluxoAtividade"), frmFluxoAtividade, Modulos::Docado);
+    // The governance editors of the current activity, opened from the activity editor.
+    m.forms << form(QStringLiteral("frmBLProcesso"), frmBLProcesso);
     return m;
 }

@@ -10,6 +10,11 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 
+// The question before a delete, word for word.
+inline const QString kPerguntaExcluir = QStringLiteral(
+    "ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA exlusão causará a perda "
+    "total das lançamentos vinculados");
+
 class TelasAvaliacao : public TelasInventario
 {
 public:

@@ -186,7 +186,7 @@ private slots:
             clica(j, "spbExcluirTodos");
         else
             clicaCelula(j->grade(), 0, JanelaChecklist::ColExcluir);
-        QCOMPARE(m_t.r->texts(), QStringList{TextosAvaliacao::PERGUNTA_EXCLUIR});
+        QCOMPARE(m_t.r->texts(), QStringList{kPerguntaExcluir});
         QCOMPARE(j->isVisible(), !todos);
         QCOMPARE(gravadas(lista).size(), restantes);
         if (j->isVisible())

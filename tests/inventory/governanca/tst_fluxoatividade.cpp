@@ -91,8 +91,7 @@ private slots:
         QCOMPARE(passos().size(), 4);
         m_t.r->answerYes();
         clica(f, "spbExcluir");
-        QCOMPARE(m_t.r->texts(),
-                 (QStringList{TextosAvaliacao::PERGUNTA_EXCLUIR, TextosAvaliacao::PERGUNTA_EXCLUIR}));
+        QCOMPARE(m_t.r->texts(), (QStringList{kPerguntaExcluir, kPerguntaExcluir}));
         QCOMPARE(passos(), (QStringList{QStringLiteral("1|Coleta"), QStringLiteral("2|Calculo mensal"),
                                         QStringLiteral("3|Pagamento")}));
         QCOMPARE(f->qryFLUXO()->value(QStringLiteral("ORDEM")).toInt(), 1);
