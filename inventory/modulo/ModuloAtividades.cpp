@@ -6,6 +6,7 @@
 #include "uEditarDireitosTitular.h"
 #include "uEditarMapeamento.h"
 #include "uEditarPrincipios.h"
+#include "uEvAtividade.h"
 #include "uFluxoAtividade.h"
 #include "uGridAtividade.h"
 #include "uOrganizarAtividades.h"
@@ -30,6 +31,7 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmParecerTecnico"), frmParecerTecnico)
             << form(QStringLiteral("frmFluxoAtividade"), frmFluxoAtividade, Modulos::Docado);
     // The governance editors of the current activity, opened from the activity editor.
-    m.forms << form(QStringLiteral("frmBLProcesso"), frmBLProcesso);
+    m.forms << form(QStringLiteral("frmBLProcesso"), frmBLProcesso)
+            << form(QStringLiteral("frmEvAtividade"), frmEvAtividade);
     return m;
 }
