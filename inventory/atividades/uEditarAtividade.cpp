@@ -124,17 +124,28 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
         connect(p.grade, &QTableView::doubleClicked, this, [this, pilar] { abrirPilar(pilar); });
     }
 
-    // The governance editors, reached by their form names: the title bar or a
-    // double click of a governance panel, and the risks button.
+    // The governance editors and the activity's other windows, reached by their
+    // form names: the title bar or a double click of a governance panel, and the
+    // buttons.
     const struct
     {
         QPushButton *titulo;
         QTableView *grade;
         const char *form;
-    } editores[] = {{ui->spbBL, ui->dbgBL, "frmBLProcesso"},      {ui->spbMS, ui->dbgMS, "frmMSProcesso"},
-                    {ui->spbTERC, ui->dbgTERC, "frmTERProcesso"}, {ui->spbGT, ui->dbgGT, "frmGTProcesso"},
-                    {ui->spbCOM, ui->dbgCOM, "frmCOMProcesso"},   {ui->spbACE, ui->dbgACE, "frmACProcesso"},
-                    {ui->spbRiscos, nullptr, "frmRPProcesso"}};
+    } editores[] = {{ui->spbBL, ui->dbgBL, "frmBLProcesso"},
+                    {ui->spbMS, ui->dbgMS, "frmMSProcesso"},
+                    {ui->spbTERC, ui->dbgTERC, "frmTERProcesso"},
+                    {ui->spbGT, ui->dbgGT, "frmGTProcesso"},
+                    {ui->spbCOM, ui->dbgCOM, "frmCOMProcesso"},
+                    {ui->spbACE, ui->dbgACE, "frmACProcesso"},
+                    {ui->spbRiscos, nullptr, "frmRPProcesso"},
+                    // the checklists, opinions, evidence and the process flow
+                    {ui->spbPrincipios, nullptr, "frmEditarPrincipios"},
+                    {ui->spbDireitos, nullptr, "frmEditarDireitosTitular"},
+                    {ui->spbJuridico, nullptr, "frmParecerJuridico"},
+                    {ui->spbTecnico, nullptr, "frmParecerTecnico"},
+                    {ui->spbAnexos, nullptr, "frmEvAtividade"},
+                    {ui->spbDiagrama, nullptr, "frmFluxoAtividade"}};
     for (const auto &e : editores) {
         const QString form = QString::fromLatin1(e.form);
         connect(e.titulo, &QPushButton::clicked, this, [this, form] { abrirEditor(form); });
@@ -372,8 +383,10 @@ void TfrmEditarAtividade::abrirEditor(const QString &form)
     QWidget *janela = Formularios::form(form);
     if (auto *editor = qobject_cast<EditorGovernanca *>(janela))
         editor->Abrir();
-    else if (janela)
+    else if (janela) {
         janela->show();
+        janela->raise();
+    }
 }
 
 void TfrmEditarAtividade::spbFinalidadeIAClick()

@@ -3,12 +3,18 @@
 #include "uBLProcesso.h"
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
+#include "uEditarDireitosTitular.h"
 #include "uEditarMapeamento.h"
+#include "uEditarPrincipios.h"
+#include "uEvAtividade.h"
+#include "uFluxoAtividade.h"
 #include "uGridAtividade.h"
 #include "uMSProcesso.h"
 #include "uNovaMedidaProcesso.h"
 #include "uNovoRisco.h"
 #include "uOrganizarAtividades.h"
+#include "uParecerJuridico.h"
+#include "uParecerTecnico.h"
 #include "uRPProcesso.h"
 #include "uRiscoMedidaProcesso.h"
 #include "uSelecionarMS.h"
@@ -25,7 +31,12 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmOrganizarAtividades"), frmOrganizarAtividades)
             << form(QStringLiteral("frmDetalheCriarAtividade"), frmDetalheCriarAtividade)
             << form(QStringLiteral("frmEditarAtividade"), frmEditarAtividade, Modulos::Docado)
-            << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento);
+            << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento)
+            << form(QStringLiteral("frmEditarPrincipios"), frmEditarPrincipios)
+            << form(QStringLiteral("frmEditarDireitosTitular"), frmEditarDireitosTitular)
+            << form(QStringLiteral("frmParecerJuridico"), frmParecerJuridico)
+            << form(QStringLiteral("frmParecerTecnico"), frmParecerTecnico)
+            << form(QStringLiteral("frmFluxoAtividade"), frmFluxoAtividade, Modulos::Docado);
     // The governance editors of the current activity, opened from the activity editor.
     m.forms << form(QStringLiteral("frmBLProcesso"), frmBLProcesso)
             << form(QStringLiteral("frmRPProcesso"), frmRPProcesso)
@@ -34,6 +45,7 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmRiscoMedidaProcesso"), frmRiscoMedidaProcesso)
             << form(QStringLiteral("frmNovaMedidaProcesso"), frmNovaMedidaProcesso)
             << form(QStringLiteral("frmMSProcesso"), frmMSProcesso)
-            << form(QStringLiteral("frmSelecionarMS"), frmSelecionarMS);
+            << form(QStringLiteral("frmSelecionarMS"), frmSelecionarMS)
+            << form(QStringLiteral("frmEvAtividade"), frmEvAtividade);
     return m;
 }

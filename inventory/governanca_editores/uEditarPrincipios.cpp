@@ -1,0 +1,23 @@
+#include "uEditarPrincipios.h"
+
+#include "TextosAvaliacaoAtividade.h"
+
+TfrmEditarPrincipios *frmEditarPrincipios = nullptr;
+
+TfrmEditarPrincipios::TfrmEditarPrincipios(QWidget *parent)
+    : JanelaChecklist(Checklist::Principios,
+                      {TextosAvaliacao::TITULO_PRINCIPIOS, TextosAvaliacao::EXCLUIR_PRINCIPIOS, QString(),
+                       TextosAvaliacao::DICA_EXCLUIR_PRINCIPIO, TextosAvaliacao::DICA_EDITAR_PRINCIPIO,
+                       TextosAvaliacao::ERRO_PRINCIPIOS},
+                      parent)
+{
+    setObjectName(QStringLiteral("frmEditarPrincipios"));
+    if (!frmEditarPrincipios)
+        frmEditarPrincipios = this;
+}
+
+TfrmEditarPrincipios::~TfrmEditarPrincipios()
+{
+    if (frmEditarPrincipios == this)
+        frmEditarPrincipios = nullptr;
+}

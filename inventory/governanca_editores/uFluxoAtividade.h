@@ -1,0 +1,57 @@
+#pragma once
+// The process flow of the current activity, docked over the activity editor:
+// its ordered steps (fluxoprocesso) with the step panel to add and edit them,
+// moves up and down, and the picture of its flow diagram, a JPEG file the
+// activity row names by its path (PATHIMG_PROCESSO). The picture is shown while
+// that file exists; nothing is copied.
+
+#include <memory>
+
+#include "FormDocado.h"
+
+class DataBinder;
+class Dataset;
+
+namespace Ui {
+class TfrmFluxoAtividade;
+}
+
+class TfrmFluxoAtividade : public FormDocado
+{
+    Q_OBJECT
+public:
+    explicit TfrmFluxoAtividade(QWidget *parent = nullptr);
+    ~TfrmFluxoAtividade() override;
+
+    // The activity's steps by ORDEM (DadosAtividade::qryFLUXO).
+    Dataset *qryFLUXO() const;
+    // The picture file shown; empty when none is.
+    QString imagemMostrada() const { return m_imagem; }
+
+public slots:
+    void spbNovaClick();
+    void spbEditarClick();
+    void spbExcluirClick();
+    void spbSalvarPassoClick();
+    void spbCancelarPassoClick();
+    void spbCimaClick();
+    void spbBaixoClick();
+    void spbCarregarClick();
+    void spbImprimirClick();
+    void spbVoltarClick();
+
+protected:
+    void aoMostrar() override;
+    void aoFechar() override;
+
+private:
+    void mostrarPainel(bool mostrar);
+    void mostrarImagem(const QString &caminho);
+    void mover(bool acima);
+
+    std::unique_ptr<Ui::TfrmFluxoAtividade> ui;
+    DataBinder *m_binder = nullptr;
+    QString m_imagem;
+};
+
+extern TfrmFluxoAtividade *frmFluxoAtividade;
