@@ -1,5 +1,7 @@
 #include "ModuloAtividades.h"
 
+#include "uCriarAtividade.h"
+#include "uCriarRopa.h"
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
 #include "uEditarMapeamento.h"
@@ -17,6 +19,8 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmOrganizarAtividades"), frmOrganizarAtividades)
             << form(QStringLiteral("frmDetalheCriarAtividade"), frmDetalheCriarAtividade)
             << form(QStringLiteral("frmEditarAtividade"), frmEditarAtividade, Modulos::Docado)
-            << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento);
+            << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento)
+            << form(QStringLiteral("frmCriarAtividade"), frmCriarAtividade)
+            << form(QStringLiteral("frmCriarRopa"), frmCriarRopa);
     return m;
 }
