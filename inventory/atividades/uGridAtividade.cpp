@@ -25,6 +25,8 @@
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
 #include "uFuncaoGrid.h"
+#include "uImportar5W2H.h"
+#include "uImportarExcel.h"
 #include "uLogAcoes.h"
 #include "uOrganizarAtividades.h"
 #include "ucaptchaText.h"
@@ -127,6 +129,14 @@ TfrmGridAtividade::TfrmGridAtividade(QWidget *parent)
     connect(ui->spbReordenar, &QPushButton::clicked, this, &TfrmGridAtividade::spbReordenarClick);
     connect(ui->spbRelatorios, &QPushButton::clicked, this, &TfrmGridAtividade::spbRelatoriosClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmGridAtividade::spbVoltarClick);
+    connect(ui->spbImportar, &QPushButton::clicked, this, [] {
+        if (frmImportar5W2H)
+            frmImportar5W2H->exec();
+    });
+    connect(ui->spbPlanilha, &QPushButton::clicked, this, [] {
+        if (frmImportarExcel)
+            frmImportarExcel->show();
+    });
     connect(ui->spbAtividadesIA, &QPushButton::clicked, this, &TfrmGridAtividade::spbAtividadesIAClick);
     connect(ui->spbRopaIA, &QPushButton::clicked, this, &TfrmGridAtividade::spbRopaIAClick);
     connect(ui->spbPlano, &QPushButton::clicked, this,

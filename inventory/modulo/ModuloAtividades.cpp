@@ -6,6 +6,9 @@
 #include "uEditarAtividade.h"
 #include "uEditarMapeamento.h"
 #include "uGridAtividade.h"
+#include "uImportar5W2H.h"
+#include "uImportarAtividade.h"
+#include "uImportarExcel.h"
 #include "uOrganizarAtividades.h"
 
 using Modulos::form;
@@ -20,7 +23,10 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmDetalheCriarAtividade"), frmDetalheCriarAtividade)
             << form(QStringLiteral("frmEditarAtividade"), frmEditarAtividade, Modulos::Docado)
             << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento)
+            << form(QStringLiteral("frmImportarExcel"), frmImportarExcel)
             << form(QStringLiteral("frmCriarAtividade"), frmCriarAtividade)
-            << form(QStringLiteral("frmCriarRopa"), frmCriarRopa);
+            << form(QStringLiteral("frmCriarRopa"), frmCriarRopa)
+            << form(QStringLiteral("frmImportar5W2H"), frmImportar5W2H)
+            << form(QStringLiteral("frmImportarAtividade"), frmImportarAtividade);
     return m;
 }
