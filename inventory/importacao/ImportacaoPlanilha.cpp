@@ -37,6 +37,36 @@ template <typename V> void primeiro(QHash<QString, V> &mapa, const QString &text
         mapa.insert(texto, valor);
 }
 
+// The rows of one table written in one statement.
+struct Lote
+{
+    QString tabela;
+    QStringList colunas;
+    QList<QVariantList> linhas;
+
+    Lote(const QString &t, const QStringList &c) : tabela(t), colunas(c) {}
+
+    bool gravar(Connection &conexao, QString *erro) const
+    {
+        if (linhas.isEmpty())
+            return true;
+        QStringList grupos;
+        QVariantMap params;
+        for (int i = 0; i < linhas.size(); ++i) {
+            QStringList marcas;
+            for (int j = 0; j < colunas.size(); ++j) {
+                const QString marca = QStringLiteral("R%1C%2").arg(i).arg(j);
+                marcas << u':' + marca;
+                params.insert(marca, linhas[i].value(j));
+            }
+            grupos << u'(' + marcas.join(u',') + u')';
+        }
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                .arg(tabela, colunas.join(u','), grupos.join(u','));
+        return executar(conexao, sql, params, erro) == linhas.size();
+    }
+};
+
 QVariant nuloSeZero(int id)
 {
     return id > 0 ? QVariant(id) : QVariant(QMetaType(QMetaType::Int));
@@ -265,105 +295,72 @@ ResultadoImportacaoAba ImportarAbaAtividade(Connection &conexao, const AbaAtivid
                  &erro) != 1)
         return falha(QStringLiteral("Erro ao criar Atividade na Base de Conhecimento: "));
 
-    // Every governance row carries the activity, its area, the controller and the tenant.
-    const QVariantMap dono4{{QStringLiteral("LIC"), d.idLicenciado},
-                            {QStringLiteral("P"), id},
-                            {QStringLiteral("A"), d.idLotemap},
-                            {QStringLiteral("C"), d.idControlador}};
-    const auto linha = [&](const QString &sql, const QVariantMap &extra) {
-        QVariantMap p = dono4;
-        p.insert(extra);
-        return executar(conexao, sql, p, &erro) == 1;
-    };
-    const QString kDono = QStringLiteral("ID_LICENCIADO, ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR");
-    const QString kValoresDono = QStringLiteral(":LIC, :P, :A, :C");
+    // Every governance row carries the tenant, the activity, its area and the
+    // controller. Each table's rows go in one statement.
+    const QVariantList posse{d.idLicenciado, id, d.idLotemap, d.idControlador};
+    const QStringList kDono{QStringLiteral("ID_LICENCIADO"), QStringLiteral("ID_PROCESSO"),
+                            QStringLiteral("ID_LOTEMAP"), QStringLiteral("ID_CONTROLADOR")};
+    const auto com = [&](const QVariantList &valores) { return posse + valores; };
 
-    for (const BaseLegalPlanilha &b : aba.basesLegais) {
-        const auto it = cat.basesLegais.constFind(b.base);
-        if (it == cat.basesLegais.cend())
-            continue;
-        if (!linha(QStringLiteral("INSERT INTO blprocesso (%1, ID_BL, DET_BLPROCESSO, OK_BLPROCESSO) "
-                                  "VALUES (%2, :BL, :DET, 0)")
-                       .arg(kDono, kValoresDono),
-                   {{QStringLiteral("BL"), *it}, {QStringLiteral("DET"), b.detalhe.toUtf8()}}))
-            return falha(QStringLiteral("Erro ao gravar a base legal: "));
-    }
-    for (const QString &m : aba.medidas) {
-        const auto it = cat.medidas.constFind(m);
-        if (it == cat.medidas.cend())
-            continue;
-        if (!linha(QStringLiteral("INSERT INTO msprocesso (%1, ID_MS, DET_MSPROCESSO, OK_MSPROCESSO) "
-                                  "VALUES (%2, :MS, :DET, 0)")
-                       .arg(kDono, kValoresDono),
-                   {{QStringLiteral("MS"), it->id}, {QStringLiteral("DET"), it->detalhe}}))
-            return falha(QStringLiteral("Erro ao gravar a medida de segurança: "));
-    }
+    Lote bl(QStringLiteral("blprocesso"), kDono + QStringList{"ID_BL", "DET_BLPROCESSO", "OK_BLPROCESSO"});
+    for (const BaseLegalPlanilha &b : aba.basesLegais)
+        if (const auto it = cat.basesLegais.constFind(b.base); it != cat.basesLegais.cend())
+            bl.linhas << com({*it, b.detalhe.toUtf8(), 0});
+    Lote ms(QStringLiteral("msprocesso"), kDono + QStringList{"ID_MS", "DET_MSPROCESSO", "OK_MSPROCESSO"});
+    for (const QString &m : aba.medidas)
+        if (const auto it = cat.medidas.constFind(m); it != cat.medidas.cend())
+            ms.linhas << com({it->id, it->detalhe, 0});
+    Lote co(QStringLiteral("comprocesso"), kDono + QStringList{"ORG_COMPROCESSO"});
     for (const QString &o : aba.compartilhamentos)
-        if (!linha(QStringLiteral("INSERT INTO comprocesso (%1, ORG_COMPROCESSO) VALUES (%2, :ORG)")
-                       .arg(kDono, kValoresDono),
-                   {{QStringLiteral("ORG"), cortar(o, kLarguraOrganizacao, QStringLiteral("N"), &r.avisos)}}))
-            return falha(QStringLiteral("Erro ao gravar o compartilhamento: "));
+        co.linhas << com({cortar(o, kLarguraOrganizacao, QStringLiteral("N"), &r.avisos)});
+    Lote te(QStringLiteral("terprocesso"), kDono + QStringList{"ORG_TERPROCESSO", "LGPD_TERPROCESSO"});
     for (const QString &o : aba.terceiros)
-        if (!linha(QStringLiteral("INSERT INTO terprocesso (%1, ORG_TERPROCESSO, LGPD_TERPROCESSO) "
-                                  "VALUES (%2, :ORG, 0)")
-                       .arg(kDono, kValoresDono),
-                   {{QStringLiteral("ORG"), cortar(o, kLarguraOrganizacao, QStringLiteral("R"), &r.avisos)}}))
-            return falha(QStringLiteral("Erro ao gravar o operador: "));
+        te.linhas << com({cortar(o, kLarguraOrganizacao, QStringLiteral("R"), &r.avisos), 0});
+    Lote gt(QStringLiteral("gtprocesso"), kDono + QStringList{"ORGANIZACAO_GT", "OK_GTPROCESSO"});
     for (const QString &o : aba.transferencias)
-        if (!linha(QStringLiteral("INSERT INTO gtprocesso (%1, ORGANIZACAO_GT, OK_GTPROCESSO) "
-                                  "VALUES (%2, :ORG, 0)")
-                       .arg(kDono, kValoresDono),
-                   {{QStringLiteral("ORG"), cortar(o, kLarguraOrganizacao, QStringLiteral("V"), &r.avisos)}}))
-            return falha(QStringLiteral("Erro ao gravar a transferência internacional: "));
-    for (const QString &a : aba.acessos) {
-        const auto it = cat.acessos.constFind(a);
-        if (it == cat.acessos.cend())
-            continue;
-        if (!linha(QStringLiteral("INSERT INTO acprocesso (%1, ID_ACESSO) VALUES (%2, :AC)")
-                       .arg(kDono, kValoresDono),
-                   {{QStringLiteral("AC"), *it}}))
-            return falha(QStringLiteral("Erro ao gravar o acesso: "));
-    }
-    for (const RiscoPlanilha &rp : aba.riscos) {
-        const auto it = cat.riscos.constFind(rp.risco);
+        gt.linhas << com({cortar(o, kLarguraOrganizacao, QStringLiteral("V"), &r.avisos), 0});
+    Lote ac(QStringLiteral("acprocesso"), kDono + QStringList{"ID_ACESSO"});
+    for (const QString &a : aba.acessos)
+        if (const auto it = cat.acessos.constFind(a); it != cat.acessos.cend())
+            ac.linhas << com({*it});
+    Lote rp(QStringLiteral("rpprocesso"),
+            kDono + QStringList{"ID_RP", "DET_RPPROCESSO", "OK_RPPROCESSO", "PROB_RPPROCESSO",
+                                "IMPAC_RPPROCESSO", "RISCO_RPPROCESSO"});
+    for (const RiscoPlanilha &risco : aba.riscos) {
+        const auto it = cat.riscos.constFind(risco.risco);
         if (it == cat.riscos.cend()) {
-            r.riscosSemCatalogo << rp.risco;
+            r.riscosSemCatalogo << risco.risco;
             continue;
         }
-        const int prob = cat.probabilidades.value(rp.probabilidade);
-        const int impacto = cat.impactos.value(rp.impacto);
-        if (!linha(QStringLiteral("INSERT INTO rpprocesso (%1, ID_RP, DET_RPPROCESSO, OK_RPPROCESSO, "
-                                  "PROB_RPPROCESSO, IMPAC_RPPROCESSO, RISCO_RPPROCESSO) "
-                                  "VALUES (%2, :RP, :DET, 0, :PROB, :IMPAC, :NIVEL)")
-                       .arg(kDono, kValoresDono),
-                   {{QStringLiteral("RP"), it->id},
-                    {QStringLiteral("DET"), it->detalhe},
-                    {QStringLiteral("PROB"), nuloSeZero(prob)},
-                    {QStringLiteral("IMPAC"), nuloSeZero(impacto)},
-                    {QStringLiteral("NIVEL"), NivelRiscoAtividade(prob, impacto)}}))
-            return falha(QStringLiteral("Erro ao Cadastrar risco: "));
+        const int prob = cat.probabilidades.value(risco.probabilidade);
+        const int impacto = cat.impactos.value(risco.impacto);
+        rp.linhas << com({it->id, it->detalhe, 0, nuloSeZero(prob), nuloSeZero(impacto),
+                          NivelRiscoAtividade(prob, impacto)});
     }
+    Lote md(QStringLiteral("mapeamentodados"), {"ID_PROCESSO", "ID_LICENCIADO", "ID_GRUPO5W2H",
+                                                "ID_SUBGRUPO5W2H", "ID_ITEM5W2H", "DET_MD", "CHK_MD"});
     for (const auto &[pilar, itens] : aba.pilares) {
         const QHash<QString, CatalogosImportacao::Item> catalogo = cat.itens.value(pilar);
-        for (const QString &nome : itens) {
-            const auto it = catalogo.constFind(nome);
-            if (it == catalogo.cend())
-                continue;
-            if (executar(
-                    conexao,
-                    QStringLiteral("INSERT INTO mapeamentodados (ID_PROCESSO, ID_LICENCIADO, ID_GRUPO5W2H, "
-                                   "ID_SUBGRUPO5W2H, ID_ITEM5W2H, DET_MD, CHK_MD) "
-                                   "VALUES (:P, :LIC, :G, :S, :I, :DET, 0)"),
-                    {{QStringLiteral("P"), id},
-                     {QStringLiteral("LIC"), d.idLicenciado},
-                     {QStringLiteral("G"), pilar},
-                     {QStringLiteral("S"), it->subgrupo},
-                     {QStringLiteral("I"), it->id},
-                     {QStringLiteral("DET"), it->detalhe}},
-                    &erro) != 1)
-                return falha(QStringLiteral("Erro ao gravar o mapeamento: "));
-        }
+        for (const QString &nome : itens)
+            if (const auto it = catalogo.constFind(nome); it != catalogo.cend())
+                md.linhas << QVariantList{id, d.idLicenciado, pilar, it->subgrupo, it->id, it->detalhe, 0};
     }
+
+    const struct
+    {
+        const Lote &lote;
+        const char *falha;
+    } lotes[] = {{bl, "Erro ao gravar a base legal: "},
+                 {ms, "Erro ao gravar a medida de segurança: "},
+                 {co, "Erro ao gravar o compartilhamento: "},
+                 {te, "Erro ao gravar o operador: "},
+                 {gt, "Erro ao gravar a transferência internacional: "},
+                 {ac, "Erro ao gravar o acesso: "},
+                 {rp, "Erro ao Cadastrar risco: "},
+                 {md, "Erro ao gravar o mapeamento: "}};
+    for (const auto &l : lotes)
+        if (!l.lote.gravar(conexao, &erro))
+            return falha(QString::fromUtf8(l.falha));
     if (!tx.commit()) {
         erro = tx.lastError();
         return falha(QStringLiteral("Erro ao gravar a atividade: "));
