@@ -21,7 +21,7 @@
 #include "Servicos.h"
 #include "ServicosInventario.h"
 #include "TextosAreas.h"
-#include "uChatAtividade.h"
+#include "uCriarAreanegocio.h"
 #include "uDepartamento.h"
 #include "uDetalheProjetoInventario.h"
 #include "uFormularios.h"
@@ -424,8 +424,11 @@ void TfrmCriarProjetoInventario::spbEnviarFormClick()
 void TfrmCriarProjetoInventario::spbAreasOperacionaisClick()
 {
     const QString nome = nomeAreaFuncional(m_idDep);
-    AbrirChat(PromptAreasNegocio(cSegmento, nome), QStringLiteral("Sugestão para áreas de negócios"),
-              QStringLiteral("ÁREA FUNCIONAL : ") + nome, this);
+    if (InventarioAtual::instancia().areaFuncional() != m_idDep)
+        InventarioAtual::instancia().definirAreaFuncional(m_idDep);
+    frmCriarAreanegocio->Abrir(PromptAreasNegocio(cSegmento, nome),
+                               QStringLiteral("Sugestão para áreas de negócios"),
+                               QStringLiteral("ÁREA FUNCIONAL : ") + nome);
 }
 
 // ---------------------------------------------------------------- deleting

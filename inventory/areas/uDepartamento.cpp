@@ -17,8 +17,9 @@
 #include "Servicos.h"
 #include "ServicosInventario.h"
 #include "TextosAreas.h"
-#include "uChatAtividade.h"
+#include "uCriarDepartamento.h"
 #include "uCriarProjetoInventario.h"
+#include "uCriarRopa.h"
 #include "uDashBoardFuncional.h"
 #include "uDetalheDepartamento.h"
 #include "uLogAcoes.h"
@@ -36,10 +37,6 @@ namespace {
 
 const QString kID = QStringLiteral("ID_DEP");
 const QString kNome = QStringLiteral("NOME_DEP");
-// The caption of the draft window the two document prompts are meant for.
-const QString kLegendaRascunho =
-    QStringLiteral("ZIRA - Orientando e abrindo seu caminho para a conformidade");
-constexpr int kTokensRascunho = 4000;
 
 } // namespace
 
@@ -258,18 +255,18 @@ QStringList TfrmDepartamento::titulosAreas(int idDep) const
 
 void TfrmDepartamento::spbAreasFuncionaisClick()
 {
-    AbrirChat(PromptAreasFuncionais(cSegmento), QStringLiteral("SUGESTÃO DE ÁREAS FUNCIONAIS: ") + cSegmento,
-              QStringLiteral("ÁREAS FUNCIONAIS "), this);
+    frmCriarDepartamento->Abrir(PromptAreasFuncionais(cSegmento),
+                                QStringLiteral("SUGESTÃO DE ÁREAS FUNCIONAIS: ") + cSegmento,
+                                QStringLiteral("ÁREAS FUNCIONAIS "));
 }
 
 void TfrmDepartamento::spbRopaClick()
 {
     if (!temArea())
         return;
-    cRASCUNHO = QStringLiteral("RD");
-    AbrirChat(PromptRopaDepartamento(qryDEP->value(kNome).toString(), titulosAreas(AreaAtual())),
-              kLegendaRascunho, QStringLiteral("Rascunho de ROPA por Departamento"), this, false,
-              kTokensRascunho);
+    InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
+    frmCriarRopa->Abrir(PromptRopaDepartamento(qryDEP->value(kNome).toString(), titulosAreas(AreaAtual())),
+                        QStringLiteral("Rascunho de ROPA por Departamento"), QStringLiteral("RD"));
 }
 
 void TfrmDepartamento::spbPoliticaClick()
@@ -280,10 +277,10 @@ void TfrmDepartamento::spbPoliticaClick()
     const IdentificacaoControlador id{
         ctl.texto(QStringLiteral("NME_CONTROLADOR")), ctl.texto(QStringLiteral("CNPJCPF_CONTROLADOR")),
         ctl.texto(QStringLiteral("DPO_CONTROLADOR")), ctl.texto(QStringLiteral("EMAILDPO_CONTROLADOR"))};
-    cRASCUNHO = QStringLiteral("PD");
-    AbrirChat(PromptPoliticaDepartamento(qryDEP->value(kNome).toString(), id, titulosAreas(AreaAtual())),
-              kLegendaRascunho, QStringLiteral("Rascunho de Politica de Privacidade"), this, false,
-              kTokensRascunho);
+    InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
+    frmCriarRopa->Abrir(
+        PromptPoliticaDepartamento(qryDEP->value(kNome).toString(), id, titulosAreas(AreaAtual())),
+        QStringLiteral("Rascunho de Politica de Privacidade"), QStringLiteral("PD"));
 }
 
 void TfrmDepartamento::spbVoltarClick()

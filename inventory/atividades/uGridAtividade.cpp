@@ -15,13 +15,18 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "InventarioAtual.h"
+#include "PromptsAtividade.h"
 #include "ResumoInventario.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
 #include "TextosAtividades.h"
+#include "uCriarAtividade.h"
+#include "uCriarRopa.h"
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
 #include "uFuncaoGrid.h"
+#include "uImportar5W2H.h"
+#include "uImportarExcel.h"
 #include "uLogAcoes.h"
 #include "uOrganizarAtividades.h"
 #include "ucaptchaText.h"
@@ -124,6 +129,16 @@ TfrmGridAtividade::TfrmGridAtividade(QWidget *parent)
     connect(ui->spbReordenar, &QPushButton::clicked, this, &TfrmGridAtividade::spbReordenarClick);
     connect(ui->spbRelatorios, &QPushButton::clicked, this, &TfrmGridAtividade::spbRelatoriosClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmGridAtividade::spbVoltarClick);
+    connect(ui->spbImportar, &QPushButton::clicked, this, [] {
+        if (frmImportar5W2H)
+            frmImportar5W2H->exec();
+    });
+    connect(ui->spbPlanilha, &QPushButton::clicked, this, [] {
+        if (frmImportarExcel)
+            frmImportarExcel->show();
+    });
+    connect(ui->spbAtividadesIA, &QPushButton::clicked, this, &TfrmGridAtividade::spbAtividadesIAClick);
+    connect(ui->spbRopaIA, &QPushButton::clicked, this, &TfrmGridAtividade::spbRopaIAClick);
     connect(ui->spbPlano, &QPushButton::clicked, this,
             [] { ExecutarComando(ComandosInventario::PLANO_AREA); });
 
@@ -293,6 +308,30 @@ void TfrmGridAtividade::spbRelatoriosClick()
     if (id > 0)
         DadosAtividade::instancia().AbrirAtividade(id);
     ppRelat->popup(QPoint(600, 120));
+}
+
+void TfrmGridAtividade::spbAtividadesIAClick()
+{
+    const RegistroInventario area = Inventario::areaNegocio(m_area);
+    const QString nomeDep = area.texto(QStringLiteral("NOME_DEP"));
+    const QString titulo = area.texto(QStringLiteral("TITULO_LOTEMAP"));
+    frmCriarAtividade->Abrir(PromptAtividades(cSegmento, nomeDep, titulo),
+                             QStringLiteral("SUGESTÃO DE ATIVIDADES DE TRATAMENTO EM: ") + nomeDep,
+                             QStringLiteral("ÁREA OPERACIONAL: ") + titulo);
+}
+
+void TfrmGridAtividade::spbRopaIAClick()
+{
+    const int id = idSelecionado();
+    if (id <= 0)
+        return;
+    const RegistroInventario area = Inventario::areaNegocio(m_area);
+    const RegistroInventario atv = Inventario::atividade(id);
+    frmCriarRopa->Abrir(PromptRopaAtividade(cSegmento, area.texto(QStringLiteral("NOME_DEP")),
+                                            area.texto(QStringLiteral("TITULO_LOTEMAP")),
+                                            atv.texto(QStringLiteral("TITULO_PROCESSO")),
+                                            atv.texto(QStringLiteral("FINALIDADE"))),
+                        QStringLiteral("Rascunho de um ROPA"), QString());
 }
 
 void TfrmGridAtividade::spbVoltarClick()

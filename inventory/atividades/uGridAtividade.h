@@ -47,6 +47,8 @@ public slots:
     void spbExcluirClick();
     void spbReordenarClick();
     void spbRelatoriosClick();
+    void spbAtividadesIAClick();
+    void spbRopaIAClick();
     void spbVoltarClick();
 
 signals:

@@ -1,6 +1,8 @@
 #include "ModuloAtividades.h"
 
 #include "uBLProcesso.h"
+#include "uCriarAtividade.h"
+#include "uCriarRopa.h"
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
 #include "uEditarDireitosTitular.h"
@@ -9,6 +11,9 @@
 #include "uEvAtividade.h"
 #include "uFluxoAtividade.h"
 #include "uGridAtividade.h"
+#include "uImportar5W2H.h"
+#include "uImportarAtividade.h"
+#include "uImportarExcel.h"
 #include "uMSProcesso.h"
 #include "uNovaMedidaProcesso.h"
 #include "uNovoRisco.h"
@@ -46,6 +51,11 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmNovaMedidaProcesso"), frmNovaMedidaProcesso)
             << form(QStringLiteral("frmMSProcesso"), frmMSProcesso)
             << form(QStringLiteral("frmSelecionarMS"), frmSelecionarMS)
-            << form(QStringLiteral("frmEvAtividade"), frmEvAtividade);
+            << form(QStringLiteral("frmEvAtividade"), frmEvAtividade)
+            << form(QStringLiteral("frmImportarExcel"), frmImportarExcel)
+            << form(QStringLiteral("frmCriarAtividade"), frmCriarAtividade)
+            << form(QStringLiteral("frmCriarRopa"), frmCriarRopa)
+            << form(QStringLiteral("frmImportar5W2H"), frmImportar5W2H)
+            << form(QStringLiteral("frmImportarAtividade"), frmImportarAtividade);
     return m;
 }

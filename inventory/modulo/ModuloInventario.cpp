@@ -1,5 +1,7 @@
 #include "ModuloInventario.h"
 
+#include "uCriarAreanegocio.h"
+#include "uCriarDepartamento.h"
 #include "uCriarProjetoInventario.h"
 #include "uDashBoardFuncional.h"
 #include "uDepartamento.h"
@@ -20,7 +22,9 @@ Modulos::Modulo ModuloInventario()
             << form(QStringLiteral("frmDashboardFuncional"), frmDashboardFuncional, Modulos::Docado)
             << form(QStringLiteral("frmCriarProjetoInventario"), frmCriarProjetoInventario, Modulos::Docado)
             << form(QStringLiteral("frmDetalheProjetoInventario"), frmDetalheProjetoInventario,
-                    Modulos::Docado);
+                    Modulos::Docado)
+            << form(QStringLiteral("frmCriarDepartamento"), frmCriarDepartamento)
+            << form(QStringLiteral("frmCriarAreanegocio"), frmCriarAreanegocio);
 
     m.entradas << Entrada{110, "pnlInventario", "Inventário de Atividades e Mapeamento de Dados",
                           "frmDepartamento", Modulos::Docado}

@@ -16,8 +16,9 @@
 #include "ReportDocument.h"
 #include "ReportPreview.h"
 #include "TextosAreas.h"
-#include "uChatAtividade.h"
+#include "uCriarDepartamento.h"
 #include "uCriarProjetoInventario.h"
+#include "uCriarRopa.h"
 #include "uDashBoardFuncional.h"
 #include "uDepartamento.h"
 #include "uDetalheDepartamento.h"
@@ -329,7 +330,8 @@ private slots:
 
     // ---------------------------------------------------------------- the assistant
 
-    // Each button opens the answer window with its prompt, caption and title.
+    // Each button opens its assistant window with its prompt, caption, title
+    // and, for the drafts, where the draft is stored.
     void assistantPrompts()
     {
         QVERIFY(m_b.org->exec(
@@ -344,22 +346,25 @@ private slots:
         TfrmDepartamento *f = abre();
 
         clica(f, "spbAreasFuncionais");
-        QVERIFY(frmChatAtividade->isVisible());
-        QCOMPARE(frmChatAtividade->windowTitle(), QStringLiteral("SUGESTÃO DE ÁREAS FUNCIONAIS: Varejo"));
-        QCOMPARE(frmChatAtividade->lblTITULO->text(), QStringLiteral("ÁREAS FUNCIONAIS "));
+        QVERIFY(frmCriarDepartamento->isVisible());
+        QCOMPARE(frmCriarDepartamento->windowTitle(), QStringLiteral("SUGESTÃO DE ÁREAS FUNCIONAIS: Varejo"));
+        QCOMPARE(frmCriarDepartamento->lblTITULO->text(), QStringLiteral("ÁREAS FUNCIONAIS "));
         QVERIFY(cCHAT.contains(QStringLiteral("\r\nO segmento é: \"Varejo\".\r\nEM LETRAS MAIÚSCULAS")));
+        frmCriarDepartamento->close();
 
         clica(f, "spbRopa");
-        QCOMPARE(frmChatAtividade->lblTITULO->text(), QStringLiteral("Rascunho de ROPA por Departamento"));
-        QCOMPARE(cRASCUNHO, QStringLiteral("RD"));
+        QVERIFY(frmCriarRopa->isVisible());
+        QCOMPARE(frmCriarRopa->lblTITULO->text(), QStringLiteral("Rascunho de ROPA por Departamento"));
+        QCOMPARE(frmCriarRopa->rascunho(), QStringLiteral("RD"));
+        QCOMPARE(frmCriarRopa->areaFuncional(), rh);
         QVERIFY(cCHAT.contains(QStringLiteral(
             "1. Departamento:RH\r\n2. Setores ou subprocessos:\r\nFOLHA\r\nRECRUTAMENTO\r\n"
             "Atividades de Tratamento de Dados Pessoais: Para cada setor ou subprocesso listado, "
             "\r\n")));
 
         clica(f, "spbPolitica");
-        QCOMPARE(frmChatAtividade->lblTITULO->text(), QStringLiteral("Rascunho de Politica de Privacidade"));
-        QCOMPARE(cRASCUNHO, QStringLiteral("PD"));
+        QCOMPARE(frmCriarRopa->lblTITULO->text(), QStringLiteral("Rascunho de Politica de Privacidade"));
+        QCOMPARE(frmCriarRopa->rascunho(), QStringLiteral("PD"));
         QVERIFY(
             cCHAT.contains(QStringLiteral("para o departamento: + RH\r\nda Empresa: ALFA CNPJ: 11222333000181"
                                           "\r\nEncarregado de Dados: Dora EMAIL: dpo@alfa.test\r\n")));
@@ -367,7 +372,7 @@ private slots:
             QStringLiteral("FOLHA\r\nRECRUTAMENTO\r\nAs hipóteses de tratamento; \r\nAs "
                            "medidas de segurança; \r\nOs compartilhamentos; \r\nOs direitos dos "
                            "titulares; \r\nContatos do DPO. ")));
-        frmChatAtividade->close();
+        frmCriarRopa->close();
     }
 };
 

@@ -1,0 +1,86 @@
+#include "JanelaSugestao.h"
+#include "ui_JanelaSugestao.h"
+
+#include "FuncoesBase.h"
+#include "RequisicaoAssistente.h"
+
+#include <QPalette>
+#include <QShowEvent>
+
+TfrmJanelaSugestao::TfrmJanelaSugestao(JanelaSugestao tipo, const QString &nota, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmJanelaSugestao>()), m_tipo(tipo)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    lblTITULO = ui->lblTITULO;
+    pnlChat = ui->pnlChat;
+    lblRequisicao = ui->lblRequisicao;
+    RichEdit1 = ui->RichEdit1;
+    spbSalvar = ui->spbSalvar;
+    ui->lblNota->setText(nota);
+    m_requisicao = new RequisicaoAssistente(this);
+    connect(m_requisicao, &RequisicaoAssistente::respondida, this, &TfrmJanelaSugestao::OpenAIChat1Chat);
+    connect(m_requisicao, &RequisicaoAssistente::falhou, this, &TfrmJanelaSugestao::OpenAIChat1Error);
+    connect(spbSalvar, &QPushButton::clicked, this, &TfrmJanelaSugestao::spbSalvarClick);
+    connect(ui->SpeedButton5, &QPushButton::clicked, this, &TfrmJanelaSugestao::SpeedButton5Click);
+}
+
+TfrmJanelaSugestao::~TfrmJanelaSugestao() = default;
+
+void TfrmJanelaSugestao::Abrir(const QString &prompt, const QString &legenda, const QString &titulo)
+{
+    cCHAT = prompt;
+    setWindowTitle(legenda);
+    lblTITULO->setText(titulo);
+    if (isVisible())
+        hide(); // shown again: a new request
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmJanelaSugestao::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmJanelaSugestao::FormShow()
+{
+    capturar();
+    spbSalvar->setEnabled(false);
+    mostraEstado(RequisicaoAssistente::CorEnviada, RequisicaoAssistente::TextoEnviada);
+    RichEdit1->clear();
+    m_requisicao->enviar(cCHAT, LimiteTokens);
+}
+
+void TfrmJanelaSugestao::OpenAIChat1Chat(const QString &texto)
+{
+    mostraEstado(RequisicaoAssistente::CorRecebida, RequisicaoAssistente::TextoRecebida);
+    RichEdit1->appendPlainText(LimparSugestao(m_tipo, texto));
+    spbSalvar->setEnabled(true);
+}
+
+void TfrmJanelaSugestao::OpenAIChat1Error(const QString &erro)
+{
+    RichEdit1->appendPlainText(QStringLiteral("Erro: ") + erro);
+}
+
+void TfrmJanelaSugestao::mostraEstado(const QColor &cor, const QString &texto)
+{
+    QPalette p = pnlChat->palette();
+    p.setColor(QPalette::Window, cor);
+    pnlChat->setPalette(p);
+    lblRequisicao->setText(texto);
+}
+
+QStringList TfrmJanelaSugestao::linhas() const
+{
+    return RichEdit1->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TfrmJanelaSugestao::SpeedButton5Click()
+{
+    close();
+}

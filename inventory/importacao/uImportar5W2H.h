@@ -1,0 +1,61 @@
+#pragma once
+// "Importar 5W2H da Base de Conhecimento": the mapped activities of the
+// controllers the user may open, searched by activity, controller or business
+// area; the chosen ones are copied, with their mapping and governance rows,
+// into the business area current when the window opened.
+
+#include <QDialog>
+
+#include <memory>
+
+class Dataset;
+class QFrame;
+class QLineEdit;
+class QProgressBar;
+class QTableView;
+
+namespace Ui {
+class TfrmImportar5W2H;
+}
+
+class TfrmImportar5W2H : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmImportar5W2H(QWidget *parent = nullptr);
+    ~TfrmImportar5W2H() override;
+
+    Dataset *qryLISTA = nullptr;
+    QTableView *dbgDados = nullptr;
+    QFrame *pnlConfirmar = nullptr;
+    QProgressBar *pbAtividades = nullptr;
+    QProgressBar *pbPassos = nullptr;
+
+    int area() const { return m_area; }
+
+    // The source activities of the selected rows, in the list's order.
+    QList<int> selecionadas() const;
+
+public slots:
+    void edtPesquisarAtividadeChange(const QString &texto);
+    void edtAgenteChange(const QString &texto);
+    void edtPesquisarAreaChange(const QString &texto);
+    void Button1Click(); // "Importar"
+    void Button2Click(); // "Voltar"
+    void Button3Click(); // "Confirmar"
+    void Button4Click(); // "Cancelar"
+    void ImportarAtividades();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+    void filtrar(const QString &campo, const QString &texto);
+
+    std::unique_ptr<Ui::TfrmImportar5W2H> ui;
+    int m_area = 0;
+    int m_controlador = 0;
+};
+
+extern TfrmImportar5W2H *frmImportar5W2H;

@@ -1,0 +1,97 @@
+#include "uImportarAtividade.h"
+#include "ui_uImportarAtividade.h"
+
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "GradeDataset.h"
+#include "Servicos.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableView>
+
+TfrmImportarAtividade *frmImportarAtividade = nullptr;
+
+TfrmImportarAtividade::TfrmImportarAtividade(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmImportarAtividade>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmImportarAtividade"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    dbgDados = ui->dbgDados;
+    qryAtividades = new Dataset(Servicos::conexao(), this);
+    qryAtividades->setObjectName(QStringLiteral("qryAtividades"));
+    qryAtividades->setSql(QStringLiteral(
+        "SELECT LP.ID_SUBGRUPO5W2H, LP.TITULO_PROCESSO, LP.DESCCRI_PROCESSO, LP.FINALIDADE_PROCESSO, "
+        "LP.DETBL_PROCESSO, LP.JURIDICO_PROCESSO, LP.TECNICO_PROCESSO, LP.ORDEM FROM loteprocesso LP "
+        "WHERE LP.ID_LICENCIADO = :PARAM0 AND (:NIVEL = 0 OR LP.ID_CONTROLADOR IN "
+        "(SELECT U.ID_CONTROLADOR FROM usucontrolador U WHERE U.ID_USUARIO = :USUARIO)) "
+        "ORDER BY LP.TITULO_PROCESSO"));
+    (new GradeDataset(dbgDados, new DatasetModel(qryAtividades, this)))
+        ->setColunas({{QStringLiteral("TITULO_PROCESSO"), QStringLiteral("ATIVIDADES DE TRATAMENTO"), 60},
+                      {QStringLiteral("DESCCRI_PROCESSO"), QStringLiteral("ÁREAS DE NEGÓCIO"), 60}});
+    connect(dbgDados->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmImportarAtividade::ordenar);
+    connect(ui->edtPesquisar, &QLineEdit::textChanged, this, &TfrmImportarAtividade::edtPesquisarChange);
+    connect(ui->Button1, &QPushButton::clicked, this, &TfrmImportarAtividade::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TfrmImportarAtividade::Button2Click);
+    if (!frmImportarAtividade)
+        frmImportarAtividade = this;
+}
+
+TfrmImportarAtividade::~TfrmImportarAtividade()
+{
+    if (frmImportarAtividade == this)
+        frmImportarAtividade = nullptr;
+}
+
+void TfrmImportarAtividade::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (Servicos::conexao() && qryAtividades->connection() != Servicos::conexao())
+        qryAtividades->setConnection(Servicos::conexao());
+    qryAtividades->close();
+    qryAtividades->setParam(QStringLiteral("PARAM0"), nID_Licenciado);
+    qryAtividades->setParam(QStringLiteral("NIVEL"), nNivel_Usuario);
+    qryAtividades->setParam(QStringLiteral("USUARIO"), nID_Usuario);
+    if (!qryAtividades->open())
+        Dialogs::error(qryAtividades->lastError());
+    dbgDados->setFocus();
+}
+
+void TfrmImportarAtividade::ordenar(int coluna)
+{
+    qryAtividades->setSort(coluna == 0 ? QStringLiteral("TITULO_PROCESSO")
+                                       : QStringLiteral("DESCCRI_PROCESSO; ORDEM"));
+    qryAtividades->first();
+}
+
+void TfrmImportarAtividade::edtPesquisarChange(const QString &texto)
+{
+    if (texto.isEmpty())
+        qryAtividades->clearFilter();
+    else
+        qryAtividades->setFilter({{QStringLiteral("TITULO_PROCESSO"), FilterCondition::Contains, texto}});
+}
+
+void TfrmImportarAtividade::Button1Click()
+{
+    if (dbgDados->selectionModel()->selectedRows().isEmpty()) {
+        Dialogs::information(
+            QStringLiteral("ATENÇÃO: \rSelecione a(s) atividede(s) de tratamento para a importação"));
+        return;
+    }
+    close();
+}
+
+void TfrmImportarAtividade::Button2Click()
+{
+    close();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A search-and-pick list of the organisation's activities (of the
+// controllers the user may open): "Importar" with a row chosen closes the
+// window; nothing is copied.
+
+#include <QDialog>
+
+#include <memory>
+
+class Dataset;
+class QTableView;
+
+namespace Ui {
+class TfrmImportarAtividade;
+}
+
+class TfrmImportarAtividade : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmImportarAtividade(QWidget *parent = nullptr);
+    ~TfrmImportarAtividade() override;
+
+    Dataset *qryAtividades = nullptr;
+    QTableView *dbgDados = nullptr;
+
+public slots:
+    void edtPesquisarChange(const QString &texto);
+    void Button1Click(); // "Importar"
+    void Button2Click(); // "Voltar"
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ordenar(int coluna);
+
+    std::unique_ptr<Ui::TfrmImportarAtividade> ui;
+};
+
+extern TfrmImportarAtividade *frmImportarAtividade;

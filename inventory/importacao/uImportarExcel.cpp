@@ -1,0 +1,202 @@
+#include "uImportarExcel.h"
+#include "ui_uImportarExcel.h"
+
+#include "Clock.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "ImportacaoPlanilha.h"
+#include "InventarioAtual.h"
+#include "Planilha.h"
+#include "Servicos.h"
+#include "ServicosInventario.h"
+#include "uGridAtividade.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+
+TfrmImportarExcel *frmImportarExcel = nullptr;
+
+namespace {
+const QString kFiltro = QStringLiteral("PRIVANTO Plan (*.xls *.xlsx)");
+const QString kSemMarca = QStringLiteral("Esta planilha não faz parte do sistema PRIVANTO");
+} // namespace
+
+TfrmImportarExcel::TfrmImportarExcel(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmImportarExcel>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmImportarExcel"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    lstAbas = ui->lstAbas;
+    mmLog = ui->mmLog;
+    pbAbas = ui->pbAbas;
+    pbPassos = ui->pbPassos;
+    btnSalvar = ui->btnSalvar;
+    connect(ui->Button2, &QPushButton::clicked, this, &TfrmImportarExcel::Button2Click);
+    connect(btnSalvar, &QPushButton::clicked, this, &TfrmImportarExcel::btnSalvarClick);
+    connect(ui->Button1, &QPushButton::clicked, this, &TfrmImportarExcel::Button1Click);
+    if (!frmImportarExcel)
+        frmImportarExcel = this;
+}
+
+TfrmImportarExcel::~TfrmImportarExcel()
+{
+    if (frmImportarExcel == this)
+        frmImportarExcel = nullptr;
+}
+
+void TfrmImportarExcel::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmImportarExcel::FormShow()
+{
+    const SelecaoInventario s = InventarioAtual::instancia().capturar();
+    m_area = s.area;
+    m_controlador = s.controlador;
+    ui->lblArea->setText(Inventario::areaNegocio(m_area).texto(QStringLiteral("TITULO_LOTEMAP")));
+    btnSalvar->setEnabled(false);
+    lstAbas->clear();
+    mmLog->clear();
+    m_arquivo.clear();
+    pbAbas->setRange(0, 100);
+    pbAbas->setValue(0);
+    pbPassos->setRange(0, 100);
+    pbPassos->setValue(0);
+}
+
+void TfrmImportarExcel::log(const QString &linha)
+{
+    mmLog->appendPlainText(linha);
+}
+
+void TfrmImportarExcel::logLista(const QString &titulo, const QStringList &linhas, int passo)
+{
+    if (passo >= 0)
+        pbPassos->setValue(passo);
+    log(titulo);
+    for (const QString &l : linhas)
+        log(l);
+}
+
+void TfrmImportarExcel::Button2Click()
+{
+    const QString arquivo = Dialogs::openFile(QStringLiteral("Abrir"), {}, kFiltro);
+    if (arquivo.isEmpty()) {
+        Dialogs::information(QStringLiteral("Ação de importação abortada."));
+        btnSalvar->setEnabled(false);
+        return;
+    }
+    Planilha p;
+    QString erro;
+    if (!p.abrir(arquivo, &erro)) {
+        Dialogs::error(QStringLiteral("Erro: ") + erro);
+        return;
+    }
+    if (p.celula(1, 4, QStringLiteral("A")) != ImportacaoPlanilha::MARCA) {
+        Dialogs::warning(kSemMarca);
+        return;
+    }
+    m_arquivo = arquivo;
+    btnSalvar->setEnabled(true);
+    lstAbas->clear();
+    mmLog->clear();
+    lstAbas->addItems(ImportacaoPlanilha::EntradasAbas(p));
+}
+
+void TfrmImportarExcel::btnSalvarClick()
+{
+    Connection *c = Servicos::conexao();
+    Planilha p;
+    QString erro;
+    if (!c || !p.abrir(m_arquivo, &erro)) {
+        Dialogs::error(QStringLiteral("Erro: ") +
+                       (c ? erro : QStringLiteral("Sem conexão com o banco de dados")));
+        return;
+    }
+    CatalogosImportacao catalogos;
+    if (!catalogos.carregar(*c, &erro)) {
+        Dialogs::error(QStringLiteral("Erro: ") + erro);
+        return;
+    }
+    const DestinoImportacao destino{m_area, m_controlador, nID_Licenciado, Clock::today()};
+
+    pbAbas->setRange(0, qMax(0, lstAbas->count() - 1));
+    QString interrupcao; // why the import stopped, with the sheet
+    int importadas = 0;
+    for (int i = 0; i < lstAbas->count() && interrupcao.isEmpty(); ++i) {
+        QListWidgetItem *entrada = lstAbas->item(i);
+        if (!entrada->isSelected())
+            continue;
+        const int posicao = ImportacaoPlanilha::PosicaoEntrada(entrada->text());
+        pbAbas->setValue(posicao);
+        const AbaAtividade aba = LerAbaAtividade(p, posicao);
+        const QString nomeAba = entrada->text().left(4);
+        if (!aba.temMarca()) {
+            interrupcao = QStringLiteral("Importação interrompida na aba %1: %2").arg(nomeAba, kSemMarca);
+            log(interrupcao);
+            break;
+        }
+        if (!aba.ehAtividade())
+            continue;
+
+        mmLog->clear();
+        for (const QString &l :
+             {QStringLiteral("================================="),
+              QStringLiteral("======>> AREA DE NEGÓCIO <<======"), aba.area,
+              QStringLiteral("======>> ATIVIDADE  <<======"), aba.titulo,
+              QStringLiteral("======>> FINALIDADE "), aba.finalidade, QStringLiteral("======>> RESPONSÁVEL "),
+              aba.responsavel, QStringLiteral("======>> DATA "), aba.data})
+            log(l);
+        QCoreApplication::processEvents();
+
+        const ResultadoImportacaoAba r = ImportarAbaAtividade(*c, aba, destino, catalogos);
+        if (!r.ok()) {
+            interrupcao = QStringLiteral("Importação interrompida na aba %1: %2").arg(nomeAba, r.erro);
+            log(interrupcao);
+            break;
+        }
+        ++importadas;
+        pbPassos->setValue(10);
+        static const char *const kTitulos[] = {"======>> DADOS ",        "======>> TITULAR",
+                                               "======>> ARMAZENAMENTO", "======>> ORIGEM",
+                                               "======>> TRATAMENTO",    "======>> RETENCAO"};
+        static const int kPassos[] = {20, 35, 35, 45, 55, 65};
+        for (int k = 0; k < aba.pilares.size(); ++k)
+            logLista(QString::fromUtf8(kTitulos[k]), aba.pilares[k].second, kPassos[k]);
+        logLista(QStringLiteral("======>> ACESSO"), aba.acessos, 75);
+        logLista(QStringLiteral("======>> MEDIDAS"), aba.medidas, 85);
+        logLista(QStringLiteral("======>> CICLO "), aba.linhasCiclo, 95);
+        logLista(QStringLiteral("======>> CICLO "), aba.linhasCiclo2, 100);
+        for (const QString &aviso : r.avisos)
+            log(aviso);
+        for (const QString &risco : r.riscosSemCatalogo)
+            Dialogs::warning(QStringLiteral("Risco não encontrado no catálogo: ") + risco);
+        QCoreApplication::processEvents();
+    }
+
+    btnSalvar->setEnabled(false);
+    if (importadas > 0 && frmGridAtividade && frmGridAtividade->area() == m_area)
+        frmGridAtividade->AtualizarLista();
+    if (!interrupcao.isEmpty()) {
+        // The log stays with the sheet that failed; the sheets before it are kept.
+        Dialogs::error(interrupcao);
+        return;
+    }
+    Dialogs::information(QStringLiteral("Importação concluída"));
+    mmLog->clear();
+    close();
+}
+
+void TfrmImportarExcel::Button1Click()
+{
+    close();
+}
