@@ -3,6 +3,7 @@
 #include "ComandosInventario.h"
 #include "PaginasCadeia.h"
 #include "RelatoriosFluxo.h"
+#include "uLogInventario.h"
 #include "uOpcaoRopa.h"
 #include "uRelMDAtividade.h"
 #include "uRelROPA2.h"
@@ -24,7 +25,8 @@ Modulos::Modulo ModuloRelatoriosInventario()
             << Modulos::form(QStringLiteral("frmRelImagemDiagrama"), frmRelImagemDiagrama)
             << Modulos::form(QStringLiteral("frmRelROPA2"), frmRelROPA2)
             << Modulos::form(QStringLiteral("frmRelMDAtividade"), frmRelMDAtividade)
-            << Modulos::form(QStringLiteral("frmOpcaoRopa"), frmOpcaoRopa);
+            << Modulos::form(QStringLiteral("frmOpcaoRopa"), frmOpcaoRopa)
+            << Modulos::form(QStringLiteral("frmLogInventario"), frmLogInventario);
     namespace C = ComandosInventario;
     m.comandos << Modulos::Comando{C::ROPA_DETALHADO,
                                    [] {
@@ -41,9 +43,14 @@ Modulos::Modulo ModuloRelatoriosInventario()
                                        if (frmRelMDAtividade)
                                            frmRelMDAtividade->Visualizar();
                                    }}
-               << Modulos::Comando{C::FLUXO_ANALITICO, [] {
+               << Modulos::Comando{C::FLUXO_ANALITICO,
+                                   [] {
                                        if (frmRelFluxoDiagrama)
                                            frmRelFluxoDiagrama->Visualizar();
+                                   }}
+               << Modulos::Comando{C::VERSOES_ATIVIDADE, [] {
+                                       if (frmLogInventario)
+                                           frmLogInventario->Abrir();
                                    }};
     return m;
 }
