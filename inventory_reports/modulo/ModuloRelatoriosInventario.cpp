@@ -8,6 +8,7 @@
 #include "uRelMDAtividade.h"
 #include "uRelROPA2.h"
 #include "uRelatorioCapaIDP.h"
+#include "uTextosAtividade.h"
 
 Modulos::Modulo ModuloRelatoriosInventario()
 {
@@ -26,7 +27,9 @@ Modulos::Modulo ModuloRelatoriosInventario()
             << Modulos::form(QStringLiteral("frmRelROPA2"), frmRelROPA2)
             << Modulos::form(QStringLiteral("frmRelMDAtividade"), frmRelMDAtividade)
             << Modulos::form(QStringLiteral("frmOpcaoRopa"), frmOpcaoRopa)
-            << Modulos::form(QStringLiteral("frmLogInventario"), frmLogInventario);
+            << Modulos::form(QStringLiteral("frmLogInventario"), frmLogInventario)
+            << Modulos::form(QStringLiteral("frmDetalheAtividade"), frmDetalheAtividade)
+            << Modulos::form(QStringLiteral("frmProcessoAtividade"), frmProcessoAtividade);
     namespace C = ComandosInventario;
     m.comandos << Modulos::Comando{C::ROPA_DETALHADO,
                                    [] {
