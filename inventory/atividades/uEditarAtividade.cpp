@@ -2,6 +2,7 @@
 
 #include "Comandos.h"
 #include "ComandosInventario.h"
+#include "uFormularios.h"
 
 #include "ui_uEditarAtividade.h"
 
@@ -178,6 +179,17 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
             [] { ExecutarComando(ComandosInventario::PLANO_ATIVIDADE); });
     connect(ui->spbLogs, &QPushButton::clicked, this,
             [] { ExecutarComando(ComandosInventario::VERSOES_ATIVIDADE); });
+    // The activity's two text windows, shown without waiting.
+    for (const auto &[botao, form] : {std::pair{ui->spbRascunho, "frmDetalheAtividade"},
+                                      std::pair{ui->spbProcesso, "frmProcessoAtividade"}}) {
+        const QString nome = QString::fromLatin1(form);
+        connect(botao, &QPushButton::clicked, this, [nome] {
+            if (QWidget *w = Formularios::form(nome)) {
+                w->show();
+                w->raise();
+            }
+        });
+    }
 
     aplicarEstado(Estado::Navegacao);
     if (!frmEditarAtividade)

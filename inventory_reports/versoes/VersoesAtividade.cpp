@@ -1,0 +1,154 @@
+#include "VersoesAtividade.h"
+
+#include "Clock.h"
+#include "Connection.h"
+#include "ControladorAtual.h"
+#include "FuncoesBase.h"
+#include "InventarioAtual.h"
+#include "RelatorioInventario.h"
+#include "Servicos.h"
+#include "ServicosInventario.h"
+#include "uLogAcoes.h"
+#include "uRelatorioCapaIDP.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <memory>
+
+namespace VersoesAtividade {
+
+namespace {
+
+Connection *conexaoDe(Connection *c)
+{
+    return c ? c : Servicos::conexao();
+}
+
+} // namespace
+
+QString pasta(int idControlador, Connection *conexao)
+{
+    Connection *c = conexaoDe(conexao);
+    if (!c)
+        return {};
+    QString base = c->scalar(QStringLiteral("SELECT PASTA_ATV FROM configwmq ORDER BY ID_LICENCIADO LIMIT 1"))
+                       .toString()
+                       .trimmed();
+    if (base.isEmpty())
+        return {};
+    base.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QLatin1Char('/') + QStringLiteral("%1").arg(idControlador, 4, 10, QLatin1Char('0')) +
+           QStringLiteral("/LOGINVENTARIO");
+}
+
+QString caminho(int idControlador, const QString &nomeGuardado, Connection *conexao)
+{
+    QString nome = nomeGuardado.trimmed();
+    nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!nome.startsWith(QLatin1Char('/')))
+        nome.prepend(QLatin1Char('/'));
+    return pasta(idControlador, conexao) + nome;
+}
+
+QStringList linhasCapa(int versao)
+{
+    const QDateTime agora = Clock::now();
+    return {QStringLiteral("Log de Inventário: Versão: ") + QString::number(versao) + QStringLiteral(" - ") +
+                QLocale().toString(agora.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                agora.time().toString(QStringLiteral("hh:mm:ss")),
+            QString(), QStringLiteral("Pelo Usuário: ") + DadosRelatorio::atuais().usuario};
+}
+
+CopiaVersao Copiar(int idProcesso, Connection *conexao)
+{
+    CopiaVersao r;
+    Connection *c = conexaoDe(conexao);
+    const int id = idProcesso > 0 ? idProcesso : InventarioAtual::instancia().atividade();
+    const RegistroInventario atv = Inventario::atividade(id, c);
+    if (!c || !atv.valido()) {
+        r.erro = QStringLiteral("A atividade de tratamento não foi encontrada.");
+        return r;
+    }
+    const int ctl = atv.inteiro(QStringLiteral("ID_CONTROLADOR"));
+    const QString dir = pasta(ctl, c);
+    if (dir.isEmpty() || !QDir().mkpath(dir)) {
+        r.erro = QStringLiteral("Não foi possível criar a pasta de versões: ") + dir;
+        return r;
+    }
+    // A name no file and no row uses yet.
+    for (int tentativa = 0; tentativa < 1000 && r.nome.isEmpty(); ++tentativa) {
+        const QString nome = QStringLiteral("/LOGINV_%1_%2.PDF").arg(id).arg(Random::bounded(10000));
+        const bool usado =
+            QFileInfo::exists(dir + nome) ||
+            c->scalar(
+                 QStringLiteral("SELECT COUNT(*) FROM loginventario WHERE PATH_LOGINVENTARIO IN (:A, :B)"),
+                 {{QStringLiteral("A"), nome}, {QStringLiteral("B"), QString(nome).replace(u'/', u'\\')}})
+                    .toInt() > 0;
+        if (!usado)
+            r.nome = nome;
+    }
+    if (r.nome.isEmpty()) {
+        r.erro = QStringLiteral("Não há nome livre para a cópia na pasta ") + dir;
+        return r;
+    }
+    r.arquivo = dir + r.nome;
+    r.versao = c->scalar(QStringLiteral(
+                             "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM loginventario WHERE ID_PROCESSO = :ID"),
+                         {{QStringLiteral("ID"), id}})
+                   .toInt();
+
+    TfrmRelatorioCapaIDP *capa = frmRelatorioCapaIDP;
+    std::unique_ptr<TfrmRelatorioCapaIDP> propria;
+    if (!capa) {
+        propria = std::make_unique<TfrmRelatorioCapaIDP>();
+        capa = propria.get();
+    }
+    capa->rlLog = linhasCapa(r.versao);
+    QString erro;
+    const bool salvo = capa->SalvarPdf(r.arquivo, id, &erro);
+    capa->rlLog.clear();
+    if (!salvo) {
+        r.erro = QStringLiteral("Erro ao gravar a cópia: ") + erro;
+        return r;
+    }
+    r.hash = MD5Arquivo(r.arquivo);
+    const QString titulo = atv.texto(QStringLiteral("TITULO_PROCESSO"));
+    if (!c->exec(QStringLiteral(
+                     "INSERT INTO loginventario (ID_PROCESSO, ORDEM, ID_USUARIO, TITULO_LOGINVENTARIO, "
+                     "DTAHORA_LOGINVENTARIO, PATH_LOGINVENTARIO, HASH_LOGINVENTARIO) VALUES (:ID, :ORDEM, "
+                     ":USU, :TIT, :DTA, :PATH, :HASH)"),
+                 {{QStringLiteral("ID"), id},
+                  {QStringLiteral("ORDEM"), r.versao},
+                  {QStringLiteral("USU"), nID_Usuario > 0 ? QVariant(nID_Usuario) : QVariant()},
+                  {QStringLiteral("TIT"), titulo.left(60)},
+                  {QStringLiteral("DTA"), Clock::now()},
+                  {QStringLiteral("PATH"), r.nome},
+                  {QStringLiteral("HASH"), r.hash}})) {
+        r.erro = QStringLiteral("Erro ao registrar a cópia: ") + c->lastError();
+        return r;
+    }
+    RegistrarLog(LOG_CRIOU_LOG_INVENTARIO,
+                 QStringLiteral("Agente: ") +
+                     ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")) +
+                     QStringLiteral(" - ") + titulo);
+    r.ok = true;
+    return r;
+}
+
+QString Checar(const QString &nomeGuardado, const QString &hashGuardado, int idControlador,
+               Connection *conexao)
+{
+    if (nomeGuardado.trimmed().isEmpty())
+        return QStringLiteral("Não há anexo adicionado neste inventário");
+    const QString verificado = MD5Arquivo(caminho(idControlador, nomeGuardado, conexao));
+    const QString inicio = QStringLiteral("HASH ORIGINAL: ") + hashGuardado + QLatin1Char('\r') +
+                           QStringLiteral("HASH VERIFICADO: ") + verificado + QLatin1Char('\r');
+    return inicio + (hashGuardado == verificado ? QStringLiteral("\rVALIDADO COM SUCESSO")
+                                                : QStringLiteral("\rATENÇÃO!!! HASH NÃO VALIDADO"));
+}
+
+} // namespace VersoesAtividade
