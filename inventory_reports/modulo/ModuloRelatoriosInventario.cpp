@@ -4,6 +4,9 @@
 #include "uNovaAcaoAtividade.h"
 #include "uPlanoAcaoAtividadesArea.h"
 #include "uPlanoAcaoInv.h"
+#include "uRelMonitorPlanoInvAtividadeArea.h"
+#include "uRelPlanoAcaoInventarioGeral.h"
+#include "uRelPlanoInvAtividade.h"
 
 using Modulos::form;
 
@@ -14,8 +17,15 @@ Modulos::Modulo ModuloRelatoriosInventario()
     // the inventory screens through their commands.
     m.forms << form(QStringLiteral("frmPlanoAcaoInv"), frmPlanoAcaoInv)
             << form(QStringLiteral("frmPlanoAcaoAtividadesArea"), frmPlanoAcaoAtividadesArea)
-            << form(QStringLiteral("frmNovaAcaoAtividade"), frmNovaAcaoAtividade);
+            << form(QStringLiteral("frmNovaAcaoAtividade"), frmNovaAcaoAtividade)
+            << form(QStringLiteral("frmRelPlanoInvAtividade"), frmRelPlanoInvAtividade)
+            << form(QStringLiteral("frmRelPlanoAcaoInventarioGeral"), frmRelPlanoAcaoInventarioGeral)
+            << form(QStringLiteral("frmRelMonitorPlanoInvAtividadeArea"), frmRelMonitorPlanoInvAtividadeArea);
     m.comandos << Modulos::Comando{ComandosInventario::PLANO_ATIVIDADE, &AbrirPlanoAcaoAtividade}
-               << Modulos::Comando{ComandosInventario::PLANO_AREA, &AbrirPlanoAcaoArea};
+               << Modulos::Comando{ComandosInventario::PLANO_AREA, &AbrirPlanoAcaoArea}
+               << Modulos::Comando{ComandosInventario::PLANO_SUGESTOES, [] {
+                                       if (frmRelPlanoAcaoInventarioGeral)
+                                           frmRelPlanoAcaoInventarioGeral->Visualizar();
+                                   }};
     return m;
 }

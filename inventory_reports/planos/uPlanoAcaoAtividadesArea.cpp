@@ -6,6 +6,7 @@
 #include "ControladorAtual.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "EmailPlanoAcao.h"
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
@@ -15,6 +16,7 @@
 #include "TextosPlanos.h"
 #include "uLogAcoes.h"
 #include "uNovaAcaoAtividade.h"
+#include "uRelMonitorPlanoInvAtividadeArea.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -314,11 +316,37 @@ void TfrmPlanoAcaoAtividadesArea::spbImprimirClick()
 {
     RegistrarLog(LOG_PLANO_ACAO_INVENTARIO,
                  LogDetalheAgente(ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR"))));
+    if (frmRelMonitorPlanoInvAtividadeArea)
+        frmRelMonitorPlanoInvAtividadeArea->Visualizar(qryAcoes, m_tituloArea, this);
     if (qryAcoes->isActive())
         qryAcoes->first();
 }
 
-void TfrmPlanoAcaoAtividadesArea::spbEmailClick() {}
+void TfrmPlanoAcaoAtividadesArea::spbEmailClick()
+{
+    if (!qryGA->isActive() || !qryGA->locate(QStringLiteral("ID_GRUPOAPOIO"), m_responsavel))
+        return;
+    const ControladorAtual &c = ControladorAtual::instancia();
+    DadosEmailPlano d;
+    d.idPessoa = m_responsavel;
+    d.nome = textoValor(qryGA->value(QStringLiteral("NME_GRUPOAPOIO")));
+    d.email = textoValor(qryGA->value(QStringLiteral("EMAIL_GRUPOAPOIO"))).trimmed();
+    d.controlador = c.texto(QStringLiteral("NME_CONTROLADOR"));
+    d.textoRelatorio = textoValor(c.valor(QStringLiteral("TXT_MAILREL")));
+    d.area = m_tituloArea;
+    d.filtro = filtro();
+    EnviarEmailPlano(
+        d,
+        [this](const QString &arquivo, QString *erro) {
+            const bool ok =
+                frmRelMonitorPlanoInvAtividadeArea &&
+                frmRelMonitorPlanoInvAtividadeArea->SalvarPdf(qryAcoes, m_tituloArea, arquivo, erro);
+            if (qryAcoes->isActive())
+                qryAcoes->first();
+            return ok;
+        },
+        this, [this](bool enviado) { emit emailTerminado(enviado); });
+}
 
 void TfrmPlanoAcaoAtividadesArea::spbVoltarClick()
 {

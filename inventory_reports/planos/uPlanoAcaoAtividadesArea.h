@@ -49,6 +49,10 @@ public:
     // (after the message).
     bool Atualizar();
 
+signals:
+    // "E-mail" came to its end: whether the message went out.
+    void emailTerminado(bool enviado);
+
 public slots:
     void cbxFiltroChange();
     void chkResponsavelClick();

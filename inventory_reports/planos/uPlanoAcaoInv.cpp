@@ -13,6 +13,7 @@
 #include "Servicos.h"
 #include "TextosPlanos.h"
 #include "uLogAcoes.h"
+#include "uRelPlanoInvAtividade.h"
 
 #include <QShowEvent>
 
@@ -170,7 +171,11 @@ void TfrmPlanoAcaoInv::spbExcluirClick()
     DadosAtividade::instancia().TotalAnexos();
 }
 
-void TfrmPlanoAcaoInv::spbImprimirClick() {}
+void TfrmPlanoAcaoInv::spbImprimirClick()
+{
+    if (frmRelPlanoInvAtividade)
+        frmRelPlanoInvAtividade->Visualizar(this);
+}
 
 void TfrmPlanoAcaoInv::spbVoltarClick()
 {
