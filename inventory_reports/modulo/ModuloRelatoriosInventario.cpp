@@ -4,8 +4,14 @@
 #include "PaginasCadeia.h"
 #include "RelatoriosFluxo.h"
 #include "uLogInventario.h"
+#include "uNovaAcaoAtividade.h"
 #include "uOpcaoRopa.h"
+#include "uPlanoAcaoAtividadesArea.h"
+#include "uPlanoAcaoInv.h"
 #include "uRelMDAtividade.h"
+#include "uRelMonitorPlanoInvAtividadeArea.h"
+#include "uRelPlanoAcaoInventarioGeral.h"
+#include "uRelPlanoInvAtividade.h"
 #include "uRelROPA2.h"
 #include "uRelatorioCapaIDP.h"
 #include "uTextosAtividade.h"
@@ -54,6 +60,21 @@ Modulos::Modulo ModuloRelatoriosInventario()
                << Modulos::Comando{C::VERSOES_ATIVIDADE, [] {
                                        if (frmLogInventario)
                                            frmLogInventario->Abrir();
+                                   }};
+    // Action plans: the activity's plan and the business area's monitor, opened by
+    // the inventory screens through their commands.
+    m.forms << Modulos::form(QStringLiteral("frmPlanoAcaoInv"), frmPlanoAcaoInv)
+            << Modulos::form(QStringLiteral("frmPlanoAcaoAtividadesArea"), frmPlanoAcaoAtividadesArea)
+            << Modulos::form(QStringLiteral("frmNovaAcaoAtividade"), frmNovaAcaoAtividade)
+            << Modulos::form(QStringLiteral("frmRelPlanoInvAtividade"), frmRelPlanoInvAtividade)
+            << Modulos::form(QStringLiteral("frmRelPlanoAcaoInventarioGeral"), frmRelPlanoAcaoInventarioGeral)
+            << Modulos::form(QStringLiteral("frmRelMonitorPlanoInvAtividadeArea"),
+                             frmRelMonitorPlanoInvAtividadeArea);
+    m.comandos << Modulos::Comando{ComandosInventario::PLANO_ATIVIDADE, &AbrirPlanoAcaoAtividade}
+               << Modulos::Comando{ComandosInventario::PLANO_AREA, &AbrirPlanoAcaoArea}
+               << Modulos::Comando{ComandosInventario::PLANO_SUGESTOES, [] {
+                                       if (frmRelPlanoAcaoInventarioGeral)
+                                           frmRelPlanoAcaoInventarioGeral->Visualizar();
                                    }};
     return m;
 }

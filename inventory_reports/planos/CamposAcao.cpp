@@ -1,0 +1,177 @@
+#include "CamposAcao.h"
+
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "TextosPlanos.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString kResponsavel = QStringLiteral("ID_GRUPOAPOIO");
+const QString kStatus = QStringLiteral("STATUS_PLANOINV");
+const QString kInicio = QStringLiteral("DTAINI_PLANOINV");
+const QString kLimite = QStringLiteral("DTALIM_PLANOINV");
+const QString kConclusao = QStringLiteral("DTACON_PLANOINV");
+constexpr int kLimiteTitulo = 300;
+
+void mostrarData(QLineEdit *e, const QVariant &v)
+{
+    e->setText(PlanoAcao::DataDigitada::de(v).texto);
+}
+
+} // namespace
+
+CamposAcao::CamposAcao(const ControlesAcao &controles, int limiteDetalhe, QObject *parent)
+    : QObject(parent), m_c(controles), m_limiteDetalhe(limiteDetalhe)
+{
+    m_c.titulo->setMaxLength(kLimiteTitulo);
+    m_c.status->clear();
+    m_c.status->addItems(PlanoAcao::Situacoes());
+    m_c.status->setEditable(false);
+    m_c.responsavel->setEditable(false);
+    for (QLineEdit *e : {m_c.inicio, m_c.limite, m_c.conclusao})
+        e->setInputMask(QStringLiteral("99/99/9999;_"));
+
+    connect(m_c.responsavel, &QComboBox::activated, this, [this](int i) {
+        if (m_ds && m_ds->isEditing() && i >= 0)
+            m_ds->setValue(kResponsavel, m_c.responsavel->itemData(i));
+    });
+    connect(m_c.status, &QComboBox::textActivated, this, &CamposAcao::statusEscolhido);
+    if (m_limiteDetalhe > 0)
+        connect(m_c.detalhe, &QPlainTextEdit::textChanged, this, [this] {
+            const QString t = m_c.detalhe->toPlainText();
+            if (t.size() > m_limiteDetalhe)
+                m_c.detalhe->setPlainText(t.left(m_limiteDetalhe));
+        });
+}
+
+void CamposAcao::setDataset(Dataset *dataset)
+{
+    if (m_ds == dataset)
+        return;
+    for (const QMetaObject::Connection &c : std::as_const(m_ligacoes))
+        disconnect(c);
+    m_ligacoes.clear();
+    delete m_binder;
+    m_binder = nullptr;
+    m_ds = dataset;
+    if (!m_ds)
+        return;
+    m_binder = new DataBinder(m_ds, this);
+    m_binder->setAutoEdit(false);
+    m_binder->bind(m_c.titulo, QStringLiteral("TITULO_PLANOINV"));
+    m_binder->bind(m_c.detalhe, QStringLiteral("DESCRI_PLANOINV"));
+    m_binder->bindText(m_c.status, kStatus);
+    auto tudo = [this] {
+        mostrarResponsavel();
+        mostrarDatas();
+    };
+    m_ligacoes << connect(m_ds, &Dataset::currentChanged, this, tudo)
+               << connect(m_ds, &Dataset::stateChanged, this, tudo)
+               << connect(m_ds, &Dataset::fieldChanged, this, [this](int campo) {
+                      const FieldDef *def = m_ds->fieldDef(campo);
+                      if (!def)
+                          return;
+                      if (def->name.compare(kResponsavel, Qt::CaseInsensitive) == 0)
+                          mostrarResponsavel();
+                      else if (def->name.startsWith(QStringLiteral("DTA"), Qt::CaseInsensitive))
+                          mostrarDatas();
+                  });
+}
+
+void CamposAcao::carregarResponsaveis(Dataset *pessoas)
+{
+    m_c.responsavel->clear();
+    if (pessoas && pessoas->isActive()) {
+        const int atual = pessoas->recNo();
+        for (int i = 0; i < pessoas->recordCount(); ++i)
+            m_c.responsavel->addItem(
+                textoValor(pessoas->rowValue(i, pessoas->fieldIndex(QStringLiteral("NME_GRUPOAPOIO")))),
+                pessoas->rowValue(i, pessoas->fieldIndex(kResponsavel)));
+        if (atual >= 0)
+            pessoas->moveTo(atual);
+    }
+    mostrarResponsavel();
+}
+
+void CamposAcao::mostrar()
+{
+    if (m_binder)
+        m_binder->load();
+    mostrarResponsavel();
+    mostrarDatas();
+}
+
+void CamposAcao::mostrarResponsavel()
+{
+    const QVariant id = m_ds && m_ds->isActive() ? m_ds->value(kResponsavel) : QVariant();
+    m_c.responsavel->setCurrentIndex(id.isNull() ? -1 : m_c.responsavel->findData(id.toInt()));
+}
+
+void CamposAcao::mostrarDatas()
+{
+    const bool ativo = m_ds && m_ds->isActive();
+    mostrarData(m_c.inicio, ativo ? m_ds->value(kInicio) : QVariant());
+    mostrarData(m_c.limite, ativo ? m_ds->value(kLimite) : QVariant());
+    mostrarData(m_c.conclusao, ativo ? m_ds->value(kConclusao) : QVariant());
+}
+
+void CamposAcao::statusEscolhido(const QString &status)
+{
+    if (!m_limparAFazer || !m_ds || !m_ds->isEditing() || status != TextosPlanos::A_FAZER)
+        return;
+    m_ds->setValue(kResponsavel, QVariant(QMetaType(QMetaType::Int)));
+    for (const QString &campo : {kInicio, kLimite, kConclusao})
+        m_ds->setValue(campo, QVariant(QMetaType(QMetaType::QDate)));
+}
+
+PlanoAcao::DadosAcao CamposAcao::dados() const
+{
+    PlanoAcao::DadosAcao a;
+    if (m_ds && m_ds->isActive()) {
+        a.status = m_ds->value(kStatus).toString().trimmed();
+        a.temResponsavel = !m_ds->value(kResponsavel).isNull();
+    }
+    a.inicio = PlanoAcao::DataDigitada::ler(m_c.inicio->text());
+    a.limite = PlanoAcao::DataDigitada::ler(m_c.limite->text());
+    a.conclusao = PlanoAcao::DataDigitada::ler(m_c.conclusao->text());
+    return a;
+}
+
+void CamposAcao::gravarDatas()
+{
+    if (!m_ds || !m_ds->isEditing())
+        return;
+    const PlanoAcao::DadosAcao a = dados();
+    m_ds->setValue(kInicio, a.inicio.valor());
+    m_ds->setValue(kLimite, a.limite.valor());
+    m_ds->setValue(kConclusao, a.conclusao.valor());
+}
+
+void CamposAcao::focar(PlanoAcao::CampoAcao campo)
+{
+    using PlanoAcao::CampoAcao;
+    QWidget *w = nullptr;
+    switch (campo) {
+    case CampoAcao::Responsavel:
+        w = m_c.responsavel;
+        break;
+    case CampoAcao::Inicio:
+        w = m_c.inicio;
+        break;
+    case CampoAcao::Limite:
+        w = m_c.limite;
+        break;
+    case CampoAcao::Conclusao:
+        w = m_c.conclusao;
+        break;
+    case CampoAcao::Atividade:
+    case CampoAcao::Nenhum:
+        break;
+    }
+    if (w)
+        w->setFocus();
+}

@@ -1,0 +1,104 @@
+#include "EmailPlanoAcao.h"
+
+#include "AppPaths.h"
+#include "Clock.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "MailResult.h"
+#include "MailSender.h"
+#include "RotasEmail.h"
+#include "Servicos.h"
+#include "TextosPlanos.h"
+#include "uLogAcoes.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+QStringList CorpoEmailPlano(const DadosEmailPlano &d)
+{
+    const QString b = QStringLiteral(" ");
+    return {QStringLiteral("Prezado ") + d.nome,
+            b,
+            PlanoAcao::LinhaFiltroEmail(d.filtro),
+            QStringLiteral("para mantê-lo informado e atualizado."),
+            b,
+            QStringLiteral("Atenção às atividades próximas das Datas Limite e as que estão em atraso."),
+            b,
+            QStringLiteral("Agradecemos seu apoio para o sucesso deste programa."),
+            b,
+            b,
+            b,
+            QStringLiteral("Atenciosamente,"),
+            b,
+            b,
+            NomeComitePrivacidade(),
+            d.controlador,
+            d.textoRelatorio};
+}
+
+MailMessage MensagemEmailPlano(const ContaEmail &conta, const DadosEmailPlano &dados, const QString &anexo)
+{
+    MailMessage m = mensagemDe(conta);
+    m.addTo(dados.email);
+    m.setSubject(TextosPlanos::ASSUNTO_EMAIL);
+    m.setBody(CorpoEmailPlano(dados));
+    if (!anexo.isEmpty())
+        m.addAttachment(anexo);
+    return m;
+}
+
+QString NomeAnexoPlano(int idPessoa)
+{
+    return QStringLiteral("PRIVANTO_TMP") + QString::number(idPessoa) +
+           QString::number(Random::bounded(10000)) + QStringLiteral(".PDF");
+}
+
+QString PastaTemporariaPlano()
+{
+    return AppPaths::dataSubfolder(QStringLiteral("temp"));
+}
+
+void EnviarEmailPlano(const DadosEmailPlano &dados, const GeradorPdf &gerarPdf, QObject *contexto,
+                      std::function<void(bool enviado)> fim)
+{
+    auto terminar = [fim](bool enviado) {
+        if (fim)
+            fim(enviado);
+    };
+    if (dados.email.trimmed().isEmpty()) {
+        Dialogs::information(TextosPlanos::SEM_EMAIL);
+        terminar(false);
+        return;
+    }
+    RegistrarLog(LogEnvioRelatorioPlanoAcao(dados.nome), LogDetalheNovoLote(dados.controlador, dados.area));
+
+    auto pasta = std::make_shared<QTemporaryDir>(PastaTemporariaPlano() + QStringLiteral("/plano-XXXXXX"));
+    QString erro;
+    if (!pasta->isValid()) {
+        Dialogs::error(TextosPlanos::ERRO_PDF + pasta->errorString());
+        terminar(false);
+        return;
+    }
+    cArquivoAnexo = pasta->filePath(NomeAnexoPlano(dados.idPessoa));
+    if (!gerarPdf || !gerarPdf(cArquivoAnexo, &erro)) {
+        Dialogs::error(TextosPlanos::ERRO_PDF + erro);
+        cArquivoAnexo.clear();
+        terminar(false);
+        return;
+    }
+
+    const ContaEmail conta = ContaControlador(AssinaturaComite::ComitePrivacidade);
+    MailSender::send(
+        conta, MensagemEmailPlano(conta, dados, cArquivoAnexo), contexto,
+        [pasta, terminar](const MailResult &r) {
+            pasta->remove();
+            cArquivoAnexo.clear();
+            if (r.ok())
+                Dialogs::information(TextosPlanos::ENVIO_SUCESSO);
+            else
+                Dialogs::warning(MailTexts::failure(r, MailTexts::hintEmail(), TextosPlanos::ERRO_ENVIO));
+            terminar(r.ok());
+        },
+        ConfigEmail());
+}

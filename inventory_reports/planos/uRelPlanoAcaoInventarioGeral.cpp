@@ -1,0 +1,109 @@
+#include "uRelPlanoAcaoInventarioGeral.h"
+
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "InventarioAtual.h"
+#include "RelatorioInventario.h"
+#include "RelatoriosPlano.h"
+#include "Report.h"
+#include "ReportDocument.h"
+#include "ReportElements.h"
+#include "ReportPreview.h"
+#include "Servicos.h"
+#include "ServicosInventario.h"
+
+TfrmRelPlanoAcaoInventarioGeral *frmRelPlanoAcaoInventarioGeral = nullptr;
+
+TfrmRelPlanoAcaoInventarioGeral::TfrmRelPlanoAcaoInventarioGeral(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmRelPlanoAcaoInventarioGeral"));
+    setWindowTitle(QStringLiteral("Plano de ação geral do inventario"));
+    hide();
+    qryAtividade = new Dataset(Servicos::conexao(), this);
+    qryAtividade->setObjectName(QStringLiteral("qryAtividade"));
+    qryAtividade->setSql(QStringLiteral("SELECT * FROM loteprocesso WHERE ID_PROCESSO = :ID"));
+    qryAtividade->addCalculatedField(
+        QStringLiteral("AGENTE"), QMetaType(QMetaType::QString), [](const Dataset &d) {
+            return QVariant(Inventario::textoAgente(d.value(QStringLiteral("ID_AGENTE"))));
+        });
+    qryPlano = new Dataset(Servicos::conexao(), this);
+    qryPlano->setObjectName(QStringLiteral("qryPlano"));
+    qryPlano->setSql(
+        QStringLiteral("SELECT ID_PLANOINV, TITULO_PLANOINV, DESCRI_PLANOINV FROM planoacaoinventario "
+                       "WHERE ID_PROCESSO = :PARAM ORDER BY ID_PLANOINV"));
+    if (!frmRelPlanoAcaoInventarioGeral)
+        frmRelPlanoAcaoInventarioGeral = this;
+}
+
+TfrmRelPlanoAcaoInventarioGeral::~TfrmRelPlanoAcaoInventarioGeral()
+{
+    if (frmRelPlanoAcaoInventarioGeral == this)
+        frmRelPlanoAcaoInventarioGeral = nullptr;
+    delete rptPlanoAcao;
+}
+
+std::shared_ptr<ReportDocument> TfrmRelPlanoAcaoInventarioGeral::Preparar(QString *erro)
+{
+    if (Connection *c = Servicos::conexao())
+        for (Dataset *ds : {qryAtividade, qryPlano})
+            if (ds->connection() != c)
+                ds->setConnection(c);
+    const int atividade = InventarioAtual::instancia().atividade();
+    const DadosRelatorio d = DadosRelatorio::daAtividade(atividade);
+    qryAtividade->close();
+    qryAtividade->setParam(QStringLiteral("ID"), atividade);
+
+    delete rptPlanoAcao;
+    rptPlanoAcao = new Report(QStringLiteral("rptPlanoAcao"));
+    Report &r = *rptPlanoAcao;
+    r.setTitle(QStringLiteral("Plano de ação geral do inventario"));
+    RelatorioInventario::pagina(r);
+    const double w = r.contentWidth();
+    // Columns: activity, responsible person, last update, role.
+    const double xs[] = {0, 250, 390, 460, w};
+    RelatoriosPlano::cabecalho(r, d, QStringLiteral("LISTAGEM DAS ATIVIDADES DE TRATAMENTO"), d.tituloArea,
+                               QStringLiteral("AGENTE:"),
+                               {{QStringLiteral("ATIVIDADE DE TRATAMENTO"), xs[0], xs[1] - xs[0]},
+                                {QStringLiteral("RESPONSÁVEL"), xs[1], xs[2] - xs[1]},
+                                {QStringLiteral("ATUALIZAÇÃO"), xs[2], xs[3] - xs[2]},
+                                {QStringLiteral("PAPEL"), xs[3], xs[4] - xs[3]}});
+    RelatorioInventario::rodape(r, d, QStringLiteral("PÁG: "));
+
+    r.body()->setDataset(qryAtividade, true);
+    ReportBand *atv = r.body()->addDetail(16, QStringLiteral("bndAtividade"));
+    RelatorioInventario::campo(atv, {xs[0], 2, xs[1] - xs[0] - 4, 12}, QStringLiteral("TITULO_PROCESSO"))
+        ->setBold(true);
+    RelatorioInventario::campo(atv, {xs[1], 2, xs[2] - xs[1] - 4, 12}, QStringLiteral("RESP_PROCESSO"));
+    RelatorioInventario::campo(atv, {xs[2], 2, xs[3] - xs[2] - 4, 12}, QStringLiteral("DTAEDI_PROCESSO"));
+    RelatorioInventario::campo(atv, {xs[3], 2, xs[4] - xs[3], 12}, QStringLiteral("AGENTE"));
+    ReportBand *finalidade = RelatoriosPlano::linhaSob(r.body(), 14, QStringLiteral("secFinalidade"));
+    RelatorioInventario::textoCrescente(finalidade, {0, 0, w, 12}, QStringLiteral("FINALIDADE_PROCESSO"),
+                                        QStringLiteral("txtFinalidade"));
+    ReportBand *sugestoes = RelatoriosPlano::linhaSob(r.body(), 18, QStringLiteral("secSugestoes"));
+    RelatorioInventario::rotulo(sugestoes, {0, 4, w, 12}, QStringLiteral("SUGESTÕES PARA O PLANO DE AÇÃO"))
+        ->setName(QStringLiteral("lblSugestoes"));
+
+    ReportSection *plano = r.body()->addSubDetail(QStringLiteral("secPlano"));
+    plano->setDataset(qryPlano, true);
+    plano->linkToParent(QStringLiteral("PARAM"), QStringLiteral("ID_PROCESSO"));
+    ReportBand *titulo = plano->addDetail(14, QStringLiteral("bndAcao"));
+    RelatorioInventario::textoCrescente(titulo, {10, 1, w - 10, 12}, QStringLiteral("TITULO_PLANOINV"),
+                                        QStringLiteral("txtTitulo"))
+        ->setBold(true);
+    ReportBand *detalhe = RelatoriosPlano::linhaSob(plano, 14, QStringLiteral("secDetalhe"));
+    RelatorioInventario::textoCrescente(detalhe, {20, 0, w - 20, 12}, QStringLiteral("DESCRI_PLANOINV"),
+                                        QStringLiteral("txtDetalhe"));
+    return r.prepare(erro);
+}
+
+bool TfrmRelPlanoAcaoInventarioGeral::Visualizar(QWidget *parent)
+{
+    QString erro;
+    const std::shared_ptr<ReportDocument> doc = Preparar(&erro);
+    if (!doc) {
+        Dialogs::error(QStringLiteral("Erro ao preparar o relatório: ") + erro);
+        return false;
+    }
+    ReportPreview::present(doc, parent);
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The action plan of the current activity, landscape: the rows of the activity
+// editor's plan dataset (DadosAtividade::qryPLANOINV) as it shows them, each
+// with its person, title, dates, status and delay ("ATRASO"), the detail
+// beneath. The form is never shown: rptGeral is built, prepared and previewed.
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class Report;
+class ReportDocument;
+
+class TfrmRelPlanoInvAtividade : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmRelPlanoInvAtividade(QWidget *parent = nullptr);
+    ~TfrmRelPlanoInvAtividade() override;
+
+    // Built afresh for each printing.
+    Report *rptGeral = nullptr;
+
+    std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr);
+    // Prepares and shows the preview; a failure shows "Erro ao preparar o
+    // relatório: " and its reason.
+    bool Visualizar(QWidget *parent = nullptr);
+};
+
+extern TfrmRelPlanoInvAtividade *frmRelPlanoInvAtividade;
