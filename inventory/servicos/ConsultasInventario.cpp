@@ -75,4 +75,29 @@ std::optional<QVariantList> coluna(Connection &conexao, const QString &sql, cons
     return valores;
 }
 
+std::optional<QVector<QVariantMap>> linhas(Connection &conexao, const QString &sql, const QVariantMap &params,
+                                           QString *erro)
+{
+    QString e;
+    QSqlQuery q(conexao.db());
+    q.setForwardOnly(true);
+    if (!preparar(conexao, q, sql, params, &e)) {
+        if (erro)
+            *erro = e;
+        return std::nullopt;
+    }
+    const QSqlRecord r = q.record();
+    QStringList nomes;
+    for (int i = 0; i < r.count(); ++i)
+        nomes << r.fieldName(i).toUpper();
+    QVector<QVariantMap> out;
+    while (q.next()) {
+        QVariantMap linha;
+        for (int i = 0; i < nomes.size(); ++i)
+            linha.insert(nomes.at(i), q.value(i));
+        out << linha;
+    }
+    return out;
+}
+
 } // namespace ConsultasInventario

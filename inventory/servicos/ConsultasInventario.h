@@ -26,4 +26,8 @@ std::optional<QVariantList> primeiraLinha(Connection &conexao, const QString &sq
 std::optional<QVariantList> coluna(Connection &conexao, const QString &sql, const QVariantMap &params,
                                    QString *erro);
 
+// Every row, its columns by upper-case name, or nothing with erro set.
+std::optional<QVector<QVariantMap>> linhas(Connection &conexao, const QString &sql, const QVariantMap &params,
+                                           QString *erro);
+
 } // namespace ConsultasInventario

@@ -8,16 +8,49 @@
 #include "uOpcaoRopa.h"
 #include "uPlanoAcaoAtividadesArea.h"
 #include "uPlanoAcaoInv.h"
+#include "uRelAtividadesBasesLegais.h"
+#include "uRelCapaSuperRopa.h"
+#include "uRelListagemAreaNegocio.h"
 #include "uRelMDAtividade.h"
+#include "uRelMDProjetos.h"
 #include "uRelMonitorPlanoInvAtividadeArea.h"
 #include "uRelPlanoAcaoInventarioGeral.h"
 #include "uRelPlanoInvAtividade.h"
+#include "uRelPropriedadesGeral.h"
 #include "uRelROPA2.h"
+#include "uRelRiscoAreaNegocio.h"
+#include "uRelRiscoLote.h"
+#include "uRelTratamentoDadosTitular.h"
 #include "uRelatorioCapaIDP.h"
 #include "uTextosAtividade.h"
+#include "uTratamentoDadosTitular.h"
+
+namespace {
+
+// A report form's preview, when the form exists.
+template <typename T> Modulos::Comando relatorio(const QString &nome, T *&form)
+{
+    return Modulos::Comando{nome, [&form] {
+                                if (form)
+                                    form->Visualizar();
+                            }};
+}
+
+Modulos::Comando riscos(const QString &nome, bool medidas)
+{
+    return Modulos::Comando{nome, [medidas] {
+                                if (!frmRelRiscoLote)
+                                    return;
+                                frmRelRiscoLote->setMedidas(medidas);
+                                frmRelRiscoLote->Visualizar();
+                            }};
+}
+
+} // namespace
 
 Modulos::Modulo ModuloRelatoriosInventario()
 {
+    using namespace ComandosInventario;
     Modulos::Modulo m{QStringLiteral("relatoriosinventario"), {}, {}, {}};
     // The activity record's chain, the single-activity reports and the flow reports.
     m.forms << Modulos::form(QStringLiteral("frmRelatorioCapaIDP"), frmRelatorioCapaIDP)
@@ -36,28 +69,14 @@ Modulos::Modulo ModuloRelatoriosInventario()
             << Modulos::form(QStringLiteral("frmLogInventario"), frmLogInventario)
             << Modulos::form(QStringLiteral("frmDetalheAtividade"), frmDetalheAtividade)
             << Modulos::form(QStringLiteral("frmProcessoAtividade"), frmProcessoAtividade);
-    namespace C = ComandosInventario;
-    m.comandos << Modulos::Comando{C::ROPA_DETALHADO,
+    m.comandos << Modulos::Comando{ROPA_DETALHADO,
                                    [] {
                                        if (frmOpcaoRopa)
                                            frmOpcaoRopa->Abrir();
                                    }}
-               << Modulos::Comando{C::ROPA_SINTETICO,
-                                   [] {
-                                       if (frmRelROPA2)
-                                           frmRelROPA2->Visualizar();
-                                   }}
-               << Modulos::Comando{C::MD_ATIVIDADE,
-                                   [] {
-                                       if (frmRelMDAtividade)
-                                           frmRelMDAtividade->Visualizar();
-                                   }}
-               << Modulos::Comando{C::FLUXO_ANALITICO,
-                                   [] {
-                                       if (frmRelFluxoDiagrama)
-                                           frmRelFluxoDiagrama->Visualizar();
-                                   }}
-               << Modulos::Comando{C::VERSOES_ATIVIDADE, [] {
+               << relatorio(ROPA_SINTETICO, frmRelROPA2) << relatorio(MD_ATIVIDADE, frmRelMDAtividade)
+               << relatorio(FLUXO_ANALITICO, frmRelFluxoDiagrama)
+               << Modulos::Comando{VERSOES_ATIVIDADE, [] {
                                        if (frmLogInventario)
                                            frmLogInventario->Abrir();
                                    }};
@@ -70,11 +89,44 @@ Modulos::Modulo ModuloRelatoriosInventario()
             << Modulos::form(QStringLiteral("frmRelPlanoAcaoInventarioGeral"), frmRelPlanoAcaoInventarioGeral)
             << Modulos::form(QStringLiteral("frmRelMonitorPlanoInvAtividadeArea"),
                              frmRelMonitorPlanoInvAtividadeArea);
-    m.comandos << Modulos::Comando{ComandosInventario::PLANO_ATIVIDADE, &AbrirPlanoAcaoAtividade}
-               << Modulos::Comando{ComandosInventario::PLANO_AREA, &AbrirPlanoAcaoArea}
-               << Modulos::Comando{ComandosInventario::PLANO_SUGESTOES, [] {
-                                       if (frmRelPlanoAcaoInventarioGeral)
-                                           frmRelPlanoAcaoInventarioGeral->Visualizar();
-                                   }};
+    m.comandos << Modulos::Comando{PLANO_ATIVIDADE, &AbrirPlanoAcaoAtividade}
+               << Modulos::Comando{PLANO_AREA, &AbrirPlanoAcaoArea}
+               << relatorio(PLANO_SUGESTOES, frmRelPlanoAcaoInventarioGeral);
+    // Super ROPA, area and controller mapping, listings, risk and legal-basis reports.
+    m.forms << Modulos::form(QStringLiteral("frmRelCapaSuperRopa"), frmRelCapaSuperRopa)
+            << Modulos::form(QStringLiteral("frmRelCapaSuperRopaArea"), frmRelCapaSuperRopaArea)
+            << Modulos::form(QStringLiteral("frmRelCapaSuperRopaGlobal"), frmRelCapaSuperRopaGlobal)
+            << Modulos::form(QStringLiteral("frmRelMDProjetos"), frmRelMDProjetos)
+            << Modulos::form(QStringLiteral("frmRelMDGlobal"), frmRelMDGlobal)
+            << Modulos::form(QStringLiteral("frmRelMDTratamentoDados"), frmRelMDTratamentoDados)
+            << Modulos::form(QStringLiteral("frmRelPropriedadesGeral"), frmRelPropriedadesGeral)
+            << Modulos::form(QStringLiteral("frmRelListagemAreaNegocio"), frmRelListagemAreaNegocio)
+            << Modulos::form(QStringLiteral("frmRelListagemAreaNegocioTitular"),
+                             frmRelListagemAreaNegocioTitular)
+            << Modulos::form(QStringLiteral("frmRelListagemAreaNegocioTitularBL"),
+                             frmRelListagemAreaNegocioTitularBL)
+            << Modulos::form(QStringLiteral("frmRelTratamentoDadosTitular"), frmRelTratamentoDadosTitular)
+            << Modulos::form(QStringLiteral("frmTratamentoDadosTitular"), frmTratamentoDadosTitular)
+            << Modulos::form(QStringLiteral("frmRelAtividadesBasesLegais"), frmRelAtividadesBasesLegais)
+            << Modulos::form(QStringLiteral("frmRelAtividadesEvidencias"), frmRelAtividadesEvidencias)
+            << Modulos::form(QStringLiteral("frmRelRiscoLote"), frmRelRiscoLote)
+            << Modulos::form(QStringLiteral("frmRelRiscoAreaNegocio"), frmRelRiscoAreaNegocio);
+
+    m.comandos << relatorio(SUPER_ROPA_AREA, frmRelCapaSuperRopaArea)
+               << relatorio(SUPER_ROPA_DEPARTAMENTO, frmRelCapaSuperRopa)
+               << relatorio(SUPER_ROPA_GLOBAL, frmRelCapaSuperRopaGlobal)
+               << relatorio(MD_PROJETOS, frmRelMDProjetos) << relatorio(MD_GLOBAL, frmRelMDGlobal)
+               << relatorio(PROPRIEDADES_GERAL, frmRelPropriedadesGeral)
+               << relatorio(LISTAGEM_AREA, frmRelListagemAreaNegocio)
+               << relatorio(LISTAGEM_TITULAR, frmRelListagemAreaNegocioTitular)
+               << relatorio(LISTAGEM_TITULAR_BL, frmRelListagemAreaNegocioTitularBL)
+               << Modulos::Comando{TRATAMENTO_TITULAR,
+                                   [] {
+                                       if (frmTratamentoDadosTitular)
+                                           frmTratamentoDadosTitular->Mostrar();
+                                   }}
+               << relatorio(BASES_LEGAIS, frmRelAtividadesBasesLegais)
+               << relatorio(EVIDENCIAS, frmRelAtividadesEvidencias) << riscos(RISCOS_COM_MEDIDAS, true)
+               << riscos(RISCOS_SIMPLIFICADO, false) << relatorio(RISCO_AREA, frmRelRiscoAreaNegocio);
     return m;
 }

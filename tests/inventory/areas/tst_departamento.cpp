@@ -318,7 +318,7 @@ private slots:
                   {QStringLiteral("OBS_LOTEMAP"), QStringLiteral("Salários, encargos e benefícios")}});
         TfrmDepartamento *f = abre();
         f->dbgDados->selectRow(1);
-        QVERIFY(!f->mnuSuperRopaGlobal->isEnabled());
+        QVERIFY(f->mnuSuperRopaGlobal->isEnabled()); // offered by the reporting subsystem
         f->mnuListagem->trigger();
         QVERIFY(m_doc);
         QCOMPARE(m_doc->title, QStringLiteral("LISTAGEM GERAL"));

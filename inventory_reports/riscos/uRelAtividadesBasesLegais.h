@@ -1,0 +1,46 @@
+#pragma once
+// The current activity with its legal bases ("LISTAGEM DAS ATIVIDADES DE
+// TRATAMENTO E BASES LEGAIS", frmRelAtividadesBasesLegais) or with its evidence
+// and attachments ("LISTAGEM DAS ATIVIDADES DE TRATAMENTO E EVIDÊNCIAS",
+// frmRelAtividadesEvidencias): title, responsible, update date, role and
+// purpose, then the activity's rows.
+
+#include "FormRelatorio.h"
+
+struct DadosRelatorio;
+
+class RelatorioAtividadeLista : public FormRelatorio
+{
+    Q_OBJECT
+public:
+    RelatorioAtividadeLista(bool evidencias, const QString &nome, QWidget *parent);
+    std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr) override;
+
+    Dataset *qryLista = nullptr; // the legal bases or the evidence of the activity
+
+private:
+    bool m_evidencias;
+};
+
+class TfrmRelAtividadesBasesLegais : public RelatorioAtividadeLista
+{
+    Q_OBJECT
+public:
+    explicit TfrmRelAtividadesBasesLegais(QWidget *parent = nullptr);
+    ~TfrmRelAtividadesBasesLegais() override;
+};
+
+class TfrmRelAtividadesEvidencias : public RelatorioAtividadeLista
+{
+    Q_OBJECT
+public:
+    explicit TfrmRelAtividadesEvidencias(QWidget *parent = nullptr);
+    ~TfrmRelAtividadesEvidencias() override;
+};
+
+extern TfrmRelAtividadesBasesLegais *frmRelAtividadesBasesLegais;
+extern TfrmRelAtividadesEvidencias *frmRelAtividadesEvidencias;
+
+// The header of the activity reports: "AGENTE:" with the controller, the
+// title, "LEI GERAL DE PROTEÇÃO DE DADOS" and the business area's title.
+ReportBand *cabecalhoAtividade(Report &r, const DadosRelatorio &d, const QString &titulo);
