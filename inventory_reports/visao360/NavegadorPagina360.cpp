@@ -37,6 +37,12 @@ protected:
 
 NavegadorPagina360::NavegadorPagina360(QWidget *container) : QObject(container), m_container(container) {}
 
+NavegadorPagina360::~NavegadorPagina360()
+{
+    // The view and its page go before the profile they use.
+    delete m_vista;
+}
+
 bool NavegadorPagina360::embutido()
 {
 #ifdef PRIVANTO_WEBENGINE
@@ -58,7 +64,7 @@ bool NavegadorPagina360::mostrar(const QString &arquivo)
         vista = new QWebEngineView(m_container);
         vista->setObjectName(QStringLiteral("wbNavegador"));
         // Off the record: no cookies, cache or storage on disk.
-        auto *perfil = new QWebEngineProfile(vista);
+        auto *perfil = new QWebEngineProfile(this);
         perfil->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         perfil->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         auto *pagina = new PaginaIsolada(perfil, vista);
@@ -71,6 +77,7 @@ bool NavegadorPagina360::mostrar(const QString &arquivo)
         s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
         s->setDefaultTextEncoding(QStringLiteral("windows-1252"));
         vista->setPage(pagina);
+        connect(vista, &QWebEngineView::loadFinished, this, &NavegadorPagina360::carregada);
         // "Imprimir ou Salvar em PDF": the page as a PDF beside it, opened.
         connect(pagina, &QWebEnginePage::printRequested, this, [pagina] {
             const QString pdf = QFileInfo(pagina->url().toLocalFile()).path() + QStringLiteral("/") +
@@ -96,6 +103,18 @@ bool NavegadorPagina360::mostrar(const QString &arquivo)
     vista->show();
 #endif
     return true;
+}
+
+void NavegadorPagina360::avaliar(const QString &script,
+                                 const std::function<void(const QVariant &)> &resultado)
+{
+#ifdef PRIVANTO_WEBENGINE
+    if (auto *vista = qobject_cast<QWebEngineView *>(m_vista))
+        vista->page()->runJavaScript(script, resultado);
+#else
+    Q_UNUSED(script);
+    Q_UNUSED(resultado);
+#endif
 }
 
 void NavegadorPagina360::limpar()

@@ -9,8 +9,12 @@
 // refused). The page has no charset of its own: it is read as Windows-1252.
 // Its print button writes the page as a PDF beside it and opens that.
 
+#include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
+
+#include <functional>
 
 class NavegadorPagina360 : public QObject
 {
@@ -18,6 +22,7 @@ class NavegadorPagina360 : public QObject
 public:
     // The view goes into container's layout the first time a page is shown.
     explicit NavegadorPagina360(QWidget *container);
+    ~NavegadorPagina360() override;
 
     // Whether pages are shown embedded (this build has the web view and
     // nCompatInternet is 1).
@@ -30,8 +35,15 @@ public:
     void limpar();
     // The view (nullptr until a page was shown embedded).
     QWidget *vista() const { return m_vista; }
+    // Runs a script in the embedded page and hands its result over when it
+    // comes (never without an embedded page).
+    void avaliar(const QString &script, const std::function<void(const QVariant &)> &resultado);
+
+signals:
+    // The embedded page finished loading.
+    void carregada(bool ok);
 
 private:
     QWidget *m_container;
-    QWidget *m_vista = nullptr;
+    QPointer<QWidget> m_vista;
 };

@@ -366,6 +366,24 @@ private slots:
         }
     }
 
+    void revisaoPintada_data()
+    {
+        QTest::addColumn<QVariant>("revisao");
+        QTest::addColumn<bool>("pintada");
+        const QDate hoje(2024, 5, 15);
+        QTest::newRow("ontem") << QVariant(hoje.addDays(-1)) << true;
+        QTest::newRow("hoje") << QVariant(hoje) << true;
+        QTest::newRow("amanhã") << QVariant(hoje.addDays(1)) << false;
+        QTest::newRow("sem data") << QVariant(QMetaType::fromType<QDate>()) << false;
+    }
+
+    void revisaoPintada()
+    {
+        QFETCH(QVariant, revisao);
+        QFETCH(bool, pintada);
+        QCOMPARE(RevisaoVencida(revisao, QDate(2024, 5, 15)), pintada);
+    }
+
     void listas()
     {
         const ContextoDashboard c = ctx(m_dep);

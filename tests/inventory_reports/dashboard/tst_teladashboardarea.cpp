@@ -7,17 +7,22 @@
 
 #include "../../inventory/areas/TelasTeste.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "DadosAtividade.h"
 #include "Dataset.h"
 #include "Grafico.h"
+#include "NavegadorPagina360.h"
 #include "Pagina360.h"
 #include "TextosAreas.h"
 #include "uCriarProjetoInventario.h"
@@ -227,6 +232,81 @@ private slots:
         clica(v, "spbVoltar");
         QVERIFY(!v->isVisible());
         QVERIFY(f->isVisible());
+    }
+
+    // The picker lists the items of the filter's pillar; closing it traces the
+    // chosen item, named in the heading.
+    void rastreabilidade()
+    {
+        const int nome = m_b.item(1, QStringLiteral("Nome"));
+        const int clientes = m_b.item(2, QStringLiteral("Clientes de Ação"));
+        m_b.mapeamento(m_folha, 1, QStringLiteral("nome"), 0, nome);
+        m_b.mapeamento(m_suporte, 2, QStringLiteral("clientes"), 0, clientes);
+        m_b.exec(
+            QStringLiteral("UPDATE mapeamentodados MD JOIN item5w2h IT ON IT.ID_ITEM5W2H = MD.ID_ITEM5W2H "
+                           "SET MD.ID_SUBGRUPO5W2H = IT.ID_SUBGRUPO5W2H"));
+        abre()->pnlVisao360->click();
+        TfrmVisaoAtividadesProjetoGeral *v = frmVisaoAtividadesProjetoGeral;
+        QCOMPARE(v->cbxItem->count(), 1);
+        QCOMPARE(v->cbxItem->itemText(0), QStringLiteral("Nome"));
+        clica(v, "rdbTitular");
+        QCOMPARE(v->pilarFiltro(), 2);
+        QCOMPARE(v->cbxItem->itemText(0), QStringLiteral("Clientes de Ação"));
+        v->cbxItem->showPopup();
+        v->cbxItem->hidePopup();
+        QCOMPARE(m_abertos.size(), 1);
+        QFile arquivo(cArqhtml);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        const QByteArray bytes = arquivo.readAll();
+        QVERIFY(bytes.contains("RASTREABILIDADE DO DADO MAPEADO: Clientes de A\xE7\xE3o "));
+        QVERIFY(bytes.contains("[ 'TI', 'Suporte',  .1]"));
+    }
+
+    // The embedded view reads the page as Windows-1252 and loads no other local
+    // file (here a stand-in chart loader beside it).
+    void paginaEmbutida()
+    {
+        nCompatInternet = 1;
+        if (!NavegadorPagina360::embutido())
+            QSKIP("built without Qt WebEngine: pages open in the default browser");
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        QTemporaryDir pasta;
+        const QString stub = pasta.filePath(QStringLiteral("carregador.js"));
+        QFile js(stub);
+        QVERIFY(js.open(QIODevice::WriteOnly));
+        js.write("window.carregado = 1;");
+        js.close();
+        Pagina360 p;
+        p.diagrama = Diagrama360::Rastreabilidade;
+        p.item = QStringLiteral("Ação");
+        p.linhas = {{QStringLiteral("RH"), QStringLiteral("Folha d'Água"), 0}};
+        p.carregador = QUrl::fromLocalFile(stub).toString();
+        const QString arquivo = pasta.filePath(QStringLiteral("pagina.html"));
+        QFile html(arquivo);
+        QVERIFY(html.open(QIODevice::WriteOnly));
+        html.write(EscreverPagina360(p));
+        html.close();
+
+        QWidget container;
+        auto *lay = new QVBoxLayout(&container);
+        lay->addWidget(new QLabel(&container));
+        container.resize(800, 600);
+        container.show();
+        NavegadorPagina360 nav(&container);
+        QVERIFY(nav.mostrar(arquivo));
+        QVERIFY(nav.vista());
+        QSignalSpy carregou(&nav, &NavegadorPagina360::carregada);
+        QVERIFY(carregou.wait(60000));
+        QVariant resposta;
+        bool pronto = false;
+        nav.avaliar(
+            QStringLiteral("document.querySelector('h2').textContent + '|' + (typeof window.carregado)"),
+            [&](const QVariant &r) {
+                resposta = r;
+                pronto = true;
+            });
+        QTRY_VERIFY_WITH_TIMEOUT(pronto, 30000);
+        QCOMPARE(resposta.toString(), QStringLiteral("RASTREABILIDADE DO DADO MAPEADO: Ação |undefined"));
     }
 };
 
