@@ -3,6 +3,8 @@
 #include "ComandosInventario.h"
 #include "PaginasCadeia.h"
 #include "RelatoriosFluxo.h"
+#include "uDashBoardAreaNegocio.h"
+#include "uDetalheAtividadeGeral.h"
 #include "uLogInventario.h"
 #include "uNovaAcaoAtividade.h"
 #include "uOpcaoRopa.h"
@@ -24,6 +26,7 @@
 #include "uRelatorioCapaIDP.h"
 #include "uTextosAtividade.h"
 #include "uTratamentoDadosTitular.h"
+#include "uVisaoAtividadesProjetoGeral.h"
 
 namespace {
 
@@ -52,6 +55,12 @@ Modulos::Modulo ModuloRelatoriosInventario()
 {
     using namespace ComandosInventario;
     Modulos::Modulo m{QStringLiteral("relatoriosinventario"), {}, {}, {}};
+    // The business-area dashboard and the 360-degree view with its transfer detail.
+    m.forms << Modulos::form(QStringLiteral("frmDashBoardAreaNegocio"), frmDashBoardAreaNegocio,
+                             Modulos::Docado)
+            << Modulos::form(QStringLiteral("frmVisaoAtividadesProjetoGeral"), frmVisaoAtividadesProjetoGeral,
+                             Modulos::Docado)
+            << Modulos::form(QStringLiteral("frmDetalheAtividadeGeral"), frmDetalheAtividadeGeral);
     // The activity record's chain, the single-activity reports and the flow reports.
     m.forms << Modulos::form(QStringLiteral("frmRelatorioCapaIDP"), frmRelatorioCapaIDP)
             << Modulos::form(QStringLiteral("frmRelFinalidadeProcesso"), frmRelFinalidadeProcesso)

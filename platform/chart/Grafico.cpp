@@ -57,13 +57,13 @@ void Grafico::ligarCliques(QChart *chart)
             connect(pizza, &QPieSeries::clicked, this, [this, pizza](QPieSlice *fatia) {
                 const int c = int(pizza->slices().indexOf(fatia));
                 if (c >= 0 && c < m_dados.categorias.size())
-                    emit clicado(m_dados.categorias.at(c), m_dados.series.value(0).nome);
+                    emitirClique(c, m_dados.series.value(0).nome);
             });
         } else if (auto *barras = qobject_cast<QAbstractBarSeries *>(serie)) {
             connect(barras, &QAbstractBarSeries::clicked, this, [this](int posicao, QBarSet *conjunto) {
                 const int c = GraficoMontagem::categoriaNaPosicao(m_dados, posicao);
                 if (c >= 0)
-                    emit clicado(m_dados.categorias.at(c), conjunto->property("serie").toString());
+                    emitirClique(c, conjunto->property("serie").toString());
             });
         } else {
             auto emitir = [this, serie](const QPointF &ponto) {
@@ -72,7 +72,7 @@ void Grafico::ligarCliques(QChart *chart)
                 const int c = GraficoMontagem::categoriaNaPosicao(
                     m_dados, int(std::lround(horiz ? ponto.y() : ponto.x())));
                 if (c >= 0)
-                    emit clicado(m_dados.categorias.at(c), serie->property("serie").toString());
+                    emitirClique(c, serie->property("serie").toString());
             };
             if (auto *area = qobject_cast<QAreaSeries *>(serie))
                 connect(area, &QAreaSeries::clicked, this, emitir);
@@ -80,6 +80,12 @@ void Grafico::ligarCliques(QChart *chart)
                 connect(linha, &QLineSeries::clicked, this, emitir);
         }
     }
+}
+
+void Grafico::emitirClique(int categoria, const QString &serie)
+{
+    emit clicado(m_dados.categorias.at(categoria), serie);
+    emit clicadoEm(categoria, serie);
 }
 
 QImage Grafico::imagem(const QSize &tamanho) const

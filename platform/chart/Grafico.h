@@ -61,6 +61,8 @@ signals:
     // The category of the slice or bar clicked (as given in the data) and the
     // name of its series.
     void clicado(const QString &categoria, const QString &serie);
+    // The same click by the category's position in the data (names may repeat).
+    void clicadoEm(int categoria, const QString &serie);
     void copiado();
 
 protected:
@@ -68,6 +70,7 @@ protected:
 
 private:
     void ligarCliques(QChart *chart);
+    void emitirClique(int categoria, const QString &serie);
 
     GraficoDados m_dados;
     QChartView *m_vista = nullptr;

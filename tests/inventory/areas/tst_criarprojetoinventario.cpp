@@ -167,7 +167,7 @@ private slots:
         for (const char *b : {"spbNovo", "spbEditar", "spbExcluir", "spbRelatorios"})
             QCOMPARE(w<QWidget>(f, b)->isEnabled(), gere);
         QVERIFY(w<QWidget>(f, "spbAbrir")->isEnabled());
-        QVERIFY(!w<QWidget>(f, "spbDashboard")->isEnabled()); // the business-area dashboard is not built yet
+        QCOMPARE(w<QWidget>(f, "spbDashboard")->isEnabled(), gere);
         for (const char *b : {"spbTrocarSenha", "spbMostrarSenha", "spbEnviarForm"})
             QCOMPARE(w<QWidget>(f, b)->isVisible(), gere);
         QVERIFY(!w<QWidget>(f, "spbAreasOperacionais")->isVisible()); // no assistant right
