@@ -1,10 +1,14 @@
 #include "ModuloAtividades.h"
 
+#include "uCadCompartilhamento.h"
+#include "uCadOperador.h"
+#include "uCadTransferencia.h"
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
 #include "uEditarMapeamento.h"
 #include "uGridAtividade.h"
 #include "uOrganizarAtividades.h"
+#include "uQuemAcessa.h"
 
 using Modulos::form;
 
@@ -17,6 +21,10 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmOrganizarAtividades"), frmOrganizarAtividades)
             << form(QStringLiteral("frmDetalheCriarAtividade"), frmDetalheCriarAtividade)
             << form(QStringLiteral("frmEditarAtividade"), frmEditarAtividade, Modulos::Docado)
-            << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento);
+            << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento)
+            << form(QStringLiteral("frmCadTransferencia"), frmCadTransferencia)
+            << form(QStringLiteral("frmCadOperador"), frmCadOperador)
+            << form(QStringLiteral("frmCadCompartilhamento"), frmCadCompartilhamento)
+            << form(QStringLiteral("frmQuemAcessa"), frmQuemAcessa);
     return m;
 }
