@@ -15,6 +15,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "EditorGovernanca.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "MenuLateral.h"
@@ -24,6 +25,7 @@
 #include "TextosAtividades.h"
 #include "uChatAtividade.h"
 #include "uEditarMapeamento.h"
+#include "uFormularios.h"
 #include "uGridAtividade.h"
 #include "uGrupo5W2H.h"
 #include "uLogAcoes.h"
@@ -120,6 +122,24 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
         const int pilar = p.pilar;
         connect(p.titulo, &QPushButton::clicked, this, [this, pilar] { abrirPilar(pilar); });
         connect(p.grade, &QTableView::doubleClicked, this, [this, pilar] { abrirPilar(pilar); });
+    }
+
+    // The governance editors, reached by their form names: the title bar or a
+    // double click of a governance panel, and the risks button.
+    const struct
+    {
+        QPushButton *titulo;
+        QTableView *grade;
+        const char *form;
+    } editores[] = {{ui->spbBL, ui->dbgBL, "frmBLProcesso"},      {ui->spbMS, ui->dbgMS, "frmMSProcesso"},
+                    {ui->spbTERC, ui->dbgTERC, "frmTERProcesso"}, {ui->spbGT, ui->dbgGT, "frmGTProcesso"},
+                    {ui->spbCOM, ui->dbgCOM, "frmCOMProcesso"},   {ui->spbACE, ui->dbgACE, "frmACProcesso"},
+                    {ui->spbRiscos, nullptr, "frmRPProcesso"}};
+    for (const auto &e : editores) {
+        const QString form = QString::fromLatin1(e.form);
+        connect(e.titulo, &QPushButton::clicked, this, [this, form] { abrirEditor(form); });
+        if (e.grade)
+            connect(e.grade, &QTableView::doubleClicked, this, [this, form] { abrirEditor(form); });
     }
 
     ppRelatorios = new QMenu(this);
@@ -345,6 +365,15 @@ void TfrmEditarAtividade::spbRelatoriosClick()
 void TfrmEditarAtividade::abrirPilar(int pilar)
 {
     TfrmEditarMapeamento::Abrir(pilar, this);
+}
+
+void TfrmEditarAtividade::abrirEditor(const QString &form)
+{
+    QWidget *janela = Formularios::form(form);
+    if (auto *editor = qobject_cast<EditorGovernanca *>(janela))
+        editor->Abrir();
+    else if (janela)
+        janela->show();
 }
 
 void TfrmEditarAtividade::spbFinalidadeIAClick()

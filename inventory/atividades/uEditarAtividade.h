@@ -63,6 +63,9 @@ public slots:
     void spbFinalidadeIAClick();
     // The mapping editor for a pillar: modal for pillar 1, on its own otherwise.
     void abrirPilar(int pilar);
+    // A governance editor (or another window of the activity) by its form
+    // name, shown as that window declares; nothing when this build has none.
+    void abrirEditor(const QString &form);
 
 protected:
     void aoMostrar() override;

@@ -1,5 +1,6 @@
 #include "ModuloAtividades.h"
 
+#include "uBLProcesso.h"
 #include "uCadCompartilhamento.h"
 #include "uCadOperador.h"
 #include "uCadTransferencia.h"
@@ -21,7 +22,9 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmOrganizarAtividades"), frmOrganizarAtividades)
             << form(QStringLiteral("frmDetalheCriarAtividade"), frmDetalheCriarAtividade)
             << form(QStringLiteral("frmEditarAtividade"), frmEditarAtividade, Modulos::Docado)
-            << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento)
+            << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento);
+    // The governance editors of the current activity, opened from the activity editor.
+    m.forms << form(QStringLiteral("frmBLProcesso"), frmBLProcesso)
             << form(QStringLiteral("frmCadTransferencia"), frmCadTransferencia)
             << form(QStringLiteral("frmCadOperador"), frmCadOperador)
             << form(QStringLiteral("frmCadCompartilhamento"), frmCadCompartilhamento)
