@@ -1,15 +1,19 @@
 #include "ModuloAtividades.h"
 
+#include "uACProcesso.h"
 #include "uBLProcesso.h"
+#include "uCOMProcesso.h"
 #include "uCadCompartilhamento.h"
 #include "uCadOperador.h"
 #include "uCadTransferencia.h"
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
 #include "uEditarMapeamento.h"
+#include "uGTProcesso.h"
 #include "uGridAtividade.h"
 #include "uOrganizarAtividades.h"
 #include "uQuemAcessa.h"
+#include "uTERProcesso.h"
 
 using Modulos::form;
 
@@ -25,9 +29,13 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento);
     // The governance editors of the current activity, opened from the activity editor.
     m.forms << form(QStringLiteral("frmBLProcesso"), frmBLProcesso)
+            << form(QStringLiteral("frmGTProcesso"), frmGTProcesso)
             << form(QStringLiteral("frmCadTransferencia"), frmCadTransferencia)
+            << form(QStringLiteral("frmTERProcesso"), frmTERProcesso)
             << form(QStringLiteral("frmCadOperador"), frmCadOperador)
+            << form(QStringLiteral("frmCOMProcesso"), frmCOMProcesso)
             << form(QStringLiteral("frmCadCompartilhamento"), frmCadCompartilhamento)
+            << form(QStringLiteral("frmACProcesso"), frmACProcesso)
             << form(QStringLiteral("frmQuemAcessa"), frmQuemAcessa);
     return m;
 }

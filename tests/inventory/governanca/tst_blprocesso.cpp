@@ -226,7 +226,8 @@ private slots:
 
         m_t.base.inserir(QStringLiteral("evatividade"), {{QStringLiteral("ID_PROCESSO"), m_t.atv}});
         int anexos = -1;
-        QObject::connect(&DadosAtividade::instancia(), &DadosAtividade::totaisMudaram, j,
+        QObject ouvinte; // the connection ends with this test
+        QObject::connect(&DadosAtividade::instancia(), &DadosAtividade::totaisMudaram, &ouvinte,
                          [&](int a, int) { anexos = a; });
         QVERIFY(!w<QPushButton>(j, "spbVoltar")->isEnabled());
         j->close(); // as when another activity becomes current

@@ -73,7 +73,7 @@ private slots:
         DadosAtividade::instancia().qryACESSO->close();
         m_r = std::make_unique<ScriptedResponder>();
         m_frm = std::make_unique<TfrmQuemAcessa>();
-        m_frm->show();
+        m_frm->Abrir();
         QApplication::setActiveWindow(m_frm.get());
         QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
     }
