@@ -11,8 +11,15 @@
 #include "uEditarMapeamento.h"
 #include "uGTProcesso.h"
 #include "uGridAtividade.h"
+#include "uMSProcesso.h"
+#include "uNovaMedidaProcesso.h"
+#include "uNovoRisco.h"
 #include "uOrganizarAtividades.h"
 #include "uQuemAcessa.h"
+#include "uRPProcesso.h"
+#include "uRiscoMedidaProcesso.h"
+#include "uSelecionarMS.h"
+#include "uSelecionarRiscos.h"
 #include "uTERProcesso.h"
 
 using Modulos::form;
@@ -29,6 +36,13 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmEditarMapeamento"), frmEditarMapeamento);
     // The governance editors of the current activity, opened from the activity editor.
     m.forms << form(QStringLiteral("frmBLProcesso"), frmBLProcesso)
+            << form(QStringLiteral("frmRPProcesso"), frmRPProcesso)
+            << form(QStringLiteral("frmSelecionarRiscos"), frmSelecionarRiscos)
+            << form(QStringLiteral("frmNovoRisco"), frmNovoRisco)
+            << form(QStringLiteral("frmRiscoMedidaProcesso"), frmRiscoMedidaProcesso)
+            << form(QStringLiteral("frmNovaMedidaProcesso"), frmNovaMedidaProcesso)
+            << form(QStringLiteral("frmMSProcesso"), frmMSProcesso)
+            << form(QStringLiteral("frmSelecionarMS"), frmSelecionarMS)
             << form(QStringLiteral("frmGTProcesso"), frmGTProcesso)
             << form(QStringLiteral("frmCadTransferencia"), frmCadTransferencia)
             << form(QStringLiteral("frmTERProcesso"), frmTERProcesso)

@@ -1,10 +1,8 @@
-// The editors shown not modally (transfers, processors, sharing, access): the
-// action-plan item of each save (switch on or off, a row made by "Novo" or
-// opened by "Editar", its attention check box ticked or clear), two windows
-// open at once keeping their own new-row state, the transfer's checks and
-// country, the pickers filling the row being edited, the processor's e-mail,
-// due date and contract copy, and the access-type catalogue reached from the
-// access box.
+// The editors shown not modally (transfers, processors, sharing, access): two
+// windows open at once keeping their own new-row state, the transfer's checks
+// and country, the pickers filling the row being edited, the processor's
+// e-mail, due date and contract copy, and the access-type catalogue reached
+// from the access box. Their action-plan items are in tst_editoresplano.
 
 #include "TelasGovernanca.h"
 
@@ -27,82 +25,6 @@
 #include "uQuemAcessa.h"
 #include "uTERProcesso.h"
 
-namespace {
-
-// Replaces what a line edit holds, typing as a person would.
-void reescreve(QWidget *janela, const char *caixa, const QString &texto)
-{
-    auto *e = w<QLineEdit>(janela, caixa);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Delete);
-    TelasGovernanca::escreve(janela, caixa, texto);
-}
-
-// One line per editor: how its window is filled, the check box of its flag,
-// the title its item gets, the description made of the detail typed, and its rule.
-struct EditorPlano
-{
-    const char *nome;
-    const char *form;
-    const char *caixaFlag;
-    const char *titulo;
-    QString (*descricao)(const QString &detalhe);
-    bool (*gera)(bool novo, bool marcada);
-    void (*preencher)(QWidget *janela, const QString &detalhe);
-};
-
-QString comoDigitado(const QString &detalhe)
-{
-    return detalhe;
-}
-
-const EditorPlano kEditores[] = {
-    {"transferencias", "frmGTProcesso", "chkOK_GTPROCESSO",
-     " AVALIAR OS TERMOS DE GARANTIA DE TRANSFERÊNCIA INTERNACIONAL DE: ACME GMBH", comoDigitado,
-     [](bool novo, bool marcada) { return novo && !marcada; },
-     [](QWidget *j, const QString &detalhe) {
-         reescreve(j, "edtORGANIZACAO_GT", QStringLiteral("ACME GMBH"));
-         TelasGovernanca::escolhe(j, "cbxPAISES", QStringLiteral("ALEMANHA"));
-         TelasGovernanca::escolhe(j, "cbxGT", QStringLiteral("CLÁUSULAS PADRÃO"));
-         TelasGovernanca::digita(j, "mmoCOMPORG_GT", detalhe);
-     }},
-    // the service is one line; the due date follows it on a line of its own
-    {"terceiros", "frmTERProcesso", "chkLGPD_TERPROCESSO", "REVISÃO DE CONTRATO: NUVEM LTDA",
-     [](const QString &detalhe) {
-         return detalhe.simplified() + QStringLiteral("\nVENCIMENTO DO CONTRATO: 31/12/2026");
-     },
-     [](bool novo, bool marcada) { return novo && !marcada; },
-     [](QWidget *j, const QString &detalhe) {
-         reescreve(j, "edtORG_TERPROCESSO", QStringLiteral("NUVEM LTDA"));
-         reescreve(j, "edtSERV_TERPROCESSO", detalhe.simplified());
-         reescreve(j, "edtVENCTO_TERPROCESSO", QStringLiteral("31122026"));
-     }},
-    {"compartilhamentos", "frmCOMProcesso", "chkOK_COMPROCESSO",
-     " PONTO DE ATENÇÃO DO COMPARTILHAMENTO COM: RECEITA FEDERAL", comoDigitado,
-     [](bool novo, bool marcada) { return novo && marcada; },
-     [](QWidget *j, const QString &detalhe) {
-         reescreve(j, "edtORG_COMPROCESSO", QStringLiteral("RECEITA FEDERAL"));
-         TelasGovernanca::digita(j, "mmoFIN_COMPROCESSO", detalhe);
-     }},
-    {"acessos", "frmACProcesso", "chkOK_ACPROCESSO", " PONTO DE ATENÇÃO DE ACESSO: RH", comoDigitado,
-     [](bool novo, bool marcada) { return novo && marcada; },
-     [](QWidget *j, const QString &detalhe) {
-         TelasGovernanca::escolhe(j, "cbxACESSO", QStringLiteral("RH"));
-         TelasGovernanca::digita(j, "mmoDET_ACPROCESSO", detalhe);
-     }},
-};
-
-const EditorPlano &editorPlano(const QString &nome)
-{
-    for (const EditorPlano &e : kEditores)
-        if (nome == QString::fromUtf8(e.nome))
-            return e;
-    qFatal("no editor %s", qPrintable(nome));
-}
-
-} // namespace
-
 class TestEditoresNaoModais : public QObject
 {
     Q_OBJECT
@@ -112,15 +34,6 @@ class TestEditoresNaoModais : public QObject
     int m_gt = 0; // the guarantee of the catalogue
 
     QString valor(const QString &sql) { return textoValor(m_t.base.valor(sql)); }
-
-    // "Novo", the row filled, the flag set and "Salvar".
-    static void novaLinha(QWidget *j, const EditorPlano &e, const QString &detalhe, bool marcada)
-    {
-        TelasGovernanca::aperta(j, "spbNovo");
-        e.preencher(j, detalhe);
-        TelasGovernanca::marca(j, e.caixaFlag, marcada);
-        TelasGovernanca::aperta(j, "spbSalvar");
-    }
 
 private slots:
     void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("ednmod"))); }
@@ -146,51 +59,6 @@ private slots:
             frmQuemAcessa->close();
         QCOMPARE(m_t.r->unexpected(), 0);
         m_t.terminar();
-    }
-
-    void planItemOfEachSave_data()
-    {
-        QTest::addColumn<QString>("editor");
-        QTest::addColumn<bool>("ligada");
-        QTest::addColumn<bool>("novo");
-        QTest::addColumn<bool>("marcada");
-        for (const EditorPlano &e : kEditores)
-            for (const bool ligada : {true, false})
-                for (const bool novo : {true, false})
-                    for (const bool marcada : {false, true})
-                        QTest::addRow("%s %s %s %s", e.nome, ligada ? "ligada" : "desligada",
-                                      novo ? "novo" : "editado", marcada ? "marcada" : "desmarcada")
-                            << QString::fromUtf8(e.nome) << ligada << novo << marcada;
-    }
-
-    void planItemOfEachSave()
-    {
-        QFETCH(QString, editor);
-        QFETCH(bool, ligada);
-        QFETCH(bool, novo);
-        QFETCH(bool, marcada);
-        const EditorPlano &e = editorPlano(editor);
-        const QString detalhe = QStringLiteral("Parecer com 'aspas', 100% e acentuação\nsegunda linha");
-
-        EditorGovernanca *j = m_t.abrir(e.form);
-        if (!novo) { // a stored row, flag the other way, opened with "Editar"
-            novaLinha(j, e, QStringLiteral("antigo"), !marcada);
-            QCOMPARE(j->dataset()->state(), Dataset::Browse);
-            TelasGovernanca::aperta(j, "spbEditar");
-            e.preencher(j, detalhe);
-            m_t.chaves(ligada);
-            TelasGovernanca::marca(j, e.caixaFlag, marcada);
-            TelasGovernanca::aperta(j, "spbSalvar");
-        } else {
-            m_t.chaves(ligada);
-            novaLinha(j, e, detalhe, marcada);
-        }
-        QCOMPARE(j->dataset()->state(), Dataset::Browse);
-        QCOMPARE(m_t.r->texts(), QStringList());
-        const bool gera = ligada && e.gera(novo, marcada);
-        QCOMPARE(m_t.planos(), gera ? QStringList{QString::fromUtf8(e.titulo) + u'|' + e.descricao(detalhe) +
-                                                  QStringLiteral("|A FAZER")}
-                                    : QStringList());
     }
 
     // A sharing row made by "Novo" and an access row opened by "Editar", both

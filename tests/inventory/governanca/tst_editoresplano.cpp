@@ -1,7 +1,8 @@
 // The action-plan items the governance editors make through their windows:
 // for each editor, the settings switch on or off, a row made by "Novo" or
 // opened by "Editar", its attention check box ticked or clear; the item's
-// title and description, or none.
+// title and description, or none. Also: two editors open at once keep their
+// own new-row state.
 //
 // An editor joins the table with one line of kEditores: how its window is
 // filled, the check box of its flag, the title its item gets and its rule.
@@ -9,8 +10,31 @@
 #include "TelasGovernanca.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
+
+// A catalogue row the editor's box offers, made when missing.
+void noCatalogo(TelasGovernanca &t, const QString &tabela, const QString &campo, const QString &texto,
+                Dataset *catalogo)
+{
+    if (t.base.conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :T").arg(tabela, campo),
+                     {{QStringLiteral("T"), texto}}) == 0) {
+        t.base.inserir(tabela, {{QStringLiteral("ID_LICENCIADO"), 1}, {campo, texto}});
+        catalogo->refresh();
+    }
+}
+
+// Replaces what a line edit holds, typing as a person would.
+void reescreve(QWidget *janela, const char *caixa, const QString &texto)
+{
+    auto *e = w<QLineEdit>(janela, caixa);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    TelasGovernanca::escreve(janela, caixa, texto);
+}
 
 struct EditorPlano
 {
@@ -21,6 +45,8 @@ struct EditorPlano
     bool (*gera)(bool novo, bool marcada);
     // Fills the detail page of a row in edit; detalhe goes where the item's description comes from.
     void (*preencher)(TelasGovernanca &t, QWidget *janela, const QString &detalhe);
+    // The item's description made of detalhe; none: detalhe itself.
+    QString (*descricao)(const QString &detalhe) = nullptr;
 };
 
 const EditorPlano kEditores[] = {
@@ -30,6 +56,54 @@ const EditorPlano kEditores[] = {
      [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
          TelasGovernanca::escolhe(j, "cbxBL", QStringLiteral("ART. 7º, I - CONSENTIMENTO"));
          TelasGovernanca::digita(j, "mmoDET_BLPROCESSO", detalhe);
+     }},
+    {"riscos", "frmRPProcesso", "", "AVALIAR A IMPLEMENTAÇÃO DAS SUGESTÕES SOBRE O RISCO: VAZAMENTO DE DADOS",
+     [](bool, bool) { return true; }, // every save, new or edited; no check box
+     [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
+         TelasGovernanca::escolhe(j, "cbxRP", QStringLiteral("VAZAMENTO DE DADOS"));
+         TelasGovernanca::digita(j, "mmoDET_RPPROCESSO", detalhe);
+     }},
+    {"medidas", "frmMSProcesso", "chkOK_MSPROCESSO", "", [](bool, bool) { return false; }, // only its button
+     [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
+         TelasGovernanca::escolhe(j, "cbxMS", QStringLiteral("CRIPTOGRAFIA"));
+         TelasGovernanca::digita(j, "mmoDET_MSPROCESSO", detalhe);
+     }},
+    {"transferencias", "frmGTProcesso", "chkOK_GTPROCESSO",
+     " AVALIAR OS TERMOS DE GARANTIA DE TRANSFERÊNCIA INTERNACIONAL DE: ACME GMBH",
+     [](bool novo, bool marcada) { return novo && !marcada; },
+     [](TelasGovernanca &t, QWidget *j, const QString &detalhe) {
+         noCatalogo(t, QStringLiteral("garantiatransferencia"), QStringLiteral("DESC_GT"),
+                    QStringLiteral("CLÁUSULAS PADRÃO"), DadosAtividade::instancia().qryTERMOS);
+         reescreve(j, "edtORGANIZACAO_GT", QStringLiteral("ACME GMBH"));
+         TelasGovernanca::escolhe(j, "cbxPAISES", QStringLiteral("ALEMANHA"));
+         TelasGovernanca::escolhe(j, "cbxGT", QStringLiteral("CLÁUSULAS PADRÃO"));
+         TelasGovernanca::digita(j, "mmoCOMPORG_GT", detalhe);
+     }},
+    // the service is one line; the due date follows it on a line of its own
+    {"terceiros", "frmTERProcesso", "chkLGPD_TERPROCESSO", "REVISÃO DE CONTRATO: NUVEM LTDA",
+     [](bool novo, bool marcada) { return novo && !marcada; },
+     [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
+         reescreve(j, "edtORG_TERPROCESSO", QStringLiteral("NUVEM LTDA"));
+         reescreve(j, "edtSERV_TERPROCESSO", detalhe.simplified());
+         reescreve(j, "edtVENCTO_TERPROCESSO", QStringLiteral("31122026"));
+     },
+     [](const QString &detalhe) {
+         return detalhe.simplified() + QStringLiteral("\nVENCIMENTO DO CONTRATO: 31/12/2026");
+     }},
+    {"compartilhamentos", "frmCOMProcesso", "chkOK_COMPROCESSO",
+     " PONTO DE ATENÇÃO DO COMPARTILHAMENTO COM: RECEITA FEDERAL",
+     [](bool novo, bool marcada) { return novo && marcada; },
+     [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
+         reescreve(j, "edtORG_COMPROCESSO", QStringLiteral("RECEITA FEDERAL"));
+         TelasGovernanca::digita(j, "mmoFIN_COMPROCESSO", detalhe);
+     }},
+    {"acessos", "frmACProcesso", "chkOK_ACPROCESSO", " PONTO DE ATENÇÃO DE ACESSO: RH",
+     [](bool novo, bool marcada) { return novo && marcada; },
+     [](TelasGovernanca &t, QWidget *j, const QString &detalhe) {
+         noCatalogo(t, QStringLiteral("acesso"), QStringLiteral("DESC_ACESSO"), QStringLiteral("RH"),
+                    DadosAtividade::instancia().qryACESSO);
+         TelasGovernanca::escolhe(j, "cbxACESSO", QStringLiteral("RH"));
+         TelasGovernanca::digita(j, "mmoDET_ACPROCESSO", detalhe);
      }},
 };
 
@@ -114,9 +188,52 @@ private slots:
         QCOMPARE(j->dataset()->state(), Dataset::Browse);
         QCOMPARE(m_t.r->texts(), QStringList());
         const bool gera = ligada && e.gera(novo, marcada);
-        QCOMPARE(m_t.planos(),
-                 gera ? QStringList{QString::fromUtf8(e.titulo) + u'|' + detalhe + QStringLiteral("|A FAZER")}
-                      : QStringList());
+        const QString descricao = e.descricao ? e.descricao(detalhe) : detalhe;
+        QCOMPARE(m_t.planos(), gera ? QStringList{QString::fromUtf8(e.titulo) + u'|' + descricao +
+                                                  QStringLiteral("|A FAZER")}
+                                    : QStringList());
+    }
+
+    // Each window keeps its own new-row state: "Editar" in one while a row
+    // made by "Novo" is pending in the other changes nothing for it, both
+    // ways (the plan item of a new legal basis; the measures of a new risk).
+    void twoEditorsKeepTheirNewRowState()
+    {
+        m_t.chaves(true);
+        const EditorPlano &bases = editor(QStringLiteral("bases legais"));
+        const EditorPlano &riscos = editor(QStringLiteral("riscos"));
+        auto medidas = [this] {
+            return m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM medidasrpprocesso"));
+        };
+        EditorGovernanca *rp = m_t.abrir(riscos.form);
+        novaLinha(rp, riscos, QStringLiteral("risco"), false);
+        QCOMPARE(medidas(), 2);
+        EditorGovernanca *bl = m_t.abrir(bases.form);
+        QVERIFY(rp->isVisible() && bl->isVisible());
+
+        TelasGovernanca::aperta(bl, "spbNovo");
+        bases.preencher(m_t, bl, QStringLiteral("base nova"));
+        TelasGovernanca::aperta(rp, "spbEditar");
+        TelasGovernanca::aperta(bl, "spbSalvar");
+        TelasGovernanca::aperta(rp, "spbSalvar");
+        QCOMPARE(medidas(), 2); // the edited risk gets none again
+
+        TelasGovernanca::aperta(rp, "spbNovo");
+        TelasGovernanca::escolhe(rp, "cbxRP", QStringLiteral("ACESSO INDEVIDO"));
+        TelasGovernanca::aperta(bl, "spbEditar");
+        TelasGovernanca::aperta(rp, "spbSalvar");
+        TelasGovernanca::aperta(bl, "spbSalvar");
+        QCOMPARE(medidas(), 3); // the new risk got its suggestion
+
+        QStringList titulos;
+        for (const QString &p : m_t.planos())
+            titulos << p.section(u'|', 0, 0);
+        const QString risco = QStringLiteral("AVALIAR A IMPLEMENTAÇÃO DAS SUGESTÕES SOBRE O RISCO: ");
+        QCOMPARE(titulos,
+                 (QStringList{risco + QStringLiteral("VAZAMENTO DE DADOS"), QString::fromUtf8(bases.titulo),
+                              risco + QStringLiteral("VAZAMENTO DE DADOS"),
+                              risco + QStringLiteral("ACESSO INDEVIDO")}));
+        QCOMPARE(m_t.r->texts(), QStringList());
     }
 };
 

@@ -1,0 +1,53 @@
+#include "uSelecionarMS.h"
+
+#include "ui_uSelecionarMS.h"
+
+#include "DadosAtividade.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "MedidasAtividade.h"
+#include "uFormularios.h"
+#include "uGrupo5W2H.h"
+
+TfrmSelecionarMS *frmSelecionarMS = nullptr;
+
+TfrmSelecionarMS::TfrmSelecionarMS(QWidget *parent)
+    : SeletorCatalogo(parent), ui(std::make_unique<Ui::TfrmSelecionarMS>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmSelecionarMS"));
+    DadosAtividade &dados = DadosAtividade::instancia();
+    declarar({dados.qryMEDIDAS, QStringLiteral("DESC_MS"), QStringLiteral("ID_MS"), dados.qryMS,
+              QStringLiteral("Medida de Segurança")});
+    binder()->bind(ui->lblDESC_MS, QStringLiteral("DESC_MS"));
+    binder()->bind(ui->mmoDET_MSPROCESSO, QStringLiteral("DET_MSPROCESSO"));
+    binder()->bind(ui->chkOK_MSPROCESSO, QStringLiteral("OK_MSPROCESSO"));
+    LimitarTexto5W2H(ui->mmoDET_MSPROCESSO, nullptr, LIMITE_PARECER);
+    connect(ui->spbNovaMedida, &QPushButton::clicked, this, &TfrmSelecionarMS::spbNovaMedidaClick);
+    if (!frmSelecionarMS)
+        frmSelecionarMS = this;
+}
+
+TfrmSelecionarMS::~TfrmSelecionarMS()
+{
+    if (frmSelecionarMS == this)
+        frmSelecionarMS = nullptr;
+}
+
+QString TfrmSelecionarMS::adicionar(const QList<int> &ids, bool)
+{
+    Connection *c = DadosAtividade::instancia().conexao();
+    if (!c)
+        return QStringLiteral("Sem conexão com o banco de dados");
+    QString erro;
+    AdicionarMedidas(*c, contexto(), ids, &erro);
+    return erro;
+}
+
+void TfrmSelecionarMS::spbNovaMedidaClick()
+{
+    if (QWidget *nova = Formularios::form(QStringLiteral("frmNovaMedidaProcesso"))) {
+        nova->setWindowModality(Qt::ApplicationModal);
+        nova->show();
+    }
+}

@@ -1,0 +1,56 @@
+#include "uSelecionarRiscos.h"
+
+#include "ui_uSelecionarRiscos.h"
+
+#include "DadosAtividade.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "EditorGovernanca.h"
+#include "RiscosAtividade.h"
+#include "uFormularios.h"
+#include "uGrupo5W2H.h"
+
+TfrmSelecionarRiscos *frmSelecionarRiscos = nullptr;
+
+TfrmSelecionarRiscos::TfrmSelecionarRiscos(QWidget *parent)
+    : SeletorCatalogo(parent), ui(std::make_unique<Ui::TfrmSelecionarRiscos>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmSelecionarRiscos"));
+    DadosAtividade &dados = DadosAtividade::instancia();
+    declarar({dados.qryRISCO, QStringLiteral("DESC_RP"), QStringLiteral("ID_RP"), dados.qryRPProcesso,
+              QStringLiteral("Risco")});
+    binder()->bind(ui->lblDESC_RP, QStringLiteral("DESC_RP"));
+    binder()->bind(ui->mmoDET_RPPROCESSO, QStringLiteral("DET_RPPROCESSO"));
+    LimitarTexto5W2H(ui->mmoDET_RPPROCESSO, nullptr, LIMITE_PARECER);
+    connect(ui->spbNovoRisco, &QPushButton::clicked, this, &TfrmSelecionarRiscos::spbNovoRiscoClick);
+    if (!frmSelecionarRiscos)
+        frmSelecionarRiscos = this;
+}
+
+TfrmSelecionarRiscos::~TfrmSelecionarRiscos()
+{
+    if (frmSelecionarRiscos == this)
+        frmSelecionarRiscos = nullptr;
+}
+
+QString TfrmSelecionarRiscos::adicionar(const QList<int> &ids, bool incluir)
+{
+    Connection *c = DadosAtividade::instancia().conexao();
+    if (!c)
+        return QStringLiteral("Sem conexão com o banco de dados");
+    QString erro;
+    if (!incluir) { // a double click: the risk alone
+        AdicionarRisco(*c, contexto(), ids.first(), &erro);
+        return erro;
+    }
+    return IncluirRiscos(*c, contexto(), ids, ChavePlanoAtual(Governanca::Risco, c)).erro;
+}
+
+void TfrmSelecionarRiscos::spbNovoRiscoClick()
+{
+    if (QWidget *novo = Formularios::form(QStringLiteral("frmNovoRisco"))) {
+        novo->setWindowModality(Qt::ApplicationModal);
+        novo->show();
+    }
+}
