@@ -191,6 +191,7 @@ DadosAtividade::DadosAtividade(Connection *conexao, QObject *parent) : QObject(p
     qryPAISES->setSql(QStringLiteral("SELECT * FROM paises ORDER BY NOME_PAISES, ID_PAISES"));
     qryACESSO = novo(QStringLiteral("qryACESSO"));
     qryACESSO->setSql(QStringLiteral("SELECT * FROM acesso ORDER BY DESC_ACESSO, ID_ACESSO"));
+    gravavel(qryACESSO, QStringLiteral("acesso"), QStringLiteral("ID_ACESSO"));
     qryRISCO = novo(QStringLiteral("qryRISCO"));
     qryRISCO->setSql(QStringLiteral("SELECT * FROM riscoprivacidade ORDER BY DESC_RP, ID_RP"));
     gravavel(qryRISCO, QStringLiteral("riscoprivacidade"), QStringLiteral("ID_RP"));

@@ -1,6 +1,11 @@
 #include "ModuloAtividades.h"
 
+#include "uACProcesso.h"
 #include "uBLProcesso.h"
+#include "uCOMProcesso.h"
+#include "uCadCompartilhamento.h"
+#include "uCadOperador.h"
+#include "uCadTransferencia.h"
 #include "uCriarAtividade.h"
 #include "uCriarRopa.h"
 #include "uDetalheCriarAtividade.h"
@@ -10,6 +15,7 @@
 #include "uEditarPrincipios.h"
 #include "uEvAtividade.h"
 #include "uFluxoAtividade.h"
+#include "uGTProcesso.h"
 #include "uGridAtividade.h"
 #include "uImportar5W2H.h"
 #include "uImportarAtividade.h"
@@ -20,10 +26,12 @@
 #include "uOrganizarAtividades.h"
 #include "uParecerJuridico.h"
 #include "uParecerTecnico.h"
+#include "uQuemAcessa.h"
 #include "uRPProcesso.h"
 #include "uRiscoMedidaProcesso.h"
 #include "uSelecionarMS.h"
 #include "uSelecionarRiscos.h"
+#include "uTERProcesso.h"
 
 using Modulos::form;
 
@@ -56,6 +64,14 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmCriarAtividade"), frmCriarAtividade)
             << form(QStringLiteral("frmCriarRopa"), frmCriarRopa)
             << form(QStringLiteral("frmImportar5W2H"), frmImportar5W2H)
-            << form(QStringLiteral("frmImportarAtividade"), frmImportarAtividade);
+            << form(QStringLiteral("frmImportarAtividade"), frmImportarAtividade)
+            << form(QStringLiteral("frmGTProcesso"), frmGTProcesso)
+            << form(QStringLiteral("frmCadTransferencia"), frmCadTransferencia)
+            << form(QStringLiteral("frmTERProcesso"), frmTERProcesso)
+            << form(QStringLiteral("frmCadOperador"), frmCadOperador)
+            << form(QStringLiteral("frmCOMProcesso"), frmCOMProcesso)
+            << form(QStringLiteral("frmCadCompartilhamento"), frmCadCompartilhamento)
+            << form(QStringLiteral("frmACProcesso"), frmACProcesso)
+            << form(QStringLiteral("frmQuemAcessa"), frmQuemAcessa);
     return m;
 }

@@ -226,13 +226,13 @@ private slots:
 
         m_t.base.inserir(QStringLiteral("evatividade"), {{QStringLiteral("ID_PROCESSO"), m_t.atv}});
         int anexos = -1;
-        const QMetaObject::Connection recontagem = QObject::connect(
-            &DadosAtividade::instancia(), &DadosAtividade::totaisMudaram, j, [&](int a, int) { anexos = a; });
+        QObject ouvinte; // the connection ends with this test
+        QObject::connect(&DadosAtividade::instancia(), &DadosAtividade::totaisMudaram, &ouvinte,
+                         [&](int a, int) { anexos = a; });
         QVERIFY(!w<QPushButton>(j, "spbVoltar")->isEnabled());
         j->close(); // as when another activity becomes current
         QVERIFY(!j->isVisible());
         QCOMPARE(j->dataset()->state(), Dataset::Browse);
-        QObject::disconnect(recontagem); // anexos goes with this test
         QCOMPARE(j->dataset()->recordCount(), 0);
         QCOMPARE(anexos, 1);
     }

@@ -10,8 +10,31 @@
 #include "TelasGovernanca.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
+
+// A catalogue row the editor's box offers, made when missing.
+void noCatalogo(TelasGovernanca &t, const QString &tabela, const QString &campo, const QString &texto,
+                Dataset *catalogo)
+{
+    if (t.base.conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :T").arg(tabela, campo),
+                     {{QStringLiteral("T"), texto}}) == 0) {
+        t.base.inserir(tabela, {{QStringLiteral("ID_LICENCIADO"), 1}, {campo, texto}});
+        catalogo->refresh();
+    }
+}
+
+// Replaces what a line edit holds, typing as a person would.
+void reescreve(QWidget *janela, const char *caixa, const QString &texto)
+{
+    auto *e = w<QLineEdit>(janela, caixa);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    TelasGovernanca::escreve(janela, caixa, texto);
+}
 
 struct EditorPlano
 {
@@ -44,6 +67,43 @@ const EditorPlano kEditores[] = {
      [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
          TelasGovernanca::escolhe(j, "cbxMS", QStringLiteral("CRIPTOGRAFIA"));
          TelasGovernanca::digita(j, "mmoDET_MSPROCESSO", detalhe);
+     }},
+    {"transferencias", "frmGTProcesso", "chkOK_GTPROCESSO",
+     " AVALIAR OS TERMOS DE GARANTIA DE TRANSFERÊNCIA INTERNACIONAL DE: ACME GMBH",
+     [](bool novo, bool marcada) { return novo && !marcada; },
+     [](TelasGovernanca &t, QWidget *j, const QString &detalhe) {
+         noCatalogo(t, QStringLiteral("garantiatransferencia"), QStringLiteral("DESC_GT"),
+                    QStringLiteral("CLÁUSULAS PADRÃO"), DadosAtividade::instancia().qryTERMOS);
+         reescreve(j, "edtORGANIZACAO_GT", QStringLiteral("ACME GMBH"));
+         TelasGovernanca::escolhe(j, "cbxPAISES", QStringLiteral("ALEMANHA"));
+         TelasGovernanca::escolhe(j, "cbxGT", QStringLiteral("CLÁUSULAS PADRÃO"));
+         TelasGovernanca::digita(j, "mmoCOMPORG_GT", detalhe);
+     }},
+    // the service is one line; the due date follows it on a line of its own
+    {"terceiros", "frmTERProcesso", "chkLGPD_TERPROCESSO", "REVISÃO DE CONTRATO: NUVEM LTDA",
+     [](bool novo, bool marcada) { return novo && !marcada; },
+     [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
+         reescreve(j, "edtORG_TERPROCESSO", QStringLiteral("NUVEM LTDA"));
+         reescreve(j, "edtSERV_TERPROCESSO", detalhe.simplified());
+         reescreve(j, "edtVENCTO_TERPROCESSO", QStringLiteral("31122026"));
+     },
+     [](const QString &detalhe) {
+         return detalhe.simplified() + QStringLiteral("\nVENCIMENTO DO CONTRATO: 31/12/2026");
+     }},
+    {"compartilhamentos", "frmCOMProcesso", "chkOK_COMPROCESSO",
+     " PONTO DE ATENÇÃO DO COMPARTILHAMENTO COM: RECEITA FEDERAL",
+     [](bool novo, bool marcada) { return novo && marcada; },
+     [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
+         reescreve(j, "edtORG_COMPROCESSO", QStringLiteral("RECEITA FEDERAL"));
+         TelasGovernanca::digita(j, "mmoFIN_COMPROCESSO", detalhe);
+     }},
+    {"acessos", "frmACProcesso", "chkOK_ACPROCESSO", " PONTO DE ATENÇÃO DE ACESSO: RH",
+     [](bool novo, bool marcada) { return novo && marcada; },
+     [](TelasGovernanca &t, QWidget *j, const QString &detalhe) {
+         noCatalogo(t, QStringLiteral("acesso"), QStringLiteral("DESC_ACESSO"), QStringLiteral("RH"),
+                    DadosAtividade::instancia().qryACESSO);
+         TelasGovernanca::escolhe(j, "cbxACESSO", QStringLiteral("RH"));
+         TelasGovernanca::digita(j, "mmoDET_ACPROCESSO", detalhe);
      }},
 };
 

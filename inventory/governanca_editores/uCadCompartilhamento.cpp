@@ -1,0 +1,21 @@
+#include "uCadCompartilhamento.h"
+
+TfrmCadCompartilhamento *frmCadCompartilhamento = nullptr;
+
+TfrmCadCompartilhamento::TfrmCadCompartilhamento(QWidget *parent)
+    : SeletorCadastroAnterior({QStringLiteral("RELAÇÃO DE COMPARTILHAMENTOS"),
+                               QStringLiteral("comprocesso"),
+                               QStringLiteral("ID_COMPROCESSO"),
+                               QStringLiteral("ORG_COMPROCESSO"),
+                               {QStringLiteral("ORG_COMPROCESSO"), QStringLiteral("FIN_COMPROCESSO")}},
+                              QStringLiteral("frmCadCompartilhamento"), parent)
+{
+    if (!frmCadCompartilhamento)
+        frmCadCompartilhamento = this;
+}
+
+TfrmCadCompartilhamento::~TfrmCadCompartilhamento()
+{
+    if (frmCadCompartilhamento == this)
+        frmCadCompartilhamento = nullptr;
+}

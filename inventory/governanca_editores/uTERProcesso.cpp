@@ -1,0 +1,253 @@
+#include "uTERProcesso.h"
+
+#include "ui_uTERProcesso.h"
+
+#include "DadosAtividade.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "Gravacao.h"
+#include "uCadOperador.h"
+#include "uFuncoes.h"
+#include "uGrupo5W2H.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QPushButton>
+#include <QUrl>
+
+TfrmTERProcesso *frmTERProcesso = nullptr;
+
+namespace {
+
+const QString kVencimento = QStringLiteral("VENCTO_TERPROCESSO");
+const QString kCaminho = QStringLiteral("PATH_TERPROCESSO");
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+constexpr qint64 kMaiorTexto = 1024 * 1024; // a text copy larger than this is shown cut
+
+QString digitos(const QString &texto)
+{
+    QString r;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            r += c;
+    return r;
+}
+
+} // namespace
+
+TfrmTERProcesso::TfrmTERProcesso(QWidget *parent)
+    : EditorGovernanca(parent), ui(std::make_unique<Ui::TfrmTERProcesso>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmTERProcesso"));
+
+    Declaracao d;
+    d.tabela = Governanca::Terceiro;
+    d.dataset = DadosAtividade::instancia().qryTERC;
+    d.paginas = ui->pgcTER;
+    d.tsGeral = ui->tsGeral;
+    d.tsDetalhe = ui->tsDetalhe;
+    d.pnlDetalhe = ui->pnlDetalhe;
+    d.grade = ui->dbgTER;
+    d.colunas = {{QStringLiteral("ORG_TERPROCESSO"), QStringLiteral("ORGANIZAÇÃO")},
+                 {QStringLiteral("SERV_TERPROCESSO"), QStringLiteral("SERVIÇO")}};
+    d.primeiroCampo = ui->edtORG_TERPROCESSO;
+    d.faixaTitulo = ui->pnlTitulo;
+    d.outrosNavegacao = {QStringLiteral("spbAnexar")};
+    d.pergunta = PerguntaExclusao::Vinculadss;
+    d.modal = false;
+    d.recontarAoFechar = true;
+    d.registro = QStringLiteral("Contrato");
+    declarar(d);
+
+    binder()->bind(ui->edtORG_TERPROCESSO, QStringLiteral("ORG_TERPROCESSO"));
+    binder()->bind(ui->edtSERV_TERPROCESSO, QStringLiteral("SERV_TERPROCESSO"));
+    binder()->bind(ui->edtNRO_TERPROCESSO, QStringLiteral("NRO_TERPROCESSO"));
+    binder()->bind(ui->mmoOBJ_TERPROCESSO, QStringLiteral("OBJ_TERPROCESSO"));
+    binder()->bind(ui->edtEMAIL_TERPROCESSO, QStringLiteral("EMAIL_TERPROCESSO"));
+    binder()->bind(ui->chkLGPD_TERPROCESSO, QStringLiteral("LGPD_TERPROCESSO"));
+    LimitarTexto5W2H(ui->mmoOBJ_TERPROCESSO, nullptr, LIMITE_OBJETO);
+
+    // The due date is typed as dd/mm/yyyy and stored as a date: an incomplete
+    // or impossible date is held as none and refused by "Salvar".
+    ui->edtVENCTO_TERPROCESSO->setProperty("dbField", kVencimento);
+    Dataset *ds = d.dataset;
+    connect(ds, &Dataset::currentChanged, this, &TfrmTERProcesso::mostrarVencimento);
+    connect(ds, &Dataset::stateChanged, this, &TfrmTERProcesso::mostrarVencimento);
+    connect(ds, &Dataset::reset, this, &TfrmTERProcesso::mostrarVencimento);
+    connect(ds, &Dataset::fieldChanged, this, &TfrmTERProcesso::mostrarVencimento);
+    connect(ui->edtVENCTO_TERPROCESSO, &QLineEdit::textEdited, this, &TfrmTERProcesso::vencimentoDigitado);
+
+    ui->rchModelo->setPlainText(ModeloReferencia());
+    ui->spbAbrirContrato->setEnabled(false);
+    connect(ui->pgcTER, &QTabWidget::currentChanged, this, &TfrmTERProcesso::paginaMudou);
+    connect(ui->spbAnexar, &QPushButton::clicked, this, &TfrmTERProcesso::spbAnexarClick);
+    connect(ui->spbConsultar, &QPushButton::clicked, this, &TfrmTERProcesso::spbConsultarClick);
+    connect(ui->spbAbrirContrato, &QPushButton::clicked, this, &TfrmTERProcesso::spbAbrirContratoClick);
+
+    if (!frmTERProcesso)
+        frmTERProcesso = this;
+}
+
+TfrmTERProcesso::~TfrmTERProcesso()
+{
+    if (frmTERProcesso == this)
+        frmTERProcesso = nullptr;
+}
+
+// ---------------------------------------------------------------- due date
+
+void TfrmTERProcesso::mostrarVencimento()
+{
+    Dataset *ds = dataset();
+    if (m_digitando || !ds)
+        return;
+    const QVariant v = ds->isActive() ? ds->value(kVencimento) : QVariant();
+    const QDate dia = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    ui->edtVENCTO_TERPROCESSO->setText(dia.isValid() ? dia.toString(kFormatoData) : QString());
+}
+
+void TfrmTERProcesso::vencimentoDigitado(const QString &texto)
+{
+    Dataset *ds = dataset();
+    if (!ds || !ds->isEditing())
+        return;
+    const QString d = digitos(texto);
+    const QDate dia = d.size() == 8 ? QDate::fromString(d, QStringLiteral("ddMMyyyy")) : QDate();
+    m_digitando = true;
+    ds->setValue(kVencimento, dia.isValid() ? QVariant(dia) : QVariant(QMetaType(QMetaType::QDate)));
+    m_digitando = false;
+}
+
+ChecagemGovernanca TfrmTERProcesso::checar()
+{
+    ChecagemGovernanca c = EditorGovernanca::checar();
+    if (!c.ok())
+        return c;
+    const QString d = digitos(ui->edtVENCTO_TERPROCESSO->text());
+    if (!d.isEmpty() && !QDate::fromString(d, QStringLiteral("ddMMyyyy")).isValid())
+        return {QStringLiteral("Data de Vencimento do Contrato inválida"), kVencimento};
+    return c;
+}
+
+// ---------------------------------------------------------------- picker
+
+void TfrmTERProcesso::spbConsultarClick()
+{
+    if (frmCadOperador && frmCadOperador->Preencher(dataset()))
+        recarregar();
+}
+
+// ---------------------------------------------------------------- copy of the
+// contract
+
+bool TfrmTERProcesso::MostrarContrato(const QString &caminho)
+{
+    const QString nome = caminho.trimmed();
+    if (nome.isEmpty() || QUrl(nome).scheme().size() > 1)
+        return false;
+    const QFileInfo info(nome);
+    const QString real = info.canonicalFilePath();
+    const QFileInfo alvo(real);
+    constexpr auto executavel =
+        QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    if (real.isEmpty() || !alvo.isFile() || (alvo.permissions() & executavel))
+        return false;
+
+    m_contrato = real;
+    ui->lblArquivoContrato->setText(QDir::toNativeSeparators(real));
+    ui->spbAbrirContrato->setEnabled(true);
+    const QMimeType tipo = QMimeDatabase().mimeTypeForFile(alvo);
+    if (tipo.name().startsWith(QLatin1String("image/")) && !QImageReader::imageFormat(real).isEmpty()) {
+        ui->wbContrato->setHtml(
+            QStringLiteral("<img src=\"%1\">").arg(QUrl::fromLocalFile(real).toString().toHtmlEscaped()));
+    } else if (tipo.inherits(QStringLiteral("text/plain"))) {
+        QFile f(real);
+        ui->wbContrato->setPlainText(f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.read(kMaiorTexto))
+                                                                 : QString());
+    } else {
+        ui->wbContrato->clear();
+    }
+    return true;
+}
+
+void TfrmTERProcesso::paginaMudou()
+{
+    Dataset *ds = dataset();
+    if (ds && ds->isActive() && ds->recNo() >= 0)
+        MostrarContrato(textoValor(ds->value(kCaminho)));
+}
+
+void TfrmTERProcesso::spbAbrirContratoClick()
+{
+    if (!m_contrato.isEmpty())
+        OpenMyURL(m_contrato);
+}
+
+void TfrmTERProcesso::spbAnexarClick()
+{
+    Dataset *ds = dataset();
+    // Nothing to attach the copy to while the activity has no processor.
+    if (!ds || !ds->isActive() || ds->isEmpty() || ds->recNo() < 0 || ds->isEditing())
+        return;
+    const QString arquivo =
+        Dialogs::openFile(QStringLiteral("Cópia do Contrato"), {}, QStringLiteral("Todos os arquivos (*)"));
+    if (arquivo.isEmpty() || !ds->edit())
+        return;
+    const QString caminho = QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath());
+    ds->setValue(kCaminho, caminho);
+    if (!GravarDataset(ds, QStringLiteral("Erro ao Salvar Contrato: "), SeRecusado::Descartar))
+        return;
+    MostrarContrato(caminho);
+}
+
+// ---------------------------------------------------------------- model of
+// clauses
+
+QString TfrmTERProcesso::ModeloReferencia()
+{
+    return QStringLiteral(" MODELO DE CLÁUSULAS CONTRATUAIS ADEQUADAS À LGPD \n"
+                          " TEXTO SOMENTE REFERENCIAL \n"
+                          " O PRIVANTO E SEU DESENVOLVEDOR NÃO TEM QUALQUER RESPONSABILIDADE PELO "
+                          "USO INDEVIDO.\n"
+                          "\n"
+                          "DA PROTEÇÃO DE DADOS\n"
+                          "\n"
+                          "1. A CONTRATADA obriga-se a atuar em conformidade com a legislação "
+                          "vigente sobre proteção de dados "
+                          "pessoais, em especial a Lei 13.709/2018, e, no tratamento dos dados a "
+                          "que tiver acesso em razão deste "
+                          "contrato, a:\n"
+                          "(i) tratar os dados pessoais somente conforme as instruções da "
+                          "CONTRATANTE e informá-la imediatamente "
+                          "caso não possa mais cumpri-las, hipótese em que a CONTRATANTE poderá "
+                          "rescindir este contrato sem "
+                          "qualquer ônus;\n"
+                          "(ii) manter medidas de segurança administrativas, técnicas e físicas "
+                          "adequadas para proteger os dados "
+                          "pessoais;\n"
+                          "(iii) acessar os dados somente dentro do escopo e na medida necessária "
+                          "à sua autorização;\n"
+                          "(iv) garantir a confidencialidade dos dados pessoais por meio de "
+                          "acordos de confidencialidade e do "
+                          "treinamento de seus colaboradores.\n"
+                          "\n"
+                          "2. A CONTRATADA não divulgará dados pessoais a terceiros sem o "
+                          "consentimento prévio e por escrito da "
+                          "CONTRATANTE.\n"
+                          "2.1. Quando a lei obrigar a CONTRATADA a entregar dados pessoais a uma "
+                          "autoridade pública, ela "
+                          "informará a CONTRATANTE previamente.\n"
+                          "2.3. A CONTRATADA notificará a CONTRATANTE em até 24 (vinte e quatro) "
+                          "horas de qualquer violação, "
+                          "ainda que suspeita, das regras de proteção de dados pessoais e de "
+                          "qualquer outra violação de "
+                          "segurança.\n"
+                          "2.4. A CONTRATADA responderá pelos prejuízos, danos, multas e "
+                          "penalidades que resultem do "
+                          "descumprimento destas cláusulas.\n");
+}

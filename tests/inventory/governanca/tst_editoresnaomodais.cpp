@@ -1,0 +1,297 @@
+// The editors shown not modally (transfers, processors, sharing, access): two
+// windows open at once keeping their own new-row state, the transfer's checks
+// and country, the pickers filling the row being edited, the processor's
+// e-mail, due date and contract copy, and the access-type catalogue reached
+// from the access box. Their action-plan items are in tst_editoresplano.
+
+#include "TelasGovernanca.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "DadosAtividade.h"
+#include "uACProcesso.h"
+#include "uCOMProcesso.h"
+#include "uCadCompartilhamento.h"
+#include "uCadOperador.h"
+#include "uCadTransferencia.h"
+#include "uGTProcesso.h"
+#include "uQuemAcessa.h"
+#include "uTERProcesso.h"
+
+class TestEditoresNaoModais : public QObject
+{
+    Q_OBJECT
+
+    TelasGovernanca m_t;
+
+    int m_gt = 0; // the guarantee of the catalogue
+
+    QString valor(const QString &sql) { return textoValor(m_t.base.valor(sql)); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("ednmod"))); }
+    void cleanupTestCase() { m_t.descartar(); }
+    void init()
+    {
+        QVERIFY(m_t.iniciarAtividade());
+        m_t.base.exec(QStringLiteral("DELETE FROM acesso"));
+        m_t.base.exec(QStringLiteral("DELETE FROM garantiatransferencia"));
+        m_t.base.inserir(QStringLiteral("acesso"), {{QStringLiteral("ID_LICENCIADO"), 1},
+                                                    {QStringLiteral("DESC_ACESSO"), QStringLiteral("RH")}});
+        m_gt = m_t.base.inserir(QStringLiteral("garantiatransferencia"),
+                                {{QStringLiteral("ID_LICENCIADO"), 1},
+                                 {QStringLiteral("DESC_GT"), QStringLiteral("CLÁUSULAS PADRÃO")}});
+        DadosAtividade &d = DadosAtividade::instancia();
+        for (Dataset *catalogo : {d.qryACESSO, d.qryTERMOS})
+            QVERIFY(catalogo->refresh());
+    }
+    void cleanup()
+    {
+        m_t.fecharJanelas();
+        if (frmQuemAcessa)
+            frmQuemAcessa->close();
+        QCOMPARE(m_t.r->unexpected(), 0);
+        m_t.terminar();
+    }
+
+    // A sharing row made by "Novo" and an access row opened by "Editar", both
+    // windows open: each save applies its own editor's state.
+    void twoOpenEditorsKeepTheirOwnNewRowState()
+    {
+        m_t.chaves(false);
+        auto *ac = m_t.abrir<TfrmACProcesso>("frmACProcesso");
+        TelasGovernanca::aperta(ac, "spbNovo");
+        TelasGovernanca::escolhe(ac, "cbxACESSO", QStringLiteral("RH"));
+        TelasGovernanca::marca(ac, "chkOK_ACPROCESSO", true);
+        TelasGovernanca::aperta(ac, "spbSalvar");
+        m_t.chaves(true);
+
+        auto *com = m_t.abrir<TfrmCOMProcesso>("frmCOMProcesso");
+        QVERIFY(ac->isVisible() && com->isVisible());
+        QVERIFY(!ac->isModal() && !com->isModal());
+        TelasGovernanca::aperta(com, "spbNovo");
+        TelasGovernanca::aperta(ac, "spbEditar");
+        TelasGovernanca::escreve(com, "edtORG_COMPROCESSO", QStringLiteral("RECEITA"));
+        TelasGovernanca::marca(com, "chkOK_COMPROCESSO", true);
+        TelasGovernanca::digita(ac, "mmoDET_ACPROCESSO", QStringLiteral("por perfil"));
+        // the edited access row is saved after the sharing editor pressed "Novo"
+        TelasGovernanca::aperta(ac, "spbSalvar");
+        QCOMPARE(m_t.planos(), QStringList());
+        TelasGovernanca::aperta(com, "spbSalvar");
+        QCOMPARE(m_t.planos(),
+                 QStringList{QStringLiteral(" PONTO DE ATENÇÃO DO COMPARTILHAMENTO COM: RECEITA||A FAZER")});
+        QCOMPARE(m_t.r->texts(), QStringList());
+    }
+
+    // "Salvar" checks organisation, country and guarantee in that order; the
+    // country chosen gives the list its Portuguese name.
+    void transferChecksAndCountry()
+    {
+        auto *gt = m_t.abrir<TfrmGTProcesso>("frmGTProcesso");
+        TelasGovernanca::aperta(gt, "spbNovo");
+        const struct
+        {
+            const char *texto;
+            const char *foco;
+        } falhas[] = {
+            {"Informe o nome da organização de destino", "edtORGANIZACAO_GT"},
+            {"Selecione o país destino para a transferência", "cbxPAISES"},
+            {"Selecione o termo para a garantia da transferência internacional", "cbxGT"},
+        };
+        for (const auto &f : falhas) {
+            m_t.r->clear();
+            TelasGovernanca::aperta(gt, "spbSalvar");
+            QCOMPARE(m_t.r->texts(), QStringList{QString::fromUtf8(f.texto)});
+            QCOMPARE(gt->focusWidget(), w<QWidget>(gt, f.foco));
+            QVERIFY(gt->editando());
+            if (qstrcmp(f.foco, "edtORGANIZACAO_GT") == 0)
+                TelasGovernanca::escreve(gt, "edtORGANIZACAO_GT", QStringLiteral("ACME GMBH"));
+            else if (qstrcmp(f.foco, "cbxPAISES") == 0)
+                TelasGovernanca::escolhe(gt, "cbxPAISES", QStringLiteral("ALEMANHA"));
+            else
+                TelasGovernanca::escolhe(gt, "cbxGT", QStringLiteral("CLÁUSULAS PADRÃO"));
+        }
+        m_t.r->clear();
+        TelasGovernanca::aperta(gt, "spbSalvar");
+        QCOMPARE(m_t.r->texts(), QStringList());
+        QVERIFY(!gt->editando());
+        QCOMPARE(TelasInventario::coluna(w<QTableView>(gt, "dbgGT"), 1),
+                 QStringList{QStringLiteral("ALEMANHA")});
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(ORGANIZACAO_GT, '|', PAIS_GT, '|', ID_PAISES = 5) "
+                                      "FROM gtprocesso")),
+                 QStringLiteral("ACME GMBH|ALEMANHA|1"));
+    }
+
+    // The pickers fill the row being edited from the controller's earlier rows;
+    // the transfer's and the sharing's attention flags stay as they were.
+    void pickersFillTheRowBeingEdited()
+    {
+        const int outra = m_t.base.atividade(m_t.area, QStringLiteral("Recrutamento"), QStringLiteral("x"));
+        m_t.base.exec(
+            QStringLiteral("INSERT INTO gtprocesso (ID_PROCESSO, ID_CONTROLADOR, ORGANIZACAO_GT, "
+                           "COMPORG_GT, LINK_GT, ID_PAISES, PAIS_GT, ID_GT, OK_GTPROCESSO) "
+                           "VALUES (%1, %2, 'NUVEM KK', 'Hospedagem', 'https://nuvem', 134, 'JAPÃO', "
+                           "%3, 1)")
+                .arg(outra)
+                .arg(m_t.ctl)
+                .arg(m_gt));
+        m_t.base.exec(
+            QStringLiteral("INSERT INTO comprocesso (ID_PROCESSO, ID_CONTROLADOR, ORG_COMPROCESSO, "
+                           "FIN_COMPROCESSO, OK_COMPROCESSO) VALUES (%1, %2, 'RECEITA', 'Fiscal', 0)")
+                .arg(outra)
+                .arg(m_t.ctl));
+
+        auto *gt = m_t.abrir<TfrmGTProcesso>("frmGTProcesso");
+        TelasGovernanca::aperta(gt, "spbNovo");
+        TelasInventario::quandoAbrir([] {
+            QCOMPARE(TelasInventario::coluna(frmCadTransferencia->dbgCadastro, 0),
+                     QStringList{QStringLiteral("NUVEM KK")});
+            TelasGovernanca::aperta(frmCadTransferencia, "spbVoltar");
+        });
+        TelasGovernanca::aperta(gt, "spbConsultar");
+        QCOMPARE(w<QLineEdit>(gt, "edtORGANIZACAO_GT")->text(), QStringLiteral("NUVEM KK"));
+        QCOMPARE(w<QComboBox>(gt, "cbxPAISES")->currentText(), QStringLiteral("JAPÃO"));
+        QCOMPARE(w<QComboBox>(gt, "cbxGT")->currentText(), QStringLiteral("CLÁUSULAS PADRÃO"));
+        QVERIFY(!w<QCheckBox>(gt, "chkOK_GTPROCESSO")->isChecked());
+        TelasGovernanca::aperta(gt, "spbSalvar");
+        QCOMPARE(valor(QStringLiteral(
+                           "SELECT CONCAT(COMPORG_GT, '|', LINK_GT, '|', OK_GTPROCESSO) FROM gtprocesso "
+                           "WHERE ID_PROCESSO = %1")
+                           .arg(m_t.atv)),
+                 QStringLiteral("Hospedagem|https://nuvem|0"));
+
+        // closing the list with Escape keeps what was typed
+        auto *com = m_t.abrir<TfrmCOMProcesso>("frmCOMProcesso");
+        TelasGovernanca::aperta(com, "spbNovo");
+        TelasGovernanca::escreve(com, "edtORG_COMPROCESSO", QStringLiteral("DIGITADO"));
+        TelasGovernanca::marca(com, "chkOK_COMPROCESSO", true);
+        TelasInventario::quandoAbrir([] { frmCadCompartilhamento->reject(); });
+        TelasGovernanca::aperta(com, "spbConsultar");
+        QCOMPARE(w<QLineEdit>(com, "edtORG_COMPROCESSO")->text(), QStringLiteral("DIGITADO"));
+        TelasInventario::quandoAbrir([] { TelasGovernanca::aperta(frmCadCompartilhamento, "spbVoltar"); });
+        TelasGovernanca::aperta(com, "spbConsultar");
+        QCOMPARE(w<QLineEdit>(com, "edtORG_COMPROCESSO")->text(), QStringLiteral("RECEITA"));
+        QCOMPARE(w<QPlainTextEdit>(com, "mmoFIN_COMPROCESSO")->toPlainText(), QStringLiteral("Fiscal"));
+        QVERIFY(w<QCheckBox>(com, "chkOK_COMPROCESSO")->isChecked());
+        TelasGovernanca::aperta(com, "spbCancelar");
+    }
+
+    // The e-mail must be valid when given; the due date is typed dd/mm/yyyy;
+    // the picker copies the review flag and the contract's path.
+    void processorEmailDueDateAndPicker()
+    {
+        auto *ter = m_t.abrir<TfrmTERProcesso>("frmTERProcesso");
+        TelasGovernanca::aperta(ter, "spbNovo");
+        TelasGovernanca::escreve(ter, "edtORG_TERPROCESSO", QStringLiteral("NUVEM LTDA"));
+        TelasGovernanca::escreve(ter, "edtEMAIL_TERPROCESSO", QStringLiteral("gestor@"));
+        TelasGovernanca::aperta(ter, "spbSalvar");
+        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("E-mail Inválido")});
+        QCOMPARE(ter->focusWidget(), w<QWidget>(ter, "edtEMAIL_TERPROCESSO"));
+        QVERIFY(ter->editando());
+        w<QLineEdit>(ter, "edtEMAIL_TERPROCESSO")->selectAll();
+        QTest::keyClick(w<QLineEdit>(ter, "edtEMAIL_TERPROCESSO"), Qt::Key_Delete);
+
+        auto *venc = w<QLineEdit>(ter, "edtVENCTO_TERPROCESSO");
+        venc->setFocus();
+        venc->setCursorPosition(0);
+        TelasGovernanca::escreve(ter, "edtVENCTO_TERPROCESSO", QStringLiteral("31022027"));
+        m_t.r->clear();
+        TelasGovernanca::aperta(ter, "spbSalvar");
+        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Data de Vencimento do Contrato inválida")});
+        venc->setCursorPosition(0);
+        TelasGovernanca::escreve(ter, "edtVENCTO_TERPROCESSO", QStringLiteral("28022027"));
+        m_t.r->clear();
+        TelasGovernanca::aperta(ter, "spbSalvar");
+        QCOMPARE(m_t.r->texts(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(ORG_TERPROCESSO, '|', VENCTO_TERPROCESSO, '|', "
+                                      "COALESCE(EMAIL_TERPROCESSO, '')) FROM terprocesso")),
+                 QStringLiteral("NUVEM LTDA|2027-02-28|"));
+        QCOMPARE(venc->text(), QStringLiteral("28/02/2027"));
+
+        m_t.base.exec(
+            QStringLiteral("UPDATE terprocesso SET LGPD_TERPROCESSO = 1, PATH_TERPROCESSO = '/c/x.pdf'"));
+        TelasGovernanca::aperta(ter, "spbNovo");
+        TelasInventario::quandoAbrir([] { TelasGovernanca::aperta(frmCadOperador, "spbVoltar"); });
+        TelasGovernanca::aperta(ter, "spbConsultar");
+        QVERIFY(w<QCheckBox>(ter, "chkLGPD_TERPROCESSO")->isChecked());
+        QCOMPARE(venc->text(), QStringLiteral("28/02/2027"));
+        QCOMPARE(textoValor(ter->dataset()->value(QStringLiteral("PATH_TERPROCESSO"))),
+                 QStringLiteral("/c/x.pdf"));
+        TelasGovernanca::aperta(ter, "spbCancelar");
+    }
+
+    // "Anexar Contrato" stores the path at once and shows the copy; the page
+    // shows existing regular files only, never an address or a program.
+    void contractCopy()
+    {
+        QTemporaryDir pasta;
+        const QString texto = pasta.filePath(QStringLiteral("contrato.txt"));
+        const QString programa = pasta.filePath(QStringLiteral("contrato.sh"));
+        for (const QString &f : {texto, programa}) {
+            QFile a(f);
+            QVERIFY(a.open(QIODevice::WriteOnly));
+            a.write("CLÁUSULA PRIMEIRA");
+        }
+        QFile(programa).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        auto *ter = m_t.abrir<TfrmTERProcesso>("frmTERProcesso");
+        // no processor yet: nothing to attach to
+        TelasGovernanca::aperta(ter, "spbAnexar");
+        QCOMPARE(m_t.r->texts(), QStringList());
+        TelasGovernanca::aperta(ter, "spbNovo");
+        TelasGovernanca::escreve(ter, "edtORG_TERPROCESSO", QStringLiteral("NUVEM LTDA"));
+        TelasGovernanca::aperta(ter, "spbSalvar");
+
+        m_t.r->answerPath(texto);
+        TelasGovernanca::aperta(ter, "spbAnexar");
+        QCOMPARE(valor(QStringLiteral("SELECT PATH_TERPROCESSO FROM terprocesso")), texto);
+        QVERIFY(!ter->editando());
+        QCOMPARE(w<QTextBrowser>(ter, "wbContrato")->toPlainText(), QStringLiteral("CLÁUSULA PRIMEIRA"));
+
+        for (const QString &recusado : {programa, QStringLiteral("https://example.com/c.pdf"),
+                                        pasta.filePath(QStringLiteral("sumiu.pdf")), pasta.path()})
+            QVERIFY2(!ter->MostrarContrato(recusado), qPrintable(recusado));
+        QCOMPARE(ter->contratoMostrado(), QFileInfo(texto).canonicalFilePath());
+
+        // the page shows the stored path when it is selected
+        m_t.base.exec(QStringLiteral("UPDATE terprocesso SET PATH_TERPROCESSO = '%1'").arg(programa));
+        ter->dataset()->refresh();
+        w<QTabWidget>(ter, "pgcTER")->setCurrentWidget(w<QWidget>(ter, "tsCopia"));
+        QCOMPARE(ter->contratoMostrado(), QFileInfo(texto).canonicalFilePath());
+        QVERIFY(TfrmTERProcesso::ModeloReferencia().startsWith(QStringLiteral(
+            " MODELO DE CLÁUSULAS CONTRATUAIS ADEQUADAS À LGPD \n TEXTO SOMENTE REFERENCIAL \n")));
+    }
+
+    // The button beside the access box opens the catalogue window; a type
+    // saved there is offered by the box at once.
+    void accessTypeFromTheCatalogueWindow()
+    {
+        auto *ac = m_t.abrir<TfrmACProcesso>("frmACProcesso");
+        QVERIFY(!w<QWidget>(ac, "spbQuemAcessa")->isEnabled() || !w<QWidget>(ac, "pnlDetalhe")->isEnabled());
+        TelasGovernanca::aperta(ac, "spbNovo");
+        TelasGovernanca::aperta(ac, "spbQuemAcessa");
+        QVERIFY(frmQuemAcessa->isVisible());
+        TelasGovernanca::aperta(frmQuemAcessa, "spbNovo");
+        QApplication::setActiveWindow(frmQuemAcessa);
+        QVERIFY(QTest::qWaitForWindowActive(frmQuemAcessa));
+        w<QLineEdit>(frmQuemAcessa, "edtDESC_ACESSO")->setFocus();
+        TelasGovernanca::escreve(frmQuemAcessa, "edtDESC_ACESSO", QStringLiteral("diretoria"));
+        TelasGovernanca::aperta(frmQuemAcessa, "spbSalvar");
+        QCOMPARE(m_t.r->texts(), QStringList());
+        QVERIFY(w<QComboBox>(ac, "cbxACESSO")->findText(QStringLiteral("DIRETORIA")) >= 0);
+        TelasGovernanca::escolhe(ac, "cbxACESSO", QStringLiteral("DIRETORIA"));
+        TelasGovernanca::aperta(ac, "spbSalvar");
+        QCOMPARE(TelasInventario::coluna(w<QTableView>(ac, "dbgAC"), 0),
+                 QStringList{QStringLiteral("DIRETORIA")});
+    }
+};
+
+QTEST_MAIN(TestEditoresNaoModais)
+#include "tst_editoresnaomodais.moc"
