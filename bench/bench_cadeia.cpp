@@ -14,13 +14,12 @@
 #include <functional>
 #include <vector>
 
-#include "BenchServidor.h"
+#include "BenchBanco.h"
 #include "Connection.h"
 #include "ControladorAtual.h"
 #include "FuncoesBase.h"
 #include "InventarioAtual.h"
 #include "PaginasCadeia.h"
-#include "Provisionamento.h"
 #include "RelatoriosFluxo.h"
 #include "ReportDocument.h"
 #include "Servicos.h"
@@ -33,25 +32,6 @@ constexpr int Governanca = 50;
 constexpr int AtividadesArea = 100;
 constexpr int Rounds = 5;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-bool inserirEmLotes(Connection &c, const QString &cabecalho, int total,
-                    const std::function<QString(int)> &linha)
-{
-    QStringList valores;
-    for (int i = 0; i < total; ++i)
-        valores << linha(i);
-    if (!c.execRaw(cabecalho + valores.join(QLatin1Char(',')))) {
-        std::fprintf(stderr, "bench_cadeia: %s\n", qPrintable(c.lastError()));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -59,29 +39,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ConnectionParams p = benchServidor();
-    Connection servidor(QStringLiteral("bench-servidor"));
-    if (!servidor.open(p)) {
-        std::fprintf(stderr, "bench_cadeia: cannot connect: %s\n", qPrintable(servidor.lastError()));
+    BancoBench banco(QStringLiteral("bench_cadeia"));
+    if (!banco.abrir())
         return 1;
-    }
-    PedidoProvisao pedido;
-    pedido.bancoCentral = QStringLiteral("bench_cadeia_c");
-    pedido.bancoOrganizacao = QStringLiteral("bench_cadeia_o");
-    pedido.senhaAdmin = QStringLiteral("bench");
-    for (const QString &b : {pedido.bancoCentral, pedido.bancoOrganizacao})
-        servidor.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b));
-    const ResultadoProvisao r = Provisionar(servidor, pedido);
-    if (!r.ok) {
-        std::fprintf(stderr, "bench_cadeia: %s\n", qPrintable(r.erro));
-        return 1;
-    }
-    p.database = pedido.bancoOrganizacao;
-    Connection c(QStringLiteral("bench-org"));
-    if (!c.open(p)) {
-        std::fprintf(stderr, "bench_cadeia: %s\n", qPrintable(c.lastError()));
-        return 1;
-    }
+    Connection &c = banco.organizacao();
 
     bool ok = c.execRaw(QStringLiteral(
         "INSERT INTO controlador (ID_CONTROLADOR, ID_LICENCIADO, NME_CONTROLADOR, DPO_CONTROLADOR) VALUES "
@@ -195,7 +156,7 @@ int main(int argc, char **argv)
         if (i > 0)
             cadeia.push_back(t.nsecsElapsed() / 1e6);
     }
-    const double ms = median(cadeia);
+    const double ms = mediana(cadeia);
     std::printf(
         "chain of one activity (%d mapping rows, %d per governance table), RIPD with flow and opinions: "
         "%d pages, median %.1f ms, %.1f pages/s\n",
@@ -217,7 +178,5 @@ int main(int argc, char **argv)
     const double area = t.nsecsElapsed() / 1e6;
     std::printf("area of %d activities, one chain each: %d pages in %.0f ms, %.1f pages/s\n", AtividadesArea,
                 total, area, total * 1000.0 / area);
-    for (const QString &b : {pedido.bancoCentral, pedido.bancoOrganizacao})
-        servidor.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b));
     return 0;
 }

@@ -14,10 +14,9 @@
 #include <functional>
 #include <vector>
 
-#include "BenchServidor.h"
+#include "BenchBanco.h"
 #include "Connection.h"
 #include "DashboardAreaNegocio.h"
-#include "Provisionamento.h"
 
 namespace {
 
@@ -26,58 +25,15 @@ constexpr int Atividades = 1000;
 constexpr int MapeamentosPorAtividade = 50;
 constexpr int Rounds = 5;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-bool inserirEmLotes(Connection &c, const QString &cabecalho, int total,
-                    const std::function<QString(int)> &linha)
-{
-    for (int inicio = 0; inicio < total; inicio += 1000) {
-        QStringList valores;
-        for (int i = inicio; i < std::min(total, inicio + 1000); ++i)
-            valores << linha(i);
-        if (!c.execRaw(cabecalho + valores.join(QLatin1Char(',')))) {
-            std::fprintf(stderr, "bench_dashboard: %s\n", qPrintable(c.lastError()));
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    ConnectionParams p = benchServidor();
-    Connection servidor(QStringLiteral("bench-servidor"));
-    if (!servidor.open(p)) {
-        std::fprintf(stderr, "bench_dashboard: cannot connect: %s\n", qPrintable(servidor.lastError()));
+    BancoBench banco(QStringLiteral("bench_dashboard"));
+    if (!banco.abrir())
         return 1;
-    }
-    PedidoProvisao pedido;
-    pedido.bancoCentral = QStringLiteral("bench_dashboard_c");
-    pedido.bancoOrganizacao = QStringLiteral("bench_dashboard_o");
-    pedido.senhaAdmin = QStringLiteral("bench");
-    for (const QString &b : {pedido.bancoCentral, pedido.bancoOrganizacao})
-        servidor.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b));
-    const ResultadoProvisao r = Provisionar(servidor, pedido);
-    if (!r.ok) {
-        std::fprintf(stderr, "bench_dashboard: %s\n", qPrintable(r.erro));
-        return 1;
-    }
-    p.database = pedido.bancoOrganizacao;
-    Connection c(QStringLiteral("bench-org"));
-    c.setAfterConnect(
-        {QStringLiteral("SET SESSION sql_mode = 'ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,"
-                        "NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'")});
-    if (!c.open(p)) {
-        std::fprintf(stderr, "bench_dashboard: %s\n", qPrintable(c.lastError()));
-        return 1;
-    }
+    Connection &c = banco.organizacao();
 
     const QStringList niveis = NiveisRisco();
     const int pilares[] = {1, 2, 4, 5, 6};
@@ -215,12 +171,10 @@ int main(int argc, char **argv)
             if (rodada > 0) // the first round warms the server up
                 tempos.push_back(t.nsecsElapsed() / 1e6);
         }
-        total += median(tempos);
+        total += mediana(tempos);
         std::printf("%-8d %8lld %10.1f\n", cartao, qlonglong(GraficosDoCartao(cartao).size()),
-                    median(tempos));
+                    mediana(tempos));
     }
     std::printf("all nineteen charts: %.1f ms\n", total);
-    for (const QString &b : {pedido.bancoCentral, pedido.bancoOrganizacao})
-        servidor.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b));
     return 0;
 }

@@ -16,22 +16,15 @@
 #include <functional>
 #include <vector>
 
-#include "BenchServidor.h"
+#include "BenchBanco.h"
 #include "Connection.h"
 #include "ImportacaoPlanilha.h"
 #include "Planilha.h"
-#include "Provisionamento.h"
 
 namespace {
 
 constexpr int Abas = 100;
 constexpr int Rodadas = 3;
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void texto(lxw_worksheet *ws, int linha, const char *coluna, const QString &valor)
 {
@@ -97,29 +90,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    ConnectionParams p = benchServidor();
-    Connection servidor(QStringLiteral("bench-servidor"));
-    if (!servidor.open(p)) {
-        std::fprintf(stderr, "bench_importacao: cannot connect: %s\n", qPrintable(servidor.lastError()));
+    BancoBench banco(QStringLiteral("bench_importacao"));
+    if (!banco.abrir())
         return 1;
-    }
-    PedidoProvisao pedido;
-    pedido.bancoCentral = QStringLiteral("bench_importacao_c");
-    pedido.bancoOrganizacao = QStringLiteral("bench_importacao_o");
-    pedido.senhaAdmin = QStringLiteral("bench");
-    for (const QString &b : {pedido.bancoCentral, pedido.bancoOrganizacao})
-        servidor.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b));
-    const ResultadoProvisao r = Provisionar(servidor, pedido);
-    if (!r.ok) {
-        std::fprintf(stderr, "bench_importacao: %s\n", qPrintable(r.erro));
-        return 1;
-    }
-    p.database = pedido.bancoOrganizacao;
-    Connection c(QStringLiteral("bench-org"));
-    if (!c.open(p)) {
-        std::fprintf(stderr, "bench_importacao: %s\n", qPrintable(c.lastError()));
-        return 1;
-    }
+    Connection &c = banco.organizacao();
     QStringList sql{
         QStringLiteral("INSERT INTO controlador (ID_CONTROLADOR, ID_LICENCIADO, NME_CONTROLADOR) "
                        "VALUES (1, 1, 'BENCH')"),
@@ -184,7 +158,5 @@ int main(int argc, char **argv)
     std::printf("import of a %d-sheet workbook (open, catalogues, every sheet in its transaction): "
                 "%.1f sheets/s (median of %d; target >= 20); %d mapping, risk and sharing rows written\n",
                 Abas, mediana(porSegundo), Rodadas, linhas);
-    for (const QString &b : {pedido.bancoCentral, pedido.bancoOrganizacao})
-        servidor.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b));
     return 0;
 }

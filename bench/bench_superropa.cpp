@@ -15,12 +15,11 @@
 #include <functional>
 #include <vector>
 
-#include "BenchServidor.h"
+#include "BenchBanco.h"
 #include "Connection.h"
 #include "ControladorAtual.h"
 #include "FuncoesBase.h"
 #include "InventarioAtual.h"
-#include "Provisionamento.h"
 #include "ReportDocument.h"
 #include "Servicos.h"
 #include "uRelCapaSuperRopa.h"
@@ -34,21 +33,6 @@ constexpr int AtividadesPorArea = 10;
 constexpr int MapeamentosPorAtividade = 50;
 constexpr int ItensDoPilar = 50;
 constexpr int Rodadas = 3;
-
-bool inserirEmLotes(Connection &c, const QString &cabecalho, int total,
-                    const std::function<QString(int)> &linha)
-{
-    for (int inicio = 0; inicio < total; inicio += 1000) {
-        QStringList valores;
-        for (int i = inicio; i < std::min(total, inicio + 1000); ++i)
-            valores << linha(i);
-        if (!c.execRaw(cabecalho + valores.join(QLatin1Char(',')))) {
-            std::fprintf(stderr, "bench_superropa: %s\n", qPrintable(c.lastError()));
-            return false;
-        }
-    }
-    return true;
-}
 
 struct Medida
 {
@@ -82,29 +66,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ConnectionParams p = benchServidor();
-    Connection servidor(QStringLiteral("bench-servidor"));
-    if (!servidor.open(p)) {
-        std::fprintf(stderr, "bench_superropa: cannot connect: %s\n", qPrintable(servidor.lastError()));
+    BancoBench banco(QStringLiteral("bench_superropa"));
+    if (!banco.abrir())
         return 1;
-    }
-    PedidoProvisao pedido;
-    pedido.bancoCentral = QStringLiteral("bench_superropa_c");
-    pedido.bancoOrganizacao = QStringLiteral("bench_superropa_o");
-    pedido.senhaAdmin = QStringLiteral("bench");
-    for (const QString &b : {pedido.bancoCentral, pedido.bancoOrganizacao})
-        servidor.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b));
-    const ResultadoProvisao r = Provisionar(servidor, pedido);
-    if (!r.ok) {
-        std::fprintf(stderr, "bench_superropa: %s\n", qPrintable(r.erro));
-        return 1;
-    }
-    p.database = pedido.bancoOrganizacao;
-    Connection c(QStringLiteral("bench-org"));
-    if (!c.open(p)) {
-        std::fprintf(stderr, "bench_superropa: %s\n", qPrintable(c.lastError()));
-        return 1;
-    }
+    Connection &c = banco.organizacao();
 
     const int areas = Departamentos * AreasPorDepartamento;
     const int atividades = areas * AtividadesPorArea;
@@ -213,7 +178,5 @@ int main(int argc, char **argv)
     std::printf("global Super ROPA to PDF:      %8.1f ms  %d pages\n", s.ms, s.paginas);
     std::printf("controller data mapping to PDF: %8.1f ms  %d pages\n", m.ms, m.paginas);
     Servicos::definirConexoes(nullptr, nullptr);
-    for (const QString &b : {pedido.bancoCentral, pedido.bancoOrganizacao})
-        servidor.execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(b));
     return s.ms < 0 || m.ms < 0 ? 1 : 0;
 }
