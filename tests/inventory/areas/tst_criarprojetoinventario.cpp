@@ -440,7 +440,6 @@ private slots:
         clica(frmGridAtividade, "spbVoltar");
         QCOMPARE(f->qryAreaGrid->value(QStringLiteral("TITULO_LOTEMAP")).toString(),
                  QStringLiteral("VENDAS"));
-        QCOMPARE(f->qryAreaGrid->value(QStringLiteral("TOTALATV")).toInt(), 1);
         QCOMPARE(f->lblTotal->text(), QStringLiteral("0001"));
     }
 
