@@ -6,11 +6,8 @@
 
 bool ExecutarComando(const QString &nome)
 {
-    const std::function<void()> executar = Modulos::comando(nome);
-    if (!executar)
-        return false;
-    executar();
-    return true;
+    const std::function<bool()> executar = Modulos::comando(nome);
+    return executar && executar();
 }
 
 QAction *LigarComando(QAction *acao, const QString &nome)

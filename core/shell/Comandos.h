@@ -9,5 +9,6 @@ class QAction;
 
 // Enables the action when the command exists and runs it when triggered.
 QAction *LigarComando(QAction *acao, const QString &nome);
-// Runs the command; false when no subsystem offers it.
+// Runs the command; false when no subsystem offers it or the command did not go
+// through.
 bool ExecutarComando(const QString &nome);

@@ -48,12 +48,19 @@ QStringList formsDocados()
     return nomes;
 }
 
-std::function<void()> comando(const QString &nome)
+std::function<bool()> comando(const QString &nome)
 {
     for (const Modulo &m : tabela())
         for (const Comando &c : m.comandos)
-            if (c.nome == nome)
-                return c.executar;
+            if (c.nome == nome) {
+                if (c.executarComResultado)
+                    return c.executarComResultado;
+                if (c.executar)
+                    return [f = c.executar] {
+                        f();
+                        return true;
+                    };
+            }
     return {};
 }
 

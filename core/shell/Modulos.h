@@ -87,6 +87,8 @@ struct Comando
 {
     QString nome;
     std::function<void()> executar;
+    // A command whose caller needs to know whether it went through (in place of executar).
+    std::function<bool()> executarComResultado = {};
 };
 
 struct Modulo
@@ -118,8 +120,8 @@ QList<Entrada> entradas();
 // The forms docked into the work area.
 QStringList formsDocados();
 // The command of that name, or an empty function when no registered subsystem
-// offers it.
-std::function<void()> comando(const QString &nome);
+// offers it. It answers whether it went through (always true for a plain command).
+std::function<bool()> comando(const QString &nome);
 // Forgets every table (tests).
 void limpar();
 

@@ -2,6 +2,7 @@
 
 #include "Comandos.h"
 #include "ComandosInventario.h"
+#include "Modulos.h"
 #include "uFormularios.h"
 
 #include "ui_uEditarAtividade.h"
@@ -311,7 +312,10 @@ void TfrmEditarAtividade::spbEditarClick()
     if (pastaVersoes().isEmpty()) {
         Dialogs::information(TextosAtividades::SEM_PASTA_VERSOES);
     } else {
-        // The version copy of the activity is offered here once versions exist.
+        // A failed version copy leaves the editor as it was.
+        if (Modulos::comando(ComandosInventario::VERSAO_ANTES_EDICAO) &&
+            !ExecutarComando(ComandosInventario::VERSAO_ANTES_EDICAO))
+            return;
         RegistrarLog(LOG_ABRIU_EDICAO_ATIVIDADE,
                      ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")) +
                          QLatin1Char('\r') + QStringLiteral(" ÁREA DE NEGÓCIO: ") + tituloArea() +

@@ -12,6 +12,9 @@ inline const QString ROPA_DETALHADO = QStringLiteral("frmOpcaoRopa");
 inline const QString ROPA_SINTETICO = QStringLiteral("frmRelROPA2.rptGeral");
 inline const QString MD_ATIVIDADE = QStringLiteral("frmRelMDAtividade.rptMD");
 inline const QString VERSOES_ATIVIDADE = QStringLiteral("frmLogInventario");
+// Offers a version copy of the current activity before it is edited; false when
+// the copy was asked for and failed.
+inline const QString VERSAO_ANTES_EDICAO = QStringLiteral("frmLogInventario.Copiar");
 inline const QString PLANO_ATIVIDADE = QStringLiteral("frmPlanoAcaoInv");
 inline const QString FLUXO_ANALITICO = QStringLiteral("frmRelFluxoDiagrama.rptDetalheFluxo");
 // Activity list (reports of the current business area)

@@ -85,6 +85,7 @@ Modulos::Modulo ModuloRelatoriosInventario()
                                    }}
                << relatorio(ROPA_SINTETICO, frmRelROPA2) << relatorio(MD_ATIVIDADE, frmRelMDAtividade)
                << relatorio(FLUXO_ANALITICO, frmRelFluxoDiagrama)
+               << Modulos::Comando{VERSAO_ANTES_EDICAO, {}, &OferecerVersaoAntesDaEdicao}
                << Modulos::Comando{VERSOES_ATIVIDADE, [] {
                                        if (frmLogInventario)
                                            frmLogInventario->Abrir();

@@ -268,3 +268,20 @@ void TfrmLogInventario::spbVisualizarClick()
     OpenMyURL(VersoesAtividade::caminho(controlador(),
                                         textoValor(ds->value(QStringLiteral("PATH_LOGINVENTARIO")))));
 }
+
+bool OferecerVersaoAntesDaEdicao()
+{
+    if (!Dialogs::question(QStringLiteral(
+            "ATENÇÃO! \rANTES DE ALTERAR QUALQUER ITEM DESTA ATIVIDADE DE TRATAMENTO.\rRECOMENDA-SE CRIAR "
+            "UMA CÓPIA COMO MEMÓRIA DE REGISTRO E VERSIONAMENTO.\r\rA VERSÃO GERADA ESTARÁ DISPONÍVEL "
+            "SOMENTE PARA CONSULTAS!\r\rCONFIRMAR A CÓPIA DESTA ATIVIDADE DE TRATAMENTO?")))
+        return true;
+    const CopiaVersao c = VersoesAtividade::Copiar(DadosAtividade::instancia().atividade());
+    if (!c.ok) {
+        Dialogs::error(c.erro);
+        return false;
+    }
+    Dialogs::information(QStringLiteral("UMA CÓPIA DESTA ATIVIDADE FOI CRIADA COM SUCESSO.\r\rPARA CONSULTAR "
+                                        "OS HISTÓRICOS, CLIQUE NO BOTÃO\r << Log de Alterações >> "));
+    return true;
+}

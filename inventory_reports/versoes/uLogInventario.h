@@ -66,3 +66,8 @@ private:
 };
 
 extern TfrmLogInventario *frmLogInventario;
+
+// "Editar" of the activity editor: asks whether to take a version of the current
+// activity first and takes it; false only when the copy was asked for and failed
+// (the error was shown).
+bool OferecerVersaoAntesDaEdicao();

@@ -131,11 +131,14 @@ private slots:
         m_t.base.exec(QStringLiteral("UPDATE loteprocesso SET RESP_PROCESSO = NULL"));
         TfrmEditarAtividade *f = abre(m_atv);
         m_t.base.limparLog();
+        m_t.r->answerNo(); // no version copy first
         clica(f, "spbEditar");
         QCOMPARE(m_t.base.logs(), QStringList{QStringLiteral(
                                       "ABRIU EDIÇÃO ATIVIDADE DE TRATAMENTO|ALFA\r ÁREA DE NEGÓCIO: FOLHA\r "
                                       "ATIVIDADE DE TRATAMENTO: Folha de pagamento")});
-        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Informe o nome do responsável pela atividade")});
+        QCOMPARE(m_t.r->texts().size(), 2);
+        QVERIFY(m_t.r->texts().first().startsWith(QStringLiteral("ATENÇÃO! \rANTES DE ALTERAR")));
+        QCOMPARE(m_t.r->texts().last(), QStringLiteral("Informe o nome do responsável pela atividade"));
         QCOMPARE(f->estado(), Estado::Edicao);
         QCOMPARE(botoes(), QStringLiteral("01100001111|100"));
 

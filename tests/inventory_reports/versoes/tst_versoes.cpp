@@ -152,6 +152,37 @@ private slots:
         QCOMPARE(versoes(f.atv), 0);
     }
 
+    // "Editar" offers a copy first: Yes takes one, No none; a failed copy stops the editing.
+    void copiaAntesDaEdicao_data()
+    {
+        QTest::addColumn<bool>("sim");
+        QTest::addColumn<bool>("comPasta");
+        QTest::addColumn<bool>("segue");
+        QTest::addColumn<int>("copias");
+        QTest::newRow("sim") << true << true << true << 1;
+        QTest::newRow("nao") << false << true << true << 0;
+        QTest::newRow("falha") << true << false << false << 0;
+    }
+    void copiaAntesDaEdicao()
+    {
+        QFETCH(bool, sim);
+        QFETCH(bool, comPasta);
+        QFETCH(bool, segue);
+        QFETCH(int, copias);
+        QVERIFY(DadosAtividade::instancia().AbrirAtividade(f.atv));
+        if (!comPasta)
+            f.base.exec(QStringLiteral("UPDATE configwmq SET PASTA_ATV = NULL"));
+        ScriptedResponder r;
+        sim ? r.answerYes() : r.answerNo();
+        const bool seguiu = OferecerVersaoAntesDaEdicao();
+        f.base.exec(QStringLiteral("UPDATE configwmq SET PASTA_ATV = :P"), {{QStringLiteral("P"), m_pasta}});
+        QCOMPARE(seguiu, segue);
+        QCOMPARE(versoes(f.atv), copias);
+        QVERIFY(r.texts().first().startsWith(QStringLiteral("ATENÇÃO! \rANTES DE ALTERAR")));
+        QCOMPARE(r.texts().filter(QStringLiteral("UMA CÓPIA DESTA ATIVIDADE FOI CRIADA COM SUCESSO.")).size(),
+                 copias);
+    }
+
     void janela()
     {
         QVERIFY(DadosAtividade::instancia().AbrirAtividade(f.atv));
