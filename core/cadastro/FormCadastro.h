@@ -58,6 +58,11 @@
 // - a window of its own: moved by dragging its title band (faixaTitulo),
 //   kept wholly on the screen, and closed the same way by Esc and "Voltar":
 //   what is pending is dropped.
+//
+// Built on it: the activity's governance editors (EditorGovernanca), the
+// catalogues (uTabelasAuxiliares, uRiscoMedida), the 5W2H subgroups and items,
+// the support group (docked) and the users. Its own tests:
+// tests/core/cadastro/tst_formcadastro.cpp.
 
 #include <QDialog>
 #include <QList>

@@ -220,9 +220,13 @@ private slots:
         QVERIFY(!j.isVisible());
         QVERIFY(!m_grupos->isEditing());
         QCOMPARE(m_grupos->recordCount(), 0);
-        QVERIFY(modoNavegacao(j, l));
+        QVERIFY(l.grade->isEnabled());
+        QVERIFY(!l.pnl->isEnabled());
         QCOMPARE(contar(), 0);
         QCOMPARE(r.records().size(), 0);
+        // shown again: on the list, nothing pending
+        j.show();
+        QVERIFY(modoNavegacao(j, l));
     }
 
     void excluirPerguntaAntes()
