@@ -6,11 +6,15 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QTest>
 
 #include "Clock.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace ReportTest {
 inline QString dataPath(const QString &name)
@@ -26,8 +30,20 @@ inline void pinEnvironment()
 }
 
 // Compares with the reference file; PRIVANTO_UPDATE_GOLDEN=1 rewrites it.
+// A layout with a one-line text narrower than its text (marked "cut" by the
+// dump: it prints cut) never matches.
 inline bool matchesGolden(const QString &actual, const QString &file, QString *diff)
 {
+    static const QRegularExpression cut(QStringLiteral("^\\s+\\S* text \\S+ \\S+ cut\\b.*$"),
+                                        QRegularExpression::MultilineOption);
+    QStringList cutItems;
+    for (auto it = cut.globalMatch(actual); it.hasNext();)
+        cutItems << it.next().captured(0).trimmed();
+    if (!cutItems.isEmpty()) {
+        *diff = file + QStringLiteral(": text narrower than its box:\n  ") +
+                cutItems.join(QStringLiteral("\n  "));
+        return false;
+    }
     const QString path = dataPath(file);
     if (qEnvironmentVariableIsSet("PRIVANTO_UPDATE_GOLDEN")) {
         QFile out(path);
@@ -53,6 +69,34 @@ inline bool matchesGolden(const QString &actual, const QString &file, QString *d
     }
     return true;
 }
+
+// While it lives, no file of this process can grow past `bytes`: a write
+// beyond fails as on a full disk (EFBIG instead of the signal).
+class WriteLimit
+{
+public:
+    explicit WriteLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~WriteLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    WriteLimit(const WriteLimit &) = delete;
+    WriteLimit &operator=(const WriteLimit &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+    bool m_active = false;
+};
 
 // The text of a PDF as pdftotext reads it (layout kept).
 inline QString pdfText(const QString &path)
