@@ -29,19 +29,24 @@ inline void pinEnvironment()
     Clock::setNow([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 30)); });
 }
 
-// Compares with the reference file; PRIVANTO_UPDATE_GOLDEN=1 rewrites it.
-// A layout with a one-line text narrower than its text (marked "cut" by the
-// dump: it prints cut) never matches.
-inline bool matchesGolden(const QString &actual, const QString &file, QString *diff)
+// The one-line texts of a dump narrower than their text (marked "cut": they
+// print cut).
+inline QStringList cutItems(const QString &dump)
 {
     static const QRegularExpression cut(QStringLiteral("^\\s+\\S* text \\S+ \\S+ cut\\b.*$"),
                                         QRegularExpression::MultilineOption);
-    QStringList cutItems;
-    for (auto it = cut.globalMatch(actual); it.hasNext();)
-        cutItems << it.next().captured(0).trimmed();
-    if (!cutItems.isEmpty()) {
-        *diff = file + QStringLiteral(": text narrower than its box:\n  ") +
-                cutItems.join(QStringLiteral("\n  "));
+    QStringList items;
+    for (auto it = cut.globalMatch(dump); it.hasNext();)
+        items << it.next().captured(0).trimmed();
+    return items;
+}
+
+// Compares with the reference file; PRIVANTO_UPDATE_GOLDEN=1 rewrites it.
+// A layout with a one-line text narrower than its text never matches.
+inline bool matchesGolden(const QString &actual, const QString &file, QString *diff)
+{
+    if (const QStringList cut = cutItems(actual); !cut.isEmpty()) {
+        *diff = file + QStringLiteral(": text narrower than its box:\n  ") + cut.join(QStringLiteral("\n  "));
         return false;
     }
     const QString path = dataPath(file);
