@@ -358,13 +358,14 @@ private slots:
     void launcherStartsPrivantoAgain_data()
     {
         QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("instala");
         QTest::addColumn<QStringList>("execucoes");
         const QString d = qEnvironmentVariable("PRIVANTO_TEST_DOWNLOAD_URL");
         const QString conf = QStringLiteral(" /sessao/privanto.conf");
         QTest::newRow("signed newer build")
-            << m_base + "/lancador/PRIVANTO" << QStringList{"antigo" + conf, "novo" + conf};
+            << m_base + "/lancador/PRIVANTO" << true << QStringList{"antigo" + conf, "novo" + conf};
         QTest::newRow("refused build")
-            << d + "/_assinatura_errada" + m_base.mid(d.size()) + "/lancador/PRIVANTO"
+            << d + "/_assinatura_errada" + m_base.mid(d.size()) + "/lancador/PRIVANTO" << false
             << QStringList{"antigo" + conf, "antigo" + conf};
     }
 

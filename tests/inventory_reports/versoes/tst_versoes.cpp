@@ -172,10 +172,11 @@ private slots:
             w.spbVoltar->click();
         });
         w.Abrir();
+        const QString erro = VersoesAtividade::Copiar(f.atv).erro;
         f.base.exec(QStringLiteral("UPDATE configwmq SET PASTA_ATV = :P"), {{QStringLiteral("P"), m_pasta}});
         QCOMPARE(r.texts(), QStringList{TextosAtividades::SEM_PASTA_VERSOES});
         QCOMPARE(versoes(f.atv), 0);
-        QCOMPARE(VersoesAtividade::Copiar(f.atv).erro, TextosAtividades::SEM_PASTA_VERSOES);
+        QCOMPARE(erro, TextosAtividades::SEM_PASTA_VERSOES);
     }
 
     // A PDF cut short (disk full) is no version: no row, no file, the failure told.
