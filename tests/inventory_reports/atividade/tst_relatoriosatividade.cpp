@@ -43,13 +43,7 @@ private slots:
 
     // The activity's dates print dd/mm/yyyy whatever the locale (a user's LANG,
     // or none: the C locale).
-    void datasIndependemDoIdioma_data()
-    {
-        QTest::addColumn<QLocale>("idioma");
-        QTest::newRow("pt_BR") << QLocale(QLocale::Portuguese, QLocale::Brazil);
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("sem LANG") << QLocale::c();
-    }
+    void datasIndependemDoIdioma_data() { ReportTest::localeRows(); }
     void datasIndependemDoIdioma()
     {
         QFETCH(QLocale, idioma);

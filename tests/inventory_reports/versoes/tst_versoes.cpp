@@ -234,13 +234,7 @@ private slots:
     }
 
     // The cover's moment is dd/mm/yyyy hh:mm:ss whatever the locale.
-    void carimboIndependeDoIdioma_data()
-    {
-        QTest::addColumn<QLocale>("idioma");
-        QTest::newRow("pt_BR") << QLocale(QLocale::Portuguese, QLocale::Brazil);
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("sem LANG") << QLocale::c();
-    }
+    void carimboIndependeDoIdioma_data() { ReportTest::localeRows(); }
     void carimboIndependeDoIdioma()
     {
         QFETCH(QLocale, idioma);

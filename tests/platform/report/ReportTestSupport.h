@@ -29,6 +29,16 @@ inline void pinEnvironment()
     Clock::setNow([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 30)); });
 }
 
+// Rows of the locales a printed date must not follow (column "idioma"): the
+// Brazilian one, a user's en_US, and none at all (LANG unset: the C locale).
+inline void localeRows()
+{
+    QTest::addColumn<QLocale>("idioma");
+    QTest::newRow("pt_BR") << QLocale(QLocale::Portuguese, QLocale::Brazil);
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("sem LANG") << QLocale::c();
+}
+
 // The one-line texts of a dump narrower than their text (marked "cut": they
 // print cut).
 inline QStringList cutItems(const QString &dump)
