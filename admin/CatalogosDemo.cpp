@@ -28,18 +28,20 @@ ResultadoCatalogosDemo PreencherCatalogosDemo(Connection &servidor, const QStrin
         r.erro = QStringLiteral("Os catálogos de demonstração não estão no programa");
         return r;
     }
-    Transaction tx(servidor);
-    for (const QString &comando : splitSqlScript(QString::fromUtf8(arquivo.readAll()))) {
-        if (!servidor.execRaw(comando)) {
-            r.erro = QStringLiteral("Erro ao preencher os catálogos de %1: %2")
-                         .arg(bancoOrganizacao, servidor.lastError());
-            return r;
-        }
-    }
-    if (!tx.commit()) {
-        r.erro = servidor.lastError();
+    const bool preencheu = servidor.runInTransaction(
+        [&] {
+            for (const QString &comando : splitSqlScript(QString::fromUtf8(arquivo.readAll()))) {
+                if (!servidor.execRaw(comando)) {
+                    r.erro = QStringLiteral("Erro ao preencher os catálogos de %1: %2")
+                                 .arg(bancoOrganizacao, servidor.lastError());
+                    return false;
+                }
+            }
+            return true;
+        },
+        &r.erro);
+    if (!preencheu)
         return r;
-    }
     r.preenchidos = true;
     r.ok = true;
     return r;
