@@ -351,14 +351,15 @@ private slots:
                     mudou = true;
                 }
         }
-        QVERIFY(
-            q.exec(QStringLiteral("SELECT DISTINCT LOWER(TABLE_NAME) FROM information_schema.COLUMNS WHERE "
-                                  "TABLE_SCHEMA = DATABASE() AND COLUMN_NAME IN "
-                                  "('ID_CONTROLADOR','ID_PROCESSO','ID_LOTEMAP','ID_DEP')")));
+        const std::optional<SqlRows> ligadas = m_org->rows(
+            QStringLiteral("SELECT DISTINCT LOWER(TABLE_NAME) FROM information_schema.COLUMNS WHERE "
+                           "TABLE_SCHEMA = DATABASE() AND COLUMN_NAME IN "
+                           "('ID_CONTROLADOR','ID_PROCESSO','ID_LOTEMAP','ID_DEP')"));
+        QVERIFY2(ligadas, qPrintable(m_org->lastError()));
         QStringList soltas;
-        while (q.next())
-            if (!donos.contains(q.value(0).toString()))
-                soltas << q.value(0).toString();
+        for (const QVariant &tabela : ligadas->column(0))
+            if (!donos.contains(tabela.toString()))
+                soltas << tabela.toString();
         QVERIFY2(soltas.isEmpty(), qPrintable(soltas.join(QStringLiteral(", "))));
     }
 };
