@@ -46,7 +46,11 @@ class TestBLProcesso : public QObject
     void reabrir() { QVERIFY(DadosAtividade::instancia().AtualizarMapeamento()); }
 
 private slots:
-    void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("blproc"))); }
+    void initTestCase()
+    {
+        m_t.umaVez = true; // one program for every function
+        QVERIFY(m_t.preparar(QStringLiteral("blproc")));
+    }
     void cleanupTestCase() { m_t.descartar(); }
     void init() { QVERIFY(m_t.iniciarAtividade()); }
     void cleanup()

@@ -37,7 +37,11 @@ class TestEditoresNaoModais : public QObject
     QString valor(const QString &sql) { return textoValor(m_t.base.valor(sql)); }
 
 private slots:
-    void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("ednmod"))); }
+    void initTestCase()
+    {
+        m_t.umaVez = true; // one program for every function
+        QVERIFY(m_t.preparar(QStringLiteral("ednmod")));
+    }
     void cleanupTestCase() { m_t.descartar(); }
     void init()
     {

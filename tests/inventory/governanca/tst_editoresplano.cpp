@@ -124,7 +124,11 @@ class TestEditoresPlano : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("edplano"))); }
+    void initTestCase()
+    {
+        m_t.umaVez = true; // one program for every function
+        QVERIFY(m_t.preparar(QStringLiteral("edplano")));
+    }
     void cleanupTestCase() { m_t.descartar(); }
     void init() { QVERIFY(m_t.iniciarAtividade()); }
     void cleanup()

@@ -43,7 +43,11 @@ class TestMSProcesso : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("msproc"))); }
+    void initTestCase()
+    {
+        m_t.umaVez = true; // one program for every function
+        QVERIFY(m_t.preparar(QStringLiteral("msproc")));
+    }
     void cleanupTestCase() { m_t.descartar(); }
     void init() { QVERIFY(m_t.iniciarAtividade()); }
     void cleanup()

@@ -73,7 +73,11 @@ class TestRPProcesso : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("rpproc"))); }
+    void initTestCase()
+    {
+        m_t.umaVez = true; // one program for every function
+        QVERIFY(m_t.preparar(QStringLiteral("rpproc")));
+    }
     void cleanupTestCase() { m_t.descartar(); }
     void init() { QVERIFY(m_t.iniciarAtividade()); }
     void cleanup()
