@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 
 #include "AuditoriaTeste.h"
 #include "CriarFormularios.h"

@@ -121,7 +121,6 @@ public:
     // cleanup().
     void restaurar();
 
-public:
     // Adds a subsystem's put-back to the ones restaurar() runs, from the lowest
     // layer up (plataforma, core, registros, inventario, relatorios; others
     // last); true, so that a file's static can add it.

@@ -14,7 +14,7 @@
 
 namespace {
 
-const bool registrado = ProgramaTeste::aoRestaurar("core", [] {
+[[maybe_unused]] const bool registrado = ProgramaTeste::aoRestaurar("core", [] {
     TfrmMenuPRIVANTO::setFonteVersao({});
     TfrmMenuPRIVANTO::setIniciarAtualizador({});
     TfrmRecupearSenha::setReinicio({});

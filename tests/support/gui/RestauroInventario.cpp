@@ -10,8 +10,12 @@
 
 namespace {
 
-const bool registrado = ProgramaTeste::aoRestaurar("inventario", [] {
-    DadosAtividade::instancia().fechar();
+[[maybe_unused]] const bool registrado = ProgramaTeste::aoRestaurar("inventario", [] {
+    // No activity open nor current, the data on the program's own connection.
+    DadosAtividade &dados = DadosAtividade::instancia();
+    dados.setConnection(nullptr);
+    dados.AbrirAtividade(0);
+    dados.fechar();
     InventarioAtual::instancia().limpar();
     InventarioAtual::instancia().setConnection(nullptr);
     EsquecerTentativasCodigo();

@@ -17,7 +17,7 @@ namespace {
 
 const QLocale localeInicial;
 
-const bool registrado = ProgramaTeste::aoRestaurar("plataforma", [] {
+[[maybe_unused]] const bool registrado = ProgramaTeste::aoRestaurar("plataforma", [] {
     Dialogs::setBackend(nullptr);
     Dialogs::setCaptchaHook({});
     Dialogs::setParentWidget(nullptr);
