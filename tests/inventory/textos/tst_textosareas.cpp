@@ -66,7 +66,11 @@ private slots:
             << TextosAreas::SENHA_BLOQUEADA
             << QStringLiteral("ATENÇÃO\rO acesso a esta Área de Negócio foi bloqueado nesta sessão\rapós "
                               "cinco senhas inválidas seguidas.");
-        QTest::newRow("SEM_CHAVE_SIGILO") << TextosAreas::SEM_CHAVE_SIGILO << QStringLiteral("");
+        QTest::newRow("SEM_CHAVE_SIGILO")
+            << TextosAreas::SEM_CHAVE_SIGILO
+            << QStringLiteral(
+                   "A chave de sigilo desta instalação não está configurada (seguranca/chave_sigilo ou "
+                   "PRIVANTO_SEAL_KEY); a senha da área não pode ser gravada.");
         QTest::newRow("SENHA_NAO_ABRE")
             << TextosAreas::SENHA_NAO_ABRE
             << QStringLiteral("A senha da área não pôde ser aberta com a chave de sigilo desta instalação.");

@@ -140,12 +140,12 @@ inline void quandoAbrir(std::function<void()> f)
 {
     QPointer<QWidget> janela;
     bool respondeu = false;
-    quandoAbrir([&janela, &respondeu, responder = std::move(responder)] {
+    quandoAbrir([&janela, &respondeu, resposta = std::move(responder)] {
         janela = QApplication::activeModalWidget();
         if (!janela)
             return;
         respondeu = true;
-        responder(janela);
+        resposta(janela);
     });
     abrir();
     QCoreApplication::processEvents();
