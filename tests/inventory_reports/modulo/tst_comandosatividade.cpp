@@ -100,7 +100,7 @@ private slots:
         frmOpcaoRopa->rdbRipd->setChecked(true);
         frmOpcaoRopa->chkParecer->setChecked(true);
         bool ropa = false;
-        TelasInventario::quandoAbrir([&ropa] {
+        quandoAbrir([&ropa] {
             ropa = frmOpcaoRopa->rdbRopa->isChecked() && frmOpcaoRopa->chkParecer->isChecked();
             frmOpcaoRopa->spbVoltar->click();
         });

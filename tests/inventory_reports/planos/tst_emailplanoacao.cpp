@@ -212,10 +212,10 @@ private slots:
             enviado = enviar(QStringLiteral("Bia"));
         }
         QCOMPARE(enviado, std::optional<bool>(false));
-        QCOMPARE(m_t.r->texts().size(), 1);
-        QVERIFY2(m_t.r->texts().at(0).startsWith(TextosPlanos::ERRO_PDF +
-                                                 QStringLiteral("Não foi possível gravar em ")),
-                 qPrintable(m_t.r->texts().at(0)));
+        QCOMPARE(m_t.m_r->texts().size(), 1);
+        QVERIFY2(m_t.m_r->texts().at(0).startsWith(TextosPlanos::ERRO_PDF +
+                                                   QStringLiteral("Não foi possível gravar em ")),
+                 qPrintable(m_t.m_r->texts().at(0)));
         QVERIFY(restosTemporarios().isEmpty());
         QVERIFY(!spooledFor(m_destino));
     }
