@@ -5,6 +5,7 @@
 #include "InventarioTeste.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTest>
 
 #include "AreasNegocio.h"

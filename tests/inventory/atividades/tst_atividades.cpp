@@ -4,6 +4,7 @@
 
 #include "../areas/InventarioTeste.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 #include "Atividades.h"

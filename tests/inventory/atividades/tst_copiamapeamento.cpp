@@ -3,6 +3,7 @@
 
 #include "../areas/InventarioTeste.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 #include "CopiaMapeamento.h"

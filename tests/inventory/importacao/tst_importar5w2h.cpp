@@ -82,7 +82,7 @@ private slots:
     void cleanupTestCase() { m_t.descartar(); }
     void cleanup()
     {
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -163,7 +163,7 @@ private slots:
         TfrmImportar5W2H *f = abre();
         f->dbgDados->clearSelection();
         clica(f, "Button1");
-        QCOMPARE(m_t.r->texts(),
+        QCOMPARE(m_t.m_r->texts(),
                  QStringList{QStringLiteral(
                      "ATENÇÃO: \rSelecione a(s) atividade(s) de tratamento para a importação")});
         QVERIFY(!f->pnlConfirmar->isVisible());
@@ -235,7 +235,7 @@ private slots:
                  (QStringList{"Cadastro", "Folha mensal"}));
         frmImportarAtividade->dbgDados->clearSelection();
         clica(frmImportarAtividade, "Button1");
-        QCOMPARE(m_t.r->texts(),
+        QCOMPARE(m_t.m_r->texts(),
                  QStringList{QStringLiteral(
                      "ATENÇÃO: \rSelecione a(s) atividede(s) de tratamento para a importação")});
         seleciona(frmImportarAtividade->dbgDados, {0});

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QToolButton>
 
@@ -53,7 +54,7 @@ class TestEditarMapeamento : public QObject
         frmGridAtividade->qryAtividadeGrid->locate(QStringLiteral("ID_PROCESSO"), m_atv);
         clica(frmGridAtividade, "spbAbrir");
         clica(frmEditarAtividade, "spbEditar");
-        m_t.r->clear();
+        m_t.m_r->clear();
         return frmEditarAtividade;
     }
 
@@ -96,7 +97,7 @@ private slots:
     void cleanup()
     {
         TfrmEditarMapeamento::FecharJanelas();
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -107,7 +108,7 @@ private slots:
         bool modal = false;
         QString pergunta;
         QStringList lista;
-        TelasInventario::quandoAbrir([&] {
+        quandoAbrir([&] {
             TfrmEditarMapeamento *j = frmEditarMapeamento;
             modal = j->isModal() && j->isVisible();
             pergunta = w<QLabel>(j, "lblPergunta")->text();
@@ -147,7 +148,7 @@ private slots:
 
         j->mapeados()->last();
         clica(j, "spbRemover");
-        QVERIFY(m_t.r->records().isEmpty());
+        QVERIFY(m_t.m_r->records().isEmpty());
         QCOMPARE(mapeados(2).size(), 2);
 
         j->mapeados()->first();
@@ -226,7 +227,7 @@ private slots:
         sub->hidePopup();
         QVERIFY(salvar->isEnabled());
         clica(j2, "spbSalvarItem");
-        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Você precisa preencher o nome do item")});
+        QCOMPARE(m_t.m_r->texts(), QStringList{QStringLiteral("Você precisa preencher o nome do item")});
         QTest::keyClicks(w<QLineEdit>(j2, "edtDESC_ITEM5W2H"), QStringLiteral("parceiro"));
         QCOMPARE(w<QLineEdit>(j2, "edtDESC_ITEM5W2H")->text(), QStringLiteral("PARCEIRO"));
         sub->setCurrentIndex(0);

@@ -5,6 +5,7 @@
 #include "../areas/InventarioTeste.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTest>
 
 #include "Dataset.h"

@@ -27,15 +27,6 @@ namespace {
 const QString kPergunta = QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA "
                                          "exlusão causará a perda total das lançamentos vinculadss");
 
-// Types text as a person would (keyClicks refuses accents).
-void digita(QWidget *w, const QString &texto)
-{
-    w->setFocus();
-    for (const QChar c : texto) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
 } // namespace
 
 class TestTabelasAuxiliares : public ProgramaTeste
@@ -509,7 +500,8 @@ private slots:
 
         // picking another measure replaces the text, also for a stored row
         clica(&rm, "spbEditar");
-        digita(mm, QStringLiteral(" e guardar"));
+        mm->setFocus();
+        acrescenta(mm, QStringLiteral(" e guardar"));
         const int c = cbx->findText(QStringLiteral("Criptografia"));
         cbx->setCurrentIndex(c);
         emit cbx->activated(c);

@@ -16,16 +16,6 @@
 
 namespace {
 
-void digita(QWidget *w, const QString &texto)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->clear();
-    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
-        m->clear();
-    if (!texto.isEmpty())
-        QTest::keyClicks(w, texto);
-}
-
 } // namespace
 
 class TestGrupoApoio : public ComiteTeste

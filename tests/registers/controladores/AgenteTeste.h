@@ -19,19 +19,6 @@
 #include "uFormularios.h"
 #include "uSelecionarControlador.h"
 
-// Runs fn once the modal window about to be opened is up.
-inline void quandoAberto(std::function<void()> fn)
-{
-    QTimer::singleShot(0, qApp, std::move(fn));
-}
-
-inline void digita(QWidget *w, const QString &texto)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->clear();
-    QTest::keyClicks(w, texto);
-}
-
 class AgenteTeste : public ProgramaTeste
 {
 protected:

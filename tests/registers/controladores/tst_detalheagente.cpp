@@ -217,7 +217,7 @@ private slots:
         bool salvouFechou = false;
         QString focado;
         bool editando = false;
-        quandoAberto([&] {
+        quandoAbrir([&] {
             TfrmDetalheAgente *d = frmDetalheAgente;
             QVERIFY(d->isVisible());
             QVERIFY(d->spbSalvar->isEnabled());
@@ -280,7 +280,7 @@ private slots:
         const QByteArray bytes = lido.readAll();
 
         bool transparente = false;
-        quandoAberto([&] {
+        quandoAbrir([&] {
             TfrmDetalheAgente *d = frmDetalheAgente;
             transparente = f->graphicsEffect() != nullptr;
             QVERIFY(d->rgStatus->button(0)->isChecked());
@@ -321,7 +321,7 @@ private slots:
         TfrmAgenteTratamento *f = registro();
         QString nomeNaTela;
         bool aberta = false, editando = false;
-        quandoAberto([&] {
+        quandoAbrir([&] {
             TfrmDetalheAgente *d = frmDetalheAgente;
             digita(d->edtNome, QStringLiteral("RECUSADO"));
             d->spbSalvar->click();

@@ -36,18 +36,6 @@ namespace {
 
 const QString kLogDPO = QStringLiteral("TERMO DE DESIGNAÇÃO DPO");
 
-// Runs fn once the modal window about to be opened is up.
-void quandoAberto(std::function<void()> fn)
-{
-    QTimer::singleShot(0, qApp, std::move(fn));
-}
-
-void digita(QLineEdit *e, const QString &texto)
-{
-    e->clear();
-    QTest::keyClicks(e, texto);
-}
-
 } // namespace
 
 class TestDesignacaoDPO : public ProgramaTeste
@@ -260,7 +248,7 @@ private slots:
         // From the side menu, modally: store a new name with the term untouched.
         bool modal = false;
         QString termoNaTela;
-        quandoAberto([&] {
+        quandoAbrir([&] {
             TfrmDesignacaoDPO *f = frmDesignacaoDPO;
             modal = f->isModal() && f->isVisible();
             termoNaTela = f->rchTermo->editor()->toPlainText();
