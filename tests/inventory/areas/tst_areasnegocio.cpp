@@ -5,7 +5,6 @@
 #include "InventarioTeste.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QTest>
 
 #include "AreasNegocio.h"

@@ -4,7 +4,6 @@
 
 #include "../areas/InventarioTeste.h"
 
-#include <QSqlQuery>
 #include <QTest>
 
 #include "Atividades.h"

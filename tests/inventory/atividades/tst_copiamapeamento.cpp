@@ -3,7 +3,6 @@
 
 #include "../areas/InventarioTeste.h"
 
-#include <QSqlQuery>
 #include <QTest>
 
 #include "CopiaMapeamento.h"

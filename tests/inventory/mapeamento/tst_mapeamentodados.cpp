@@ -5,7 +5,6 @@
 #include "../areas/InventarioTeste.h"
 
 #include <QFile>
-#include <QSqlQuery>
 #include <QTest>
 
 #include "Dataset.h"
