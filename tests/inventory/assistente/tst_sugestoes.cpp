@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 
 #include "AreasNegocio.h"
-#include "PromptsAtividade.h"
+#include "PromptsListaAtividades.h"
 #include "RequisicaoAssistente.h"
 #include "SugestoesAssistente.h"
 #include "uCriarAreanegocio.h"
