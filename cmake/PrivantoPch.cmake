@@ -16,19 +16,20 @@ set(PRIVANTO_PCH_QT
   <QApplication> <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QToolButton> <QCheckBox>
   <QComboBox> <QPlainTextEdit> <QTextEdit> <QTableView> <QHeaderView> <QFrame> <QVBoxLayout>
   <QHBoxLayout> <QGridLayout> <QButtonGroup> <QRadioButton> <QTabWidget> <QSpinBox> <QProgressBar>
-  <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord>
   <functional> <memory> <vector>)
 
 # What the test programs of the whole program add: QtTest and the helpers
 # their fixtures use.
-set(PRIVANTO_PCH_TEST ${PRIVANTO_PCH_QT} <QTest> <QSignalSpy> <QTemporaryDir> <QTimer> <QProcess>)
+set(PRIVANTO_PCH_TEST ${PRIVANTO_PCH_QT} <QSqlDatabase> <QSqlQuery> <QSqlError> <QTest> <QSignalSpy> <QTemporaryDir> <QTimer> <QProcess>)
 
 # The donor of the libraries' precompiled header: an object library with the
-# flags every widget library has (position-independent, our warnings and Qt
-# defines). Libraries reuse its header; gcc checks that the flags match.
+# flags every widget library has (position-independent, our warnings, the Qt
+# defines of Core, Gui and Widgets). gcc uses the header only where every
+# define it was built with is defined alike, so the donor links no more Qt
+# modules than the least of the libraries.
 if(PRIVANTO_PCH)
   add_library(privanto_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
-  target_link_libraries(privanto_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql privanto_warnings)
+  target_link_libraries(privanto_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets privanto_warnings)
   target_precompile_headers(privanto_pch PRIVATE ${PRIVANTO_PCH_QT})
 endif()
 
@@ -41,7 +42,8 @@ endfunction()
 
 # privanto_use_test_pch(<target>): the test programs of the whole program share
 # one header, built by the first of them (an executable, so the position-
-# independence flags match the others').
+# independence flags match the others'; it must define nothing the others do
+# not, e.g. no PRIVANTO_ADMIN).
 function(privanto_use_test_pch target)
   if(NOT PRIVANTO_PCH)
     return()
