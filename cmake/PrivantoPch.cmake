@@ -1,7 +1,10 @@
-# Precompiled Qt headers. Parsing the Qt headers is most of the compile time
-# of a form, so the libraries of widgets share one precompiled header and the
-# test programs of the whole program share another. PRIVANTO_PCH=OFF builds
-# without them (e.g. to check that every file includes what it uses).
+# Precompiled Qt headers. Parsing the Qt headers is a large part of the compile
+# time of a form or a test, so the libraries of widgets share one precompiled
+# header and the test programs of the whole program share another.
+# PRIVANTO_PCH=OFF builds without them (e.g. to check that every file includes
+# what it uses). CMake compiles with -Winvalid-pch: with warnings as errors, a
+# header gcc refuses (flags or defines that differ from the donor's) fails the
+# build instead of silently costing the parse.
 #
 # With ccache, the compiler launcher (top CMakeLists.txt) sets the sloppiness
 # that lets ccache cache compilations that use a precompiled header.
