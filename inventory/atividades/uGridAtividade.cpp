@@ -15,7 +15,7 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "InventarioAtual.h"
-#include "PromptsAtividade.h"
+#include "PromptsListaAtividades.h"
 #include "ResumoInventario.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "AreasNegocio.h"
-#include "PromptsAtividade.h"
+#include "PromptsListaAtividades.h"
 #include "RequisicaoAssistente.h"
 #include "SugestoesAssistente.h"
 #include "TestDb.h"
