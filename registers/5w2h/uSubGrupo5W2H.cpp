@@ -2,6 +2,7 @@
 #include "Servicos.h"
 #include "ui_uSubGrupo5W2H.h"
 
+#include "CamposTexto.h"
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -42,7 +43,7 @@ TfrmSubGrupo5W2H::TfrmSubGrupo5W2H(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
-    LimitarTexto5W2H(ui->mmoDET_SUBGRUPO5W2H, ui->lblContador, kLimiteDetalhe);
+    LimitarTexto(ui->mmoDET_SUBGRUPO5W2H, ui->lblContador, kLimiteDetalhe);
 
     if (Dataset *ds = qryGR()) {
         m_modelo = new DatasetModel(ds, this);
