@@ -3,7 +3,6 @@
 #include "ui_uPlanoAcaoAtividadesArea.h"
 
 #include "Clock.h"
-#include "ConsultasPlano.h"
 #include "ControladorAtual.h"
 #include "Dataset.h"
 #include "Dialogs.h"

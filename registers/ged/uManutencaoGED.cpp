@@ -114,9 +114,9 @@ void TfrmManutencaoGED::carregar()
     edtNro->setText(ds->value(QStringLiteral("NRO_GED")).toString());
     edtVersao->setText(ds->value(QStringLiteral("VERSAO_GED")).toString());
     edtTitulo->setText(ds->value(QStringLiteral("TIT_GED")).toString());
-    for (CampoData *data : {m_criacao, m_expiracao}) {
-        data->setDataset(ds);
-        data->mostrar();
+    for (CampoData *dia : {m_criacao, m_expiracao}) {
+        dia->setDataset(ds);
+        dia->mostrar();
     }
     edtRedator->setText(ds->value(QStringLiteral("CRIADOR_GED")).toString());
     edtRevisor->setText(ds->value(QStringLiteral("REVISOR_GED")).toString());
@@ -163,9 +163,9 @@ bool TfrmManutencaoGED::ValidarCampos()
         return falha(QStringLiteral("ATENÇÃO\r O Título do Documento deve ser Informado"), edtTitulo);
     if (edtVersao->text().trimmed().isEmpty())
         return falha(QStringLiteral("ATENÇÃO\r A Versão do Documento deve ser Informada"), edtVersao);
-    for (const CampoData *data : {m_criacao, m_expiracao})
-        if (const QString recusa = data->recusa(); !recusa.isEmpty())
-            return falha(recusa, data->caixa());
+    for (const CampoData *dia : {m_criacao, m_expiracao})
+        if (const QString recusa = dia->recusa(); !recusa.isEmpty())
+            return falha(recusa, dia->caixa());
     if (edtRedator->text().trimmed().isEmpty())
         return falha(QStringLiteral("ATENÇÃO\rNome do Redator do Documento deve ser Informado"), edtRedator);
     if (edtRevisor->text().trimmed().isEmpty())

@@ -1,5 +1,6 @@
 #include "CamposAcao.h"
 
+#include "CampoData.h"
 #include "CamposTexto.h"
 #include "DataBinder.h"
 #include "Dataset.h"
