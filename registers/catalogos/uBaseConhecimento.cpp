@@ -45,8 +45,10 @@ DatasetModel *modeloBC(Dataset *ds, QObject *parent)
     const QString status = QStringLiteral("STATUS_BC");
     m->addColorRule(
         {.field = status, .when = DatasetModel::nonZero(), .foreground = QColor(0x80, 0x80, 0x80)});
-    m->addColorRule(
-        {.field = status, .foreground = QColor(Qt::white), .background = QColor(0xFF, 0x80, 0x80)});
+    m->addColorRule({.field = status,
+                     .when = DatasetModel::isZero(),
+                     .foreground = QColor(Qt::white),
+                     .background = QColor(0xFF, 0x80, 0x80)});
     return m;
 }
 
