@@ -11,9 +11,10 @@
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "Janelas.h"
+#include "MenuLateral.h"
 #include "Senha.h"
+#include "Sessao.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uPermissaoAcesso.h"
 
 #include <QButtonGroup>
@@ -117,8 +118,8 @@ void TfrmUsuario::setVisible(bool visible)
 
 void TfrmUsuario::FormShow()
 {
-    if (frmMenuPRIVANTO) {
-        frmMenuPRIVANTO->pnlLateral->hide();
+    if (JanelaPrincipal()) {
+        EsconderMenuLateral();
         qryUsuario->setConnection(Servicos::conexao());
     }
     qryUsuario->close();
@@ -211,7 +212,7 @@ void TfrmUsuario::spbAlterarClick()
 
 bool TfrmUsuario::loginEmUso(const QString &login)
 {
-    if (!frmMenuPRIVANTO)
+    if (!JanelaPrincipal())
         return false;
     const QVariant id = qryUsuario->value(QStringLiteral("ID_USUARIO"));
     return Servicos::conexao()
@@ -274,17 +275,14 @@ void TfrmUsuario::spbGravarClick()
     m_hashNovo.clear();
     if (!qryUsuario->refresh())
         Dialogs::error(kErroGravar + qryUsuario->lastError());
-    if (frmMenuPRIVANTO)
+    if (JanelaPrincipal())
         Servicos::conexao()->commit();
     modoNavegacao();
 }
 
 QVariant TfrmUsuario::idCliente() const
 {
-    Dataset *cliente = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryCLIENTE : nullptr;
-    if (!cliente || !cliente->isActive() || cliente->recNo() < 0)
-        return {};
-    return cliente->value(QStringLiteral("ID_CLIENTE"));
+    return Sessao::valor(Sessao::Organizacao, QStringLiteral("ID_CLIENTE"));
 }
 
 bool TfrmUsuario::SalvarUsuarioGestor()
@@ -373,8 +371,7 @@ void TfrmUsuario::closeEvent(QCloseEvent *event)
         qryUsuario->cancelUpdates();
         modoNavegacao();
     }
-    if (frmMenuPRIVANTO)
-        frmMenuPRIVANTO->pnlLateral->show();
+    ReexibirMenuLateral();
     event->accept();
 }
 

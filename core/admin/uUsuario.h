@@ -13,7 +13,6 @@ class Dataset;
 class DataBinder;
 class DatasetModel;
 class QButtonGroup;
-class TfrmMenuPRIVANTO;
 
 namespace Ui {
 class TfrmUsuario;

@@ -1,6 +1,7 @@
 #include "uFuncoes.h"
 
 #include "Dialogs.h"
+#include "Sessao.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -255,7 +256,7 @@ void EnableEditComponents(QWidget *form)
 
 bool AcessoAdministradorGlobal()
 {
-    if (nNivel_Usuario == 0)
+    if (Sessao::administradorGlobal())
         return true;
     Dialogs::warning(QStringLiteral("ATENÇÃO! \rAcesso permitido somente ao ADMINISTRADOR GLOBAL"));
     return false;

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "ConfigOrganizacao.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -19,7 +20,6 @@
 #include "FuncoesBase.h"
 #include "Gravacao.h"
 #include "Janelas.h"
-#include "uMenuPRIVANTO.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ ContextoAtividade ContextoAtual()
 
 bool ChavePlanoAtual(Governanca tabela, Connection *conexao)
 {
-    Dataset *config = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryConfig : nullptr;
+    Dataset *config = ConfigOrganizacao::registro();
     if (config && config->isActive() && config->recNo() >= 0)
         return ChavePlanoLigada(*config, tabela);
     return conexao && ChavePlanoLigada(*conexao, tabela);

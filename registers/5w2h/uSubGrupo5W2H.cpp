@@ -14,7 +14,6 @@
 #include "uGrupo5W2H.h"
 #include "uItem5W2H.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uRelatorio5W2H.h"
 #include "uRepositorio.h"
 
