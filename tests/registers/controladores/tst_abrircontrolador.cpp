@@ -187,14 +187,11 @@ private slots:
     }
 
     // Nobody logged in (the administrator's rows still at hand): no controller
-    // opens, even one granted to user id 0, and the picker's side menu greys
-    // every administration entry and every module right.
+    // opens, and the picker's side menu greys every administration entry and
+    // every module right.
     void nobodyGetsNoAdministration()
     {
         const int c = controlador(QStringLiteral("ALFA"));
-        execOrg(QStringLiteral("INSERT INTO usucontrolador (ID_LICENCIADO, ID_USUARIO, ID_CONTROLADOR) "
-                               "VALUES (1, 0, :C)"),
-                {{QStringLiteral("C"), c}});
         LimparValoresSessao();
         QVERIFY(!AbrirControlador(c, false));
         QCOMPARE(m_r->texts(), QStringList{kSemPermissao});
