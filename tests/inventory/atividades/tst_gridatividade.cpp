@@ -150,6 +150,8 @@ private slots:
                                               m_t.agente() + QStringLiteral("\rÁREA DE NEGÓCIO: FOLHA")});
         QVERIFY(w<QPushButton>(f, "spbExcluir")->isEnabled());
         QVERIFY(!w<QPushButton>(f, "spbDash")->isVisible());
+        QCOMPARE(w<QPushButton>(f, "spbImportar")->toolTip(),
+                 QStringLiteral("Permite importar atividades já mapeadas"));
     }
 
     // Level 2 neither deletes nor opens the area's plan; the rest stays.
