@@ -2,12 +2,12 @@
 #include "Servicos.h"
 #include "ui_uConfiguracao.h"
 
+#include "ConfigOrganizacao.h"
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Gravacao.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -43,7 +43,7 @@ TfrmConfiguracao::~TfrmConfiguracao()
 
 Dataset *TfrmConfiguracao::qryConfig() const
 {
-    return frmMenuPRIVANTO ? frmMenuPRIVANTO->qryConfig : nullptr;
+    return ConfigOrganizacao::registro();
 }
 
 void TfrmConfiguracao::setVisible(bool visible)

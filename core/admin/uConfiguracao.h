@@ -1,6 +1,6 @@
 #pragma once
 // The general settings window: the organisation's settings row (the main
-// window's qryConfig) with the backup and activity-version folders and the
+// window's ConfigOrganizacao) with the backup and activity-version folders and the
 // seven switches that let the governance editors create action-plan items.
 // Registered as "frmConfiguração".
 

@@ -9,7 +9,6 @@
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uUsuario.h"
 
 #include <QHeaderView>

@@ -10,10 +10,11 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "MailSender.h"
+#include "MenuLateral.h"
 #include "RotasEmail.h"
 #include "Senha.h"
+#include "Sessao.h"
 #include "SqlText.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -128,8 +129,7 @@ void TfrmRecupearSenha::spbEntrarClick()
 {
     if (m_enviando || m_encerrando)
         return;
-    TfrmMenuPRIVANTO *menu = frmMenuPRIVANTO;
-    Dataset *u = menu ? menu->qryUSUCLI : nullptr;
+    Dataset *u = Sessao::linha(Sessao::Login);
     if (!u || !u->isActive() || u->recNo() < 0)
         return; // no login looked up
     Connection *central = Servicos::conexaoCentral();
@@ -303,8 +303,7 @@ void TfrmRecupearSenha::reiniciar()
 {
     m_encerrando = true;
     done(QDialog::Accepted);
-    if (frmMenuPRIVANTO)
-        frmMenuPRIVANTO->EncerrarPrograma();
+    EncerrarPrograma();
     if (reinicio())
         reinicio()();
     else
@@ -323,6 +322,6 @@ void TfrmRecupearSenha::reject()
     const bool encerrar = !m_encerrando;
     m_encerrando = true;
     QDialog::reject();
-    if (encerrar && frmMenuPRIVANTO)
-        frmMenuPRIVANTO->EncerrarPrograma();
+    if (encerrar)
+        EncerrarPrograma();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Password recovery, opened modally from the login panel once a login has been
-// looked up (the main window's qryUSUCLI stands on its central row).
+// looked up (the session's Login row stands on its central row).
 //
 // "Enviar" goes on only when the address typed is the login's own address (the
 // central row's EMAIL_USUARIO, else its LOGIN_USUARIO; case does not matter);

@@ -8,7 +8,8 @@
 #include "DatasetModel.h"
 #include "Dialogs.h"
 #include "GradeDataset.h"
-#include "uMenuPRIVANTO.h"
+#include "MenuLateral.h"
+#include "Sessao.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -79,7 +80,7 @@ TfrmHistoricoAtendimento::~TfrmHistoricoAtendimento()
 // when the main window changed).
 void TfrmHistoricoAtendimento::ligar()
 {
-    Dataset *ds = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryHC : nullptr;
+    Dataset *ds = Sessao::linha(Sessao::Atendimentos);
     if (ds == m_qryHC && m_modelo)
         return;
     ui->dbgDados->setModel(nullptr);
@@ -122,7 +123,7 @@ void TfrmHistoricoAtendimento::showEvent(QShowEvent *event)
 void TfrmHistoricoAtendimento::FormShow()
 {
     ligar();
-    if (Dataset *cliente = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryCLIENTE : nullptr;
+    if (Dataset *cliente = Sessao::linha(Sessao::Organizacao);
         cliente && cliente->isActive() && cliente->recNo() >= 0) {
         ui->lblNME_CLIENTE->setText(cliente->value(QStringLiteral("NME_CLIENTE")).toString());
         ui->lblCNPJCPF_CLIENTE->setText(cliente->value(QStringLiteral("CNPJCPF_CLIENTE")).toString());
@@ -196,18 +197,18 @@ void TfrmHistoricoAtendimento::Button3Click()
 
 void TfrmHistoricoAtendimento::btnNovaClick()
 {
-    if (!m_qryHC || !m_qryHC->isActive() || !frmMenuPRIVANTO)
+    if (!m_qryHC || !m_qryHC->isActive() || !JanelaPrincipal())
         return;
     if (!m_qryHC->append()) {
         Dialogs::error(kErroCadastrar + m_qryHC->lastError());
         return;
     }
     m_qryHC->setValue(QStringLiteral("ID_CLIENTE"),
-                      frmMenuPRIVANTO->qryCLIENTE->value(QStringLiteral("ID_CLIENTE")));
+                      Sessao::valor(Sessao::Organizacao, QStringLiteral("ID_CLIENTE")));
     for (const char *campo : kObrigatorios)
         m_qryHC->setValue(QString::fromLatin1(campo), QStringLiteral(""));
     m_qryHC->setValue(QStringLiteral("SOLICITANTE_HC"),
-                      frmMenuPRIVANTO->qryUsuario->value(QStringLiteral("NOME_USUARIO")));
+                      Sessao::valor(Sessao::Usuario, QStringLiteral("NOME_USUARIO")));
     m_qryHC->setValue(QStringLiteral("DATA_HC"), Clock::today());
     m_qryHC->setValue(QStringLiteral("STATUS_HC"), 0);
     mostrarDetalhe(true);

@@ -114,7 +114,7 @@ int GarantirAreaFuncionalGeral(Connection &conexao, int controlador, QString *er
 
 bool ExcluirAreaFuncional(Connection &conexao, int idDep, QString *erro)
 {
-    if (!PodeGerirAreas(nNivel_Usuario)) {
+    if (!PodeGerirAreas()) {
         if (erro)
             *erro = TextosAreas::SEM_PERMISSAO;
         return false;

@@ -11,9 +11,9 @@
 #include "OrdemExibicao.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "TextosAtividades.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QStringList>
 
@@ -83,7 +83,7 @@ bool MoverAtividade(Connection &conexao, int idProcesso, int passo, QString *err
 
 bool ExcluirAtividade(Connection &conexao, int idProcesso, QString *erro)
 {
-    if (!PodeGerirAreas(nNivel_Usuario)) {
+    if (!PodeGerirAreas()) {
         definir(erro, TextosAtividades::SEM_PERMISSAO);
         return false;
     }
@@ -332,8 +332,5 @@ QString AcrescentarSugestao(const QString &finalidade, const QString &sugestao, 
 
 bool DireitoModulo(const QString &campo)
 {
-    Dataset *usuario = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUsuario : nullptr;
-    if (!usuario || !usuario->isActive() || usuario->fieldIndex(campo) < 0)
-        return false;
-    return usuario->value(campo).toBool();
+    return Sessao::direito(campo);
 }

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include "ConfigOrganizacao.h"
 #include "DadosAtividade.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "FuncoesBase.h"
-#include "uMenuPRIVANTO.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ ContextoAtividade ContextoAtual()
 
 bool ChavePlanoAtual(Governanca tabela, Connection *conexao)
 {
-    Dataset *config = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryConfig : nullptr;
+    Dataset *config = ConfigOrganizacao::registro();
     if (config && config->isActive() && config->recNo() >= 0)
         return ChavePlanoLigada(*config, tabela);
     return conexao && ChavePlanoLigada(*conexao, tabela);

@@ -5,7 +5,7 @@
 #include "ControladorAtual.h"
 #include "FuncoesBase.h"
 #include "Servicos.h"
-#include "uMenuPRIVANTO.h"
+#include "Sessao.h"
 
 #include <QLabel>
 
@@ -96,8 +96,8 @@ QString textoAgente(const QVariant &idAgente)
 
 QString rotuloAgente()
 {
-    if (frmMenuPRIVANTO && frmMenuPRIVANTO->lblAgente)
-        return frmMenuPRIVANTO->lblAgente->text();
+    if (const QString rotulo = Sessao::rotuloAgente(); !rotulo.isEmpty())
+        return rotulo;
     return ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR"));
 }
 

@@ -14,10 +14,10 @@
 #include "InventarioAtual.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "TextosAreas.h"
 #include "TextosAtividades.h"
 #include "uFormularios.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QChartView>
 #include <QFrame>
@@ -154,14 +154,6 @@ protected:
 private:
     Dataset *m_ds;
 };
-
-QString nomeUsuario()
-{
-    Dataset *usu = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUsuario : nullptr;
-    if (!usu || !usu->isActive() || usu->recNo() < 0)
-        return {};
-    return usu->value(QStringLiteral("NOME_USUARIO")).toString();
-}
 
 } // namespace
 
@@ -502,7 +494,7 @@ void TfrmDashBoardAreaNegocio::exportar(ListaExportacao tipo)
 {
     Lista &l = lista(tipo);
     const IdentificacaoExportacao id{l.titulo->text(), Inventario::rotuloAgente(), Clock::today(),
-                                     nomeUsuario()};
+                                     Sessao::nomeUsuario()};
     ExportarLista(tipo, *l.ds, id);
 }
 

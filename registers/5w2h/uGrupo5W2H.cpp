@@ -5,9 +5,9 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "MenuLateral.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
 #include "uSubGrupo5W2H.h"
 
@@ -107,7 +107,7 @@ void TfrmGrupo5W2H::EscolherPilar(int id)
     const Pilar5W2H *pilar = pilar5W2H(id);
     if (!pilar)
         return;
-    if (frmMenuPRIVANTO) {
+    if (JanelaPrincipal()) {
         qryGR5W2H->setConnection(Servicos::conexao());
         qryIT5W2H->setConnection(Servicos::conexao());
         qryBL->setConnection(Servicos::conexao());

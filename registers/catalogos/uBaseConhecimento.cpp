@@ -12,9 +12,9 @@
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "Janelas.h"
+#include "MenuLateral.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -136,7 +136,7 @@ void TfrmBaseConhecimento::FormShow()
 {
     lblStatus->hide();
     pgcBase->setCurrentWidget(tsLista);
-    if (frmMenuPRIVANTO && qryBC->connection() != Servicos::conexaoCentral())
+    if (JanelaPrincipal() && qryBC->connection() != Servicos::conexaoCentral())
         qryBC->setConnection(Servicos::conexaoCentral());
     qryBC->close();
     if (!qryBC->open()) {

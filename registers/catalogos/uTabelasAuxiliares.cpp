@@ -10,7 +10,6 @@
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uRelTabelasAuxiliares.h"
 #include "uRepositorio.h"
 

@@ -5,9 +5,9 @@
 
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "MenuLateral.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -82,7 +82,7 @@ void TfrmAgendaApoio::FormShow()
         membro = item->value(QStringLiteral("ID_GRUPOAPOIO"));
         ui->lblResponsavel->setText(item->value(QStringLiteral("RESPACAO_DIAGNOSTICO")).toString());
     }
-    if (frmMenuPRIVANTO && qryAgenda->connection() != Servicos::conexao())
+    if (JanelaPrincipal() && qryAgenda->connection() != Servicos::conexao())
         qryAgenda->setConnection(Servicos::conexao());
     // Without an item the query still runs and finds nothing (NULL matches no row).
     qryAgenda->setParam(QStringLiteral("nPARAM0"), lote);

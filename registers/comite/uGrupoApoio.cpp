@@ -11,7 +11,6 @@
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uRelComite.h"
 #include "uRepositorio.h"
 

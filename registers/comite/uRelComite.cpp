@@ -5,26 +5,20 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ListingFrame.h"
+#include "MenuLateral.h"
 #include "Report.h"
 #include "ReportDocument.h"
 #include "ReportElements.h"
 #include "ReportPreview.h"
+#include "Sessao.h"
 #include "uControladorAtual.h"
 #include "uFuncoes.h"
 #include "uGrupoApoio.h"
-#include "uMenuPRIVANTO.h"
 
 TfrmRelGrupoApoio *frmRelGrupoApoio = nullptr;
 TfrmRelTermoNomeacao *frmRelTermoNomeacao = nullptr;
 
 namespace {
-
-QString valorSessao(Dataset *c, const QString &campo)
-{
-    if (c && c->isActive() && c->recNo() >= 0 && c->fieldIndex(campo) >= 0)
-        return c->value(campo).toString();
-    return {};
-}
 
 ReportText *textoLongo(ReportBand *band, const QRectF &r, const QString &campo)
 {
@@ -56,11 +50,8 @@ void montarListagem(Report &r)
 {
     r.setTitle(QStringLiteral("LISTAGEM GERAL"));
     r.setOrientation(QPageLayout::Landscape);
-    Dataset *cli = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUSUCLI : nullptr;
-    Dataset *usu = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUsuario : nullptr;
     ListingFrame f = ListingFrame::apply(r, QStringLiteral("COMITÊ DE PRIVACIDADE"),
-                                         valorSessao(cli, QStringLiteral("NME_CLIENTE")),
-                                         valorSessao(usu, QStringLiteral("NOME_USUARIO")));
+                                         Sessao::nomeOrganizacao(), Sessao::nomeUsuario());
     f.law->setText(cNomeLicenciado);
     const double w = r.contentWidth();
 
@@ -218,7 +209,7 @@ TfrmRelTermoNomeacao::~TfrmRelTermoNomeacao()
 std::shared_ptr<ReportDocument> TfrmRelTermoNomeacao::Preparar(QString *erro)
 {
     Dataset *ds = membros();
-    if (!ds || !frmMenuPRIVANTO) {
+    if (!ds || !JanelaPrincipal()) {
         if (erro)
             *erro = QStringLiteral("nenhum registro a imprimir");
         return {};

@@ -11,13 +11,14 @@
 #include "Dialogs.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "MenuLateral.h"
+#include "Sessao.h"
 #include "uControladorAtual.h"
 #include "uDetalheAgente.h"
 #include "uFormularios.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uModelosTermo.h"
 #include "uRepositorio.h"
 #include "ucaptchaText.h"
@@ -132,12 +133,11 @@ QString TfrmAgenteTratamento::PromptSegmento(const QString &descricao)
 void TfrmAgenteTratamento::aoMostrar()
 {
     // No workspace is reachable while the register is shown.
-    if (frmMenuPRIVANTO)
-        frmMenuPRIVANTO->ConfigurarMenu();
+    OcultarEntradasAgente();
     mostrarSegmento(false);
     setTransparente(false);
     qryAgente->close();
-    if (frmMenuPRIVANTO && qryAgente->connection() != Servicos::conexao())
+    if (JanelaPrincipal() && qryAgente->connection() != Servicos::conexao())
         qryAgente->setConnection(Servicos::conexao());
     qryAgente->cancelUpdates();
     qryAgente->setParam(QStringLiteral("PARAM"), nID_Licenciado);
@@ -381,9 +381,6 @@ void TfrmAgenteTratamento::spbExcluirClick()
         nID_Controlador = 0;
         cSegmento.clear();
         ControladorAtual::instancia().limpar();
-        if (frmMenuPRIVANTO) {
-            frmMenuPRIVANTO->lblAgente->clear();
-            frmMenuPRIVANTO->lblDPO->clear();
-        }
+        Sessao::mostrarAgente({}, {});
     }
 }

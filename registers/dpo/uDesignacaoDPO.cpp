@@ -7,10 +7,10 @@
 #include "Dialogs.h"
 #include "Gravacao.h"
 #include "RichTextEditor.h"
+#include "Sessao.h"
 #include "uControladorAtual.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uRelTermoDPO.h"
 #include "uRepositorio.h"
 #include "uValidaDocumento.h"
@@ -174,8 +174,7 @@ bool TfrmDesignacaoDPO::Gravar()
         ControladorAtual &atual = ControladorAtual::instancia();
         if (atual.id() == id)
             atual.recarregar();
-        if (frmMenuPRIVANTO)
-            frmMenuPRIVANTO->lblDPO->setText(qryAGENTE->value(kDPO).toString());
+        Sessao::mostrarDPO(qryAGENTE->value(kDPO).toString());
     }
     return true;
 }

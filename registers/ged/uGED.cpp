@@ -13,7 +13,6 @@
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
 #include "uManutencaoGED.h"
-#include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
 #include "ucaptchaText.h"
 

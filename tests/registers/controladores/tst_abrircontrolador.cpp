@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "AgenteTeste.h"
+#include "MenuLateral.h"
 #include "uControladorAtual.h"
 #include "uFuncoes.h"
 
@@ -183,6 +184,28 @@ private slots:
         QVERIFY(AbrirControlador(beta, false));
         QVERIFY(entradaHabilitada("pnlDPO"));
         QVERIFY(entradaHabilitada("pnlComite"));
+    }
+
+    // Nobody logged in (the administrator's rows still at hand): no controller
+    // opens, and the picker's side menu greys every administration entry and
+    // every module right.
+    void nobodyGetsNoAdministration()
+    {
+        const int c = controlador(QStringLiteral("ALFA"));
+        LimparValoresSessao();
+        QVERIFY(!AbrirControlador(c, false));
+        QCOMPARE(m_r->texts(), QStringList{kSemPermissao});
+        QCOMPARE(nID_Controlador, 0);
+
+        MostrarEntradasSelecao();
+        for (const char *e :
+             {"pnlAgente", "pnlModDiag", "pnlCat", "pnlTabela", "pnlUsuario", "pnlDPO", "pnlComite",
+              "pnlGestorDoc", "pnlInventario", "pnlDiagnostico", "pnlTitular", "pnlFornecedor"}) {
+            QVERIFY2(m_menu->entrada(QString::fromLatin1(e)), e);
+            QVERIFY2(!entradaHabilitada(e), e);
+        }
+        QVERIFY(!m_menu->spbBaseConhecimento->isVisibleTo(m_menu.get()));
+        QVERIFY(entradaVisivel("pnlComite"));
     }
 
     // Opening a controller that cannot be read leaves the open one as it was.
