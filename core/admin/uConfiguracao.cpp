@@ -31,15 +31,10 @@ TfrmConfiguracao::TfrmConfiguracao(QWidget *parent)
     ui->Label1->installEventFilter(this);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmConfiguracao::btnOKClick);
     connect(ui->Button1, &QPushButton::clicked, this, &TfrmConfiguracao::Button1Click);
-    if (!frmConfiguracao)
-        frmConfiguracao = this;
+    m_instancia.registrar(frmConfiguracao, this);
 }
 
-TfrmConfiguracao::~TfrmConfiguracao()
-{
-    if (frmConfiguracao == this)
-        frmConfiguracao = nullptr;
-}
+TfrmConfiguracao::~TfrmConfiguracao() = default;
 
 Dataset *TfrmConfiguracao::qryConfig() const
 {

@@ -77,15 +77,10 @@ TfrmUsuario::TfrmUsuario(QWidget *parent) : CadastroDialogo(parent), ui(std::mak
     connect(ui->spbPSW, &QToolButton::clicked, this, &TfrmUsuario::spbPSWClick);
     connect(ui->spbPermissao, &QPushButton::clicked, this, &TfrmUsuario::spbPermissaoClick);
 
-    if (!frmUsuario)
-        frmUsuario = this;
+    m_instancia.registrar(frmUsuario, this);
 }
 
-TfrmUsuario::~TfrmUsuario()
-{
-    if (frmUsuario == this)
-        frmUsuario = nullptr;
-}
+TfrmUsuario::~TfrmUsuario() = default;
 
 int TfrmUsuario::usuarioSelecionado() const
 {

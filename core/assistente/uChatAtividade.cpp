@@ -43,15 +43,10 @@ TfrmChatAtividade::TfrmChatAtividade(QWidget *parent)
 
     connect(btnVoltar, &QPushButton::clicked, this, &TfrmChatAtividade::btnVoltarClick);
 
-    if (!frmChatAtividade)
-        frmChatAtividade = this;
+    m_instancia.registrar(frmChatAtividade, this);
 }
 
-TfrmChatAtividade::~TfrmChatAtividade()
-{
-    if (frmChatAtividade == this)
-        frmChatAtividade = nullptr;
-}
+TfrmChatAtividade::~TfrmChatAtividade() = default;
 
 void TfrmChatAtividade::setLimiteProximaRequisicao(int maxTokens)
 {

@@ -125,15 +125,10 @@ TfrmBackupRestore::TfrmBackupRestore(QWidget *parent)
     connect(SpeedButton1, &QPushButton::clicked, this, &TfrmBackupRestore::SpeedButton1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmBackupRestore::Button2Click);
 
-    if (!frmBackupRestore)
-        frmBackupRestore = this;
+    m_instancia.registrar(frmBackupRestore, this);
 }
 
-TfrmBackupRestore::~TfrmBackupRestore()
-{
-    if (frmBackupRestore == this)
-        frmBackupRestore = nullptr;
-}
+TfrmBackupRestore::~TfrmBackupRestore() = default;
 
 void TfrmBackupRestore::showEvent(QShowEvent *event)
 {

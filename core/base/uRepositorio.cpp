@@ -13,15 +13,10 @@ TfrmRepositorio *frmRepositorio = nullptr;
 
 TfrmRepositorio::TfrmRepositorio(QObject *parent) : QObject(parent)
 {
-    if (!frmRepositorio)
-        frmRepositorio = this;
+    m_instancia.registrar(frmRepositorio, this);
 }
 
-TfrmRepositorio::~TfrmRepositorio()
-{
-    if (frmRepositorio == this)
-        frmRepositorio = nullptr;
-}
+TfrmRepositorio::~TfrmRepositorio() = default;
 
 void TfrmRepositorio::Registrar(const QString &acao, const QString &detalhe)
 {

@@ -80,15 +80,10 @@ TfrmConfigAgente::TfrmConfigAgente(QWidget *parent)
     connect(ui->SpeedButton8, &QPushButton::clicked, this, &TfrmConfigAgente::SpeedButton8Click);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmConfigAgente::btnOKClick);
 
-    if (!frmConfigAgente)
-        frmConfigAgente = this;
+    m_instancia.registrar(frmConfigAgente, this);
 }
 
-TfrmConfigAgente::~TfrmConfigAgente()
-{
-    if (frmConfigAgente == this)
-        frmConfigAgente = nullptr;
-}
+TfrmConfigAgente::~TfrmConfigAgente() = default;
 
 void TfrmConfigAgente::showEvent(QShowEvent *event)
 {

@@ -92,15 +92,10 @@ TfrmRecupearSenha::TfrmRecupearSenha(QWidget *parent)
     edtEmail = ui->edtEmail;
     connect(ui->spbEntrar, &QPushButton::clicked, this, &TfrmRecupearSenha::spbEntrarClick);
     connect(ui->spbSair, &QPushButton::clicked, this, &TfrmRecupearSenha::spbSairClick);
-    if (!frmRecupearSenha)
-        frmRecupearSenha = this;
+    m_instancia.registrar(frmRecupearSenha, this);
 }
 
-TfrmRecupearSenha::~TfrmRecupearSenha()
-{
-    if (frmRecupearSenha == this)
-        frmRecupearSenha = nullptr;
-}
+TfrmRecupearSenha::~TfrmRecupearSenha() = default;
 
 void TfrmRecupearSenha::showEvent(QShowEvent *event)
 {

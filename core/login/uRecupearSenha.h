@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "InstanciaUnica.h"
 #include <functional>
 #include <memory>
 
@@ -79,6 +80,9 @@ private:
     int m_idCentral = 0;
     bool m_enviando = false;
     bool m_encerrando = false;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRecupearSenha *frmRecupearSenha;

@@ -167,8 +167,7 @@ void TfrmMenuPRIVANTO::setFonteVersao(std::function<QString()> fonte)
 TfrmMenuPRIVANTO::TfrmMenuPRIVANTO(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMenuPRIVANTO"));
-    if (!frmMenuPRIVANTO)
-        frmMenuPRIVANTO = this;
+    m_instancia.registrar(frmMenuPRIVANTO, this);
     Formularios::registrar(QStringLiteral("frmMenuPRIVANTO"), this);
     Dialogs::setParentWidget(this);
 
@@ -223,8 +222,6 @@ TfrmMenuPRIVANTO::TfrmMenuPRIVANTO(QWidget *parent) : QMainWindow(parent)
 
 TfrmMenuPRIVANTO::~TfrmMenuPRIVANTO()
 {
-    if (frmMenuPRIVANTO == this)
-        frmMenuPRIVANTO = nullptr;
     if (Sessao::linha(Sessao::Login) == qryUSUCLI) {
         for (int l = 0; l < Sessao::NumeroLinhas; ++l)
             Sessao::definirLinha(Sessao::Linha(l), nullptr);

@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QMainWindow>
 
+#include "InstanciaUnica.h"
 #include <functional>
 #include <memory>
 
@@ -192,6 +193,9 @@ private:
     QGridLayout *m_areaTrabalho = nullptr;
     QVBoxLayout *m_menuLayout = nullptr;
     std::unique_ptr<QLockFile> m_lock;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmMenuPRIVANTO *frmMenuPRIVANTO;

@@ -66,15 +66,10 @@ TfrmHistoricoAtendimento::TfrmHistoricoAtendimento(QWidget *parent)
 
     mostrarLista();
 
-    if (!frmHistoricoAtendimento)
-        frmHistoricoAtendimento = this;
+    m_instancia.registrar(frmHistoricoAtendimento, this);
 }
 
-TfrmHistoricoAtendimento::~TfrmHistoricoAtendimento()
-{
-    if (frmHistoricoAtendimento == this)
-        frmHistoricoAtendimento = nullptr;
-}
+TfrmHistoricoAtendimento::~TfrmHistoricoAtendimento() = default;
 
 // Binds the grid and the detail controls to the main window's dataset (again
 // when the main window changed).

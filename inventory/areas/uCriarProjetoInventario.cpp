@@ -152,15 +152,10 @@ TfrmCriarProjetoInventario::TfrmCriarProjetoInventario(QWidget *parent)
     setRestauraMenuAoFechar(false);
     setDatasets({qryArea, qryAreaGrid});
     setGradeAjustada(dbgDados);
-    if (!frmCriarProjetoInventario)
-        frmCriarProjetoInventario = this;
+    m_instancia.registrar(frmCriarProjetoInventario, this);
 }
 
-TfrmCriarProjetoInventario::~TfrmCriarProjetoInventario()
-{
-    if (frmCriarProjetoInventario == this)
-        frmCriarProjetoInventario = nullptr;
-}
+TfrmCriarProjetoInventario::~TfrmCriarProjetoInventario() = default;
 
 // ---------------------------------------------------------------- showing and closing
 

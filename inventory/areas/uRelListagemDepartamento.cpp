@@ -39,14 +39,11 @@ TfrmRelListagemDepartamento::TfrmRelListagemDepartamento(QWidget *parent) : QWid
     qryAREA->setObjectName(QStringLiteral("qryAREA"));
     qryAREA->setSql(
         QStringLiteral("SELECT L.* FROM lotemapeamento L WHERE L.ID_dep = :PARAM ORDER BY ORDEM"));
-    if (!frmRelListagemDepartamento)
-        frmRelListagemDepartamento = this;
+    m_instancia.registrar(frmRelListagemDepartamento, this);
 }
 
 TfrmRelListagemDepartamento::~TfrmRelListagemDepartamento()
 {
-    if (frmRelListagemDepartamento == this)
-        frmRelListagemDepartamento = nullptr;
     delete rptGeral;
 }
 

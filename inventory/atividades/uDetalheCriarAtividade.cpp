@@ -65,15 +65,10 @@ TfrmDetalheCriarAtividade::TfrmDetalheCriarAtividade(QWidget *parent)
     connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmDetalheCriarAtividade::spbSalvarClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDetalheCriarAtividade::spbVoltarClick);
     connect(ui->spbConsultar, &QPushButton::clicked, this, &TfrmDetalheCriarAtividade::spbConsultarClick);
-    if (!frmDetalheCriarAtividade)
-        frmDetalheCriarAtividade = this;
+    m_instancia.registrar(frmDetalheCriarAtividade, this);
 }
 
-TfrmDetalheCriarAtividade::~TfrmDetalheCriarAtividade()
-{
-    if (frmDetalheCriarAtividade == this)
-        frmDetalheCriarAtividade = nullptr;
-}
+TfrmDetalheCriarAtividade::~TfrmDetalheCriarAtividade() = default;
 
 bool TfrmDetalheCriarAtividade::consultando() const
 {

@@ -198,15 +198,10 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
     }
 
     aplicarEstado(Estado::Navegacao);
-    if (!frmEditarAtividade)
-        frmEditarAtividade = this;
+    m_instancia.registrar(frmEditarAtividade, this);
 }
 
-TfrmEditarAtividade::~TfrmEditarAtividade()
-{
-    if (frmEditarAtividade == this)
-        frmEditarAtividade = nullptr;
-}
+TfrmEditarAtividade::~TfrmEditarAtividade() = default;
 
 // ---------------------------------------------------------------- showing
 

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "FormDocado.h"
+#include "InstanciaUnica.h"
 #include "ModeloAtencao.h"
 
 class DataBinder;
@@ -87,6 +88,9 @@ private:
     QList<std::pair<DatasetModel *, RegraAtencao>> m_gradesAtencao;
     Estado m_estado = Estado::Navegacao;
     bool m_cabecalhoCompleto = true; // " Editar" opens the dates of creation and update too
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmEditarAtividade *frmEditarAtividade;

@@ -135,15 +135,10 @@ TfrmGridAtividade::TfrmGridAtividade(QWidget *parent)
 
     setDatasets({qryAtividadeGrid});
     setGradeAjustada(dbgAtividade);
-    if (!frmGridAtividade)
-        frmGridAtividade = this;
+    m_instancia.registrar(frmGridAtividade, this);
 }
 
-TfrmGridAtividade::~TfrmGridAtividade()
-{
-    if (frmGridAtividade == this)
-        frmGridAtividade = nullptr;
-}
+TfrmGridAtividade::~TfrmGridAtividade() = default;
 
 void TfrmGridAtividade::montarMenu()
 {

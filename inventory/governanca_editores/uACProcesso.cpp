@@ -42,15 +42,10 @@ TfrmACProcesso::TfrmACProcesso(QWidget *parent)
     LimitarTexto(ui->mmoDET_ACPROCESSO, nullptr, LIMITE_DETALHE);
     connect(ui->spbQuemAcessa, &QPushButton::clicked, this, &TfrmACProcesso::spbQuemAcessaClick);
 
-    if (!frmACProcesso)
-        frmACProcesso = this;
+    m_instancia.registrar(frmACProcesso, this);
 }
 
-TfrmACProcesso::~TfrmACProcesso()
-{
-    if (frmACProcesso == this)
-        frmACProcesso = nullptr;
-}
+TfrmACProcesso::~TfrmACProcesso() = default;
 
 void TfrmACProcesso::spbQuemAcessaClick()
 {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
 
 class CaixaCatalogo;
 
@@ -30,6 +31,9 @@ public slots:
 private:
     std::unique_ptr<Ui::TfrmACProcesso> ui;
     CaixaCatalogo *m_caixaAcesso = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmACProcesso *frmACProcesso;

@@ -46,15 +46,10 @@ TfrmBLProcesso::TfrmBLProcesso(QWidget *parent)
     LimitarTexto(ui->mmoLEICOMP_BLPROCESSO, ui->lblContador, LIMITE_AMPARO);
     connect(ui->spbHipoteses, &QPushButton::clicked, this, &TfrmBLProcesso::spbHipotesesClick);
 
-    if (!frmBLProcesso)
-        frmBLProcesso = this;
+    m_instancia.registrar(frmBLProcesso, this);
 }
 
-TfrmBLProcesso::~TfrmBLProcesso()
-{
-    if (frmBLProcesso == this)
-        frmBLProcesso = nullptr;
-}
+TfrmBLProcesso::~TfrmBLProcesso() = default;
 
 void TfrmBLProcesso::baseEscolhida(const QVariant &idBl)
 {

@@ -40,15 +40,10 @@ TfrmCOMProcesso::TfrmCOMProcesso(QWidget *parent)
     LimitarTexto(ui->mmoFIN_COMPROCESSO, nullptr, LIMITE_FINALIDADE);
     connect(ui->spbConsultar, &QPushButton::clicked, this, &TfrmCOMProcesso::spbConsultarClick);
 
-    if (!frmCOMProcesso)
-        frmCOMProcesso = this;
+    m_instancia.registrar(frmCOMProcesso, this);
 }
 
-TfrmCOMProcesso::~TfrmCOMProcesso()
-{
-    if (frmCOMProcesso == this)
-        frmCOMProcesso = nullptr;
-}
+TfrmCOMProcesso::~TfrmCOMProcesso() = default;
 
 void TfrmCOMProcesso::spbConsultarClick()
 {

@@ -52,15 +52,10 @@ TfrmEvAtividade::TfrmEvAtividade(QWidget *parent)
     connect(ui->spbLinkExterno, &QPushButton::clicked, this, &TfrmEvAtividade::spbLinkExternoClick);
     connect(ui->spbAbrirAnexo, &QPushButton::clicked, this, &TfrmEvAtividade::spbAbrirAnexoClick);
 
-    if (!frmEvAtividade)
-        frmEvAtividade = this;
+    m_instancia.registrar(frmEvAtividade, this);
 }
 
-TfrmEvAtividade::~TfrmEvAtividade()
-{
-    if (frmEvAtividade == this)
-        frmEvAtividade = nullptr;
-}
+TfrmEvAtividade::~TfrmEvAtividade() = default;
 
 void TfrmEvAtividade::aoMostrar()
 {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
 
 class CaixaCatalogo;
 
@@ -30,6 +31,9 @@ private:
     std::unique_ptr<Ui::TfrmGTProcesso> ui;
     CaixaCatalogo *m_caixaPais = nullptr;
     CaixaCatalogo *m_caixaGT = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmGTProcesso *frmGTProcesso;

@@ -44,15 +44,10 @@ TfrmMSProcesso::TfrmMSProcesso(QWidget *parent)
     connect(ui->spbPlano, &QPushButton::clicked, this, &TfrmMSProcesso::spbPlanoClick);
     connect(ui->spbSelecionar, &QPushButton::clicked, this, &TfrmMSProcesso::spbSelecionarClick);
 
-    if (!frmMSProcesso)
-        frmMSProcesso = this;
+    m_instancia.registrar(frmMSProcesso, this);
 }
 
-TfrmMSProcesso::~TfrmMSProcesso()
-{
-    if (frmMSProcesso == this)
-        frmMSProcesso = nullptr;
-}
+TfrmMSProcesso::~TfrmMSProcesso() = default;
 
 void TfrmMSProcesso::aoMostrar()
 {

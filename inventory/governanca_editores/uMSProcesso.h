@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
 
 class CaixaCatalogo;
 
@@ -34,6 +35,9 @@ private:
 
     std::unique_ptr<Ui::TfrmMSProcesso> ui;
     CaixaCatalogo *m_caixaMS = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmMSProcesso *frmMSProcesso;

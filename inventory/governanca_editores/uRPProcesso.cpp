@@ -80,15 +80,10 @@ TfrmRPProcesso::TfrmRPProcesso(QWidget *parent)
     connect(ui->spbMedidas, &QPushButton::clicked, this, &TfrmRPProcesso::spbMedidasClick);
     connect(ui->spbSelecionar, &QPushButton::clicked, this, &TfrmRPProcesso::spbSelecionarClick);
 
-    if (!frmRPProcesso)
-        frmRPProcesso = this;
+    m_instancia.registrar(frmRPProcesso, this);
 }
 
-TfrmRPProcesso::~TfrmRPProcesso()
-{
-    if (frmRPProcesso == this)
-        frmRPProcesso = nullptr;
-}
+TfrmRPProcesso::~TfrmRPProcesso() = default;
 
 void TfrmRPProcesso::aoMostrar()
 {

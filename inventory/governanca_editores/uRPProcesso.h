@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
 
 class CaixaCatalogo;
 
@@ -37,6 +38,9 @@ private:
     std::unique_ptr<Ui::TfrmRPProcesso> ui;
     DatasetModel *m_modelo = nullptr;
     CaixaCatalogo *m_caixaRP = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRPProcesso *frmRPProcesso;

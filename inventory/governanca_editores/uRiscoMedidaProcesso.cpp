@@ -39,15 +39,10 @@ TfrmRiscoMedidaProcesso::TfrmRiscoMedidaProcesso(QWidget *parent)
     binder()->bind(ui->mmoDET_MEDRPPROCESSO, QStringLiteral("DET_MEDRPPROCESSO"));
     connect(ui->spbNovaMedida, &QPushButton::clicked, this, &TfrmRiscoMedidaProcesso::spbNovaMedidaClick);
 
-    if (!frmRiscoMedidaProcesso)
-        frmRiscoMedidaProcesso = this;
+    m_instancia.registrar(frmRiscoMedidaProcesso, this);
 }
 
-TfrmRiscoMedidaProcesso::~TfrmRiscoMedidaProcesso()
-{
-    if (frmRiscoMedidaProcesso == this)
-        frmRiscoMedidaProcesso = nullptr;
-}
+TfrmRiscoMedidaProcesso::~TfrmRiscoMedidaProcesso() = default;
 
 void TfrmRiscoMedidaProcesso::AbrirRisco(const QVariant &idRpProcesso, const QString &descricao)
 {

@@ -24,15 +24,10 @@ TfrmSelecionarMS::TfrmSelecionarMS(QWidget *parent)
     binder()->bind(ui->chkOK_MSPROCESSO, QStringLiteral("OK_MSPROCESSO"));
     LimitarTexto(ui->mmoDET_MSPROCESSO, nullptr, LIMITE_PARECER);
     connect(ui->spbNovaMedida, &QPushButton::clicked, this, &TfrmSelecionarMS::spbNovaMedidaClick);
-    if (!frmSelecionarMS)
-        frmSelecionarMS = this;
+    m_instancia.registrar(frmSelecionarMS, this);
 }
 
-TfrmSelecionarMS::~TfrmSelecionarMS()
-{
-    if (frmSelecionarMS == this)
-        frmSelecionarMS = nullptr;
-}
+TfrmSelecionarMS::~TfrmSelecionarMS() = default;
 
 QString TfrmSelecionarMS::adicionar(const QList<int> &ids, bool)
 {

@@ -24,15 +24,10 @@ TfrmSelecionarRiscos::TfrmSelecionarRiscos(QWidget *parent)
     binder()->bind(ui->mmoDET_RPPROCESSO, QStringLiteral("DET_RPPROCESSO"));
     LimitarTexto(ui->mmoDET_RPPROCESSO, nullptr, LIMITE_PARECER);
     connect(ui->spbNovoRisco, &QPushButton::clicked, this, &TfrmSelecionarRiscos::spbNovoRiscoClick);
-    if (!frmSelecionarRiscos)
-        frmSelecionarRiscos = this;
+    m_instancia.registrar(frmSelecionarRiscos, this);
 }
 
-TfrmSelecionarRiscos::~TfrmSelecionarRiscos()
-{
-    if (frmSelecionarRiscos == this)
-        frmSelecionarRiscos = nullptr;
-}
+TfrmSelecionarRiscos::~TfrmSelecionarRiscos() = default;
 
 QString TfrmSelecionarRiscos::adicionar(const QList<int> &ids, bool incluir)
 {

@@ -76,15 +76,10 @@ TfrmTERProcesso::TfrmTERProcesso(QWidget *parent)
     connect(ui->spbConsultar, &QPushButton::clicked, this, &TfrmTERProcesso::spbConsultarClick);
     connect(ui->spbAbrirContrato, &QPushButton::clicked, this, &TfrmTERProcesso::spbAbrirContratoClick);
 
-    if (!frmTERProcesso)
-        frmTERProcesso = this;
+    m_instancia.registrar(frmTERProcesso, this);
 }
 
-TfrmTERProcesso::~TfrmTERProcesso()
-{
-    if (frmTERProcesso == this)
-        frmTERProcesso = nullptr;
-}
+TfrmTERProcesso::~TfrmTERProcesso() = default;
 
 ChecagemGovernanca TfrmTERProcesso::checar()
 {

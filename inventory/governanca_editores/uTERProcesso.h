@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
 
 class CampoData;
 
@@ -54,6 +55,9 @@ private:
     std::unique_ptr<Ui::TfrmTERProcesso> ui;
     QString m_contrato;
     CampoData *m_vencimento = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmTERProcesso *frmTERProcesso;

@@ -191,15 +191,10 @@ TfrmDashBoardAreaNegocio::TfrmDashBoardAreaNegocio(QWidget *parent)
     criarListas();
     // Shown over the business-area list, which stays behind it.
     setRestauraMenuAoFechar(false);
-    if (!frmDashBoardAreaNegocio)
-        frmDashBoardAreaNegocio = this;
+    m_instancia.registrar(frmDashBoardAreaNegocio, this);
 }
 
-TfrmDashBoardAreaNegocio::~TfrmDashBoardAreaNegocio()
-{
-    if (frmDashBoardAreaNegocio == this)
-        frmDashBoardAreaNegocio = nullptr;
-}
+TfrmDashBoardAreaNegocio::~TfrmDashBoardAreaNegocio() = default;
 
 // ---------------------------------------------------------------- building
 

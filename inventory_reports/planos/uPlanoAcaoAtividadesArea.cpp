@@ -122,15 +122,10 @@ TfrmPlanoAcaoAtividadesArea::TfrmPlanoAcaoAtividadesArea(QWidget *parent)
     connect(ui->spbImprimir, &QPushButton::clicked, this, &TfrmPlanoAcaoAtividadesArea::spbImprimirClick);
     connect(ui->spbEmail, &QPushButton::clicked, this, &TfrmPlanoAcaoAtividadesArea::spbEmailClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmPlanoAcaoAtividadesArea::spbVoltarClick);
-    if (!frmPlanoAcaoAtividadesArea)
-        frmPlanoAcaoAtividadesArea = this;
+    m_instancia.registrar(frmPlanoAcaoAtividadesArea, this);
 }
 
-TfrmPlanoAcaoAtividadesArea::~TfrmPlanoAcaoAtividadesArea()
-{
-    if (frmPlanoAcaoAtividadesArea == this)
-        frmPlanoAcaoAtividadesArea = nullptr;
-}
+TfrmPlanoAcaoAtividadesArea::~TfrmPlanoAcaoAtividadesArea() = default;
 
 PlanoAcao::Filtro TfrmPlanoAcaoAtividadesArea::filtro() const
 {

@@ -83,15 +83,10 @@ TfrmGrupo5W2H::TfrmGrupo5W2H(QWidget *parent) : QDialog(parent), ui(std::make_un
     }
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmGrupo5W2H::spbVoltarClick);
 
-    if (!frmGrupo5W2H)
-        frmGrupo5W2H = this;
+    m_instancia.registrar(frmGrupo5W2H, this);
 }
 
-TfrmGrupo5W2H::~TfrmGrupo5W2H()
-{
-    if (frmGrupo5W2H == this)
-        frmGrupo5W2H = nullptr;
-}
+TfrmGrupo5W2H::~TfrmGrupo5W2H() = default;
 
 void TfrmGrupo5W2H::showEvent(QShowEvent *event)
 {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -57,6 +58,9 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmGrupo5W2H> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmGrupo5W2H *frmGrupo5W2H;

@@ -77,15 +77,10 @@ TfrmItem5W2H::TfrmItem5W2H(QWidget *parent)
             ds->setValue(QStringLiteral("ID_BL"), ui->cbxBL->itemData(i));
     });
 
-    if (!frmItem5W2H)
-        frmItem5W2H = this;
+    m_instancia.registrar(frmItem5W2H, this);
 }
 
-TfrmItem5W2H::~TfrmItem5W2H()
-{
-    if (frmItem5W2H == this)
-        frmItem5W2H = nullptr;
-}
+TfrmItem5W2H::~TfrmItem5W2H() = default;
 
 void TfrmItem5W2H::aoMostrar()
 {

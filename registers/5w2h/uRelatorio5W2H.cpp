@@ -25,15 +25,10 @@ TfrmRelatorio5W2H::TfrmRelatorio5W2H(QObject *parent) : QObject(parent)
                                      "LEFT JOIN baseslegais B ON B.ID_BL = I.ID_BL "
                                      "WHERE I.ID_LICENCIADO = :PARAM AND I.ID_GRUPO5W2H = :PARAM1 "
                                      "AND I.ID_SUBGRUPO5W2H = :PARAM2 ORDER BY ORDEM"));
-    if (!frmRelatorio5W2H)
-        frmRelatorio5W2H = this;
+    m_instancia.registrar(frmRelatorio5W2H, this);
 }
 
-TfrmRelatorio5W2H::~TfrmRelatorio5W2H()
-{
-    if (frmRelatorio5W2H == this)
-        frmRelatorio5W2H = nullptr;
-}
+TfrmRelatorio5W2H::~TfrmRelatorio5W2H() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelatorio5W2H::Preparar(const QString &titulo, int pilar, QString *erro)
 {

@@ -51,15 +51,10 @@ TfrmSubGrupo5W2H::TfrmSubGrupo5W2H(QWidget *parent)
     connect(ui->spbItens, &QPushButton::clicked, this, &TfrmSubGrupo5W2H::spbItensClick);
     connect(ui->spbListagem, &QPushButton::clicked, this, &TfrmSubGrupo5W2H::spbListagemClick);
 
-    if (!frmSubGrupo5W2H)
-        frmSubGrupo5W2H = this;
+    m_instancia.registrar(frmSubGrupo5W2H, this);
 }
 
-TfrmSubGrupo5W2H::~TfrmSubGrupo5W2H()
-{
-    if (frmSubGrupo5W2H == this)
-        frmSubGrupo5W2H = nullptr;
-}
+TfrmSubGrupo5W2H::~TfrmSubGrupo5W2H() = default;
 
 void TfrmSubGrupo5W2H::setTitulo(const QString &titulo)
 {

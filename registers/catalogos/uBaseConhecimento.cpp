@@ -110,15 +110,10 @@ TfrmBaseConhecimento::TfrmBaseConhecimento(QWidget *parent)
     ManterMaiusculas(edtPrompt);
     connect(edtPrompt, &QLineEdit::textEdited, this, &TfrmBaseConhecimento::edtPromptEdited);
 
-    if (!frmBaseConhecimento)
-        frmBaseConhecimento = this;
+    m_instancia.registrar(frmBaseConhecimento, this);
 }
 
-TfrmBaseConhecimento::~TfrmBaseConhecimento()
-{
-    if (frmBaseConhecimento == this)
-        frmBaseConhecimento = nullptr;
-}
+TfrmBaseConhecimento::~TfrmBaseConhecimento() = default;
 
 bool TfrmBaseConhecimento::requisicaoEmAndamento() const
 {

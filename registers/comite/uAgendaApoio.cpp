@@ -38,15 +38,10 @@ TfrmAgendaApoio::TfrmAgendaApoio(QWidget *parent)
     ui->sbxAcoes->setMinimumHeight(PainelVisiveis * (kAlturaPainel + 2) + 6);
     ui->sbxAcoes->setMaximumHeight(PainelVisiveis * (kAlturaPainel + 2) + 6);
     connect(ui->spbOk, &QPushButton::clicked, this, &QDialog::accept);
-    if (!frmAgendaApoio)
-        frmAgendaApoio = this;
+    m_instancia.registrar(frmAgendaApoio, this);
 }
 
-TfrmAgendaApoio::~TfrmAgendaApoio()
-{
-    if (frmAgendaApoio == this)
-        frmAgendaApoio = nullptr;
-}
+TfrmAgendaApoio::~TfrmAgendaApoio() = default;
 
 void TfrmAgendaApoio::setItemDiagnostico(Dataset *item)
 {

@@ -157,15 +157,10 @@ TfrmRelGrupoApoio::TfrmRelGrupoApoio(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmRelGrupoApoio"));
     hide();
-    if (!frmRelGrupoApoio)
-        frmRelGrupoApoio = this;
+    m_instancia.registrar(frmRelGrupoApoio, this);
 }
 
-TfrmRelGrupoApoio::~TfrmRelGrupoApoio()
-{
-    if (frmRelGrupoApoio == this)
-        frmRelGrupoApoio = nullptr;
-}
+TfrmRelGrupoApoio::~TfrmRelGrupoApoio() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelGrupoApoio::Preparar(QString *erro)
 {
@@ -196,15 +191,10 @@ TfrmRelTermoNomeacao::TfrmRelTermoNomeacao(QWidget *parent) : QWidget(parent)
     qryAGENTE->setObjectName(QStringLiteral("qryAGENTE"));
     qryAGENTE->setSql(QStringLiteral("SELECT * FROM controlador WHERE ID_CONTROLADOR = :PARAM0"));
     hide();
-    if (!frmRelTermoNomeacao)
-        frmRelTermoNomeacao = this;
+    m_instancia.registrar(frmRelTermoNomeacao, this);
 }
 
-TfrmRelTermoNomeacao::~TfrmRelTermoNomeacao()
-{
-    if (frmRelTermoNomeacao == this)
-        frmRelTermoNomeacao = nullptr;
-}
+TfrmRelTermoNomeacao::~TfrmRelTermoNomeacao() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelTermoNomeacao::Preparar(QString *erro)
 {

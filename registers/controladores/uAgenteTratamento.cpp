@@ -98,15 +98,10 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
     setAuditoriaSaida(LOG_AGENTES_DE_TRATAMENTO, LOG_DET_SAIDA_CADASTRO);
     setDatasets({qryAgente});
     setGradeAjustada(dbgAgente);
-    if (!frmAgenteTratamento)
-        frmAgenteTratamento = this;
+    m_instancia.registrar(frmAgenteTratamento, this);
 }
 
-TfrmAgenteTratamento::~TfrmAgenteTratamento()
-{
-    if (frmAgenteTratamento == this)
-        frmAgenteTratamento = nullptr;
-}
+TfrmAgenteTratamento::~TfrmAgenteTratamento() = default;
 
 QString TfrmAgenteTratamento::StatusTexto(const QVariant &codigo)
 {

@@ -47,15 +47,10 @@ TfrmSelecionarControlador::TfrmSelecionarControlador(QWidget *parent)
     connect(spbSair, &QPushButton::clicked, this, &TfrmSelecionarControlador::spbSairClick);
     connect(dbgPermissao, &QTableView::doubleClicked, this, &TfrmSelecionarControlador::spbSelecionarClick);
 
-    if (!frmSelecionarControlador)
-        frmSelecionarControlador = this;
+    m_instancia.registrar(frmSelecionarControlador, this);
 }
 
-TfrmSelecionarControlador::~TfrmSelecionarControlador()
-{
-    if (frmSelecionarControlador == this)
-        frmSelecionarControlador = nullptr;
-}
+TfrmSelecionarControlador::~TfrmSelecionarControlador() = default;
 
 int TfrmSelecionarControlador::exec()
 {

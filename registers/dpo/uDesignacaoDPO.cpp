@@ -74,15 +74,10 @@ TfrmDesignacaoDPO::TfrmDesignacaoDPO(QWidget *parent)
     connect(spbCancelar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbCancelarClick);
     connect(spbVoltar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbVoltarClick);
 
-    if (!frmDesignacaoDPO)
-        frmDesignacaoDPO = this;
+    m_instancia.registrar(frmDesignacaoDPO, this);
 }
 
-TfrmDesignacaoDPO::~TfrmDesignacaoDPO()
-{
-    if (frmDesignacaoDPO == this)
-        frmDesignacaoDPO = nullptr;
-}
+TfrmDesignacaoDPO::~TfrmDesignacaoDPO() = default;
 
 void TfrmDesignacaoDPO::showEvent(QShowEvent *event)
 {

@@ -201,15 +201,10 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
     setAuditoriaEntrada(LOG_GED, QStringLiteral("Acesso ao Cadastro"));
     setDatasets({qryGED, qryGEDVIS, qryTPDOC});
     setGradeAjustada(dbgGED);
-    if (!frmGED)
-        frmGED = this;
+    m_instancia.registrar(frmGED, this);
 }
 
-TfrmGED::~TfrmGED()
-{
-    if (frmGED == this)
-        frmGED = nullptr;
-}
+TfrmGED::~TfrmGED() = default;
 
 QString TfrmGED::StatusTexto(const QVariant &codigo)
 {

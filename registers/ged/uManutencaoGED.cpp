@@ -74,15 +74,10 @@ TfrmManutencaoGED::TfrmManutencaoGED(QWidget *parent)
     connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmManutencaoGED::spbCancelarClick);
     connect(ui->spbAnexar, &QPushButton::clicked, this, &TfrmManutencaoGED::spbAnexarClick);
 
-    if (!frmManutencaoGED)
-        frmManutencaoGED = this;
+    m_instancia.registrar(frmManutencaoGED, this);
 }
 
-TfrmManutencaoGED::~TfrmManutencaoGED()
-{
-    if (frmManutencaoGED == this)
-        frmManutencaoGED = nullptr;
-}
+TfrmManutencaoGED::~TfrmManutencaoGED() = default;
 
 void TfrmManutencaoGED::showEvent(QShowEvent *event)
 {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class CampoData;
@@ -63,6 +64,9 @@ private:
     std::unique_ptr<Ui::TfrmManutencaoGED> ui;
     CampoData *m_criacao = nullptr;
     CampoData *m_expiracao = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmManutencaoGED *frmManutencaoGED;
