@@ -4,6 +4,34 @@
 #include "SqlText.h"
 
 #include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+struct Secao
+{
+    QStringList tabelas; // the section runs only when all of these are empty
+    QString texto;
+};
+
+// The script's sections, each opened by a line "-- seção: t1 t2 ...".
+QList<Secao> secoes(const QString &script)
+{
+    static const QRegularExpression cabecalho(QStringLiteral("^--\\s*seção:\\s*(.+)$"));
+    QList<Secao> r;
+    for (const QString &linha : script.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = cabecalho.match(linha.trimmed());
+        if (m.hasMatch()) {
+            r.append({m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts), {}});
+            continue;
+        }
+        if (!r.isEmpty())
+            r.last().texto += linha + QLatin1Char('\n');
+    }
+    return r;
+}
+
+} // namespace
 
 ResultadoCatalogosDemo PreencherCatalogosDemo(Connection &servidor, const QString &bancoOrganizacao)
 {
@@ -12,35 +40,41 @@ ResultadoCatalogosDemo PreencherCatalogosDemo(Connection &servidor, const QStrin
         r.erro = servidor.lastError();
         return r;
     }
-    const QVariant existentes = servidor.scalar(QStringLiteral(
-        "SELECT (SELECT COUNT(*) FROM baseslegais) + (SELECT COUNT(*) FROM principiostratamento) + "
-        "(SELECT COUNT(*) FROM direitostitular)"));
-    if (!existentes.isValid()) {
-        r.erro = servidor.lastError();
-        return r;
-    }
-    if (existentes.toInt() > 0) {
-        r.ok = true;
-        return r;
-    }
     QFile arquivo(QStringLiteral(":/demo/catalogos_lgpd.sql"));
     if (!arquivo.open(QIODevice::ReadOnly)) {
         r.erro = QStringLiteral("Os catálogos de demonstração não estão no programa");
         return r;
     }
-    Transaction tx(servidor);
-    for (const QString &comando : splitSqlScript(QString::fromUtf8(arquivo.readAll()))) {
-        if (!servidor.execRaw(comando)) {
-            r.erro = QStringLiteral("Erro ao preencher os catálogos de %1: %2")
-                         .arg(bancoOrganizacao, servidor.lastError());
-            return r;
-        }
-    }
-    if (!tx.commit()) {
-        r.erro = servidor.lastError();
+    const QList<Secao> lista = secoes(QString::fromUtf8(arquivo.readAll()));
+    bool preencheu = false;
+    const auto falha = [&] {
+        r.erro = QStringLiteral("Erro ao preencher os catálogos de %1: %2")
+                     .arg(bancoOrganizacao, servidor.lastError());
+        return false;
+    };
+    const bool ok = servidor.runInTransaction(
+        [&] {
+            for (const Secao &secao : lista) {
+                QStringList contagens;
+                for (const QString &tabela : secao.tabelas)
+                    contagens << QStringLiteral("(SELECT COUNT(*) FROM %1)").arg(quoteIdentifier(tabela));
+                const QVariant existentes =
+                    servidor.scalar(QStringLiteral("SELECT ") + contagens.join(QStringLiteral(" + ")));
+                if (!existentes.isValid())
+                    return falha();
+                if (existentes.toLongLong() > 0)
+                    continue;
+                for (const QString &comando : splitSqlScript(secao.texto))
+                    if (!servidor.execRaw(comando))
+                        return falha();
+                preencheu = true;
+            }
+            return true;
+        },
+        &r.erro);
+    if (!ok)
         return r;
-    }
-    r.preenchidos = true;
+    r.preenchidos = preencheu;
     r.ok = true;
     return r;
 }

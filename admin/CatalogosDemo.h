@@ -1,7 +1,8 @@
 #pragma once
-// The LGPD catalogues of the demonstration organisation: the legal bases of
-// articles 7 and 11, the principles of article 6 and the rights of article 18
-// (demo/catalogos_lgpd.sql, carried by privanto-admin only).
+// The catalogues of the demonstration organisation: the LGPD's legal bases,
+// principles and rights, 5W2H classifications and items of every pillar, risks
+// with their security measures, access types, transfer guarantees and a
+// demonstration controller (demo/catalogos_lgpd.sql, carried by privanto-admin only).
 
 #include <QString>
 
@@ -14,7 +15,8 @@ struct ResultadoCatalogosDemo
     bool preenchidos = false; // this run filled them
 };
 
-// Fills the three catalogues of the organisation database when all three are
-// empty, all at once or not at all; a catalogue the organisation has started
-// leaves the three as they are. Changes the connection's default database.
+// Fills the organisation database's catalogues section by section, in one
+// transaction: a section runs only when every table it fills is empty, so a
+// catalogue the organisation has started is left as it is (the legal bases,
+// principles and rights go together). Changes the connection's default database.
 ResultadoCatalogosDemo PreencherCatalogosDemo(Connection &servidor, const QString &bancoOrganizacao);

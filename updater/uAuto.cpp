@@ -8,6 +8,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Instalador.h"
+#include "Lancador.h"
 #include "ParametrosConexao.h"
 #include "Versao.h"
 
@@ -79,7 +80,10 @@ TfrmAutoAtualizar::TfrmAutoAtualizar(const QString &pastaPrograma, QWidget *pare
     : QWidget(parent), ui(std::make_unique<Ui::TfrmAutoAtualizar>()),
       m_pasta(
           QDir::cleanPath(pastaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : pastaPrograma)),
-      m_iniciar([](const QString &programa) { return QProcess::startDetached(programa, {}); }),
+      // Under the launcher PRIVANTO is started again by the launcher, on its database server.
+      m_iniciar([](const QString &programa) {
+          return Lancador::pedirReinicio() || QProcess::startDetached(programa, {});
+      }),
       m_opcoes(OpcoesDownload::daConfiguracao())
 {
     ui->setupUi(this);

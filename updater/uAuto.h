@@ -2,7 +2,8 @@
 // The updater's one window: shows the installed and the published version of
 // PRIVANTO, downloads the newest PRIVANTO over HTTPS in the background,
 // installs it when its signature holds and it is newer, and starts PRIVANTO
-// again whenever the window closes.
+// again whenever the window closes (through scripts/run-privanto when that
+// started PRIVANTO, so it comes back on the launcher's database server).
 
 #include <QFuture>
 #include <QString>

@@ -6,11 +6,7 @@
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
-#include "DatasetModel.h"
 #include "Dialogs.h"
-#include "GradeDataset.h"
-#include "Gravacao.h"
-#include "Janelas.h"
 #include "Senha.h"
 #include "uFuncoes.h"
 #include "uMenuPRIVANTO.h"
@@ -18,8 +14,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QMoveEvent>
-#include <QScreen>
 
 TfrmUsuario *frmUsuario = nullptr;
 
@@ -35,9 +29,10 @@ const char *const kDireitos[] = {"MOD1_USU", "MOD2_USU", "MOD3_USU", "MOD4_USU",
 
 } // namespace
 
-TfrmUsuario::TfrmUsuario(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmUsuario>())
+TfrmUsuario::TfrmUsuario(QWidget *parent) : CadastroDialogo(parent), ui(std::make_unique<Ui::TfrmUsuario>())
 {
     ui->setupUi(this);
+    setWindowFlags(Qt::Dialog);
     ui->pgcUsuario->tabBar()->hide();
 
     qryUsuario = new Dataset(nullptr, this);
@@ -48,10 +43,6 @@ TfrmUsuario::TfrmUsuario(QWidget *parent) : QDialog(parent), ui(std::make_unique
     qryUsuario->setUpdateTable(QStringLiteral("usuario"), QStringLiteral("ID_USUARIO"));
     qryUsuario->setCachedUpdates(true);
 
-    m_modelo = new DatasetModel(qryUsuario, this);
-    m_modelo->setColumns({QStringLiteral("NOME_USUARIO"), QStringLiteral("LOGIN_USUARIO")});
-    new GradeDataset(ui->dbgUsuario, m_modelo);
-
     m_nivel = new QButtonGroup(ui->rdgNivel);
     m_nivel->addButton(ui->rdbNivel0, 0);
     m_nivel->addButton(ui->rdbNivel1, 1);
@@ -60,29 +51,30 @@ TfrmUsuario::TfrmUsuario(QWidget *parent) : QDialog(parent), ui(std::make_unique
     m_status->addButton(ui->rdbAtivo, 0);
     m_status->addButton(ui->rdbInativo, 1);
 
-    m_binder = new DataBinder(qryUsuario, this);
-    m_binder->setAutoEdit(false);
-    m_binder->bind(ui->edtNome, QStringLiteral("NOME_USUARIO"));
-    m_binder->bind(ui->edtEmail, QStringLiteral("EMAIL_USUARIO"));
-    m_binder->bind(ui->edtLogin, QStringLiteral("LOGIN_USUARIO"));
-    m_binder->bind(m_nivel, ui->rdgNivel, QStringLiteral("NIVEL_USUARIO"), {0, 1, 2});
-    m_binder->bind(m_status, ui->rdgStatus, QStringLiteral("STATUS_USUARIO"), {0, 1});
+    DeclaracaoCadastro d;
+    d.dataset = qryUsuario;
+    d.paginas = ui->pgcUsuario;
+    d.grade = ui->dbgUsuario;
+    d.colunas = {{QStringLiteral("NOME_USUARIO"), QStringLiteral("USUÁRIO")},
+                 {QStringLiteral("LOGIN_USUARIO"), QStringLiteral("LOGIN")}};
+    d.primeiroCampo = ui->edtNome;
+    d.outrosNavegacao = {QStringLiteral("spbPermissao")};
+    d.erroSalvar = kErroGravar;
+    declarar(d);
+    binder()->bind(ui->edtNome, QStringLiteral("NOME_USUARIO"));
+    binder()->bind(ui->edtEmail, QStringLiteral("EMAIL_USUARIO"));
+    binder()->bind(ui->edtLogin, QStringLiteral("LOGIN_USUARIO"));
+    binder()->bind(m_nivel, ui->rdgNivel, QStringLiteral("NIVEL_USUARIO"), {0, 1, 2});
+    binder()->bind(m_status, ui->rdgStatus, QStringLiteral("STATUS_USUARIO"), {0, 1});
     for (const char *campo : kDireitos) {
         const QString nome = QString::fromLatin1(campo);
         if (auto *chk = findChild<QCheckBox *>(QStringLiteral("chk") + nome))
-            m_binder->bind(chk, nome, 1, 0);
+            binder()->bind(chk, nome, 1, 0);
     }
 
     connect(ui->edtPesquisa, &QLineEdit::textChanged, this, &TfrmUsuario::edtPesquisaChange);
-    connect(ui->spbIncluir, &QPushButton::clicked, this, &TfrmUsuario::spbIncluirClick);
-    connect(ui->spbAlterar, &QPushButton::clicked, this, &TfrmUsuario::spbAlterarClick);
-    connect(ui->spbGravar, &QPushButton::clicked, this, &TfrmUsuario::spbGravarClick);
-    connect(ui->spbCancelar_, &QPushButton::clicked, this, &TfrmUsuario::spbCancelar_Click);
     connect(ui->spbPSW, &QToolButton::clicked, this, &TfrmUsuario::spbPSWClick);
     connect(ui->spbPermissao, &QPushButton::clicked, this, &TfrmUsuario::spbPermissaoClick);
-    connect(ui->spbSair, &QPushButton::clicked, this, &TfrmUsuario::spbSairClick);
-
-    modoNavegacao();
 
     if (!frmUsuario)
         frmUsuario = this;
@@ -103,16 +95,11 @@ int TfrmUsuario::usuarioSelecionado() const
 
 void TfrmUsuario::setVisible(bool visible)
 {
-    if (visible && !isVisible()) {
-        // The users and their rights belong to the global administrator alone,
-        // whoever asks for the window.
-        if (!AcessoAdministradorGlobal())
-            return;
-        QDialog::setVisible(true);
-        FormShow();
+    // The users and their rights belong to the global administrator alone,
+    // whoever asks for the window.
+    if (visible && !isVisible() && !AcessoAdministradorGlobal())
         return;
-    }
-    QDialog::setVisible(visible);
+    CadastroDialogo::setVisible(visible);
 }
 
 void TfrmUsuario::FormShow()
@@ -123,16 +110,8 @@ void TfrmUsuario::FormShow()
     }
     qryUsuario->close();
     qryUsuario->setParam(QStringLiteral("PARAM"), nID_Licenciado);
-    if (!qryUsuario->open()) {
+    if (!qryUsuario->open())
         Dialogs::error(QStringLiteral("Erro ao Abrir Usuários: ") + qryUsuario->lastError());
-    } else {
-        if (FieldDef *d = qryUsuario->fieldByName(QStringLiteral("NOME_USUARIO")).def())
-            d->displayLabel = QStringLiteral("USUÁRIO");
-        if (FieldDef *d = qryUsuario->fieldByName(QStringLiteral("LOGIN_USUARIO")).def())
-            d->displayLabel = QStringLiteral("LOGIN");
-    }
-    modoNavegacao();
-    ui->dbgUsuario->setFocus();
 }
 
 void TfrmUsuario::edtPesquisaChange(const QString &texto)
@@ -144,32 +123,19 @@ void TfrmUsuario::edtPesquisaChange(const QString &texto)
 
 void TfrmUsuario::modoNavegacao()
 {
+    CadastroDialogo::modoNavegacao();
     ui->edtPesquisa->setEnabled(true);
-    ui->pgcUsuario->setCurrentWidget(ui->tsLista);
     DisableEditComponents(ui->tsDetalhe);
     ui->pnlAcessos->setEnabled(false);
     limparSenhas();
-    ui->spbIncluir->setEnabled(true);
-    ui->spbAlterar->setEnabled(true);
-    ui->spbPermissao->setEnabled(true);
-    ui->spbSair->setEnabled(true);
-    ui->spbGravar->setEnabled(false);
-    ui->spbCancelar_->setEnabled(false);
 }
 
 void TfrmUsuario::modoEdicao()
 {
     ui->edtPesquisa->setEnabled(false);
-    ui->pgcUsuario->setCurrentWidget(ui->tsDetalhe);
     EnableEditComponents(ui->tsDetalhe);
     ui->pnlAcessos->setEnabled(true);
-    ui->spbIncluir->setEnabled(false);
-    ui->spbAlterar->setEnabled(false);
-    ui->spbPermissao->setEnabled(false);
-    ui->spbSair->setEnabled(false);
-    ui->spbGravar->setEnabled(true);
-    ui->spbCancelar_->setEnabled(true);
-    ui->edtNome->setFocus();
+    CadastroDialogo::modoEdicao();
 }
 
 void TfrmUsuario::limparSenhas()
@@ -179,14 +145,9 @@ void TfrmUsuario::limparSenhas()
     ui->edtSenha->setEchoMode(QLineEdit::Password);
 }
 
-void TfrmUsuario::spbIncluirClick()
+void TfrmUsuario::preencherNovo()
 {
-    if (!qryUsuario->isActive() || qryUsuario->isEditing())
-        return;
-    nNovoUsuario = 0;
     cLOGIN.clear();
-    if (!qryUsuario->append())
-        return;
     qryUsuario->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     qryUsuario->setValue(QStringLiteral("DTACADASTRO_USUARIO"), Clock::today());
     for (int i = 1; i <= 10; ++i)
@@ -194,19 +155,15 @@ void TfrmUsuario::spbIncluirClick()
     qryUsuario->setValue(QStringLiteral("STATUS_USUARIO"), 0);
     qryUsuario->setValue(QStringLiteral("NIVEL_USUARIO"), 0);
     limparSenhas();
-    modoEdicao();
 }
 
-void TfrmUsuario::spbAlterarClick()
+void TfrmUsuario::spbEditarClick()
 {
-    if (!qryUsuario->isActive() || qryUsuario->isEditing() || !qryUsuario->edit())
-        return;
-    nNovoUsuario = 1;
-    cLOGIN = qryUsuario->value(QStringLiteral("LOGIN_USUARIO")).toString();
     // The stored password is a hash: nothing of it is shown. A password typed
     // here replaces it; empty fields keep it.
-    limparSenhas();
-    modoEdicao();
+    if (qryUsuario->isActive() && !qryUsuario->isEditing() && qryUsuario->recNo() >= 0)
+        cLOGIN = qryUsuario->value(QStringLiteral("LOGIN_USUARIO")).toString();
+    CadastroDialogo::spbEditarClick();
 }
 
 bool TfrmUsuario::loginEmUso(const QString &login)
@@ -222,37 +179,34 @@ bool TfrmUsuario::loginEmUso(const QString &login)
                .toInt() > 0;
 }
 
-void TfrmUsuario::spbGravarClick()
+bool TfrmUsuario::spbSalvarClick()
 {
     if (!qryUsuario->isEditing())
-        return;
-
+        return false;
+    auto recusa = [](const QString &texto, QWidget *campo) {
+        Dialogs::information(texto);
+        campo->setFocus();
+        return false;
+    };
     // The login is the e-mail: a user without a valid one could never sign in.
     const QString email = ui->edtEmail->text();
-    if (!ValidEmail(email)) {
-        Dialogs::information(QStringLiteral("E-mail do Usuário Inválido"));
-        ui->edtEmail->setFocus();
-        return;
-    }
+    if (!ValidEmail(email))
+        return recusa(QStringLiteral("E-mail do Usuário Inválido"), ui->edtEmail);
     const QString senha = ui->edtSenha->text();
-    if (senha != ui->edtConfirmarSenha->text()) {
-        Dialogs::information(QStringLiteral("Senha Inválida"));
-        ui->edtSenha->setFocus();
-        return;
-    }
-    if (nNovoUsuario == 0 && senha.isEmpty()) {
-        Dialogs::information(QStringLiteral("Informe a Senha do Usuário"));
-        ui->edtSenha->setFocus();
-        return;
-    }
-    if (loginEmUso(email)) {
-        Dialogs::information(
-            QStringLiteral("ATENÇÃO! \rEste E-mail já é o Login de Acesso de outro usuário"));
-        ui->edtEmail->setFocus();
-        return;
-    }
+    if (senha != ui->edtConfirmarSenha->text())
+        return recusa(QStringLiteral("Senha Inválida"), ui->edtSenha);
+    if (novo() && senha.isEmpty())
+        return recusa(QStringLiteral("Informe a Senha do Usuário"), ui->edtSenha);
+    if (loginEmUso(email))
+        return recusa(QStringLiteral("ATENÇÃO! \rEste E-mail já é o Login de Acesso de outro usuário"),
+                      ui->edtEmail);
+    return CadastroDialogo::spbSalvarClick();
+}
 
-    qryUsuario->setValue(QStringLiteral("LOGIN_USUARIO"), email);
+bool TfrmUsuario::gravar()
+{
+    const QString senha = ui->edtSenha->text();
+    qryUsuario->setValue(QStringLiteral("LOGIN_USUARIO"), ui->edtEmail->text());
     m_hashNovo = senha.isEmpty() ? QString() : Senha::hash(senha);
     if (!m_hashNovo.isEmpty())
         qryUsuario->setValue(QStringLiteral("PSW_USUARIO"), m_hashNovo);
@@ -260,23 +214,12 @@ void TfrmUsuario::spbGravarClick()
         qryUsuario->setValue(QStringLiteral("DTASAI_USUARIO"), Clock::today());
     else
         qryUsuario->setValue(QStringLiteral("DTASAI_USUARIO"), QVariant());
-
-    if (!qryUsuario->post() || !qryUsuario->applyUpdates()) {
-        // The refused row stays on the screen, in edit, as the user typed it.
-        const QString erro = qryUsuario->lastError();
-        if (!qryUsuario->isEditing())
-            qryUsuario->edit();
-        m_hashNovo.clear();
-        Dialogs::error(kErroGravar + erro);
-        return;
-    }
-    SalvarUsuarioGestor();
+    // A refused row stays on the screen, in edit, as the user typed it.
+    const bool gravado = CadastroDialogo::gravar();
+    if (gravado)
+        SalvarUsuarioGestor();
     m_hashNovo.clear();
-    if (!qryUsuario->refresh())
-        Dialogs::error(kErroGravar + qryUsuario->lastError());
-    if (frmMenuPRIVANTO)
-        Servicos::conexao()->commit();
-    modoNavegacao();
+    return gravado;
 }
 
 QVariant TfrmUsuario::idCliente() const
@@ -289,8 +232,7 @@ QVariant TfrmUsuario::idCliente() const
 
 bool TfrmUsuario::SalvarUsuarioGestor()
 {
-    const bool novo = nNovoUsuario == 0;
-    const QString prefixo = novo ? kErroInserirGestor : kErroAtualizarGestor;
+    const QString prefixo = novo() ? kErroInserirGestor : kErroAtualizarGestor;
     Connection *gestor = Servicos::conexaoCentral();
     const QVariant cliente = idCliente();
     if (!gestor || !gestor->isOpen() || cliente.isNull()) {
@@ -305,7 +247,7 @@ bool TfrmUsuario::SalvarUsuarioGestor()
                   {QStringLiteral("PARAM4"), Clock::today()},
                   {QStringLiteral("PARAM5"), qryUsuario->value(QStringLiteral("STATUS_USUARIO"))},
                   {QStringLiteral("PARAM6"), qryUsuario->value(QStringLiteral("NIVEL_USUARIO"))}};
-    if (novo) {
+    if (novo()) {
         p.insert(QStringLiteral("PARAM7"), cliente);
         if (!gestor->exec(QStringLiteral("INSERT INTO usuario (NOME_USUARIO, LOGIN_USUARIO, PSW_USUARIO, "
                                          "EMAIL_USUARIO, DTACADASTRO_USUARIO, STATUS_USUARIO, NIVEL_USUARIO, "
@@ -336,13 +278,6 @@ bool TfrmUsuario::SalvarUsuarioGestor()
     return true;
 }
 
-void TfrmUsuario::spbCancelar_Click()
-{
-    qryUsuario->cancel();
-    qryUsuario->cancelUpdates(); // a change the database refused goes too
-    modoNavegacao();
-}
-
 void TfrmUsuario::spbPSWClick()
 {
     ui->edtSenha->setEchoMode(ui->edtSenha->echoMode() == QLineEdit::Password ? QLineEdit::Normal
@@ -356,31 +291,9 @@ void TfrmUsuario::spbPermissaoClick()
     frmPermissaoAcesso->exec();
 }
 
-void TfrmUsuario::spbSairClick()
-{
-    close();
-}
-
-void TfrmUsuario::reject()
-{
-    close();
-}
-
 void TfrmUsuario::closeEvent(QCloseEvent *event)
 {
-    if (qryUsuario->isEditing() || qryUsuario->hasPendingUpdates()) {
-        qryUsuario->cancel();
-        qryUsuario->cancelUpdates();
-        modoNavegacao();
-    }
+    CadastroDialogo::closeEvent(event);
     if (frmMenuPRIVANTO)
         frmMenuPRIVANTO->pnlLateral->show();
-    event->accept();
-}
-
-void TfrmUsuario::moveEvent(QMoveEvent *event)
-{
-    QDialog::moveEvent(event);
-    // Whenever it moves, the window stays whole on the screen.
-    MantemNaTela(this);
 }

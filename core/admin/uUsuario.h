@@ -4,22 +4,20 @@
 // mirrors it into the central login row of the same organisation account.
 // Users are not deleted here. Only the global administrator may open it.
 
-#include <QDialog>
+#include "FormCadastro.h"
+
 #include <QString>
 
 #include <memory>
 
 class Dataset;
-class DataBinder;
-class DatasetModel;
 class QButtonGroup;
-class TfrmMenuPRIVANTO;
 
 namespace Ui {
 class TfrmUsuario;
 }
 
-class TfrmUsuario : public QDialog
+class TfrmUsuario : public CadastroDialogo
 {
     Q_OBJECT
 public:
@@ -28,8 +26,6 @@ public:
 
     // The organisation's users (level 9 never listed), cached updates.
     Dataset *qryUsuario = nullptr;
-    // 0 while a new user is being entered, 1 while an existing one is edited.
-    int nNovoUsuario = 0;
     // The login the edited user had when editing began.
     QString cLOGIN;
 
@@ -42,32 +38,29 @@ public:
 public slots:
     void FormShow();
     void edtPesquisaChange(const QString &texto);
-    void spbIncluirClick();
-    void spbAlterarClick();
-    void spbGravarClick();
-    void spbCancelar_Click();
+    void spbEditarClick() override;
+    // The e-mail (the login), the password and its confirmation are checked first.
+    bool spbSalvarClick() override;
     void spbPSWClick();
     void spbPermissaoClick();
-    void spbSairClick();
     // Writes the stored row into the central login row; false when that failed
     // (the message was shown).
     bool SalvarUsuarioGestor();
 
 protected:
+    void aoMostrar() override { FormShow(); }
+    void preencherNovo() override;
+    bool gravar() override;
+    void modoNavegacao() override;
+    void modoEdicao() override;
     void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void reject() override;
 
 private:
-    void modoNavegacao();
-    void modoEdicao();
     void limparSenhas();
     bool loginEmUso(const QString &login);
     QVariant idCliente() const;
 
     std::unique_ptr<Ui::TfrmUsuario> ui;
-    DataBinder *m_binder = nullptr;
-    DatasetModel *m_modelo = nullptr;
     QButtonGroup *m_nivel = nullptr;
     QButtonGroup *m_status = nullptr;
     // Hash of the password typed for this save; empty keeps the stored one.

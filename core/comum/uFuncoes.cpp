@@ -1,4 +1,5 @@
 #include "uFuncoes.h"
+#include "ArquivoGravado.h"
 
 #include "Dialogs.h"
 
@@ -160,6 +161,29 @@ void OpenMyURL(const QString &url)
     } catch (...) {
         Dialogs::error(ShellErrorText(0));
     }
+}
+
+void OpenMyFolder(const QString &pasta)
+{
+    const QFileInfo info(pasta.trimmed());
+    const QString real = info.canonicalFilePath();
+    int code = SHELL_ERRO_CAMINHO_NAO_ENCONTRADO;
+    if (!pasta.trimmed().isEmpty() && !real.isEmpty() && QFileInfo(real).isDir())
+        code = openWithDesktop(QUrl::fromLocalFile(real)) ? kShellOk : SHELL_ERRO_SEM_ASSOCIACAO;
+    if (code <= 32) {
+        const QString text = ShellErrorText(code);
+        if (!text.isEmpty())
+            Dialogs::error(text);
+    }
+}
+
+void AvisarArquivoGravado(const QString &mensagem, const QString &arquivo)
+{
+    const QFileInfo info(arquivo);
+    if (Dialogs::question(mensagem + QStringLiteral("\rArquivo: ") +
+                          QDir::toNativeSeparators(info.absoluteFilePath()) +
+                          QStringLiteral("\r\rAbrir a pasta do arquivo?")))
+        OpenMyFolder(info.absolutePath());
 }
 
 // ---- browser emulation -----------------------------------------------------

@@ -6,6 +6,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Imagens.h"
+#include "Lancador.h"
 #include "MenuLateral.h"
 #include "Modulos.h"
 #include "ParametrosConexao.h"
@@ -38,11 +39,20 @@ TfrmMenuPRIVANTO *frmMenuPRIVANTO = nullptr;
 
 namespace {
 
+// Starts the updater on its own; a launcher that started PRIVANTO learns of it
+// and waits for it (Lancador).
+bool iniciarAtualizadorDestacado(const QString &programa)
+{
+    qint64 pid = 0;
+    if (!QProcess::startDetached(programa, {}, {}, &pid))
+        return false;
+    Lancador::atualizadorIniciado(pid);
+    return true;
+}
+
 std::function<bool(const QString &)> &iniciarAtualizador()
 {
-    static std::function<bool(const QString &)> f = [](const QString &programa) {
-        return QProcess::startDetached(programa, {});
-    };
+    static std::function<bool(const QString &)> f = &iniciarAtualizadorDestacado;
     return f;
 }
 
@@ -133,9 +143,7 @@ QStringList TfrmMenuPRIVANTO::formsDocados()
 
 void TfrmMenuPRIVANTO::setIniciarAtualizador(std::function<bool(const QString &)> iniciar)
 {
-    iniciarAtualizador() = iniciar ? std::move(iniciar) : [](const QString &programa) {
-        return QProcess::startDetached(programa, {});
-    };
+    iniciarAtualizador() = iniciar ? std::move(iniciar) : &iniciarAtualizadorDestacado;
 }
 
 void TfrmMenuPRIVANTO::spbAtualizarClick()

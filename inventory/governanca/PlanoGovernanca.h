@@ -15,6 +15,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "ChecagemCadastro.h"
 #include "RegrasGovernanca.h"
 
 class Connection;
@@ -64,12 +65,7 @@ struct GravacaoGovernanca
 
 // The checks an editor runs before saving: the first that fails gives its
 // message and the field to focus; none for the editors without checks.
-struct ChecagemGovernanca
-{
-    QString mensagem; // empty when the row may be saved
-    QString campo;
-    bool ok() const { return mensagem.isEmpty(); }
-};
+using ChecagemGovernanca = ChecagemCadastro;
 ChecagemGovernanca ChecarGovernanca(const Dataset &dataset, Governanca tabela);
 
 // The editors' "Salvar": posts and writes the dataset's row and, in the same

@@ -110,6 +110,6 @@ QString TituloItemPlano(Governanca tabela, const QString &nome)
 QString DescricaoContrato(const QString &servico, const QVariant &vencimento)
 {
     const QDate d = vencimento.toDate();
-    return servico + QLatin1Char('\n') + QStringLiteral("VENCIMENTO DO CONTRATO: ") +
+    return servico + QLatin1Char('\r') + QStringLiteral("VENCIMENTO DO CONTRATO: ") +
            (d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
 }

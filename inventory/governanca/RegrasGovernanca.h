@@ -71,7 +71,7 @@ QString NivelRiscoAtividade(const QVariant &probabilidade, const QVariant &impac
 // The title of a plan item: the prefix followed by the name.
 QString TituloItemPlano(Governanca tabela, const QString &nome);
 
-// The description of a processor's plan item: the service, a line break and
+// The description of a processor's plan item: the service, a line break ("\r") and
 // "VENCIMENTO DO CONTRATO: " with the due date as dd/MM/yyyy (nothing after
 // the label when the contract has no due date).
 QString DescricaoContrato(const QString &servico, const QVariant &vencimento);

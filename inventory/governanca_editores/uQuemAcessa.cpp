@@ -37,7 +37,7 @@ TfrmQuemAcessa::TfrmQuemAcessa(QWidget *parent)
 
     binder()->bind(ui->edtDESC_ACESSO, QStringLiteral("DESC_ACESSO"));
     m_teclas = new FiltroTeclasCatalogo(this);
-    connect(ui->spbSair, &QPushButton::clicked, this, &TfrmQuemAcessa::spbVoltarClick);
+    connect(ui->spbSair, &QPushButton::clicked, this, [this] { spbVoltarClick(); });
 
     if (!frmQuemAcessa)
         frmQuemAcessa = this;

@@ -71,7 +71,7 @@ std::shared_ptr<ReportDocument> TfrmRelListagemAreaNegocio::Preparar(QString *er
 
     // Columns: area (activities: order and title), responsible, e-mail,
     // creation, next review, number of activities.
-    const double xs[] = {0, 300, 460, 620, 685, 750, w};
+    const double xs[] = {0, 270, 425, 580, 645, 730, w};
     ReportBand *col = r.addColumnHeader(16, QStringLiteral("bndColunas"));
     const QStringList legendas{
         QStringLiteral("ÁREA DE NEGÓCIO"), QStringLiteral("RESPONSÁVEL PELO INVENTÁRIO"),

@@ -1,5 +1,7 @@
 #include "uRelROPA2.h"
 
+#include "ReportFormat.h"
+
 #include "Dataset.h"
 #include "Report.h"
 #include "ReportDocument.h"
@@ -103,7 +105,7 @@ Report *TfrmRelROPA2::montar(const ContextoCadeia &ctx)
     };
     auto dataCurta = [](const QVariant &v) {
         const QDate dt = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-        return dt.isValid() ? QLocale().toString(dt, QLocale::ShortFormat) : QString();
+        return ReportFormat::date(dt);
     };
 
     ReportBand *cab = r.addPageHeader(150, QStringLiteral("bndCabecalho"));

@@ -256,7 +256,7 @@ Report *TfrmRelPropriedades::montar(const ContextoCadeia &ctx)
         ReportSection *med = sec->addSubDetail(QStringLiteral("secMedidas"));
         med->setDataset(qryMEDRP, true);
         med->linkToParent(QStringLiteral("RP"), QStringLiteral("ID_RPPROCESSO"));
-        med->setPrintIfEmpty(true);
+        // A risk without a measure gets no heading of its own.
         ReportBand *mcab = med->addHeader(16, QStringLiteral("bndSugestoes"));
         ReportText *sug =
             mcab->addText({18, 2, w - 18, 12}, QStringLiteral("SUGESTÕES PARA MITIGAÇÃO DOS RISCOS"),

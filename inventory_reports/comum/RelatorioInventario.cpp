@@ -100,7 +100,8 @@ void pagina(Report &report, QPageLayout::Orientation orientacao)
 
 ReportText *rotulo(ReportBand *band, const QRectF &rect, const QString &texto, bool negrito)
 {
-    ReportText *t = band->addText(rect, texto);
+    // Bold: a caption, as wide as its text; plain: a value, fitted to its box.
+    ReportText *t = negrito ? band->addText(rect, texto) : band->addValue(rect, texto);
     t->setBold(negrito);
     t->setFontSize(8);
     return t;
@@ -148,7 +149,7 @@ ReportBand *cabecalhoCadeia(Report &report, const DadosRelatorio &dados, const Q
     ReportText *t = cab->addText(QRectF(x, 25, w - x, 15), titulo, QStringLiteral("lblTitulo"));
     t->setBold(true);
     t->setFontSize(11);
-    ReportText *area = cab->addText(QRectF(x, 41, w - x, 12), dados.tituloArea, QStringLiteral("txtArea"));
+    ReportText *area = cab->addValue(QRectF(x, 41, w - x, 12), dados.tituloArea, QStringLiteral("txtArea"));
     area->setFontSize(9);
     cab->addLine(QPointF(0, 58), QPointF(w, 58), QPen(Qt::black, 1), QStringLiteral("linCabecalho"));
     return cab;
@@ -179,10 +180,10 @@ ReportBand *rodape(Report &report, const DadosRelatorio &dados, const QString &p
     ReportBand *b = rodapeBase(report, QStringLiteral("bndRodape"));
     const double y = 7;
     pequeno(b->addDate({0, y, 60, 11}, QStringLiteral("dd/MM/yyyy"), QStringLiteral("lblData")));
-    pequeno(b->addText({62, y, 200, 11}, QStringLiteral("LICENCIADO: ") + dados.licenciado,
-                       QStringLiteral("lblLicenciado")));
-    pequeno(b->addText({264, y, w - 150 - 266, 11}, QStringLiteral("USUÁRIO: ") + dados.usuario,
-                       QStringLiteral("lblUsuario")));
+    pequeno(b->addValue({62, y, 200, 11}, QStringLiteral("LICENCIADO: ") + dados.licenciado,
+                        QStringLiteral("lblLicenciado")));
+    pequeno(b->addValue({264, y, w - 150 - 266, 11}, QStringLiteral("USUÁRIO: ") + dados.usuario,
+                        QStringLiteral("lblUsuario")));
     pequeno(b->addText({w - 150, y, 80, 11}, QStringLiteral("PRIVANTO (R)"), QStringLiteral("lblPrivanto")),
             Qt::AlignHCenter | Qt::AlignVCenter);
     pequeno(b->addPageNumber({w - 70, y, 70, 11}, prefixoPagina + QStringLiteral("%1"),
@@ -199,10 +200,10 @@ ReportBand *rodapeCapa(Report &report, const DadosRelatorio &dados)
     b->addImage({0, 5, 14, 14}, marcaRodape(), QStringLiteral("imgRodape"));
     pequeno(
         b->addDate({18, y, 110, 11}, QStringLiteral("'Emitido em 'dd/MM/yyyy"), QStringLiteral("lblData")));
-    pequeno(b->addText({130, y, 190, 11}, QStringLiteral("LICENCIADO: ") + dados.licenciado,
-                       QStringLiteral("lblLicenciado")));
-    pequeno(b->addText({322, y, w - 130 - 324, 11}, QStringLiteral("USUÁRIO: ") + dados.usuario,
-                       QStringLiteral("lblUsuario")));
+    pequeno(b->addValue({130, y, 190, 11}, QStringLiteral("LICENCIADO: ") + dados.licenciado,
+                        QStringLiteral("lblLicenciado")));
+    pequeno(b->addValue({322, y, w - 130 - 324, 11}, QStringLiteral("USUÁRIO: ") + dados.usuario,
+                        QStringLiteral("lblUsuario")));
     pequeno(b->addText({w - 130, y, 65, 11}, QStringLiteral("PRIVANTO (R)"), QStringLiteral("lblPrivanto")));
     pequeno(b->addPageNumber({w - 65, y, 65, 11}, QStringLiteral("Página %1"), QStringLiteral("lblPagina")),
             Qt::AlignRight | Qt::AlignVCenter);
@@ -214,13 +215,13 @@ ReportBand *rodapeFluxo(Report &report, const DadosRelatorio &dados, const QStri
     const double w = report.contentWidth();
     ReportBand *b = rodapeBase(report, QStringLiteral("bndRodape"));
     const double y = 7;
-    pequeno(b->addText({0, y, 170, 11}, rotuloAgente + QLatin1Char(' ') + dados.controlador,
-                       QStringLiteral("lblAgente")));
-    pequeno(b->addText({172, y, 140, 11}, QStringLiteral("DPO (Encarreado): ") + dados.dpo,
-                       QStringLiteral("lblDPO")));
+    pequeno(b->addValue({0, y, 170, 11}, rotuloAgente + QLatin1Char(' ') + dados.controlador,
+                        QStringLiteral("lblAgente")));
+    pequeno(b->addValue({172, y, 140, 11}, QStringLiteral("DPO (Encarreado): ") + dados.dpo,
+                        QStringLiteral("lblDPO")));
     pequeno(b->addDate({314, y, 50, 11}, QStringLiteral("dd/MM/yyyy"), QStringLiteral("lblData")));
-    pequeno(b->addText({366, y, w - 366 - 40, 11}, QStringLiteral("USUÁRIO ") + dados.login,
-                       QStringLiteral("lblUsuario")));
+    pequeno(b->addValue({366, y, w - 366 - 40, 11}, QStringLiteral("USUÁRIO ") + dados.login,
+                        QStringLiteral("lblUsuario")));
     pequeno(b->addPageNumber({w - 40, y, 40, 11}, QStringLiteral("%1"), QStringLiteral("lblPagina")),
             Qt::AlignRight | Qt::AlignVCenter);
     return b;

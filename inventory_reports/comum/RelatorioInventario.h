@@ -80,7 +80,8 @@ ReportBand *rodapeCapa(Report &report, const DadosRelatorio &dados);
 ReportBand *rodapeFluxo(Report &report, const DadosRelatorio &dados,
                         const QString &rotuloAgente = QStringLiteral("AGENTE:"));
 
-// A caption ("lbl...") and a value beside it; the value is fixed text.
+// A caption ("lbl...", bold, given the width of its text) or, plain, a value
+// beside it: fixed text that is fitted to its box like a field's value.
 ReportText *rotulo(ReportBand *band, const QRectF &rect, const QString &texto, bool negrito = true);
 // A field of the band's row that wraps and grows its band (long texts:
 // purposes, details, opinions; BLOB texts are read as UTF-8).

@@ -1,6 +1,7 @@
 #include "ExportacaoGrade.h"
 
 #include "AppPaths.h"
+#include "ArquivoGravado.h"
 #include "Clock.h"
 #include "Dataset.h"
 #include "Dialogs.h"
@@ -110,6 +111,6 @@ bool ExportarLista(ListaExportacao lista, Dataset &ds, const IdentificacaoExport
     if (caminho)
         *caminho = arquivo;
     OpenMyURL(arquivo);
-    Dialogs::information(QString::fromUtf16(ExportacaoConcluida));
+    AvisarArquivoGravado(QString::fromUtf16(ExportacaoConcluida), arquivo);
     return true;
 }

@@ -14,7 +14,7 @@
 //
 // MontarExportacao is pure (rows in, workbook out); ExportarLista is the
 // export button: it writes the workbook into the per-user data folder, opens
-// it and says "Exportação concluída.".
+// it and says "Exportação concluída." with the file's name, offering to open its folder.
 
 #include <QDate>
 #include <QString>
@@ -77,7 +77,8 @@ PlanilhaEscrita MontarExportacao(ListaExportacao lista, const IdentificacaoExpor
 QString CaminhoExportacao(const QString &legenda);
 
 // The export button: writes the list's dataset, opens the file (OpenMyURL) and
-// shows "Exportação concluída."; when the file cannot be written the error is
+// shows "Exportação concluída." with the file's full name and the offer to open
+// its folder (AvisarArquivoGravado); when the file cannot be written the error is
 // shown and false returned. *caminho gets the file written.
 bool ExportarLista(ListaExportacao lista, Dataset &ds, const IdentificacaoExportacao &id,
                    QString *caminho = nullptr);

@@ -8,12 +8,13 @@
 #include "RelatorioInventario.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
+#include "TextosAtividades.h"
 #include "uLogAcoes.h"
 #include "uRelatorioCapaIDP.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <memory>
 
@@ -58,8 +59,7 @@ QStringList linhasCapa(int versao)
 {
     const QDateTime agora = Clock::now();
     return {QStringLiteral("Log de Inventário: Versão: ") + QString::number(versao) + QStringLiteral(" - ") +
-                QLocale().toString(agora.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                agora.time().toString(QStringLiteral("hh:mm:ss")),
+                agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
             QString(), QStringLiteral("Pelo Usuário: ") + DadosRelatorio::atuais().usuario};
 }
 
@@ -75,8 +75,23 @@ CopiaVersao Copiar(int idProcesso, Connection *conexao)
     }
     const int ctl = atv.inteiro(QStringLiteral("ID_CONTROLADOR"));
     const QString dir = pasta(ctl, c);
-    if (dir.isEmpty() || !QDir().mkpath(dir)) {
+    if (dir.isEmpty()) {
+        r.erro = TextosAtividades::SEM_PASTA_VERSOES;
+        return r;
+    }
+    if (!QDir().mkpath(dir)) {
         r.erro = QStringLiteral("Não foi possível criar a pasta de versões: ") + dir;
+        return r;
+    }
+    // The activity's row stays locked until the new version's row is in: two
+    // copies of one activity take their numbers (and names) one after the other.
+    Transaction t(*c);
+    const QVariantMap porId{{QStringLiteral("ID"), id}};
+    if (!t.isActive() ||
+        !c->scalar(QStringLiteral("SELECT ID_PROCESSO FROM loteprocesso WHERE ID_PROCESSO = :ID FOR UPDATE"),
+                   porId)
+             .isValid()) {
+        r.erro = QStringLiteral("Erro ao registrar a cópia: ") + c->lastError();
         return r;
     }
     // A name no file and no row uses yet.
@@ -96,10 +111,16 @@ CopiaVersao Copiar(int idProcesso, Connection *conexao)
         return r;
     }
     r.arquivo = dir + r.nome;
-    r.versao = c->scalar(QStringLiteral(
-                             "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM loginventario WHERE ID_PROCESSO = :ID"),
-                         {{QStringLiteral("ID"), id}})
-                   .toInt();
+    // A locking read: the rows other copies committed while this one waited count.
+    const QVariant ultima = c->scalar(
+        QStringLiteral(
+            "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM loginventario WHERE ID_PROCESSO = :ID FOR UPDATE"),
+        porId);
+    if (!ultima.isValid()) {
+        r.erro = QStringLiteral("Erro ao registrar a cópia: ") + c->lastError();
+        return r;
+    }
+    r.versao = ultima.toInt();
 
     TfrmRelatorioCapaIDP *capa = frmRelatorioCapaIDP;
     std::unique_ptr<TfrmRelatorioCapaIDP> propria;
@@ -116,6 +137,11 @@ CopiaVersao Copiar(int idProcesso, Connection *conexao)
         return r;
     }
     r.hash = MD5Arquivo(r.arquivo);
+    if (r.hash.isEmpty()) {
+        r.erro = QStringLiteral("Erro ao gravar a cópia: o arquivo gravado não pôde ser lido: ") + r.arquivo;
+        QFile::remove(r.arquivo);
+        return r;
+    }
     const QString titulo = atv.texto(QStringLiteral("TITULO_PROCESSO"));
     if (!c->exec(QStringLiteral(
                      "INSERT INTO loginventario (ID_PROCESSO, ORDEM, ID_USUARIO, TITULO_LOGINVENTARIO, "
@@ -127,8 +153,11 @@ CopiaVersao Copiar(int idProcesso, Connection *conexao)
                   {QStringLiteral("TIT"), titulo.left(60)},
                   {QStringLiteral("DTA"), Clock::now()},
                   {QStringLiteral("PATH"), r.nome},
-                  {QStringLiteral("HASH"), r.hash}})) {
+                  {QStringLiteral("HASH"), r.hash}}) ||
+        !t.commit()) {
         r.erro = QStringLiteral("Erro ao registrar a cópia: ") + c->lastError();
+        // No row names the file: it goes, so the folder holds versions only.
+        QFile::remove(r.arquivo);
         return r;
     }
     RegistrarLog(LOG_CRIOU_LOG_INVENTARIO,

@@ -12,8 +12,10 @@
 // the folders made as needed; the stored name keeps its leading separator
 // ("/LOGINV_57_312.PDF"); names stored with "\" are still found. A name in use
 // (file or row) is drawn again, so one version never writes over another. The
-// row is stored only once the PDF was written and hashed; its number is one
-// more than the activity's highest.
+// row is stored only once the PDF was written whole and hashed; its number is
+// one more than the activity's highest, taken with the activity's row locked
+// so that simultaneous copies never share a number. The cover's moment is
+// dd/MM/yyyy hh:mm:ss whatever the locale.
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "uLogInventario.h"
 
+#include "TextosAtividades.h"
+
 #include "ControladorAtual.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
@@ -144,12 +146,9 @@ int TfrmLogInventario::controlador() const
 
 void TfrmLogInventario::Abrir()
 {
-    exec();
-}
-
-void TfrmLogInventario::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
+    // The opening's work runs once per opening, not whenever the window is
+    // shown again (restored from minimised, uncovered): an edit in progress
+    // stays as it is and the audit gets one entry.
     RegistrarLog(LOG_CRIACAO_LOG_INVENTARIO, QStringLiteral("Cadastro de Versão do Inventário"));
     const RegistroInventario atv = Inventario::atividade(DadosAtividade::instancia().atividade());
     lblArea->setText(QStringLiteral("ÁREA DE NEGÓCIO: ") +
@@ -163,6 +162,7 @@ void TfrmLogInventario::showEvent(QShowEvent *event)
     pgcLog->setCurrentIndex(0);
     navegacao(true);
     dbgLog->setFocus();
+    exec();
 }
 
 void TfrmLogInventario::moveEvent(QMoveEvent *event)
@@ -202,6 +202,11 @@ void TfrmLogInventario::spbChecarClick()
 
 void TfrmLogInventario::spbCopiaClick()
 {
+    // Without a versions folder, what "Editar" of the activity says.
+    if (VersoesAtividade::pasta(controlador()).isEmpty()) {
+        Dialogs::information(TextosAtividades::SEM_PASTA_VERSOES);
+        return;
+    }
     const CopiaVersao c = VersoesAtividade::Copiar(DadosAtividade::instancia().atividade());
     if (!c.ok) {
         Dialogs::error(c.erro);

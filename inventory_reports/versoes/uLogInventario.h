@@ -54,7 +54,6 @@ public slots:
     void spbVisualizarClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
 private:

@@ -1,13 +1,17 @@
 #include "NavegadorPagina360.h"
 
+#include <unistd.h>
+
 #include "FuncoesBase.h"
 #include "uFuncoes.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLayout>
 #include <QUrl>
 
 #ifdef PRIVANTO_WEBENGINE
+#include <QLibraryInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -43,13 +47,40 @@ NavegadorPagina360::~NavegadorPagina360()
     delete m_vista;
 }
 
-bool NavegadorPagina360::embutido()
+QString NavegadorPagina360::motivoSemMotor()
 {
 #ifdef PRIVANTO_WEBENGINE
-    return nCompatInternet == 1;
+    // The engine ends the whole program when it cannot start, so what it
+    // needs is checked before a view exists: its helper program, and under the
+    // administrator account the switch that runs it without its sandbox.
+    const QString auxiliar = qEnvironmentVariableIsSet("QTWEBENGINEPROCESS_PATH")
+                                 ? qEnvironmentVariable("QTWEBENGINEPROCESS_PATH")
+                                 : QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) +
+                                       QStringLiteral("/QtWebEngineProcess");
+    const QFileInfo info(auxiliar);
+    if (!info.isFile() || !info.isExecutable())
+        return QStringLiteral("o programa auxiliar do navegador embutido não foi encontrado (") + auxiliar +
+               QLatin1Char(')');
+    if (geteuid() == 0) {
+        const QString desligada = qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX").trimmed();
+        const bool semSandbox = (!desligada.isEmpty() && desligada != QLatin1String("0")) ||
+                                qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")
+                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                    .contains(QStringLiteral("--no-sandbox")) ||
+                                QCoreApplication::arguments().contains(QStringLiteral("--no-sandbox"));
+        if (!semSandbox)
+            return QStringLiteral("o navegador embutido não roda como root sem a opção "
+                                  "QTWEBENGINE_DISABLE_SANDBOX=1");
+    }
+    return {};
 #else
-    return false;
+    return QStringLiteral("esta versão do programa não tem o navegador embutido");
 #endif
+}
+
+bool NavegadorPagina360::embutido()
+{
+    return nCompatInternet == 1 && motivoSemMotor().isEmpty();
 }
 
 bool NavegadorPagina360::mostrar(const QString &arquivo)

@@ -1,7 +1,7 @@
 #pragma once
 // Where a 360 chart page is shown: in a web view embedded in the window when
-// this build has one and the program allows it, otherwise in the user's
-// default browser through OpenMyURL.
+// this build has one, the program allows it and the engine can run here,
+// otherwise in the user's default browser through OpenMyURL.
 //
 // The embedded view is isolated: its profile keeps nothing on disk, the page
 // reads no local file but itself, opens no window, has no channel to the
@@ -24,9 +24,13 @@ public:
     explicit NavegadorPagina360(QWidget *container);
     ~NavegadorPagina360() override;
 
-    // Whether pages are shown embedded (this build has the web view and
-    // nCompatInternet is 1).
+    // Whether pages are shown embedded: nCompatInternet is 1 and the embedded
+    // engine can run here (motivoSemMotor is empty).
     static bool embutido();
+    // Why the embedded engine cannot run in this process (this build has none,
+    // its helper program is missing, or the administrator account without the
+    // engine's no-sandbox switch); empty when it can.
+    static QString motivoSemMotor();
 
     // Shows the page file; false when it was handed to the default browser and
     // that failed.

@@ -113,8 +113,6 @@ TfrmVisaoAtividadesProjetoGeral::TfrmVisaoAtividadesProjetoGeral(QWidget *parent
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmVisaoAtividadesProjetoGeral::spbVoltarClick);
 
     navegador = new NavegadorPagina360(ui->pnlNavegador);
-    if (!NavegadorPagina360::embutido())
-        ui->lblNavegador->setText(QStringLiteral("Os diagramas abrem no navegador padrão."));
     ui->pnlGT->hide();
     // Shown over the dashboard, which stays behind it.
     setRestauraMenuAoFechar(false);
@@ -135,6 +133,14 @@ int TfrmVisaoAtividadesProjetoGeral::pilarFiltro() const
 
 void TfrmVisaoAtividadesProjetoGeral::aoMostrar()
 {
+    // Where the diagrams go, and why when the embedded view was wanted but cannot run.
+    if (NavegadorPagina360::embutido())
+        ui->lblNavegador->clear();
+    else if (nCompatInternet == 1)
+        ui->lblNavegador->setText(QStringLiteral("Os diagramas abrem no navegador padrão: ") +
+                                  NavegadorPagina360::motivoSemMotor() + QLatin1Char('.'));
+    else
+        ui->lblNavegador->setText(QStringLiteral("Os diagramas abrem no navegador padrão."));
     ui->pnlGT->hide();
     navegador->limpar();
     abrirItens();

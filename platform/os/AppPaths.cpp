@@ -14,9 +14,13 @@ QString ensure(const QString &path)
 
 QString AppPaths::dataFolder()
 {
-    const QString env = qEnvironmentVariable("PRIVANTO_DATA_DIR");
-    if (!env.isEmpty())
-        return ensure(env);
+    // PRIVANTO_HOME is the launcher's data folder (its database, settings and
+    // the files people ask for); PRIVANTO_DATA_DIR overrides both.
+    for (const char *variavel : {"PRIVANTO_DATA_DIR", "PRIVANTO_HOME"}) {
+        const QString env = qEnvironmentVariable(variavel);
+        if (!env.isEmpty())
+            return ensure(env);
+    }
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.local/share");

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 namespace AppPaths {
-// The per-user data folder (PRIVANTO_DATA_DIR overrides it); created on demand.
+// The per-user data folder: PRIVANTO_DATA_DIR, else PRIVANTO_HOME (the launcher's
+// folder), else ~/.local/share/privanto; created on demand.
 QString dataFolder();
 // The per-user runtime folder for locks (PRIVANTO_RUNTIME_DIR overrides it).
 QString runtimeFolder();

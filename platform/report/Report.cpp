@@ -44,6 +44,13 @@ ReportText *ReportBand::addField(const QRectF &rect, const QString &field, const
     return t;
 }
 
+ReportText *ReportBand::addValue(const QRectF &rect, const QString &text, const QString &name)
+{
+    ReportText *t = addText(rect, text, name);
+    t->setValueText(true);
+    return t;
+}
+
 ReportSystemText *ReportBand::addPageNumber(const QRectF &rect, const QString &format, const QString &name)
 {
     auto *t = new ReportSystemText(rect, ReportSystemText::PageNumber, format);

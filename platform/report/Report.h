@@ -130,6 +130,9 @@ public:
     }
     ReportText *addText(const QRectF &rect, const QString &text, const QString &name = {});
     ReportText *addField(const QRectF &rect, const QString &field, const QString &name = {});
+    // A value known when the report is built (a name, a title): fitted like a
+    // field's value, where a caption (addText) must be given the width of its text.
+    ReportText *addValue(const QRectF &rect, const QString &text, const QString &name = {});
     ReportSystemText *addPageNumber(const QRectF &rect,
                                     const QString &format = QStringLiteral("Página %1 de %2"),
                                     const QString &name = {});

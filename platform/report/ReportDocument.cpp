@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QTextDocument>
 
 #include <cmath>
@@ -182,15 +183,36 @@ QImage ReportDocument::renderPage(int index, double pixelsPerPoint) const
 
 bool ReportDocument::savePdf(const QString &path, QString *error) const
 {
-    QPdfWriter writer(path);
-    writer.setResolution(72);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("PRIVANTO"));
-    if (!paintPages(*this, writer, 0, int(pages.size()) - 1, error, path))
-        return false;
-    if (!QFileInfo::exists(path)) {
+    // The pages go to a temporary file beside the target, which takes its name
+    // only once every byte was written: a disk that fills up or a size limit
+    // reached part-way leaves no file, and an earlier file at the path as it was.
+    QSaveFile file(path);
+    auto fail = [&](const QString &why) {
+        file.cancelWriting();
         if (error)
-            *error = QStringLiteral("Não foi possível gravar em %1").arg(path);
+            *error = QStringLiteral("Não foi possível gravar em %1").arg(path) +
+                     (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(72);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("PRIVANTO"));
+        if (!paintPages(*this, writer, 0, int(pages.size()) - 1, error, path)) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    if (!file.flush() || file.size() <= 0)
+        return fail(file.errorString());
+    if (!file.commit()) {
+        if (error)
+            *error = QStringLiteral("Não foi possível gravar em %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -231,6 +253,8 @@ QString ReportDocument::dump() const
             switch (item.kind) {
             case ReportItem::Text:
                 kind = QStringLiteral("text");
+                if (ReportText_::narrowerThanText(item))
+                    attrs << QStringLiteral("cut");
                 if (item.font.bold())
                     attrs << QStringLiteral("bold");
                 if (item.font.italic())

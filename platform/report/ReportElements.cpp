@@ -111,6 +111,35 @@ ReportText_::Measure ReportText_::measure(const QString &text, const QFont &font
     return m;
 }
 
+bool ReportText_::fitOneLine(ReportItem &item)
+{
+    const double width = item.rect.width();
+    if (measure(item.text, item.font, width, false, item.alignment).naturalWidth <= width + 0.01)
+        return true;
+    // A value wider than its cell: smaller type down to a floor (three
+    // quarters of the size, never under 6 points), else the caller wraps it.
+    QFont font = item.font;
+    const double size = font.pointSizeF();
+    if (size <= 0)
+        return false;
+    const double floor = std::max(6.0, size * 0.75);
+    for (double s = size - 0.5; s >= floor - 0.001; s -= 0.5) {
+        font.setPointSizeF(s);
+        if (measure(item.text, font, width, false, item.alignment).naturalWidth <= width + 0.01) {
+            item.font = font;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ReportText_::narrowerThanText(const ReportItem &item)
+{
+    return item.kind == ReportItem::Text && !item.wordWrap && !item.text.isEmpty() &&
+           measure(item.text, item.font, item.rect.width(), false, item.alignment).naturalWidth >
+               item.rect.width() + 0.01;
+}
+
 void ReportText_::drawText(QPainter &painter, const ReportItem &item)
 {
     if (item.text.isEmpty())
@@ -177,10 +206,14 @@ bool ReportText::shoot(ReportShot &shot, const ReportShotContext &ctx) const
     it.alignment = m_alignment;
     it.pageFormat = pageFormat(ctx);
     it.text = ReportText_::layoutText(shownText(ctx));
-    it.wordWrap = m_wordWrap || m_autoStretch;
+    bool grow = m_autoStretch;
+    if (!m_autoStretch && !m_wordWrap && (m_expression || !m_field.isEmpty() || m_valueText) &&
+        it.pageFormat.isEmpty())
+        grow = !ReportText_::fitOneLine(it);
+    it.wordWrap = m_wordWrap || grow;
     const ReportText_::Measure m =
         ReportText_::measure(it.text, it.font, it.rect.width(), it.wordWrap, m_alignment);
-    if (m_autoStretch) {
+    if (grow) {
         shot.splittable = true;
         shot.lines = m.lines;
         shot.fullText = it.text;

@@ -52,7 +52,10 @@ private:
 
 // Text: fixed, the value of a field of the band's current row, or computed
 // when the band prints. With auto-stretch the text wraps and the band grows to
-// show all of it (and may continue on the next page).
+// show all of it (and may continue on the next page). A one-line value (field,
+// expression or value text) wider than its box prints in smaller type down to
+// a floor, else wrapped with the band grown; a fixed caption is printed as it
+// is, so its box must be as wide as its text (the dump marks it "cut").
 class ReportText : public ReportElement
 {
 public:
@@ -84,6 +87,8 @@ public:
     void setWordWrap(bool wrap) { m_wordWrap = wrap; }
     bool autoStretch() const { return m_autoStretch; }
     void setAutoStretch(bool stretch) { m_autoStretch = stretch; }
+    // The fixed text is a value (a name, a title), not a caption: fitted as a field's value.
+    void setValueText(bool value) { m_valueText = value; }
 
     // The text this element prints now (expression, field or fixed text).
     QString currentText() const;
@@ -106,6 +111,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_wordWrap = false;
     bool m_autoStretch = false;
+    bool m_valueText = false;
 };
 
 // Page number, page count and print date. The format takes "%1" (page

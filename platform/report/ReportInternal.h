@@ -54,5 +54,10 @@ struct Measure
 Measure measure(const QString &text, const QFont &font, double width, bool wrap, Qt::Alignment alignment);
 // "\r\n", "\r" and "\n" as line breaks of a text layout.
 QString layoutText(const QString &text);
+// Makes a one-line value fit its cell's width with smaller type, down to a
+// floor; false when it does not fit even then (it must wrap and grow).
+bool fitOneLine(ReportItem &item);
+// A one-line text wider than its box (it prints cut).
+bool narrowerThanText(const ReportItem &item);
 void drawText(QPainter &painter, const ReportItem &item);
 } // namespace ReportText_

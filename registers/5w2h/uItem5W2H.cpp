@@ -5,25 +5,16 @@
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
-#include "DatasetModel.h"
 #include "Dialogs.h"
-#include "GradeDataset.h"
-#include "Gravacao.h"
-#include "Janelas.h"
 #include "uFuncoes.h"
 #include "uGrupo5W2H.h"
 #include "uLogAcoes.h"
 #include "uRepositorio.h"
 
-#include <QShowEvent>
-
 TfrmItem5W2H *frmItem5W2H = nullptr;
 
 namespace {
 
-const QString kConfirmaExclusao = QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este "
-                                                 "registro.\rA exlusão causará a perda total das lançamentos "
-                                                 "vinculadss");
 constexpr int kLimiteDetalhe = 600;
 constexpr int kLimiteAmparo = 300;
 
@@ -39,28 +30,34 @@ Dataset *qryGR()
 
 } // namespace
 
-TfrmItem5W2H::TfrmItem5W2H(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmItem5W2H>())
+TfrmItem5W2H::TfrmItem5W2H(QWidget *parent)
+    : CadastroDialogo(parent), ui(std::make_unique<Ui::TfrmItem5W2H>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
 
     LimitarTexto5W2H(ui->mmoDET_ITEM5W2H, ui->lblContador, kLimiteDetalhe);
     LimitarTexto5W2H(ui->mmoLEICOMP_ITEM5W2H, nullptr, kLimiteAmparo);
 
-    if (Dataset *ds = qryIT()) {
-        m_modelo = new DatasetModel(ds, this);
-        m_modelo->setColumns({QStringLiteral("DESC_ITEM5W2H")});
-        new GradeDataset(ui->dbgItem, m_modelo);
-        m_binder = new DataBinder(ds, this);
-        m_binder->setAutoEdit(false);
-        m_binder->bind(ui->edtDESC_ITEM5W2H, QStringLiteral("DESC_ITEM5W2H"));
-        m_binder->bind(ui->mmoDET_ITEM5W2H, QStringLiteral("DET_ITEM5W2H"));
-        m_binder->bind(ui->mmoLEICOMP_ITEM5W2H, QStringLiteral("LEICOMP_ITEM5W2H"));
-        connect(ds, &Dataset::currentChanged, this, &TfrmItem5W2H::mostraBaseLegal);
-        connect(ds, &Dataset::stateChanged, this, &TfrmItem5W2H::mostraBaseLegal);
-        connect(ds, &Dataset::reset, this, &TfrmItem5W2H::mostraBaseLegal);
+    DeclaracaoCadastro d;
+    d.dataset = qryIT();
+    d.paginas = ui->pgcItem;
+    d.grade = ui->dbgItem;
+    d.colunas = {{QStringLiteral("DESC_ITEM5W2H")}};
+    if (d.dataset) {
+        connect(d.dataset, &Dataset::currentChanged, this, &TfrmItem5W2H::mostraBaseLegal);
+        connect(d.dataset, &Dataset::stateChanged, this, &TfrmItem5W2H::mostraBaseLegal);
+        connect(d.dataset, &Dataset::reset, this, &TfrmItem5W2H::mostraBaseLegal);
     }
+    d.primeiroCampo = ui->edtDESC_ITEM5W2H;
+    d.pergunta = PerguntaExclusao::Vinculadss;
+    // An item used by an activity's data mapping stays: the database refuses
+    // the deletion and says why.
+    d.registro = QStringLiteral("Item 5W2H");
+    declarar(d);
+    binder()->bind(ui->edtDESC_ITEM5W2H, QStringLiteral("DESC_ITEM5W2H"));
+    binder()->bind(ui->mmoDET_ITEM5W2H, QStringLiteral("DET_ITEM5W2H"));
+    binder()->bind(ui->mmoLEICOMP_ITEM5W2H, QStringLiteral("LEICOMP_ITEM5W2H"));
     if (Dataset *gr = qryGR()) {
         auto binderGR = new DataBinder(gr, this);
         binderGR->setAutoEdit(false);
@@ -84,15 +81,6 @@ TfrmItem5W2H::TfrmItem5W2H(QWidget *parent) : QDialog(parent), ui(std::make_uniq
             ds->setValue(QStringLiteral("ID_BL"), ui->cbxBL->itemData(i));
     });
 
-    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmItem5W2H::spbNovoClick);
-    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmItem5W2H::spbEditarClick);
-    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmItem5W2H::spbSalvarClick);
-    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmItem5W2H::spbExcluirClick);
-    connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmItem5W2H::spbCancelarClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmItem5W2H::spbVoltarClick);
-
-    modoNavegacao();
-
     if (!frmItem5W2H)
         frmItem5W2H = this;
 }
@@ -103,12 +91,8 @@ TfrmItem5W2H::~TfrmItem5W2H()
         frmItem5W2H = nullptr;
 }
 
-void TfrmItem5W2H::showEvent(QShowEvent *event)
+void TfrmItem5W2H::aoMostrar()
 {
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    Centralizar5W2H(this);
     RegistrarLog(LOG_ITEM_5W2H, QStringLiteral("Acessou Item 5W2H"));
     carregaBasesLegais();
 
@@ -118,9 +102,6 @@ void TfrmItem5W2H::showEvent(QShowEvent *event)
     const int altura = pilar == 3 ? 190 : pilar == 7 ? 240 : 186;
     ui->mmoDET_ITEM5W2H->setFixedHeight(altura);
     ui->pnlBaseLegal->setVisible(pilar != 7);
-
-    modoNavegacao();
-    ui->dbgItem->setFocus();
 }
 
 void TfrmItem5W2H::carregaBasesLegais()
@@ -152,68 +133,31 @@ void TfrmItem5W2H::mostraBaseLegal()
     ui->cbxBL->setCurrentIndex(i < 0 ? 0 : i);
 }
 
-void TfrmItem5W2H::modoNavegacao()
-{
-    ui->pgcItem->setCurrentWidget(ui->tsGeral);
-    ui->pgcItem->tabBar()->setEnabled(true); // "Detalhe" shows the row without editing it
-    ui->pnlDetalhe->setEnabled(false);
-    AlternaBotoesEdicao(this, false);
-}
-
-void TfrmItem5W2H::modoEdicao()
-{
-    ui->pgcItem->setCurrentWidget(ui->tsDetalhe);
-    ui->pgcItem->tabBar()->setEnabled(false);
-    ui->pnlDetalhe->setEnabled(true);
-    AlternaBotoesEdicao(this, true);
-    ui->edtDESC_ITEM5W2H->setFocus();
-}
-
 void TfrmItem5W2H::spbNovoClick()
 {
+    // The order of the last item plus one.
+    if (Dataset *ds = qryIT(); ds && ds->isActive() && !ds->isEditing()) {
+        ds->last();
+        m_ordem = ds->isEmpty() ? 1 : ds->value(QStringLiteral("ORDEM")).toInt() + 1;
+    }
+    CadastroDialogo::spbNovoClick();
+}
+
+void TfrmItem5W2H::preencherNovo()
+{
     Dataset *ds = qryIT();
-    if (!ds || !ds->isActive() || ds->isEditing())
-        return;
-    ds->last();
-    const int ordem = ds->isEmpty() ? 1 : ds->value(QStringLiteral("ORDEM")).toInt() + 1;
-    const QVariant grupo = ds->param(QStringLiteral("PARAM1"));
-    const QVariant subgrupo = ds->param(QStringLiteral("PARAM2"));
-    if (!ds->append())
-        return;
     ds->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
-    ds->setValue(QStringLiteral("ORDEM"), ordem);
-    ds->setValue(QStringLiteral("ID_GRUPO5W2H"), grupo);
-    ds->setValue(QStringLiteral("ID_SUBGRUPO5W2H"), subgrupo);
-    modoEdicao();
+    ds->setValue(QStringLiteral("ORDEM"), m_ordem);
+    ds->setValue(QStringLiteral("ID_GRUPO5W2H"), ds->param(QStringLiteral("PARAM1")));
+    ds->setValue(QStringLiteral("ID_SUBGRUPO5W2H"), ds->param(QStringLiteral("PARAM2")));
 }
 
-void TfrmItem5W2H::spbEditarClick()
+bool TfrmItem5W2H::gravar()
 {
     Dataset *ds = qryIT();
-    if (!ds || !ds->isActive() || ds->isEditing() || ds->isEmpty() || !ds->edit())
-        return;
-    modoEdicao();
-}
-
-void TfrmItem5W2H::spbSalvarClick()
-{
-    Dataset *ds = qryIT();
-    if (!ds || !ds->isEditing())
-        return;
     ds->setValue(QStringLiteral("DESC_ITEM5W2H"),
                  ds->value(QStringLiteral("DESC_ITEM5W2H")).toString().toUpper());
-    if (!GravarDataset(ds, QStringLiteral("Erro ao Salvar Item 5W2H: ")))
-        return;
-    modoNavegacao();
-}
-
-void TfrmItem5W2H::spbCancelarClick()
-{
-    if (Dataset *ds = qryIT()) {
-        ds->cancel();
-        ds->cancelUpdates();
-    }
-    modoNavegacao();
+    return CadastroDialogo::gravar();
 }
 
 void TfrmItem5W2H::spbExcluirClick()
@@ -221,11 +165,7 @@ void TfrmItem5W2H::spbExcluirClick()
     Dataset *ds = qryIT();
     if (!ds || !ds->isActive() || ds->isEditing() || ds->isEmpty())
         return;
-    ui->pgcItem->setCurrentWidget(ui->tsDetalhe);
-    // An item used by an activity's data mapping stays: the database refuses
-    // the deletion and says why.
-    if (Dialogs::question(kConfirmaExclusao))
-        ExcluirRegistro(ds, QStringLiteral("Erro ao Excluir Item 5W2H: "));
+    CadastroDialogo::spbExcluirClick();
     Renumerar();
     modoNavegacao();
 }
@@ -264,18 +204,4 @@ bool TfrmItem5W2H::Renumerar()
     }
     ds->refresh();
     return true;
-}
-
-void TfrmItem5W2H::spbVoltarClick()
-{
-    close();
-}
-
-void TfrmItem5W2H::reject()
-{
-    if (Dataset *ds = qryIT(); ds && ds->isEditing()) {
-        ds->cancel();
-        ds->cancelUpdates();
-    }
-    QDialog::reject();
 }

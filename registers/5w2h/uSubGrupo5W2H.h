@@ -3,19 +3,17 @@
 // in the pillar window (frmGrupo5W2H->qryGR5W2H), their items through the item
 // window, and the pillar's listing.
 
-#include <QDialog>
+#include "FormCadastro.h"
+
 #include <QString>
 
 #include <memory>
-
-class DataBinder;
-class DatasetModel;
 
 namespace Ui {
 class TfrmSubGrupo5W2H;
 }
 
-class TfrmSubGrupo5W2H : public QDialog
+class TfrmSubGrupo5W2H : public CadastroDialogo
 {
     Q_OBJECT
 public:
@@ -29,27 +27,18 @@ public:
     int nOrdem = 0;
 
 public slots:
-    void spbNovoClick();
-    void spbEditarClick();
-    void spbSalvarClick();
-    void spbExcluirClick();
-    void spbCancelarClick();
-    void spbVoltarClick();
+    void spbNovoClick() override;
     void spbItensClick();
     void spbListagemClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void reject() override;
+    void aoMostrar() override;
+    void preencherNovo() override;
+    // Back to the pillar window.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void modoNavegacao();
-    void modoEdicao();
-    void detalheAlterado();
-
     std::unique_ptr<Ui::TfrmSubGrupo5W2H> ui;
-    DataBinder *m_binder = nullptr;
-    DatasetModel *m_modelo = nullptr;
 };
 
 extern TfrmSubGrupo5W2H *frmSubGrupo5W2H;

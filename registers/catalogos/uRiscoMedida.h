@@ -4,11 +4,10 @@
 // the risk. Works on the risk current in the catalogues window, while that
 // window is open.
 
-#include <QDialog>
+#include "FormCadastro.h"
 
 #include <memory>
 
-class DataBinder;
 class Dataset;
 class DatasetModel;
 
@@ -16,7 +15,7 @@ namespace Ui {
 class TfrmRiscoMedida;
 }
 
-class TfrmRiscoMedida : public QDialog
+class TfrmRiscoMedida : public CadastroDialogo
 {
     Q_OBJECT
 public:
@@ -28,25 +27,17 @@ public:
 
 public slots:
     void FormShow();
-    void spbNovoClick();
-    void spbEditarClick();
-    void spbSalvarClick();
-    void spbExcluirClick();
-    void spbCancelarClick();
-    void spbVoltarClick();
+    void spbNovoClick() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void aoMostrar() override { FormShow(); }
+    void preencherNovo() override;
 
 private:
-    void modoNavegacao();
-    void modoEdicao();
     void medidaEscolhida(int indice);
     void mostraMedida();
 
     std::unique_ptr<Ui::TfrmRiscoMedida> ui;
-    DataBinder *m_binder = nullptr;
 };
 
 extern TfrmRiscoMedida *frmRiscoMedida;

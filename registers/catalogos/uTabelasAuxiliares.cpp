@@ -7,9 +7,6 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
-#include "GradeDataset.h"
-#include "Gravacao.h"
-#include "Janelas.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
@@ -18,12 +15,8 @@
 #include "uRepositorio.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIntValidator>
-#include <QMoveEvent>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 
@@ -35,9 +28,6 @@ namespace {
 
 const QString kDetAcesso = QStringLiteral("Acesso às Tabelas Auxiliares");
 const QString kDetSaida = QStringLiteral("Saiu das Tabelas Auxiliares");
-const QString kConfirmaExclusao = QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este "
-                                                 "registro.\rA exlusão causará a perda total das lançamentos "
-                                                 "vinculadss");
 const QString kWhere = QStringLiteral(" WHERE ID_LICENCIADO = :PARAM");
 constexpr int kLimiteDetRisco = 600;
 constexpr int kLimiteDetMaturidade = 240;
@@ -111,11 +101,10 @@ RiscoCatalogo CalculaRiscoCatalogo(const QVariant &probabilidade, const QVariant
 }
 
 TfrmTabelasAuxiliares::TfrmTabelasAuxiliares(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmTabelasAuxiliares>())
+    : CadastroDialogo(parent), ui(std::make_unique<Ui::TfrmTabelasAuxiliares>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmTabelasAuxiliares"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
 
     qryBL = criaDataset(QStringLiteral("qryBL"), QStringLiteral("SELECT * FROM baseslegais") + kWhere,
@@ -174,53 +163,45 @@ TfrmTabelasAuxiliares::TfrmTabelasAuxiliares(QWidget *parent)
     dtsMAT = new DatasetModel(qryMAT, this);
     dtsACE = new DatasetModel(qryACE, this);
 
-    montaPagina(pgBL, qryBL, dtsBL, {QStringLiteral("DESC_BL")}, QStringLiteral("BL"),
-                QStringLiteral("Base Legal"), ui->edtDESC_BL);
-    montaPagina(pgPT, qryPT, dtsPT, {QStringLiteral("DESC_PT")}, QStringLiteral("PT"),
-                QStringLiteral("Princípio"), ui->edtDESC_PT);
-    montaPagina(pgDT, qryDT, dtsDT, {QStringLiteral("DESC_DT"), QStringLiteral("PRAZO_DT")},
-                QStringLiteral("DT"), QStringLiteral("Direito do Titular"), ui->edtDESC_DT);
-    montaPagina(pgRP, qryRP, dtsRP, {QStringLiteral("DESC_RP"), QStringLiteral("RISCO")},
-                QStringLiteral("RP"), QStringLiteral("Risco à Privacidade"), ui->edtDESC_RP);
-    montaPagina(pgMS, qryMS, dtsMS, {QStringLiteral("DESC_MS"), QStringLiteral("DESCPADRAO")},
-                QStringLiteral("MS"), QStringLiteral("Medida de Segurança"), ui->edtDESC_MS);
-    montaPagina(pgGT, qryGT, dtsGT, {QStringLiteral("DESC_GT")}, QStringLiteral("GT"),
-                QStringLiteral("Garantia de Transferência"), ui->edtDESC_GT);
-    montaPagina(pgMAT, qryMAT, dtsMAT,
-                {QStringLiteral("PADRAO_MATURIDADE"), QStringLiteral("DESC_MATURIDADE")},
-                QStringLiteral("MAT"), QStringLiteral("Nível de Maturidade"), ui->edtDESC_MATURIDADE);
-    montaPagina(pgACE, qryACE, dtsACE, {QStringLiteral("DESC_ACESSO")}, QStringLiteral("ACE"),
-                QStringLiteral("Quem tem Acesso"), ui->edtDESC_ACESSO);
-
-    DataBinder *b = m_paginas[pgBL].binder;
-    b->bind(ui->edtDESC_BL, QStringLiteral("DESC_BL"));
-    b->bind(ui->mmDET_BL, QStringLiteral("DET_BL"));
-    b = m_paginas[pgPT].binder;
-    b->bind(ui->edtDESC_PT, QStringLiteral("DESC_PT"));
-    b->bind(ui->mmDET_PT, QStringLiteral("DET_PT"));
-    b = m_paginas[pgDT].binder;
-    b->bind(ui->edtDESC_DT, QStringLiteral("DESC_DT"));
-    b->bind(ui->mmDET_DT, QStringLiteral("DET_DT"));
-    b->bind(ui->edtPRAZO_DT, QStringLiteral("PRAZO_DT"));
+    // Each page's fields go to the binder of the list declared just before.
+    montaPagina(qryBL, dtsBL, {QStringLiteral("DESC_BL")}, QStringLiteral("BL"), QStringLiteral("Base Legal"),
+                ui->edtDESC_BL);
+    binder()->bind(ui->edtDESC_BL, QStringLiteral("DESC_BL"));
+    binder()->bind(ui->mmDET_BL, QStringLiteral("DET_BL"));
+    montaPagina(qryPT, dtsPT, {QStringLiteral("DESC_PT")}, QStringLiteral("PT"), QStringLiteral("Princípio"),
+                ui->edtDESC_PT);
+    binder()->bind(ui->edtDESC_PT, QStringLiteral("DESC_PT"));
+    binder()->bind(ui->mmDET_PT, QStringLiteral("DET_PT"));
+    montaPagina(qryDT, dtsDT, {QStringLiteral("DESC_DT"), QStringLiteral("PRAZO_DT")}, QStringLiteral("DT"),
+                QStringLiteral("Direito do Titular"), ui->edtDESC_DT);
+    binder()->bind(ui->edtDESC_DT, QStringLiteral("DESC_DT"));
+    binder()->bind(ui->mmDET_DT, QStringLiteral("DET_DT"));
+    binder()->bind(ui->edtPRAZO_DT, QStringLiteral("PRAZO_DT"));
     ui->edtPRAZO_DT->setValidator(new QIntValidator(0, 999999, ui->edtPRAZO_DT));
-    b = m_paginas[pgRP].binder;
-    b->bind(ui->edtDESC_RP, QStringLiteral("DESC_RP"));
-    b->bind(ui->mmDET_RP, QStringLiteral("DET_RP"));
-    b->bindValues(ui->cbxPROB_RP, QStringLiteral("PROB_RP"), {1, 2, 3, 4, 5});
-    b->bindValues(ui->cbxIMPAC_RP, QStringLiteral("IMPAC_RP"), {1, 2, 3, 4, 5});
-    b = m_paginas[pgMS].binder;
-    b->bind(ui->edtDESC_MS, QStringLiteral("DESC_MS"));
-    b->bind(ui->mmDET_MS, QStringLiteral("DET_MS"));
-    b->bind(ui->chkPADRAO_MS, QStringLiteral("PADRAO_MS"), 1, 0);
-    b = m_paginas[pgGT].binder;
-    b->bind(ui->edtDESC_GT, QStringLiteral("DESC_GT"));
-    b->bind(ui->mmDET_GT, QStringLiteral("DET_GT"));
-    b = m_paginas[pgMAT].binder;
-    b->bind(ui->edtPADRAO_MATURIDADE, QStringLiteral("PADRAO_MATURIDADE"));
-    b->bind(ui->edtDESC_MATURIDADE, QStringLiteral("DESC_MATURIDADE"));
-    b->bind(ui->mmDET_MATURIDADE, QStringLiteral("DET_MATURIDADE"));
-    b = m_paginas[pgACE].binder;
-    b->bind(ui->edtDESC_ACESSO, QStringLiteral("DESC_ACESSO"));
+    montaPagina(qryRP, dtsRP, {QStringLiteral("DESC_RP"), QStringLiteral("RISCO")}, QStringLiteral("RP"),
+                QStringLiteral("Risco à Privacidade"), ui->edtDESC_RP);
+    binder()->bind(ui->edtDESC_RP, QStringLiteral("DESC_RP"));
+    binder()->bind(ui->mmDET_RP, QStringLiteral("DET_RP"));
+    binder()->bindValues(ui->cbxPROB_RP, QStringLiteral("PROB_RP"), {1, 2, 3, 4, 5});
+    binder()->bindValues(ui->cbxIMPAC_RP, QStringLiteral("IMPAC_RP"), {1, 2, 3, 4, 5});
+    montaPagina(qryMS, dtsMS, {QStringLiteral("DESC_MS"), QStringLiteral("DESCPADRAO")}, QStringLiteral("MS"),
+                QStringLiteral("Medida de Segurança"), ui->edtDESC_MS);
+    binder()->bind(ui->edtDESC_MS, QStringLiteral("DESC_MS"));
+    binder()->bind(ui->mmDET_MS, QStringLiteral("DET_MS"));
+    binder()->bind(ui->chkPADRAO_MS, QStringLiteral("PADRAO_MS"), 1, 0);
+    montaPagina(qryGT, dtsGT, {QStringLiteral("DESC_GT")}, QStringLiteral("GT"),
+                QStringLiteral("Garantia de Transferência"), ui->edtDESC_GT);
+    binder()->bind(ui->edtDESC_GT, QStringLiteral("DESC_GT"));
+    binder()->bind(ui->mmDET_GT, QStringLiteral("DET_GT"));
+    montaPagina(qryMAT, dtsMAT, {QStringLiteral("PADRAO_MATURIDADE"), QStringLiteral("DESC_MATURIDADE")},
+                QStringLiteral("MAT"), QStringLiteral("Nível de Maturidade"), ui->edtDESC_MATURIDADE);
+    binder()->bind(ui->edtPADRAO_MATURIDADE, QStringLiteral("PADRAO_MATURIDADE"));
+    binder()->bind(ui->edtDESC_MATURIDADE, QStringLiteral("DESC_MATURIDADE"));
+    binder()->bind(ui->mmDET_MATURIDADE, QStringLiteral("DET_MATURIDADE"));
+    montaPagina(qryACE, dtsACE, {QStringLiteral("DESC_ACESSO")}, QStringLiteral("ACE"),
+                QStringLiteral("Quem tem Acesso"), ui->edtDESC_ACESSO);
+    binder()->bind(ui->edtDESC_ACESSO, QStringLiteral("DESC_ACESSO"));
+    usarCadastro(pgBL);
 
     connect(ui->mmDET_RP, &QPlainTextEdit::textChanged, this,
             [this] { limitaTexto(ui->mmDET_RP, kLimiteDetRisco); });
@@ -247,16 +228,8 @@ TfrmTabelasAuxiliares::TfrmTabelasAuxiliares(QWidget *parent)
         ui->dbgMS));
 
     connect(ui->spbListagem, &QPushButton::clicked, this, &TfrmTabelasAuxiliares::spbListagemClick);
-    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmTabelasAuxiliares::spbNovoClick);
-    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmTabelasAuxiliares::spbEditarClick);
-    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmTabelasAuxiliares::spbSalvarClick);
-    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmTabelasAuxiliares::spbExcluirClick);
-    connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmTabelasAuxiliares::spbCancelarClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmTabelasAuxiliares::spbVoltarClick);
     connect(ui->spbMedidas, &QPushButton::clicked, this, &TfrmTabelasAuxiliares::spbMedidasClick);
     connect(ui->pgcTabelas, &QTabWidget::currentChanged, this, &TfrmTabelasAuxiliares::pgcTabelasChange);
-
-    modoNavegacao();
 
     if (!frmTabelasAuxiliares)
         frmTabelasAuxiliares = this;
@@ -280,51 +253,34 @@ Dataset *TfrmTabelasAuxiliares::criaDataset(const QString &nome, const QString &
     return ds;
 }
 
-void TfrmTabelasAuxiliares::montaPagina(int pagina, Dataset *qry, DatasetModel *dts,
-                                        const QStringList &colunas, const QString &prefixo,
-                                        const QString &nome, QWidget *descricao)
+void TfrmTabelasAuxiliares::montaPagina(Dataset *qry, DatasetModel *dts, const QStringList &colunas,
+                                        const QString &prefixo, const QString &nome, QWidget *descricao)
 {
-    PaginaDef &p = m_paginas[pagina];
-    p.qry = qry;
-    p.dts = dts;
-    p.nome = nome;
-    p.descricao = descricao;
-    p.pgc = findChild<QTabWidget *>(QStringLiteral("pgc") + prefixo);
-    p.tsGeral = findChild<QWidget *>(QStringLiteral("tsGeral") + prefixo);
-    p.tsDetalhe = findChild<QWidget *>(QStringLiteral("tsDetalhe") + prefixo);
-    p.pnl = findChild<QFrame *>(QStringLiteral("pnl") + prefixo);
-    p.dbg = findChild<QTableView *>(QStringLiteral("dbg") + prefixo);
+    DeclaracaoCadastro d;
+    d.dataset = qry;
+    d.modelo = dts;
     dts->setColumns(colunas);
-    new GradeDataset(p.dbg, dts);
-    p.dbg->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    p.binder = new DataBinder(qry, this);
-    p.binder->setAutoEdit(false);
+    d.paginas = findChild<QTabWidget *>(QStringLiteral("pgc") + prefixo);
+    d.tsGeral = findChild<QWidget *>(QStringLiteral("tsGeral") + prefixo);
+    d.tsDetalhe = findChild<QWidget *>(QStringLiteral("tsDetalhe") + prefixo);
+    d.pnlDetalhe = findChild<QFrame *>(QStringLiteral("pnl") + prefixo);
+    d.grade = findChild<QTableView *>(QStringLiteral("dbg") + prefixo);
+    d.primeiroCampo = descricao;
+    d.outrosNavegacao = {QStringLiteral("spbListagem"), QStringLiteral("spbMedidas")};
+    d.pergunta = PerguntaExclusao::Vinculadss;
+    d.registro = nome; // a row still in use by the activities stays
+    m_qry[declarar(d)] = qry;
+    d.grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 Dataset *TfrmTabelasAuxiliares::dataset(int pagina) const
 {
-    return (pagina >= 0 && pagina < NumPaginas) ? m_paginas[pagina].qry : nullptr;
+    return (pagina >= 0 && pagina < NumPaginas) ? m_qry[pagina] : nullptr;
 }
 
 int TfrmTabelasAuxiliares::paginaAtual() const
 {
     return ui->pgcTabelas->currentIndex();
-}
-
-void TfrmTabelasAuxiliares::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
-    FormShow();
-}
-
-void TfrmTabelasAuxiliares::moveEvent(QMoveEvent *event)
-{
-    QDialog::moveEvent(event);
-    MantemNaTela(this);
 }
 
 void TfrmTabelasAuxiliares::FormShow()
@@ -353,14 +309,12 @@ void TfrmTabelasAuxiliares::FormShow()
         d->backgroundColor = corWindows(8421631).name();
     }
     preencheProbImpacto();
-    for (PaginaDef &p : m_paginas)
-        p.binder->load();
-    contadorMaturidade();
 
     const QSignalBlocker bloqueio(ui->pgcTabelas);
     ui->pgcTabelas->setCurrentIndex(pgBL);
     for (int i = 0; i < NumPaginas; ++i)
         voltaGeral(i);
+    contadorMaturidade();
     modoNavegacao();
     pgcTabelasChange(pgBL);
 }
@@ -383,31 +337,16 @@ void TfrmTabelasAuxiliares::preencheProbImpacto()
         qryPROBIM->first();
 }
 
-// Esc closes the window as "Voltar" does: the exit entry is written and the
-// queries close.
-void TfrmTabelasAuxiliares::reject()
-{
-    if (m_fechando) {
-        QDialog::reject(); // from closeEvent: end the modal loop
-        return;
-    }
-    close();
-}
-
 void TfrmTabelasAuxiliares::closeEvent(QCloseEvent *event)
 {
-    m_fechando = true;
-    // What is left unsaved goes with the window.
-    for (PaginaDef &p : m_paginas)
-        if (p.qry->isActive())
-            p.qry->cancelUpdates();
-    m_editando = false;
+    for (Dataset *ds : m_qry)
+        if (ds->isActive())
+            ds->cancelUpdates();
     registraLog(kDetSaida);
-    for (PaginaDef &p : m_paginas)
-        p.qry->close();
+    for (Dataset *ds : m_qry)
+        ds->close();
     qryPROBIM->close();
-    QDialog::closeEvent(event);
-    m_fechando = false;
+    CadastroDialogo::closeEvent(event);
 }
 
 void TfrmTabelasAuxiliares::pgcTabelasChange(int pagina)
@@ -417,128 +356,74 @@ void TfrmTabelasAuxiliares::pgcTabelasChange(int pagina)
     ui->spbExcluir->setVisible(!maturidade);
     ui->spbListagem->setVisible(!maturidade);
     ui->pnlMedidas->setVisible(pagina == pgRP);
+    usarCadastro(pagina); // the buttons act on the page shown
     if (maturidade) {
         if (qryMAT->isActive() && !qryMAT->isEditing())
             qryMAT->refresh();
     } else if (pagina >= 0 && pagina < NumPaginas) {
-        m_paginas[pagina].dbg->setFocus();
+        focarLista();
     }
 }
 
 void TfrmTabelasAuxiliares::modoNavegacao()
 {
     m_editando = false;
-    AlternaBotoesEdicao(this, false, {QStringLiteral("spbListagem"), QStringLiteral("spbMedidas")});
-    ui->pgcTabelas->tabBar()->setEnabled(true);
+    CadastroDialogo::modoNavegacao();
     // "Geral" and "Detalhe" of every page: the detail is read without editing it.
-    for (PaginaDef &p : m_paginas)
-        if (p.pgc)
-            p.pgc->tabBar()->setEnabled(true);
+    for (QTabWidget *p : findChildren<QTabWidget *>())
+        p->tabBar()->setEnabled(true);
 }
 
 void TfrmTabelasAuxiliares::modoEdicao()
 {
     m_editando = true;
-    AlternaBotoesEdicao(this, true, {QStringLiteral("spbListagem"), QStringLiteral("spbMedidas")});
+    CadastroDialogo::modoEdicao();
     // The buttons act on the page shown: the page stays put until the row is saved or cancelled.
-    ui->pgcTabelas->tabBar()->setEnabled(false);
-    for (PaginaDef &p : m_paginas)
-        if (p.pgc)
-            p.pgc->tabBar()->setEnabled(false);
+    for (QTabWidget *p : findChildren<QTabWidget *>())
+        p->tabBar()->setEnabled(false);
 }
 
 void TfrmTabelasAuxiliares::voltaGeral(int pagina)
 {
-    PaginaDef &p = m_paginas[pagina];
-    p.pgc->setCurrentWidget(p.tsGeral);
-    p.pnl->setEnabled(false);
+    usarCadastro(pagina);
+    recarregar();
+    mostrarPagina(cadastro().tsGeral);
+    cadastro().pnlDetalhe->setEnabled(false);
 }
 
 void TfrmTabelasAuxiliares::spbNovoClick()
 {
-    const int pagina = paginaAtual();
-    if (pagina == pgMAT || m_editando)
-        return;
-    PaginaDef &p = m_paginas[pagina];
-    if (!p.qry->isActive())
-        return;
-    p.pgc->setCurrentWidget(p.tsDetalhe);
-    modoEdicao();
-    p.pnl->setEnabled(true);
-    p.qry->append();
-    p.qry->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
-    p.descricao->setFocus();
+    if (paginaAtual() != pgMAT && !m_editando)
+        CadastroDialogo::spbNovoClick();
 }
 
-void TfrmTabelasAuxiliares::spbEditarClick()
+void TfrmTabelasAuxiliares::preencherNovo()
 {
-    const int pagina = paginaAtual();
-    PaginaDef &p = m_paginas[pagina];
-    if (m_editando || !p.qry->isActive() || p.qry->recNo() < 0)
-        return;
-    p.pgc->setCurrentWidget(p.tsDetalhe);
-    modoEdicao();
-    p.pnl->setEnabled(true);
-    p.qry->edit();
-    p.descricao->setFocus();
+    cadastro().dataset->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
 }
 
-void TfrmTabelasAuxiliares::spbSalvarClick()
+bool TfrmTabelasAuxiliares::gravar()
 {
-    const int pagina = paginaAtual();
-    PaginaDef &p = m_paginas[pagina];
-    if (!p.qry->isEditing())
-        return;
-    if (pagina == pgDT) {
+    Dataset *ds = cadastro().dataset;
+    if (ds == qryDT) {
         // An empty deadline is stored empty (counted as 0 days by the requests).
-        const QVariant valor = p.qry->value(QStringLiteral("PRAZO_DT"));
+        const QVariant valor = ds->value(QStringLiteral("PRAZO_DT"));
         const QString prazo = valor.isNull() ? QString() : valor.toString().trimmed();
-        p.qry->setValue(QStringLiteral("PRAZO_DT"), prazo.isEmpty() ? QVariant() : QVariant(prazo.toInt()));
+        ds->setValue(QStringLiteral("PRAZO_DT"), prazo.isEmpty() ? QVariant() : QVariant(prazo.toInt()));
     }
-    if (pagina == pgRP)
-        p.qry->setValue(QStringLiteral("RISCO_RP"),
-                        CalculaRiscoCatalogo(p.qry->value(QStringLiteral("PROB_RP")),
-                                             p.qry->value(QStringLiteral("IMPAC_RP")))
-                            .nivel);
-    // The refused row stays on the screen, in edit, as the user typed it.
-    if (!GravarDataset(p.qry, QStringLiteral("Erro ao Salvar ") + p.nome + QStringLiteral(": ")))
-        return;
-    voltaGeral(pagina);
-    if (pagina != pgMAT)
-        p.dbg->setFocus();
-    modoNavegacao();
-}
-
-void TfrmTabelasAuxiliares::spbCancelarClick()
-{
-    const int pagina = paginaAtual();
-    PaginaDef &p = m_paginas[pagina];
-    if (p.qry->isActive())
-        p.qry->cancelUpdates();
-    p.binder->load();
-    voltaGeral(pagina);
-    modoNavegacao();
+    if (ds == qryRP)
+        ds->setValue(QStringLiteral("RISCO_RP"), CalculaRiscoCatalogo(ds->value(QStringLiteral("PROB_RP")),
+                                                                      ds->value(QStringLiteral("IMPAC_RP")))
+                                                     .nivel);
+    return CadastroDialogo::gravar();
 }
 
 void TfrmTabelasAuxiliares::spbExcluirClick()
 {
-    const int pagina = paginaAtual();
-    if (pagina == pgMAT || m_editando)
+    if (paginaAtual() == pgMAT || m_editando)
         return;
-    PaginaDef &p = m_paginas[pagina];
-    if (!p.qry->isActive() || p.qry->recNo() < 0)
-        return;
-    p.pgc->setCurrentWidget(p.tsDetalhe);
-    // A row still in use by the activities stays.
-    if (Dialogs::question(kConfirmaExclusao))
-        ExcluirRegistro(p.qry, QStringLiteral("Erro ao Excluir ") + p.nome + QStringLiteral(": "));
-    voltaGeral(pagina);
-    p.dbg->setFocus();
-}
-
-void TfrmTabelasAuxiliares::spbVoltarClick()
-{
-    close();
+    CadastroDialogo::spbExcluirClick();
+    focarLista();
 }
 
 void TfrmTabelasAuxiliares::spbListagemClick()
@@ -550,7 +435,7 @@ void TfrmTabelasAuxiliares::spbListagemClick()
         ImprimirListagemRisco(qryRP->connection(), this);
         return;
     }
-    ImprimirListagemCatalogo(pagina, m_paginas[pagina].qry, this);
+    ImprimirListagemCatalogo(pagina, m_qry[pagina], this);
 }
 
 void TfrmTabelasAuxiliares::spbMedidasClick()

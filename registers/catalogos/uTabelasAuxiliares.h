@@ -5,21 +5,15 @@
 // maturity levels and the kinds of access to data. Each page lists its rows on
 // "Geral" and edits one on "Detalhe".
 
-#include <QDialog>
 #include <QString>
 #include <QVariant>
 
 #include <memory>
-#include <vector>
 
-class DataBinder;
+#include "FormCadastro.h"
+
 class Dataset;
 class DatasetModel;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QTabWidget;
-class QTableView;
 class QWidget;
 
 namespace Ui {
@@ -38,7 +32,7 @@ struct RiscoCatalogo
 };
 RiscoCatalogo CalculaRiscoCatalogo(const QVariant &probabilidade, const QVariant &impacto);
 
-class TfrmTabelasAuxiliares : public QDialog
+class TfrmTabelasAuxiliares : public CadastroDialogo
 {
     Q_OBJECT
 public:
@@ -86,50 +80,35 @@ public:
 public slots:
     void FormShow();
     void spbListagemClick();
-    void spbNovoClick();
-    void spbEditarClick();
-    void spbSalvarClick();
-    void spbExcluirClick();
-    void spbCancelarClick();
-    void spbVoltarClick();
+    // The maturity names are only edited: no new row, no deletion.
+    void spbNovoClick() override;
+    void spbExcluirClick() override;
     void spbMedidasClick();
     void pgcTabelasChange(int pagina);
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void reject() override;
+    void aoMostrar() override { FormShow(); }
+    void preencherNovo() override;
+    // The deadline of a right and the level of a risk are set before storing.
+    bool gravar() override;
+    // While a row is edited the page stays put: every page selector waits.
+    void modoNavegacao() override;
+    void modoEdicao() override;
+    // What is left unsaved goes with the window, and the queries close.
     void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
 
 private:
-    struct PaginaDef
-    {
-        Dataset *qry = nullptr;
-        DatasetModel *dts = nullptr;
-        QTabWidget *pgc = nullptr;
-        QWidget *tsGeral = nullptr;
-        QWidget *tsDetalhe = nullptr;
-        QFrame *pnl = nullptr;
-        QTableView *dbg = nullptr;
-        QWidget *descricao = nullptr; // focused on "Novo" and "Editar"
-        DataBinder *binder = nullptr;
-        QString nome; // in the error messages
-    };
-
     Dataset *criaDataset(const QString &nome, const QString &sql, const QString &tabela,
                          const QString &chave);
-    void montaPagina(int pagina, Dataset *qry, DatasetModel *dts, const QStringList &colunas,
-                     const QString &prefixo, const QString &nome, QWidget *descricao);
-    void modoNavegacao();
-    void modoEdicao();
+    void montaPagina(Dataset *qry, DatasetModel *dts, const QStringList &colunas, const QString &prefixo,
+                     const QString &nome, QWidget *descricao);
     void voltaGeral(int pagina);
     void preencheProbImpacto();
     void limitaTexto(QWidget *memo, int limite);
     void contadorMaturidade();
 
     std::unique_ptr<Ui::TfrmTabelasAuxiliares> ui;
-    PaginaDef m_paginas[NumPaginas];
-    bool m_fechando = false;
+    Dataset *m_qry[NumPaginas] = {};
     bool m_editando = false;
 };
 

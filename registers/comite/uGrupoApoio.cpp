@@ -7,9 +7,6 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
-#include "GradeDataset.h"
-#include "Gravacao.h"
-#include "Janelas.h"
 #include "uFormularios.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
@@ -38,7 +35,7 @@ const QString kErroGravar = QStringLiteral("Erro ao Cadastrar Novo Membro do Gru
 } // namespace
 
 TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent)
-    : FormDocado(parent), ui(std::make_unique<Ui::TfrmGrupoApoio>())
+    : CadastroDocado(parent), ui(std::make_unique<Ui::TfrmGrupoApoio>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmGrupoApoio"));
@@ -52,37 +49,38 @@ TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent)
     qryGA->addCalculatedField(QStringLiteral("TIPOCOMITE"), QMetaType(QMetaType::QString),
                               [](const Dataset &ds) { return QVariant(TipoComite(ds.value(kComite))); });
 
-    (new GradeDataset(dbgGA, qryGA))
-        ->setColunas({{kOrdem, QStringLiteral("ID"), 0, Qt::AlignCenter},
-                      {kNome, QStringLiteral("NOME DO MEMBRO")},
-                      {kFuncao, QStringLiteral("FUNÇÃO")},
-                      {kEmail, QStringLiteral("E-MAIL")}});
-
     m_atribuicao = new QButtonGroup(this);
     m_atribuicao->addButton(ui->rbComite, 0);
     m_atribuicao->addButton(ui->rbExterno, 1);
     m_atribuicao->addButton(ui->rbInterno, 2);
 
-    m_binder = new DataBinder(qryGA, this);
-    m_binder->setAutoEdit(false);
-    m_binder->bind(ui->edtNome, kNome);
-    m_binder->bind(ui->edtFuncao, kFuncao);
-    m_binder->bind(ui->edtEmail, kEmail);
-    m_binder->bind(ui->mmDetalhe, QStringLiteral("DET_GRUPOAPOIO"));
-    m_binder->bind(m_atribuicao, ui->rdgAtribuicao, kComite, {0, 1, 2});
+    DeclaracaoCadastro d;
+    d.dataset = qryGA;
+    d.paginas = ui->pgcGA;
+    d.grade = dbgGA;
+    d.colunas = {{kOrdem, QStringLiteral("ID"), 0, Qt::AlignCenter},
+                 {kNome, QStringLiteral("NOME DO MEMBRO")},
+                 {kFuncao, QStringLiteral("FUNÇÃO")},
+                 {kEmail, QStringLiteral("E-MAIL")}};
+    d.listaInativaAoEditar = true;
+    d.primeiroCampo = ui->edtNome;
+    d.outrosNavegacao = {QStringLiteral("spbImprimir"), QStringLiteral("spbTermo"), QStringLiteral("spbCima"),
+                         QStringLiteral("spbBaixo")};
+    d.pergunta = PerguntaExclusao::Vinculadss;
+    d.erroSalvar = kErroGravar;
+    d.erroIncluir = kErroGravar;
+    declarar(d);
+    binder()->bind(ui->edtNome, kNome);
+    binder()->bind(ui->edtFuncao, kFuncao);
+    binder()->bind(ui->edtEmail, kEmail);
+    binder()->bind(ui->mmDetalhe, QStringLiteral("DET_GRUPOAPOIO"));
+    binder()->bind(m_atribuicao, ui->rdgAtribuicao, kComite, {0, 1, 2});
 
-    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmGrupoApoio::spbNovoClick);
-    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmGrupoApoio::spbEditarClick);
-    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmGrupoApoio::spbExcluirClick);
-    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmGrupoApoio::spbSalvarClick);
-    connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmGrupoApoio::spbCancelarClick);
     connect(ui->spbImprimir, &QPushButton::clicked, this, &TfrmGrupoApoio::spbImprimirClick);
     connect(ui->spbTermo, &QPushButton::clicked, this, &TfrmGrupoApoio::spbTermoClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmGrupoApoio::spbVoltarClick);
     connect(ui->spbCima, &QToolButton::clicked, this, &TfrmGrupoApoio::spbCimaClick);
     connect(ui->spbBaixo, &QToolButton::clicked, this, &TfrmGrupoApoio::spbBaixoClick);
 
-    modoEdicao(false);
     setAuditoriaEntrada(LOG_ENTROU_COMITE_PRIVACIDADE, kDetLog);
     setAuditoriaSaida(LOG_SAIU_COMITE_PRIVACIDADE, kDetLog);
     setDatasets({qryGA});
@@ -117,125 +115,64 @@ void TfrmGrupoApoio::aoMostrar()
                        qryGA->lastError());
     else
         AutoSizeDBGrid(dbgGA);
-    ui->pgcGA->setCurrentWidget(ui->tsGeral);
-    modoEdicao(false);
-    dbgGA->setFocus();
 }
 
 void TfrmGrupoApoio::aoFechar()
 {
     if (qryGA->isActive())
-        gravar();
+        CadastroDocado::gravar();
     qryGA->clearFilter();
-    modoEdicao(false);
 }
 
-// ---------------------------------------------------------------- states
+// ---------------------------------------------------------------- new, save, cancel
 
-void TfrmGrupoApoio::modoEdicao(bool editando)
+void TfrmGrupoApoio::preencherNovo()
 {
-    AlternaBotoesEdicao(this, editando,
-                        {QStringLiteral("spbImprimir"), QStringLiteral("spbTermo"), QStringLiteral("spbCima"),
-                         QStringLiteral("spbBaixo")});
-    ui->pnlDetalhe->setEnabled(editando);
-    dbgGA->setEnabled(!editando);
-}
-
-bool TfrmGrupoApoio::gravar()
-{
-    return GravarDataset(qryGA, kErroGravar);
-}
-
-// ---------------------------------------------------------------- new, edit, save, cancel
-
-void TfrmGrupoApoio::spbNovoClick()
-{
-    if (!qryGA->isActive() || qryGA->isEditing())
-        return;
-    // The next number after the highest one of the controller's members.
     int ordem = 0;
     const int campo = qryGA->fieldIndex(kOrdem);
     for (int r = 0; r < qryGA->recordCount(); ++r)
         ordem = std::max(ordem, qryGA->rowValue(r, campo).toInt());
-    ui->pgcGA->setCurrentWidget(ui->tsDetalhe);
-    modoEdicao(true);
-    if (!qryGA->append()) {
-        Dialogs::error(kErroGravar + qryGA->lastError());
-        modoEdicao(false);
-        return;
-    }
     qryGA->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     qryGA->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
     qryGA->setValue(kOrdem, ordem + 1);
     qryGA->setValue(kComite, 0);
-    m_binder->load();
-    ui->edtNome->setFocus();
 }
 
-void TfrmGrupoApoio::spbEditarClick()
+ChecagemCadastro TfrmGrupoApoio::checar()
 {
-    if (!qryGA->isActive() || qryGA->isEditing() || qryGA->recNo() < 0)
-        return;
-    ui->pgcGA->setCurrentWidget(ui->tsDetalhe);
-    modoEdicao(true);
-    qryGA->edit();
-    ui->edtNome->setFocus();
-}
-
-void TfrmGrupoApoio::spbSalvarClick()
-{
-    if (!qryGA->isEditing())
-        return;
     const QString email = qryGA->value(kEmail).toString().trimmed();
-    if (!email.isEmpty() && !ValidEmail(email)) {
-        Dialogs::warning(QStringLiteral("E-mail do Inválido"));
-        ui->edtEmail->setFocus();
-        return;
-    }
-    if (email.isEmpty()) {
-        Dialogs::warning(QStringLiteral("O E-mail é preenchimento obrigatório"));
-        ui->edtEmail->setFocus();
-        return;
-    }
-    if (qryGA->value(kFuncao).toString().trimmed().isEmpty()) {
-        Dialogs::warning(QStringLiteral("A função é preenchimento obrigatório"));
-        ui->edtFuncao->setFocus();
-        return;
-    }
-    if (!gravar()) {
-        // The database refused it: the member stays on screen to be corrected.
-        ui->edtNome->setFocus();
-        return;
-    }
-    ui->pgcGA->setCurrentWidget(ui->tsGeral);
-    modoEdicao(false);
-    dbgGA->setFocus();
+    if (!email.isEmpty() && !ValidEmail(email))
+        return {QStringLiteral("E-mail do Inválido"), kEmail};
+    if (email.isEmpty())
+        return {QStringLiteral("O E-mail é preenchimento obrigatório"), kEmail};
+    if (qryGA->value(kFuncao).toString().trimmed().isEmpty())
+        return {QStringLiteral("A função é preenchimento obrigatório"), kFuncao};
+    return {};
 }
 
-void TfrmGrupoApoio::spbCancelarClick()
+bool TfrmGrupoApoio::gravar()
+{
+    if (CadastroDocado::gravar())
+        return true;
+    ui->edtNome->setFocus();
+    return false;
+}
+
+void TfrmGrupoApoio::descartarPendente()
 {
     if (qryGA->isEditing())
         qryGA->cancel();
-    // A change the database refused is dropped with the edit.
     if (qryGA->hasPendingUpdates()) {
         qryGA->cancelUpdates();
         qryGA->refresh();
     }
-    ui->pgcGA->setCurrentWidget(ui->tsGeral);
-    modoEdicao(false);
 }
 
 // ---------------------------------------------------------------- deleting and moving
 
-void TfrmGrupoApoio::spbExcluirClick()
+bool TfrmGrupoApoio::excluir()
 {
-    if (!qryGA->isActive() || qryGA->isEditing() || qryGA->recNo() < 0)
-        return;
-    ui->pgcGA->setCurrentWidget(ui->tsDetalhe);
-    if (Dialogs::question(QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\r"
-                                         "A exlusão causará a perda total das lançamentos vinculadss")))
-        qryGA->remove();
-    ui->pgcGA->setCurrentWidget(ui->tsGeral);
+    return qryGA->remove();
 }
 
 void TfrmGrupoApoio::spbCimaClick()
@@ -304,9 +241,4 @@ void TfrmGrupoApoio::spbTermoClick()
     qryGA->setFilter({FilterCondition{kComite, FilterCondition::Equals, 0}});
     editor->exec();
     qryGA->clearFilter();
-}
-
-void TfrmGrupoApoio::spbVoltarClick()
-{
-    close();
 }

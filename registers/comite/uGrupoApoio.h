@@ -3,11 +3,10 @@
 // register of its members (table grupoapoio), their editing and order, the
 // printed member listing and the way to the committee nomination term.
 
-#include "FormDocado.h"
+#include "FormCadastro.h"
 
 #include <memory>
 
-class DataBinder;
 class Dataset;
 class QButtonGroup;
 class QTableView;
@@ -16,7 +15,7 @@ namespace Ui {
 class TfrmGrupoApoio;
 }
 
-class TfrmGrupoApoio : public FormDocado
+class TfrmGrupoApoio : public CadastroDocado
 {
     Q_OBJECT
 public:
@@ -33,14 +32,8 @@ public:
     static QString TipoComite(const QVariant &codigo);
 
 public slots:
-    void spbNovoClick();
-    void spbEditarClick();
-    void spbExcluirClick();
-    void spbSalvarClick();
-    void spbCancelarClick();
     void spbImprimirClick();
     void spbTermoClick();
-    void spbVoltarClick();
     void spbCimaClick();
     void spbBaixoClick();
 
@@ -48,17 +41,21 @@ protected:
     void aoMostrar() override;
     // Pending deletions reach the database.
     void aoFechar() override;
+    // The next number after the highest one of the controller's members.
+    void preencherNovo() override;
+    // A valid e-mail and the function are required.
+    ChecagemCadastro checar() override;
+    // A refusal leaves the member on screen to be corrected, from its name.
+    bool gravar() override;
+    // The member leaves the list; the database sees it when the form closes.
+    bool excluir() override;
+    // A change the database refused is dropped with the edit.
+    void descartarPendente() override;
 
 private:
     void mover(int passo);
-    // Stores the member being edited and the pending changes (GravarDataset); a
-    // refusal shows "Erro ao Cadastrar Novo Membro do Grupo: " and the
-    // database's text.
-    bool gravar();
-    void modoEdicao(bool editando);
 
     std::unique_ptr<Ui::TfrmGrupoApoio> ui;
-    DataBinder *m_binder = nullptr;
     QButtonGroup *m_atribuicao = nullptr;
 };
 

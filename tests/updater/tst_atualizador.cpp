@@ -57,6 +57,17 @@ QString executar(const QString &programa)
 
 const QString kReinicio = QStringLiteral("Atenção\rO PRIVANTO AMPLIVERSO será reiniciado");
 
+// A PRIVANTO for the launcher's session: notes its version and the settings
+// file it was given; the old one, on its first run, starts "the updater" (the
+// test, whose process id it is given) as PRIVANTO does, and ends.
+QByteArray programaDoLancador(const QString &versao, const QByteArray &nome)
+{
+    return "#!/bin/sh\n# PRIVANTO_VERSION_MARKER=" + versao.toLatin1() + "\n" + "echo \"" + nome +
+           " $PRIVANTO_CONF\" >> \"$SESSAO_LOG\"\n" +
+           "if [ ! -e \"$SESSAO_LOG.atualizou\" ]; then touch \"$SESSAO_LOG.atualizou\"; "
+           "echo \"$SESSAO_ATUALIZADOR\" > \"$PRIVANTO_LAUNCHER_DIR/updater.pid\"; fi\n";
+}
+
 } // namespace
 
 class TestAtualizador : public QObject
@@ -126,6 +137,7 @@ private slots:
         publicar(QStringLiteral("/nova/PRIVANTO"), release(QStringLiteral("2.5.0.8")));
         publicar(QStringLiteral("/igual/PRIVANTO"), release(QStringLiteral("2.5.0.7")));
         publicar(QStringLiteral("/sem_assinatura/PRIVANTO"), release(QStringLiteral("2.5.0.8")), false);
+        publicar(QStringLiteral("/lancador/PRIVANTO"), programaDoLancador(QStringLiteral("2.5.0.8"), "novo"));
     }
 
     void cleanupTestCase() { TestDb::dropDatabase(m_central); }
@@ -338,6 +350,77 @@ private slots:
         QVERIFY(janela.isVisible());
         QVERIFY(!QFile::exists(instalado()));
         janela.close();
+    }
+
+    // Under the launcher the updater does not start PRIVANTO itself: the
+    // launcher keeps its database server while the updater runs and starts
+    // PRIVANTO again, after an update as after a refused one.
+    void launcherStartsPrivantoAgain_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("instala");
+        QTest::addColumn<QStringList>("execucoes");
+        const QString d = qEnvironmentVariable("PRIVANTO_TEST_DOWNLOAD_URL");
+        const QString conf = QStringLiteral(" /sessao/privanto.conf");
+        QTest::newRow("signed newer build")
+            << m_base + "/lancador/PRIVANTO" << true << QStringList{"antigo" + conf, "novo" + conf};
+        QTest::newRow("refused build")
+            << d + "/_assinatura_errada" + m_base.mid(d.size()) + "/lancador/PRIVANTO" << false
+            << QStringList{"antigo" + conf, "antigo" + conf};
+    }
+
+    void launcherStartsPrivantoAgain()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, instala);
+        QFETCH(QStringList, execucoes);
+        QVERIFY(escrever(instalado(), programaDoLancador(QStringLiteral("2.5.0.7"), "antigo")));
+        QTemporaryDir sessao;
+        const QString log = sessao.filePath(QStringLiteral("execucoes.log"));
+        const QString pasta = sessao.filePath(QStringLiteral("lancador"));
+        QVERIFY(QDir().mkpath(pasta));
+        QProcess lancador;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PRIVANTO_LAUNCHER_DIR"), pasta);
+        env.insert(QStringLiteral("PRIVANTO_CONF"), QStringLiteral("/sessao/privanto.conf"));
+        env.insert(QStringLiteral("SESSAO_LOG"), log);
+        env.insert(QStringLiteral("SESSAO_ATUALIZADOR"), QString::number(QCoreApplication::applicationPid()));
+        lancador.setProcessEnvironment(env);
+        lancador.start(QStringLiteral("bash"),
+                       {QStringLiteral("-c"), QStringLiteral(". \"$0\"; privanto_sessao \"$1\""),
+                        QStringLiteral(PRIVANTO_SESSAO_SCRIPT), instalado()});
+        QVERIFY(lancador.waitForStarted());
+        // PRIVANTO ran, started the updater and ended: the session waits for the updater
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pasta + QStringLiteral("/updater.pid")), 10000);
+        QTest::qWait(500);
+        QCOMPARE(lancador.state(), QProcess::Running);
+
+        // the updater, as PRIVANTO left it its surroundings
+        qputenv("PRIVANTO_LAUNCHER_DIR", pasta.toUtf8());
+        qputenv("PRIVANTO_UPDATE_URL", url.toUtf8());
+        Configuracao::recarregar();
+        ScriptedResponder r;
+        if (instala)
+            r.answerYes(); // "O arquivo de destino já existe. Deseja sobrescrevê-lo?"
+        {
+            TfrmAutoAtualizar janela(m_programa->path());
+            janela.setEsperaPrograma(1500);
+            OpcoesDownload o = OpcoesDownload::daConfiguracao();
+            o.paradoSegundos = 2;
+            o.conexaoMs = 5000;
+            janela.setOpcoesDownload(o);
+            janela.show();
+            atualizar(janela);
+            if (janela.isVisible())
+                janela.close(); // a refused build: closed by its close box
+        }
+        qunsetenv("PRIVANTO_LAUNCHER_DIR");
+        QVERIFY(lancador.waitForFinished(20000));
+        QCOMPARE(lancador.exitCode(), 0);
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), execucoes);
+        QVERIFY(r.texts().endsWith(kReinicio));
     }
 
     void leavingBeforeDownloading()

@@ -25,7 +25,7 @@ class TestUsuario : public UsuarioTeste
     void novoUsuario(TfrmUsuario &frm, const QString &nome, const QString &email, const QString &senha,
                      const char *nivel, const QList<const char *> &direitos)
     {
-        clica(&frm, "spbIncluir");
+        clica(&frm, "spbNovo");
         digita(&frm, "edtNome", nome);
         digita(&frm, "edtEmail", email);
         digita(&frm, "edtSenha", senha);
@@ -33,7 +33,7 @@ class TestUsuario : public UsuarioTeste
         clica(&frm, nivel);
         for (const char *d : direitos)
             clica(&frm, d);
-        clica(&frm, "spbGravar");
+        clica(&frm, "spbSalvar");
     }
 
 private slots:
@@ -78,8 +78,8 @@ private slots:
         QVERIFY(Senha::verify(hash, QStringLiteral("s3nha-Forte")));
 
         // back to the list, on the new user
-        QVERIFY(w<QPushButton>(&frm, "spbIncluir")->isEnabled());
-        QVERIFY(!w<QPushButton>(&frm, "spbGravar")->isEnabled());
+        QVERIFY(w<QPushButton>(&frm, "spbNovo")->isEnabled());
+        QVERIFY(!w<QPushButton>(&frm, "spbSalvar")->isEnabled());
         QCOMPARE(frm.qryUsuario->value(QStringLiteral("LOGIN_USUARIO")).toString(),
                  QStringLiteral("maria@org.test"));
 
@@ -99,13 +99,13 @@ private slots:
 
         // rights, level and status, no password typed
         seleciona(frm, QStringLiteral("PAULO"));
-        clica(&frm, "spbAlterar");
+        clica(&frm, "spbEditar");
         QVERIFY(w<QLineEdit>(&frm, "edtSenha")->text().isEmpty());
         QVERIFY(w<QLineEdit>(&frm, "edtConfirmarSenha")->text().isEmpty());
         clica(&frm, "chkMOD2_USU");
         clica(&frm, "rdbNivel1");
         clica(&frm, "rdbInativo");
-        clica(&frm, "spbGravar");
+        clica(&frm, "spbSalvar");
         QCOMPARE(r.texts(), QStringList());
         QVariantMap o = usuarioOrg(QStringLiteral("paulo@org.test"));
         QVariantMap c = usuarioCentral(QStringLiteral("paulo@org.test"), m_idCliente);
@@ -119,11 +119,11 @@ private slots:
         QCOMPARE(o.value(QStringLiteral("DTASAI_USUARIO")).toDate(), Clock::today());
 
         // back to active with a new password: both hashes replaced, the leaving date cleared
-        clica(&frm, "spbAlterar");
+        clica(&frm, "spbEditar");
         clica(&frm, "rdbAtivo");
         digita(&frm, "edtSenha", QStringLiteral("segunda"));
         digita(&frm, "edtConfirmarSenha", QStringLiteral("segunda"));
-        clica(&frm, "spbGravar");
+        clica(&frm, "spbSalvar");
         QCOMPARE(r.texts(), QStringList());
         o = usuarioOrg(QStringLiteral("paulo@org.test"));
         c = usuarioCentral(QStringLiteral("paulo@org.test"), m_idCliente);
@@ -156,12 +156,12 @@ private slots:
 
         // a new name, password and login: the central row is found by the old login
         seleciona(frm, QStringLiteral("JOAO"));
-        clica(&frm, "spbAlterar");
+        clica(&frm, "spbEditar");
         digita(&frm, "edtNome", QStringLiteral("JOAO SILVA"));
         digita(&frm, "edtEmail", QStringLiteral("joao.silva@org.test"));
         digita(&frm, "edtSenha", QStringLiteral("nova"));
         digita(&frm, "edtConfirmarSenha", QStringLiteral("nova"));
-        clica(&frm, "spbGravar");
+        clica(&frm, "spbSalvar");
         QCOMPARE(r.texts(), QStringList());
 
         const QVariantMap o = usuarioOrg(QStringLiteral("joao.silva@org.test"));
@@ -221,20 +221,20 @@ private slots:
         TfrmUsuario frm(m_menu.get());
         frm.show();
         frm.activateWindow();
-        clica(&frm, "spbIncluir");
+        clica(&frm, "spbNovo");
         digita(&frm, "edtNome", QStringLiteral("ANA"));
         digita(&frm, "edtEmail", email);
         digita(&frm, "edtSenha", senha);
         digita(&frm, "edtConfirmarSenha", confirma);
-        clica(&frm, "spbGravar");
+        clica(&frm, "spbSalvar");
         QCOMPARE(r.texts(), QStringList{mensagem});
         // the save stopped with the row still in edit, nothing written
         QVERIFY(frm.qryUsuario->isEditing());
-        QVERIFY(w<QPushButton>(&frm, "spbGravar")->isEnabled());
+        QVERIFY(w<QPushButton>(&frm, "spbSalvar")->isEnabled());
         QCOMPARE(frm.focusWidget(), w<QWidget>(&frm, qPrintable(foco)));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1.usuario").arg(org())), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1.usuario").arg(central())), 1);
-        clica(&frm, "spbCancelar_");
+        clica(&frm, "spbCancelar");
         QVERIFY(!frm.qryUsuario->isEditing());
         QCOMPARE(frm.qryUsuario->recordCount(), 1);
     }
@@ -260,7 +260,7 @@ private slots:
 
         // corrected and saved again: one row in each database
         digita(&frm, "edtNome", QStringLiteral("ACEITO"));
-        clica(&frm, "spbGravar");
+        clica(&frm, "spbSalvar");
         QCOMPARE(r.texts(DialogKind::Error).size(), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE LOGIN_USUARIO = 'rec@org.test'")
                            .arg(org())),
@@ -364,9 +364,9 @@ private slots:
         TfrmUsuario frm(m_menu.get());
         frm.show();
         seleciona(frm, QStringLiteral("GIL"));
-        clica(&frm, "spbAlterar");
+        clica(&frm, "spbEditar");
         digita(&frm, "edtNome", QStringLiteral("GIL SANTOS"));
-        clica(&frm, "spbGravar");
+        clica(&frm, "spbSalvar");
         QCOMPARE(r.texts(), QStringList());
         QVariantMap c = usuarioCentral(QStringLiteral("gil@org.test"), m_idCliente);
         QCOMPARE(c.value(QStringLiteral("NOME_USUARIO")).toString(), QStringLiteral("GIL SANTOS"));
@@ -378,9 +378,9 @@ private slots:
         // the central row went away meanwhile: the mirror says so
         QVERIFY(m_server->exec(
             QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO = 'gil@org.test'").arg(central())));
-        clica(&frm, "spbAlterar");
+        clica(&frm, "spbEditar");
         digita(&frm, "edtNome", QStringLiteral("GIL S"));
-        clica(&frm, "spbGravar");
+        clica(&frm, "spbSalvar");
         QCOMPARE(r.texts(DialogKind::Error).size(), 1);
         const QString erro = r.texts(DialogKind::Error).first();
         QVERIFY2(erro.startsWith(QStringLiteral("Erro ao Atualizar Usuario no Módulo Gestor: ")) &&

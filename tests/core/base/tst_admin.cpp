@@ -9,6 +9,7 @@
 #include "Senha.h"
 #include "SqlText.h"
 #include "TestDb.h"
+#include "uValidaDocumento.h"
 
 class TestAdmin : public QObject
 {
@@ -136,6 +137,35 @@ private slots:
             valor(QStringLiteral("SELECT DESC_PT FROM %1.principiostratamento ORDER BY ID_PT LIMIT 1").arg(b))
                 .toString(),
             QStringLiteral("Finalidade"));
+
+        // enough to map a typical activity without creating a catalogue row first:
+        // classifications with items in every pillar but the areas', risks with
+        // their measures, access types, the article 33 guarantees, a controller
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(DISTINCT S.ID_GRUPO5W2H) FROM %1.subgrupo5w2h S "
+                                      "JOIN %1.item5w2h I ON I.ID_SUBGRUPO5W2H = S.ID_SUBGRUPO5W2H "
+                                      "AND I.ID_GRUPO5W2H = S.ID_GRUPO5W2H WHERE S.ID_GRUPO5W2H <> 3")
+                           .arg(b))
+                     .toInt(),
+                 6);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.riscoprivacidade R WHERE "
+                                      "NOT EXISTS (SELECT 1 FROM %1.riscosmedidas M WHERE M.ID_RP = R.ID_RP)")
+                           .arg(b))
+                     .toInt(),
+                 0);
+        QVERIFY(valor(QStringLiteral("SELECT COUNT(*) FROM %1.riscoprivacidade").arg(b)).toInt() >= 12);
+        QVERIFY(valor(QStringLiteral("SELECT COUNT(*) FROM %1.medidaseguranca WHERE PADRAO_MS = 1").arg(b))
+                    .toInt() > 0);
+        QVERIFY(valor(QStringLiteral("SELECT COUNT(*) FROM %1.acesso").arg(b)).toInt() > 0);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.garantiatransferencia").arg(b)).toInt(), 12);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.controlador").arg(b)).toInt(), 1);
+        const QString cnpj =
+            valor(QStringLiteral("SELECT CNPJCPF_CONTROLADOR FROM %1.controlador").arg(b)).toString();
+        QVERIFY2(ValidaCNPJCPF(cnpj, QStringLiteral("Controlador")).isEmpty(), qPrintable(cnpj));
+        QVERIFY(
+            !valor(QStringLiteral("SELECT DPO_CONTROLADOR FROM %1.controlador").arg(b)).toString().isEmpty());
+        QCOMPARE(
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1.controlador").arg(quoteIdentifier(outra))).toInt(),
+            0);
 
         // run again (the launcher does at every start): nothing doubles
         s = roda(comDemo);

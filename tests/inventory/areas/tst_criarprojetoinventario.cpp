@@ -54,12 +54,11 @@ class TestCriarProjetoInventario : public QObject
     QStringList ordem()
     {
         QStringList out;
-        QSqlQuery q(m_b.org->db());
-        q.prepare(QStringLiteral(
-            "SELECT TITULO_LOTEMAP, ORDEM FROM lotemapeamento WHERE ID_DEP = :D ORDER BY ORDEM"));
-        q.bindValue(QStringLiteral(":D"), m_dep);
-        q.exec();
-        while (q.next())
+        const std::optional<SqlRows> lidas = m_b.org->rows(
+            QStringLiteral(
+                "SELECT TITULO_LOTEMAP, ORDEM FROM lotemapeamento WHERE ID_DEP = :D ORDER BY ORDEM"),
+            {{QStringLiteral("D"), m_dep}});
+        for (const SqlRow &q : lidas ? *lidas : SqlRows())
             out << q.value(0).toString() + u'=' + q.value(1).toString();
         return out;
     }

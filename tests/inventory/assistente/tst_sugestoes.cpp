@@ -6,12 +6,12 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 
 #include "AreasNegocio.h"
 #include "PromptsAtividade.h"
 #include "RequisicaoAssistente.h"
 #include "SugestoesAssistente.h"
+#include "TestDb.h"
 #include "uCriarAreanegocio.h"
 #include "uCriarAtividade.h"
 #include "uCriarDepartamento.h"
@@ -29,19 +29,7 @@ class TestSugestoes : public QObject
 
     TelasInventario m_t;
 
-    QStringList linhas(const QString &sql)
-    {
-        QStringList out;
-        QSqlQuery q(m_t.base.org->db());
-        q.exec(sql);
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.record().count(); ++i)
-                campos << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-            out << campos.join(u'|');
-        }
-        return out;
-    }
+    QStringList linhas(const QString &sql) { return TestDb::linhas(*m_t.base.org, sql); }
 
     // Opens the window with an answer the peer sends back as given.
     void responde(TfrmJanelaSugestao *j, const QString &resposta)

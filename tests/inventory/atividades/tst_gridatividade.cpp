@@ -16,6 +16,7 @@
 #include "Dataset.h"
 #include "Sigilo.h"
 #include "SqlText.h"
+#include "TestDb.h"
 #include "TextosAtividades.h"
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
@@ -59,13 +60,11 @@ class TestGridAtividade : public QObject
 
     QStringList ordens()
     {
-        QStringList out;
-        QSqlQuery q(m_t.base.org->db());
-        q.exec(QStringLiteral(
-            "SELECT CONCAT(TITULO_PROCESSO, '=', ORDEM) FROM loteprocesso ORDER BY ID_PROCESSO"));
-        while (q.next())
-            out << q.value(0).toString();
-        return out;
+        return TestDb::linhas(
+            *m_t.base.org,
+            QStringLiteral(
+                "SELECT CONCAT(TITULO_PROCESSO, '=', ORDEM) FROM loteprocesso ORDER BY ID_PROCESSO"),
+            {}, QString());
     }
 
 private slots:
@@ -150,6 +149,8 @@ private slots:
                                               m_t.agente() + QStringLiteral("\rÁREA DE NEGÓCIO: FOLHA")});
         QVERIFY(w<QPushButton>(f, "spbExcluir")->isEnabled());
         QVERIFY(!w<QPushButton>(f, "spbDash")->isVisible());
+        QCOMPARE(w<QPushButton>(f, "spbImportar")->toolTip(),
+                 QStringLiteral("Permite importar atividades já mapeadas"));
     }
 
     // Level 2 neither deletes nor opens the area's plan; the rest stays.

@@ -88,7 +88,7 @@ const EditorPlano kEditores[] = {
          reescreve(j, "edtVENCTO_TERPROCESSO", QStringLiteral("31122026"));
      },
      [](const QString &detalhe) {
-         return detalhe.simplified() + QStringLiteral("\nVENCIMENTO DO CONTRATO: 31/12/2026");
+         return detalhe.simplified() + QStringLiteral("\rVENCIMENTO DO CONTRATO: 31/12/2026");
      }},
     {"compartilhamentos", "frmCOMProcesso", "chkOK_COMPROCESSO",
      " PONTO DE ATENÇÃO DO COMPARTILHAMENTO COM: RECEITA FEDERAL",

@@ -217,7 +217,7 @@ private slots:
         QTest::addColumn<QString>("titulo"); // empty: no item
         QTest::addColumn<QString>("descricao");
 
-        const QString contrato = QStringLiteral("\nVENCIMENTO DO CONTRATO: 31/12/2026");
+        const QString contrato = QStringLiteral("\rVENCIMENTO DO CONTRATO: 31/12/2026");
         for (const Editor &e : kEditores) {
             for (const bool ligada : {true, false}) {
                 for (const bool novo : {true, false}) {

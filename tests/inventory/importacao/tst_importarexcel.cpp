@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlError>
-#include <QSqlQuery>
 
 #include "AreasNegocio.h"
+#include "TestDb.h"
 #include "uGridAtividade.h"
 #include "uImportarExcel.h"
 
@@ -54,18 +54,7 @@ class TestImportarExcel : public QObject
 
     QStringList linhas(const QString &sql, const QVariantMap &p = {})
     {
-        QStringList out;
-        QSqlQuery q(m_t.base.org->db());
-        QString erro;
-        if (p.isEmpty() ? !q.exec(sql) : (!prepareWithParams(q, sql, p, &erro) || !q.exec()))
-            qWarning("%s: %s %s", qPrintable(sql), qPrintable(erro), qPrintable(q.lastError().text()));
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.record().count(); ++i)
-                campos << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-            out << campos.join(u'|');
-        }
-        return out;
+        return TestDb::linhas(*m_t.base.org, sql, p);
     }
 
 private slots:

@@ -15,6 +15,7 @@
 
 #include "Dataset.h"
 #include "MapeamentoDados.h"
+#include "TestDb.h"
 #include "uEditarAtividade.h"
 #include "uEditarMapeamento.h"
 #include "uGridAtividade.h"
@@ -60,15 +61,13 @@ class TestEditarMapeamento : public QObject
 
     QStringList mapeados(int pilar)
     {
-        QStringList out;
-        QSqlQuery q(m_t.base.org->db());
-        q.exec(QStringLiteral("SELECT CONCAT(I.DESC_ITEM5W2H, '|', M.DET_MD, '|', COALESCE(M.CHK_MD, 'N')) "
-                              "FROM mapeamentodados M JOIN item5w2h I ON I.ID_ITEM5W2H = M.ID_ITEM5W2H "
-                              "WHERE M.ID_GRUPO5W2H = %1 ORDER BY M.ID_MD")
-                   .arg(pilar));
-        while (q.next())
-            out << q.value(0).toString();
-        return out;
+        return TestDb::linhas(
+            *m_t.base.org,
+            QStringLiteral("SELECT CONCAT(I.DESC_ITEM5W2H, '|', M.DET_MD, '|', COALESCE(M.CHK_MD, "
+                           "'N')) FROM mapeamentodados M JOIN item5w2h I ON I.ID_ITEM5W2H = "
+                           "M.ID_ITEM5W2H WHERE M.ID_GRUPO5W2H = %1 ORDER BY M.ID_MD")
+                .arg(pilar),
+            {}, QString());
     }
 
     void seleciona(QTableView *grade, const QList<int> &linhas)

@@ -41,6 +41,22 @@ private slots:
         QVERIFY(!t.contains(QStringLiteral("PRINCÍPIOS")));
     }
 
+    // The activity's dates print dd/mm/yyyy whatever the locale (a user's LANG,
+    // or none: the C locale).
+    void datasIndependemDoIdioma_data() { ReportTest::localeRows(); }
+    void datasIndependemDoIdioma()
+    {
+        QFETCH(QLocale, idioma);
+        QLocale::setDefault(idioma);
+        QString erro;
+        auto doc = m_ropa->Preparar(0, &erro);
+        ReportTest::pinEnvironment();
+        QVERIFY2(doc, qPrintable(erro));
+        const QStringList t = doc->texts();
+        QVERIFY2(t.contains(QStringLiteral("10/01/2024")) && t.contains(QStringLiteral("20/02/2024")),
+                 qPrintable(t.join(QLatin1Char('|'))));
+    }
+
     void mapeamentoDaAtividade()
     {
         QString erro;

@@ -138,6 +138,8 @@ private slots:
                 esperado = {todas[0], todas[4], todas[5], todas[6], todas[7], todas[8]};
             QCOMPARE(secoes, esperado);
             QCOMPARE(textos.contains(QStringLiteral("SUGESTÕES PARA MITIGAÇÃO DOS RISCOS")), tipo == 1);
+            // only the one risk with a measure has the heading: no empty one under the others
+            QCOMPARE(textos.count(QStringLiteral("SUGESTÕES PARA MITIGAÇÃO DOS RISCOS")), tipo == 1 ? 1 : 0);
         }
     }
 

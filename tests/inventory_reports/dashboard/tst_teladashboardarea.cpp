@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <unistd.h>
+
 #include "DadosAtividade.h"
 #include "Dataset.h"
 #include "Grafico.h"
@@ -262,14 +264,72 @@ private slots:
         QVERIFY(bytes.contains("[ 'TI', 'Suporte',  .1]"));
     }
 
+    // When the embedded engine cannot start here, the 360 view says why and its
+    // diagrams open in the default browser; no view is made (the engine would
+    // end the program).
+    void motorIndisponivel_data()
+    {
+        QTest::addColumn<QByteArray>("auxiliar"); // the engine's helper program
+        QTest::addColumn<QByteArray>("semSandbox");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("root sem a opção")
+            << QByteArray() << QByteArray()
+            << QStringLiteral(
+                   "o navegador embutido não roda como root sem a opção QTWEBENGINE_DISABLE_SANDBOX=1");
+        QTest::newRow("root com a opção desligada")
+            << QByteArray() << QByteArray("0")
+            << QStringLiteral(
+                   "o navegador embutido não roda como root sem a opção QTWEBENGINE_DISABLE_SANDBOX=1");
+        QTest::newRow("sem o programa auxiliar")
+            << QByteArray("/nao/existe/QtWebEngineProcess") << QByteArray("1")
+            << QStringLiteral("o programa auxiliar do navegador embutido não foi encontrado "
+                              "(/nao/existe/QtWebEngineProcess)");
+    }
+    void motorIndisponivel()
+    {
+        QFETCH(QByteArray, auxiliar);
+        QFETCH(QByteArray, semSandbox);
+        QFETCH(QString, motivo);
+        nCompatInternet = 1;
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        if (NavegadorPagina360::motivoSemMotor().startsWith(QStringLiteral("esta versão")))
+            QSKIP("built without Qt WebEngine: pages open in the default browser");
+        if (!motivo.contains(QStringLiteral("auxiliar")) && geteuid() != 0)
+            QSKIP("the sandbox switch matters only to the administrator account");
+        if (semSandbox.isEmpty())
+            qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        else
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", semSandbox);
+        if (!auxiliar.isEmpty())
+            qputenv("QTWEBENGINEPROCESS_PATH", auxiliar);
+        const QString achado = NavegadorPagina360::motivoSemMotor();
+        qunsetenv("QTWEBENGINEPROCESS_PATH");
+        QCOMPARE(achado, motivo);
+        if (!auxiliar.isEmpty())
+            qputenv("QTWEBENGINEPROCESS_PATH", auxiliar);
+
+        abre()->pnlVisao360->click();
+        TfrmVisaoAtividadesProjetoGeral *v = frmVisaoAtividadesProjetoGeral;
+        QCOMPARE(w<QLabel>(v, "lblNavegador")->text(),
+                 QStringLiteral("Os diagramas abrem no navegador padrão: ") + motivo + QLatin1Char('.'));
+        clica(v, "spbTerceiros");
+        qunsetenv("QTWEBENGINEPROCESS_PATH");
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        QCOMPARE(m_abertos.size(), 1);
+        QCOMPARE(m_abertos.at(0).toLocalFile(), QFileInfo(cArqhtml).absoluteFilePath());
+        QVERIFY(!v->findChild<QWidget *>(QStringLiteral("wbNavegador")));
+        clica(v, "spbVoltar");
+    }
+
     // The embedded view reads the page as Windows-1252 and loads no other local
     // file (here a stand-in chart loader beside it).
     void paginaEmbutida()
     {
         nCompatInternet = 1;
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         if (!NavegadorPagina360::embutido())
             QSKIP("built without Qt WebEngine: pages open in the default browser");
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         QTemporaryDir pasta;
         const QString stub = pasta.filePath(QStringLiteral("carregador.js"));
         QFile js(stub);

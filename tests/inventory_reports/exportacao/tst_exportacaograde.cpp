@@ -223,13 +223,17 @@ private slots:
             return true;
         });
         ScriptedResponder respostas;
+        respostas.answerYes();
         QString arquivo;
         const QString titulo = QStringLiteral("AVALIAÇÃO PRINCÍPIOS ATENDIDOS");
         const bool ok = ExportarLista(ListaExportacao::Principios, qryPT, identificacao(titulo), &arquivo);
         SetUrlOpener(anterior);
         QVERIFY(ok);
-        QCOMPARE(respostas.texts(), QStringList{QStringLiteral("Exportação concluída.")});
-        QCOMPARE(abertos, QStringList{QFileInfo(arquivo).canonicalFilePath()});
+        // the message names the file and, on Yes, its folder opens after the file
+        QCOMPARE(respostas.texts(), QStringList{QStringLiteral("Exportação concluída.\rArquivo: ") + arquivo +
+                                                QStringLiteral("\r\rAbrir a pasta do arquivo?")});
+        QCOMPARE(abertos, (QStringList{QFileInfo(arquivo).canonicalFilePath(),
+                                       QFileInfo(QFileInfo(arquivo).absolutePath()).canonicalFilePath()}));
         QVERIFY(arquivo.startsWith(dados.path() + QStringLiteral("/exportacoes/")));
         QCOMPARE(qryPT.recNo(), 0);
 
@@ -266,7 +270,7 @@ private slots:
         QVERIFY(!gravou);
         QVERIFY(abertos.isEmpty());
         QCOMPARE(respostas.texts(DialogKind::Error).size(), 1);
-        QVERIFY(respostas.texts(DialogKind::Information).isEmpty());
+        QVERIFY(respostas.texts(DialogKind::Question).isEmpty());
     }
 };
 

@@ -91,6 +91,24 @@ private slots:
         QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Erro ao carregar imagem")});
     }
 
+    // The activity list's detailed report opens the options window on RoPA
+    // too, whatever was chosen before; the two boxes stay as they were.
+    void menuDaLista()
+    {
+        frmGridAtividade->show();
+        QVERIFY(frmGridAtividade->qryAtividadeGrid->locate(QStringLiteral("ID_PROCESSO"), m_atv));
+        frmOpcaoRopa->rdbRipd->setChecked(true);
+        frmOpcaoRopa->chkParecer->setChecked(true);
+        bool ropa = false;
+        TelasInventario::quandoAbrir([&ropa] {
+            ropa = frmOpcaoRopa->rdbRopa->isChecked() && frmOpcaoRopa->chkParecer->isChecked();
+            frmOpcaoRopa->spbVoltar->click();
+        });
+        frmGridAtividade->ppRelat->actions().at(0)->trigger();
+        QVERIFY(ropa);
+        frmOpcaoRopa->chkParecer->setChecked(false);
+    }
+
     // "Log's" opens the versions window of the activity.
     void versoes()
     {

@@ -200,6 +200,26 @@ private slots:
         QVERIFY(restosTemporarios().isEmpty());
     }
 
+    // A list whose PDF is cut short (disk full): the failure told, no mail,
+    // no file left behind.
+    void pdfCutShort()
+    {
+        contaControlador();
+        std::optional<bool> enviado;
+        {
+            ReportTest::WriteLimit limite(4096);
+            QVERIFY(limite.active());
+            enviado = enviar(QStringLiteral("Bia"));
+        }
+        QCOMPARE(enviado, std::optional<bool>(false));
+        QCOMPARE(m_t.r->texts().size(), 1);
+        QVERIFY2(m_t.r->texts().at(0).startsWith(TextosPlanos::ERRO_PDF +
+                                                 QStringLiteral("Não foi possível gravar em ")),
+                 qPrintable(m_t.r->texts().at(0)));
+        QVERIFY(restosTemporarios().isEmpty());
+        QVERIFY(!spooledFor(m_destino));
+    }
+
     // A server that does not answer: the connection warning, no success
     // message, and the file removed all the same.
     void notConnected()

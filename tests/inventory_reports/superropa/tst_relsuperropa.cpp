@@ -63,6 +63,26 @@ private slots:
         COMPARE_GOLDEN(doc->dump(), golden);
     }
 
+    // An activity title of 60 characters prints whole in the list, in smaller
+    // type or wrapped, never cut at its cell's edge.
+    void tituloLongoInteiro()
+    {
+        const QString longo = QStringLiteral("ATENDIMENTO AO CLIENTE PELOS CANAIS DIGITAIS E PRESENCIAIS X");
+        QCOMPARE(longo.size(), 60);
+        f.exec(QStringLiteral(
+                   "UPDATE loteprocesso SET TITULO_PROCESSO = :T WHERE TITULO_PROCESSO = 'ATENDIMENTO'"),
+               {{QStringLiteral("T"), longo}});
+        abrir(f, 5, 11);
+        const auto doc = preparar(m_area.get());
+        f.exec(QStringLiteral(
+                   "UPDATE loteprocesso SET TITULO_PROCESSO = 'ATENDIMENTO' WHERE TITULO_PROCESSO = :T"),
+               {{QStringLiteral("T"), longo}});
+        QVERIFY(doc);
+        QVERIFY(doc->texts().contains(longo));
+        const QStringList cortados = ReportTest::cutItems(doc->dump());
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+    }
+
     // The functional area TI: its two business areas (one without activities,
     // count 0), the body drawn from TI's activities only.
     void areaFuncional()

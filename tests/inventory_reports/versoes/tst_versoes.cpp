@@ -5,13 +5,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
+
+#include <future>
+#include <thread>
 
 #include "../cadeia/FixturaCadeia.h"
 #include "Clock.h"
+#include "Connection.h"
 #include "DadosAtividade.h"
+#include "Servicos.h"
+#include "TextosAtividades.h"
 #include "VersoesAtividade.h"
 #include "uLogInventario.h"
 #include "uOpcaoRopa.h"
@@ -152,6 +160,90 @@ private slots:
         QCOMPARE(versoes(f.atv), 0);
     }
 
+    // "Criar Cópia" without a versions folder says what "Editar" says.
+    void janelaSemPasta()
+    {
+        QVERIFY(DadosAtividade::instancia().AbrirAtividade(f.atv));
+        f.base.exec(QStringLiteral("UPDATE configwmq SET PASTA_ATV = NULL"));
+        ScriptedResponder r;
+        TfrmLogInventario w;
+        QTimer::singleShot(0, &w, [&] {
+            w.spbCopia->click();
+            w.spbVoltar->click();
+        });
+        w.Abrir();
+        const QString erro = VersoesAtividade::Copiar(f.atv).erro;
+        f.base.exec(QStringLiteral("UPDATE configwmq SET PASTA_ATV = :P"), {{QStringLiteral("P"), m_pasta}});
+        QCOMPARE(r.texts(), QStringList{TextosAtividades::SEM_PASTA_VERSOES});
+        QCOMPARE(versoes(f.atv), 0);
+        QCOMPARE(erro, TextosAtividades::SEM_PASTA_VERSOES);
+    }
+
+    // A PDF cut short (disk full) is no version: no row, no file, the failure told.
+    void copiaInterrompida()
+    {
+        const QDir dir(m_pasta + QStringLiteral("/%1/LOGINVENTARIO").arg(f.ctl, 4, 10, QLatin1Char('0')));
+        const QStringList antes = dir.entryList(QDir::Files);
+        CopiaVersao c;
+        {
+            ReportTest::WriteLimit limite(4096);
+            QVERIFY(limite.active());
+            c = VersoesAtividade::Copiar(f.atv);
+        }
+        QVERIFY(!c.ok);
+        QVERIFY2(c.erro.startsWith(QStringLiteral("Erro ao gravar a cópia: Não foi possível gravar em ")),
+                 qPrintable(c.erro));
+        QCOMPARE(versoes(f.atv), 0);
+        QCOMPARE(dir.entryList(QDir::Files), antes);
+    }
+
+    // Another user copying the same activity at the same moment: the copies
+    // get numbers one after the other, never the same.
+    void copiasSimultaneas()
+    {
+        const ConnectionParams params = Servicos::conexao()->params();
+        std::promise<bool> travou;
+        std::thread outro([&] {
+            Connection c(QStringLiteral("outro-usuario"));
+            const QVariantMap id{{QStringLiteral("ID"), f.atv}};
+            const bool ok =
+                c.open(params) && c.beginTransaction() &&
+                c.scalar(QStringLiteral(
+                             "SELECT ID_PROCESSO FROM loteprocesso WHERE ID_PROCESSO = :ID FOR UPDATE"),
+                         id)
+                    .isValid() &&
+                c.exec(QStringLiteral("INSERT INTO loginventario (ID_PROCESSO, ORDEM, PATH_LOGINVENTARIO) "
+                                      "VALUES (:ID, 1, '/LOGINV_OUTRO.PDF')"),
+                       id);
+            travou.set_value(ok);
+            if (ok) {
+                QThread::msleep(1500);
+                c.commit();
+            }
+        });
+        const bool outroTravou = travou.get_future().get();
+        const CopiaVersao c = VersoesAtividade::Copiar(f.atv);
+        outro.join();
+        QVERIFY(outroTravou);
+        QVERIFY2(c.ok, qPrintable(c.erro));
+        QCOMPARE(c.versao, 2);
+        QCOMPARE(f.base.conta(
+                     QStringLiteral("SELECT COUNT(DISTINCT ORDEM) FROM loginventario WHERE ID_PROCESSO = :A"),
+                     {{QStringLiteral("A"), f.atv}}),
+                 2);
+    }
+
+    // The cover's moment is dd/mm/yyyy hh:mm:ss whatever the locale.
+    void carimboIndependeDoIdioma_data() { ReportTest::localeRows(); }
+    void carimboIndependeDoIdioma()
+    {
+        QFETCH(QLocale, idioma);
+        QLocale::setDefault(idioma);
+        const QStringList linhas = VersoesAtividade::linhasCapa(3);
+        ReportTest::pinEnvironment();
+        QCOMPARE(linhas.value(0), QStringLiteral("Log de Inventário: Versão: 3 - 05/03/2024 14:30:00"));
+    }
+
     // "Editar" offers a copy first: Yes takes one, No none; a failed copy stops the editing.
     void copiaAntesDaEdicao_data()
     {
@@ -198,6 +290,10 @@ private slots:
             w.spbEditarClick();
             QCOMPARE(w.pgcLog->currentIndex(), 1);
             QVERIFY(w.spbSalvar->isEnabled() && !w.spbVoltar->isEnabled());
+            // shown again (restored, uncovered): the edit stays as it was
+            QShowEvent mostrada;
+            QCoreApplication::sendEvent(&w, &mostrada);
+            QVERIFY(w.spbSalvar->isEnabled() && w.pgcLog->currentIndex() == 1);
             w.mmoOBS_LOGINVENTARIO->setPlainText(QStringLiteral("antes da revisão"));
             w.spbSalvar->click();
             QVERIFY(w.spbVoltar->isEnabled());

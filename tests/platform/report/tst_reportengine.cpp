@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -202,6 +203,59 @@ private slots:
         // rows after the long one follow it, and the summary closes the last page
         QVERIFY(doc->texts().last() != QString());
         QVERIFY(itemsOf(doc->pages.last(), QStringLiteral("Resumo")).size() == 1);
+    }
+
+    // A value wider than its one-line cell prints whole: smaller type down to
+    // a floor, else wrapped with the band grown. A fixed caption is never
+    // fitted: the dump marks it "cut", and no golden layout with one matches.
+    void oneLineCellsPrintWhole_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<bool>("menor"); // smaller type
+        QTest::addColumn<bool>("cresce");
+        QTest::newRow("fits") << QStringLiteral("ADMINISTRADOR") << false << false;
+        QTest::newRow("a letter too many") << QStringLiteral("ADMINISTRADOR PRIVANTO (R)") << true << false;
+        QTest::newRow("far too long")
+            << QStringLiteral("ADMINISTRADOR DO PROGRAMA PRIVANTO (R) DA ORGANIZAÇÃO DE DEMONSTRAÇÃO")
+            << false << true;
+    }
+    void oneLineCellsPrintWhole()
+    {
+        QFETCH(QString, valor);
+        QFETCH(bool, menor);
+        QFETCH(bool, cresce);
+        Report r(QStringLiteral("rptCelulas"));
+        TableSource rows{{QStringLiteral("NOME")}};
+        rows.addRow({valor});
+        r.body()->setSource(&rows);
+        ReportBand *det = r.body()->addDetail(20, QStringLiteral("Linha"));
+        ReportText *campo = det->addField({0, 2, 140, 12}, QStringLiteral("NOME"), QStringLiteral("txtNome"));
+        campo->setFontSize(9);
+        det->addText({150, 2, 60, 12}, QStringLiteral("AGENTE DE TRATAMENTO"), QStringLiteral("lblAgente"));
+        det->addText({220, 2, 200, 12}, QStringLiteral("AGENTE DE TRATAMENTO"), QStringLiteral("lblLargo"));
+        const auto doc = r.prepare();
+        QVERIFY(doc);
+        const ReportItem *nome = nullptr;
+        for (const ReportItem &i : doc->pages.at(0).items)
+            if (i.name == QStringLiteral("txtNome"))
+                nome = &i;
+        QVERIFY(nome);
+        QCOMPARE(nome->text.simplified(), valor);
+        QCOMPARE(nome->font.pointSizeF() < 9, menor);
+        QVERIFY(nome->font.pointSizeF() >= 6.75);
+        QCOMPARE(nome->wordWrap, cresce);
+        QCOMPARE(nome->rect.height() > 12, cresce);
+        QCOMPARE(nome->rect.width(), 140.0);
+        const QStringList linhas = doc->dump().split(QLatin1Char('\n'));
+        QCOMPARE(linhas.filter(QStringLiteral(" cut ")).size(), 1);
+        QVERIFY(linhas.filter(QStringLiteral(" cut ")).at(0).contains(QStringLiteral("/lblAgente ")));
+        QString diff;
+        QVERIFY(!ReportTest::matchesGolden(doc->dump(), QStringLiteral("nenhum.txt"), &diff));
+        QVERIFY2(diff.contains(QStringLiteral("lblAgente")), qPrintable(diff));
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("celulas.pdf"));
+        QVERIFY(doc->savePdf(pdf));
+        QCOMPARE(ReportTest::pdfText(pdf).simplified().count(valor.section(u' ', -1)), 1);
     }
 
     void groupsAndHooks()

@@ -92,6 +92,46 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // A PDF cut short by a full disk is an error, and leaves neither a partial
+    // file nor a damaged earlier one.
+    void pdfCutShortIsNotWritten_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("new file") << false;
+        QTest::newRow("over an earlier file") << true;
+    }
+
+    void pdfCutShortIsNotWritten()
+    {
+        QFETCH(bool, earlier);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saida.pdf"));
+        if (earlier) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("anterior");
+        }
+        QString error;
+        bool saved = true;
+        {
+            ReportTest::WriteLimit limit(4096);
+            QVERIFY(limit.active());
+            saved = m_doc->savePdf(path, &error);
+        }
+        QVERIFY(!saved);
+        QVERIFY(error.startsWith(QStringLiteral("Não foi possível gravar em ") + path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 earlier ? QStringList{QStringLiteral("saida.pdf")} : QStringList{});
+        if (earlier) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("anterior"));
+        }
+        // with room, the same document is written whole
+        QVERIFY2(m_doc->savePdf(path, &error), qPrintable(error));
+        QVERIFY(ReportTest::pdfText(path).contains(QStringLiteral("Página 3 de 3")));
+    }
+
     void renderedPageShowsInk()
     {
         const QImage page = m_doc->renderPage(0, 1.0);

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,13 +87,12 @@ class TestDesignacaoDPO : public ProgramaTeste
     QStringList logsDPO()
     {
         QStringList out;
-        QSqlQuery q(m_org->db());
-        q.prepare(QStringLiteral(
-            "SELECT LOG_LOGACESSO FROM logacesso WHERE TABELA_LOGACESSO = :A ORDER BY ID_LOGACESSO"));
-        q.bindValue(QStringLiteral(":A"), kLogDPO);
-        q.exec();
-        while (q.next())
-            out << QString::fromUtf8(q.value(0).toByteArray());
+        const std::optional<SqlRows> lidas = m_org->rows(
+            QStringLiteral(
+                "SELECT LOG_LOGACESSO FROM logacesso WHERE TABELA_LOGACESSO = :A ORDER BY ID_LOGACESSO"),
+            {{QStringLiteral("A"), kLogDPO}});
+        for (const QVariant &v : lidas ? lidas->column(0) : QVariantList())
+            out << QString::fromUtf8(v.toByteArray());
         return out;
     }
 

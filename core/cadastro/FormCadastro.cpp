@@ -1,0 +1,393 @@
+#include "FormCadastro.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "Dialogs.h"
+#include "Gravacao.h"
+#include "Janelas.h"
+
+namespace {
+
+// Moves a borderless window while its title band is dragged with the left button.
+class ArrastoTitulo : public QObject
+{
+public:
+    ArrastoTitulo(QWidget *faixa, QWidget *janela) : QObject(faixa), m_janela(janela)
+    {
+        faixa->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *m = static_cast<QMouseEvent *>(evento);
+            if (m->button() == Qt::LeftButton) {
+                m_arrastando = true;
+                m_arrasto = m->globalPosition().toPoint() - m_janela->frameGeometry().topLeft();
+            }
+            break;
+        }
+        case QEvent::MouseMove:
+            if (m_arrastando)
+                m_janela->move(static_cast<QMouseEvent *>(evento)->globalPosition().toPoint() - m_arrasto);
+            break;
+        case QEvent::MouseButtonRelease:
+            m_arrastando = false;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QWidget *m_janela;
+    QPoint m_arrasto;
+    bool m_arrastando = false;
+};
+
+} // namespace
+
+QString TextoPerguntaExclusao(PerguntaExclusao pergunta)
+{
+    return QStringLiteral(
+               "ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA exlusão causará a "
+               "perda total das lançamentos ") +
+           (pergunta == PerguntaExclusao::Vinculadss ? QStringLiteral("vinculadss")
+                                                     : QStringLiteral("vinculados"));
+}
+
+// ---------------------------------------------------------------- the cycle
+
+CicloCadastro::CicloCadastro(QWidget *janela) : m_janela(janela) {}
+
+CicloCadastro::~CicloCadastro() = default;
+
+int CicloCadastro::declarar(const DeclaracaoCadastro &declaracao)
+{
+    Lista lista{declaracao, nullptr};
+    DeclaracaoCadastro &d = lista.decl;
+    Dataset *ds = d.dataset;
+    if (d.paginas) {
+        auto filho = [&d](QWidget *&w, const char *nome) {
+            if (!w)
+                w = d.paginas->findChild<QWidget *>(QString::fromLatin1(nome));
+        };
+        filho(d.tsGeral, "tsGeral");
+        filho(d.tsDetalhe, "tsDetalhe");
+        filho(d.pnlDetalhe, "pnlDetalhe");
+    }
+
+    if (d.grade && ds) {
+        auto *grade = d.modelo ? new GradeDataset(d.grade, d.modelo) : new GradeDataset(d.grade, ds);
+        if (!d.colunas.isEmpty())
+            grade->setColunas(d.colunas);
+        d.grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        d.grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+        d.grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    lista.binder = new DataBinder(ds, m_janela);
+    lista.binder->setAutoEdit(false);
+    if (ds) {
+        QObject::connect(ds, &Dataset::currentChanged, lista.binder, &DataBinder::load);
+        QObject::connect(ds, &Dataset::reset, lista.binder, &DataBinder::load);
+    }
+    if (d.faixaTitulo)
+        new ArrastoTitulo(d.faixaTitulo, m_janela);
+    m_listas.append(lista);
+
+    if (m_listas.size() == 1) {
+        const struct
+        {
+            const char *nome;
+            void (CicloCadastro::*metodo)();
+        } botoes[] = {{"spbNovo", &CicloCadastro::spbNovoClick},
+                      {"spbEditar", &CicloCadastro::spbEditarClick},
+                      {"spbCancelar", &CicloCadastro::spbCancelarClick},
+                      {"spbExcluir", &CicloCadastro::spbExcluirClick},
+                      {"spbVoltar", &CicloCadastro::spbVoltarClick}};
+        for (const auto &b : botoes)
+            if (auto *botao = m_janela->findChild<QPushButton *>(QString::fromLatin1(b.nome))) {
+                botao->setAutoDefault(false);
+                QObject::connect(botao, &QPushButton::clicked, m_janela,
+                                 [this, metodo = b.metodo] { (this->*metodo)(); });
+            }
+        if (auto *salvar = m_janela->findChild<QPushButton *>(QStringLiteral("spbSalvar"))) {
+            salvar->setAutoDefault(false);
+            QObject::connect(salvar, &QPushButton::clicked, m_janela, [this] { spbSalvarClick(); });
+        }
+    }
+    const int indice = int(m_listas.size()) - 1;
+    const int atual = m_atual;
+    m_atual = indice;
+    modoNavegacao();
+    m_atual = atual;
+    return indice;
+}
+
+void CicloCadastro::usarCadastro(int indice)
+{
+    if (indice >= 0 && indice < m_listas.size())
+        m_atual = indice;
+}
+
+const DeclaracaoCadastro &CicloCadastro::decl() const
+{
+    static const DeclaracaoCadastro nenhuma;
+    return m_listas.isEmpty() ? nenhuma : m_listas.at(m_atual).decl;
+}
+
+DataBinder *CicloCadastro::binder() const
+{
+    return m_listas.isEmpty() ? nullptr : m_listas.constLast().binder;
+}
+
+bool CicloCadastro::editando() const
+{
+    return decl().dataset && decl().dataset->isEditing();
+}
+
+QWidget *CicloCadastro::campo(const QString &coluna) const
+{
+    const QList<QWidget *> filhos = m_janela->findChildren<QWidget *>();
+    for (QWidget *w : filhos)
+        if (w->property("dbField").toString().compare(coluna, Qt::CaseInsensitive) == 0)
+            return w;
+    return nullptr;
+}
+
+void CicloCadastro::recarregar()
+{
+    if (!m_listas.isEmpty())
+        m_listas.at(m_atual).binder->load();
+}
+
+void CicloCadastro::mostrarPagina(QWidget *pagina)
+{
+    if (decl().paginas && pagina)
+        decl().paginas->setCurrentWidget(pagina);
+}
+
+void CicloCadastro::prepararLista()
+{
+    mostrarPagina(decl().tsGeral);
+    modoNavegacao();
+    recarregar();
+}
+
+void CicloCadastro::focarLista()
+{
+    if (decl().grade)
+        decl().grade->setFocus();
+}
+
+void CicloCadastro::modoNavegacao()
+{
+    AlternaBotoesEdicao(m_janela, false, decl().outrosNavegacao);
+    if (decl().pnlDetalhe)
+        decl().pnlDetalhe->setEnabled(false);
+    if (decl().paginas)
+        decl().paginas->tabBar()->setEnabled(true); // "Detalhe" shows the row without editing it
+    if (decl().listaInativaAoEditar && decl().grade)
+        decl().grade->setEnabled(true);
+}
+
+void CicloCadastro::modoEdicao()
+{
+    mostrarPagina(decl().tsDetalhe);
+    if (decl().paginas)
+        decl().paginas->tabBar()->setEnabled(false);
+    if (decl().pnlDetalhe)
+        decl().pnlDetalhe->setEnabled(true);
+    if (decl().listaInativaAoEditar && decl().grade)
+        decl().grade->setEnabled(false);
+    AlternaBotoesEdicao(m_janela, true, decl().outrosNavegacao);
+}
+
+void CicloCadastro::descartarPendente()
+{
+    Dataset *ds = decl().dataset;
+    if (!ds || !ds->isActive())
+        return;
+    if (ds->isEditing())
+        ds->cancel();
+    ds->cancelUpdates();
+}
+
+// ---------------------------------------------------------------- buttons
+
+void CicloCadastro::spbNovoClick()
+{
+    Dataset *ds = decl().dataset;
+    if (!ds || !ds->isActive() || ds->isEditing())
+        return;
+    m_novo = true;
+    modoEdicao();
+    if (!ds->append()) {
+        Dialogs::error(decl().erroIncluir + ds->lastError());
+        modoNavegacao();
+        return;
+    }
+    preencherNovo();
+    recarregar();
+    if (decl().primeiroCampo)
+        decl().primeiroCampo->setFocus();
+}
+
+void CicloCadastro::spbEditarClick()
+{
+    Dataset *ds = decl().dataset;
+    if (!ds || !ds->isActive() || ds->isEditing() || ds->recNo() < 0)
+        return;
+    m_novo = false;
+    modoEdicao();
+    if (!ds->edit()) {
+        Dialogs::error(ds->lastError());
+        modoNavegacao();
+        return;
+    }
+    if (decl().primeiroCampo)
+        decl().primeiroCampo->setFocus();
+}
+
+bool CicloCadastro::gravar()
+{
+    const QString prefixo = decl().erroSalvar.isEmpty()
+                                ? QStringLiteral("Erro ao Salvar ") + decl().registro + QStringLiteral(": ")
+                                : decl().erroSalvar;
+    return GravarDataset(decl().dataset, prefixo);
+}
+
+bool CicloCadastro::spbSalvarClick()
+{
+    Dataset *ds = decl().dataset;
+    if (!ds || !ds->isEditing())
+        return false;
+    const ChecagemCadastro c = checar();
+    if (!c.ok()) {
+        Dialogs::warning(c.mensagem);
+        if (QWidget *w = campo(c.campo))
+            w->setFocus();
+        return false;
+    }
+    if (!gravar())
+        return false;
+    prepararLista();
+    aposSalvar();
+    focarLista();
+    return true;
+}
+
+void CicloCadastro::spbCancelarClick()
+{
+    descartarPendente();
+    prepararLista();
+}
+
+bool CicloCadastro::excluir()
+{
+    return ExcluirRegistro(decl().dataset,
+                           QStringLiteral("Erro ao Excluir ") + decl().registro + QStringLiteral(": "));
+}
+
+void CicloCadastro::spbExcluirClick()
+{
+    Dataset *ds = decl().dataset;
+    if (!ds || !ds->isActive() || ds->isEditing() || ds->recNo() < 0)
+        return;
+    mostrarPagina(decl().tsDetalhe);
+    if (Dialogs::question(TextoPerguntaExclusao(decl().pergunta)))
+        excluir();
+    mostrarPagina(decl().tsGeral);
+    recarregar();
+}
+
+void CicloCadastro::spbVoltarClick()
+{
+    m_janela->close();
+}
+
+// ---------------------------------------------------------------- a window of its own
+
+CadastroDialogo::CadastroDialogo(QWidget *parent) : QDialog(parent), CicloCadastro(this)
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+void CadastroDialogo::Abrir()
+{
+    if (!isVisible())
+        setWindowModality(cadastro().modal ? Qt::ApplicationModal : Qt::NonModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void CadastroDialogo::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+    descartarPendente();
+    prepararLista();
+    aoMostrar();
+    focarLista();
+}
+
+void CadastroDialogo::closeEvent(QCloseEvent *event)
+{
+    descartarPendente();
+    modoNavegacao();
+    m_fechando = true;
+    QDialog::closeEvent(event);
+    m_fechando = false;
+}
+
+void CadastroDialogo::reject()
+{
+    if (m_fechando || !isVisible()) {
+        QDialog::reject(); // from closeEvent: ends the modal loop
+        return;
+    }
+    close();
+}
+
+void CadastroDialogo::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    MantemNaTela(this);
+}
+
+// ---------------------------------------------------------------- a docked form
+
+CadastroDocado::CadastroDocado(QWidget *parent) : FormDocado(parent), CicloCadastro(this) {}
+
+void CadastroDocado::showEvent(QShowEvent *event)
+{
+    FormDocado::showEvent(event); // the form's aoMostrar() opens its rows
+    if (event->spontaneous())
+        return;
+    prepararLista();
+    focarLista();
+}
+
+void CadastroDocado::closeEvent(QCloseEvent *event)
+{
+    FormDocado::closeEvent(event);
+    modoNavegacao();
+}

@@ -1,0 +1,218 @@
+#pragma once
+// The base of every list-and-edit window: a list of rows on page "Geral", one
+// row edited on page "Detalhe", and the buttons Novo, Editar, Salvar,
+// Cancelar, Excluir and Voltar. A window is its .ui, one declaration and what
+// is special to it:
+//
+//   TfrmRiscoMedida::TfrmRiscoMedida(QWidget *parent) : CadastroDialogo(parent), ui(...)
+//   {
+//       ui->setupUi(this);
+//       qryRM = new Dataset(nullptr, this);            // the rows listed and edited
+//       ...
+//       DeclaracaoCadastro d;
+//       d.dataset = qryRM;
+//       d.paginas = ui->pgcRM;                         // its tsGeral, tsDetalhe and
+//                                                      // pnlDetalhe (enabled only while editing)
+//       d.grade = ui->dbgRM;
+//       d.colunas = {{"DESC_MS", "MEDIDA"}};           // or d.modelo, a model of its own
+//       d.primeiroCampo = ui->cbxMedida;
+//       d.pergunta = PerguntaExclusao::Vinculadss;
+//       d.registro = QStringLiteral("Medida de Segurança"); // "Erro ao Salvar Medida de Segurança: "
+//       declarar(d);
+//       binder()->bind(ui->mmDET_RM, QStringLiteral("DET_RM"));
+//   }
+//   void TfrmRiscoMedida::preencherNovo() { ... the new row's keys ... }
+//   void TfrmRiscoMedida::aoMostrar()     { ... open qryRM ... }
+//
+// A window of several lists (the pages of an outer page control, each with
+// its own Geral/Detalhe pages) declares each one in turn and picks the one the
+// buttons act on with usarCadastro(); binder() is the binder of the list
+// declared last until then.
+//
+// Two variants: CadastroDialogo, a borderless window of its own, and
+// CadastroDocado, a work form docked in the main window (FormDocado: audit
+// entries, side menu, datasets closed when it closes).
+//
+// The buttons are found by name: spbNovo, spbEditar, spbExcluir, spbVoltar
+// (browse set, plus DeclaracaoCadastro::outrosNavegacao) and spbSalvar,
+// spbCancelar (edit set); each is connected to the method of the same name.
+//
+// What the base does:
+// - showing: page "Geral", browse set, the current row in the bound
+//   controls, focus in the grid. A window of its own is also centred on the
+//   screen, drops what was left pending first, and calls aoMostrar() before
+//   the focus (a docked form's aoMostrar() runs first, from FormDocado).
+// - "Novo": the window's own new-row state (novo() true), page "Detalhe",
+//   edit set, panel enabled, a row appended and filled by preencherNovo(),
+//   focus on the first field. "Editar": novo() false, the current row into edit.
+// - "Salvar": checar(); a failure shows its message, focuses the field bound
+//   to its column (the widget whose "dbField" is the column) and leaves the
+//   row in edit. Then gravar() (GravarDataset with "Erro ao Salvar
+//   <registro>: " by default; a refusal leaves the row in edit as typed),
+//   page "Geral", browse set, aposSalvar().
+// - "Cancelar": the pending row dropped, page "Geral", browse set.
+// - "Excluir": page "Detalhe", the question (PerguntaExclusao), on Yes
+//   excluir() (ExcluirRegistro with "Erro ao Excluir <registro>: "); page
+//   "Geral" in every case.
+// - while a row is edited the list may be dimmed (listaInativaAoEditar).
+// - a window of its own: moved by dragging its title band (faixaTitulo),
+//   kept wholly on the screen, and closed the same way by Esc and "Voltar":
+//   what is pending is dropped.
+//
+// Built on it: the activity's governance editors (EditorGovernanca), the
+// catalogues (uTabelasAuxiliares, uRiscoMedida), the 5W2H subgroups and items,
+// the support group (docked) and the users. Its own tests:
+// tests/core/cadastro/tst_formcadastro.cpp.
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "ChecagemCadastro.h"
+#include "FormDocado.h"
+#include "GradeDataset.h"
+
+class DataBinder;
+class Dataset;
+class DatasetModel;
+class QTabWidget;
+class QTableView;
+
+// The delete question, word for word; most windows end it "vinculados",
+// others "vinculadss".
+enum class PerguntaExclusao
+{
+    Vinculados,
+    Vinculadss
+};
+QString TextoPerguntaExclusao(PerguntaExclusao pergunta);
+
+struct DeclaracaoCadastro
+{
+    Dataset *dataset = nullptr; // the rows listed and edited
+    // The pages and the panel; when left out, the children of paginas named
+    // tsGeral, tsDetalhe and pnlDetalhe.
+    QTabWidget *paginas = nullptr;
+    QWidget *tsGeral = nullptr;
+    QWidget *tsDetalhe = nullptr;
+    QWidget *pnlDetalhe = nullptr; // enabled only while a row is inserted or edited
+    QTableView *grade = nullptr;   // the read-only list of page "Geral"
+    QList<GradeDataset::Coluna> colunas;
+    DatasetModel *modelo = nullptr;   // a grid model of the window's own, used instead
+    QWidget *primeiroCampo = nullptr; // focused by "Novo" and "Editar"
+    QWidget *faixaTitulo = nullptr;   // the title band; dragging it moves the window
+    QStringList outrosNavegacao;      // browse-set buttons besides the four
+    PerguntaExclusao pergunta = PerguntaExclusao::Vinculados;
+    bool modal = true;                 // how CadastroDialogo::Abrir() shows it
+    bool listaInativaAoEditar = false; // the grid disabled while a row is edited
+    QString registro;                  // the row's name in error texts
+    QString erroSalvar;                // replaces "Erro ao Salvar <registro>: "
+    QString erroIncluir;               // before the error of a row that cannot be appended
+};
+
+// What both variants share; a window derives from one of them.
+class CicloCadastro
+{
+public:
+    virtual ~CicloCadastro();
+
+    Dataset *dataset() const { return decl().dataset; }
+    // Whether the row being saved came from "Novo" (false after "Editar").
+    bool novo() const { return m_novo; }
+    bool editando() const;
+
+    virtual void spbNovoClick();
+    virtual void spbEditarClick();
+    // True when the row passed its checks and was stored.
+    virtual bool spbSalvarClick();
+    virtual void spbCancelarClick();
+    virtual void spbExcluirClick();
+    virtual void spbVoltarClick();
+
+protected:
+    explicit CicloCadastro(QWidget *janela);
+
+    // Called from the constructor of the window, after setupUi: once, or once
+    // per list of a window of several. Returns the list's index.
+    int declarar(const DeclaracaoCadastro &declaracao);
+    // The list the buttons act on (the first by default).
+    void usarCadastro(int indice);
+    int cadastroAtual() const { return m_atual; }
+    const DeclaracaoCadastro &cadastro() const { return decl(); }
+    // Bound to the edited dataset; typing does not start an edit.
+    DataBinder *binder() const;
+
+    // Fills a row just appended.
+    virtual void preencherNovo() {}
+    // The checks of "Salvar"; none by default.
+    virtual ChecagemCadastro checar() { return {}; }
+    // Stores the row; false (with the message shown) when it was refused.
+    virtual bool gravar();
+    // Deletes the current row once the question was answered Yes.
+    virtual bool excluir();
+    // After a save that stored the row, with the browse set back.
+    virtual void aposSalvar() {}
+    // Switches between the browse set and the edit set, the panel and the pages.
+    virtual void modoNavegacao();
+    virtual void modoEdicao();
+    // Drops the row in edit and the changes not yet stored.
+    virtual void descartarPendente();
+
+    // The widget bound to a column (its "dbField"), or nullptr.
+    QWidget *campo(const QString &coluna) const;
+    // Shows the current row in the bound controls again.
+    void recarregar();
+    void mostrarPagina(QWidget *pagina);
+    // Page "Geral", the browse set and the current row, as when shown.
+    void prepararLista();
+    void focarLista();
+
+private:
+    struct Lista
+    {
+        DeclaracaoCadastro decl;
+        DataBinder *binder = nullptr;
+    };
+    const DeclaracaoCadastro &decl() const;
+
+    QWidget *m_janela;
+    QList<Lista> m_listas;
+    int m_atual = 0;
+    bool m_novo = false;
+};
+
+class CadastroDialogo : public QDialog, public CicloCadastro
+{
+    Q_OBJECT
+public:
+    explicit CadastroDialogo(QWidget *parent = nullptr);
+
+    // Shows the window as declared: modal (other windows blocked, the call
+    // returns at once) or not.
+    void Abrir();
+
+protected:
+    // After the common show (page, buttons, current row), before the focus.
+    virtual void aoMostrar() {}
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    // Esc closes the window as "Voltar" does.
+    void reject() override;
+
+private:
+    bool m_fechando = false;
+};
+
+class CadastroDocado : public FormDocado, public CicloCadastro
+{
+    Q_OBJECT
+public:
+    explicit CadastroDocado(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+};

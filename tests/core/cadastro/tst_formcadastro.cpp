@@ -1,0 +1,275 @@
+// The list-and-edit base over a scratch table: the cycle of its buttons, the
+// checks with the focus on the failing field, refusals, the ways out and a
+// window of two lists.
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "Connection.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "FormCadastro.h"
+#include "TestDb.h"
+
+namespace {
+
+const QString kPergunta = QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\r"
+                                         "A exlusão causará a perda total das lançamentos vinculados");
+
+// A window built in code the way a .ui builds one: the six buttons, pages
+// Geral and Detalhe, the grid and a panel with two fields, for each list.
+class Janela : public CadastroDialogo
+{
+public:
+    struct Lista
+    {
+        QTabWidget *paginas;
+        QTableView *grade;
+        QFrame *pnl;
+        QLineEdit *nome;
+        QLineEdit *prazo;
+    };
+
+    explicit Janela(const QList<Dataset *> &datasets)
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (const char *nome :
+             {"spbNovo", "spbEditar", "spbSalvar", "spbCancelar", "spbExcluir", "spbVoltar"}) {
+            auto *b = new QPushButton(QString::fromLatin1(nome), this);
+            b->setObjectName(QString::fromLatin1(nome));
+            layout->addWidget(b);
+        }
+        for (Dataset *ds : datasets) {
+            Lista l;
+            l.paginas = new QTabWidget(this);
+            auto *geral = new QWidget;
+            auto *detalhe = new QWidget;
+            l.paginas->addTab(geral, QStringLiteral("Geral"));
+            l.paginas->addTab(detalhe, QStringLiteral("Detalhe"));
+            l.grade = new QTableView(geral);
+            l.pnl = new QFrame(detalhe);
+            l.nome = new QLineEdit(l.pnl);
+            l.prazo = new QLineEdit(l.pnl);
+            layout->addWidget(l.paginas);
+
+            DeclaracaoCadastro d;
+            d.dataset = ds;
+            d.paginas = l.paginas;
+            d.tsGeral = geral;
+            d.tsDetalhe = detalhe;
+            d.pnlDetalhe = l.pnl;
+            d.grade = l.grade;
+            d.colunas = {{QStringLiteral("NOME_GRUPO"), QStringLiteral("GRUPO")}};
+            d.primeiroCampo = l.nome;
+            d.listaInativaAoEditar = true;
+            d.registro = QStringLiteral("Grupo");
+            declarar(d);
+            binder()->bind(l.nome, QStringLiteral("NOME_GRUPO"));
+            binder()->bind(l.prazo, QStringLiteral("PRAZO_GRUPO"));
+            listas << l;
+        }
+    }
+
+    QList<Lista> listas;
+    int salvos = 0;
+
+    using CicloCadastro::usarCadastro;
+
+protected:
+    void preencherNovo() override { dataset()->setValue(QStringLiteral("PRAZO_GRUPO"), 10); }
+    ChecagemCadastro checar() override
+    {
+        if (dataset()->value(QStringLiteral("NOME_GRUPO")).toString().isEmpty())
+            return {QStringLiteral("Informe o nome"), QStringLiteral("NOME_GRUPO")};
+        return {};
+    }
+    void aposSalvar() override { ++salvos; }
+};
+
+bool modoEdicao(Janela &j, const Janela::Lista &l)
+{
+    auto ligado = [&j](const char *nome) {
+        return j.findChild<QPushButton *>(QString::fromLatin1(nome))->isEnabled();
+    };
+    return ligado("spbSalvar") && ligado("spbCancelar") && !ligado("spbNovo") && !ligado("spbVoltar") &&
+           l.pnl->isEnabled() && !l.grade->isEnabled() && l.paginas->currentIndex() == 1;
+}
+
+bool modoNavegacao(Janela &j, const Janela::Lista &l)
+{
+    auto ligado = [&j](const char *nome) {
+        return j.findChild<QPushButton *>(QString::fromLatin1(nome))->isEnabled();
+    };
+    return !ligado("spbSalvar") && !ligado("spbCancelar") && ligado("spbNovo") && ligado("spbVoltar") &&
+           !l.pnl->isEnabled() && l.grade->isEnabled() && l.paginas->currentIndex() == 0;
+}
+
+} // namespace
+
+class TestFormCadastro : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScratchDatabase> m_db;
+    std::unique_ptr<Dataset> m_grupos;
+
+    Connection &conn() { return m_db->connection(); }
+    int contar() { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM grupo")).toInt(); }
+
+    std::unique_ptr<Dataset> grupos(const QString &where)
+    {
+        auto ds = std::make_unique<Dataset>(&conn());
+        ds->setSql(QStringLiteral("SELECT * FROM grupo WHERE ") + where +
+                   QStringLiteral(" ORDER BY NOME_GRUPO"));
+        ds->setUpdateTable(QStringLiteral("grupo"), QStringLiteral("ID_GRUPO"));
+        ds->setCachedUpdates(true);
+        return ds;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db = std::make_unique<ScratchDatabase>(QStringLiteral("cadastro"));
+        QVERIFY2(m_db->isOpen(), "test database not reachable");
+        QVERIFY(conn().exec(QStringLiteral("CREATE TABLE grupo (ID_GRUPO INT AUTO_INCREMENT PRIMARY KEY, "
+                                           "NOME_GRUPO VARCHAR(20) NOT NULL UNIQUE, PRAZO_GRUPO INT) "
+                                           "ENGINE=InnoDB")));
+    }
+
+    void cleanupTestCase() { m_db.reset(); }
+
+    void init()
+    {
+        QVERIFY(conn().exec(QStringLiteral("DELETE FROM grupo")));
+        m_grupos = grupos(QStringLiteral("1 = 1"));
+        QVERIFY(m_grupos->open());
+    }
+
+    void cleanup() { m_grupos.reset(); }
+
+    void novoChecadoGravadoERecusado()
+    {
+        ScriptedResponder r;
+        Janela j({m_grupos.get()});
+        const Janela::Lista &l = j.listas.first();
+        j.show();
+        QVERIFY(modoNavegacao(j, l));
+
+        QTest::mouseClick(j.findChild<QPushButton *>(QStringLiteral("spbNovo")), Qt::LeftButton);
+        QVERIFY(j.novo());
+        QVERIFY(modoEdicao(j, l));
+        QCOMPARE(m_grupos->value(QStringLiteral("PRAZO_GRUPO")).toInt(), 10);
+
+        // a failed check: its message, the focus on its field, the row still in edit
+        l.prazo->setFocus();
+        QVERIFY(!j.spbSalvarClick());
+        QCOMPARE(r.texts(DialogKind::Warning), QStringList{QStringLiteral("Informe o nome")});
+        QCOMPARE(j.focusWidget(), l.nome);
+        QVERIFY(modoEdicao(j, l));
+
+        QTest::keyClicks(l.nome, QStringLiteral("A"));
+        QVERIFY(j.spbSalvarClick());
+        QCOMPARE(contar(), 1);
+        QCOMPARE(j.salvos, 1);
+        QVERIFY(modoNavegacao(j, l));
+
+        // the database refuses a second "A": the row stays in edit as typed
+        QTest::mouseClick(j.findChild<QPushButton *>(QStringLiteral("spbNovo")), Qt::LeftButton);
+        QTest::keyClicks(l.nome, QStringLiteral("A"));
+        QVERIFY(!j.spbSalvarClick());
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
+        QVERIFY(r.texts(DialogKind::Error).first().startsWith(QStringLiteral("Erro ao Salvar Grupo: ")));
+        QVERIFY(m_grupos->isEditing());
+        QCOMPARE(l.nome->text(), QStringLiteral("A"));
+        QCOMPARE(j.salvos, 1);
+        QTest::mouseClick(j.findChild<QPushButton *>(QStringLiteral("spbCancelar")), Qt::LeftButton);
+        QVERIFY(modoNavegacao(j, l));
+        QCOMPARE(m_grupos->recordCount(), 1);
+        QCOMPARE(contar(), 1);
+        QCOMPARE(r.unexpected(), 0);
+    }
+
+    // Esc closes as the window's close does: the row being typed goes with it.
+    void saidaDescartaOPendente_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("close") << false;
+        QTest::newRow("Esc") << true;
+    }
+
+    void saidaDescartaOPendente()
+    {
+        QFETCH(bool, esc);
+        ScriptedResponder r;
+        Janela j({m_grupos.get()});
+        const Janela::Lista &l = j.listas.first();
+        j.show();
+        j.spbNovoClick();
+        QTest::keyClicks(l.nome, QStringLiteral("B"));
+        QVERIFY(m_grupos->isEditing());
+        if (esc)
+            QTest::keyClick(&j, Qt::Key_Escape);
+        else
+            j.close();
+        QVERIFY(!j.isVisible());
+        QVERIFY(!m_grupos->isEditing());
+        QCOMPARE(m_grupos->recordCount(), 0);
+        QVERIFY(l.grade->isEnabled());
+        QVERIFY(!l.pnl->isEnabled());
+        QCOMPARE(contar(), 0);
+        QCOMPARE(r.records().size(), 0);
+        // shown again: on the list, nothing pending
+        j.show();
+        QVERIFY(modoNavegacao(j, l));
+    }
+
+    void excluirPerguntaAntes()
+    {
+        QVERIFY(conn().exec(QStringLiteral("INSERT INTO grupo (NOME_GRUPO) VALUES ('A')")));
+        QVERIFY(m_grupos->refresh());
+        ScriptedResponder r;
+        Janela j({m_grupos.get()});
+        const Janela::Lista &l = j.listas.first();
+        j.show();
+        r.answerNo();
+        j.spbExcluirClick();
+        QCOMPARE(contar(), 1);
+        r.answerYes();
+        j.spbExcluirClick();
+        QCOMPARE(r.texts(DialogKind::Question), (QStringList{kPergunta, kPergunta}));
+        QCOMPARE(contar(), 0);
+        QCOMPARE(m_grupos->recordCount(), 0);
+        QVERIFY(modoNavegacao(j, l));
+    }
+
+    // The buttons act on the list chosen; each list keeps its own fields.
+    void duasListas()
+    {
+        auto longos = grupos(QStringLiteral("PRAZO_GRUPO > 5"));
+        QVERIFY(longos->open());
+        ScriptedResponder r;
+        Janela j({m_grupos.get(), longos.get()});
+        j.show();
+        j.usarCadastro(1);
+        j.spbNovoClick();
+        QVERIFY(longos->isEditing());
+        QVERIFY(!m_grupos->isEditing());
+        QVERIFY(modoEdicao(j, j.listas.at(1)));
+        QTest::keyClicks(j.listas.at(1).nome, QStringLiteral("LONGO"));
+        QVERIFY(j.listas.at(0).nome->text().isEmpty());
+        QVERIFY(j.spbSalvarClick());
+        QCOMPARE(
+            conn().scalar(QStringLiteral("SELECT PRAZO_GRUPO FROM grupo WHERE NOME_GRUPO = 'LONGO'")).toInt(),
+            10);
+        QCOMPARE(r.records().size(), 0);
+    }
+};
+
+QTEST_MAIN(TestFormCadastro)
+#include "tst_formcadastro.moc"
