@@ -113,10 +113,8 @@ int main(int argc, char **argv)
     }
     const double fb = mediana(b200), fd = mediana(d200), ab = mediana(bAll), ad = mediana(dAll);
     std::printf("rows: %d, rounds: %d (medians)\n", Rows, Rounds);
-    std::printf("first 200 rows: bare %.2f ms, Dataset %.2f ms, ratio %.2f (target <= 1.5)\n", fb, fd,
-                fd / fb);
-    std::printf("full scroll:    bare %.2f ms, Dataset %.2f ms, ratio %.2f (target <= 2.0)\n", ab, ad,
-                ad / ab);
+    relatar("Dataset, first 200 of 10,000 rows", fd, "ms", Alvo::razao(1.5), fb);
+    relatar("Dataset, full scroll of 10,000 rows", ad, "ms", Alvo::razao(2.0), ab);
     admin.exec(QStringLiteral("DROP DATABASE IF EXISTS bench_dataset"));
     return 0;
 }

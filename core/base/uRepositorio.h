@@ -27,10 +27,12 @@ public:
     // caller carries on.
     void Registrar(const QString &acao, const QString &detalhe);
 
-    // Brings the organisation database up to the current schema: every statement
-    // of the upgrade list, in order, each failure ignored (and written to the
-    // "privanto.atualizadb" debug log, never shown). Returns how many statements
-    // were sent.
+    // Brings the organisation database up to the current schema: the statements
+    // of the upgrade list it has not taken yet, in order, each failure ignored
+    // (and written to the "privanto.atualizadb" debug log, never shown); those
+    // that succeed, or fail because their change is already there, are recorded
+    // as taken. On an up-to-date database this is one query. Returns how many
+    // statements of the list were sent.
     int AtualizaDB();
 
 private:
