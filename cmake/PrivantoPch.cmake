@@ -43,19 +43,21 @@ function(privanto_use_pch target)
   endif()
 endfunction()
 
-# privanto_use_test_pch(<target>): the test programs of the whole program share
-# one header, built by the first of them (an executable, so the position-
-# independence flags match the others'; it must define nothing the others do
-# not, e.g. no PRIVANTO_ADMIN).
+# privanto_use_test_pch(<target>): the test programs of the whole program in one
+# folder share one header, built by the first of them (an executable, so the
+# position-independence flags match the others'; it must define nothing the
+# others do not, e.g. no PRIVANTO_ADMIN). Qt's test library defines the folder
+# of the program (QT_TESTCASE_BUILDDIR, QT_TESTCASE_SOURCEDIR), so a header is
+# shared within a folder only.
 function(privanto_use_test_pch target)
   if(NOT PRIVANTO_PCH)
     return()
   endif()
-  get_property(donor GLOBAL PROPERTY PRIVANTO_TEST_PCH_DONOR)
+  get_directory_property(donor PRIVANTO_TEST_PCH_DONOR)
   if(donor)
     target_precompile_headers(${target} REUSE_FROM ${donor})
   else()
     target_precompile_headers(${target} PRIVATE ${PRIVANTO_PCH_TEST})
-    set_property(GLOBAL PROPERTY PRIVANTO_TEST_PCH_DONOR ${target})
+    set_directory_properties(PROPERTIES PRIVANTO_TEST_PCH_DONOR ${target})
   endif()
 endfunction()
