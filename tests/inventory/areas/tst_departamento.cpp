@@ -72,7 +72,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_b.iniciar(QStringLiteral("telasdep")));
-        ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> d) { m_doc = std::move(d); });
     }
 
     void cleanupTestCase()
@@ -89,6 +88,8 @@ private slots:
         m_ctl = m_b.controlador(QStringLiteral("ALFA"));
         m_b.entrar(m_ctl, 1);
         m_doc.reset();
+        // the fixture puts the preview back after every test function
+        ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> d) { m_doc = std::move(d); });
     }
 
     void cleanup()

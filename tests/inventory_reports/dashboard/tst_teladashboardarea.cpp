@@ -178,8 +178,10 @@ private slots:
         emit l.grade->doubleClicked(l.grade->model()->index(0, 0));
         QCOMPARE(m_b.m_r->texts().value(0), QStringLiteral("Finalidade\nfalta o aviso"));
 
+        m_b.m_r->answerNo(); // the offer to open the file's folder
         clica(l.painel, "spbExportar");
-        QCOMPARE(m_b.m_r->texts().value(1), QStringLiteral("Exportação concluída."));
+        QVERIFY2(m_b.m_r->texts().value(1).startsWith(QStringLiteral("Exportação concluída.\rArquivo: ")),
+                 qPrintable(m_b.m_r->texts().value(1)));
         QCOMPARE(m_abertos.size(), 1);
         QVERIFY(QFile::exists(m_abertos.at(0).toLocalFile()));
 
