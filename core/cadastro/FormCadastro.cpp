@@ -70,6 +70,12 @@ QString TextoPerguntaExclusao(PerguntaExclusao pergunta)
                                                      : QStringLiteral("vinculados"));
 }
 
+QString TextoPerguntaDescartar()
+{
+    return QStringLiteral("ATENÇÃO! \rO que foi digitado neste registro ainda não foi salvo.\r"
+                          "Deseja sair sem salvar?");
+}
+
 // ---------------------------------------------------------------- the cycle
 
 CicloCadastro::CicloCadastro(QWidget *janela) : m_janela(janela) {}
@@ -160,6 +166,29 @@ bool CicloCadastro::editando() const
     return decl().dataset && decl().dataset->isEditing();
 }
 
+void CicloCadastro::guardarInicio()
+{
+    m_inicio.clear();
+    Dataset *ds = decl().dataset;
+    for (int i = 0; ds && i < ds->fieldCount(); ++i)
+        m_inicio << ds->value(i);
+}
+
+bool CicloCadastro::digitado() const
+{
+    Dataset *ds = decl().dataset;
+    if (!editando())
+        return false;
+    if (m_inicio.size() != ds->fieldCount())
+        return ds->isModified();
+    for (int i = 0; i < ds->fieldCount(); ++i) {
+        const QVariant v = ds->value(i);
+        if (v.isNull() != m_inicio.at(i).isNull() || compareValues(v, m_inicio.at(i)) != 0)
+            return true;
+    }
+    return false;
+}
+
 QWidget *CicloCadastro::campo(const QString &coluna) const
 {
     const QList<QWidget *> filhos = m_janela->findChildren<QWidget *>();
@@ -243,6 +272,7 @@ void CicloCadastro::spbNovoClick()
     }
     preencherNovo();
     recarregar();
+    guardarInicio();
     if (decl().primeiroCampo)
         decl().primeiroCampo->setFocus();
 }
@@ -259,6 +289,7 @@ void CicloCadastro::spbEditarClick()
         modoNavegacao();
         return;
     }
+    guardarInicio();
     if (decl().primeiroCampo)
         decl().primeiroCampo->setFocus();
 }
@@ -358,13 +389,25 @@ void CadastroDialogo::closeEvent(QCloseEvent *event)
     m_fechando = false;
 }
 
+bool CadastroDialogo::FecharPerguntando()
+{
+    if (!isVisible())
+        return true;
+    // Typed input is not dropped unasked; "No" leaves the row in edit as typed.
+    if (digitado() && !Dialogs::question(TextoPerguntaDescartar()))
+        return false;
+    close();
+    return !isVisible();
+}
+
 void CadastroDialogo::reject()
 {
     if (m_fechando || !isVisible()) {
         QDialog::reject(); // from closeEvent: ends the modal loop
         return;
     }
-    close();
+    // An open drop-down takes its own Esc and never gets here.
+    FecharPerguntando();
 }
 
 void CadastroDialogo::moveEvent(QMoveEvent *event)

@@ -52,6 +52,6 @@ TfrmCOMProcesso::~TfrmCOMProcesso()
 
 void TfrmCOMProcesso::spbConsultarClick()
 {
-    if (frmCadCompartilhamento && frmCadCompartilhamento->Preencher(dataset()))
+    if (frmCadCompartilhamento && frmCadCompartilhamento->Preencher(dataset(), contexto().idControlador))
         recarregar();
 }

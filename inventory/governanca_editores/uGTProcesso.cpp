@@ -61,6 +61,6 @@ TfrmGTProcesso::~TfrmGTProcesso()
 
 void TfrmGTProcesso::spbConsultarClick()
 {
-    if (frmCadTransferencia && frmCadTransferencia->Preencher(dataset()))
+    if (frmCadTransferencia && frmCadTransferencia->Preencher(dataset(), contexto().idControlador))
         recarregar();
 }
