@@ -1,10 +1,9 @@
-// Times a 10,000-row query through Dataset against a bare QSqlQuery on the same
-// server: the first 200 rows, and a full scroll reading every value.
+// Times a 10,000-row query through Dataset against a bare read of the same
+// connection (rows handed over as fetched, no Dataset): the first 200 rows, and
+// a full scroll reading every value.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,16 +28,13 @@ double bare(Connection &c, int limit)
 {
     QElapsedTimer t;
     t.start();
-    QSqlQuery q(c.db());
-    q.exec(Sql);
-    const int cols = q.record().count();
     qint64 sink = 0;
     int n = 0;
-    while ((limit < 0 || n < limit) && q.next()) {
-        for (int i = 0; i < cols; ++i)
-            sink += touch(q.value(i));
-        ++n;
-    }
+    c.forEachRow(Sql, {}, [&](const SqlRow &row) {
+        for (const QVariant &v : row.values())
+            sink += touch(v);
+        return ++n != limit;
+    });
     const double ms = t.nsecsElapsed() / 1e6;
     if (sink == 42)
         std::puts("");

@@ -13,7 +13,6 @@
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
 #include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -186,11 +185,9 @@ void TfrmBackupRestore::SpeedButton1Click()
     if (m_emAndamento || !menu)
         return;
     if (!Dialogs::question(kConfirmacao)) {
-        if (frmRepositorio)
-            frmRepositorio->RegistraLog(
-                nID_Usuario, LOG_BACKUP_ABORTADO,
-                LogDetalheBackupAbortado(
-                    menu->qryUsuario->fieldByName(QStringLiteral("NOME_USUARIO")).asString()));
+        RegistrarLog(LOG_BACKUP_ABORTADO,
+                     LogDetalheBackupAbortado(
+                         menu->qryUsuario->fieldByName(QStringLiteral("NOME_USUARIO")).asString()));
         return;
     }
 

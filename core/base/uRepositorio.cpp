@@ -23,9 +23,8 @@ TfrmRepositorio::~TfrmRepositorio()
         frmRepositorio = nullptr;
 }
 
-void TfrmRepositorio::RegistraLog(int usuario, const QString &acao, const QString &detalhe)
+void TfrmRepositorio::Registrar(const QString &acao, const QString &detalhe)
 {
-    Q_UNUSED(usuario);
     if (!m_conn || !m_conn->isOpen())
         return;
     const QString sql = QStringLiteral("INSERT  INTO  logacesso  ( ID_USUARIO,  TABELA_LOGACESSO, "

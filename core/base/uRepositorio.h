@@ -21,10 +21,10 @@ public:
     void setConnection(Connection *connection) { m_conn = connection; }
     Connection *connection() const { return m_conn; }
 
-    // Writes one audit entry for the logged-in user (the user argument is
-    // accepted for the callers' sake; the row always names nID_Usuario).
-    // Never fails: any error is dropped and the caller carries on.
-    void RegistraLog(int usuario, const QString &acao, const QString &detalhe);
+    // Writes one audit entry for the logged-in user (nID_Usuario); screens call
+    // RegistrarLog (Servicos.h). Never fails: any error is dropped and the
+    // caller carries on.
+    void Registrar(const QString &acao, const QString &detalhe);
 
     // Brings the organisation database up to the current schema: every statement
     // of the upgrade list, in order, each failure ignored (and written to the

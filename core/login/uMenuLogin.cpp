@@ -8,6 +8,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Senha.h"
+#include "Servicos.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
@@ -243,8 +244,7 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
     pnlLateral->setVisible(true);
     if (nNivel_Usuario == 0)
         ConfigurarMenu();
-    if (frmRepositorio)
-        frmRepositorio->RegistraLog(nID_Usuario, LOG_ENTRADA, QStringLiteral("Acesso ao Painel de Controle"));
+    RegistrarLog(LOG_ENTRADA, QStringLiteral("Acesso ao Painel de Controle"));
     const bool admin = nNivel_Usuario == 0;
     spbConfig->setVisible(admin);
     spbBaseConhecimento->setVisible(admin);

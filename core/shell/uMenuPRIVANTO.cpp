@@ -429,8 +429,7 @@ void TfrmMenuPRIVANTO::closeEvent(QCloseEvent *event)
     FDGestor->commit();
     fdConn->commit();
     qryConfig->close();
-    if (frmRepositorio)
-        frmRepositorio->RegistraLog(nID_Usuario, LOG_SAIDA, QStringLiteral("Saiu do PRIVANTO"));
+    RegistrarLog(LOG_SAIDA, QStringLiteral("Saiu do PRIVANTO"));
     fdConn->close();
     FDGestor->close();
     m_lock.reset();

@@ -13,7 +13,6 @@
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QShowEvent>
-#include <QValidator>
 
 TfrmHistoricoAtendimento *frmHistoricoAtendimento = nullptr;
 
@@ -41,25 +40,12 @@ const QString kOrdemPadrao = QStringLiteral("DATA_HC DESC;ID_HC DESC");
 // Columns the table requires (NOT NULL) that the window never shows.
 const char *const kObrigatorios[] = {"HISTORICO_HC", "DICAS_HC", "LNKVIDEO_HC"};
 
-// Turns whatever is typed into capitals as it is typed.
-class Maiusculas : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
 } // namespace
 
 TfrmHistoricoAtendimento::TfrmHistoricoAtendimento(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmHistoricoAtendimento>())
 {
     ui->setupUi(this);
-    ui->dbeASSUNTO_HC->setValidator(new Maiusculas(ui->dbeASSUNTO_HC));
 
     m_status = new QButtonGroup(this);
     m_status->addButton(ui->rdbAberto, 0);
@@ -121,7 +107,7 @@ void TfrmHistoricoAtendimento::ligar()
     m_binder->bind(ui->dbeDATA_HC, QStringLiteral("DATA_HC"));
     m_binder->bind(ui->dbeDATAENC_HC, QStringLiteral("DATAENC_HC"));
     m_binder->bind(ui->dbeSOLICITANTE_HC, QStringLiteral("SOLICITANTE_HC"));
-    m_binder->bind(ui->dbeASSUNTO_HC, QStringLiteral("ASSUNTO_HC"));
+    m_binder->bindUpper(ui->dbeASSUNTO_HC, QStringLiteral("ASSUNTO_HC"));
     m_binder->bind(ui->dbmHISTORICO_HC, QStringLiteral("HISTORICO_HC"));
     m_binder->bind(m_status, ui->rdgStatus, QStringLiteral("STATUS_HC"), {0, 1, 2});
 }

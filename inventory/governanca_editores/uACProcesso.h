@@ -9,6 +9,8 @@
 
 #include "EditorGovernanca.h"
 
+class CaixaCatalogo;
+
 namespace Ui {
 class TfrmACProcesso;
 }

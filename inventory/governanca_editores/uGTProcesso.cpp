@@ -2,6 +2,7 @@
 
 #include "ui_uGTProcesso.h"
 
+#include "CaixaCatalogo.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"

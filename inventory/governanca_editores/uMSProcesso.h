@@ -7,6 +7,8 @@
 
 #include "EditorGovernanca.h"
 
+class CaixaCatalogo;
+
 namespace Ui {
 class TfrmMSProcesso;
 }

@@ -9,18 +9,11 @@
 
 #include "EditorGovernanca.h"
 
+class CaixaCatalogo;
+
 namespace Ui {
 class TfrmRPProcesso;
 }
-
-// The risk grid: the cells of probability, impact and level coloured by their word.
-class ModeloRiscos : public DatasetModel
-{
-    Q_OBJECT
-public:
-    using DatasetModel::DatasetModel;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-};
 
 class TfrmRPProcesso : public EditorGovernanca
 {
@@ -42,7 +35,7 @@ private:
     void ordenar(int coluna);
 
     std::unique_ptr<Ui::TfrmRPProcesso> ui;
-    ModeloRiscos *m_modelo = nullptr;
+    DatasetModel *m_modelo = nullptr;
     CaixaCatalogo *m_caixaRP = nullptr;
 };
 

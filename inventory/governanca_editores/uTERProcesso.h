@@ -11,6 +11,8 @@
 
 #include "EditorGovernanca.h"
 
+class CampoData;
+
 namespace Ui {
 class TfrmTERProcesso;
 }
@@ -47,13 +49,11 @@ protected:
     ChecagemGovernanca checar() override;
 
 private:
-    void mostrarVencimento();
-    void vencimentoDigitado(const QString &texto);
     void paginaMudou();
 
     std::unique_ptr<Ui::TfrmTERProcesso> ui;
     QString m_contrato;
-    bool m_digitando = false;
+    CampoData *m_vencimento = nullptr;
 };
 
 extern TfrmTERProcesso *frmTERProcesso;

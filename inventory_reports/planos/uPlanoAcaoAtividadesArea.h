@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "RegrasPlano.h"
+#include "ConsultasPlano.h"
 
 class Dataset;
 

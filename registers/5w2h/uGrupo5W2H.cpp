@@ -135,31 +135,6 @@ void TfrmGrupo5W2H::spbVoltarClick()
     close();
 }
 
-void LimitarTexto5W2H(QPlainTextEdit *editor, QLabel *contador, int limite)
-{
-    QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, contador, limite] {
-        const int tamanho = int(editor->toPlainText().size());
-        if (tamanho > limite) {
-            // Drop what was just typed past the limit (just before the cursor).
-            QTextCursor c = editor->textCursor();
-            const int excesso = tamanho - limite;
-            const int ate = c.position();
-            c.setPosition(qMax(0, ate - excesso));
-            c.setPosition(ate, QTextCursor::KeepAnchor);
-            if (c.selectedText().size() < excesso) {
-                c.setPosition(limite);
-                c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-            }
-            c.removeSelectedText();
-            return; // the removal changes the text again
-        }
-        if (contador)
-            contador->setText(QString::number(limite - tamanho));
-    });
-    if (contador)
-        contador->setText(QString::number(limite));
-}
-
 void Centralizar5W2H(QWidget *janela)
 {
     if (QScreen *tela = janela->screen())

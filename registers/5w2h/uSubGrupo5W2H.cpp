@@ -2,6 +2,7 @@
 #include "Servicos.h"
 #include "ui_uSubGrupo5W2H.h"
 
+#include "CamposTexto.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
@@ -30,7 +31,7 @@ TfrmSubGrupo5W2H::TfrmSubGrupo5W2H(QWidget *parent)
 {
     ui->setupUi(this);
 
-    LimitarTexto5W2H(ui->mmoDET_SUBGRUPO5W2H, ui->lblContador, kLimiteDetalhe);
+    LimitarTexto(ui->mmoDET_SUBGRUPO5W2H, ui->lblContador, kLimiteDetalhe);
 
     DeclaracaoCadastro d;
     d.dataset = qryGR();

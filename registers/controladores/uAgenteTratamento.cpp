@@ -1,4 +1,5 @@
 #include "uAgenteTratamento.h"
+#include "CamposTexto.h"
 #include "Servicos.h"
 #include "uConfigAgente.h"
 
@@ -77,6 +78,7 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
     pnlSegmento->setVisible(false);
 
     connect(cbxExibir, &QComboBox::activated, this, &TfrmAgenteTratamento::cbxExibirCloseUp);
+    ManterMaiusculas(edtPesquisar);
     connect(edtPesquisar, &QLineEdit::textEdited, this, &TfrmAgenteTratamento::edtPesquisarChange);
     connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbNovoClick);
     connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbEditarClick);
@@ -156,12 +158,7 @@ void TfrmAgenteTratamento::cbxExibirCloseUp(int indice)
 
 void TfrmAgenteTratamento::edtPesquisarChange(const QString &texto)
 {
-    const QString maiusculas = texto.toUpper();
-    if (maiusculas != texto) {
-        const int pos = edtPesquisar->cursorPosition();
-        edtPesquisar->setText(maiusculas);
-        edtPesquisar->setCursorPosition(pos);
-    }
+    Q_UNUSED(texto);
     m_filtro = Filtro::Nome;
     aplicarFiltro();
 }

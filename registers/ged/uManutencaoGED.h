@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CampoData;
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
@@ -60,6 +61,8 @@ private:
     void terminar(int resultado);
 
     std::unique_ptr<Ui::TfrmManutencaoGED> ui;
+    CampoData *m_criacao = nullptr;
+    CampoData *m_expiracao = nullptr;
 };
 
 extern TfrmManutencaoGED *frmManutencaoGED;

@@ -2,8 +2,6 @@
 
 #include <QMultiHash>
 #include <QSet>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 #include "Connection.h"
@@ -28,20 +26,7 @@ class TestSchema : public QObject
     {
         QStringList linhas;
         const QVariantMap p{{QStringLiteral("B"), banco}};
-        auto junta = [&](const QString &sql) {
-            QSqlQuery q(m_server->db());
-            q.prepare(parseNamedParameters(sql).text);
-            q.bindValue(0, banco);
-            if (!q.exec())
-                return false;
-            while (q.next()) {
-                QStringList campos;
-                for (int i = 0; i < q.record().count(); ++i)
-                    campos << q.value(i).toString();
-                linhas << campos.join(QLatin1Char('|'));
-            }
-            return true;
-        };
+        auto junta = [&](const QString &sql) { linhas << TestDb::linhas(*m_server, sql, p, QString()); };
         junta(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_TYPE, IS_NULLABLE, "
                              "COLUMN_DEFAULT, EXTRA FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = :B "
                              "ORDER BY TABLE_NAME, ORDINAL_POSITION"));
@@ -326,13 +311,13 @@ private slots:
 
         exec(QStringLiteral("DELETE FROM controlador WHERE ID_CONTROLADOR = 501"));
         // every table that names a controller holds nothing of it any more
-        QSqlQuery q(m_org->db());
-        QVERIFY(q.exec(QStringLiteral(
+        const std::optional<SqlRows> comControlador = m_org->rows(QStringLiteral(
             "SELECT TABLE_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-            "AND COLUMN_NAME = 'ID_CONTROLADOR'")));
+            "AND COLUMN_NAME = 'ID_CONTROLADOR'"));
+        QVERIFY2(comControlador, qPrintable(m_org->lastError()));
         int tabelas = 0;
-        while (q.next()) {
-            const QString t = q.value(0).toString();
+        for (const QVariant &tabela : comControlador->column(0)) {
+            const QString t = tabela.toString();
             QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_CONTROLADOR = 501")
                                .arg(quoteIdentifier(t))),
                      0);
@@ -349,13 +334,13 @@ private slots:
     {
         // Structural: a table that names a controller, functional area, business
         // area or activity hangs, through cascading foreign keys, off a controller.
-        QSqlQuery q(m_org->db());
-        QVERIFY(q.exec(
+        const std::optional<SqlRows> cascatas = m_org->rows(
             QStringLiteral("SELECT LOWER(TABLE_NAME), LOWER(REFERENCED_TABLE_NAME) FROM "
                            "information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = DATABASE() "
-                           "AND DELETE_RULE = 'CASCADE'")));
+                           "AND DELETE_RULE = 'CASCADE'"));
+        QVERIFY2(cascatas, qPrintable(m_org->lastError()));
         QMultiHash<QString, QString> pais;
-        while (q.next())
+        for (const SqlRow &q : *cascatas)
             pais.insert(q.value(0).toString(), q.value(1).toString());
         QSet<QString> donos{QStringLiteral("controlador")};
         for (bool mudou = true; mudou;) {
@@ -366,14 +351,15 @@ private slots:
                     mudou = true;
                 }
         }
-        QVERIFY(
-            q.exec(QStringLiteral("SELECT DISTINCT LOWER(TABLE_NAME) FROM information_schema.COLUMNS WHERE "
-                                  "TABLE_SCHEMA = DATABASE() AND COLUMN_NAME IN "
-                                  "('ID_CONTROLADOR','ID_PROCESSO','ID_LOTEMAP','ID_DEP')")));
+        const std::optional<SqlRows> ligadas = m_org->rows(
+            QStringLiteral("SELECT DISTINCT LOWER(TABLE_NAME) FROM information_schema.COLUMNS WHERE "
+                           "TABLE_SCHEMA = DATABASE() AND COLUMN_NAME IN "
+                           "('ID_CONTROLADOR','ID_PROCESSO','ID_LOTEMAP','ID_DEP')"));
+        QVERIFY2(ligadas, qPrintable(m_org->lastError()));
         QStringList soltas;
-        while (q.next())
-            if (!donos.contains(q.value(0).toString()))
-                soltas << q.value(0).toString();
+        for (const QVariant &tabela : ligadas->column(0))
+            if (!donos.contains(tabela.toString()))
+                soltas << tabela.toString();
         QVERIFY2(soltas.isEmpty(), qPrintable(soltas.join(QStringLiteral(", "))));
     }
 };

@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(ControladorAtual::instancia().texto(QStringLiteral("DPO_CONTROLADOR")),
                  QStringLiteral("MARIA DPO"));
         QVERIFY(localiza(f, 7));
-        quandoAberto([&] {
+        quandoAbrir([&] {
             digita(frmDetalheAgente->edtDPO, QStringLiteral("JOSE DPO"));
             frmDetalheAgente->spbSalvar->click();
         });
@@ -130,7 +130,7 @@ private slots:
 
         TfrmSelecionarControlador *p = frmSelecionarControlador;
         QStringList listados;
-        quandoAberto([&] {
+        quandoAbrir([&] {
             QAbstractItemModel *m = p->dbgPermissao->model();
             for (int r = 0; r < m->rowCount(); ++r)
                 listados << m->index(r, 0).data().toString();
@@ -212,7 +212,7 @@ private slots:
             {{QStringLiteral("U"), id}, {QStringLiteral("C"), c}});
         logar(login, id, 2);
         TfrmSelecionarControlador *p = frmSelecionarControlador;
-        quandoAberto([&] { p->spbSair->click(); });
+        quandoAbrir([&] { p->spbSair->click(); });
         QCOMPARE(p->exec(), int(QDialog::Rejected));
         QCOMPARE(nID_Controlador, 0);
         QCOMPARE(statusCentral(login), 0);
