@@ -1,14 +1,18 @@
 #include "FormCadastro.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -58,6 +62,58 @@ private:
     QPoint m_arrasto;
     bool m_arrastando = false;
 };
+
+} // namespace
+
+// Notes that a drop-down list of the window closed: the Esc that closes one is
+// then delivered to the window as well, and must not close the window too.
+class VigiaListas : public QObject
+{
+public:
+    explicit VigiaListas(QWidget *janela) : QObject(janela), m_janela(janela) {}
+
+    // Watches the lists of the window's drop-downs (created on first use).
+    void vigiar()
+    {
+        const QList<QComboBox *> caixas = m_janela->findChildren<QComboBox *>();
+        for (QComboBox *c : caixas) {
+            QWidget *lista = c->view() ? c->view()->window() : nullptr;
+            if (lista && lista != m_janela && !m_vigiadas.contains(lista)) {
+                lista->installEventFilter(this);
+                m_vigiadas << lista;
+            }
+        }
+    }
+    bool acabouDeFechar() const { return m_fechou; }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Hide) {
+            m_fechou = true;
+            QTimer::singleShot(0, this, [this] { m_fechou = false; });
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QWidget *m_janela;
+    QList<QPointer<QObject>> m_vigiadas;
+    bool m_fechou = false;
+};
+
+namespace {
+
+// The window's watcher, made on first use.
+VigiaListas *vigiaListas(QWidget *janela)
+{
+    const QString nome = QStringLiteral("vigiaListas");
+    if (QObject *v = janela->findChild<QObject *>(nome, Qt::FindDirectChildrenOnly))
+        return static_cast<VigiaListas *>(v);
+    auto *v = new VigiaListas(janela);
+    v->setObjectName(nome);
+    return v;
+}
 
 } // namespace
 
@@ -374,6 +430,7 @@ void CadastroDialogo::showEvent(QShowEvent *event)
         return;
     if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
+    vigiaListas(this)->vigiar();
     descartarPendente();
     prepararLista();
     aoMostrar();
@@ -406,7 +463,9 @@ void CadastroDialogo::reject()
         QDialog::reject(); // from closeEvent: ends the modal loop
         return;
     }
-    // An open drop-down takes its own Esc and never gets here.
+    // The Esc that closed an open drop-down closes only the drop-down.
+    if (vigiaListas(this)->acabouDeFechar())
+        return;
     FecharPerguntando();
 }
 
