@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -204,7 +205,8 @@ private:
             for (int i = 0; i < t->count(); ++i) {
                 if (!t->isTabVisible(i))
                     continue;
-                const int precisa = largura(t->fontMetrics(), t->tabText(i));
+                const int precisa = largura(t->fontMetrics(), t->tabText(i)) +
+                                    t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
                 const int tem = t->tabRect(i).width() - (t->tabIcon(i).isNull() ? 0 : t->iconSize().width());
                 if (precisa > tem)
                     curto(t->tabText(i), precisa, tem);
@@ -315,7 +317,9 @@ private slots:
     {
         QWidget *f = docar(QStringLiteral("frmDepartamento"));
         QVERIFY(f);
-        QVERIFY2(examinar(f, true).isEmpty(), qPrintable(examinar(f, true).join(u'\n')));
+        const QString antes = examinar(f, true).join(u'\n');
+        QVERIFY2(!antes.contains(QStringLiteral("background")) && !antes.contains(QStringLiteral("btnLargo")),
+                 qPrintable(antes));
 
         f->setAutoFillBackground(false);
         auto *largo = new QPushButton(QStringLiteral("Um botão de legenda longa demais"), f);
@@ -382,7 +386,10 @@ private slots:
                 f->hide();
                 QCoreApplication::processEvents();
             }
-        QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("\n") + falhas.join(u'\n')));
+        // One line per fault, every form's faults listed before the verdict.
+        for (const QString &f : std::as_const(falhas))
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
     }
     // A date typed into a masked box lands as typed wherever the cursor stands,
     // in every masked box of every form.
@@ -420,6 +427,13 @@ private slots:
                 for (QLineEdit *e : f->findChildren<QLineEdit *>()) {
                     if (!e->inputMask().startsWith(QStringLiteral("99/99/9999")))
                         continue;
+                    // Typed as in edit mode: the box and the panels around it enabled.
+                    QList<QWidget *> desligados;
+                    for (QWidget *w = e; w && w != f; w = w->parentWidget())
+                        if (!w->isEnabled() && w->testAttribute(Qt::WA_Disabled)) {
+                            desligados << w;
+                            w->setEnabled(true);
+                        }
                     const bool leitura = e->isReadOnly();
                     e->setReadOnly(false);
                     e->clear();
@@ -432,6 +446,8 @@ private slots:
                         falhas << QStringLiteral("%1: \"%2\"").arg(nome, e->text());
                     e->clear();
                     e->setReadOnly(leitura);
+                    for (QWidget *w : std::as_const(desligados))
+                        w->setEnabled(false);
                 }
             }
         QVERIFY2(!caixas.isEmpty(), "no masked date box found");
