@@ -45,31 +45,36 @@ ResultadoCatalogosDemo PreencherCatalogosDemo(Connection &servidor, const QStrin
         r.erro = QStringLiteral("Os catálogos de demonstração não estão no programa");
         return r;
     }
-    const auto falha = [&](const QString &texto) {
-        r.erro = QStringLiteral("Erro ao preencher os catálogos de %1: %2").arg(bancoOrganizacao, texto);
-        return r;
+    const QList<Secao> lista = secoes(QString::fromUtf8(arquivo.readAll()));
+    bool preencheu = false;
+    const auto falha = [&] {
+        r.erro = QStringLiteral("Erro ao preencher os catálogos de %1: %2")
+                     .arg(bancoOrganizacao, servidor.lastError());
+        return false;
     };
-    Transaction tx(servidor);
-    for (const Secao &secao : secoes(QString::fromUtf8(arquivo.readAll()))) {
-        QStringList contagens;
-        for (const QString &tabela : secao.tabelas)
-            contagens << QStringLiteral("(SELECT COUNT(*) FROM %1)").arg(quoteIdentifier(tabela));
-        const QVariant existentes =
-            servidor.scalar(QStringLiteral("SELECT ") + contagens.join(QStringLiteral(" + ")));
-        if (!existentes.isValid())
-            return falha(servidor.lastError());
-        if (existentes.toLongLong() > 0)
-            continue;
-        for (const QString &comando : splitSqlScript(secao.texto))
-            if (!servidor.execRaw(comando))
-                return falha(servidor.lastError());
-        r.preenchidos = true;
-    }
-    if (!tx.commit()) {
-        r.erro = servidor.lastError();
-        r.preenchidos = false;
+    const bool ok = servidor.runInTransaction(
+        [&] {
+            for (const Secao &secao : lista) {
+                QStringList contagens;
+                for (const QString &tabela : secao.tabelas)
+                    contagens << QStringLiteral("(SELECT COUNT(*) FROM %1)").arg(quoteIdentifier(tabela));
+                const QVariant existentes =
+                    servidor.scalar(QStringLiteral("SELECT ") + contagens.join(QStringLiteral(" + ")));
+                if (!existentes.isValid())
+                    return falha();
+                if (existentes.toLongLong() > 0)
+                    continue;
+                for (const QString &comando : splitSqlScript(secao.texto))
+                    if (!servidor.execRaw(comando))
+                        return falha();
+                preencheu = true;
+            }
+            return true;
+        },
+        &r.erro);
+    if (!ok)
         return r;
-    }
+    r.preenchidos = preencheu;
     r.ok = true;
     return r;
 }

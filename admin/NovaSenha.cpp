@@ -50,21 +50,24 @@ ResultadoNovaSenha NovaSenha(Connection &servidor, const QString &bancoCentral,
     const QString senha = Senha::generate(12);
     QVariantMap valores = chave;
     valores.insert(QStringLiteral("H"), Senha::hash(senha));
-    Transaction tx(servidor);
-    if (!servidor.exec(QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE ID_CLIENTE = :C AND "
-                                      "LOGIN_USUARIO = :L")
-                           .arg(central),
-                       valores) ||
-        !servidor.exec(
-            QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE LOGIN_USUARIO = :L").arg(org),
-            valores)) {
-        r.erro = QStringLiteral("Erro ao gravar a nova senha: %1").arg(servidor.lastError());
+    const bool gravou = servidor.runInTransaction(
+        [&] {
+            if (servidor.exec(
+                    QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE ID_CLIENTE = :C AND "
+                                   "LOGIN_USUARIO = :L")
+                        .arg(central),
+                    valores) &&
+                servidor.exec(
+                    QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE LOGIN_USUARIO = :L")
+                        .arg(org),
+                    valores))
+                return true;
+            r.erro = QStringLiteral("Erro ao gravar a nova senha: %1").arg(servidor.lastError());
+            return false;
+        },
+        &r.erro);
+    if (!gravou)
         return r;
-    }
-    if (!tx.commit()) {
-        r.erro = servidor.lastError();
-        return r;
-    }
     r.senha = senha;
     r.ok = true;
     return r;

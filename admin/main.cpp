@@ -88,13 +88,92 @@ int signFile(const QString &path, const QString &keyFile)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The command line, one option a member.
+struct Options
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("privanto-admin"));
-    QCommandLineParser p;
+    const QCommandLineOption host{QStringLiteral("host"), QStringLiteral("Servidor (padrão 127.0.0.1)."),
+                                  QStringLiteral("host"),
+                                  qEnvironmentVariable("PRIVANTO_DB_HOST", QStringLiteral("127.0.0.1"))};
+    const QCommandLineOption port{QStringLiteral("port"), QStringLiteral("Porta (padrão 3306)."),
+                                  QStringLiteral("porta"),
+                                  qEnvironmentVariable("PRIVANTO_DB_PORT", QStringLiteral("3306"))};
+    const QCommandLineOption socket{QStringLiteral("socket"), QStringLiteral("Socket local em vez de TCP."),
+                                    QStringLiteral("arquivo"), qEnvironmentVariable("PRIVANTO_DB_SOCKET")};
+    const QCommandLineOption user{QStringLiteral("user"), QStringLiteral("Conta do servidor."),
+                                  QStringLiteral("conta"),
+                                  qEnvironmentVariable("PRIVANTO_DB_USER", QStringLiteral("root"))};
+    const QCommandLineOption passwordFile{QStringLiteral("password-file"),
+                                          QStringLiteral("Arquivo cuja primeira linha é a senha da conta."),
+                                          QStringLiteral("arquivo")};
+    const QCommandLineOption central{QStringLiteral("central"),
+                                     QStringLiteral("Banco central (padrão privantogestor)."),
+                                     QStringLiteral("banco"), QStringLiteral("privantogestor")};
+    const QCommandLineOption orgDb{QStringLiteral("org-db"),
+                                   QStringLiteral("Banco da organização (padrão privanto_demo)."),
+                                   QStringLiteral("banco"), QStringLiteral("privanto_demo")};
+    const QCommandLineOption orgName{QStringLiteral("org-name"), QStringLiteral("Nome da organização."),
+                                     QStringLiteral("nome"), PedidoProvisao().nomeOrganizacao};
+    const QCommandLineOption cnpj{QStringLiteral("cnpj"), QStringLiteral("CNPJ ou CPF da organização."),
+                                  QStringLiteral("numero")};
+    const QCommandLineOption orgHost{
+        QStringLiteral("org-host"),
+        QStringLiteral("Servidor registrado para o banco da organização (padrão: --host)."),
+        QStringLiteral("host")};
+    const QCommandLineOption adminLogin{
+        QStringLiteral("admin-login"),
+        QStringLiteral("E-mail do primeiro administrador (padrão admin@privanto.local)."),
+        QStringLiteral("email"), PedidoProvisao().loginAdmin};
+    const QCommandLineOption adminPasswordFile{
+        QStringLiteral("admin-password-file"),
+        QStringLiteral(
+            "Arquivo com a senha do administrador; sem ele uma senha é gerada e mostrada uma vez."),
+        QStringLiteral("arquivo")};
+    const QCommandLineOption assistantEndpoint{
+        QStringLiteral("assistant-endpoint"), QStringLiteral("Endereço da API do assistente da organização."),
+        QStringLiteral("url")};
+    const QCommandLineOption assistantModel{QStringLiteral("assistant-model"),
+                                            QStringLiteral("Modelo do assistente da organização."),
+                                            QStringLiteral("nome")};
+    const QCommandLineOption assistantKeyFile{
+        QStringLiteral("assistant-key-file"),
+        QStringLiteral(
+            "Arquivo cuja primeira linha é a chave da API do assistente; é gravada selada com a chave de "
+            "sigilo de --seal-key-file ou de PRIVANTO_SEAL_KEY."),
+        QStringLiteral("arquivo")};
+    const QCommandLineOption sealKeyFile{
+        QStringLiteral("seal-key-file"),
+        QStringLiteral("Arquivo cuja primeira linha é a chave de sigilo da instalação."),
+        QStringLiteral("arquivo")};
+    const QCommandLineOption demo{
+        QStringLiteral("demo"),
+        QStringLiteral(
+            "Organização de demonstração: preenche as bases legais (arts. 7º e 11), os princípios (art. 6º) "
+            "e os direitos dos titulares (art. 18) da LGPD quando os três catálogos estão vazios.")};
+    const QCommandLineOption resetPassword{
+        QStringLiteral("reset-password"),
+        QStringLiteral(
+            "Dá ao login (e-mail) da organização de --org-db uma nova senha aleatória, gravada no banco "
+            "central e no da organização e mostrada uma vez; nada mais é feito."),
+        QStringLiteral("email")};
+    const QCommandLineOption signRelease{
+        QStringLiteral("sign-release"),
+        QStringLiteral("Assina um arquivo de versão (PRIVANTO, PRIVANTO_UPDATE) com a chave secreta de "
+                       "--release-key-file e grava a assinatura em <arquivo>.sig; não usa o servidor."),
+        QStringLiteral("arquivo")};
+    const QCommandLineOption releaseKeyFile{QStringLiteral("release-key-file"),
+                                            QStringLiteral("Arquivo cuja primeira linha é a chave secreta de "
+                                                           "assinatura de versões."),
+                                            QStringLiteral("arquivo")};
+    const QCommandLineOption newReleaseKeys{
+        QStringLiteral("new-release-keys"),
+        QStringLiteral(
+            "Cria um par de chaves de assinatura de versões: <prefixo>.key (secreta, só para o dono) e "
+            "<prefixo>.pub (o valor de atualizacao/chave_publica); não usa o servidor."),
+        QStringLiteral("prefixo")};
+};
+
+void declare(QCommandLineParser &p, const Options &o)
+{
     p.setApplicationDescription(QStringLiteral(
         "Cria no servidor o banco central e o banco de uma organização com o seu primeiro administrador.\n"
         "Uma segunda execução no mesmo servidor não altera nada.\n"
@@ -103,218 +182,129 @@ int main(int argc, char **argv)
         "Com --new-release-keys ou --sign-release prepara as chaves e as assinaturas das versões do "
         "programa."));
     p.addHelpOption();
-    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Servidor (padrão 127.0.0.1)."),
-                                  QStringLiteral("host"),
-                                  qEnvironmentVariable("PRIVANTO_DB_HOST", QStringLiteral("127.0.0.1")));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Porta (padrão 3306)."),
-                                  QStringLiteral("porta"),
-                                  qEnvironmentVariable("PRIVANTO_DB_PORT", QStringLiteral("3306")));
-    const QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Socket local em vez de TCP."),
-                                    QStringLiteral("arquivo"), qEnvironmentVariable("PRIVANTO_DB_SOCKET"));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Conta do servidor."),
-                                  QStringLiteral("conta"),
-                                  qEnvironmentVariable("PRIVANTO_DB_USER", QStringLiteral("root")));
-    const QCommandLineOption passwordFile(QStringLiteral("password-file"),
-                                          QStringLiteral("Arquivo cuja primeira linha é a senha da conta."),
-                                          QStringLiteral("arquivo"));
-    const QCommandLineOption central(QStringLiteral("central"),
-                                     QStringLiteral("Banco central (padrão privantogestor)."),
-                                     QStringLiteral("banco"), QStringLiteral("privantogestor"));
-    const QCommandLineOption orgDb(QStringLiteral("org-db"),
-                                   QStringLiteral("Banco da organização (padrão privanto_demo)."),
-                                   QStringLiteral("banco"), QStringLiteral("privanto_demo"));
-    const QCommandLineOption orgName(QStringLiteral("org-name"), QStringLiteral("Nome da organização."),
-                                     QStringLiteral("nome"), PedidoProvisao().nomeOrganizacao);
-    const QCommandLineOption cnpj(QStringLiteral("cnpj"), QStringLiteral("CNPJ ou CPF da organização."),
-                                  QStringLiteral("numero"));
-    const QCommandLineOption orgHost(
-        QStringLiteral("org-host"),
-        QStringLiteral("Servidor registrado para o banco da organização (padrão: --host)."),
-        QStringLiteral("host"));
-    const QCommandLineOption adminLogin(
-        QStringLiteral("admin-login"),
-        QStringLiteral("E-mail do primeiro administrador (padrão admin@privanto.local)."),
-        QStringLiteral("email"), PedidoProvisao().loginAdmin);
-    const QCommandLineOption adminPasswordFile(
-        QStringLiteral("admin-password-file"),
-        QStringLiteral(
-            "Arquivo com a senha do administrador; sem ele uma senha é gerada e mostrada uma vez."),
-        QStringLiteral("arquivo"));
-    const QCommandLineOption assistantEndpoint(
-        QStringLiteral("assistant-endpoint"), QStringLiteral("Endereço da API do assistente da organização."),
-        QStringLiteral("url"));
-    const QCommandLineOption assistantModel(QStringLiteral("assistant-model"),
-                                            QStringLiteral("Modelo do assistente da organização."),
-                                            QStringLiteral("nome"));
-    const QCommandLineOption assistantKeyFile(
-        QStringLiteral("assistant-key-file"),
-        QStringLiteral(
-            "Arquivo cuja primeira linha é a chave da API do assistente; é gravada selada com a chave de "
-            "sigilo de --seal-key-file ou de PRIVANTO_SEAL_KEY."),
-        QStringLiteral("arquivo"));
-    const QCommandLineOption sealKeyFile(
-        QStringLiteral("seal-key-file"),
-        QStringLiteral("Arquivo cuja primeira linha é a chave de sigilo da instalação."),
-        QStringLiteral("arquivo"));
-    const QCommandLineOption demo(
-        QStringLiteral("demo"),
-        QStringLiteral(
-            "Organização de demonstração: preenche as bases legais (arts. 7º e 11), os princípios (art. 6º) "
-            "e os direitos dos titulares (art. 18) da LGPD quando os três catálogos estão vazios."));
-    const QCommandLineOption resetPassword(
-        QStringLiteral("reset-password"),
-        QStringLiteral(
-            "Dá ao login (e-mail) da organização de --org-db uma nova senha aleatória, gravada no banco "
-            "central e no da organização e mostrada uma vez; nada mais é feito."),
-        QStringLiteral("email"));
-    const QCommandLineOption signRelease(
-        QStringLiteral("sign-release"),
-        QStringLiteral("Assina um arquivo de versão (PRIVANTO, PRIVANTO_UPDATE) com a chave secreta de "
-                       "--release-key-file e grava a assinatura em <arquivo>.sig; não usa o servidor."),
-        QStringLiteral("arquivo"));
-    const QCommandLineOption releaseKeyFile(QStringLiteral("release-key-file"),
-                                            QStringLiteral("Arquivo cuja primeira linha é a chave secreta de "
-                                                           "assinatura de versões."),
-                                            QStringLiteral("arquivo"));
-    const QCommandLineOption newReleaseKeys(
-        QStringLiteral("new-release-keys"),
-        QStringLiteral(
-            "Cria um par de chaves de assinatura de versões: <prefixo>.key (secreta, só para o dono) e "
-            "<prefixo>.pub (o valor de atualizacao/chave_publica); não usa o servidor."),
-        QStringLiteral("prefixo"));
-    p.addOptions({host,
-                  port,
-                  socket,
-                  user,
-                  passwordFile,
-                  central,
-                  orgDb,
-                  orgName,
-                  cnpj,
-                  orgHost,
-                  adminLogin,
-                  adminPasswordFile,
-                  assistantEndpoint,
-                  assistantModel,
-                  assistantKeyFile,
-                  sealKeyFile,
-                  demo,
-                  resetPassword,
-                  signRelease,
-                  releaseKeyFile,
-                  newReleaseKeys});
-    p.process(app);
-    if (!p.positionalArguments().isEmpty()) {
-        complain(
-            QStringLiteral("argumento inesperado: %1 (veja --help)").arg(p.positionalArguments().first()));
-        return 2;
-    }
-    if (p.isSet(newReleaseKeys))
-        return newKeys(p.value(newReleaseKeys));
-    if (p.isSet(signRelease)) {
-        if (!p.isSet(releaseKeyFile)) {
-            complain(QStringLiteral("informe a chave secreta com --release-key-file"));
-            return 2;
-        }
-        return signFile(p.value(signRelease), p.value(releaseKeyFile));
-    }
+    p.addOptions({o.host,
+                  o.port,
+                  o.socket,
+                  o.user,
+                  o.passwordFile,
+                  o.central,
+                  o.orgDb,
+                  o.orgName,
+                  o.cnpj,
+                  o.orgHost,
+                  o.adminLogin,
+                  o.adminPasswordFile,
+                  o.assistantEndpoint,
+                  o.assistantModel,
+                  o.assistantKeyFile,
+                  o.sealKeyFile,
+                  o.demo,
+                  o.resetPassword,
+                  o.signRelease,
+                  o.releaseKeyFile,
+                  o.newReleaseKeys});
+}
 
-    auto readFirstLine = [](const QString &path, QString *out) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        *out = QString::fromUtf8(f.readLine()).trimmed();
+bool readFirstLine(const QString &path, QString *out)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    *out = QString::fromUtf8(f.readLine()).trimmed();
+    return true;
+}
+
+// The first line of the file an option names into *out; false, said, when it cannot be read.
+bool readOptionFile(const QCommandLineParser &p, const QCommandLineOption &option, QString *out)
+{
+    if (!p.isSet(option) || readFirstLine(p.value(option), out))
         return true;
-    };
+    complain(QStringLiteral("não foi possível ler %1").arg(p.value(option)));
+    return false;
+}
 
-    ConnectionParams cp;
-    cp.host = p.value(host);
+// The server account to work with; false, said, on a bad port or an unreadable password file.
+bool readServer(const QCommandLineParser &p, const Options &o, ConnectionParams *cp)
+{
+    cp->host = p.value(o.host);
     bool portOk = false;
-    cp.port = p.value(port).toInt(&portOk);
-    if (!portOk || cp.port <= 0 || cp.port > 65535) {
-        complain(QStringLiteral("porta inválida: %1").arg(p.value(port)));
-        return 2;
+    cp->port = p.value(o.port).toInt(&portOk);
+    if (!portOk || cp->port <= 0 || cp->port > 65535) {
+        complain(QStringLiteral("porta inválida: %1").arg(p.value(o.port)));
+        return false;
     }
-    cp.socket = p.value(socket);
-    cp.user = p.value(user);
-    cp.password = qEnvironmentVariable("PRIVANTO_DB_PASSWORD");
-    if (p.isSet(passwordFile) && !readFirstLine(p.value(passwordFile), &cp.password)) {
-        complain(QStringLiteral("não foi possível ler %1").arg(p.value(passwordFile)));
-        return 2;
-    }
+    cp->socket = p.value(o.socket);
+    cp->user = p.value(o.user);
+    cp->password = qEnvironmentVariable("PRIVANTO_DB_PASSWORD");
+    return readOptionFile(p, o.passwordFile, &cp->password);
+}
 
-    PedidoProvisao pedido;
-    pedido.bancoCentral = p.value(central);
-    pedido.bancoOrganizacao = p.value(orgDb);
-    pedido.nomeOrganizacao = p.value(orgName);
-    pedido.cnpjcpf = p.value(cnpj);
-    pedido.hostOrganizacao = p.value(orgHost);
-    pedido.loginAdmin = p.value(adminLogin);
-    if (p.isSet(adminPasswordFile) && !readFirstLine(p.value(adminPasswordFile), &pedido.senhaAdmin)) {
-        complain(QStringLiteral("não foi possível ler %1").arg(p.value(adminPasswordFile)));
-        return 2;
-    }
+bool readRequest(const QCommandLineParser &p, const Options &o, PedidoProvisao *pedido)
+{
+    pedido->bancoCentral = p.value(o.central);
+    pedido->bancoOrganizacao = p.value(o.orgDb);
+    pedido->nomeOrganizacao = p.value(o.orgName);
+    pedido->cnpjcpf = p.value(o.cnpj);
+    pedido->hostOrganizacao = p.value(o.orgHost);
+    pedido->loginAdmin = p.value(o.adminLogin);
+    return readOptionFile(p, o.adminPasswordFile, &pedido->senhaAdmin);
+}
 
-    // The organisation's assistant, when asked for.
-    PedidoAssistente assistente;
-    assistente.bancoCentral = pedido.bancoCentral;
-    assistente.bancoOrganizacao = pedido.bancoOrganizacao;
-    if (p.isSet(assistantEndpoint))
-        assistente.endereco = p.value(assistantEndpoint);
-    if (p.isSet(assistantModel))
-        assistente.modelo = p.value(assistantModel);
-    if (p.isSet(assistantKeyFile)) {
-        QString chave;
-        if (!readFirstLine(p.value(assistantKeyFile), &chave)) {
-            complain(QStringLiteral("não foi possível ler %1").arg(p.value(assistantKeyFile)));
-            return 2;
-        }
-        if (chave.isEmpty()) {
-            complain(QStringLiteral("a chave do assistente em %1 está vazia").arg(p.value(assistantKeyFile)));
-            return 2;
-        }
-        QString sigilo = qEnvironmentVariable("PRIVANTO_SEAL_KEY");
-        if (p.isSet(sealKeyFile) && !readFirstLine(p.value(sealKeyFile), &sigilo)) {
-            complain(QStringLiteral("não foi possível ler %1").arg(p.value(sealKeyFile)));
-            return 2;
-        }
-        if (sigilo.isEmpty()) {
-            complain(QStringLiteral(
-                "informe a chave de sigilo (--seal-key-file ou PRIVANTO_SEAL_KEY) para selar a "
-                "chave do assistente"));
-            return 2;
-        }
-        assistente.chave = chave;
-        assistente.chaveSigilo = sigilo.toUtf8();
+// The organisation's assistant, when asked for; its key is sealed with the installation's key.
+bool readAssistant(const QCommandLineParser &p, const Options &o, const PedidoProvisao &pedido,
+                   PedidoAssistente *assistente)
+{
+    assistente->bancoCentral = pedido.bancoCentral;
+    assistente->bancoOrganizacao = pedido.bancoOrganizacao;
+    if (p.isSet(o.assistantEndpoint))
+        assistente->endereco = p.value(o.assistantEndpoint);
+    if (p.isSet(o.assistantModel))
+        assistente->modelo = p.value(o.assistantModel);
+    if (!p.isSet(o.assistantKeyFile))
+        return true;
+    QString chave;
+    if (!readOptionFile(p, o.assistantKeyFile, &chave))
+        return false;
+    if (chave.isEmpty()) {
+        complain(QStringLiteral("a chave do assistente em %1 está vazia").arg(p.value(o.assistantKeyFile)));
+        return false;
     }
-    const bool comAssistente = assistente.endereco || assistente.modelo || assistente.chave;
+    QString sigilo = qEnvironmentVariable("PRIVANTO_SEAL_KEY");
+    if (!readOptionFile(p, o.sealKeyFile, &sigilo))
+        return false;
+    if (sigilo.isEmpty()) {
+        complain(
+            QStringLiteral("informe a chave de sigilo (--seal-key-file ou PRIVANTO_SEAL_KEY) para selar a "
+                           "chave do assistente"));
+        return false;
+    }
+    assistente->chave = chave;
+    assistente->chaveSigilo = sigilo.toUtf8();
+    return true;
+}
 
-    Connection server(QStringLiteral("privanto-admin"));
-    if (!server.open(cp)) {
-        complain(QStringLiteral("não foi possível conectar a %1:%2: %3")
-                     .arg(cp.socket.isEmpty() ? cp.host : cp.socket)
-                     .arg(cp.port)
-                     .arg(server.lastError()));
+int resetPassword(Connection &server, const PedidoProvisao &pedido, const QString &login)
+{
+    const ResultadoNovaSenha rs = NovaSenha(server, pedido.bancoCentral, pedido.bancoOrganizacao, login);
+    if (!rs.ok) {
+        complain(rs.erro);
         return 1;
     }
-    if (p.isSet(resetPassword)) {
-        const ResultadoNovaSenha rs =
-            NovaSenha(server, pedido.bancoCentral, pedido.bancoOrganizacao, p.value(resetPassword));
-        if (!rs.ok) {
-            complain(rs.erro);
-            return 1;
-        }
-        say(QStringLiteral("Login: %1\nNova senha (anote; não será mostrada de novo): %2")
-                .arg(p.value(resetPassword).trimmed(), rs.senha));
-        return 0;
-    }
+    say(QStringLiteral("Login: %1\nNova senha (anote; não será mostrada de novo): %2")
+            .arg(login.trimmed(), rs.senha));
+    return 0;
+}
+
+// Provisions the two databases, the demonstration catalogues when asked, then the assistant.
+int provision(Connection &server, const PedidoProvisao &pedido, const PedidoAssistente &assistente, bool demo)
+{
     const ResultadoProvisao r = Provisionar(server, pedido);
     if (!r.ok) {
         complain(r.erro);
         return 1;
     }
     QStringList feitos = r.feitos;
-    if (p.isSet(demo)) {
+    if (demo) {
         const ResultadoCatalogosDemo rd = PreencherCatalogosDemo(server, pedido.bancoOrganizacao);
         if (!rd.ok) {
             complain(rd.erro);
@@ -323,6 +313,7 @@ int main(int argc, char **argv)
         if (rd.preenchidos)
             feitos << QStringLiteral("catálogos da LGPD preenchidos em %1").arg(pedido.bancoOrganizacao);
     }
+    const bool comAssistente = assistente.endereco || assistente.modelo || assistente.chave;
     if (feitos.isEmpty() && !comAssistente) {
         say(QStringLiteral("Nada a fazer: %1 e %2 já estão provisionados.")
                 .arg(pedido.bancoCentral, pedido.bancoOrganizacao));
@@ -343,4 +334,48 @@ int main(int argc, char **argv)
             say(QStringLiteral("- ") + f);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("privanto-admin"));
+    QCommandLineParser p;
+    const Options o;
+    declare(p, o);
+    p.process(app);
+    if (!p.positionalArguments().isEmpty()) {
+        complain(
+            QStringLiteral("argumento inesperado: %1 (veja --help)").arg(p.positionalArguments().first()));
+        return 2;
+    }
+    if (p.isSet(o.newReleaseKeys))
+        return newKeys(p.value(o.newReleaseKeys));
+    if (p.isSet(o.signRelease)) {
+        if (!p.isSet(o.releaseKeyFile)) {
+            complain(QStringLiteral("informe a chave secreta com --release-key-file"));
+            return 2;
+        }
+        return signFile(p.value(o.signRelease), p.value(o.releaseKeyFile));
+    }
+
+    ConnectionParams cp;
+    PedidoProvisao pedido;
+    PedidoAssistente assistente;
+    if (!readServer(p, o, &cp) || !readRequest(p, o, &pedido) || !readAssistant(p, o, pedido, &assistente))
+        return 2;
+
+    Connection server(QStringLiteral("privanto-admin"));
+    if (!server.open(cp)) {
+        complain(QStringLiteral("não foi possível conectar a %1:%2: %3")
+                     .arg(cp.socket.isEmpty() ? cp.host : cp.socket)
+                     .arg(cp.port)
+                     .arg(server.lastError()));
+        return 1;
+    }
+    if (p.isSet(o.resetPassword))
+        return resetPassword(server, pedido, p.value(o.resetPassword));
+    return provision(server, pedido, assistente, p.isSet(o.demo));
 }

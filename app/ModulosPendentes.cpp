@@ -12,6 +12,7 @@ Modulos::Modulo ModulosPendentes()
     m.entradas
         << Entrada{20, "pnlMGI", "MGI - Modelo Gestor da Implementação", "frmModeloMGI", Modulos::Docado}
         << Entrada{30, "pnlModDiag", "Modelos de Diagnósticos", "frmModeloDiagnostico", Modulos::Docado}
+               .ateNivel(0)
         << Entrada{60, "pnlGestorMGI", "Gestor da Implementação", "frmJornadaMGI", Modulos::Docado}
                .agente()
                .separador()
@@ -20,11 +21,13 @@ Modulos::Modulo ModulosPendentes()
                .zerandoMGI()
                .agente()
                .direito("MOD1_USU")
+               .naSelecao()
         << Entrada{100, "pnlFornecedor", "Cadastro de Terceiros / Operadores", "frmCadFornecedor",
                    Modulos::Docado}
                .zerandoMGI()
                .agente()
                .direito("MOD5_USU")
+               .naSelecao()
         << Entrada{130, "pnlZiraDoc", "ZIRA Doc - Analisador de Documentos", "frmZIRADoc", Modulos::Docado}
                .zerandoMGI()
                .agente()
@@ -33,6 +36,7 @@ Modulos::Modulo ModulosPendentes()
                    "frmRequisicaoTitular", Modulos::Docado}
                .agente()
                .direito("MOD4_USU")
+               .naSelecao()
                .separador();
     return m;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "Connection.h"
+#include "Resultado.h"
 
 inline ConnectionParams benchServidor()
 {

@@ -169,14 +169,31 @@ int main(int argc, char **argv)
         if (i > 0)
             lista.push_back(t.nsecsElapsed() / 1e6);
     }
+    // the same activities read bare
+    Dataset bare(&c);
+    bare.setSql(
+        QStringLiteral("SELECT * FROM loteprocesso WHERE ID_LOTEMAP = 1 ORDER BY ORDEM, ID_PROCESSO"));
+    std::vector<double> listaBare;
+    for (int i = 0; i <= Rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        bare.close();
+        if (!bare.open()) {
+            std::fprintf(stderr, "bench_atividades: %s\n", qPrintable(bare.lastError()));
+            return 1;
+        }
+        soma += lerTudo(bare);
+        if (i > 0)
+            listaBare.push_back(t.nsecsElapsed() / 1e6);
+    }
     if (soma == 42)
         std::puts("");
 
-    std::printf("rounds: %d (medians)\n", Rounds);
-    std::printf("activity data context: %5d rows (%d mapping, %d per governance table): %8.2f ms\n",
-                linhasContexto, Mapeamentos, Governanca, mediana(contexto));
-    std::printf("activity list:         %5d activities:                                  %8.2f ms\n",
-                linhasLista, mediana(lista));
+    std::printf("rounds: %d (medians); activity data context: %d rows (%d mapping, %d per governance "
+                "table); activity list: %d activities\n",
+                Rounds, linhasContexto, Mapeamentos, Governanca, linhasLista);
+    relatar("activity data context, one large activity", mediana(contexto), "ms", Alvo::ate(1000));
+    relatar("activity list, 1,000 activities", mediana(lista), "ms", Alvo::ate(1000), mediana(listaBare));
 
     dados.fechar();
     InventarioAtual::instancia().setConnection(nullptr);

@@ -48,10 +48,9 @@ int main(int argc, char **argv)
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf(
-        "upgrade on an up-to-date database: %d statements, median %.1f ms, best %.1f ms, worst %.1f ms "
-        "(target < 250 ms)\n",
-        n, ms[ms.size() / 2], ms.front(), ms.back());
+    std::printf("upgrade on an up-to-date database: %d statements sent, best %.1f ms, worst %.1f ms\n", n,
+                ms.front(), ms.back());
+    relatar("schema upgrade, up-to-date database", ms[ms.size() / 2], "ms", Alvo::ate(20));
     server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_central"));
     server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_org"));
     return 0;

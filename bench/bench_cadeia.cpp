@@ -157,10 +157,10 @@ int main(int argc, char **argv)
             cadeia.push_back(t.nsecsElapsed() / 1e6);
     }
     const double ms = mediana(cadeia);
-    std::printf(
-        "chain of one activity (%d mapping rows, %d per governance table), RIPD with flow and opinions: "
-        "%d pages, median %.1f ms, %.1f pages/s\n",
-        Mapeamentos, Governanca, paginas, ms, paginas * 1000.0 / ms);
+    std::printf("chain of one activity (%d mapping rows, %d per governance table), RIPD with flow and "
+                "opinions: %d pages, median %.1f ms\n",
+                Mapeamentos, Governanca, paginas, ms);
+    relatar("chain of one large activity", paginas * 1000.0 / ms, "pages/s", Alvo::minimo(50));
 
     // The area, activity by activity (RoPA without flow and opinions).
     QElapsedTimer t;
@@ -176,7 +176,7 @@ int main(int argc, char **argv)
         total += doc->pageCount();
     }
     const double area = t.nsecsElapsed() / 1e6;
-    std::printf("area of %d activities, one chain each: %d pages in %.0f ms, %.1f pages/s\n", AtividadesArea,
-                total, area, total * 1000.0 / area);
+    std::printf("area of %d activities, one chain each: %d pages in %.0f ms\n", AtividadesArea, total, area);
+    relatar("chains of a 100-activity area", total * 1000.0 / area, "pages/s", Alvo::minimo(100));
     return 0;
 }

@@ -175,6 +175,6 @@ int main(int argc, char **argv)
         std::printf("%-8d %8lld %10.1f\n", cartao, qlonglong(GraficosDoCartao(cartao).size()),
                     mediana(tempos));
     }
-    std::printf("all nineteen charts: %.1f ms\n", total);
+    relatar("business-area dashboard, all nineteen charts", total, "ms", Alvo::ate(1000));
     return 0;
 }

@@ -1,10 +1,9 @@
-// Times a 10,000-row query through Dataset against a bare QSqlQuery on the same
-// server: the first 200 rows, and a full scroll reading every value.
+// Times a 10,000-row query through Dataset against a bare read of the same
+// connection (rows handed over as fetched, no Dataset): the first 200 rows, and
+// a full scroll reading every value.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,16 +28,13 @@ double bare(Connection &c, int limit)
 {
     QElapsedTimer t;
     t.start();
-    QSqlQuery q(c.db());
-    q.exec(Sql);
-    const int cols = q.record().count();
     qint64 sink = 0;
     int n = 0;
-    while ((limit < 0 || n < limit) && q.next()) {
-        for (int i = 0; i < cols; ++i)
-            sink += touch(q.value(i));
-        ++n;
-    }
+    c.forEachRow(Sql, {}, [&](const SqlRow &row) {
+        for (const QVariant &v : row.values())
+            sink += touch(v);
+        return ++n != limit;
+    });
     const double ms = t.nsecsElapsed() / 1e6;
     if (sink == 42)
         std::puts("");
@@ -117,10 +113,8 @@ int main(int argc, char **argv)
     }
     const double fb = mediana(b200), fd = mediana(d200), ab = mediana(bAll), ad = mediana(dAll);
     std::printf("rows: %d, rounds: %d (medians)\n", Rows, Rounds);
-    std::printf("first 200 rows: bare %.2f ms, Dataset %.2f ms, ratio %.2f (target <= 1.5)\n", fb, fd,
-                fd / fb);
-    std::printf("full scroll:    bare %.2f ms, Dataset %.2f ms, ratio %.2f (target <= 2.0)\n", ab, ad,
-                ad / ab);
+    relatar("Dataset, first 200 of 10,000 rows", fd, "ms", Alvo::razao(1.5), fb);
+    relatar("Dataset, full scroll of 10,000 rows", ad, "ms", Alvo::razao(2.0), ab);
     admin.exec(QStringLiteral("DROP DATABASE IF EXISTS bench_dataset"));
     return 0;
 }

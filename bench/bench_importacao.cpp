@@ -155,8 +155,9 @@ int main(int argc, char **argv)
         c.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM mapeamentodados) + "
                                 "(SELECT COUNT(*) FROM rpprocesso) + (SELECT COUNT(*) FROM comprocesso)"))
             .toInt();
-    std::printf("import of a %d-sheet workbook (open, catalogues, every sheet in its transaction): "
-                "%.1f sheets/s (median of %d; target >= 20); %d mapping, risk and sharing rows written\n",
-                Abas, mediana(porSegundo), Rodadas, linhas);
+    std::printf("import of a %d-sheet workbook (open, catalogues, every sheet in its transaction), median "
+                "of %d; %d mapping, risk and sharing rows written\n",
+                Abas, Rodadas, linhas);
+    relatar("activity import, 100-sheet workbook", mediana(porSegundo), "sheets/s", Alvo::minimo(20));
     return 0;
 }

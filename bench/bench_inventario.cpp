@@ -1,9 +1,14 @@
 // Opening the inventory's lists on one large controller: 50 functional areas,
 // 500 business areas, 10,000 activities and 100,000 mapping rows (plus a
-// governance row or two per activity). Times the functional-area list and the
-// business-area list of one functional area (the summary statement, every row
-// fetched, calculated fields included) against a bare query of the same rows,
-// with ONLY_FULL_GROUP_BY on. Target: each list opens in under one second.
+// governance row or two per activity). Times the functional-area list, the
+// business-area list of one functional area and the activity list of one
+// business area (the summary statement, every row fetched, calculated fields
+// included) against a bare query of the same rows, with ONLY_FULL_GROUP_BY on.
+//
+//   bench_inventario [scale]
+//
+// scale (default 1) multiplies the functional areas, so 10 gives 100,000
+// activities and 1,000,000 mapping rows (takes minutes to load; not for CI).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,7 +26,7 @@
 
 namespace {
 
-constexpr int Departamentos = 50;
+int Departamentos = 50;
 constexpr int AreasPorDepartamento = 10;
 constexpr int AtividadesPorArea = 20;
 constexpr int MapeamentosPorAtividade = 10;
@@ -82,6 +87,8 @@ Medida medir(Connection &c, NivelResumo nivel, int id, const QString &simples)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const int escala = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 1;
+    Departamentos *= escala;
     BancoBench banco(QStringLiteral("bench_inventario"));
     if (!banco.abrir())
         return 1;
@@ -172,15 +179,15 @@ int main(int argc, char **argv)
     const Medida atividadesArea = medir(c, NivelResumo::Atividade, areas / 2,
                                         QStringLiteral("SELECT * FROM loteprocesso WHERE ID_LOTEMAP = :PARAM "
                                                        "ORDER BY ORDEM, ID_PROCESSO"));
-    std::printf("rounds: %d (medians)\n", Rounds);
-    auto linha = [](const char *nome, const Medida &m) {
-        std::printf("%-22s %4d rows: summary %8.2f ms, bare %6.2f ms, ratio %6.1f  %s\n", nome, m.linhas,
-                    m.resumo, m.simples, m.resumo / m.simples,
-                    m.resumo < 1000.0 ? "(under 1 s)" : "(OVER 1 s)");
-    };
-    linha("functional-area list", funcionais);
-    linha("business-area list", negocio);
-    linha("activity list", atividadesArea);
-
-    return funcionais.resumo < 1000.0 && negocio.resumo < 1000.0 ? 0 : 2;
+    std::printf("rounds: %d (medians); rows: %d functional areas, %d business areas, %d activities\n", Rounds,
+                funcionais.linhas, negocio.linhas, atividadesArea.linhas);
+    // the functional-area list reads the whole controller; the others one area
+    const QByteArray escopo = QStringLiteral("%1 activities").arg(atividades).toUtf8();
+    relatar(("functional-area list, " + escopo).constData(), funcionais.resumo, "ms",
+            escala == 1 ? Alvo::ate(100, 10) : Alvo::ate(1000), funcionais.simples);
+    relatar(("business-area list, " + escopo).constData(), negocio.resumo, "ms", Alvo::ate(100, 10),
+            negocio.simples);
+    relatar(("activity list, " + escopo).constData(), atividadesArea.resumo, "ms", Alvo::ate(100, 10),
+            atividadesArea.simples);
+    return 0;
 }

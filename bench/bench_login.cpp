@@ -1,7 +1,7 @@
 // Times a full login on the main window against a provisioned local server:
 // lookup of the login, password check, organisation account, reconnection,
-// schema upgrade and the login's own queries. Run it offscreen:
-//   QT_QPA_PLATFORM=offscreen scripts/test-services build/bench/bench_login
+// schema upgrade and the login's own queries. It runs offscreen unless told
+// otherwise: scripts/test-services build/bench/bench_login
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +24,8 @@
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RegistrarModulos();
     const ConnectionParams p = benchServidor();
@@ -69,8 +71,9 @@ int main(int argc, char **argv)
         menu.close();
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("full login: median %.0f ms, best %.0f ms, worst %.0f ms over %zu logins (target < 500 ms)\n",
-                ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
+    std::printf("full login: best %.0f ms, worst %.0f ms over %zu logins\n", ms.front(), ms.back(),
+                ms.size());
+    relatar("full login", ms[ms.size() / 2], "ms", Alvo::ate(300));
     server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_c"));
     server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_o"));
     return 0;

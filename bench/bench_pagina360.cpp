@@ -116,6 +116,6 @@ int main(int argc, char **argv)
         std::printf("%-22s %8lld %10lld %12.1f %12.1f\n", d.nome, qlonglong(p.linhas.size()),
                     qlonglong(bytes.size()), mediana(escrever), mediana(gravar));
     }
-    std::printf("all eight pages: %.1f ms\n", total);
+    relatar("eight 360 pages, up to 60,000 rows", total, "ms", Alvo::ate(1000));
     return 0;
 }

@@ -153,6 +153,8 @@ void medir(const char *rotulo, const QString &caminho)
     const double a = mediana(soAbrir), b = mediana(abrirLer);
     std::printf("%-34s abrir %7.3f s  %8.1f abas/s   abrir+ler %7.3f s  %8.1f abas/s  (%lld caracteres)\n",
                 rotulo, a, Abas / a, b, Abas / b, lidos / Rodadas);
+    relatar(qPrintable(QStringLiteral("workbook read, %1").arg(QString::fromUtf8(rotulo))), Abas / b,
+            "sheets/s", Alvo::minimo(20));
 }
 } // namespace
 

@@ -115,6 +115,6 @@ int main(int argc, char **argv)
                 static_cast<long long>(QFileInfo(path).size()));
     std::printf("layout   %8.1f ms  %7.1f pages/s\n", mediana(layout), pages * 1000.0 / mediana(layout));
     std::printf("pdf      %8.1f ms  %7.1f pages/s\n", mediana(pdf), pages * 1000.0 / mediana(pdf));
-    std::printf("total    %8.1f ms  %7.1f pages/s (target 50)\n", ms, pages * 1000.0 / ms);
+    relatar("banded listing to PDF, 1,000 rows", pages * 1000.0 / ms, "pages/s", Alvo::minimo(50));
     return 0;
 }

@@ -175,8 +175,9 @@ int main(int argc, char **argv)
     const Medida s = medir(superRopa, dir.filePath(QStringLiteral("superropa.pdf")));
     const Medida m = medir(mdGlobal, dir.filePath(QStringLiteral("mdglobal.pdf")));
     std::printf("controller: %d activities, %d mapping rows\n", atividades, mapeamentos);
-    std::printf("global Super ROPA to PDF:      %8.1f ms  %d pages\n", s.ms, s.paginas);
-    std::printf("controller data mapping to PDF: %8.1f ms  %d pages\n", m.ms, m.paginas);
+    std::printf("global Super ROPA: %d pages; controller data mapping: %d pages\n", s.paginas, m.paginas);
+    relatar("global Super ROPA to PDF, 1,000 activities", s.ms, "ms", Alvo::ate(10000));
+    relatar("controller data mapping to PDF, 1,000 activities", m.ms, "ms", Alvo::ate(1000));
     Servicos::definirConexoes(nullptr, nullptr);
     return s.ms < 0 || m.ms < 0 ? 1 : 0;
 }

@@ -1,4 +1,4 @@
-# privanto_subsystem(<name> [FOLDERS f1 f2 ...] DEPENDS lib1 lib2 ...)
+# privanto_subsystem(<name> [NO_WIDGETS] [FOLDERS f1 f2 ...] DEPENDS lib1 lib2 ...)
 #
 # Declares one static library from the feature folders of a subsystem. Without
 # FOLDERS, every sub-folder of the calling folder that holds sources is taken,
@@ -6,8 +6,10 @@
 # folder is a public include directory. DEPENDS names the libraries the
 # subsystem builds on; the link graph keeps the direction
 # app -> later subsystems -> earlier subsystems -> core -> platform.
+# The library compiles with the precompiled Qt widget headers (PrivantoPch)
+# unless it is NO_WIDGETS.
 function(privanto_subsystem name)
-  cmake_parse_arguments(S "" "" "FOLDERS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(S "NO_WIDGETS" "" "FOLDERS;DEPENDS" ${ARGN})
   if(NOT S_FOLDERS)
     file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
     foreach(child ${children})
@@ -31,4 +33,7 @@ function(privanto_subsystem name)
   target_include_directories(${name} PUBLIC ${dirs})
   target_link_libraries(${name} PUBLIC ${S_DEPENDS} PRIVATE privanto_warnings)
   target_compile_definitions(${name} PRIVATE PRIVANTO_VERSAO="${PROJECT_VERSION}")
+  if(NOT S_NO_WIDGETS)
+    privanto_use_pch(${name})
+  endif()
 endfunction()

@@ -2,12 +2,12 @@
 #include "Servicos.h"
 #include "ui_uConfiguracao.h"
 
+#include "ConfigOrganizacao.h"
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Gravacao.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -31,19 +31,14 @@ TfrmConfiguracao::TfrmConfiguracao(QWidget *parent)
     ui->Label1->installEventFilter(this);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmConfiguracao::btnOKClick);
     connect(ui->Button1, &QPushButton::clicked, this, &TfrmConfiguracao::Button1Click);
-    if (!frmConfiguracao)
-        frmConfiguracao = this;
+    m_instancia.registrar(frmConfiguracao, this);
 }
 
-TfrmConfiguracao::~TfrmConfiguracao()
-{
-    if (frmConfiguracao == this)
-        frmConfiguracao = nullptr;
-}
+TfrmConfiguracao::~TfrmConfiguracao() = default;
 
 Dataset *TfrmConfiguracao::qryConfig() const
 {
-    return frmMenuPRIVANTO ? frmMenuPRIVANTO->qryConfig : nullptr;
+    return ConfigOrganizacao::registro();
 }
 
 void TfrmConfiguracao::setVisible(bool visible)

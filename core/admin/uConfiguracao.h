@@ -1,6 +1,6 @@
 #pragma once
 // The general settings window: the organisation's settings row (the main
-// window's qryConfig) with the backup and activity-version folders and the
+// window's ConfigOrganizacao) with the backup and activity-version folders and the
 // seven switches that let the governance editors create action-plan items.
 // Registered as "frmConfiguração".
 
@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -52,6 +53,9 @@ private:
     std::unique_ptr<Ui::TfrmConfiguracao> ui;
     DataBinder *m_binder = nullptr;
     QPointer<QObject> m_vinculado; // the dataset the controls are bound to
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmConfiguracao *frmConfiguracao;

@@ -9,7 +9,6 @@
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uUsuario.h"
 
 #include <QHeaderView>
@@ -65,15 +64,10 @@ TfrmPermissaoAcesso::TfrmPermissaoAcesso(QWidget *parent)
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TfrmPermissaoAcesso::SpeedButton1Click);
     connect(ui->Button1, &QPushButton::clicked, this, &TfrmPermissaoAcesso::Button1Click);
 
-    if (!frmPermissaoAcesso)
-        frmPermissaoAcesso = this;
+    m_instancia.registrar(frmPermissaoAcesso, this);
 }
 
-TfrmPermissaoAcesso::~TfrmPermissaoAcesso()
-{
-    if (frmPermissaoAcesso == this)
-        frmPermissaoAcesso = nullptr;
-}
+TfrmPermissaoAcesso::~TfrmPermissaoAcesso() = default;
 
 void TfrmPermissaoAcesso::setVisible(bool visible)
 {

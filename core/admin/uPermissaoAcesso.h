@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -45,6 +46,9 @@ private:
     DatasetModel *m_modeloAgente = nullptr;
     DatasetModel *m_modeloPermissao = nullptr;
     int m_idUsuario = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmPermissaoAcesso *frmPermissaoAcesso;

@@ -7,9 +7,10 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "MenuLateral.h"
 #include "Senha.h"
+#include "Sessao.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uPermissaoAcesso.h"
 
 #include <QButtonGroup>
@@ -76,15 +77,10 @@ TfrmUsuario::TfrmUsuario(QWidget *parent) : CadastroDialogo(parent), ui(std::mak
     connect(ui->spbPSW, &QToolButton::clicked, this, &TfrmUsuario::spbPSWClick);
     connect(ui->spbPermissao, &QPushButton::clicked, this, &TfrmUsuario::spbPermissaoClick);
 
-    if (!frmUsuario)
-        frmUsuario = this;
+    m_instancia.registrar(frmUsuario, this);
 }
 
-TfrmUsuario::~TfrmUsuario()
-{
-    if (frmUsuario == this)
-        frmUsuario = nullptr;
-}
+TfrmUsuario::~TfrmUsuario() = default;
 
 int TfrmUsuario::usuarioSelecionado() const
 {
@@ -104,8 +100,8 @@ void TfrmUsuario::setVisible(bool visible)
 
 void TfrmUsuario::FormShow()
 {
-    if (frmMenuPRIVANTO) {
-        frmMenuPRIVANTO->pnlLateral->hide();
+    if (JanelaPrincipal()) {
+        EsconderMenuLateral();
         qryUsuario->setConnection(Servicos::conexao());
     }
     qryUsuario->close();
@@ -168,7 +164,7 @@ void TfrmUsuario::spbEditarClick()
 
 bool TfrmUsuario::loginEmUso(const QString &login)
 {
-    if (!frmMenuPRIVANTO)
+    if (!JanelaPrincipal())
         return false;
     const QVariant id = qryUsuario->value(QStringLiteral("ID_USUARIO"));
     return Servicos::conexao()
@@ -224,10 +220,7 @@ bool TfrmUsuario::gravar()
 
 QVariant TfrmUsuario::idCliente() const
 {
-    Dataset *cliente = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryCLIENTE : nullptr;
-    if (!cliente || !cliente->isActive() || cliente->recNo() < 0)
-        return {};
-    return cliente->value(QStringLiteral("ID_CLIENTE"));
+    return Sessao::valor(Sessao::Organizacao, QStringLiteral("ID_CLIENTE"));
 }
 
 bool TfrmUsuario::SalvarUsuarioGestor()
@@ -294,6 +287,5 @@ void TfrmUsuario::spbPermissaoClick()
 void TfrmUsuario::closeEvent(QCloseEvent *event)
 {
     CadastroDialogo::closeEvent(event);
-    if (frmMenuPRIVANTO)
-        frmMenuPRIVANTO->pnlLateral->show();
+    ReexibirMenuLateral();
 }

@@ -5,6 +5,7 @@
 // Users are not deleted here. Only the global administrator may open it.
 
 #include "FormCadastro.h"
+#include "InstanciaUnica.h"
 
 #include <QString>
 
@@ -65,6 +66,9 @@ private:
     QButtonGroup *m_status = nullptr;
     // Hash of the password typed for this save; empty keeps the stored one.
     QString m_hashNovo;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmUsuario *frmUsuario;

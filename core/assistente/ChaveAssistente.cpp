@@ -2,8 +2,8 @@
 
 #include "Configuracao.h"
 #include "Dataset.h"
+#include "Sessao.h"
 #include "Sigilo.h"
-#include "uMenuPRIVANTO.h"
 
 namespace {
 
@@ -77,6 +77,5 @@ ConfigAssistente ConfigAssistenteDe(Dataset *cliente, const QByteArray &chaveSig
 
 ConfigAssistente ConfigAssistenteOrganizacao(int maxTokens)
 {
-    return ConfigAssistenteDe(frmMenuPRIVANTO ? frmMenuPRIVANTO->qryCLIENTE : nullptr,
-                              ChaveSigiloInstalacao(), maxTokens);
+    return ConfigAssistenteDe(Sessao::linha(Sessao::Organizacao), ChaveSigiloInstalacao(), maxTokens);
 }

@@ -25,7 +25,7 @@ ConfigAssistente ConfigurarAssistente(const QString &chaveGravada, const QString
                                       const QString &modelo, const QByteArray &chaveSigilo, int maxTokens);
 
 // Settings of the logged-in organisation: the current row of the main window's
-// organisation account (qryCLIENTE), read afresh at each call, opened with the
+// organisation account (the session's Organizacao row), read afresh at each call, opened with the
 // sealing key of the deployment settings.
 ConfigAssistente ConfigAssistenteOrganizacao(int maxTokens);
 

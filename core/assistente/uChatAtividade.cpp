@@ -4,8 +4,8 @@
 #include "ChatClient.h"
 #include "ChaveAssistente.h"
 #include "Markdown.h"
+#include "MenuLateral.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -43,15 +43,10 @@ TfrmChatAtividade::TfrmChatAtividade(QWidget *parent)
 
     connect(btnVoltar, &QPushButton::clicked, this, &TfrmChatAtividade::btnVoltarClick);
 
-    if (!frmChatAtividade)
-        frmChatAtividade = this;
+    m_instancia.registrar(frmChatAtividade, this);
 }
 
-TfrmChatAtividade::~TfrmChatAtividade()
-{
-    if (frmChatAtividade == this)
-        frmChatAtividade = nullptr;
-}
+TfrmChatAtividade::~TfrmChatAtividade() = default;
 
 void TfrmChatAtividade::setLimiteProximaRequisicao(int maxTokens)
 {
@@ -173,7 +168,7 @@ void centraliza(QWidget *janela, QWidget *junto)
 void AbrirChat(const QString &prompt, QWidget *junto, bool modal, int maxTokens)
 {
     if (!frmChatAtividade)
-        new TfrmChatAtividade(frmMenuPRIVANTO); // becomes frmChatAtividade and lives as long as the program
+        new TfrmChatAtividade(JanelaPrincipal()); // becomes frmChatAtividade and lives as long as the program
     TfrmChatAtividade *f = frmChatAtividade;
     const int limite = maxTokens > 0 ? maxTokens : TfrmChatAtividade::LimitePadrao;
     cCHAT = prompt;
@@ -205,7 +200,7 @@ void AbrirChat(const QString &prompt, const QString &legenda, const QString &tit
                bool modal, int maxTokens)
 {
     if (!frmChatAtividade)
-        new TfrmChatAtividade(frmMenuPRIVANTO);
+        new TfrmChatAtividade(JanelaPrincipal());
     frmChatAtividade->setWindowTitle(legenda.isEmpty() ? kLegendaPadrao : legenda);
     frmChatAtividade->lblTITULO->setText(titulo);
     AbrirChat(prompt, junto, modal, maxTokens);

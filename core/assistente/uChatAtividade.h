@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class ChatClient;
@@ -74,6 +75,9 @@ private:
     bool m_respondida = false;         // it answered
     int m_proximoLimite = LimitePadrao;
     int m_tempoLimite = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmChatAtividade *frmChatAtividade;

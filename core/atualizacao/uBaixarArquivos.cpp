@@ -5,7 +5,7 @@
 #include "Configuracao.h"
 #include "Dialogs.h"
 #include "Instalador.h"
-#include "uMenuPRIVANTO.h"
+#include "MenuLateral.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -241,11 +241,11 @@ bool VerificarArquivos()
     for (const auto &presente : presentes) {
         if (presente())
             continue;
-        TfrmBaixarArquivos janela(frmMenuPRIVANTO);
+        TfrmBaixarArquivos janela(JanelaPrincipal());
         janela.exec();
         if (janela.saiu()) {
-            if (frmMenuPRIVANTO)
-                frmMenuPRIVANTO->EncerrarPrograma();
+            if (JanelaPrincipal())
+                EncerrarPrograma();
             else
                 QCoreApplication::exit(0);
             return false;

@@ -5,15 +5,16 @@
 
 #include "AppPaths.h"
 #include "Clock.h"
+#include "ConfigOrganizacao.h"
 #include "Connection.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
 #include "Loopback.h"
+#include "MenuLateral.h"
+#include "Sessao.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -124,15 +125,10 @@ TfrmBackupRestore::TfrmBackupRestore(QWidget *parent)
     connect(SpeedButton1, &QPushButton::clicked, this, &TfrmBackupRestore::SpeedButton1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmBackupRestore::Button2Click);
 
-    if (!frmBackupRestore)
-        frmBackupRestore = this;
+    m_instancia.registrar(frmBackupRestore, this);
 }
 
-TfrmBackupRestore::~TfrmBackupRestore()
-{
-    if (frmBackupRestore == this)
-        frmBackupRestore = nullptr;
-}
+TfrmBackupRestore::~TfrmBackupRestore() = default;
 
 void TfrmBackupRestore::showEvent(QShowEvent *event)
 {
@@ -143,13 +139,10 @@ void TfrmBackupRestore::showEvent(QShowEvent *event)
 
 void TfrmBackupRestore::FormShow()
 {
-    TfrmMenuPRIVANTO *menu = frmMenuPRIVANTO;
-    const QString pasta = menu && menu->qryConfig->isActive()
-                              ? menu->qryConfig->fieldByName(QStringLiteral("PASTA_BKP")).asString()
-                              : QString();
+    const QString pasta = ConfigOrganizacao::valor(QStringLiteral("PASTA_BKP")).toString();
     lblPasta->setText(QStringLiteral("BACKUP / RESTORE EM: ") + pasta);
     qryBKP->close();
-    qryBKP->setConnection(menu ? menu->fdConn : nullptr);
+    qryBKP->setConnection(JanelaPrincipal() ? Servicos::conexao() : nullptr);
     if (!qryBKP->open()) {
         Dialogs::error(qryBKP->lastError());
         return;
@@ -182,15 +175,12 @@ void TfrmBackupRestore::Button2Click()
 
 void TfrmBackupRestore::SpeedButton1Click()
 {
-    TfrmMenuPRIVANTO *menu = frmMenuPRIVANTO;
-    if (m_emAndamento || !menu)
+    if (m_emAndamento || !JanelaPrincipal())
         return;
     if (!Dialogs::question(kConfirmacao)) {
-        if (frmRepositorio)
-            frmRepositorio->RegistraLog(
-                nID_Usuario, LOG_BACKUP_ABORTADO,
-                LogDetalheBackupAbortado(
-                    menu->qryUsuario->fieldByName(QStringLiteral("NOME_USUARIO")).asString()));
+        RegistrarLog(LOG_BACKUP_ABORTADO,
+                     LogDetalheBackupAbortado(
+                         Sessao::valor(Sessao::Usuario, QStringLiteral("NOME_USUARIO")).toString()));
         return;
     }
 
@@ -198,16 +188,16 @@ void TfrmBackupRestore::SpeedButton1Click()
     // this computer's, else over TCP to its host.
     const ConnectionParams servidor = ParametrosConexao::organizacao();
     DestinoDump destino;
-    destino.host = menu->qryCLIENTE->fieldByName(QStringLiteral("LOCALBANCO_CLIENTE")).asString();
+    destino.host = Sessao::valor(Sessao::Organizacao, QStringLiteral("LOCALBANCO_CLIENTE")).toString();
     if (destino.host.isEmpty())
         destino.host = Servicos::conexao() ? Servicos::conexao()->params().host : servidor.host;
-    destino.banco = menu->qryCLIENTE->fieldByName(QStringLiteral("NMEBANCO_CLIENTE")).asString();
+    destino.banco = Sessao::valor(Sessao::Organizacao, QStringLiteral("NMEBANCO_CLIENTE")).toString();
     destino.porta = servidor.port;
     if (hostLoopback(destino.host))
         destino.socket = servidor.socket;
     destino.usuario = servidor.user;
     destino.senha = servidor.password;
-    const QString pasta = menu->qryConfig->fieldByName(QStringLiteral("PASTA_BKP")).asString();
+    const QString pasta = ConfigOrganizacao::valor(QStringLiteral("PASTA_BKP")).toString();
     if (!QDir(pasta).exists())
         QDir().mkdir(pasta);
 
@@ -231,7 +221,7 @@ void TfrmBackupRestore::SpeedButton1Click()
     }
     qryBKP->commitUpdates();
     qryBKP->refresh();
-    menu->fdConn->commit();
+    Servicos::conexao()->commit();
 
     executarDump(pasta + QLatin1Char('/') + nome + QStringLiteral(".sql"), destino);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -84,6 +85,9 @@ private:
     std::unique_ptr<Ui::TfrmBackupRestore> ui;
     DatasetModel *m_modelo = nullptr;
     bool m_emAndamento = false;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmBackupRestore *frmBackupRestore;

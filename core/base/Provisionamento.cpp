@@ -92,11 +92,24 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
         servidor.exec(QStringLiteral("INSERT INTO %1.versao (versao) VALUES (:V)")
                           .arg(quoteIdentifier(pedido.bancoCentral)),
                       {{QStringLiteral("V"), QStringLiteral(PRIVANTO_VERSAO)}});
+    const int feitosAntesOrg = int(r.feitos.size());
     if (!criaBanco(servidor, pedido.bancoOrganizacao,
                    {QStringLiteral("organizacao.sql"), QStringLiteral("paises.sql"),
                     QStringLiteral("statusdsar.sql")},
                    QStringLiteral("usuario"), r))
         return r;
+    // A new organisation database has the template's shape: every upgrade
+    // statement is recorded as taken, so the first login sends none.
+    if (r.feitos.size() > feitosAntesOrg) {
+        QList<int> todos;
+        for (int n = 1; n <= SqlRecursos::comandosAtualizacao(pedido.bancoOrganizacao).size(); ++n)
+            todos << n;
+        if (!servidor.execRaw(SqlRecursos::registroAtualizacao(todos))) {
+            r.erro = QStringLiteral("Erro ao criar as tabelas de %1: %2")
+                         .arg(pedido.bancoOrganizacao, servidor.lastError());
+            return r;
+        }
+    }
 
     const QString central = quoteIdentifier(pedido.bancoCentral);
     const QString org = quoteIdentifier(pedido.bancoOrganizacao);

@@ -1,7 +1,6 @@
 #include "Servicos.h"
 
 #include "Connection.h"
-#include "FuncoesBase.h"
 #include "uRepositorio.h"
 
 #include <QPointer>
@@ -34,5 +33,5 @@ void definirConexoes(Connection *organizacao, Connection *central)
 void RegistrarLog(const QString &acao, const QString &detalhe)
 {
     if (frmRepositorio)
-        frmRepositorio->RegistraLog(nID_Usuario, acao, detalhe);
+        frmRepositorio->Registrar(acao, detalhe);
 }

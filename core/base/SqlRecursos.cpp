@@ -41,3 +41,13 @@ QStringList SqlRecursos::comandosAtualizacao(const QString &nomeBanco)
     fecha();
     return out;
 }
+
+QString SqlRecursos::registroAtualizacao(const QList<int> &numeros)
+{
+    QStringList valores;
+    for (int n : numeros)
+        valores << QStringLiteral("(%1, NOW())").arg(n);
+    return QStringLiteral("INSERT IGNORE INTO `atualizacaodb` (`NUM_ATUALIZACAODB`, `DTA_ATUALIZACAODB`) "
+                          "VALUES ") +
+           valores.join(QLatin1Char(','));
+}

@@ -14,4 +14,7 @@ QStringList comandos(const QString &nome);
 // name quoted in place. A script named in the list is one command text of
 // several statements.
 QStringList comandosAtualizacao(const QString &nomeBanco);
+// The statement that records upgrade statements (numbered from 1 in the list's
+// order) as taken by the connected organisation database, table `atualizacaodb`.
+QString registroAtualizacao(const QList<int> &numeros);
 } // namespace SqlRecursos

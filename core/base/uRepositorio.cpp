@@ -1,6 +1,7 @@
 #include "uRepositorio.h"
 
 #include <QHash>
+#include <QSet>
 
 #include "Clock.h"
 #include "Connection.h"
@@ -13,19 +14,13 @@ TfrmRepositorio *frmRepositorio = nullptr;
 
 TfrmRepositorio::TfrmRepositorio(QObject *parent) : QObject(parent)
 {
-    if (!frmRepositorio)
-        frmRepositorio = this;
+    m_instancia.registrar(frmRepositorio, this);
 }
 
-TfrmRepositorio::~TfrmRepositorio()
-{
-    if (frmRepositorio == this)
-        frmRepositorio = nullptr;
-}
+TfrmRepositorio::~TfrmRepositorio() = default;
 
-void TfrmRepositorio::RegistraLog(int usuario, const QString &acao, const QString &detalhe)
+void TfrmRepositorio::Registrar(const QString &acao, const QString &detalhe)
 {
-    Q_UNUSED(usuario);
     if (!m_conn || !m_conn->isOpen())
         return;
     const QString sql = QStringLiteral("INSERT  INTO  logacesso  ( ID_USUARIO,  TABELA_LOGACESSO, "
@@ -38,6 +33,26 @@ void TfrmRepositorio::RegistraLog(int usuario, const QString &acao, const QStrin
                        {QStringLiteral("PARAM3"), detalhe}});
 }
 
+namespace {
+
+// Failures that mean the statement's change is already in the database: a
+// table, column, key, row or foreign key that exists (the server's messages,
+// asked in English for the run). Any other failure (a column named in AFTER that
+// a later statement adds, a lost connection, a key over rows that break it)
+// leaves the statement to be sent again at the next login.
+bool jaAplicado(const QString &erro)
+{
+    return erro.startsWith(QLatin1String("Duplicate ")) || erro.contains(QLatin1String(" already exists")) ||
+           erro.contains(QLatin1String("errno: 121"));
+}
+
+const QString kCriaRegistro = QStringLiteral("CREATE TABLE IF NOT EXISTS `atualizacaodb` ("
+                                             "`NUM_ATUALIZACAODB` INT(11) NOT NULL, "
+                                             "`DTA_ATUALIZACAODB` DATETIME NULL DEFAULT NULL, "
+                                             "PRIMARY KEY (`NUM_ATUALIZACAODB`))");
+
+} // namespace
+
 int TfrmRepositorio::AtualizaDB()
 {
     if (!m_conn || !m_conn->isOpen()) {
@@ -49,11 +64,43 @@ int TfrmRepositorio::AtualizaDB()
     auto it = cache.find(banco);
     if (it == cache.end())
         it = cache.insert(banco, SqlRecursos::comandosAtualizacao(banco));
-    int n = 0;
-    for (const QString &comando : std::as_const(*it)) {
-        ++n;
-        if (!m_conn->execRaw(comando))
+    const QStringList &lista = *it;
+
+    // The statements this database has taken; on an up-to-date database this
+    // is the only query. A database without the record (made or upgraded by an
+    // older program) gets it and runs the whole list once.
+    QSet<int> tomados;
+    bool registra = true;
+    const QVariant feitos =
+        m_conn->scalar(QStringLiteral("SELECT GROUP_CONCAT(`NUM_ATUALIZACAODB`) FROM `atualizacaodb` WHERE "
+                                      "`NUM_ATUALIZACAODB` <= %1")
+                           .arg(lista.size()));
+    if (!m_conn->lastError().isEmpty()) {
+        registra = m_conn->execRaw(kCriaRegistro);
+        if (!registra)
+            qCDebug(logAtualizaDB).noquote() << "sem registro das atualizações:" << m_conn->lastError();
+    } else {
+        for (const QString &n : feitos.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            tomados.insert(n.toInt());
+    }
+    if (tomados.size() >= lista.size())
+        return 0;
+
+    // the server's messages in English while the statements run, then as configured
+    m_conn->execRaw(QStringLiteral("SET SESSION lc_messages = 'en_US'"));
+    int enviados = 0;
+    QList<int> novos;
+    for (int n = 1; n <= lista.size(); ++n) {
+        if (tomados.contains(n))
+            continue;
+        ++enviados;
+        if (m_conn->execRaw(lista.at(n - 1)) || jaAplicado(m_conn->lastError()))
+            novos << n;
+        else
             qCDebug(logAtualizaDB).noquote() << "comando" << n << "ignorado:" << m_conn->lastError();
     }
-    return n;
+    if (registra && !novos.isEmpty() && !m_conn->execRaw(SqlRecursos::registroAtualizacao(novos)))
+        qCDebug(logAtualizaDB).noquote() << "registro das atualizações:" << m_conn->lastError();
+    m_conn->execRaw(QStringLiteral("SET SESSION lc_messages = @@GLOBAL.lc_messages"));
+    return enviados;
 }

@@ -2,6 +2,7 @@
 // The never-shown repository form: the audit log and the schema upgrade of the
 // organisation database, both on the organisation connection.
 
+#include "InstanciaUnica.h"
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
@@ -21,19 +22,24 @@ public:
     void setConnection(Connection *connection) { m_conn = connection; }
     Connection *connection() const { return m_conn; }
 
-    // Writes one audit entry for the logged-in user (the user argument is
-    // accepted for the callers' sake; the row always names nID_Usuario).
-    // Never fails: any error is dropped and the caller carries on.
-    void RegistraLog(int usuario, const QString &acao, const QString &detalhe);
+    // Writes one audit entry for the logged-in user (nID_Usuario); screens call
+    // RegistrarLog (Servicos.h). Never fails: any error is dropped and the
+    // caller carries on.
+    void Registrar(const QString &acao, const QString &detalhe);
 
-    // Brings the organisation database up to the current schema: every statement
-    // of the upgrade list, in order, each failure ignored (and written to the
-    // "privanto.atualizadb" debug log, never shown). Returns how many statements
-    // were sent.
+    // Brings the organisation database up to the current schema: the statements
+    // of the upgrade list it has not taken yet, in order, each failure ignored
+    // (and written to the "privanto.atualizadb" debug log, never shown); those
+    // that succeed, or fail because their change is already there, are recorded
+    // as taken. On an up-to-date database this is one query. Returns how many
+    // statements of the list were sent.
     int AtualizaDB();
 
 private:
     Connection *m_conn = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRepositorio *frmRepositorio;

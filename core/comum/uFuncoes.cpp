@@ -2,6 +2,7 @@
 #include "ArquivoGravado.h"
 
 #include "Dialogs.h"
+#include "Sessao.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -279,7 +280,7 @@ void EnableEditComponents(QWidget *form)
 
 bool AcessoAdministradorGlobal()
 {
-    if (nNivel_Usuario == 0)
+    if (Sessao::administradorGlobal())
         return true;
     Dialogs::warning(QStringLiteral("ATENÇÃO! \rAcesso permitido somente ao ADMINISTRADOR GLOBAL"));
     return false;

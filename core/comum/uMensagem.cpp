@@ -24,15 +24,10 @@ TfrmMensagens::TfrmMensagens(QWidget *parent) : QDialog(parent), ui(std::make_un
 
     connect(ui->btnVoltar, &QPushButton::clicked, this, &TfrmMensagens::btnVoltarClick);
 
-    if (!frmMensagens)
-        frmMensagens = this;
+    m_instancia.registrar(frmMensagens, this);
 }
 
-TfrmMensagens::~TfrmMensagens()
-{
-    if (frmMensagens == this)
-        frmMensagens = nullptr;
-}
+TfrmMensagens::~TfrmMensagens() = default;
 
 void TfrmMensagens::AlinharTexto(Qt::Alignment alinhamento)
 {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <Qt>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class QLabel;
@@ -37,6 +38,9 @@ public slots:
 
 private:
     std::unique_ptr<Ui::TfrmMensagens> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmMensagens *frmMensagens;

@@ -4,8 +4,8 @@
 #include "Configuracao.h"
 #include "ControladorAtual.h"
 #include "Dataset.h"
+#include "Sessao.h"
 #include "Sigilo.h"
-#include "uMenuPRIVANTO.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ MailConfig ConfigEmail()
 
 ContaEmail ContaCentral()
 {
-    Dataset *smtp = frmMenuPRIVANTO ? frmMenuPRIVANTO->qrySMTP : nullptr;
+    Dataset *smtp = Sessao::linha(Sessao::ContaEmail);
     if (!smtp || !smtp->isActive() || smtp->isEmpty())
         return {};
     auto primeira = [smtp](const char *campo) {

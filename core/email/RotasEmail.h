@@ -31,7 +31,7 @@ class Dataset;
 MailConfig ConfigEmail();
 
 // The central sending account (central `configsmtp`, held in
-// frmMenuPRIVANTO->qrySMTP; its first row). From is the deployment's no-reply
+// the session's ContaEmail row; its first row). From is the deployment's no-reply
 // address (email/nao_responder, PRIVANTO_NOREPLY_FROM), or the account's user
 // when none is set. Empty when the central account is not loaded.
 ContaEmail ContaCentral();

@@ -11,11 +11,11 @@
 #include "Gravacao.h"
 #include "ImapClient.h"
 #include "MailSender.h"
+#include "MenuLateral.h"
 #include "RotasEmail.h"
 #include "Sigilo.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
 
 #include <QCloseEvent>
@@ -80,15 +80,10 @@ TfrmConfigAgente::TfrmConfigAgente(QWidget *parent)
     connect(ui->SpeedButton8, &QPushButton::clicked, this, &TfrmConfigAgente::SpeedButton8Click);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmConfigAgente::btnOKClick);
 
-    if (!frmConfigAgente)
-        frmConfigAgente = this;
+    m_instancia.registrar(frmConfigAgente, this);
 }
 
-TfrmConfigAgente::~TfrmConfigAgente()
-{
-    if (frmConfigAgente == this)
-        frmConfigAgente = nullptr;
-}
+TfrmConfigAgente::~TfrmConfigAgente() = default;
 
 void TfrmConfigAgente::showEvent(QShowEvent *event)
 {
@@ -125,7 +120,7 @@ void TfrmConfigAgente::FormShow()
     m_id = m_idPedido;
 
     qryConfigAgente->close();
-    if (frmMenuPRIVANTO && qryConfigAgente->connection() != Servicos::conexao())
+    if (JanelaPrincipal() && qryConfigAgente->connection() != Servicos::conexao())
         qryConfigAgente->setConnection(Servicos::conexao());
     qryConfigAgente->setParam(QStringLiteral("PARAM"), m_id);
     const bool lido = m_id > 0 && qryConfigAgente->open() && !qryConfigAgente->isEmpty();

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class DataBinder;
@@ -87,6 +88,9 @@ private:
     int m_testes = 0;
     bool m_aberto = false;
     bool m_salvo = false;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmConfigAgente *frmConfigAgente;

@@ -10,10 +10,11 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "MailSender.h"
+#include "MenuLateral.h"
 #include "RotasEmail.h"
 #include "Senha.h"
+#include "Sessao.h"
 #include "SqlText.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -91,15 +92,10 @@ TfrmRecupearSenha::TfrmRecupearSenha(QWidget *parent)
     edtEmail = ui->edtEmail;
     connect(ui->spbEntrar, &QPushButton::clicked, this, &TfrmRecupearSenha::spbEntrarClick);
     connect(ui->spbSair, &QPushButton::clicked, this, &TfrmRecupearSenha::spbSairClick);
-    if (!frmRecupearSenha)
-        frmRecupearSenha = this;
+    m_instancia.registrar(frmRecupearSenha, this);
 }
 
-TfrmRecupearSenha::~TfrmRecupearSenha()
-{
-    if (frmRecupearSenha == this)
-        frmRecupearSenha = nullptr;
-}
+TfrmRecupearSenha::~TfrmRecupearSenha() = default;
 
 void TfrmRecupearSenha::showEvent(QShowEvent *event)
 {
@@ -128,8 +124,7 @@ void TfrmRecupearSenha::spbEntrarClick()
 {
     if (m_enviando || m_encerrando)
         return;
-    TfrmMenuPRIVANTO *menu = frmMenuPRIVANTO;
-    Dataset *u = menu ? menu->qryUSUCLI : nullptr;
+    Dataset *u = Sessao::linha(Sessao::Login);
     if (!u || !u->isActive() || u->recNo() < 0)
         return; // no login looked up
     Connection *central = Servicos::conexaoCentral();
@@ -303,8 +298,7 @@ void TfrmRecupearSenha::reiniciar()
 {
     m_encerrando = true;
     done(QDialog::Accepted);
-    if (frmMenuPRIVANTO)
-        frmMenuPRIVANTO->EncerrarPrograma();
+    EncerrarPrograma();
     if (reinicio())
         reinicio()();
     else
@@ -323,6 +317,6 @@ void TfrmRecupearSenha::reject()
     const bool encerrar = !m_encerrando;
     m_encerrando = true;
     QDialog::reject();
-    if (encerrar && frmMenuPRIVANTO)
-        frmMenuPRIVANTO->EncerrarPrograma();
+    if (encerrar)
+        EncerrarPrograma();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Password recovery, opened modally from the login panel once a login has been
-// looked up (the main window's qryUSUCLI stands on its central row).
+// looked up (the session's Login row stands on its central row).
 //
 // "Enviar" goes on only when the address typed is the login's own address (the
 // central row's EMAIL_USUARIO, else its LOGIN_USUARIO; case does not matter);
@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "InstanciaUnica.h"
 #include <functional>
 #include <memory>
 
@@ -79,6 +80,9 @@ private:
     int m_idCentral = 0;
     bool m_enviando = false;
     bool m_encerrando = false;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRecupearSenha *frmRecupearSenha;

@@ -2,6 +2,7 @@
 
 #include "FuncoesBase.h"
 #include "uMenuPRIVANTO.h"
+
 void RecolherMenuLateral()
 {
     if (frmMenuPRIVANTO)
@@ -13,4 +14,45 @@ void RestaurarMenuLateral()
     if (!frmMenuPRIVANTO || cFORMMGI == QStringLiteral("1"))
         return;
     frmMenuPRIVANTO->RestaurarMenu(LARGURA_MENU_LATERAL);
+}
+
+void EsconderMenuLateral()
+{
+    if (frmMenuPRIVANTO)
+        frmMenuPRIVANTO->pnlLateral->hide();
+}
+
+void ReexibirMenuLateral()
+{
+    if (frmMenuPRIVANTO)
+        frmMenuPRIVANTO->pnlLateral->show();
+}
+
+void MostrarEntradasAgente()
+{
+    if (frmMenuPRIVANTO)
+        frmMenuPRIVANTO->MostrarMenuAgente();
+}
+
+void OcultarEntradasAgente()
+{
+    if (frmMenuPRIVANTO)
+        frmMenuPRIVANTO->ConfigurarMenu();
+}
+
+void MostrarEntradasSelecao()
+{
+    if (frmMenuPRIVANTO)
+        frmMenuPRIVANTO->ConfigurarMenuSelecao();
+}
+
+QWidget *JanelaPrincipal()
+{
+    return frmMenuPRIVANTO;
+}
+
+void EncerrarPrograma()
+{
+    if (frmMenuPRIVANTO)
+        frmMenuPRIVANTO->EncerrarPrograma();
 }

@@ -33,5 +33,9 @@ Modulos::Modulo ModuloCore()
             << form(QStringLiteral("frmConfigAgente"), frmConfigAgente)
             << form(QStringLiteral("frmHistoricoAtendimento"), frmHistoricoAtendimento)
             << form(QStringLiteral("frmBackupRestore"), frmBackupRestore);
+    m.entradas << Modulos::Entrada{1000, "pnlUsuario", "Cadastrar Usuários do Sistema", "frmUsuario",
+                                   Modulos::Janela}
+                      .noRodape()
+                      .ateNivel(0);
     return m;
 }

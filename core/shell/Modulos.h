@@ -51,6 +51,14 @@ struct Entrada
     bool separadorDepois = false;
     bool separadorDependeAgente = false; // the separator hides without a controller even when its entry stays
     const char *corTexto = "";
+    // The highest user level for which the entry stays enabled after a
+    // controller was picked at login (0: the global administrator's alone).
+    int nivelMaximo = NIVEL_MAXIMO_LIVRE;
+    bool visivelNaSelecao = false;          // shown after a controller was picked at login
+    bool separadorVisivelNaSelecao = false; // its separator too (each is declared on its own)
+    bool rodape = false;                    // at the foot of the menu, above the exit
+
+    static constexpr int NIVEL_MAXIMO_LIVRE = 99;
 
     Entrada &agente()
     {
@@ -76,6 +84,26 @@ struct Entrada
     Entrada &cor(const char *c)
     {
         corTexto = c;
+        return *this;
+    }
+    Entrada &ateNivel(int nivel)
+    {
+        nivelMaximo = nivel;
+        return *this;
+    }
+    Entrada &naSelecao()
+    {
+        visivelNaSelecao = true;
+        return *this;
+    }
+    Entrada &separadorNaSelecao()
+    {
+        separadorVisivelNaSelecao = true;
+        return *this;
+    }
+    Entrada &noRodape()
+    {
+        rodape = true;
         return *this;
     }
 };

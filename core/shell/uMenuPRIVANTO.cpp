@@ -1,6 +1,7 @@
 #include "uMenuPRIVANTO.h"
 
 #include "AppPaths.h"
+#include "ConfigOrganizacao.h"
 #include "Configuracao.h"
 #include "Connection.h"
 #include "Dataset.h"
@@ -12,6 +13,7 @@
 #include "Modulos.h"
 #include "ParametrosConexao.h"
 #include "Servicos.h"
+#include "Sessao.h"
 #include "Versao.h"
 #include "uBaixarArquivos.h"
 #include "uFormularios.h"
@@ -166,8 +168,7 @@ void TfrmMenuPRIVANTO::setFonteVersao(std::function<QString()> fonte)
 TfrmMenuPRIVANTO::TfrmMenuPRIVANTO(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMenuPRIVANTO"));
-    if (!frmMenuPRIVANTO)
-        frmMenuPRIVANTO = this;
+    m_instancia.registrar(frmMenuPRIVANTO, this);
     Formularios::registrar(QStringLiteral("frmMenuPRIVANTO"), this);
     Dialogs::setParentWidget(this);
     InstalaDigitacaoMascara();
@@ -203,15 +204,32 @@ TfrmMenuPRIVANTO::TfrmMenuPRIVANTO(QWidget *parent) : QMainWindow(parent)
     qryUSUCLI->setCachedUpdates(true);
     qryUsuario = new Dataset(fdConn, this);
     qryHC = new Dataset(FDGestor, this);
+    Sessao::definirLinha(Sessao::Login, qryUSUCLI);
+    Sessao::definirLinha(Sessao::Usuario, qryUsuario);
+    Sessao::definirLinha(Sessao::Organizacao, qryCLIENTE);
+    Sessao::definirLinha(Sessao::ContaEmail, qrySMTP);
+    Sessao::definirLinha(Sessao::Atendimentos, qryHC);
+    ConfigOrganizacao::definir(qryConfig);
+    Sessao::definirMarcaCentral(false);
 
     montaTela();
+    // The strip shows the names of the session.
+    Sessao::mostrarAgente({}, {});
+    connect(&Sessao::instancia(), &Sessao::nomesMudaram, this, [this] {
+        lblAgente->setText(Sessao::rotuloAgente());
+        lblDPO->setText(Sessao::rotuloDPO());
+    });
     FormCreate();
 }
 
 TfrmMenuPRIVANTO::~TfrmMenuPRIVANTO()
 {
-    if (frmMenuPRIVANTO == this)
-        frmMenuPRIVANTO = nullptr;
+    if (Sessao::linha(Sessao::Login) == qryUSUCLI) {
+        for (int l = 0; l < Sessao::NumeroLinhas; ++l)
+            Sessao::definirLinha(Sessao::Linha(l), nullptr);
+        ConfigOrganizacao::definir(nullptr);
+        Sessao::mostrarAgente({}, {});
+    }
     Formularios::remover(QStringLiteral("frmMenuPRIVANTO"));
     Dialogs::setParentWidget(nullptr);
 }
@@ -366,6 +384,48 @@ void TfrmMenuPRIVANTO::mostraEntradasAgente(bool visivel)
     }
 }
 
+void TfrmMenuPRIVANTO::setMarcouSessao(bool marcou)
+{
+    Sessao::definirMarcaCentral(marcou);
+}
+
+bool TfrmMenuPRIVANTO::marcouSessao() const
+{
+    return Sessao::marcouCentral();
+}
+
+void TfrmMenuPRIVANTO::AplicarDireitos()
+{
+    QMap<QString, bool> direitos;
+    for (const Modulos::Entrada &e : Modulos::entradas())
+        if (*e.direitoUsuario)
+            direitos.insert(QString::fromLatin1(e.direitoUsuario),
+                            Sessao::direito(QString::fromLatin1(e.direitoUsuario)));
+    direitos.insert(QStringLiteral("MOD8_USU"), Sessao::direito(QStringLiteral("MOD8_USU")));
+    AplicarDireitos(direitos);
+}
+
+void TfrmMenuPRIVANTO::ConfigurarMenuSelecao()
+{
+    pnlAbrirAgente->setVisible(true);
+    const QList<QWidget *> filhos = pnlLateral->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const Modulos::Entrada &e : Modulos::entradas()) {
+        const QString painel = QString::fromLatin1(e.painel);
+        EntradaMenu *m = entrada(painel);
+        if (!m)
+            continue;
+        if (e.visivelNaSelecao)
+            m->setVisible(true);
+        if (e.separadorVisivelNaSelecao)
+            for (QWidget *w : filhos)
+                if (w->property("separadorDe").toString() == painel)
+                    w->setVisible(true);
+        if (e.nivelMaximo < Modulos::Entrada::NIVEL_MAXIMO_LIVRE)
+            m->setEnabled(Sessao::nivelAte(e.nivelMaximo));
+    }
+    AplicarDireitos();
+}
+
 void TfrmMenuPRIVANTO::AplicarDireitos(const QMap<QString, bool> &direitos)
 {
     for (const Modulos::Entrada &e : Modulos::entradas()) {
@@ -427,12 +487,11 @@ void TfrmMenuPRIVANTO::closeEvent(QCloseEvent *event)
         return;
     }
     // Bookkeeping: best effort, every error ignored.
-    resetaMarcaCentral();
+    Sessao::desmarcarCentral();
     FDGestor->commit();
     fdConn->commit();
     qryConfig->close();
-    if (frmRepositorio)
-        frmRepositorio->RegistraLog(nID_Usuario, LOG_SAIDA, QStringLiteral("Saiu do PRIVANTO"));
+    RegistrarLog(LOG_SAIDA, QStringLiteral("Saiu do PRIVANTO"));
     fdConn->close();
     FDGestor->close();
     m_lock.reset();
@@ -563,11 +622,6 @@ void TfrmMenuPRIVANTO::montaMenuLateral()
     cab->setStyleSheet(QStringLiteral("font-weight: bold; padding: 8px;"));
     m_menuLayout->addWidget(cab);
     m_menuLayout->addStretch(1);
-    auto *usuarios = new EntradaMenu(QStringLiteral("pnlUsuario"),
-                                     QStringLiteral("Cadastrar Usuários do Sistema"), pnlLateral);
-    connect(usuarios, &EntradaMenu::clicked, this,
-            [this] { abrirForm(QStringLiteral("frmUsuario"), false, false); });
-    m_menuLayout->addWidget(usuarios);
     auto *sair = new EntradaMenu(QStringLiteral("pnSair"), QStringLiteral("Sair do PRIVANTO"), pnlLateral,
                                  QStringLiteral("#FF8080"), QStringLiteral("#FF6262"));
     connect(sair, &EntradaMenu::clicked, this, &QWidget::close);
@@ -580,9 +634,11 @@ void TfrmMenuPRIVANTO::MontarEntradasModulos()
     for (QWidget *w : pnlLateral->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (w->property("entradaModulo").toBool())
             delete w;
-    int posicao = 1; // after the heading
+    int posicao = 1; // after the heading; the foot's entries go above the exit
     int separador = 0;
+    QWidget *saida = pnlLateral->findChild<EntradaMenu *>(QStringLiteral("pnSair"));
     for (const Modulos::Entrada &e : Modulos::entradas()) {
+        auto proximo = [&] { return e.rodape ? m_menuLayout->indexOf(saida) : posicao++; };
         auto *m = new EntradaMenu(QString::fromLatin1(e.painel), QString::fromUtf8(e.caption), pnlLateral);
         m->setProperty("entradaModulo", true);
         m->setProperty("precisaAgente", e.precisaAgente);
@@ -593,16 +649,17 @@ void TfrmMenuPRIVANTO::MontarEntradasModulos()
         const bool modal = e.abertura == Modulos::Modal;
         const bool zera = e.zeraMGI;
         connect(m, &EntradaMenu::clicked, this, [this, form, modal, zera] { abrirForm(form, modal, zera); });
-        m_menuLayout->insertWidget(posicao++, m);
+        m_menuLayout->insertWidget(proximo(), m);
         if (e.separadorDepois) {
             // A separator goes and comes with the entry it follows.
             auto *div = new QFrame(pnlLateral);
             div->setObjectName(QStringLiteral("pnlDiv%1").arg(++separador));
             div->setFrameShape(QFrame::HLine);
             div->setProperty("entradaModulo", true);
+            div->setProperty("separadorDe", QString::fromLatin1(e.painel));
             div->setProperty("precisaAgente", e.precisaAgente || e.separadorDependeAgente);
             div->setVisible(!div->property("precisaAgente").toBool());
-            m_menuLayout->insertWidget(posicao++, div);
+            m_menuLayout->insertWidget(proximo(), div);
         }
     }
 }

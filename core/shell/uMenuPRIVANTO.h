@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QMainWindow>
 
+#include "InstanciaUnica.h"
 #include <functional>
 #include <memory>
 
@@ -112,6 +113,11 @@ public:
     void MostrarMenuAgente();
     // Greys the entries whose module right the user lacks.
     void AplicarDireitos(const QMap<QString, bool> &direitos);
+    // The same with the logged-in user's rights (none for nobody).
+    void AplicarDireitos();
+    // The side menu after a controller was picked at login: the entries the
+    // tables show then, those above the user's level greyed, and the rights.
+    void ConfigurarMenuSelecao();
     EntradaMenu *entrada(const QString &objectName) const;
     // Puts every work form of the docking list into the work area.
     void DockForms();
@@ -136,8 +142,8 @@ public:
     bool encerrado() const { return m_encerrado; }
 
     // Whether this run set the central logged-in mark (the exit resets it only then).
-    void setMarcouSessao(bool marcou) { m_marcouSessao = marcou; }
-    bool marcouSessao() const { return m_marcouSessao; }
+    void setMarcouSessao(bool marcou);
+    bool marcouSessao() const;
     bool sessaoDuplicada() const { return m_duplicada; }
 
     // The update offer: after the captcha, starts the updater from the program
@@ -179,16 +185,17 @@ private:
 
     bool m_conectado = false;
     bool m_mostrado = false;
-    bool m_marcouSessao = false;
     bool m_duplicada = false;
     bool m_logado = false;
     bool m_encerrado = false;
     QString m_loginConsultado;
-    void resetaMarcaCentral();
     bool eventFilter(QObject *watched, QEvent *event) override;
     QGridLayout *m_areaTrabalho = nullptr;
     QVBoxLayout *m_menuLayout = nullptr;
     std::unique_ptr<QLockFile> m_lock;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmMenuPRIVANTO *frmMenuPRIVANTO;

@@ -19,15 +19,10 @@ TfrmTermoUso::TfrmTermoUso(QWidget *parent) : QDialog(parent), ui(std::make_uniq
 
     connect(ui->btnVoltar, &QPushButton::clicked, this, &TfrmTermoUso::btnVoltarClick);
 
-    if (!frmTermoUso)
-        frmTermoUso = this;
+    m_instancia.registrar(frmTermoUso, this);
 }
 
-TfrmTermoUso::~TfrmTermoUso()
-{
-    if (frmTermoUso == this)
-        frmTermoUso = nullptr;
-}
+TfrmTermoUso::~TfrmTermoUso() = default;
 
 void TfrmTermoUso::btnVoltarClick()
 {

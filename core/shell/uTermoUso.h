@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class QPlainTextEdit;
@@ -31,6 +32,9 @@ public slots:
 
 private:
     std::unique_ptr<Ui::TfrmTermoUso> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmTermoUso *frmTermoUso;

@@ -8,12 +8,12 @@
 #include "DatasetModel.h"
 #include "Dialogs.h"
 #include "GradeDataset.h"
-#include "uMenuPRIVANTO.h"
+#include "MenuLateral.h"
+#include "Sessao.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QShowEvent>
-#include <QValidator>
 
 TfrmHistoricoAtendimento *frmHistoricoAtendimento = nullptr;
 
@@ -41,25 +41,12 @@ const QString kOrdemPadrao = QStringLiteral("DATA_HC DESC;ID_HC DESC");
 // Columns the table requires (NOT NULL) that the window never shows.
 const char *const kObrigatorios[] = {"HISTORICO_HC", "DICAS_HC", "LNKVIDEO_HC"};
 
-// Turns whatever is typed into capitals as it is typed.
-class Maiusculas : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
 } // namespace
 
 TfrmHistoricoAtendimento::TfrmHistoricoAtendimento(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmHistoricoAtendimento>())
 {
     ui->setupUi(this);
-    ui->dbeASSUNTO_HC->setValidator(new Maiusculas(ui->dbeASSUNTO_HC));
 
     m_status = new QButtonGroup(this);
     m_status->addButton(ui->rdbAberto, 0);
@@ -79,21 +66,16 @@ TfrmHistoricoAtendimento::TfrmHistoricoAtendimento(QWidget *parent)
 
     mostrarLista();
 
-    if (!frmHistoricoAtendimento)
-        frmHistoricoAtendimento = this;
+    m_instancia.registrar(frmHistoricoAtendimento, this);
 }
 
-TfrmHistoricoAtendimento::~TfrmHistoricoAtendimento()
-{
-    if (frmHistoricoAtendimento == this)
-        frmHistoricoAtendimento = nullptr;
-}
+TfrmHistoricoAtendimento::~TfrmHistoricoAtendimento() = default;
 
 // Binds the grid and the detail controls to the main window's dataset (again
 // when the main window changed).
 void TfrmHistoricoAtendimento::ligar()
 {
-    Dataset *ds = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryHC : nullptr;
+    Dataset *ds = Sessao::linha(Sessao::Atendimentos);
     if (ds == m_qryHC && m_modelo)
         return;
     ui->dbgDados->setModel(nullptr);
@@ -121,7 +103,7 @@ void TfrmHistoricoAtendimento::ligar()
     m_binder->bind(ui->dbeDATA_HC, QStringLiteral("DATA_HC"));
     m_binder->bind(ui->dbeDATAENC_HC, QStringLiteral("DATAENC_HC"));
     m_binder->bind(ui->dbeSOLICITANTE_HC, QStringLiteral("SOLICITANTE_HC"));
-    m_binder->bind(ui->dbeASSUNTO_HC, QStringLiteral("ASSUNTO_HC"));
+    m_binder->bindUpper(ui->dbeASSUNTO_HC, QStringLiteral("ASSUNTO_HC"));
     m_binder->bind(ui->dbmHISTORICO_HC, QStringLiteral("HISTORICO_HC"));
     m_binder->bind(m_status, ui->rdgStatus, QStringLiteral("STATUS_HC"), {0, 1, 2});
 }
@@ -136,7 +118,7 @@ void TfrmHistoricoAtendimento::showEvent(QShowEvent *event)
 void TfrmHistoricoAtendimento::FormShow()
 {
     ligar();
-    if (Dataset *cliente = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryCLIENTE : nullptr;
+    if (Dataset *cliente = Sessao::linha(Sessao::Organizacao);
         cliente && cliente->isActive() && cliente->recNo() >= 0) {
         ui->lblNME_CLIENTE->setText(cliente->value(QStringLiteral("NME_CLIENTE")).toString());
         ui->lblCNPJCPF_CLIENTE->setText(cliente->value(QStringLiteral("CNPJCPF_CLIENTE")).toString());
@@ -210,18 +192,18 @@ void TfrmHistoricoAtendimento::Button3Click()
 
 void TfrmHistoricoAtendimento::btnNovaClick()
 {
-    if (!m_qryHC || !m_qryHC->isActive() || !frmMenuPRIVANTO)
+    if (!m_qryHC || !m_qryHC->isActive() || !JanelaPrincipal())
         return;
     if (!m_qryHC->append()) {
         Dialogs::error(kErroCadastrar + m_qryHC->lastError());
         return;
     }
     m_qryHC->setValue(QStringLiteral("ID_CLIENTE"),
-                      frmMenuPRIVANTO->qryCLIENTE->value(QStringLiteral("ID_CLIENTE")));
+                      Sessao::valor(Sessao::Organizacao, QStringLiteral("ID_CLIENTE")));
     for (const char *campo : kObrigatorios)
         m_qryHC->setValue(QString::fromLatin1(campo), QStringLiteral(""));
     m_qryHC->setValue(QStringLiteral("SOLICITANTE_HC"),
-                      frmMenuPRIVANTO->qryUsuario->value(QStringLiteral("NOME_USUARIO")));
+                      Sessao::valor(Sessao::Usuario, QStringLiteral("NOME_USUARIO")));
     m_qryHC->setValue(QStringLiteral("DATA_HC"), Clock::today());
     m_qryHC->setValue(QStringLiteral("STATUS_HC"), 0);
     mostrarDetalhe(true);

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "Dataset.h"
+#include "InstanciaUnica.h"
 
 #include <memory>
 
@@ -60,6 +61,9 @@ private:
     DatasetModel *m_modelo = nullptr;
     DataBinder *m_binder = nullptr;
     QButtonGroup *m_status = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmHistoricoAtendimento *frmHistoricoAtendimento;

@@ -13,9 +13,6 @@
 #include "TextosAreas.h"
 #include "uLogAcoes.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 using ConsultasInventario::executar;
 using ConsultasInventario::primeiraLinha;
 
@@ -117,7 +114,7 @@ int GarantirAreaFuncionalGeral(Connection &conexao, int controlador, QString *er
 
 bool ExcluirAreaFuncional(Connection &conexao, int idDep, QString *erro)
 {
-    if (!PodeGerirAreas(nNivel_Usuario)) {
+    if (!PodeGerirAreas()) {
         if (erro)
             *erro = TextosAreas::SEM_PERMISSAO;
         return false;
@@ -140,22 +137,15 @@ bool ExcluirAreaFuncional(Connection &conexao, int idDep, QString *erro)
         return false;
     }
     const QString nome = dep->at(0).toString();
-    QSqlQuery areas(conexao.db());
-    QString e;
-    if (!prepareWithParams(areas,
-                           QStringLiteral("SELECT ID_LOTEMAP FROM lotemapeamento "
-                                          "WHERE ID_DEP = :D ORDER BY ID_LOTEMAP FOR UPDATE"),
-                           p, &e) ||
-        !areas.exec()) {
-        if (erro)
-            *erro = e.isEmpty() ? errorText(areas.lastError()) : e;
+    const std::optional<QVariantList> areas = ConsultasInventario::coluna(
+        conexao,
+        QStringLiteral(
+            "SELECT ID_LOTEMAP FROM lotemapeamento WHERE ID_DEP = :D ORDER BY ID_LOTEMAP FOR UPDATE"),
+        p, erro);
+    if (!areas)
         return false;
-    }
-    QList<int> lista;
-    while (areas.next())
-        lista << areas.value(0).toInt();
-    for (const int area : std::as_const(lista)) {
-        if (AreasInternas::excluir(conexao, area, erro) < 0)
+    for (const QVariant &area : *areas) {
+        if (AreasInternas::excluir(conexao, area.toInt(), erro) < 0)
             return false;
     }
     if (executar(conexao, QStringLiteral("DELETE FROM departamento WHERE ID_DEP = :D"), p, erro) != 1) {

@@ -150,7 +150,7 @@ ResultadoSalvarArea SalvarAreaNegocio(Dataset &qryArea)
         return r;
     }
     const int controlador = qryArea.value(QStringLiteral("ID_CONTROLADOR")).toInt();
-    if (!PodeGerirAreas(nNivel_Usuario) || controlador <= 0 || controlador != nID_Controlador) {
+    if (!PodeGerirAreas() || controlador <= 0 || controlador != nID_Controlador) {
         r.erro = TextosAreas::ERRO_CADASTRAR_AREA + TextosAreas::SEM_PERMISSAO;
         return r;
     }
@@ -267,7 +267,7 @@ int AreasInternas::excluir(Connection &conexao, int idLotemap, QString *erro)
 
 bool ExcluirAreaNegocio(Connection &conexao, int idLotemap, QString *erro)
 {
-    if (!PodeGerirAreas(nNivel_Usuario)) {
+    if (!PodeGerirAreas()) {
         if (erro)
             *erro = TextosAreas::SEM_PERMISSAO;
         return false;

@@ -7,6 +7,7 @@
 #include "FuncoesBase.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "Sigilo.h"
 #include "TextosAreas.h"
 #include "uLogAcoes.h"
@@ -93,9 +94,14 @@ bool PodeGerirAreas(int nivel)
     return nivel == 0 || nivel == 1;
 }
 
+bool PodeGerirAreas()
+{
+    return Sessao::nivelAte(1);
+}
+
 std::optional<QString> TrocarCodigoAcesso(Connection &conexao, int idLotemap, QString *erro)
 {
-    if (!PodeGerirAreas(nNivel_Usuario)) {
+    if (!PodeGerirAreas()) {
         if (erro)
             *erro = TextosAreas::SEM_PERMISSAO;
         return std::nullopt;
@@ -130,7 +136,7 @@ std::optional<QString> TrocarCodigoAcesso(Connection &conexao, int idLotemap, QS
 
 std::optional<QString> LerCodigoAcesso(Connection &conexao, int idLotemap, QString *erro)
 {
-    if (!PodeGerirAreas(nNivel_Usuario)) {
+    if (!PodeGerirAreas()) {
         if (erro)
             *erro = TextosAreas::SEM_PERMISSAO;
         return std::nullopt;
@@ -146,7 +152,7 @@ std::optional<QString> LerCodigoAcesso(Connection &conexao, int idLotemap, QStri
 
 bool AreaPedeCodigo(Connection &conexao, int idLotemap)
 {
-    if (nNivel_Usuario == 0)
+    if (Sessao::administradorGlobal())
         return false;
     const std::optional<QVariantList> area = areaDoControlador(conexao, idLotemap, nullptr);
     // An area that cannot be read is not entered without a code.
@@ -161,7 +167,7 @@ EntradaArea ConferirCodigoAcesso(Connection &conexao, int idLotemap, const QStri
     const std::optional<QVariantList> area = areaDoControlador(conexao, idLotemap, nullptr);
     if (!area)
         return EntradaArea::Indisponivel;
-    if (nNivel_Usuario == 0 || area->at(0).toString().trimmed().isEmpty())
+    if (Sessao::administradorGlobal() || area->at(0).toString().trimmed().isEmpty())
         return EntradaArea::Liberada;
     const std::optional<QString> codigo = AbrirCodigoAcesso(area->at(0).toString());
     if (!codigo)

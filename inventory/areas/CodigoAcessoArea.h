@@ -38,6 +38,8 @@ std::optional<QString> AbrirCodigoAcesso(const QString &gravado);
 // Whether the user level may manage business areas (new, edit, delete, the
 // dashboard, reports, codes and the respondent e-mail): levels 0 and 1.
 bool PodeGerirAreas(int nivel);
+// The same for the logged-in user (no for nobody).
+bool PodeGerirAreas();
 
 // "Trocar Senha": draws, stores and returns a new code. No value, with erro,
 // when the user may not manage areas, there is no key, or the area is not one

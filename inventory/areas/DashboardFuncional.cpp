@@ -3,8 +3,6 @@
 #include "Connection.h"
 #include "Dataset.h"
 
-#include <QSqlQuery>
-
 #include <algorithm>
 #include <cmath>
 

@@ -79,7 +79,7 @@ void EnviarRespondentes(int idLotemap, QObject *contexto, std::function<void(boo
         if (fim)
             fim(enviado);
     };
-    if (!PodeGerirAreas(nNivel_Usuario)) {
+    if (!PodeGerirAreas()) {
         Dialogs::warning(TextosAreas::SEM_PERMISSAO);
         terminar(false);
         return;

@@ -26,25 +26,20 @@ constexpr int kMinimoPerc = 62;
 constexpr int kMinimoStatus = 96;
 constexpr Qt::Alignment kCentro = Qt::AlignCenter;
 
-// The status cell's text by its word; every other cell as its column says.
+// Values as the inventory shows them; the status cell's text coloured by its word.
 class ModeloResumo : public DatasetModel
 {
 public:
-    using DatasetModel::DatasetModel;
+    ModeloResumo(Dataset *ds, QObject *parent) : DatasetModel(ds, parent)
+    {
+        addColorRule({.column = kStatus,
+                      .foregroundOf = [](const QVariant &v) { return CorStatusMapeamento(v.toString()); }});
+    }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role == Qt::DisplayRole && index.isValid() && dataset())
             return TextoValorInventario(dataset()->rowValue(index.row(), fieldForColumn(index.column())));
-        if (role == Qt::ForegroundRole && index.isValid()) {
-            Dataset *ds = dataset();
-            const int campo = fieldForColumn(index.column());
-            if (ds && campo >= 0 && ds->fieldDef(campo)->name.compare(kStatus, Qt::CaseInsensitive) == 0) {
-                const QColor cor = CorStatusMapeamento(ds->rowValue(index.row(), campo).toString());
-                if (cor.isValid())
-                    return cor;
-            }
-        }
         return DatasetModel::data(index, role);
     }
 };

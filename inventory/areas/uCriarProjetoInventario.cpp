@@ -20,6 +20,7 @@
 #include "ResumoInventario.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "TextosAreas.h"
 #include "uCriarAreanegocio.h"
 #include "uDepartamento.h"
@@ -27,7 +28,6 @@
 #include "uFormularios.h"
 #include "uLogAcoes.h"
 #include "uMensagem.h"
-#include "uMenuPRIVANTO.h"
 #include "ucaptchaText.h"
 
 #include <QAction>
@@ -88,13 +88,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, retorno);
     }
 };
-
-// The module right of the logged-in user (the organisation copy of the user).
-bool direito(const QString &campo)
-{
-    Dataset *u = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUsuario : nullptr;
-    return u && u->isActive() && u->recNo() >= 0 && u->fieldIndex(campo) >= 0 && u->value(campo).toInt() != 0;
-}
 
 QString nomeAreaFuncional(int idDep)
 {
@@ -159,15 +152,10 @@ TfrmCriarProjetoInventario::TfrmCriarProjetoInventario(QWidget *parent)
     setRestauraMenuAoFechar(false);
     setDatasets({qryArea, qryAreaGrid});
     setGradeAjustada(dbgDados);
-    if (!frmCriarProjetoInventario)
-        frmCriarProjetoInventario = this;
+    m_instancia.registrar(frmCriarProjetoInventario, this);
 }
 
-TfrmCriarProjetoInventario::~TfrmCriarProjetoInventario()
-{
-    if (frmCriarProjetoInventario == this)
-        frmCriarProjetoInventario = nullptr;
-}
+TfrmCriarProjetoInventario::~TfrmCriarProjetoInventario() = default;
 
 // ---------------------------------------------------------------- showing and closing
 
@@ -185,7 +173,7 @@ void TfrmCriarProjetoInventario::configurarBotoes()
 {
     pnlSenha->hide();
     // Managing areas is for levels 0 and 1; "Abrir" is for everyone.
-    const bool gere = PodeGerirAreas(nNivel_Usuario);
+    const bool gere = PodeGerirAreas();
     for (QWidget *b : {static_cast<QWidget *>(ui->spbNovo), static_cast<QWidget *>(ui->spbEditar),
                        static_cast<QWidget *>(ui->spbExcluir), static_cast<QWidget *>(ui->spbRelatorios)})
         b->setEnabled(gere);
@@ -193,7 +181,7 @@ void TfrmCriarProjetoInventario::configurarBotoes()
     ui->spbAbrir->setEnabled(true);
     for (QWidget *b : {ui->spbTrocarSenha, ui->spbMostrarSenha, ui->spbEnviarForm})
         b->setVisible(gere);
-    ui->spbAreasOperacionais->setVisible(direito(QStringLiteral("MOD7_USU")));
+    ui->spbAreasOperacionais->setVisible(Sessao::direito(QStringLiteral("MOD7_USU")));
 }
 
 void TfrmCriarProjetoInventario::aoMostrar()
@@ -270,14 +258,14 @@ int TfrmCriarProjetoInventario::selecionada()
 
 void TfrmCriarProjetoInventario::spbNovoClick()
 {
-    if (!PodeGerirAreas(nNivel_Usuario) || !frmDetalheProjetoInventario)
+    if (!PodeGerirAreas() || !frmDetalheProjetoInventario)
         return;
     frmDetalheProjetoInventario->Abrir(m_idDep, 0);
 }
 
 void TfrmCriarProjetoInventario::spbEditarClick()
 {
-    if (!PodeGerirAreas(nNivel_Usuario) || !frmDetalheProjetoInventario)
+    if (!PodeGerirAreas() || !frmDetalheProjetoInventario)
         return;
     if (const int id = selecionada())
         frmDetalheProjetoInventario->Abrir(m_idDep, id);
@@ -356,7 +344,7 @@ void TfrmCriarProjetoInventario::entrar(int idLotemap)
 void TfrmCriarProjetoInventario::spbDashboardClick()
 {
     QWidget *painel = Formularios::form(kDashboardAreas);
-    if (!painel || !PodeGerirAreas(nNivel_Usuario) || qryAreaGrid->recNo() < 0)
+    if (!painel || !PodeGerirAreas() || qryAreaGrid->recNo() < 0)
         return;
     InventarioAtual::instancia().definirArea(qryAreaGrid->value(kID).toInt());
     painel->show();
@@ -435,7 +423,7 @@ void TfrmCriarProjetoInventario::spbAreasOperacionaisClick()
 
 void TfrmCriarProjetoInventario::spbExcluirClick()
 {
-    if (!PodeGerirAreas(nNivel_Usuario))
+    if (!PodeGerirAreas())
         return;
     const int id = selecionada();
     if (!id)

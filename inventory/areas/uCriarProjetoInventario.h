@@ -11,6 +11,7 @@
 // enters becomes the inventory's current business area (InventarioAtual).
 
 #include "FormDocado.h"
+#include "InstanciaUnica.h"
 
 #include <memory>
 
@@ -84,6 +85,9 @@ private:
     int m_idDep = 0;
     int m_entrando = 0; // the area the access panel asks the code of
     bool m_listaLigada = false;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmCriarProjetoInventario *frmCriarProjetoInventario;

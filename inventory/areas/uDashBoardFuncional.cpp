@@ -97,15 +97,10 @@ TfrmDashboardFuncional::TfrmDashboardFuncional(QWidget *parent)
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDashboardFuncional::spbVoltarClick);
     // Shown over the functional-area list, which stays behind it.
     setRestauraMenuAoFechar(false);
-    if (!frmDashboardFuncional)
-        frmDashboardFuncional = this;
+    m_instancia.registrar(frmDashboardFuncional, this);
 }
 
-TfrmDashboardFuncional::~TfrmDashboardFuncional()
-{
-    if (frmDashboardFuncional == this)
-        frmDashboardFuncional = nullptr;
-}
+TfrmDashboardFuncional::~TfrmDashboardFuncional() = default;
 
 // ---------------------------------------------------------------- showing
 

@@ -8,6 +8,7 @@
 #include "FormDocado.h"
 
 #include "DashboardFuncional.h"
+#include "InstanciaUnica.h"
 
 #include <QList>
 #include <QVector>
@@ -70,6 +71,9 @@ private:
 
     std::unique_ptr<Ui::TfrmDashboardFuncional> ui;
     QVector<CartaoPizza> m_cartoes;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmDashboardFuncional *frmDashboardFuncional;

@@ -87,15 +87,10 @@ TfrmDepartamento::TfrmDepartamento(QWidget *parent)
     setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, LOG_DET_SAIU_CENARIOS);
     setDatasets({qryDEP, qryDEPCAD});
     setGradeAjustada(dbgDados);
-    if (!frmDepartamento)
-        frmDepartamento = this;
+    m_instancia.registrar(frmDepartamento, this);
 }
 
-TfrmDepartamento::~TfrmDepartamento()
-{
-    if (frmDepartamento == this)
-        frmDepartamento = nullptr;
-}
+TfrmDepartamento::~TfrmDepartamento() = default;
 
 int TfrmDepartamento::AreaAtual() const
 {

@@ -8,6 +8,7 @@
 // (InventarioAtual).
 
 #include "FormDocado.h"
+#include "InstanciaUnica.h"
 
 #include <memory>
 
@@ -66,6 +67,9 @@ private:
 
     std::unique_ptr<Ui::TfrmDepartamento> ui;
     bool m_imprimindo = false;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmDepartamento *frmDepartamento;

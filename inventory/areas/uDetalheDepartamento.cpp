@@ -22,15 +22,10 @@ TfrmDetalheDepartamento::TfrmDetalheDepartamento(QWidget *parent)
     edtResp = ui->edtResp;
     connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmDetalheDepartamento::spbSalvarClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDetalheDepartamento::reject);
-    if (!frmDetalheDepartamento)
-        frmDetalheDepartamento = this;
+    m_instancia.registrar(frmDetalheDepartamento, this);
 }
 
-TfrmDetalheDepartamento::~TfrmDetalheDepartamento()
-{
-    if (frmDetalheDepartamento == this)
-        frmDetalheDepartamento = nullptr;
-}
+TfrmDetalheDepartamento::~TfrmDetalheDepartamento() = default;
 
 int TfrmDetalheDepartamento::Editar(Dataset *qryDEPCAD)
 {

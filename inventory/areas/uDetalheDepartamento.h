@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class DataBinder;
@@ -37,6 +38,9 @@ private:
     std::unique_ptr<Ui::TfrmDetalheDepartamento> ui;
     Dataset *m_ds = nullptr;
     DataBinder *m_binder = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmDetalheDepartamento *frmDetalheDepartamento;

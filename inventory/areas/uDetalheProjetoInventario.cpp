@@ -104,15 +104,10 @@ TfrmDetalheProjetoInventario::TfrmDetalheProjetoInventario(QWidget *parent)
     // Shown over the business-area list, which stays behind it.
     setRestauraMenuAoFechar(false);
     setDatasets({qryArea, qryGA});
-    if (!frmDetalheProjetoInventario)
-        frmDetalheProjetoInventario = this;
+    m_instancia.registrar(frmDetalheProjetoInventario, this);
 }
 
-TfrmDetalheProjetoInventario::~TfrmDetalheProjetoInventario()
-{
-    if (frmDetalheProjetoInventario == this)
-        frmDetalheProjetoInventario = nullptr;
-}
+TfrmDetalheProjetoInventario::~TfrmDetalheProjetoInventario() = default;
 
 // ---------------------------------------------------------------- opening
 

@@ -9,6 +9,7 @@
 // database refuses keeps the editor open with what was typed.
 
 #include "FormDocado.h"
+#include "InstanciaUnica.h"
 
 #include <QVariantMap>
 
@@ -72,6 +73,9 @@ private:
     int m_id = 0;
     int m_salvo = 0; // the area stored by this opening
     bool m_carregando = false;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmDetalheProjetoInventario *frmDetalheProjetoInventario;

@@ -11,18 +11,11 @@
 #include "ReportElements.h"
 #include "ReportPreview.h"
 #include "Servicos.h"
-#include "uMenuPRIVANTO.h"
+#include "Sessao.h"
 
 TfrmRelListagemDepartamento *frmRelListagemDepartamento = nullptr;
 
 namespace {
-
-QString valorSessao(Dataset *c, const QString &campo)
-{
-    if (c && c->isActive() && c->recNo() >= 0 && c->fieldIndex(campo) >= 0)
-        return c->value(campo).toString();
-    return {};
-}
 
 ReportText *campo(ReportBand *band, const QRectF &r, const QString &nome, bool crescer = false)
 {
@@ -46,14 +39,11 @@ TfrmRelListagemDepartamento::TfrmRelListagemDepartamento(QWidget *parent) : QWid
     qryAREA->setObjectName(QStringLiteral("qryAREA"));
     qryAREA->setSql(
         QStringLiteral("SELECT L.* FROM lotemapeamento L WHERE L.ID_dep = :PARAM ORDER BY ORDEM"));
-    if (!frmRelListagemDepartamento)
-        frmRelListagemDepartamento = this;
+    m_instancia.registrar(frmRelListagemDepartamento, this);
 }
 
 TfrmRelListagemDepartamento::~TfrmRelListagemDepartamento()
 {
-    if (frmRelListagemDepartamento == this)
-        frmRelListagemDepartamento = nullptr;
     delete rptGeral;
 }
 
@@ -64,11 +54,8 @@ void TfrmRelListagemDepartamento::montar()
     Report &r = *rptGeral;
     r.setTitle(QStringLiteral("LISTAGEM GERAL"));
     r.setOrientation(QPageLayout::Landscape);
-    Dataset *cli = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUSUCLI : nullptr;
-    Dataset *usu = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUsuario : nullptr;
     ListingFrame::apply(r, QStringLiteral("RELAÇÃO DOS DEPARTAMENTOS E ÁREAS DE NEGÓCIO"),
-                        valorSessao(cli, QStringLiteral("NME_CLIENTE")),
-                        valorSessao(usu, QStringLiteral("NOME_USUARIO")));
+                        Sessao::nomeOrganizacao(), Sessao::nomeUsuario());
     const double w = r.contentWidth();
     // Columns: order, name, responsible person, e-mail, creation, next review.
     const double xs[] = {0, 30, 330, 530, w - 180, w - 95, w};

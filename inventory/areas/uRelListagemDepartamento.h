@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -35,6 +36,9 @@ public:
 
 private:
     void montar();
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelListagemDepartamento *frmRelListagemDepartamento;

@@ -18,16 +18,8 @@ constexpr int kLarguraObsArea = 600;
 template <typename F> ResultadoSugestoes emTransacao(Connection &conexao, F &&trabalho)
 {
     ResultadoSugestoes r;
-    Transaction tx(conexao);
-    if (!tx.isActive()) {
-        r.erro = tx.lastError();
-        return r;
-    }
-    if (!trabalho(r) || !tx.commit()) {
-        if (r.erro.isEmpty())
-            r.erro = conexao.lastError();
+    if (!conexao.runInTransaction([&] { return trabalho(r); }, &r.erro))
         r.inseridas = 0;
-    }
     return r;
 }
 

@@ -22,15 +22,10 @@ TfrmCriarAreanegocio::TfrmCriarAreanegocio(QWidget *parent)
     : TfrmJanelaSugestao(JanelaSugestao::AreasNegocio, kNota, parent)
 {
     setObjectName(QStringLiteral("frmCriarAreanegocio"));
-    if (!frmCriarAreanegocio)
-        frmCriarAreanegocio = this;
+    m_instancia.registrar(frmCriarAreanegocio, this);
 }
 
-TfrmCriarAreanegocio::~TfrmCriarAreanegocio()
-{
-    if (frmCriarAreanegocio == this)
-        frmCriarAreanegocio = nullptr;
-}
+TfrmCriarAreanegocio::~TfrmCriarAreanegocio() = default;
 
 void TfrmCriarAreanegocio::capturar()
 {

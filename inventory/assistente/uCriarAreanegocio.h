@@ -3,6 +3,7 @@
 // line each: "Salvar" makes the areas (with their WHY subgroups) in the
 // functional area current when the window opened.
 
+#include "InstanciaUnica.h"
 #include "JanelaSugestao.h"
 
 class QCloseEvent;
@@ -24,6 +25,9 @@ protected:
 private:
     int m_controlador = 0;
     int m_dep = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmCriarAreanegocio *frmCriarAreanegocio;

@@ -21,15 +21,10 @@ TfrmCriarAtividade::TfrmCriarAtividade(QWidget *parent)
                          parent)
 {
     setObjectName(QStringLiteral("frmCriarAtividade"));
-    if (!frmCriarAtividade)
-        frmCriarAtividade = this;
+    m_instancia.registrar(frmCriarAtividade, this);
 }
 
-TfrmCriarAtividade::~TfrmCriarAtividade()
-{
-    if (frmCriarAtividade == this)
-        frmCriarAtividade = nullptr;
-}
+TfrmCriarAtividade::~TfrmCriarAtividade() = default;
 
 void TfrmCriarAtividade::capturar()
 {

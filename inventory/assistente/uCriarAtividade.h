@@ -3,6 +3,7 @@
 // purpose" line each: "Salvar" makes the activities in the business area
 // current when the window opened.
 
+#include "InstanciaUnica.h"
 #include "JanelaSugestao.h"
 
 class TfrmCriarAtividade : public TfrmJanelaSugestao
@@ -24,6 +25,9 @@ protected:
 private:
     int m_controlador = 0;
     int m_area = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmCriarAtividade *frmCriarAtividade;

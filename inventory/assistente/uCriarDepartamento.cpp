@@ -18,15 +18,10 @@ TfrmCriarDepartamento::TfrmCriarDepartamento(QWidget *parent)
                          parent)
 {
     setObjectName(QStringLiteral("frmCriarDepartamento"));
-    if (!frmCriarDepartamento)
-        frmCriarDepartamento = this;
+    m_instancia.registrar(frmCriarDepartamento, this);
 }
 
-TfrmCriarDepartamento::~TfrmCriarDepartamento()
-{
-    if (frmCriarDepartamento == this)
-        frmCriarDepartamento = nullptr;
-}
+TfrmCriarDepartamento::~TfrmCriarDepartamento() = default;
 
 void TfrmCriarDepartamento::capturar()
 {

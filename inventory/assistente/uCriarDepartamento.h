@@ -2,6 +2,7 @@
 // The assistant's functional areas for a company of the controller's segment:
 // "Salvar" makes a functional area of every non-blank answer line.
 
+#include "InstanciaUnica.h"
 #include "JanelaSugestao.h"
 
 class TfrmCriarDepartamento : public TfrmJanelaSugestao
@@ -19,6 +20,9 @@ protected:
 
 private:
     int m_controlador = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmCriarDepartamento *frmCriarDepartamento;

@@ -96,15 +96,10 @@ TfrmCriarRopa::TfrmCriarRopa(QWidget *parent) : QDialog(parent), ui(std::make_un
     connect(RichEdit1, &QTextEdit::cursorPositionChanged, this, &TfrmCriarRopa::SetMargins);
     SetMargins();
 
-    if (!frmCriarRopa)
-        frmCriarRopa = this;
+    m_instancia.registrar(frmCriarRopa, this);
 }
 
-TfrmCriarRopa::~TfrmCriarRopa()
-{
-    if (frmCriarRopa == this)
-        frmCriarRopa = nullptr;
-}
+TfrmCriarRopa::~TfrmCriarRopa() = default;
 
 void TfrmCriarRopa::Abrir(const QString &prompt, const QString &titulo, const QString &rascunho)
 {

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QString>
 
+#include "InstanciaUnica.h"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,6 +94,9 @@ private:
     int m_controlador = 0;
     QString m_rascunho;
     bool m_margens = false; // SetMargins running
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmCriarRopa *frmCriarRopa;

@@ -11,9 +11,9 @@
 #include "OrdemExibicao.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "TextosAtividades.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QStringList>
 
@@ -26,14 +26,6 @@ void definir(QString *erro, const QString &texto)
 {
     if (erro)
         *erro = texto;
-}
-
-bool concluir(Transaction &tx, QString *erro)
-{
-    if (tx.commit())
-        return true;
-    definir(erro, tx.lastError());
-    return false;
 }
 
 bool vazio(const Dataset &ds, const QString &campo)
@@ -91,52 +83,53 @@ bool MoverAtividade(Connection &conexao, int idProcesso, int passo, QString *err
 
 bool ExcluirAtividade(Connection &conexao, int idProcesso, QString *erro)
 {
-    if (!PodeGerirAreas(nNivel_Usuario)) {
+    if (!PodeGerirAreas()) {
         definir(erro, TextosAtividades::SEM_PERMISSAO);
         return false;
     }
-    Transaction tx(conexao);
-    if (!tx.isActive()) {
-        definir(erro, tx.lastError());
-        return false;
-    }
-    const std::optional<QVariantList> linha =
-        primeiraLinha(conexao,
-                      QStringLiteral("SELECT TITULO_PROCESSO, ID_LOTEMAP, ID_SUBGRUPO5W2H FROM loteprocesso "
-                                     "WHERE ID_PROCESSO = :ID AND ID_CONTROLADOR = :C FOR UPDATE"),
-                      {{QStringLiteral("ID"), idProcesso}, {QStringLiteral("C"), nID_Controlador}}, erro);
-    if (!linha)
-        return false;
-    if (linha->isEmpty()) {
-        definir(erro, TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
-        return false;
-    }
-    const QString titulo = linha->at(0).toString();
-    const int area = linha->at(1).toInt();
-    const QVariant subgrupo = subgrupoOuNulo(linha->at(2));
+    QString titulo;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            const std::optional<QVariantList> linha = primeiraLinha(
+                conexao,
+                QStringLiteral("SELECT TITULO_PROCESSO, ID_LOTEMAP, ID_SUBGRUPO5W2H FROM loteprocesso "
+                               "WHERE ID_PROCESSO = :ID AND ID_CONTROLADOR = :C FOR UPDATE"),
+                {{QStringLiteral("ID"), idProcesso}, {QStringLiteral("C"), nID_Controlador}}, erro);
+            if (!linha)
+                return false;
+            if (linha->isEmpty()) {
+                definir(erro, TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
+                return false;
+            }
+            titulo = linha->at(0).toString();
+            const int area = linha->at(1).toInt();
+            const QVariant subgrupo = subgrupoOuNulo(linha->at(2));
 
-    if (executar(conexao, QStringLiteral("DELETE FROM loteprocesso WHERE ID_PROCESSO = :ID"),
-                 {{QStringLiteral("ID"), idProcesso}}, erro) != 1) {
-        if (erro && erro->isEmpty())
-            *erro = TextosAtividades::ATIVIDADE_NAO_ENCONTRADA;
-        return false;
-    }
-    // The WHY item named after the activity goes when no activity of that name
-    // remains under the subgroup and no mapping row uses it.
-    if (executar(
-            conexao,
-            QStringLiteral("DELETE I FROM item5w2h I WHERE I.ID_GRUPO5W2H = 3 AND I.ID_LICENCIADO = :LIC "
-                           "AND I.ID_SUBGRUPO5W2H <=> :S AND I.DESC_ITEM5W2H = :T "
-                           "AND NOT EXISTS (SELECT 1 FROM loteprocesso P WHERE P.ID_SUBGRUPO5W2H <=> :S "
-                           "AND P.TITULO_PROCESSO = :T) "
-                           "AND NOT EXISTS (SELECT 1 FROM mapeamentodados M "
-                           "WHERE M.ID_ITEM5W2H = I.ID_ITEM5W2H)"),
-            {{QStringLiteral("LIC"), nID_Licenciado},
-             {QStringLiteral("S"), subgrupo},
-             {QStringLiteral("T"), titulo}},
-            erro) < 0)
-        return false;
-    if (!AtualizarOrdem(conexao, area, erro) || !concluir(tx, erro))
+            if (executar(conexao, QStringLiteral("DELETE FROM loteprocesso WHERE ID_PROCESSO = :ID"),
+                         {{QStringLiteral("ID"), idProcesso}}, erro) != 1) {
+                if (erro && erro->isEmpty())
+                    *erro = TextosAtividades::ATIVIDADE_NAO_ENCONTRADA;
+                return false;
+            }
+            // The WHY item named after the activity goes when no activity of that name
+            // remains under the subgroup and no mapping row uses it.
+            if (executar(conexao,
+                         QStringLiteral(
+                             "DELETE I FROM item5w2h I WHERE I.ID_GRUPO5W2H = 3 AND I.ID_LICENCIADO = :LIC "
+                             "AND I.ID_SUBGRUPO5W2H <=> :S AND I.DESC_ITEM5W2H = :T "
+                             "AND NOT EXISTS (SELECT 1 FROM loteprocesso P WHERE P.ID_SUBGRUPO5W2H <=> :S "
+                             "AND P.TITULO_PROCESSO = :T) "
+                             "AND NOT EXISTS (SELECT 1 FROM mapeamentodados M "
+                             "WHERE M.ID_ITEM5W2H = I.ID_ITEM5W2H)"),
+                         {{QStringLiteral("LIC"), nID_Licenciado},
+                          {QStringLiteral("S"), subgrupo},
+                          {QStringLiteral("T"), titulo}},
+                         erro) < 0)
+                return false;
+            return AtualizarOrdem(conexao, area, erro);
+        },
+        erro);
+    if (!ok)
         return false;
 
     RegistrarLog(LOG_EXCLUIU_ATIVIDADE, LogDetalheAreaNegocio(Inventario::rotuloAgente(), titulo));
@@ -242,86 +235,88 @@ int GravarNovaAtividade(Dataset &qryAtividade, QString *erro)
         return -1;
     }
 
-    Transaction tx(*c);
-    if (!tx.isActive()) {
-        definir(erro, tx.lastError());
-        return -1;
-    }
-    // The area's row is locked so that two new activities never take one number.
-    const std::optional<QVariantList> dono = primeiraLinha(
-        *c, QStringLiteral("SELECT ID_CONTROLADOR FROM lotemapeamento WHERE ID_LOTEMAP = :A FOR UPDATE"),
-        {{QStringLiteral("A"), area}}, erro);
-    if (!dono)
-        return -1;
-    if (dono->isEmpty() || dono->at(0).toInt() != controlador) {
-        definir(erro, TextosAtividades::SEM_AREA);
-        return -1;
-    }
-    const int ordem = ProximaOrdem(*c, area, erro);
-    if (ordem < 0)
-        return -1;
+    int id = -1;
+    const bool ok = c->runInTransaction(
+        [&] {
+            // The area's row is locked so that two new activities never take one number.
+            const std::optional<QVariantList> dono = primeiraLinha(
+                *c,
+                QStringLiteral("SELECT ID_CONTROLADOR FROM lotemapeamento WHERE ID_LOTEMAP = :A FOR UPDATE"),
+                {{QStringLiteral("A"), area}}, erro);
+            if (!dono)
+                return false;
+            if (dono->isEmpty() || dono->at(0).toInt() != controlador) {
+                definir(erro, TextosAtividades::SEM_AREA);
+                return false;
+            }
+            const int ordem = ProximaOrdem(*c, area, erro);
+            if (ordem < 0)
+                return false;
 
-    QStringList colunas, marcas;
-    QVariantMap valores;
-    for (int i = 0; i < qryAtividade.fieldCount(); ++i) {
-        const FieldDef *def = qryAtividade.fieldDef(i);
-        const QString nome = def->name.toUpper();
-        if (def->kind != FieldDef::Data || nome == QLatin1String("ID_PROCESSO"))
-            continue;
-        QVariant v = qryAtividade.value(i);
-        if (nome == QLatin1String("ORDEM"))
-            v = ordem;
-        else if (nome == QLatin1String("ID_SUBGRUPO5W2H"))
-            v = subgrupoOuNulo(v);
-        if (v.isNull())
-            continue;
-        const QString marca = QStringLiteral("C%1").arg(i);
-        colunas << nome;
-        marcas << u':' + marca;
-        valores.insert(marca, v);
-    }
-    if (executar(*c,
-                 QStringLiteral("INSERT INTO loteprocesso (%1) VALUES (%2)")
-                     .arg(colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                 valores, erro) != 1)
-        return -1;
-    const std::optional<QVariantList> chave =
-        primeiraLinha(*c, QStringLiteral("SELECT LAST_INSERT_ID()"), {}, erro);
-    if (!chave || chave->isEmpty())
-        return -1;
-    const int id = chave->at(0).toInt();
+            QStringList colunas, marcas;
+            QVariantMap valores;
+            for (int i = 0; i < qryAtividade.fieldCount(); ++i) {
+                const FieldDef *def = qryAtividade.fieldDef(i);
+                const QString nome = def->name.toUpper();
+                if (def->kind != FieldDef::Data || nome == QLatin1String("ID_PROCESSO"))
+                    continue;
+                QVariant v = qryAtividade.value(i);
+                if (nome == QLatin1String("ORDEM"))
+                    v = ordem;
+                else if (nome == QLatin1String("ID_SUBGRUPO5W2H"))
+                    v = subgrupoOuNulo(v);
+                if (v.isNull())
+                    continue;
+                const QString marca = QStringLiteral("C%1").arg(i);
+                colunas << nome;
+                marcas << u':' + marca;
+                valores.insert(marca, v);
+            }
+            if (executar(*c,
+                         QStringLiteral("INSERT INTO loteprocesso (%1) VALUES (%2)")
+                             .arg(colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                         valores, erro) != 1)
+                return false;
+            const std::optional<QVariantList> chave =
+                primeiraLinha(*c, QStringLiteral("SELECT LAST_INSERT_ID()"), {}, erro);
+            if (!chave || chave->isEmpty())
+                return false;
+            id = chave->at(0).toInt();
 
-    // The WHY item: named after the activity, under the area's WHY subgroup.
-    if (executar(
-            *c,
-            QStringLiteral("INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, "
-                           "DESC_ITEM5W2H, DET_ITEM5W2H, ORDEM) VALUES (:PARAM0, 3, :PARAM2, :PARAM3, "
-                           ":PARAM4, 0)"),
-            {{QStringLiteral("PARAM0"), nID_Licenciado},
-             {QStringLiteral("PARAM2"),
-              subgrupoOuNulo(qryAtividade.value(QStringLiteral("ID_SUBGRUPO5W2H")))},
-             {QStringLiteral("PARAM3"), TextoCampo(qryAtividade.value(QStringLiteral("TITULO_PROCESSO")))},
-             {QStringLiteral("PARAM4"),
-              TextoCampo(qryAtividade.value(QStringLiteral("FINALIDADE_PROCESSO"))).toUtf8()}},
-            erro) != 1)
-        return -1;
+            // The WHY item: named after the activity, under the area's WHY subgroup.
+            if (executar(*c,
+                         QStringLiteral(
+                             "INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, "
+                             "DESC_ITEM5W2H, DET_ITEM5W2H, ORDEM) VALUES (:PARAM0, 3, :PARAM2, :PARAM3, "
+                             ":PARAM4, 0)"),
+                         {{QStringLiteral("PARAM0"), nID_Licenciado},
+                          {QStringLiteral("PARAM2"),
+                           subgrupoOuNulo(qryAtividade.value(QStringLiteral("ID_SUBGRUPO5W2H")))},
+                          {QStringLiteral("PARAM3"),
+                           TextoCampo(qryAtividade.value(QStringLiteral("TITULO_PROCESSO")))},
+                          {QStringLiteral("PARAM4"),
+                           TextoCampo(qryAtividade.value(QStringLiteral("FINALIDADE_PROCESSO"))).toUtf8()}},
+                         erro) != 1)
+                return false;
 
-    // The catalogue's default measures, not yet checked.
-    if (executar(
-            *c,
-            QStringLiteral("INSERT INTO msprocesso (ID_LICENCIADO, ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, "
-                           "ID_MS, DET_MSPROCESSO, OK_MSPROCESSO) "
-                           "SELECT :LIC, :P, :A, :C, MS.ID_MS, MS.DET_MS, 0 FROM medidaseguranca MS "
-                           "WHERE MS.PADRAO_MS = 1 ORDER BY MS.DESC_MS, MS.ID_MS"),
-            {{QStringLiteral("LIC"), nID_Licenciado},
-             {QStringLiteral("P"), id},
-             {QStringLiteral("A"), area},
-             {QStringLiteral("C"), controlador}},
-            erro) < 0)
-        return -1;
-    if (!concluir(tx, erro))
-        return -1;
-    return id;
+            // The catalogue's default measures, not yet checked.
+            if (executar(
+                    *c,
+                    QStringLiteral(
+                        "INSERT INTO msprocesso (ID_LICENCIADO, ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, "
+                        "ID_MS, DET_MSPROCESSO, OK_MSPROCESSO) "
+                        "SELECT :LIC, :P, :A, :C, MS.ID_MS, MS.DET_MS, 0 FROM medidaseguranca MS "
+                        "WHERE MS.PADRAO_MS = 1 ORDER BY MS.DESC_MS, MS.ID_MS"),
+                    {{QStringLiteral("LIC"), nID_Licenciado},
+                     {QStringLiteral("P"), id},
+                     {QStringLiteral("A"), area},
+                     {QStringLiteral("C"), controlador}},
+                    erro) < 0)
+                return false;
+            return true;
+        },
+        erro);
+    return ok ? id : -1;
 }
 
 QString AcrescentarSugestao(const QString &finalidade, const QString &sugestao, int limite)
@@ -337,8 +332,5 @@ QString AcrescentarSugestao(const QString &finalidade, const QString &sugestao, 
 
 bool DireitoModulo(const QString &campo)
 {
-    Dataset *usuario = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUsuario : nullptr;
-    if (!usuario || !usuario->isActive() || usuario->fieldIndex(campo) < 0)
-        return false;
-    return usuario->value(campo).toBool();
+    return Sessao::direito(campo);
 }

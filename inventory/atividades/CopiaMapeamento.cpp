@@ -49,31 +49,20 @@ QString prefixado(const QString &colunas, const QString &alias)
     return out.join(QStringLiteral(", "));
 }
 
-} // namespace
-
-ResultadoCopiaMapeamento CopiarMapeamentoArea(Connection &conexao, int idProcesso,
-                                              const std::function<void(int)> &progresso)
+// The copies of CopiarMapeamentoArea inside its transaction; false with r.erro.
+bool copiar(Connection &conexao, int idProcesso, const std::function<void(int)> &passo,
+            ResultadoCopiaMapeamento &r)
 {
-    ResultadoCopiaMapeamento r;
-    auto passo = [&progresso](int valor) {
-        if (progresso)
-            progresso(valor);
-    };
-    Transaction tx(conexao);
-    if (!tx.isActive()) {
-        r.erro = tx.lastError();
-        return r;
-    }
     const std::optional<QVariantList> atividade = primeiraLinha(
         conexao,
         QStringLiteral("SELECT ID_LOTEMAP FROM loteprocesso WHERE ID_PROCESSO = :P AND ID_CONTROLADOR = :C "
                        "FOR UPDATE"),
         {{QStringLiteral("P"), idProcesso}, {QStringLiteral("C"), nID_Controlador}}, &r.erro);
     if (!atividade)
-        return r;
+        return false;
     if (atividade->isEmpty() || atividade->at(0).isNull()) {
         r.erro = TextosAtividades::ATIVIDADE_NAO_ENCONTRADA;
-        return r;
+        return false;
     }
     const int area = atividade->at(0).toInt();
     const QVariantMap params{{QStringLiteral("P"), idProcesso},
@@ -98,7 +87,7 @@ ResultadoCopiaMapeamento CopiarMapeamentoArea(Connection &conexao, int idProcess
                      "ORDER BY I.ORDEM, M.ID_MD"),
                  params, &r.erro);
     if (n < 0)
-        return r;
+        return false;
     r.mapeamentos = n;
 
     // Legal bases: one per description, never confirmed.
@@ -115,7 +104,7 @@ ResultadoCopiaMapeamento CopiarMapeamentoArea(Connection &conexao, int idProcess
                      "ON X.ID = B.ID_BLPROCESSO ORDER BY B.ID_BL, B.ID_BLPROCESSO"),
                  params, &r.erro);
     if (n < 0)
-        return r;
+        return false;
     r.governanca += n;
 
     for (const Propriedade &p : kPropriedades) {
@@ -131,14 +120,25 @@ ResultadoCopiaMapeamento CopiarMapeamentoArea(Connection &conexao, int idProcess
                      QString::fromLatin1(p.chave), QString::fromLatin1(p.grupo));
         n = executar(conexao, sql, params, &r.erro);
         if (n < 0)
-            return r;
+            return false;
         r.governanca += n;
     }
 
-    if (!tx.commit()) {
-        r.erro = tx.lastError();
+    return true;
+}
+
+} // namespace
+
+ResultadoCopiaMapeamento CopiarMapeamentoArea(Connection &conexao, int idProcesso,
+                                              const std::function<void(int)> &progresso)
+{
+    ResultadoCopiaMapeamento r;
+    auto passo = [&progresso](int valor) {
+        if (progresso)
+            progresso(valor);
+    };
+    if (!conexao.runInTransaction([&] { return copiar(conexao, idProcesso, passo, r); }, &r.erro))
         return r;
-    }
     passo(100);
     r.ok = true;
     return r;

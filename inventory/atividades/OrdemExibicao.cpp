@@ -2,8 +2,6 @@
 
 #include "Connection.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVector>
 
 #include <optional>
@@ -25,17 +23,17 @@ void definir(QString *erro, const QString &texto)
 // The list in its order, locked for the transaction.
 std::optional<QVector<Linha>> lerLista(Connection &c, const EscopoOrdem &e, QString *erro)
 {
-    QSqlQuery q(c.db());
-    QString falha;
-    const QString sql = QStringLiteral("SELECT %1, ORDEM FROM %2 WHERE %3 ORDER BY ORDEM, %1 FOR UPDATE")
-                            .arg(e.chave, e.tabela, e.filtro);
-    if (!prepareWithParams(q, sql, e.params, &falha) || !q.exec()) {
-        definir(erro, falha.isEmpty() ? errorText(q.lastError()) : falha);
+    const std::optional<SqlRows> lidas =
+        c.rows(QStringLiteral("SELECT %1, ORDEM FROM %2 WHERE %3 ORDER BY ORDEM, %1 FOR UPDATE")
+                   .arg(e.chave, e.tabela, e.filtro),
+               e.params);
+    if (!lidas) {
+        definir(erro, c.lastError());
         return std::nullopt;
     }
     QVector<Linha> linhas;
-    while (q.next())
-        linhas.append({q.value(0), q.value(1)});
+    for (const SqlRow &l : *lidas)
+        linhas.append({l.value(0), l.value(1)});
     return linhas;
 }
 
@@ -70,14 +68,6 @@ bool numerar(Connection &c, const EscopoOrdem &e, QVector<Linha> &linhas, QStrin
     return true;
 }
 
-bool concluir(Transaction &tx, QString *erro)
-{
-    if (tx.commit())
-        return true;
-    definir(erro, tx.lastError());
-    return false;
-}
-
 bool trocar(Connection &c, const EscopoOrdem &e, QVector<Linha> &linhas, int a, int b, QString *erro)
 {
     if (linhas.at(a).ordem.isNull() || linhas.at(b).ordem.isNull() ||
@@ -95,54 +85,47 @@ bool trocar(Connection &c, const EscopoOrdem &e, QVector<Linha> &linhas, int a, 
 bool TrocarOrdem(Connection &conexao, const EscopoOrdem &escopo, const QVariant &idA, const QVariant &idB,
                  QString *erro)
 {
-    Transaction tx(conexao);
-    if (!tx.isActive()) {
-        definir(erro, tx.lastError());
-        return false;
-    }
-    std::optional<QVector<Linha>> linhas = lerLista(conexao, escopo, erro);
-    if (!linhas)
-        return false;
-    const int a = posicao(*linhas, idA);
-    const int b = posicao(*linhas, idB);
-    if (a < 0 || b < 0) {
-        definir(erro, QStringLiteral("Registro não encontrado na lista"));
-        return false;
-    }
-    if (a == b)
-        return true;
-    return trocar(conexao, escopo, *linhas, a, b, erro) && concluir(tx, erro);
+    return conexao.runInTransaction(
+        [&] {
+            std::optional<QVector<Linha>> linhas = lerLista(conexao, escopo, erro);
+            if (!linhas)
+                return false;
+            const int a = posicao(*linhas, idA);
+            const int b = posicao(*linhas, idB);
+            if (a < 0 || b < 0) {
+                definir(erro, QStringLiteral("Registro não encontrado na lista"));
+                return false;
+            }
+            return a == b || trocar(conexao, escopo, *linhas, a, b, erro);
+        },
+        erro);
 }
 
 bool MoverNaOrdem(Connection &conexao, const EscopoOrdem &escopo, const QVariant &id, int passo,
                   QString *erro)
 {
-    Transaction tx(conexao);
-    if (!tx.isActive()) {
-        definir(erro, tx.lastError());
-        return false;
-    }
-    std::optional<QVector<Linha>> linhas = lerLista(conexao, escopo, erro);
-    if (!linhas)
-        return false;
-    const int a = posicao(*linhas, id);
-    if (a < 0) {
-        definir(erro, QStringLiteral("Registro não encontrado na lista"));
-        return false;
-    }
-    const int b = a + (passo < 0 ? -1 : 1);
-    if (b < 0 || b >= linhas->size())
-        return true;
-    return trocar(conexao, escopo, *linhas, a, b, erro) && concluir(tx, erro);
+    return conexao.runInTransaction(
+        [&] {
+            std::optional<QVector<Linha>> linhas = lerLista(conexao, escopo, erro);
+            if (!linhas)
+                return false;
+            const int a = posicao(*linhas, id);
+            if (a < 0) {
+                definir(erro, QStringLiteral("Registro não encontrado na lista"));
+                return false;
+            }
+            const int b = a + (passo < 0 ? -1 : 1);
+            return b < 0 || b >= linhas->size() || trocar(conexao, escopo, *linhas, a, b, erro);
+        },
+        erro);
 }
 
 bool RenumerarOrdem(Connection &conexao, const EscopoOrdem &escopo, QString *erro)
 {
-    Transaction tx(conexao);
-    if (!tx.isActive()) {
-        definir(erro, tx.lastError());
-        return false;
-    }
-    std::optional<QVector<Linha>> linhas = lerLista(conexao, escopo, erro);
-    return linhas && numerar(conexao, escopo, *linhas, erro) && concluir(tx, erro);
+    return conexao.runInTransaction(
+        [&] {
+            std::optional<QVector<Linha>> linhas = lerLista(conexao, escopo, erro);
+            return linhas && numerar(conexao, escopo, *linhas, erro);
+        },
+        erro);
 }

@@ -3,6 +3,7 @@
 #include "ui_uDetalheCriarAtividade.h"
 
 #include "Atividades.h"
+#include "CamposTexto.h"
 #include "ChatClient.h"
 #include "ChaveAssistente.h"
 #include "DadosAtividade.h"
@@ -13,7 +14,6 @@
 #include "TextosAtividades.h"
 #include "uEditarAtividade.h"
 #include "uGridAtividade.h"
-#include "uGrupo5W2H.h"
 
 #include <QButtonGroup>
 #include <QShowEvent>
@@ -48,7 +48,7 @@ TfrmDetalheCriarAtividade::TfrmDetalheCriarAtividade(QWidget *parent)
     agente->addButton(ui->rbAgente2, 2);
     agente->addButton(ui->rbAgente3, 3);
     m_binder->bind(agente, ui->rdgAgente, QStringLiteral("ID_AGENTE"), {0, 1, 2, 3});
-    LimitarTexto5W2H(ui->mmoFINALIDADE_PROCESSO, ui->lblContador, TextosAtividades::LIMITE_FINALIDADE);
+    LimitarTexto(ui->mmoFINALIDADE_PROCESSO, ui->lblContador, TextosAtividades::LIMITE_FINALIDADE);
     // The earliest date stands for no date.
     ui->dtpDTAVAL_PROCESSO->setMinimumDate(QDate(1900, 1, 1));
     ui->dtpDTAVAL_PROCESSO->setSpecialValueText(QStringLiteral(" "));
@@ -65,15 +65,10 @@ TfrmDetalheCriarAtividade::TfrmDetalheCriarAtividade(QWidget *parent)
     connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmDetalheCriarAtividade::spbSalvarClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDetalheCriarAtividade::spbVoltarClick);
     connect(ui->spbConsultar, &QPushButton::clicked, this, &TfrmDetalheCriarAtividade::spbConsultarClick);
-    if (!frmDetalheCriarAtividade)
-        frmDetalheCriarAtividade = this;
+    m_instancia.registrar(frmDetalheCriarAtividade, this);
 }
 
-TfrmDetalheCriarAtividade::~TfrmDetalheCriarAtividade()
-{
-    if (frmDetalheCriarAtividade == this)
-        frmDetalheCriarAtividade = nullptr;
-}
+TfrmDetalheCriarAtividade::~TfrmDetalheCriarAtividade() = default;
 
 bool TfrmDetalheCriarAtividade::consultando() const
 {

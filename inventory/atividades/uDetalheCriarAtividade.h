@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class ChatClient;
@@ -47,6 +48,9 @@ private:
     ChatClient *OpenAIChat1 = nullptr;
     int m_criada = 0;
     int m_tempoLimite = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmDetalheCriarAtividade *frmDetalheCriarAtividade;

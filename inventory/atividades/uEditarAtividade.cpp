@@ -8,6 +8,7 @@
 #include "ui_uEditarAtividade.h"
 
 #include "Atividades.h"
+#include "CamposTexto.h"
 #include "Connection.h"
 #include "ConsultasInventario.h"
 #include "ControladorAtual.h"
@@ -29,7 +30,6 @@
 #include "uEditarMapeamento.h"
 #include "uFormularios.h"
 #include "uGridAtividade.h"
-#include "uGrupo5W2H.h"
 #include "uLogAcoes.h"
 
 #include <QButtonGroup>
@@ -43,6 +43,9 @@
 TfrmEditarAtividade *frmEditarAtividade = nullptr;
 
 namespace {
+
+// The background of the grids' rows that are not attention points, outside work.
+const QColor kFundoConsulta(242, 242, 242);
 
 DadosAtividade &dados()
 {
@@ -80,7 +83,7 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
     agente->addButton(ui->rbAgente2, 2);
     agente->addButton(ui->rbAgente3, 3);
     m_binder->bind(agente, ui->rdgAgente, QStringLiteral("ID_AGENTE"), {0, 1, 2, 3});
-    LimitarTexto5W2H(ui->mmoFINALIDADE_PROCESSO, ui->lblContador, TextosAtividades::LIMITE_FINALIDADE);
+    LimitarTexto(ui->mmoFINALIDADE_PROCESSO, ui->lblContador, TextosAtividades::LIMITE_FINALIDADE);
 
     // The twelve grids: one column each, attention rows marked.
     const struct
@@ -104,7 +107,9 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
         {ui->dbgACE, d.qryACE, "DESC_ACESSO", {QStringLiteral("OK_ACPROCESSO"), true}},
     };
     for (const auto &g : grades) {
-        auto *modelo = new ModeloAtencao(g.ds, g.regra, this);
+        auto *modelo = new DatasetModel(g.ds, this);
+        PintarAtencao(modelo, g.regra, kFundoConsulta);
+        m_gradesAtencao.append({modelo, g.regra});
         (new GradeDataset(g.grade, modelo))->setColunas({{QString::fromLatin1(g.campo)}});
         g.grade->horizontalHeader()->hide();
         g.grade->horizontalHeader()->setStretchLastSection(true);
@@ -193,15 +198,10 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
     }
 
     aplicarEstado(Estado::Navegacao);
-    if (!frmEditarAtividade)
-        frmEditarAtividade = this;
+    m_instancia.registrar(frmEditarAtividade, this);
 }
 
-TfrmEditarAtividade::~TfrmEditarAtividade()
-{
-    if (frmEditarAtividade == this)
-        frmEditarAtividade = nullptr;
-}
+TfrmEditarAtividade::~TfrmEditarAtividade() = default;
 
 // ---------------------------------------------------------------- showing
 
@@ -283,10 +283,9 @@ void TfrmEditarAtividade::aplicarEstado(Estado estado)
     for (QPushButton *b : {ui->spbMapear, ui->spbDiagrama, ui->spbAnexos, ui->spbPlano})
         b->setEnabled(true);
 
-    const QColor fundo = trabalho ? QColor(Qt::white) : QColor(242, 242, 242);
-    for (QTableView *g : findChildren<QTableView *>())
-        if (auto *m = qobject_cast<ModeloAtencao *>(g->model()))
-            m->setFundo(fundo);
+    const QColor fundo = trabalho ? QColor(Qt::white) : kFundoConsulta;
+    for (const auto &[modelo, regra] : std::as_const(m_gradesAtencao))
+        PintarAtencao(modelo, regra, fundo);
 }
 
 void TfrmEditarAtividade::EntrarEdicaoNova()

@@ -11,13 +11,18 @@
 //
 // Every set it shows is DadosAtividade's; the editor itself holds no rows.
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 #include "FormDocado.h"
+#include "InstanciaUnica.h"
+#include "ModeloAtencao.h"
 
 class DataBinder;
+class DatasetModel;
 class DadosAtividade;
 class QMenu;
 
@@ -79,8 +84,13 @@ private:
 
     std::unique_ptr<Ui::TfrmEditarAtividade> ui;
     DataBinder *m_binder = nullptr;
+    // The twelve grids' models and the flag that marks their attention rows.
+    QList<std::pair<DatasetModel *, RegraAtencao>> m_gradesAtencao;
     Estado m_estado = Estado::Navegacao;
     bool m_cabecalhoCompleto = true; // " Editar" opens the dates of creation and update too
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmEditarAtividade *frmEditarAtividade;

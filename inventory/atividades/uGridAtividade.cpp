@@ -15,7 +15,7 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "InventarioAtual.h"
-#include "PromptsAtividade.h"
+#include "PromptsListaAtividades.h"
 #include "ResumoInventario.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
@@ -45,41 +45,32 @@ const QString kId = QStringLiteral("ID_PROCESSO");
 
 // STATUS coloured by its word, REVISAR red from its day on, the attention
 // counts red while above 0.
-class ModeloAtividades : public DatasetModel
+DatasetModel *modeloAtividades(Dataset *ds, QObject *parent)
 {
-public:
-    using DatasetModel::DatasetModel;
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::ForegroundRole)
-            return DatasetModel::data(index, role);
-        Dataset *ds = dataset();
-        const int campo = fieldForColumn(index.column());
-        if (!ds || !index.isValid() || campo < 0)
-            return {};
-        const QString nome = ds->fieldDef(campo)->name.toUpper();
-        const QVariant v = ds->rowValue(index.row(), campo);
-        if (nome == QLatin1String("STATUS_MAPEAMENTO")) {
-            const QString s = v.toString();
-            if (s == QStringLiteral("Mapeado"))
-                return QColor(Qt::darkGreen);
-            if (s == QStringLiteral("Parcial"))
-                return QColor(255, 128, 128);
-            return QColor(Qt::red);
-        }
-        if (nome == QLatin1String("DTAVAL_PROCESSO")) {
-            const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-            if (v.isNull() || !d.isValid())
-                return {};
-            return d <= Clock::today() ? QColor(Qt::red) : QColor(Qt::black);
-        }
-        if (nome == QLatin1String("TOTAL_PONTOS_ATENCAO_5W2H") ||
-            nome == QLatin1String("TOTAL_PONTOS_ATENCAO_GOV"))
-            return v.toLongLong() > 0 ? QColor(Qt::red) : QColor(Qt::black);
-        return {};
-    }
-};
+    auto *m = new DatasetModel(ds, parent);
+    const QString status = QStringLiteral("STATUS_MAPEAMENTO");
+    m->addColorRule({.column = status,
+                     .when = DatasetModel::equals(QStringLiteral("Mapeado")),
+                     .foreground = QColor(Qt::darkGreen)});
+    m->addColorRule({.column = status,
+                     .when = DatasetModel::equals(QStringLiteral("Parcial")),
+                     .foreground = QColor(255, 128, 128)});
+    m->addColorRule({.column = status, .foreground = QColor(Qt::red)});
+    const auto dia = [](const QVariant &v) {
+        return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    };
+    m->addColorRule({.column = QStringLiteral("DTAVAL_PROCESSO"),
+                     .when = [dia](const QVariant &v) { return !v.isNull() && dia(v).isValid(); },
+                     .foregroundOf =
+                         [dia](const QVariant &v) {
+                             return dia(v) <= Clock::today() ? QColor(Qt::red) : QColor(Qt::black);
+                         }});
+    for (const char *total : {"TOTAL_PONTOS_ATENCAO_5W2H", "TOTAL_PONTOS_ATENCAO_GOV"})
+        m->addColorRule({.column = QString::fromLatin1(total), .foregroundOf = [](const QVariant &v) {
+                             return v.toLongLong() > 0 ? QColor(Qt::red) : QColor(Qt::black);
+                         }});
+    return m;
+}
 
 const struct
 {
@@ -122,7 +113,7 @@ TfrmGridAtividade::TfrmGridAtividade(QWidget *parent)
         colunas << GradeDataset::Coluna{QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo),
                                         nome ? 30 : 0, nome ? Qt::Alignment() : Qt::AlignCenter};
     }
-    (new GradeDataset(dbgAtividade, new ModeloAtividades(qryAtividadeGrid, this)))->setColunas(colunas);
+    (new GradeDataset(dbgAtividade, modeloAtividades(qryAtividadeGrid, this)))->setColunas(colunas);
     connect(dbgAtividade, &QTableView::doubleClicked, this, &TfrmGridAtividade::spbAbrirClick);
 
     ui->spbDash->hide();
@@ -149,15 +140,10 @@ TfrmGridAtividade::TfrmGridAtividade(QWidget *parent)
 
     setDatasets({qryAtividadeGrid});
     setGradeAjustada(dbgAtividade);
-    if (!frmGridAtividade)
-        frmGridAtividade = this;
+    m_instancia.registrar(frmGridAtividade, this);
 }
 
-TfrmGridAtividade::~TfrmGridAtividade()
-{
-    if (frmGridAtividade == this)
-        frmGridAtividade = nullptr;
-}
+TfrmGridAtividade::~TfrmGridAtividade() = default;
 
 void TfrmGridAtividade::montarMenu()
 {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "FormDocado.h"
+#include "InstanciaUnica.h"
 
 class Dataset;
 class QMenu;
@@ -67,6 +68,9 @@ private:
 
     std::unique_ptr<Ui::TfrmGridAtividade> ui;
     int m_area = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmGridAtividade *frmGridAtividade;

@@ -38,15 +38,10 @@ TfrmOrganizarAtividades::TfrmOrganizarAtividades(QWidget *parent)
     connect(ui->spbCima, &QPushButton::clicked, this, &TfrmOrganizarAtividades::spbCimaClick);
     connect(ui->spbBaixo, &QPushButton::clicked, this, &TfrmOrganizarAtividades::spbBaixoClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmOrganizarAtividades::spbVoltarClick);
-    if (!frmOrganizarAtividades)
-        frmOrganizarAtividades = this;
+    m_instancia.registrar(frmOrganizarAtividades, this);
 }
 
-TfrmOrganizarAtividades::~TfrmOrganizarAtividades()
-{
-    if (frmOrganizarAtividades == this)
-        frmOrganizarAtividades = nullptr;
-}
+TfrmOrganizarAtividades::~TfrmOrganizarAtividades() = default;
 
 void TfrmOrganizarAtividades::Mostrar(int idLotemap)
 {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -41,6 +42,9 @@ private:
 
     std::unique_ptr<Ui::TfrmOrganizarAtividades> ui;
     int m_area = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmOrganizarAtividades *frmOrganizarAtividades;

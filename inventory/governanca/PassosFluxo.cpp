@@ -1,8 +1,6 @@
 #include "PassosFluxo.h"
 
 #include <QList>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include "Connection.h"
 
@@ -17,19 +15,16 @@ struct Passo
 // The activity's steps in list order; false on failure.
 bool passos(Connection &c, int idProcesso, QList<Passo> *lista, QString *erro)
 {
-    QSqlQuery q(c.db());
-    QString falha;
-    if (!prepareWithParams(
-            q,
-            QStringLiteral("SELECT ID_FLUXOPROCESSO, ORDEM FROM fluxoprocesso WHERE ID_PROCESSO = "
-                           ":PROCESSO ORDER BY ORDEM, ID_FLUXOPROCESSO"),
-            {{QStringLiteral("PROCESSO"), idProcesso}}, &falha) ||
-        !q.exec()) {
-        *erro = falha.isEmpty() ? errorText(q.lastError()) : falha;
+    const std::optional<SqlRows> linhas =
+        c.rows(QStringLiteral("SELECT ID_FLUXOPROCESSO, ORDEM FROM fluxoprocesso WHERE ID_PROCESSO = "
+                              ":PROCESSO ORDER BY ORDEM, ID_FLUXOPROCESSO"),
+               {{QStringLiteral("PROCESSO"), idProcesso}});
+    if (!linhas) {
+        *erro = c.lastError();
         return false;
     }
-    while (q.next())
-        lista->append({q.value(0).toInt(), q.value(1)});
+    for (const SqlRow &l : *linhas)
+        lista->append({l.value(0).toInt(), l.value(1)});
     return true;
 }
 
@@ -87,77 +82,51 @@ int ProximaOrdemFluxo(Connection &conexao, int idProcesso, QString *erro)
 bool ExcluirPassoFluxo(Connection &conexao, int idFluxo, QString *erro)
 {
     QString falha;
-    Transaction t(conexao);
-    auto recusa = [&]() {
-        t.rollback();
-        if (erro)
-            *erro = falha;
-        return false;
-    };
-    if (!t.isActive()) {
-        falha = conexao.lastError();
-        return recusa();
-    }
-    const int processo = atividadeDoPasso(conexao, idFluxo, &falha);
-    if (processo == 0)
-        return recusa();
-    if (!conexao.execOne(QStringLiteral("DELETE FROM fluxoprocesso WHERE ID_FLUXOPROCESSO = :ID"),
-                         {{QStringLiteral("ID"), idFluxo}})) {
-        falha = conexao.lastError();
-        return recusa();
-    }
-    QList<Passo> lista;
-    if (!passos(conexao, processo, &lista, &falha) || !renumera(conexao, lista, &falha))
-        return recusa();
-    if (!t.commit()) {
-        falha = conexao.lastError();
-        return recusa();
-    }
-    return true;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            const int processo = atividadeDoPasso(conexao, idFluxo, &falha);
+            if (processo == 0)
+                return false;
+            QList<Passo> lista;
+            return conexao.execOne(QStringLiteral("DELETE FROM fluxoprocesso WHERE ID_FLUXOPROCESSO = :ID"),
+                                   {{QStringLiteral("ID"), idFluxo}}) &&
+                   passos(conexao, processo, &lista, &falha) && renumera(conexao, lista, &falha);
+        },
+        &falha);
+    if (!ok && erro)
+        *erro = falha;
+    return ok;
 }
 
 bool MoverPassoFluxo(Connection &conexao, int idFluxo, SentidoFluxo sentido, QString *erro)
 {
     QString falha;
-    Transaction t(conexao);
-    auto recusa = [&]() {
-        t.rollback();
-        if (erro)
-            *erro = falha;
-        return false;
-    };
-    if (!t.isActive()) {
-        falha = conexao.lastError();
-        return recusa();
-    }
-    const int processo = atividadeDoPasso(conexao, idFluxo, &falha);
-    if (processo == 0)
-        return recusa();
-    QList<Passo> lista;
-    if (!passos(conexao, processo, &lista, &falha))
-        return recusa();
-    int atual = -1;
-    for (int i = 0; i < lista.size(); ++i)
-        if (lista.at(i).id == idFluxo)
-            atual = i;
-    const int vizinho = sentido == SentidoFluxo::Acima ? atual - 1 : atual + 1;
-    if (atual < 0 || vizinho < 0 || vizinho >= lista.size())
-        return t.commit(); // first up or last down: nothing to move
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            const int processo = atividadeDoPasso(conexao, idFluxo, &falha);
+            if (processo == 0)
+                return false;
+            QList<Passo> lista;
+            if (!passos(conexao, processo, &lista, &falha))
+                return false;
+            int atual = -1;
+            for (int i = 0; i < lista.size(); ++i)
+                if (lista.at(i).id == idFluxo)
+                    atual = i;
+            const int vizinho = sentido == SentidoFluxo::Acima ? atual - 1 : atual + 1;
+            if (atual < 0 || vizinho < 0 || vizinho >= lista.size())
+                return true; // first up or last down: nothing to move
 
-    const Passo a = lista.at(atual);
-    const Passo b = lista.at(vizinho);
-    if (!a.ordem.isNull() && !b.ordem.isNull() && a.ordem.toInt() != b.ordem.toInt()) {
-        if (!numera(conexao, a.id, b.ordem.toInt(), &falha) ||
-            !numera(conexao, b.id, a.ordem.toInt(), &falha))
-            return recusa();
-    } else {
-        lista.swapItemsAt(atual, vizinho);
-        if (!renumera(conexao, lista, &falha))
-            return recusa();
-    }
-    if (!t.commit()) {
-        falha = conexao.lastError();
-        return recusa();
-    }
-    return true;
+            const Passo a = lista.at(atual);
+            const Passo b = lista.at(vizinho);
+            if (!a.ordem.isNull() && !b.ordem.isNull() && a.ordem.toInt() != b.ordem.toInt())
+                return numera(conexao, a.id, b.ordem.toInt(), &falha) &&
+                       numera(conexao, b.id, a.ordem.toInt(), &falha);
+            lista.swapItemsAt(atual, vizinho);
+            return renumera(conexao, lista, &falha);
+        },
+        &falha);
+    if (!ok && erro)
+        *erro = falha;
+    return ok;
 }

@@ -1,9 +1,5 @@
 #include "PlanoGovernanca.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 #include "Connection.h"
 #include "Dataset.h"
 #include "FuncoesBase.h"
@@ -90,22 +86,18 @@ bool LerItemPlano(Connection &conexao, Governanca tabela, const QVariant &chave,
                    .arg(nomeCampo(r.catalogo), nomeCampo(r.chaveCatalogo));
     sql += QStringLiteral(" WHERE G.%1 = :CHAVE").arg(nomeCampo(r.chave));
 
-    QSqlQuery q(conexao.db());
-    QString falha;
-    if (!prepareWithParams(q, sql, {{QStringLiteral("CHAVE"), chave}}, &falha) || !q.exec()) {
-        if (falha.isEmpty())
-            falha = errorText(q.lastError());
+    const std::optional<SqlRow> linha = conexao.row(sql, {{QStringLiteral("CHAVE"), chave}});
+    if (!linha) {
         if (erro)
-            *erro = falha;
+            *erro = conexao.lastError();
         return false;
     }
-    if (!q.next()) {
+    if (linha->isEmpty()) {
         if (erro)
             *erro = textoLinhasAfetadas(0);
         return false;
     }
-    const QSqlRecord rec = q.record();
-    auto valor = [&](const char *nome) { return q.value(rec.indexOf(QString::fromLatin1(nome))); };
+    auto valor = [&](const char *nome) { return linha->value(QString::fromLatin1(nome)); };
     item->idProcesso = valor("ID_PROCESSO");
     item->flag = valor("FLAG");
     const QVariant nome = valor("NOME");
@@ -121,26 +113,22 @@ bool LerItemPlano(Connection &conexao, Governanca tabela, const QVariant &chave,
 
 QVariant AcrescentarItemPlano(Connection &conexao, const ItemPlano &item, QString *erro)
 {
-    Transaction t(conexao);
-    if (!t.isActive() ||
-        !conexao.exec(QStringLiteral("INSERT INTO planoacaoinventario (ID_PROCESSO, TITULO_PLANOINV, "
-                                     "STATUS_PLANOINV, DESCRI_PLANOINV) VALUES (:PROCESSO, :TITULO, :STATUS, "
-                                     ":DESCRICAO)"),
-                      {{QStringLiteral("PROCESSO"), item.idProcesso},
-                       {QStringLiteral("TITULO"), item.titulo},
-                       {QStringLiteral("STATUS"), QStringLiteral("A FAZER")},
-                       {QStringLiteral("DESCRICAO"), item.descricao}})) {
-        if (erro)
-            *erro = conexao.lastError();
-        return {};
-    }
-    const QVariant id = conexao.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
-    if (!id.isValid() || !t.commit()) {
-        if (erro)
-            *erro = conexao.lastError();
-        return {};
-    }
-    return id;
+    QVariant id;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            if (!conexao.exec(QStringLiteral("INSERT INTO planoacaoinventario (ID_PROCESSO, TITULO_PLANOINV, "
+                                             "STATUS_PLANOINV, DESCRI_PLANOINV) VALUES (:PROCESSO, :TITULO, "
+                                             ":STATUS, :DESCRICAO)"),
+                              {{QStringLiteral("PROCESSO"), item.idProcesso},
+                               {QStringLiteral("TITULO"), item.titulo},
+                               {QStringLiteral("STATUS"), QStringLiteral("A FAZER")},
+                               {QStringLiteral("DESCRICAO"), item.descricao}}))
+                return false;
+            id = conexao.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
+            return id.isValid();
+        },
+        erro);
+    return ok ? id : QVariant();
 }
 
 ChecagemGovernanca ChecarGovernanca(const Dataset &ds, Governanca tabela)
@@ -194,38 +182,38 @@ GravacaoGovernanca SalvarGovernanca(Dataset &ds, Governanca tabela, bool novo, b
                                         ds.value(QStringLiteral("IMPAC_RPPROCESSO"))));
     const Digitado digitado = guarda(ds, r);
 
-    Transaction t(*c);
-    auto recusa = [&](const QString &erro) {
-        t.rollback();
+    auto falha = [&](const QString &texto) {
+        g.erro = texto;
+        return false;
+    };
+    const bool ok = c->runInTransaction(
+        [&] {
+            if (ds.isEditing() && !ds.post())
+                return falha(ds.lastError());
+            if (!ds.applyUpdates())
+                return falha(ds.lastError());
+            g.chave = ds.value(nomeCampo(r.chave));
+            if (g.chave.isNull())
+                return falha(QStringLiteral("Registro sem chave: %1").arg(nomeCampo(r.chave)));
+            if (tabela == Governanca::Risco && novo && CarregarMedidas(*c, g.chave, &g.erro) < 0)
+                return false;
+            ItemPlano item;
+            if (!LerItemPlano(*c, tabela, g.chave, &item, &g.erro))
+                return false;
+            if (SalvarGeraItem(tabela, chaveLigada, novo, item.flag)) {
+                g.idPlano = AcrescentarItemPlano(*c, item, &g.erro);
+                if (!g.idPlano.isValid())
+                    return false;
+            }
+            return true;
+        },
+        &g.erro);
+    if (!ok) {
         restaura(ds, digitado);
-        g.erro = erro;
         g.chave.clear();
         g.idPlano.clear();
         return g;
-    };
-    if (!t.isActive())
-        return recusa(c->lastError());
-    if (ds.isEditing() && !ds.post())
-        return recusa(ds.lastError());
-    if (!ds.applyUpdates())
-        return recusa(ds.lastError());
-    g.chave = ds.value(nomeCampo(r.chave));
-    if (g.chave.isNull())
-        return recusa(QStringLiteral("Registro sem chave: %1").arg(nomeCampo(r.chave)));
-
-    QString erro;
-    if (tabela == Governanca::Risco && novo && CarregarMedidas(*c, g.chave, &erro) < 0)
-        return recusa(erro);
-    ItemPlano item;
-    if (!LerItemPlano(*c, tabela, g.chave, &item, &erro))
-        return recusa(erro);
-    if (SalvarGeraItem(tabela, chaveLigada, novo, item.flag)) {
-        g.idPlano = AcrescentarItemPlano(*c, item, &erro);
-        if (!g.idPlano.isValid())
-            return recusa(erro);
     }
-    if (!t.commit())
-        return recusa(c->lastError());
     ds.refresh(); // brings the names joined from the catalogue
     return g;
 }

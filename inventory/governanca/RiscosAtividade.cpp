@@ -3,9 +3,6 @@
 #include "Connection.h"
 #include "RegrasGovernanca.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 int CarregarMedidas(Connection &conexao, const QVariant &idRpProcesso, QString *erro)
 {
     // One statement: every suggestion or none. The key order follows the
@@ -29,49 +26,40 @@ int CarregarMedidas(Connection &conexao, const QVariant &idRpProcesso, QString *
 
 QVariant AdicionarRisco(Connection &conexao, const ContextoAtividade &atividade, int idRp, QString *erro)
 {
-    QSqlQuery q(conexao.db());
-    QString falha;
-    if (!prepareWithParams(q,
-                           QStringLiteral("SELECT PROB_RP, IMPAC_RP FROM riscoprivacidade WHERE ID_RP = :RP"),
-                           {{QStringLiteral("RP"), idRp}}, &falha) ||
-        !q.exec()) {
+    const std::optional<SqlRow> risco =
+        conexao.row(QStringLiteral("SELECT PROB_RP, IMPAC_RP FROM riscoprivacidade WHERE ID_RP = :RP"),
+                    {{QStringLiteral("RP"), idRp}});
+    if (!risco || risco->isEmpty()) {
         if (erro)
-            *erro = falha.isEmpty() ? errorText(q.lastError()) : falha;
+            *erro = risco ? QStringLiteral("risco %1 não está no catálogo; nada foi gravado").arg(idRp)
+                          : conexao.lastError();
         return {};
     }
-    if (!q.next()) {
-        if (erro)
-            *erro = QStringLiteral("risco %1 não está no catálogo; nada foi gravado").arg(idRp);
-        return {};
-    }
-    const QVariant prob = q.value(0);
-    const QVariant impacto = q.value(1);
-    Transaction t(conexao);
-    if (!t.isActive() ||
-        !conexao.exec(
-            QStringLiteral("INSERT INTO rpprocesso (ID_LICENCIADO, ID_PROCESSO, ID_LOTEMAP, "
-                           "ID_CONTROLADOR, ID_RP, OK_RPPROCESSO, PROB_RPPROCESSO, IMPAC_RPPROCESSO, "
-                           "RISCO_RPPROCESSO) VALUES (:LIC, :PROCESSO, :LOTEMAP, :CONTROLADOR, :RP, 0, "
-                           ":PROB, :IMPAC, :RISCO)"),
-            {{QStringLiteral("LIC"), atividade.idLicenciado},
-             {QStringLiteral("PROCESSO"), atividade.idProcesso},
-             {QStringLiteral("LOTEMAP"), atividade.idLotemap},
-             {QStringLiteral("CONTROLADOR"), atividade.idControlador},
-             {QStringLiteral("RP"), idRp},
-             {QStringLiteral("PROB"), prob},
-             {QStringLiteral("IMPAC"), impacto},
-             {QStringLiteral("RISCO"), NivelRiscoAtividade(prob, impacto)}})) {
-        if (erro)
-            *erro = conexao.lastError();
-        return {};
-    }
-    const QVariant id = conexao.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
-    if (!id.isValid() || !t.commit()) {
-        if (erro)
-            *erro = conexao.lastError();
-        return {};
-    }
-    return id;
+    const QVariant prob = risco->value(0);
+    const QVariant impacto = risco->value(1);
+    QVariant id;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            if (!conexao.exec(
+                    QStringLiteral(
+                        "INSERT INTO rpprocesso (ID_LICENCIADO, ID_PROCESSO, ID_LOTEMAP, "
+                        "ID_CONTROLADOR, ID_RP, OK_RPPROCESSO, PROB_RPPROCESSO, IMPAC_RPPROCESSO, "
+                        "RISCO_RPPROCESSO) VALUES (:LIC, :PROCESSO, :LOTEMAP, :CONTROLADOR, :RP, 0, "
+                        ":PROB, :IMPAC, :RISCO)"),
+                    {{QStringLiteral("LIC"), atividade.idLicenciado},
+                     {QStringLiteral("PROCESSO"), atividade.idProcesso},
+                     {QStringLiteral("LOTEMAP"), atividade.idLotemap},
+                     {QStringLiteral("CONTROLADOR"), atividade.idControlador},
+                     {QStringLiteral("RP"), idRp},
+                     {QStringLiteral("PROB"), prob},
+                     {QStringLiteral("IMPAC"), impacto},
+                     {QStringLiteral("RISCO"), NivelRiscoAtividade(prob, impacto)}}))
+                return false;
+            id = conexao.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
+            return id.isValid();
+        },
+        erro);
+    return ok ? id : QVariant();
 }
 
 InclusaoRiscos IncluirRiscos(Connection &conexao, const ContextoAtividade &atividade, const QList<int> &idsRp,
@@ -80,35 +68,31 @@ InclusaoRiscos IncluirRiscos(Connection &conexao, const ContextoAtividade &ativi
     InclusaoRiscos r;
     if (idsRp.isEmpty())
         return r;
-    Transaction t(conexao);
-    auto recusa = [&](const QString &erro) {
-        t.rollback();
-        r.erro = erro;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            for (const int idRp : idsRp) {
+                const QVariant chave = AdicionarRisco(conexao, atividade, idRp, &r.erro);
+                if (!chave.isValid())
+                    return false;
+                r.chaves << chave;
+                if (chaveLigada) {
+                    ItemPlano item;
+                    if (!LerItemPlano(conexao, Governanca::Risco, chave, &item, &r.erro))
+                        return false;
+                    const QVariant plano = AcrescentarItemPlano(conexao, item, &r.erro);
+                    if (!plano.isValid())
+                        return false;
+                    r.planos << plano;
+                }
+                if (CarregarMedidas(conexao, chave, &r.erro) < 0)
+                    return false;
+            }
+            return true;
+        },
+        &r.erro);
+    if (!ok) {
         r.chaves.clear();
         r.planos.clear();
-        return r;
-    };
-    if (!t.isActive())
-        return recusa(conexao.lastError());
-    QString erro;
-    for (const int idRp : idsRp) {
-        const QVariant chave = AdicionarRisco(conexao, atividade, idRp, &erro);
-        if (!chave.isValid())
-            return recusa(erro);
-        r.chaves << chave;
-        if (chaveLigada) {
-            ItemPlano item;
-            if (!LerItemPlano(conexao, Governanca::Risco, chave, &item, &erro))
-                return recusa(erro);
-            const QVariant plano = AcrescentarItemPlano(conexao, item, &erro);
-            if (!plano.isValid())
-                return recusa(erro);
-            r.planos << plano;
-        }
-        if (CarregarMedidas(conexao, chave, &erro) < 0)
-            return recusa(erro);
     }
-    if (!t.commit())
-        return recusa(conexao.lastError());
     return r;
 }

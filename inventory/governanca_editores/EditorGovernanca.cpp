@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include "ConfigOrganizacao.h"
 #include "DadosAtividade.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "FuncoesBase.h"
-#include "uMenuPRIVANTO.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ ContextoAtividade ContextoAtual()
 
 bool ChavePlanoAtual(Governanca tabela, Connection *conexao)
 {
-    Dataset *config = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryConfig : nullptr;
+    Dataset *config = ConfigOrganizacao::registro();
     if (config && config->isActive() && config->recNo() >= 0)
         return ChavePlanoLigada(*config, tabela);
     return conexao && ChavePlanoLigada(*conexao, tabela);
@@ -141,102 +141,14 @@ void EditorGovernanca::closeEvent(QCloseEvent *event)
 // ---------------------------------------------------------------- attention rows
 
 ModeloAtencaoGovernanca::ModeloAtencaoGovernanca(Dataset *dataset, Governanca tabela, QObject *parent)
-    : DatasetModel(dataset, parent), m_tabela(tabela)
+    : DatasetModel(dataset, parent)
 {
-}
-
-bool ModeloAtencaoGovernanca::atencao(int linha) const
-{
-    Dataset *ds = dataset();
-    const RegraPlano &r = RegraPlanoDe(m_tabela);
-    if (!ds || !*r.campoAtencao)
-        return EhPontoAtencao(m_tabela, {});
-    const int campo = ds->fieldIndex(QString::fromLatin1(r.campoAtencao));
-    return campo >= 0 && EhPontoAtencao(m_tabela, ds->rowValue(linha, campo));
-}
-
-QVariant ModeloAtencaoGovernanca::data(const QModelIndex &index, int role) const
-{
-    if (index.isValid() && role == Qt::BackgroundRole && atencao(index.row()))
-        return QColor(255, 128, 128);
-    return DatasetModel::data(index, role);
-}
-
-// ---------------------------------------------------------------- lookup box
-
-CaixaCatalogo::CaixaCatalogo(QComboBox *caixa, Dataset *catalogo, const QString &campoTexto,
-                             const QString &campoChave, Dataset *dados, const QString &campoDados,
-                             QObject *parent)
-    : QObject(parent ? parent : caixa), m_caixa(caixa), m_catalogo(catalogo), m_dados(dados),
-      m_campoTexto(campoTexto), m_campoChave(campoChave), m_campoDados(campoDados)
-{
-    caixa->setProperty("dbField", campoDados);
-    caixa->setEditable(false);
-    connect(caixa, &QComboBox::activated, this, &CaixaCatalogo::ativado);
-    for (auto sinal : {&Dataset::reset, &Dataset::rowsAppended, &Dataset::rowRemoved})
-        connect(catalogo, sinal, this, &CaixaCatalogo::recarregarLista);
-    connect(catalogo, &Dataset::rowChanged, this, &CaixaCatalogo::recarregarLista);
-    if (dados) {
-        connect(dados, &Dataset::currentChanged, this, &CaixaCatalogo::mostrarEscolha);
-        connect(dados, &Dataset::stateChanged, this, &CaixaCatalogo::mostrarEscolha);
-        connect(dados, &Dataset::reset, this, &CaixaCatalogo::mostrarEscolha);
-        connect(dados, &Dataset::fieldChanged, this, [this](int campo) {
-            if (m_dados && m_dados->fieldIndex(m_campoDados) == campo)
-                mostrarEscolha();
-        });
-    }
-    recarregarLista();
-}
-
-void CaixaCatalogo::recarregarLista()
-{
-    if (!m_caixa || !m_catalogo)
-        return;
-    m_carregando = true;
-    m_caixa->clear();
-    if (m_catalogo->isActive()) {
-        const int texto = m_catalogo->fieldIndex(m_campoTexto);
-        const int chave = m_catalogo->fieldIndex(m_campoChave);
-        const int n = m_catalogo->recordCount();
-        for (int i = 0; texto >= 0 && chave >= 0 && i < n; ++i)
-            m_caixa->addItem(textoValor(m_catalogo->rowValue(i, texto)), m_catalogo->rowValue(i, chave));
-    }
-    m_carregando = false;
-    mostrarEscolha();
-}
-
-void CaixaCatalogo::mostrarEscolha()
-{
-    if (!m_caixa || m_carregando)
-        return;
-    QVariant v;
-    if (m_dados && m_dados->isActive() && (m_dados->isEditing() || m_dados->recNo() >= 0))
-        v = m_dados->value(m_campoDados);
-    m_caixa->setCurrentIndex(v.isNull() ? -1 : m_caixa->findData(v));
-}
-
-QVariant CaixaCatalogo::valorCatalogo(const QVariant &chave, const QString &campo) const
-{
-    if (!m_catalogo || !m_catalogo->isActive() || chave.isNull())
-        return {};
-    const int k = m_catalogo->fieldIndex(m_campoChave);
-    const int c = m_catalogo->fieldIndex(campo);
-    if (k < 0 || c < 0)
-        return {};
-    const int n = m_catalogo->recordCount();
-    for (int i = 0; i < n; ++i)
-        if (compareValues(m_catalogo->rowValue(i, k), chave) == 0)
-            return m_catalogo->rowValue(i, c);
-    return {};
-}
-
-void CaixaCatalogo::ativado(int indice)
-{
-    if (m_carregando || !m_dados || !m_dados->isEditing() || indice < 0) {
-        mostrarEscolha();
-        return;
-    }
-    const QVariant chave = m_caixa->itemData(indice);
-    m_dados->setValue(m_campoDados, chave);
-    emit escolhido(chave);
+    const RegraPlano &r = RegraPlanoDe(tabela);
+    ColorRule regra;
+    regra.field = QString::fromLatin1(r.campoAtencao); // none: the rule reads each cell's own value
+    regra.when = [tabela, semCampo = !*r.campoAtencao](const QVariant &v) {
+        return EhPontoAtencao(tabela, semCampo ? QVariant() : v);
+    };
+    regra.background = QColor(255, 128, 128);
+    addColorRule(regra);
 }

@@ -136,42 +136,4 @@ class ModeloAtencaoGovernanca : public DatasetModel
     Q_OBJECT
 public:
     ModeloAtencaoGovernanca(Dataset *dataset, Governanca tabela, QObject *parent = nullptr);
-    bool atencao(int linha) const;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-
-private:
-    Governanca m_tabela;
-};
-
-// A lookup box over a catalogue: lists campoTexto of every catalogue row
-// (again whenever the catalogue is re-read or grows), shows the choice of the
-// edited row's campoDados, and a choice the user makes while the row is being
-// inserted or edited is stored there and announced (escolhido), for copying
-// the catalogue's texts. The catalogue's cursor never moves.
-class CaixaCatalogo : public QObject
-{
-    Q_OBJECT
-public:
-    CaixaCatalogo(QComboBox *caixa, Dataset *catalogo, const QString &campoTexto, const QString &campoChave,
-                  Dataset *dados, const QString &campoDados, QObject *parent = nullptr);
-
-    QComboBox *caixa() const { return m_caixa; }
-    // A column of the catalogue row whose key is chave (invalid when none).
-    QVariant valorCatalogo(const QVariant &chave, const QString &campo) const;
-    void recarregarLista();
-    void mostrarEscolha();
-
-signals:
-    void escolhido(const QVariant &chave);
-
-private:
-    void ativado(int indice);
-
-    QPointer<QComboBox> m_caixa;
-    QPointer<Dataset> m_catalogo;
-    QPointer<Dataset> m_dados;
-    QString m_campoTexto;
-    QString m_campoChave;
-    QString m_campoDados;
-    bool m_carregando = false;
 };

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QTableView>
 
+#include "CamposTexto.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -44,15 +45,8 @@ void SeletorCatalogo::declarar(const Declaracao &declaracao)
     m_binder->setAutoEdit(false);
 
     auto *pesquisa = findChild<QLineEdit *>(QStringLiteral("edtPesquisa"));
-    connect(pesquisa, &QLineEdit::textEdited, this, [this, pesquisa](const QString &texto) {
-        const QString maiusculo = texto.toUpper();
-        if (maiusculo != texto) {
-            const int cursor = pesquisa->cursorPosition();
-            pesquisa->setText(maiusculo);
-            pesquisa->setCursorPosition(cursor);
-        }
-        pesquisar(maiusculo);
-    });
+    ManterMaiusculas(pesquisa);
+    connect(pesquisa, &QLineEdit::textEdited, this, [this, pesquisa] { pesquisar(pesquisa->text()); });
     connect(catalogo, &QTableView::doubleClicked, this, [this](const QModelIndex &indice) {
         const int campo = m_decl.catalogo->fieldIndex(m_decl.chave);
         if (indice.isValid() && campo >= 0)

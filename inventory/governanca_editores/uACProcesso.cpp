@@ -2,10 +2,11 @@
 
 #include "ui_uACProcesso.h"
 
+#include "CaixaCatalogo.h"
+#include "CamposTexto.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
-#include "uGrupo5W2H.h"
 #include "uQuemAcessa.h"
 
 TfrmACProcesso *frmACProcesso = nullptr;
@@ -38,18 +39,13 @@ TfrmACProcesso::TfrmACProcesso(QWidget *parent)
                           QStringLiteral("ID_ACESSO"), d.dataset, QStringLiteral("ID_ACESSO"), this);
     binder()->bind(ui->mmoDET_ACPROCESSO, QStringLiteral("DET_ACPROCESSO"));
     binder()->bind(ui->chkOK_ACPROCESSO, QStringLiteral("OK_ACPROCESSO"));
-    LimitarTexto5W2H(ui->mmoDET_ACPROCESSO, nullptr, LIMITE_DETALHE);
+    LimitarTexto(ui->mmoDET_ACPROCESSO, nullptr, LIMITE_DETALHE);
     connect(ui->spbQuemAcessa, &QPushButton::clicked, this, &TfrmACProcesso::spbQuemAcessaClick);
 
-    if (!frmACProcesso)
-        frmACProcesso = this;
+    m_instancia.registrar(frmACProcesso, this);
 }
 
-TfrmACProcesso::~TfrmACProcesso()
-{
-    if (frmACProcesso == this)
-        frmACProcesso = nullptr;
-}
+TfrmACProcesso::~TfrmACProcesso() = default;
 
 void TfrmACProcesso::spbQuemAcessaClick()
 {

@@ -8,6 +8,9 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
+
+class CaixaCatalogo;
 
 namespace Ui {
 class TfrmACProcesso;
@@ -28,6 +31,9 @@ public slots:
 private:
     std::unique_ptr<Ui::TfrmACProcesso> ui;
     CaixaCatalogo *m_caixaAcesso = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmACProcesso *frmACProcesso;

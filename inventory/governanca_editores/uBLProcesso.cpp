@@ -2,12 +2,13 @@
 
 #include "ui_uBLProcesso.h"
 
+#include "CaixaCatalogo.h"
+#include "CamposTexto.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "ServicosInventario.h"
 #include "uChatAtividade.h"
-#include "uGrupo5W2H.h"
 
 TfrmBLProcesso *frmBLProcesso = nullptr;
 
@@ -42,18 +43,13 @@ TfrmBLProcesso::TfrmBLProcesso(QWidget *parent)
     binder()->bind(ui->mmoDET_BLPROCESSO, QStringLiteral("DET_BLPROCESSO"));
     binder()->bind(ui->mmoLEICOMP_BLPROCESSO, QStringLiteral("LEICOMP_BLPROCESSO"));
     binder()->bind(ui->chkOK_BLPROCESSO, QStringLiteral("OK_BLPROCESSO"));
-    LimitarTexto5W2H(ui->mmoLEICOMP_BLPROCESSO, ui->lblContador, LIMITE_AMPARO);
+    LimitarTexto(ui->mmoLEICOMP_BLPROCESSO, ui->lblContador, LIMITE_AMPARO);
     connect(ui->spbHipoteses, &QPushButton::clicked, this, &TfrmBLProcesso::spbHipotesesClick);
 
-    if (!frmBLProcesso)
-        frmBLProcesso = this;
+    m_instancia.registrar(frmBLProcesso, this);
 }
 
-TfrmBLProcesso::~TfrmBLProcesso()
-{
-    if (frmBLProcesso == this)
-        frmBLProcesso = nullptr;
-}
+TfrmBLProcesso::~TfrmBLProcesso() = default;
 
 void TfrmBLProcesso::baseEscolhida(const QVariant &idBl)
 {

@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
+
+class CaixaCatalogo;
 
 namespace Ui {
 class TfrmBLProcesso;
@@ -31,6 +34,9 @@ private:
 
     std::unique_ptr<Ui::TfrmBLProcesso> ui;
     CaixaCatalogo *m_caixaBL = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmBLProcesso *frmBLProcesso;

@@ -2,11 +2,11 @@
 
 #include "ui_uCOMProcesso.h"
 
+#include "CamposTexto.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "uCadCompartilhamento.h"
-#include "uGrupo5W2H.h"
 
 TfrmCOMProcesso *frmCOMProcesso = nullptr;
 
@@ -37,18 +37,13 @@ TfrmCOMProcesso::TfrmCOMProcesso(QWidget *parent)
     binder()->bind(ui->edtORG_COMPROCESSO, QStringLiteral("ORG_COMPROCESSO"));
     binder()->bind(ui->chkOK_COMPROCESSO, QStringLiteral("OK_COMPROCESSO"));
     binder()->bind(ui->mmoFIN_COMPROCESSO, QStringLiteral("FIN_COMPROCESSO"));
-    LimitarTexto5W2H(ui->mmoFIN_COMPROCESSO, nullptr, LIMITE_FINALIDADE);
+    LimitarTexto(ui->mmoFIN_COMPROCESSO, nullptr, LIMITE_FINALIDADE);
     connect(ui->spbConsultar, &QPushButton::clicked, this, &TfrmCOMProcesso::spbConsultarClick);
 
-    if (!frmCOMProcesso)
-        frmCOMProcesso = this;
+    m_instancia.registrar(frmCOMProcesso, this);
 }
 
-TfrmCOMProcesso::~TfrmCOMProcesso()
-{
-    if (frmCOMProcesso == this)
-        frmCOMProcesso = nullptr;
-}
+TfrmCOMProcesso::~TfrmCOMProcesso() = default;
 
 void TfrmCOMProcesso::spbConsultarClick()
 {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
 
 namespace Ui {
 class TfrmCOMProcesso;
@@ -27,6 +28,9 @@ public slots:
 
 private:
     std::unique_ptr<Ui::TfrmCOMProcesso> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmCOMProcesso *frmCOMProcesso;

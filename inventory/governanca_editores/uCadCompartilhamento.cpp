@@ -10,12 +10,7 @@ TfrmCadCompartilhamento::TfrmCadCompartilhamento(QWidget *parent)
                                {QStringLiteral("ORG_COMPROCESSO"), QStringLiteral("FIN_COMPROCESSO")}},
                               QStringLiteral("frmCadCompartilhamento"), parent)
 {
-    if (!frmCadCompartilhamento)
-        frmCadCompartilhamento = this;
+    m_instancia.registrar(frmCadCompartilhamento, this);
 }
 
-TfrmCadCompartilhamento::~TfrmCadCompartilhamento()
-{
-    if (frmCadCompartilhamento == this)
-        frmCadCompartilhamento = nullptr;
-}
+TfrmCadCompartilhamento::~TfrmCadCompartilhamento() = default;

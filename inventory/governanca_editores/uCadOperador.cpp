@@ -13,12 +13,7 @@ TfrmCadOperador::TfrmCadOperador(QWidget *parent)
                                 QStringLiteral("PATH_TERPROCESSO"), QStringLiteral("NRO_TERPROCESSO")}},
                               QStringLiteral("frmCadOperador"), parent)
 {
-    if (!frmCadOperador)
-        frmCadOperador = this;
+    m_instancia.registrar(frmCadOperador, this);
 }
 
-TfrmCadOperador::~TfrmCadOperador()
-{
-    if (frmCadOperador == this)
-        frmCadOperador = nullptr;
-}
+TfrmCadOperador::~TfrmCadOperador() = default;

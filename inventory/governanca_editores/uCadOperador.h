@@ -2,6 +2,7 @@
 // The processor picker: the open controller's earlier terprocesso rows, one per
 // ORG_TERPROCESSO, to fill the row being edited from.
 
+#include "InstanciaUnica.h"
 #include "SeletorCadastroAnterior.h"
 
 class TfrmCadOperador : public SeletorCadastroAnterior
@@ -10,6 +11,9 @@ class TfrmCadOperador : public SeletorCadastroAnterior
 public:
     explicit TfrmCadOperador(QWidget *parent = nullptr);
     ~TfrmCadOperador() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmCadOperador *frmCadOperador;

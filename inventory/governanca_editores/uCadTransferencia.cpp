@@ -12,12 +12,7 @@ TfrmCadTransferencia::TfrmCadTransferencia(QWidget *parent)
             QStringLiteral("ID_PAISES"), QStringLiteral("PAIS_GT"), QStringLiteral("ID_GT")}},
           QStringLiteral("frmCadTransferencia"), parent)
 {
-    if (!frmCadTransferencia)
-        frmCadTransferencia = this;
+    m_instancia.registrar(frmCadTransferencia, this);
 }
 
-TfrmCadTransferencia::~TfrmCadTransferencia()
-{
-    if (frmCadTransferencia == this)
-        frmCadTransferencia = nullptr;
-}
+TfrmCadTransferencia::~TfrmCadTransferencia() = default;

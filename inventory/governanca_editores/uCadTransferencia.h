@@ -2,6 +2,7 @@
 // The transfer picker: the open controller's earlier gtprocesso rows, one per
 // ORGANIZACAO_GT, to fill the row being edited from.
 
+#include "InstanciaUnica.h"
 #include "SeletorCadastroAnterior.h"
 
 class TfrmCadTransferencia : public SeletorCadastroAnterior
@@ -10,6 +11,9 @@ class TfrmCadTransferencia : public SeletorCadastroAnterior
 public:
     explicit TfrmCadTransferencia(QWidget *parent = nullptr);
     ~TfrmCadTransferencia() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmCadTransferencia *frmCadTransferencia;

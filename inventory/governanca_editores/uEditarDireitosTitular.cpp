@@ -12,12 +12,7 @@ TfrmEditarDireitosTitular::TfrmEditarDireitosTitular(QWidget *parent)
                       parent)
 {
     setObjectName(QStringLiteral("frmEditarDireitosTitular"));
-    if (!frmEditarDireitosTitular)
-        frmEditarDireitosTitular = this;
+    m_instancia.registrar(frmEditarDireitosTitular, this);
 }
 
-TfrmEditarDireitosTitular::~TfrmEditarDireitosTitular()
-{
-    if (frmEditarDireitosTitular == this)
-        frmEditarDireitosTitular = nullptr;
-}
+TfrmEditarDireitosTitular::~TfrmEditarDireitosTitular() = default;

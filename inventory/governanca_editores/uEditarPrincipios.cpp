@@ -12,12 +12,7 @@ TfrmEditarPrincipios::TfrmEditarPrincipios(QWidget *parent)
                       parent)
 {
     setObjectName(QStringLiteral("frmEditarPrincipios"));
-    if (!frmEditarPrincipios)
-        frmEditarPrincipios = this;
+    m_instancia.registrar(frmEditarPrincipios, this);
 }
 
-TfrmEditarPrincipios::~TfrmEditarPrincipios()
-{
-    if (frmEditarPrincipios == this)
-        frmEditarPrincipios = nullptr;
-}
+TfrmEditarPrincipios::~TfrmEditarPrincipios() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // The processing principles an activity meets: its principles checklist.
 
+#include "InstanciaUnica.h"
 #include "JanelaChecklist.h"
 
 class TfrmEditarPrincipios : public JanelaChecklist
@@ -9,6 +10,9 @@ class TfrmEditarPrincipios : public JanelaChecklist
 public:
     explicit TfrmEditarPrincipios(QWidget *parent = nullptr);
     ~TfrmEditarPrincipios() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmEditarPrincipios *frmEditarPrincipios;

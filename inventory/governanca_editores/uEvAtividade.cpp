@@ -2,6 +2,7 @@
 
 #include "ui_uEvAtividade.h"
 
+#include "CamposTexto.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -9,7 +10,6 @@
 #include "Servicos.h"
 #include "TextosAvaliacaoAtividade.h"
 #include "uFuncoes.h"
-#include "uGrupo5W2H.h"
 
 #include <QFileInfo>
 
@@ -46,21 +46,16 @@ TfrmEvAtividade::TfrmEvAtividade(QWidget *parent)
     binder()->bind(ui->edtTIT_EVATV, QStringLiteral("TIT_EVATV"));
     binder()->bind(ui->mmoOBS_EVATV, QStringLiteral("OBS_EVATV"));
     binder()->bind(ui->edtLNK_EVATV, kLink);
-    LimitarTexto5W2H(ui->mmoOBS_EVATV, nullptr, LIMITE_DETALHAMENTO);
+    LimitarTexto(ui->mmoOBS_EVATV, nullptr, LIMITE_DETALHAMENTO);
 
     connect(ui->spbDocumento, &QPushButton::clicked, this, &TfrmEvAtividade::spbDocumentoClick);
     connect(ui->spbLinkExterno, &QPushButton::clicked, this, &TfrmEvAtividade::spbLinkExternoClick);
     connect(ui->spbAbrirAnexo, &QPushButton::clicked, this, &TfrmEvAtividade::spbAbrirAnexoClick);
 
-    if (!frmEvAtividade)
-        frmEvAtividade = this;
+    m_instancia.registrar(frmEvAtividade, this);
 }
 
-TfrmEvAtividade::~TfrmEvAtividade()
-{
-    if (frmEvAtividade == this)
-        frmEvAtividade = nullptr;
-}
+TfrmEvAtividade::~TfrmEvAtividade() = default;
 
 void TfrmEvAtividade::aoMostrar()
 {

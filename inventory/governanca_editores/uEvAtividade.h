@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
 
 namespace Ui {
 class TfrmEvAtividade;
@@ -32,6 +33,9 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmEvAtividade> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmEvAtividade *frmEvAtividade;

@@ -68,15 +68,10 @@ TfrmFluxoAtividade::TfrmFluxoAtividade(QWidget *parent)
     // Shown over the activity editor, which stays behind it.
     setRestauraMenuAoFechar(false);
     mostrarPainel(false);
-    if (!frmFluxoAtividade)
-        frmFluxoAtividade = this;
+    m_instancia.registrar(frmFluxoAtividade, this);
 }
 
-TfrmFluxoAtividade::~TfrmFluxoAtividade()
-{
-    if (frmFluxoAtividade == this)
-        frmFluxoAtividade = nullptr;
-}
+TfrmFluxoAtividade::~TfrmFluxoAtividade() = default;
 
 Dataset *TfrmFluxoAtividade::qryFLUXO() const
 {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "FormDocado.h"
+#include "InstanciaUnica.h"
 
 class DataBinder;
 class Dataset;
@@ -52,6 +53,9 @@ private:
     std::unique_ptr<Ui::TfrmFluxoAtividade> ui;
     DataBinder *m_binder = nullptr;
     QString m_imagem;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmFluxoAtividade *frmFluxoAtividade;

@@ -2,6 +2,7 @@
 
 #include "ui_uGTProcesso.h"
 
+#include "CaixaCatalogo.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -49,15 +50,10 @@ TfrmGTProcesso::TfrmGTProcesso(QWidget *parent)
     });
     connect(ui->spbConsultar, &QPushButton::clicked, this, &TfrmGTProcesso::spbConsultarClick);
 
-    if (!frmGTProcesso)
-        frmGTProcesso = this;
+    m_instancia.registrar(frmGTProcesso, this);
 }
 
-TfrmGTProcesso::~TfrmGTProcesso()
-{
-    if (frmGTProcesso == this)
-        frmGTProcesso = nullptr;
-}
+TfrmGTProcesso::~TfrmGTProcesso() = default;
 
 void TfrmGTProcesso::spbConsultarClick()
 {

@@ -8,6 +8,9 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
+
+class CaixaCatalogo;
 
 namespace Ui {
 class TfrmGTProcesso;
@@ -28,6 +31,9 @@ private:
     std::unique_ptr<Ui::TfrmGTProcesso> ui;
     CaixaCatalogo *m_caixaPais = nullptr;
     CaixaCatalogo *m_caixaGT = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmGTProcesso *frmGTProcesso;

@@ -2,12 +2,13 @@
 
 #include "ui_uMSProcesso.h"
 
+#include "CaixaCatalogo.h"
+#include "CamposTexto.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "uFormularios.h"
-#include "uGrupo5W2H.h"
 
 TfrmMSProcesso *frmMSProcesso = nullptr;
 
@@ -39,19 +40,14 @@ TfrmMSProcesso::TfrmMSProcesso(QWidget *parent)
     connect(m_caixaMS, &CaixaCatalogo::escolhido, this, &TfrmMSProcesso::medidaEscolhida);
     binder()->bind(ui->mmoDET_MSPROCESSO, QStringLiteral("DET_MSPROCESSO"));
     binder()->bind(ui->chkOK_MSPROCESSO, QStringLiteral("OK_MSPROCESSO"));
-    LimitarTexto5W2H(ui->mmoDET_MSPROCESSO, nullptr, LIMITE_PARECER);
+    LimitarTexto(ui->mmoDET_MSPROCESSO, nullptr, LIMITE_PARECER);
     connect(ui->spbPlano, &QPushButton::clicked, this, &TfrmMSProcesso::spbPlanoClick);
     connect(ui->spbSelecionar, &QPushButton::clicked, this, &TfrmMSProcesso::spbSelecionarClick);
 
-    if (!frmMSProcesso)
-        frmMSProcesso = this;
+    m_instancia.registrar(frmMSProcesso, this);
 }
 
-TfrmMSProcesso::~TfrmMSProcesso()
-{
-    if (frmMSProcesso == this)
-        frmMSProcesso = nullptr;
-}
+TfrmMSProcesso::~TfrmMSProcesso() = default;
 
 void TfrmMSProcesso::aoMostrar()
 {

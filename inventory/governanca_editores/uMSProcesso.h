@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
+
+class CaixaCatalogo;
 
 namespace Ui {
 class TfrmMSProcesso;
@@ -32,6 +35,9 @@ private:
 
     std::unique_ptr<Ui::TfrmMSProcesso> ui;
     CaixaCatalogo *m_caixaMS = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmMSProcesso *frmMSProcesso;

@@ -15,12 +15,7 @@ TfrmNovaMedidaProcesso::TfrmNovaMedidaProcesso(QWidget *parent)
     declarar(DadosAtividade::instancia().qryMEDIDAS, QStringLiteral("Medida de Segurança"), ui->edtDESC_MS);
     binder()->bind(ui->edtDESC_MS, QStringLiteral("DESC_MS"));
     binder()->bind(ui->mmoDET_MS, QStringLiteral("DET_MS"));
-    if (!frmNovaMedidaProcesso)
-        frmNovaMedidaProcesso = this;
+    m_instancia.registrar(frmNovaMedidaProcesso, this);
 }
 
-TfrmNovaMedidaProcesso::~TfrmNovaMedidaProcesso()
-{
-    if (frmNovaMedidaProcesso == this)
-        frmNovaMedidaProcesso = nullptr;
-}
+TfrmNovaMedidaProcesso::~TfrmNovaMedidaProcesso() = default;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "InstanciaUnica.h"
 #include "NovoCatalogo.h"
 
 namespace Ui {
@@ -19,6 +20,9 @@ public:
 
 private:
     std::unique_ptr<Ui::TfrmNovaMedidaProcesso> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmNovaMedidaProcesso *frmNovaMedidaProcesso;

@@ -2,6 +2,7 @@
 
 #include "ui_uNovoRisco.h"
 
+#include "CaixaCatalogo.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -22,15 +23,10 @@ TfrmNovoRisco::TfrmNovoRisco(QWidget *parent)
                       QStringLiteral("ID_PROBIMPACTO"), dados.qryRISCO, QStringLiteral("PROB_RP"), this);
     new CaixaCatalogo(ui->cbxIMPAC_RP, dados.qryPROBIMP, QStringLiteral("DESC_IMPACTO"),
                       QStringLiteral("ID_PROBIMPACTO"), dados.qryRISCO, QStringLiteral("IMPAC_RP"), this);
-    if (!frmNovoRisco)
-        frmNovoRisco = this;
+    m_instancia.registrar(frmNovoRisco, this);
 }
 
-TfrmNovoRisco::~TfrmNovoRisco()
-{
-    if (frmNovoRisco == this)
-        frmNovoRisco = nullptr;
-}
+TfrmNovoRisco::~TfrmNovoRisco() = default;
 
 ChecagemGovernanca TfrmNovoRisco::checar()
 {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "InstanciaUnica.h"
 #include "NovoCatalogo.h"
 
 namespace Ui {
@@ -22,6 +23,9 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmNovoRisco> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmNovoRisco *frmNovoRisco;

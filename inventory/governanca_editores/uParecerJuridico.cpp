@@ -11,12 +11,7 @@ TfrmParecerJuridico::TfrmParecerJuridico(QWidget *parent)
                     parent)
 {
     setObjectName(QStringLiteral("frmParecerJuridico"));
-    if (!frmParecerJuridico)
-        frmParecerJuridico = this;
+    m_instancia.registrar(frmParecerJuridico, this);
 }
 
-TfrmParecerJuridico::~TfrmParecerJuridico()
-{
-    if (frmParecerJuridico == this)
-        frmParecerJuridico = nullptr;
-}
+TfrmParecerJuridico::~TfrmParecerJuridico() = default;

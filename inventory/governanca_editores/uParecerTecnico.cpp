@@ -11,12 +11,7 @@ TfrmParecerTecnico::TfrmParecerTecnico(QWidget *parent)
                     parent)
 {
     setObjectName(QStringLiteral("frmParecerTecnico"));
-    if (!frmParecerTecnico)
-        frmParecerTecnico = this;
+    m_instancia.registrar(frmParecerTecnico, this);
 }
 
-TfrmParecerTecnico::~TfrmParecerTecnico()
-{
-    if (frmParecerTecnico == this)
-        frmParecerTecnico = nullptr;
-}
+TfrmParecerTecnico::~TfrmParecerTecnico() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // The technical opinion of the current activity.
 
+#include "InstanciaUnica.h"
 #include "JanelaParecer.h"
 
 class TfrmParecerTecnico : public JanelaParecer
@@ -9,6 +10,9 @@ class TfrmParecerTecnico : public JanelaParecer
 public:
     explicit TfrmParecerTecnico(QWidget *parent = nullptr);
     ~TfrmParecerTecnico() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmParecerTecnico *frmParecerTecnico;

@@ -39,15 +39,10 @@ TfrmQuemAcessa::TfrmQuemAcessa(QWidget *parent)
     m_teclas = new FiltroTeclasCatalogo(this);
     connect(ui->spbSair, &QPushButton::clicked, this, [this] { spbVoltarClick(); });
 
-    if (!frmQuemAcessa)
-        frmQuemAcessa = this;
+    m_instancia.registrar(frmQuemAcessa, this);
 }
 
-TfrmQuemAcessa::~TfrmQuemAcessa()
-{
-    if (frmQuemAcessa == this)
-        frmQuemAcessa = nullptr;
-}
+TfrmQuemAcessa::~TfrmQuemAcessa() = default;
 
 void TfrmQuemAcessa::aoMostrar()
 {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
 
 class FiltroTeclasCatalogo;
 
@@ -35,6 +36,9 @@ protected:
 private:
     std::unique_ptr<Ui::TfrmQuemAcessa> ui;
     FiltroTeclasCatalogo *m_teclas = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmQuemAcessa *frmQuemAcessa;

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 
+#include "CaixaCatalogo.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -14,22 +15,21 @@
 
 TfrmRPProcesso *frmRPProcesso = nullptr;
 
-QVariant ModeloRiscos::data(const QModelIndex &index, int role) const
+namespace {
+
+// The probability, impact and risk cells painted by their level's word.
+DatasetModel *modeloRiscos(Dataset *ds, QObject *parent)
 {
-    if (index.isValid() && (role == Qt::BackgroundRole || role == Qt::ForegroundRole)) {
-        const int campo = fieldForColumn(index.column());
-        const QString nome = campo >= 0 && dataset() ? dataset()->fieldDef(campo)->name : QString();
-        if (nome == QLatin1String("PROBABILIDADE") || nome == QLatin1String("IMPACTO") ||
-            nome == QLatin1String("RISCO_RPPROCESSO")) {
-            const QString palavra = textoValor(dataset()->rowValue(index.row(), campo));
-            const QColor cor = role == Qt::BackgroundRole ? MatrizRisco::fundoNivel(palavra)
-                                                          : MatrizRisco::textoNivel(palavra);
-            if (cor.isValid())
-                return cor;
-        }
-    }
-    return DatasetModel::data(index, role);
+    auto *m = new DatasetModel(ds, parent);
+    for (const char *coluna : {"PROBABILIDADE", "IMPACTO", "RISCO_RPPROCESSO"})
+        m->addColorRule(
+            {.column = QString::fromLatin1(coluna),
+             .foregroundOf = [](const QVariant &v) { return MatrizRisco::textoNivel(textoValor(v)); },
+             .backgroundOf = [](const QVariant &v) { return MatrizRisco::fundoNivel(textoValor(v)); }});
+    return m;
 }
+
+} // namespace
 
 TfrmRPProcesso::TfrmRPProcesso(QWidget *parent)
     : EditorGovernanca(parent), ui(std::make_unique<Ui::TfrmRPProcesso>())
@@ -38,7 +38,7 @@ TfrmRPProcesso::TfrmRPProcesso(QWidget *parent)
     setObjectName(QStringLiteral("frmRPProcesso"));
     DadosAtividade &dados = DadosAtividade::instancia();
 
-    m_modelo = new ModeloRiscos(dados.qryRPProcesso, this);
+    m_modelo = modeloRiscos(dados.qryRPProcesso, this);
     Declaracao d;
     d.tabela = Governanca::Risco;
     d.dataset = dados.qryRPProcesso;
@@ -80,15 +80,10 @@ TfrmRPProcesso::TfrmRPProcesso(QWidget *parent)
     connect(ui->spbMedidas, &QPushButton::clicked, this, &TfrmRPProcesso::spbMedidasClick);
     connect(ui->spbSelecionar, &QPushButton::clicked, this, &TfrmRPProcesso::spbSelecionarClick);
 
-    if (!frmRPProcesso)
-        frmRPProcesso = this;
+    m_instancia.registrar(frmRPProcesso, this);
 }
 
-TfrmRPProcesso::~TfrmRPProcesso()
-{
-    if (frmRPProcesso == this)
-        frmRPProcesso = nullptr;
-}
+TfrmRPProcesso::~TfrmRPProcesso() = default;
 
 void TfrmRPProcesso::aoMostrar()
 {

@@ -8,19 +8,13 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
+
+class CaixaCatalogo;
 
 namespace Ui {
 class TfrmRPProcesso;
 }
-
-// The risk grid: the cells of probability, impact and level coloured by their word.
-class ModeloRiscos : public DatasetModel
-{
-    Q_OBJECT
-public:
-    using DatasetModel::DatasetModel;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-};
 
 class TfrmRPProcesso : public EditorGovernanca
 {
@@ -42,8 +36,11 @@ private:
     void ordenar(int coluna);
 
     std::unique_ptr<Ui::TfrmRPProcesso> ui;
-    ModeloRiscos *m_modelo = nullptr;
+    DatasetModel *m_modelo = nullptr;
     CaixaCatalogo *m_caixaRP = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRPProcesso *frmRPProcesso;

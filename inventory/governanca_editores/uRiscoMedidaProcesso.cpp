@@ -2,6 +2,7 @@
 
 #include "ui_uRiscoMedidaProcesso.h"
 
+#include "CaixaCatalogo.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -38,15 +39,10 @@ TfrmRiscoMedidaProcesso::TfrmRiscoMedidaProcesso(QWidget *parent)
     binder()->bind(ui->mmoDET_MEDRPPROCESSO, QStringLiteral("DET_MEDRPPROCESSO"));
     connect(ui->spbNovaMedida, &QPushButton::clicked, this, &TfrmRiscoMedidaProcesso::spbNovaMedidaClick);
 
-    if (!frmRiscoMedidaProcesso)
-        frmRiscoMedidaProcesso = this;
+    m_instancia.registrar(frmRiscoMedidaProcesso, this);
 }
 
-TfrmRiscoMedidaProcesso::~TfrmRiscoMedidaProcesso()
-{
-    if (frmRiscoMedidaProcesso == this)
-        frmRiscoMedidaProcesso = nullptr;
-}
+TfrmRiscoMedidaProcesso::~TfrmRiscoMedidaProcesso() = default;
 
 void TfrmRiscoMedidaProcesso::AbrirRisco(const QVariant &idRpProcesso, const QString &descricao)
 {

@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
+
+class CaixaCatalogo;
 
 namespace Ui {
 class TfrmRiscoMedidaProcesso;
@@ -35,6 +38,9 @@ private:
     std::unique_ptr<Ui::TfrmRiscoMedidaProcesso> ui;
     CaixaCatalogo *m_caixaMS = nullptr;
     QVariant m_risco;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRiscoMedidaProcesso *frmRiscoMedidaProcesso;

@@ -2,12 +2,12 @@
 
 #include "ui_uSelecionarMS.h"
 
+#include "CamposTexto.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "MedidasAtividade.h"
 #include "uFormularios.h"
-#include "uGrupo5W2H.h"
 
 TfrmSelecionarMS *frmSelecionarMS = nullptr;
 
@@ -22,17 +22,12 @@ TfrmSelecionarMS::TfrmSelecionarMS(QWidget *parent)
     binder()->bind(ui->lblDESC_MS, QStringLiteral("DESC_MS"));
     binder()->bind(ui->mmoDET_MSPROCESSO, QStringLiteral("DET_MSPROCESSO"));
     binder()->bind(ui->chkOK_MSPROCESSO, QStringLiteral("OK_MSPROCESSO"));
-    LimitarTexto5W2H(ui->mmoDET_MSPROCESSO, nullptr, LIMITE_PARECER);
+    LimitarTexto(ui->mmoDET_MSPROCESSO, nullptr, LIMITE_PARECER);
     connect(ui->spbNovaMedida, &QPushButton::clicked, this, &TfrmSelecionarMS::spbNovaMedidaClick);
-    if (!frmSelecionarMS)
-        frmSelecionarMS = this;
+    m_instancia.registrar(frmSelecionarMS, this);
 }
 
-TfrmSelecionarMS::~TfrmSelecionarMS()
-{
-    if (frmSelecionarMS == this)
-        frmSelecionarMS = nullptr;
-}
+TfrmSelecionarMS::~TfrmSelecionarMS() = default;
 
 QString TfrmSelecionarMS::adicionar(const QList<int> &ids, bool)
 {

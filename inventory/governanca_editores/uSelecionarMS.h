@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "InstanciaUnica.h"
 #include "SeletorCatalogo.h"
 
 namespace Ui {
@@ -27,6 +28,9 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmSelecionarMS> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmSelecionarMS *frmSelecionarMS;

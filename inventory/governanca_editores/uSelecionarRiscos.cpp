@@ -2,13 +2,13 @@
 
 #include "ui_uSelecionarRiscos.h"
 
+#include "CamposTexto.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "EditorGovernanca.h"
 #include "RiscosAtividade.h"
 #include "uFormularios.h"
-#include "uGrupo5W2H.h"
 
 TfrmSelecionarRiscos *frmSelecionarRiscos = nullptr;
 
@@ -22,17 +22,12 @@ TfrmSelecionarRiscos::TfrmSelecionarRiscos(QWidget *parent)
               QStringLiteral("Risco")});
     binder()->bind(ui->lblDESC_RP, QStringLiteral("DESC_RP"));
     binder()->bind(ui->mmoDET_RPPROCESSO, QStringLiteral("DET_RPPROCESSO"));
-    LimitarTexto5W2H(ui->mmoDET_RPPROCESSO, nullptr, LIMITE_PARECER);
+    LimitarTexto(ui->mmoDET_RPPROCESSO, nullptr, LIMITE_PARECER);
     connect(ui->spbNovoRisco, &QPushButton::clicked, this, &TfrmSelecionarRiscos::spbNovoRiscoClick);
-    if (!frmSelecionarRiscos)
-        frmSelecionarRiscos = this;
+    m_instancia.registrar(frmSelecionarRiscos, this);
 }
 
-TfrmSelecionarRiscos::~TfrmSelecionarRiscos()
-{
-    if (frmSelecionarRiscos == this)
-        frmSelecionarRiscos = nullptr;
-}
+TfrmSelecionarRiscos::~TfrmSelecionarRiscos() = default;
 
 QString TfrmSelecionarRiscos::adicionar(const QList<int> &ids, bool incluir)
 {

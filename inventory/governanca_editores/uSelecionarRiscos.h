@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "InstanciaUnica.h"
 #include "SeletorCatalogo.h"
 
 namespace Ui {
@@ -28,6 +29,9 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmSelecionarRiscos> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmSelecionarRiscos *frmSelecionarRiscos;

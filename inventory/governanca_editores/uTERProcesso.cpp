@@ -2,6 +2,8 @@
 
 #include "ui_uTERProcesso.h"
 
+#include "CampoData.h"
+#include "CamposTexto.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -9,7 +11,6 @@
 #include "Gravacao.h"
 #include "uCadOperador.h"
 #include "uFuncoes.h"
-#include "uGrupo5W2H.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,17 +26,7 @@ namespace {
 
 const QString kVencimento = QStringLiteral("VENCTO_TERPROCESSO");
 const QString kCaminho = QStringLiteral("PATH_TERPROCESSO");
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 constexpr qint64 kMaiorTexto = 1024 * 1024; // a text copy larger than this is shown cut
-
-QString digitos(const QString &texto)
-{
-    QString r;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            r += c;
-    return r;
-}
 
 } // namespace
 
@@ -70,17 +61,13 @@ TfrmTERProcesso::TfrmTERProcesso(QWidget *parent)
     binder()->bind(ui->mmoOBJ_TERPROCESSO, QStringLiteral("OBJ_TERPROCESSO"));
     binder()->bind(ui->edtEMAIL_TERPROCESSO, QStringLiteral("EMAIL_TERPROCESSO"));
     binder()->bind(ui->chkLGPD_TERPROCESSO, QStringLiteral("LGPD_TERPROCESSO"));
-    LimitarTexto5W2H(ui->mmoOBJ_TERPROCESSO, nullptr, LIMITE_OBJETO);
+    LimitarTexto(ui->mmoOBJ_TERPROCESSO, nullptr, LIMITE_OBJETO);
 
     // The due date is typed as dd/mm/yyyy and stored as a date: an incomplete
     // or impossible date is held as none and refused by "Salvar".
-    ui->edtVENCTO_TERPROCESSO->setProperty("dbField", kVencimento);
-    Dataset *ds = d.dataset;
-    connect(ds, &Dataset::currentChanged, this, &TfrmTERProcesso::mostrarVencimento);
-    connect(ds, &Dataset::stateChanged, this, &TfrmTERProcesso::mostrarVencimento);
-    connect(ds, &Dataset::reset, this, &TfrmTERProcesso::mostrarVencimento);
-    connect(ds, &Dataset::fieldChanged, this, &TfrmTERProcesso::mostrarVencimento);
-    connect(ui->edtVENCTO_TERPROCESSO, &QLineEdit::textEdited, this, &TfrmTERProcesso::vencimentoDigitado);
+    m_vencimento = new CampoData(ui->edtVENCTO_TERPROCESSO, kVencimento, CampoData::Escrita::AoDigitar, this);
+    m_vencimento->setMensagens(QStringLiteral("Data de Vencimento do Contrato inválida"));
+    m_vencimento->setDataset(d.dataset);
 
     ui->rchModelo->setPlainText(ModeloReferencia());
     ui->spbAbrirContrato->setEnabled(false);
@@ -89,48 +76,18 @@ TfrmTERProcesso::TfrmTERProcesso(QWidget *parent)
     connect(ui->spbConsultar, &QPushButton::clicked, this, &TfrmTERProcesso::spbConsultarClick);
     connect(ui->spbAbrirContrato, &QPushButton::clicked, this, &TfrmTERProcesso::spbAbrirContratoClick);
 
-    if (!frmTERProcesso)
-        frmTERProcesso = this;
+    m_instancia.registrar(frmTERProcesso, this);
 }
 
-TfrmTERProcesso::~TfrmTERProcesso()
-{
-    if (frmTERProcesso == this)
-        frmTERProcesso = nullptr;
-}
-
-// ---------------------------------------------------------------- due date
-
-void TfrmTERProcesso::mostrarVencimento()
-{
-    Dataset *ds = dataset();
-    if (m_digitando || !ds)
-        return;
-    const QVariant v = ds->isActive() ? ds->value(kVencimento) : QVariant();
-    const QDate dia = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-    ui->edtVENCTO_TERPROCESSO->setText(dia.isValid() ? dia.toString(kFormatoData) : QString());
-}
-
-void TfrmTERProcesso::vencimentoDigitado(const QString &texto)
-{
-    Dataset *ds = dataset();
-    if (!ds || !ds->isEditing())
-        return;
-    const QString d = digitos(texto);
-    const QDate dia = d.size() == 8 ? QDate::fromString(d, QStringLiteral("ddMMyyyy")) : QDate();
-    m_digitando = true;
-    ds->setValue(kVencimento, dia.isValid() ? QVariant(dia) : QVariant(QMetaType(QMetaType::QDate)));
-    m_digitando = false;
-}
+TfrmTERProcesso::~TfrmTERProcesso() = default;
 
 ChecagemGovernanca TfrmTERProcesso::checar()
 {
     ChecagemGovernanca c = EditorGovernanca::checar();
     if (!c.ok())
         return c;
-    const QString d = digitos(ui->edtVENCTO_TERPROCESSO->text());
-    if (!d.isEmpty() && !QDate::fromString(d, QStringLiteral("ddMMyyyy")).isValid())
-        return {QStringLiteral("Data de Vencimento do Contrato inválida"), kVencimento};
+    if (const QString recusa = m_vencimento->recusa(); !recusa.isEmpty())
+        return {recusa, kVencimento};
     return c;
 }
 

@@ -10,6 +10,9 @@
 #include <memory>
 
 #include "EditorGovernanca.h"
+#include "InstanciaUnica.h"
+
+class CampoData;
 
 namespace Ui {
 class TfrmTERProcesso;
@@ -47,13 +50,14 @@ protected:
     ChecagemGovernanca checar() override;
 
 private:
-    void mostrarVencimento();
-    void vencimentoDigitado(const QString &texto);
     void paginaMudou();
 
     std::unique_ptr<Ui::TfrmTERProcesso> ui;
     QString m_contrato;
-    bool m_digitando = false;
+    CampoData *m_vencimento = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmTERProcesso *frmTERProcesso;

@@ -7,9 +7,6 @@
 #include "Dataset.h"
 
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <functional>
 
@@ -33,21 +30,12 @@ const QString kListaBase = QStringLiteral(
 bool ler(Connection &conexao, const QString &sql, const QVariantMap &params, QList<QVariantMap> *linhas,
          QString *erro)
 {
-    QSqlQuery q(conexao.db());
-    q.setForwardOnly(true);
-    if (!prepareWithParams(q, sql, params, erro))
-        return false;
-    if (!q.exec()) {
-        *erro = errorText(q.lastError());
+    const std::optional<SqlRows> lidas = conexao.rows(sql, params);
+    if (!lidas) {
+        *erro = conexao.lastError();
         return false;
     }
-    while (q.next()) {
-        QVariantMap m;
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            m.insert(r.fieldName(i).toUpper(), q.value(i));
-        linhas->append(m);
-    }
+    *linhas << lidas->toMaps();
     return true;
 }
 
@@ -98,36 +86,26 @@ bool AbrirListaBase(Dataset &qryLISTA, int idLicenciado, int nivel, int idUsuari
     return qryLISTA.open();
 }
 
-ResultadoBase ImportarAtividades(Connection &conexao, const QList<int> &fontes, const DestinoBase &d,
-                                 const std::function<void(int, int)> &progresso)
+namespace {
+
+// The copies of ImportarAtividades inside its transaction; false with r.erro set
+// (or left empty for the connection's error).
+bool importar(Connection &conexao, const QList<int> &fontes, const DestinoBase &d,
+              const std::function<void(int, int)> &passo, ResultadoBase &r)
 {
-    ResultadoBase r;
-    const auto passo = [&](int k, int p) {
-        if (progresso)
-            progresso(k, p);
-    };
-    const auto falha = [&]() {
-        r.novas.clear();
-        if (r.erro.isEmpty())
-            r.erro = conexao.lastError();
-        return r;
-    };
-    Transaction tx(conexao);
-    if (!tx.isActive())
-        return falha();
     const std::optional<QVariantList> dono = primeiraLinha(
         conexao, QStringLiteral("SELECT ID_CONTROLADOR FROM lotemapeamento WHERE ID_LOTEMAP = :A FOR UPDATE"),
         {{QStringLiteral("A"), d.idLotemap}}, &r.erro);
     if (!dono)
-        return falha();
+        return false;
     if (dono->isEmpty() || dono->at(0).toInt() != d.idControlador) {
         r.erro = QStringLiteral("a área de negócio não pertence ao agente de tratamento aberto");
-        return falha();
+        return false;
     }
     const int subgrupo = GemeoWhy(conexao, d.idLotemap, &r.erro);
     int ordem = subgrupo < 0 ? -1 : ProximaOrdem(conexao, d.idLotemap, &r.erro);
     if (ordem < 0)
-        return falha();
+        return false;
     const QVariant sub = subgrupo > 0 ? QVariant(subgrupo) : QVariant(QMetaType(QMetaType::Int));
     passo(0, 20);
 
@@ -143,10 +121,10 @@ ResultadoBase ImportarAtividades(Connection &conexao, const QList<int> &fontes, 
                                 "AND (:NIVEL = 0 OR LP.ID_CONTROLADOR IN (SELECT U.ID_CONTROLADOR FROM "
                                 "usucontrolador U WHERE U.ID_USUARIO = :USUARIO))"),
                  pf, &s, &r.erro))
-            return falha();
+            return false;
         if (s.isEmpty()) {
             r.erro = QStringLiteral("atividade %1 não encontrada").arg(fontes[k]);
-            return falha();
+            return false;
         }
         const QVariantMap &fonte = s.first();
         if (executar(conexao,
@@ -167,11 +145,11 @@ ResultadoBase ImportarAtividades(Connection &conexao, const QList<int> &fontes, 
                       {QStringLiteral("DET"), fonte.value(QStringLiteral("DETBL_PROCESSO"))},
                       {QStringLiteral("SUB"), sub}},
                      &r.erro) != 1)
-            return falha();
+            return false;
         const std::optional<QVariantList> chave =
             primeiraLinha(conexao, QStringLiteral("SELECT LAST_INSERT_ID()"), {}, &r.erro);
         if (!chave || chave->isEmpty())
-            return falha();
+            return false;
         const int n = chave->at(0).toInt();
         passo(k, 30);
 
@@ -183,7 +161,7 @@ ResultadoBase ImportarAtividades(Connection &conexao, const QList<int> &fontes, 
                       {QStringLiteral("DESC"), fonte.value(QStringLiteral("TITULO_PROCESSO"))},
                       {QStringLiteral("DET"), fonte.value(QStringLiteral("FINALIDADE_PROCESSO"))}},
                      &r.erro) != 1)
-            return falha();
+            return false;
         passo(k, 40);
 
         const QVariantMap dono4{{QStringLiteral("ID_LICENCIADO"), d.idLicenciado},
@@ -212,7 +190,7 @@ ResultadoBase ImportarAtividades(Connection &conexao, const QList<int> &fontes, 
                      {QStringLiteral("ID_LICENCIADO"), d.idLicenciado},
                      {QStringLiteral("CHK_MD"), 0}},
                     QStringLiteral("DESC_ITEM5W2H"), &r.erro))
-            return falha();
+            return false;
         passo(k, 45);
 
         struct Copia
@@ -282,13 +260,28 @@ ResultadoBase ImportarAtividades(Connection &conexao, const QList<int> &fontes, 
             if (!ler(conexao, QString::fromLatin1(c.sql), ps, &linhas, &r.erro) ||
                 !copiar(conexao, QString::fromLatin1(c.tabela), linhas, c.copiadas, c.fixos,
                         QString::fromLatin1(c.distinta), &r.erro))
-                return falha();
+                return false;
             passo(k, c.passo);
         }
         r.novas << n;
     }
-    if (!AtualizarOrdem(conexao, d.idLotemap, &r.erro) || !tx.commit())
-        return falha();
+    return AtualizarOrdem(conexao, d.idLotemap, &r.erro);
+}
+
+} // namespace
+
+ResultadoBase ImportarAtividades(Connection &conexao, const QList<int> &fontes, const DestinoBase &d,
+                                 const std::function<void(int, int)> &progresso)
+{
+    ResultadoBase r;
+    const auto passo = [&](int k, int p) {
+        if (progresso)
+            progresso(k, p);
+    };
+    if (!conexao.runInTransaction([&] { return importar(conexao, fontes, d, passo, r); }, &r.erro)) {
+        r.novas.clear();
+        return r;
+    }
     passo(int(fontes.size()), 100);
     return r;
 }

@@ -7,9 +7,6 @@
 #include "Planilha.h"
 #include "RegrasGovernanca.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 using ConsultasInventario::executar;
 using ConsultasInventario::primeiraLinha;
 
@@ -75,16 +72,14 @@ QVariant nuloSeZero(int id)
 // Runs a catalogue query and hands each row to guardar.
 template <typename F> bool lerCatalogo(Connection &conexao, const QString &sql, QString *erro, F &&guardar)
 {
-    QSqlQuery q(conexao.db());
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) {
-        if (erro)
-            *erro = errorText(q.lastError());
-        return false;
-    }
-    while (q.next())
-        guardar(q);
-    return true;
+    if (conexao.forEachRow(sql, {}, [&](const SqlRow &linha) {
+            guardar(linha);
+            return true;
+        }))
+        return true;
+    if (erro)
+        *erro = conexao.lastError();
+    return false;
 }
 
 } // namespace
@@ -182,35 +177,36 @@ bool CatalogosImportacao::carregar(Connection &conexao, QString *erro)
                        QStringLiteral("SELECT ID_ITEM5W2H, ID_GRUPO5W2H, DESC_ITEM5W2H, ID_SUBGRUPO5W2H, "
                                       "DET_ITEM5W2H FROM item5w2h ORDER BY ORDEM, ID_ITEM5W2H"),
                        erro,
-                       [&](QSqlQuery &q) {
+                       [&](const SqlRow &q) {
                            primeiro(itens[q.value(1).toInt()], texto(q.value(2)),
                                     Item{q.value(0).toInt(), q.value(3), q.value(4)});
                        }) &&
-           lerCatalogo(conexao, QStringLiteral("SELECT ID_BL, DESC_BL FROM baseslegais ORDER BY ID_BL"), erro,
-                       [&](QSqlQuery &q) { primeiro(basesLegais, texto(q.value(1)), q.value(0).toInt()); }) &&
+           lerCatalogo(
+               conexao, QStringLiteral("SELECT ID_BL, DESC_BL FROM baseslegais ORDER BY ID_BL"), erro,
+               [&](const SqlRow &q) { primeiro(basesLegais, texto(q.value(1)), q.value(0).toInt()); }) &&
            lerCatalogo(
                conexao,
                QStringLiteral("SELECT ID_MS, DESC_MS, DET_MS FROM medidaseguranca ORDER BY DESC_MS, ID_MS"),
                erro,
-               [&](QSqlQuery &q) {
+               [&](const SqlRow &q) {
                    primeiro(medidas, texto(q.value(1)), Descrito{q.value(0).toInt(), q.value(2)});
                }) &&
            lerCatalogo(
                conexao,
                QStringLiteral("SELECT ID_ACESSO, DESC_ACESSO FROM acesso ORDER BY DESC_ACESSO, ID_ACESSO"),
-               erro, [&](QSqlQuery &q) { primeiro(acessos, texto(q.value(1)), q.value(0).toInt()); }) &&
+               erro, [&](const SqlRow &q) { primeiro(acessos, texto(q.value(1)), q.value(0).toInt()); }) &&
            lerCatalogo(
                conexao,
                QStringLiteral("SELECT ID_RP, DESC_RP, DET_RP FROM riscoprivacidade ORDER BY DESC_RP, ID_RP"),
                erro,
-               [&](QSqlQuery &q) {
+               [&](const SqlRow &q) {
                    primeiro(riscos, texto(q.value(1)), Descrito{q.value(0).toInt(), q.value(2)});
                }) &&
            lerCatalogo(
                conexao,
                QStringLiteral("SELECT ID_PROBIMPACTO, DESC_PROBABILIDADE, DESC_IMPACTO FROM probimpacto "
                               "ORDER BY ID_PROBIMPACTO"),
-               erro, [&](QSqlQuery &q) {
+               erro, [&](const SqlRow &q) {
                    primeiro(probabilidades, texto(q.value(1)), q.value(0).toInt());
                    primeiro(impactos, texto(q.value(2)), q.value(0).toInt());
                });

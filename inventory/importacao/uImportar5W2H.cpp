@@ -52,15 +52,10 @@ TfrmImportar5W2H::TfrmImportar5W2H(QWidget *parent)
     connect(ui->Button2, &QPushButton::clicked, this, &TfrmImportar5W2H::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TfrmImportar5W2H::Button3Click);
     connect(ui->Button4, &QPushButton::clicked, this, &TfrmImportar5W2H::Button4Click);
-    if (!frmImportar5W2H)
-        frmImportar5W2H = this;
+    m_instancia.registrar(frmImportar5W2H, this);
 }
 
-TfrmImportar5W2H::~TfrmImportar5W2H()
-{
-    if (frmImportar5W2H == this)
-        frmImportar5W2H = nullptr;
-}
+TfrmImportar5W2H::~TfrmImportar5W2H() = default;
 
 void TfrmImportar5W2H::showEvent(QShowEvent *event)
 {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -56,6 +57,9 @@ private:
     std::unique_ptr<Ui::TfrmImportar5W2H> ui;
     int m_area = 0;
     int m_controlador = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmImportar5W2H *frmImportar5W2H;

@@ -40,15 +40,10 @@ TfrmImportarAtividade::TfrmImportarAtividade(QWidget *parent)
     connect(ui->edtPesquisar, &QLineEdit::textChanged, this, &TfrmImportarAtividade::edtPesquisarChange);
     connect(ui->Button1, &QPushButton::clicked, this, &TfrmImportarAtividade::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TfrmImportarAtividade::Button2Click);
-    if (!frmImportarAtividade)
-        frmImportarAtividade = this;
+    m_instancia.registrar(frmImportarAtividade, this);
 }
 
-TfrmImportarAtividade::~TfrmImportarAtividade()
-{
-    if (frmImportarAtividade == this)
-        frmImportarAtividade = nullptr;
-}
+TfrmImportarAtividade::~TfrmImportarAtividade() = default;
 
 void TfrmImportarAtividade::showEvent(QShowEvent *event)
 {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -36,6 +37,9 @@ private:
     void ordenar(int coluna);
 
     std::unique_ptr<Ui::TfrmImportarAtividade> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmImportarAtividade *frmImportarAtividade;

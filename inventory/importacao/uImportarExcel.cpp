@@ -40,15 +40,10 @@ TfrmImportarExcel::TfrmImportarExcel(QWidget *parent)
     connect(ui->Button2, &QPushButton::clicked, this, &TfrmImportarExcel::Button2Click);
     connect(btnSalvar, &QPushButton::clicked, this, &TfrmImportarExcel::btnSalvarClick);
     connect(ui->Button1, &QPushButton::clicked, this, &TfrmImportarExcel::Button1Click);
-    if (!frmImportarExcel)
-        frmImportarExcel = this;
+    m_instancia.registrar(frmImportarExcel, this);
 }
 
-TfrmImportarExcel::~TfrmImportarExcel()
-{
-    if (frmImportarExcel == this)
-        frmImportarExcel = nullptr;
-}
+TfrmImportarExcel::~TfrmImportarExcel() = default;
 
 void TfrmImportarExcel::showEvent(QShowEvent *event)
 {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class QListWidget;
@@ -51,6 +52,9 @@ private:
     QString m_arquivo;
     int m_area = 0;
     int m_controlador = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmImportarExcel *frmImportarExcel;

@@ -167,43 +167,46 @@ int IncluirItens(Connection &conexao, int idProcesso, int pilar, const QList<int
     auto falha = [erro](const QString &texto) {
         if (erro)
             *erro = texto;
-        return -1;
+        return false;
     };
-    if (!PilarMapeavel(pilar))
-        return falha(QStringLiteral("Pilar %1 não é mapeado.").arg(pilar));
-    Transaction tx(conexao);
-    if (!tx.isActive())
-        return falha(tx.lastError());
-    const std::optional<QVariantList> atividade = primeiraLinha(
-        conexao, QStringLiteral("SELECT 1 FROM loteprocesso WHERE ID_PROCESSO = :P AND ID_CONTROLADOR = :C"),
-        {{QStringLiteral("P"), idProcesso}, {QStringLiteral("C"), nID_Controlador}}, erro);
-    if (!atividade)
+    if (!PilarMapeavel(pilar)) {
+        falha(QStringLiteral("Pilar %1 não é mapeado.").arg(pilar));
         return -1;
-    if (atividade->isEmpty())
-        return falha(TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
-    int total = 0;
-    for (int item : itens) {
-        const int n = executar(
-            conexao,
-            QStringLiteral(
-                "INSERT INTO mapeamentodados (ID_LICENCIADO, ID_PROCESSO, ID_GRUPO5W2H, "
-                "ID_SUBGRUPO5W2H, ID_ITEM5W2H, DET_MD, CHK_MD) "
-                "SELECT :LIC, :P, I.ID_GRUPO5W2H, I.ID_SUBGRUPO5W2H, I.ID_ITEM5W2H, I.DET_ITEM5W2H, 0 "
-                "FROM item5w2h I WHERE I.ID_ITEM5W2H = :I AND I.ID_GRUPO5W2H = :G"),
-            {{QStringLiteral("LIC"), nID_Licenciado},
-             {QStringLiteral("P"), idProcesso},
-             {QStringLiteral("I"), item},
-             {QStringLiteral("G"), pilar}},
-            erro);
-        if (n < 0)
-            return -1;
-        if (n != 1)
-            return falha(QStringLiteral("O item %1 não pertence a este pilar.").arg(item));
-        total += n;
     }
-    if (!tx.commit())
-        return falha(tx.lastError());
-    return total;
+    int total = 0;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            const std::optional<QVariantList> atividade = primeiraLinha(
+                conexao,
+                QStringLiteral("SELECT 1 FROM loteprocesso WHERE ID_PROCESSO = :P AND ID_CONTROLADOR = :C"),
+                {{QStringLiteral("P"), idProcesso}, {QStringLiteral("C"), nID_Controlador}}, erro);
+            if (!atividade)
+                return false;
+            if (atividade->isEmpty())
+                return falha(TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
+            for (int item : itens) {
+                const int n = executar(
+                    conexao,
+                    QStringLiteral("INSERT INTO mapeamentodados (ID_LICENCIADO, ID_PROCESSO, ID_GRUPO5W2H, "
+                                   "ID_SUBGRUPO5W2H, ID_ITEM5W2H, DET_MD, CHK_MD) "
+                                   "SELECT :LIC, :P, I.ID_GRUPO5W2H, I.ID_SUBGRUPO5W2H, I.ID_ITEM5W2H, "
+                                   "I.DET_ITEM5W2H, 0 "
+                                   "FROM item5w2h I WHERE I.ID_ITEM5W2H = :I AND I.ID_GRUPO5W2H = :G"),
+                    {{QStringLiteral("LIC"), nID_Licenciado},
+                     {QStringLiteral("P"), idProcesso},
+                     {QStringLiteral("I"), item},
+                     {QStringLiteral("G"), pilar}},
+                    erro);
+                if (n < 0)
+                    return false;
+                if (n != 1)
+                    return falha(QStringLiteral("O item %1 não pertence a este pilar.").arg(item));
+                total += n;
+            }
+            return true;
+        },
+        erro);
+    return ok ? total : -1;
 }
 
 bool NovoItem(Dataset &qryITEM, int pilar, QString *erro)

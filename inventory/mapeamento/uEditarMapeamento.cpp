@@ -3,6 +3,7 @@
 #include "ui_uEditarMapeamento.h"
 
 #include "Atividades.h"
+#include "CamposTexto.h"
 #include "Connection.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
@@ -18,7 +19,6 @@
 #include "Servicos.h"
 #include "ServicosInventario.h"
 #include "uChatAtividade.h"
-#include "uGrupo5W2H.h"
 
 #include <QColor>
 #include <QHeaderView>
@@ -48,17 +48,13 @@ bool marcada(const Dataset *ds, int linha)
 }
 
 // Mapped rows with an attention point in light red.
-class ModeloMapeados : public DatasetModel
+DatasetModel *modeloMapeados(Dataset *ds, QObject *parent)
 {
-public:
-    using DatasetModel::DatasetModel;
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role == Qt::ForegroundRole && index.isValid() && marcada(dataset(), index.row()))
-            return kAtencao;
-        return DatasetModel::data(index, role);
-    }
-};
+    auto *m = new DatasetModel(ds, parent);
+    m->addColorRule(
+        {.field = QStringLiteral("CHK_MD"), .when = DatasetModel::nonZero(), .foreground = kAtencao});
+    return m;
+}
 
 // ... and on a light red background when selected.
 class DelegateMapeados : public QStyledItemDelegate
@@ -130,16 +126,11 @@ TfrmEditarMapeamento::TfrmEditarMapeamento(QWidget *parent)
     m_binderItem->setAutoEdit(false);
     m_binderItem->bind(ui->edtDESC_ITEM5W2H, kDescricao);
     m_binderItem->bind(ui->mmoDET_ITEM5W2H, QStringLiteral("DET_ITEM5W2H"));
-    LimitarTexto5W2H(ui->mmoDET_ITEM5W2H, ui->lblContadorItem, TextosMapeamento::LIMITE_DETALHE_ITEM);
-    connect(ui->edtDESC_ITEM5W2H, &QLineEdit::textEdited, this, [this](const QString &texto) {
-        const QString maiusculas = texto.toUpper();
-        if (maiusculas == texto)
-            return;
-        const int pos = ui->edtDESC_ITEM5W2H->cursorPosition();
-        ui->edtDESC_ITEM5W2H->setText(maiusculas);
-        ui->edtDESC_ITEM5W2H->setCursorPosition(pos);
+    LimitarTexto(ui->mmoDET_ITEM5W2H, ui->lblContadorItem, TextosMapeamento::LIMITE_DETALHE_ITEM);
+    ManterMaiusculas(ui->edtDESC_ITEM5W2H);
+    connect(ui->edtDESC_ITEM5W2H, &QLineEdit::textEdited, this, [this] {
         if (qryITEM->isEditing())
-            qryITEM->setValue(kDescricao, maiusculas);
+            qryITEM->setValue(kDescricao, ui->edtDESC_ITEM5W2H->text());
     });
     connect(ui->cbxSubgrupo, &QComboBox::activated, this, [this](int i) {
         if (qryITEM->isEditing())
@@ -148,14 +139,7 @@ TfrmEditarMapeamento::TfrmEditarMapeamento(QWidget *parent)
     connect(ui->cbxSubgrupo, &ComboSubgrupo::fechou, this, [this] { ui->spbSalvarItem->setEnabled(true); });
 
     // The search: capitals, matched as typed.
-    connect(ui->edtPesquisar, &QLineEdit::textEdited, this, [this](const QString &texto) {
-        const QString maiusculas = texto.toUpper();
-        if (maiusculas != texto) {
-            const int pos = ui->edtPesquisar->cursorPosition();
-            ui->edtPesquisar->setText(maiusculas);
-            ui->edtPesquisar->setCursorPosition(pos);
-        }
-    });
+    ManterMaiusculas(ui->edtPesquisar);
     connect(ui->edtPesquisar, &QLineEdit::textChanged, this, &TfrmEditarMapeamento::pesquisar);
 
     connect(ui->spbIncluir, &QPushButton::clicked, this, &TfrmEditarMapeamento::spbIncluirClick);
@@ -254,7 +238,7 @@ void TfrmEditarMapeamento::preparar(int pilar)
     // The right-hand side shows the activity editor's rows of this pillar.
     delete m_modeloMapeados;
     delete m_binderDetalhe;
-    m_modeloMapeados = new ModeloMapeados(mapeados(), this);
+    m_modeloMapeados = modeloMapeados(mapeados(), this);
     m_modeloMapeados->setColumns({kDescricao});
     dbgMapeados->setModel(m_modeloMapeados);
     dbgMapeados->setItemDelegate(new DelegateMapeados(dbgMapeados));

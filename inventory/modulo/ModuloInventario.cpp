@@ -30,6 +30,7 @@ Modulos::Modulo ModuloInventario()
                           "frmDepartamento", Modulos::Docado}
                       .zerandoMGI()
                       .agente()
-                      .direito("MOD2_USU");
+                      .direito("MOD2_USU")
+                      .naSelecao();
     return m;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Small statement helpers of the inventory's operations: a write that reports
-// how many rows it touched, and the first row of a query.
+// The inventory's statement helpers over the connection, with the error in an
+// out parameter: a write that reports how many rows it touched, and row reading.
 
 #include <QString>
 #include <QVariant>

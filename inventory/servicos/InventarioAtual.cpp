@@ -5,9 +5,6 @@
 #include "FuncoesBase.h"
 #include "Servicos.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 namespace {
 
 // The first row of a statement with one parameter :ID, or nothing.
@@ -15,14 +12,8 @@ QVariantList linha(Connection *c, const QString &sql, int id)
 {
     if (!c || !c->isOpen())
         return {};
-    QSqlQuery q(c->db());
-    QString erro;
-    if (!prepareWithParams(q, sql, {{QStringLiteral("ID"), id}}, &erro) || !q.exec() || !q.next())
-        return {};
-    QVariantList valores;
-    for (int i = 0; i < q.record().count(); ++i)
-        valores << q.value(i);
-    return valores;
+    const std::optional<SqlRow> valores = c->row(sql, {{QStringLiteral("ID"), id}});
+    return valores ? valores->values() : QVariantList();
 }
 
 } // namespace

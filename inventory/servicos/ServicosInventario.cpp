@@ -5,11 +5,9 @@
 #include "ControladorAtual.h"
 #include "FuncoesBase.h"
 #include "Servicos.h"
-#include "uMenuPRIVANTO.h"
+#include "Sessao.h"
 
 #include <QLabel>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -19,15 +17,10 @@ RegistroInventario ler(Connection *c, const QString &sql, const QVariantMap &par
         c = Servicos::conexao();
     if (!c || !c->isOpen())
         return {};
-    QSqlQuery q(c->db());
-    QString erro;
-    if (!prepareWithParams(q, sql, params, &erro) || !q.exec() || !q.next())
+    const std::optional<SqlRow> linha = c->row(sql, params);
+    if (!linha || linha->isEmpty())
         return {};
-    QVariantMap valores;
-    const QSqlRecord r = q.record();
-    for (int i = 0; i < r.count(); ++i)
-        valores.insert(r.fieldName(i).toUpper(), q.value(i));
-    return RegistroInventario(valores);
+    return RegistroInventario(linha->toMap());
 }
 
 QString comoTexto(const QVariant &v)
@@ -103,8 +96,8 @@ QString textoAgente(const QVariant &idAgente)
 
 QString rotuloAgente()
 {
-    if (frmMenuPRIVANTO && frmMenuPRIVANTO->lblAgente)
-        return frmMenuPRIVANTO->lblAgente->text();
+    if (const QString rotulo = Sessao::rotuloAgente(); !rotulo.isEmpty())
+        return rotulo;
     return ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR"));
 }
 

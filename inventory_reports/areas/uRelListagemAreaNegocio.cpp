@@ -40,15 +40,10 @@ TfrmRelListagemAreaNegocio::TfrmRelListagemAreaNegocio(QWidget *parent)
     qryArea = consulta(QStringLiteral("qryArea"), {});
     ConfigurarAreasNegocio(*qryArea);
     qryAtividade = consulta(QStringLiteral("qryAtividade"), ConsultasListagens::SqlAtividadesDaArea());
-    if (!frmRelListagemAreaNegocio)
-        frmRelListagemAreaNegocio = this;
+    m_instancia.registrar(frmRelListagemAreaNegocio, this);
 }
 
-TfrmRelListagemAreaNegocio::~TfrmRelListagemAreaNegocio()
-{
-    if (frmRelListagemAreaNegocio == this)
-        frmRelListagemAreaNegocio = nullptr;
-}
+TfrmRelListagemAreaNegocio::~TfrmRelListagemAreaNegocio() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelListagemAreaNegocio::Preparar(QString *erro)
 {
@@ -203,25 +198,15 @@ std::shared_ptr<ReportDocument> RelatorioListagemTitular::Preparar(QString *erro
 TfrmRelListagemAreaNegocioTitular::TfrmRelListagemAreaNegocioTitular(QWidget *parent)
     : RelatorioListagemTitular(false, QStringLiteral("frmRelListagemAreaNegocioTitular"), parent)
 {
-    if (!frmRelListagemAreaNegocioTitular)
-        frmRelListagemAreaNegocioTitular = this;
+    m_instancia.registrar(frmRelListagemAreaNegocioTitular, this);
 }
 
-TfrmRelListagemAreaNegocioTitular::~TfrmRelListagemAreaNegocioTitular()
-{
-    if (frmRelListagemAreaNegocioTitular == this)
-        frmRelListagemAreaNegocioTitular = nullptr;
-}
+TfrmRelListagemAreaNegocioTitular::~TfrmRelListagemAreaNegocioTitular() = default;
 
 TfrmRelListagemAreaNegocioTitularBL::TfrmRelListagemAreaNegocioTitularBL(QWidget *parent)
     : RelatorioListagemTitular(true, QStringLiteral("frmRelListagemAreaNegocioTitularBL"), parent)
 {
-    if (!frmRelListagemAreaNegocioTitularBL)
-        frmRelListagemAreaNegocioTitularBL = this;
+    m_instancia.registrar(frmRelListagemAreaNegocioTitularBL, this);
 }
 
-TfrmRelListagemAreaNegocioTitularBL::~TfrmRelListagemAreaNegocioTitularBL()
-{
-    if (frmRelListagemAreaNegocioTitularBL == this)
-        frmRelListagemAreaNegocioTitularBL = nullptr;
-}
+TfrmRelListagemAreaNegocioTitularBL::~TfrmRelListagemAreaNegocioTitularBL() = default;

@@ -15,6 +15,7 @@
 // name are listed together under it.
 
 #include "FormRelatorio.h"
+#include "InstanciaUnica.h"
 
 class TfrmRelListagemAreaNegocio : public FormRelatorio
 {
@@ -26,6 +27,9 @@ public:
 
     Dataset *qryArea = nullptr;      // the areas of the functional area
     Dataset *qryAtividade = nullptr; // the activities of an area
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 class RelatorioListagemTitular : public FormRelatorio
@@ -49,6 +53,9 @@ class TfrmRelListagemAreaNegocioTitular : public RelatorioListagemTitular
 public:
     explicit TfrmRelListagemAreaNegocioTitular(QWidget *parent = nullptr);
     ~TfrmRelListagemAreaNegocioTitular() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 class TfrmRelListagemAreaNegocioTitularBL : public RelatorioListagemTitular
@@ -57,6 +64,9 @@ class TfrmRelListagemAreaNegocioTitularBL : public RelatorioListagemTitular
 public:
     explicit TfrmRelListagemAreaNegocioTitularBL(QWidget *parent = nullptr);
     ~TfrmRelListagemAreaNegocioTitularBL() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelListagemAreaNegocio *frmRelListagemAreaNegocio;

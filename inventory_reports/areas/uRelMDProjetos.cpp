@@ -90,38 +90,23 @@ std::shared_ptr<ReportDocument> RelatorioMapeamentoEscopo::Preparar(QString *err
 TfrmRelMDProjetos::TfrmRelMDProjetos(QWidget *parent)
     : RelatorioMapeamentoEscopo(Area, QStringLiteral("frmRelMDProjetos"), parent)
 {
-    if (!frmRelMDProjetos)
-        frmRelMDProjetos = this;
+    m_instancia.registrar(frmRelMDProjetos, this);
 }
 
-TfrmRelMDProjetos::~TfrmRelMDProjetos()
-{
-    if (frmRelMDProjetos == this)
-        frmRelMDProjetos = nullptr;
-}
+TfrmRelMDProjetos::~TfrmRelMDProjetos() = default;
 
 TfrmRelMDGlobal::TfrmRelMDGlobal(QWidget *parent)
     : RelatorioMapeamentoEscopo(Global, QStringLiteral("frmRelMDGlobal"), parent)
 {
-    if (!frmRelMDGlobal)
-        frmRelMDGlobal = this;
+    m_instancia.registrar(frmRelMDGlobal, this);
 }
 
-TfrmRelMDGlobal::~TfrmRelMDGlobal()
-{
-    if (frmRelMDGlobal == this)
-        frmRelMDGlobal = nullptr;
-}
+TfrmRelMDGlobal::~TfrmRelMDGlobal() = default;
 
 TfrmRelMDTratamentoDados::TfrmRelMDTratamentoDados(QWidget *parent)
     : RelatorioMapeamentoEscopo(Tratamento, QStringLiteral("frmRelMDTratamentoDados"), parent)
 {
-    if (!frmRelMDTratamentoDados)
-        frmRelMDTratamentoDados = this;
+    m_instancia.registrar(frmRelMDTratamentoDados, this);
 }
 
-TfrmRelMDTratamentoDados::~TfrmRelMDTratamentoDados()
-{
-    if (frmRelMDTratamentoDados == this)
-        frmRelMDTratamentoDados = nullptr;
-}
+TfrmRelMDTratamentoDados::~TfrmRelMDTratamentoDados() = default;

@@ -10,6 +10,7 @@
 //                            marked "ATENÇÃO"
 
 #include "FormRelatorio.h"
+#include "InstanciaUnica.h"
 
 class MapeamentoTresNiveis;
 struct DadosRelatorio;
@@ -43,6 +44,9 @@ class TfrmRelMDProjetos : public RelatorioMapeamentoEscopo
 public:
     explicit TfrmRelMDProjetos(QWidget *parent = nullptr);
     ~TfrmRelMDProjetos() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 class TfrmRelMDGlobal : public RelatorioMapeamentoEscopo
@@ -51,6 +55,9 @@ class TfrmRelMDGlobal : public RelatorioMapeamentoEscopo
 public:
     explicit TfrmRelMDGlobal(QWidget *parent = nullptr);
     ~TfrmRelMDGlobal() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 class TfrmRelMDTratamentoDados : public RelatorioMapeamentoEscopo
@@ -59,6 +66,9 @@ class TfrmRelMDTratamentoDados : public RelatorioMapeamentoEscopo
 public:
     explicit TfrmRelMDTratamentoDados(QWidget *parent = nullptr);
     ~TfrmRelMDTratamentoDados() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelMDProjetos *frmRelMDProjetos;

@@ -21,15 +21,10 @@ TfrmRelPropriedadesGeral::TfrmRelPropriedadesGeral(QWidget *parent)
     : FormRelatorio(QStringLiteral("frmRelPropriedadesGeral"), parent)
 {
     qryAtividade = consulta(QStringLiteral("qryAtividade"), ConsultasListagens::SqlAtividadesDaArea());
-    if (!frmRelPropriedadesGeral)
-        frmRelPropriedadesGeral = this;
+    m_instancia.registrar(frmRelPropriedadesGeral, this);
 }
 
-TfrmRelPropriedadesGeral::~TfrmRelPropriedadesGeral()
-{
-    if (frmRelPropriedadesGeral == this)
-        frmRelPropriedadesGeral = nullptr;
-}
+TfrmRelPropriedadesGeral::~TfrmRelPropriedadesGeral() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelPropriedadesGeral::Preparar(QString *erro)
 {

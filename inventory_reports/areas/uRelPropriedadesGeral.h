@@ -8,6 +8,7 @@
 // (frmRelMDTratamentoDados).
 
 #include "FormRelatorio.h"
+#include "InstanciaUnica.h"
 
 class TfrmRelPropriedadesGeral : public FormRelatorio
 {
@@ -19,6 +20,9 @@ public:
     std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr) override;
 
     Dataset *qryAtividade = nullptr; // the area's activities by ORDEM
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelPropriedadesGeral *frmRelPropriedadesGeral;

@@ -20,15 +20,10 @@ TfrmRelTratamentoDadosTitular::TfrmRelTratamentoDadosTitular(QWidget *parent)
     : FormRelatorio(QStringLiteral("frmRelTratamentoDadosTitular"), parent)
 {
     qryEntrada = consulta(QStringLiteral("qryEntrada"), ConsultasListagens::SqlEntradasItem());
-    if (!frmRelTratamentoDadosTitular)
-        frmRelTratamentoDadosTitular = this;
+    m_instancia.registrar(frmRelTratamentoDadosTitular, this);
 }
 
-TfrmRelTratamentoDadosTitular::~TfrmRelTratamentoDadosTitular()
-{
-    if (frmRelTratamentoDadosTitular == this)
-        frmRelTratamentoDadosTitular = nullptr;
-}
+TfrmRelTratamentoDadosTitular::~TfrmRelTratamentoDadosTitular() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelTratamentoDadosTitular::Preparar(QString *erro)
 {

@@ -6,6 +6,7 @@
 // pillars 1, 5 and 7.
 
 #include "FormRelatorio.h"
+#include "InstanciaUnica.h"
 
 class TfrmRelTratamentoDadosTitular : public FormRelatorio
 {
@@ -24,6 +25,9 @@ public:
 
 private:
     int m_item = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelTratamentoDadosTitular *frmRelTratamentoDadosTitular;

@@ -27,15 +27,10 @@ TfrmTratamentoDadosTitular::TfrmTratamentoDadosTitular(QWidget *parent)
     ui->dbgTitular->verticalHeader()->hide();
     connect(ui->spbImprimir, &QPushButton::clicked, this, &TfrmTratamentoDadosTitular::spbImprimirClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmTratamentoDadosTitular::spbVoltarClick);
-    if (!frmTratamentoDadosTitular)
-        frmTratamentoDadosTitular = this;
+    m_instancia.registrar(frmTratamentoDadosTitular, this);
 }
 
-TfrmTratamentoDadosTitular::~TfrmTratamentoDadosTitular()
-{
-    if (frmTratamentoDadosTitular == this)
-        frmTratamentoDadosTitular = nullptr;
-}
+TfrmTratamentoDadosTitular::~TfrmTratamentoDadosTitular() = default;
 
 int TfrmTratamentoDadosTitular::Mostrar()
 {

@@ -80,15 +80,10 @@ TfrmDetalheAtividade::TfrmDetalheAtividade(QWidget *parent)
           QStringLiteral("PRÉVIA DE ROPA - RASCUNHO"), QStringLiteral("DETBL_PROCESSO"),
           [] { return PromptsAtividade::RopaSugerido(PromptsAtividade::atuais()); }, parent)
 {
-    if (!frmDetalheAtividade)
-        frmDetalheAtividade = this;
+    m_instancia.registrar(frmDetalheAtividade, this);
 }
 
-TfrmDetalheAtividade::~TfrmDetalheAtividade()
-{
-    if (frmDetalheAtividade == this)
-        frmDetalheAtividade = nullptr;
-}
+TfrmDetalheAtividade::~TfrmDetalheAtividade() = default;
 
 TfrmProcessoAtividade::TfrmProcessoAtividade(QWidget *parent)
     : JanelaTextoAtividade(
@@ -96,12 +91,7 @@ TfrmProcessoAtividade::TfrmProcessoAtividade(QWidget *parent)
           QStringLiteral("DESCRIÇÃO DO PROCESSO DA ATIVIDADE DE TRATAMENTO"), QStringLiteral("OBS_PROCESSO"),
           [] { return PromptsAtividade::FichaProcesso(PromptsAtividade::atuais()); }, parent)
 {
-    if (!frmProcessoAtividade)
-        frmProcessoAtividade = this;
+    m_instancia.registrar(frmProcessoAtividade, this);
 }
 
-TfrmProcessoAtividade::~TfrmProcessoAtividade()
-{
-    if (frmProcessoAtividade == this)
-        frmProcessoAtividade = nullptr;
-}
+TfrmProcessoAtividade::~TfrmProcessoAtividade() = default;

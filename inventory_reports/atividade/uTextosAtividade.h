@@ -10,6 +10,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <functional>
 
 class DataBinder;
@@ -47,6 +48,9 @@ class TfrmDetalheAtividade : public JanelaTextoAtividade
 public:
     explicit TfrmDetalheAtividade(QWidget *parent = nullptr);
     ~TfrmDetalheAtividade() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 class TfrmProcessoAtividade : public JanelaTextoAtividade
@@ -55,6 +59,9 @@ class TfrmProcessoAtividade : public JanelaTextoAtividade
 public:
     explicit TfrmProcessoAtividade(QWidget *parent = nullptr);
     ~TfrmProcessoAtividade() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmDetalheAtividade *frmDetalheAtividade;

@@ -18,8 +18,6 @@ PaginaCadeia::PaginaCadeia(const QString &nomeRelatorio, QWidget *parent)
 
 PaginaCadeia::~PaginaCadeia()
 {
-    if (m_esquecer)
-        m_esquecer();
     delete m_rpt;
 }
 

@@ -4,6 +4,7 @@
 // (TfrmRelatorioCapaIDP) builds every page with one ContextoCadeia and links
 // them in the order the options ask for.
 
+#include "InstanciaUnica.h"
 #include "RelatorioInventario.h"
 
 #include <QWidget>
@@ -54,16 +55,7 @@ public:
 
 protected:
     // Makes this form the unit's global (when none is) until it is destroyed.
-    template <class T> void registrarGlobal(T *&global, T *form)
-    {
-        if (global)
-            return;
-        global = form;
-        m_esquecer = [&global, form] {
-            if (global == form)
-                global = nullptr;
-        };
-    }
+    template <class T> void registrarGlobal(T *&global, T *form) { m_instancia.registrar(global, form); }
     // A new report named after the page, A4 portrait.
     Report &novoRelatorio();
     // The activity row as the page's one row: "SELECT LT.* FROM loteprocesso
@@ -80,5 +72,5 @@ protected:
     Report *m_rpt = nullptr;
     Dataset *qryLOTEPROCESSO = nullptr;
     QList<Dataset *> m_consultas;
-    std::function<void()> m_esquecer;
+    InstanciaUnica m_instancia;
 };

@@ -49,15 +49,10 @@ TfrmOpcaoRopa::TfrmOpcaoRopa(QWidget *parent) : QDialog(parent)
     lay->addLayout(botoes);
     connect(spbImprimir, &QPushButton::clicked, this, &TfrmOpcaoRopa::spbImprimirClick);
     connect(spbVoltar, &QPushButton::clicked, this, &QDialog::reject);
-    if (!frmOpcaoRopa)
-        frmOpcaoRopa = this;
+    m_instancia.registrar(frmOpcaoRopa, this);
 }
 
-TfrmOpcaoRopa::~TfrmOpcaoRopa()
-{
-    if (frmOpcaoRopa == this)
-        frmOpcaoRopa = nullptr;
-}
+TfrmOpcaoRopa::~TfrmOpcaoRopa() = default;
 
 int TfrmOpcaoRopa::itemRelatorio() const
 {

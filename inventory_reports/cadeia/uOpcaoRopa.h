@@ -6,6 +6,7 @@
 // "Imprimir" empties the cover's own lines and previews the chain afresh; the
 // window stays open. "Voltar" closes it.
 
+#include "InstanciaUnica.h"
 #include "PaginaCadeia.h"
 
 #include <QDialog>
@@ -40,6 +41,9 @@ public:
 
 public slots:
     void spbImprimirClick();
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmOpcaoRopa *frmOpcaoRopa;

@@ -6,41 +6,18 @@
 #include "Report.h"
 #include "ReportElements.h"
 #include "ServicosInventario.h"
-#include "uMenuPRIVANTO.h"
+#include "Sessao.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-QString daSessao(Dataset *ds, const QString &campo)
-{
-    if (ds && ds->isActive() && ds->recNo() >= 0 && ds->fieldIndex(campo) >= 0)
-        return textoValor(ds->value(campo));
-    return {};
-}
-
-QString primeiro(std::initializer_list<QString> valores)
-{
-    for (const QString &v : valores)
-        if (!v.isEmpty())
-            return v;
-    return {};
-}
-
 void lerSessaoEControlador(DadosRelatorio &d)
 {
-    if (frmMenuPRIVANTO) {
-        const QString cli = QStringLiteral("NME_CLIENTE");
-        const QString nome = QStringLiteral("NOME_USUARIO");
-        const QString login = QStringLiteral("LOGIN_USUARIO");
-        d.licenciado =
-            primeiro({daSessao(frmMenuPRIVANTO->qryCLIENTE, cli), daSessao(frmMenuPRIVANTO->qryUSUCLI, cli)});
-        d.usuario = primeiro(
-            {daSessao(frmMenuPRIVANTO->qryUSUCLI, nome), daSessao(frmMenuPRIVANTO->qryUsuario, nome)});
-        d.login = primeiro(
-            {daSessao(frmMenuPRIVANTO->qryUSUCLI, login), daSessao(frmMenuPRIVANTO->qryUsuario, login)});
-    }
+    d.licenciado = Sessao::nomeOrganizacao();
+    d.usuario = Sessao::nomeUsuario();
+    d.login = Sessao::loginUsuario();
     const ControladorAtual &c = ControladorAtual::instancia();
     if (c.aberto()) {
         d.idControlador = c.id();

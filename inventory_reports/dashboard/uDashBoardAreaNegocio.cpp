@@ -14,10 +14,10 @@
 #include "InventarioAtual.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "TextosAreas.h"
 #include "TextosAtividades.h"
 #include "uFormularios.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QChartView>
 #include <QFrame>
@@ -155,14 +155,6 @@ private:
     Dataset *m_ds;
 };
 
-QString nomeUsuario()
-{
-    Dataset *usu = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUsuario : nullptr;
-    if (!usu || !usu->isActive() || usu->recNo() < 0)
-        return {};
-    return usu->value(QStringLiteral("NOME_USUARIO")).toString();
-}
-
 } // namespace
 
 TfrmDashBoardAreaNegocio::TfrmDashBoardAreaNegocio(QWidget *parent)
@@ -199,15 +191,10 @@ TfrmDashBoardAreaNegocio::TfrmDashBoardAreaNegocio(QWidget *parent)
     criarListas();
     // Shown over the business-area list, which stays behind it.
     setRestauraMenuAoFechar(false);
-    if (!frmDashBoardAreaNegocio)
-        frmDashBoardAreaNegocio = this;
+    m_instancia.registrar(frmDashBoardAreaNegocio, this);
 }
 
-TfrmDashBoardAreaNegocio::~TfrmDashBoardAreaNegocio()
-{
-    if (frmDashBoardAreaNegocio == this)
-        frmDashBoardAreaNegocio = nullptr;
-}
+TfrmDashBoardAreaNegocio::~TfrmDashBoardAreaNegocio() = default;
 
 // ---------------------------------------------------------------- building
 
@@ -502,7 +489,7 @@ void TfrmDashBoardAreaNegocio::exportar(ListaExportacao tipo)
 {
     Lista &l = lista(tipo);
     const IdentificacaoExportacao id{l.titulo->text(), Inventario::rotuloAgente(), Clock::today(),
-                                     nomeUsuario()};
+                                     Sessao::nomeUsuario()};
     ExportarLista(tipo, *l.ds, id);
 }
 

@@ -11,6 +11,7 @@
 #include "FormDocado.h"
 
 #include "DashboardAreaNegocio.h"
+#include "InstanciaUnica.h"
 
 #include <QHash>
 #include <QList>
@@ -95,6 +96,9 @@ private:
     QStringList m_legendas;   // the option captions while the panel is narrowed
     int m_areaAtividades = 0; // the business area of the activities list
     int m_atividadeROPA = 0;  // the activity waiting for its area's access code
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmDashBoardAreaNegocio *frmDashBoardAreaNegocio;

@@ -54,15 +54,10 @@ TfrmNovaAcaoAtividade::TfrmNovaAcaoAtividade(QWidget *parent)
     });
     connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmNovaAcaoAtividade::spbSalvarClick);
     connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmNovaAcaoAtividade::spbCancelarClick);
-    if (!frmNovaAcaoAtividade)
-        frmNovaAcaoAtividade = this;
+    m_instancia.registrar(frmNovaAcaoAtividade, this);
 }
 
-TfrmNovaAcaoAtividade::~TfrmNovaAcaoAtividade()
-{
-    if (frmNovaAcaoAtividade == this)
-        frmNovaAcaoAtividade = nullptr;
-}
+TfrmNovaAcaoAtividade::~TfrmNovaAcaoAtividade() = default;
 
 void TfrmNovaAcaoAtividade::showEvent(QShowEvent *event)
 {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class CamposAcao;
@@ -40,6 +41,9 @@ private:
 
     std::unique_ptr<Ui::TfrmNovaAcaoAtividade> ui;
     CamposAcao *m_campos = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmNovaAcaoAtividade *frmNovaAcaoAtividade;

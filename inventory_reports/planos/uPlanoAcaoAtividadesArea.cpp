@@ -31,32 +31,24 @@ namespace {
 const QString kStatus = QStringLiteral("STATUS_PLANOINV");
 
 // The status cell on its badge colour.
-class ModeloAcoes : public DatasetModel
+DatasetModel *modeloAcoes(Dataset *ds, QObject *parent)
 {
-public:
-    using DatasetModel::DatasetModel;
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::ForegroundRole && role != Qt::BackgroundRole)
-            return DatasetModel::data(index, role);
-        Dataset *ds = dataset();
-        const int campo = index.isValid() ? fieldForColumn(index.column()) : -1;
-        if (!ds || campo < 0 || ds->fieldDef(campo)->name.compare(kStatus, Qt::CaseInsensitive) != 0)
-            return DatasetModel::data(index, role);
-        const QString status = ds->rowValue(index.row(), campo).toString().trimmed();
-        QColor fundo;
-        if (status == TextosPlanos::A_FAZER)
-            fundo = QColor(0xFF, 0xFF, 0x00);
-        else if (status == TextosPlanos::FAZENDO)
-            fundo = QColor(0xFF, 0x80, 0x40);
-        else if (status == TextosPlanos::CONCLUIDO)
-            fundo = QColor(0x00, 0x80, 0xC0);
-        if (role == Qt::BackgroundRole)
-            return fundo.isValid() ? QVariant(fundo) : QVariant();
-        return status == TextosPlanos::CONCLUIDO ? QColor(Qt::white) : QColor(Qt::black);
-    }
-};
+    auto *m = new DatasetModel(ds, parent);
+    m->addColorRule({.column = kStatus,
+                     .when = DatasetModel::equals(TextosPlanos::A_FAZER),
+                     .foreground = QColor(Qt::black),
+                     .background = QColor(0xFF, 0xFF, 0x00)});
+    m->addColorRule({.column = kStatus,
+                     .when = DatasetModel::equals(TextosPlanos::FAZENDO),
+                     .foreground = QColor(Qt::black),
+                     .background = QColor(0xFF, 0x80, 0x40)});
+    m->addColorRule({.column = kStatus,
+                     .when = DatasetModel::equals(TextosPlanos::CONCLUIDO),
+                     .foreground = QColor(Qt::white),
+                     .background = QColor(0x00, 0x80, 0xC0)});
+    m->addColorRule({.column = kStatus, .foreground = QColor(Qt::black)});
+    return m;
+}
 
 QString contador(Dataset *ds, const QString &campo)
 {
@@ -97,7 +89,7 @@ TfrmPlanoAcaoAtividadesArea::TfrmPlanoAcaoAtividadesArea(QWidget *parent)
     qryTotAcoes = new Dataset(Servicos::conexao(), this);
     qryTotAcoes->setObjectName(QStringLiteral("qryTotAcoes"));
 
-    (new GradeDataset(ui->grdAcoes, new ModeloAcoes(qryAcoes, this)))
+    (new GradeDataset(ui->grdAcoes, modeloAcoes(qryAcoes, this)))
         ->setColunas({{QStringLiteral("TITULO_PROCESSO"), QStringLiteral("ATIVIDADE DE TRATAMENTO"), 160},
                       {QStringLiteral("TITULO_PLANOINV"), QStringLiteral("AÇÃO"), 260},
                       {QStringLiteral("RESP_GRUPO"), QStringLiteral("RESPONSÁVEL"), 120},
@@ -130,15 +122,10 @@ TfrmPlanoAcaoAtividadesArea::TfrmPlanoAcaoAtividadesArea(QWidget *parent)
     connect(ui->spbImprimir, &QPushButton::clicked, this, &TfrmPlanoAcaoAtividadesArea::spbImprimirClick);
     connect(ui->spbEmail, &QPushButton::clicked, this, &TfrmPlanoAcaoAtividadesArea::spbEmailClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmPlanoAcaoAtividadesArea::spbVoltarClick);
-    if (!frmPlanoAcaoAtividadesArea)
-        frmPlanoAcaoAtividadesArea = this;
+    m_instancia.registrar(frmPlanoAcaoAtividadesArea, this);
 }
 
-TfrmPlanoAcaoAtividadesArea::~TfrmPlanoAcaoAtividadesArea()
-{
-    if (frmPlanoAcaoAtividadesArea == this)
-        frmPlanoAcaoAtividadesArea = nullptr;
-}
+TfrmPlanoAcaoAtividadesArea::~TfrmPlanoAcaoAtividadesArea() = default;
 
 PlanoAcao::Filtro TfrmPlanoAcaoAtividadesArea::filtro() const
 {

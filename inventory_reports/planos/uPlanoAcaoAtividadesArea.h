@@ -13,7 +13,8 @@
 #include <memory>
 #include <optional>
 
-#include "RegrasPlano.h"
+#include "ConsultasPlano.h"
+#include "InstanciaUnica.h"
 
 class Dataset;
 
@@ -81,6 +82,9 @@ private:
     int m_area = 0;
     QString m_tituloArea;
     int m_responsavel = 0; // ID_GRUPOAPOIO of the picked person (0: none)
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmPlanoAcaoAtividadesArea *frmPlanoAcaoAtividadesArea;

@@ -62,15 +62,10 @@ TfrmPlanoAcaoInv::TfrmPlanoAcaoInv(QWidget *parent)
     connect(ui->spbImprimir, &QPushButton::clicked, this, &TfrmPlanoAcaoInv::spbImprimirClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmPlanoAcaoInv::spbVoltarClick);
     modoNavegacao();
-    if (!frmPlanoAcaoInv)
-        frmPlanoAcaoInv = this;
+    m_instancia.registrar(frmPlanoAcaoInv, this);
 }
 
-TfrmPlanoAcaoInv::~TfrmPlanoAcaoInv()
-{
-    if (frmPlanoAcaoInv == this)
-        frmPlanoAcaoInv = nullptr;
-}
+TfrmPlanoAcaoInv::~TfrmPlanoAcaoInv() = default;
 
 bool TfrmPlanoAcaoInv::editando() const
 {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class CamposAcao;
@@ -45,6 +46,9 @@ private:
 
     std::unique_ptr<Ui::TfrmPlanoAcaoInv> ui;
     CamposAcao *m_campos = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmPlanoAcaoInv *frmPlanoAcaoInv;

@@ -16,14 +16,11 @@ TfrmRelMonitorPlanoInvAtividadeArea::TfrmRelMonitorPlanoInvAtividadeArea(QWidget
 {
     setObjectName(QStringLiteral("frmRelMonitorPlanoInvAtividadeArea"));
     hide();
-    if (!frmRelMonitorPlanoInvAtividadeArea)
-        frmRelMonitorPlanoInvAtividadeArea = this;
+    m_instancia.registrar(frmRelMonitorPlanoInvAtividadeArea, this);
 }
 
 TfrmRelMonitorPlanoInvAtividadeArea::~TfrmRelMonitorPlanoInvAtividadeArea()
 {
-    if (frmRelMonitorPlanoInvAtividadeArea == this)
-        frmRelMonitorPlanoInvAtividadeArea = nullptr;
     delete rptGeral;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -30,6 +31,9 @@ public:
     bool Visualizar(Dataset *acoes, const QString &tituloArea, QWidget *parent = nullptr);
     bool SalvarPdf(Dataset *acoes, const QString &tituloArea, const QString &arquivo,
                    QString *erro = nullptr);
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelMonitorPlanoInvAtividadeArea *frmRelMonitorPlanoInvAtividadeArea;

@@ -31,14 +31,11 @@ TfrmRelPlanoAcaoInventarioGeral::TfrmRelPlanoAcaoInventarioGeral(QWidget *parent
     qryPlano->setSql(
         QStringLiteral("SELECT ID_PLANOINV, TITULO_PLANOINV, DESCRI_PLANOINV FROM planoacaoinventario "
                        "WHERE ID_PROCESSO = :PARAM ORDER BY ID_PLANOINV"));
-    if (!frmRelPlanoAcaoInventarioGeral)
-        frmRelPlanoAcaoInventarioGeral = this;
+    m_instancia.registrar(frmRelPlanoAcaoInventarioGeral, this);
 }
 
 TfrmRelPlanoAcaoInventarioGeral::~TfrmRelPlanoAcaoInventarioGeral()
 {
-    if (frmRelPlanoAcaoInventarioGeral == this)
-        frmRelPlanoAcaoInventarioGeral = nullptr;
     delete rptPlanoAcao;
 }
 

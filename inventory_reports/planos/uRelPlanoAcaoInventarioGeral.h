@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -30,6 +31,9 @@ public:
 
     std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr);
     bool Visualizar(QWidget *parent = nullptr);
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelPlanoAcaoInventarioGeral *frmRelPlanoAcaoInventarioGeral;

@@ -17,14 +17,11 @@ TfrmRelPlanoInvAtividade::TfrmRelPlanoInvAtividade(QWidget *parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("frmRelPlanoInvAtividade"));
     hide();
-    if (!frmRelPlanoInvAtividade)
-        frmRelPlanoInvAtividade = this;
+    m_instancia.registrar(frmRelPlanoInvAtividade, this);
 }
 
 TfrmRelPlanoInvAtividade::~TfrmRelPlanoInvAtividade()
 {
-    if (frmRelPlanoInvAtividade == this)
-        frmRelPlanoInvAtividade = nullptr;
     delete rptGeral;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Report;
@@ -26,6 +27,9 @@ public:
     // Prepares and shows the preview; a failure shows "Erro ao preparar o
     // relatório: " and its reason.
     bool Visualizar(QWidget *parent = nullptr);
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelPlanoInvAtividade *frmRelPlanoInvAtividade;

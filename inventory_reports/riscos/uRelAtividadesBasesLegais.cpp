@@ -115,25 +115,15 @@ std::shared_ptr<ReportDocument> RelatorioAtividadeLista::Preparar(QString *erro)
 TfrmRelAtividadesBasesLegais::TfrmRelAtividadesBasesLegais(QWidget *parent)
     : RelatorioAtividadeLista(false, QStringLiteral("frmRelAtividadesBasesLegais"), parent)
 {
-    if (!frmRelAtividadesBasesLegais)
-        frmRelAtividadesBasesLegais = this;
+    m_instancia.registrar(frmRelAtividadesBasesLegais, this);
 }
 
-TfrmRelAtividadesBasesLegais::~TfrmRelAtividadesBasesLegais()
-{
-    if (frmRelAtividadesBasesLegais == this)
-        frmRelAtividadesBasesLegais = nullptr;
-}
+TfrmRelAtividadesBasesLegais::~TfrmRelAtividadesBasesLegais() = default;
 
 TfrmRelAtividadesEvidencias::TfrmRelAtividadesEvidencias(QWidget *parent)
     : RelatorioAtividadeLista(true, QStringLiteral("frmRelAtividadesEvidencias"), parent)
 {
-    if (!frmRelAtividadesEvidencias)
-        frmRelAtividadesEvidencias = this;
+    m_instancia.registrar(frmRelAtividadesEvidencias, this);
 }
 
-TfrmRelAtividadesEvidencias::~TfrmRelAtividadesEvidencias()
-{
-    if (frmRelAtividadesEvidencias == this)
-        frmRelAtividadesEvidencias = nullptr;
-}
+TfrmRelAtividadesEvidencias::~TfrmRelAtividadesEvidencias() = default;

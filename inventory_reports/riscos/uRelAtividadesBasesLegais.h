@@ -6,6 +6,7 @@
 // purpose, then the activity's rows.
 
 #include "FormRelatorio.h"
+#include "InstanciaUnica.h"
 
 struct DadosRelatorio;
 
@@ -28,6 +29,9 @@ class TfrmRelAtividadesBasesLegais : public RelatorioAtividadeLista
 public:
     explicit TfrmRelAtividadesBasesLegais(QWidget *parent = nullptr);
     ~TfrmRelAtividadesBasesLegais() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 class TfrmRelAtividadesEvidencias : public RelatorioAtividadeLista
@@ -36,6 +40,9 @@ class TfrmRelAtividadesEvidencias : public RelatorioAtividadeLista
 public:
     explicit TfrmRelAtividadesEvidencias(QWidget *parent = nullptr);
     ~TfrmRelAtividadesEvidencias() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelAtividadesBasesLegais *frmRelAtividadesBasesLegais;

@@ -19,15 +19,10 @@ using RelatorioInventario::rotulo;
 TfrmRelRiscoAreaNegocio::TfrmRelRiscoAreaNegocio(QWidget *parent)
     : FormRelatorio(QStringLiteral("frmRelRiscoAreaNegocio"), parent)
 {
-    if (!frmRelRiscoAreaNegocio)
-        frmRelRiscoAreaNegocio = this;
+    m_instancia.registrar(frmRelRiscoAreaNegocio, this);
 }
 
-TfrmRelRiscoAreaNegocio::~TfrmRelRiscoAreaNegocio()
-{
-    if (frmRelRiscoAreaNegocio == this)
-        frmRelRiscoAreaNegocio = nullptr;
-}
+TfrmRelRiscoAreaNegocio::~TfrmRelRiscoAreaNegocio() = default;
 
 QImage TfrmRelRiscoAreaNegocio::matrizRiscos()
 {

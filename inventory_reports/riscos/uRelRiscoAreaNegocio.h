@@ -5,6 +5,7 @@
 // colour and the number of its rows; a risk matrix at the foot of each page.
 
 #include "FormRelatorio.h"
+#include "InstanciaUnica.h"
 
 class TfrmRelRiscoAreaNegocio : public FormRelatorio
 {
@@ -18,6 +19,9 @@ public:
     // The picture at the foot of the pages: the 5 × 5 probability and impact
     // matrix, each cell on the colour of its product's level.
     static QImage matrizRiscos();
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelRiscoAreaNegocio *frmRelRiscoAreaNegocio;

@@ -23,15 +23,10 @@ TfrmRelRiscoLote::TfrmRelRiscoLote(QWidget *parent) : FormRelatorio(QStringLiter
 {
     qryRisco = consulta(QStringLiteral("qryRisco"), ConsultasRiscos::SqlRiscosAtividade());
     qryMedida = consulta(QStringLiteral("qryMedida"), ConsultasRiscos::SqlMedidasRisco());
-    if (!frmRelRiscoLote)
-        frmRelRiscoLote = this;
+    m_instancia.registrar(frmRelRiscoLote, this);
 }
 
-TfrmRelRiscoLote::~TfrmRelRiscoLote()
-{
-    if (frmRelRiscoLote == this)
-        frmRelRiscoLote = nullptr;
-}
+TfrmRelRiscoLote::~TfrmRelRiscoLote() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelRiscoLote::Preparar(QString *erro)
 {

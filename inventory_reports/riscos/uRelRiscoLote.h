@@ -5,6 +5,7 @@
 // the risk's mitigation measures.
 
 #include "FormRelatorio.h"
+#include "InstanciaUnica.h"
 
 class TfrmRelRiscoLote : public FormRelatorio
 {
@@ -24,6 +25,9 @@ public:
 
 private:
     bool m_medidas = true;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelRiscoLote *frmRelRiscoLote;

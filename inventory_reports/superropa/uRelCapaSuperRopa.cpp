@@ -265,38 +265,23 @@ std::shared_ptr<ReportDocument> RelatorioSuperRopa::Preparar(QString *erro)
 TfrmRelCapaSuperRopa::TfrmRelCapaSuperRopa(QWidget *parent)
     : RelatorioSuperRopa(EscopoRelatorio::AreaFuncional, QStringLiteral("frmRelCapaSuperRopa"), parent)
 {
-    if (!frmRelCapaSuperRopa)
-        frmRelCapaSuperRopa = this;
+    m_instancia.registrar(frmRelCapaSuperRopa, this);
 }
 
-TfrmRelCapaSuperRopa::~TfrmRelCapaSuperRopa()
-{
-    if (frmRelCapaSuperRopa == this)
-        frmRelCapaSuperRopa = nullptr;
-}
+TfrmRelCapaSuperRopa::~TfrmRelCapaSuperRopa() = default;
 
 TfrmRelCapaSuperRopaArea::TfrmRelCapaSuperRopaArea(QWidget *parent)
     : RelatorioSuperRopa(EscopoRelatorio::AreaNegocio, QStringLiteral("frmRelCapaSuperRopaArea"), parent)
 {
-    if (!frmRelCapaSuperRopaArea)
-        frmRelCapaSuperRopaArea = this;
+    m_instancia.registrar(frmRelCapaSuperRopaArea, this);
 }
 
-TfrmRelCapaSuperRopaArea::~TfrmRelCapaSuperRopaArea()
-{
-    if (frmRelCapaSuperRopaArea == this)
-        frmRelCapaSuperRopaArea = nullptr;
-}
+TfrmRelCapaSuperRopaArea::~TfrmRelCapaSuperRopaArea() = default;
 
 TfrmRelCapaSuperRopaGlobal::TfrmRelCapaSuperRopaGlobal(QWidget *parent)
     : RelatorioSuperRopa(EscopoRelatorio::Global, QStringLiteral("frmRelCapaSuperRopaGlobal"), parent)
 {
-    if (!frmRelCapaSuperRopaGlobal)
-        frmRelCapaSuperRopaGlobal = this;
+    m_instancia.registrar(frmRelCapaSuperRopaGlobal, this);
 }
 
-TfrmRelCapaSuperRopaGlobal::~TfrmRelCapaSuperRopaGlobal()
-{
-    if (frmRelCapaSuperRopaGlobal == this)
-        frmRelCapaSuperRopaGlobal = nullptr;
-}
+TfrmRelCapaSuperRopaGlobal::~TfrmRelCapaSuperRopaGlobal() = default;

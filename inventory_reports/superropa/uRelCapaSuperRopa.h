@@ -17,6 +17,7 @@
 
 #include "EscopoRelatorio.h"
 #include "FormRelatorio.h"
+#include "InstanciaUnica.h"
 
 class RelatorioSuperRopa : public FormRelatorio
 {
@@ -46,6 +47,9 @@ class TfrmRelCapaSuperRopa : public RelatorioSuperRopa
 public:
     explicit TfrmRelCapaSuperRopa(QWidget *parent = nullptr);
     ~TfrmRelCapaSuperRopa() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 class TfrmRelCapaSuperRopaArea : public RelatorioSuperRopa
@@ -54,6 +58,9 @@ class TfrmRelCapaSuperRopaArea : public RelatorioSuperRopa
 public:
     explicit TfrmRelCapaSuperRopaArea(QWidget *parent = nullptr);
     ~TfrmRelCapaSuperRopaArea() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 class TfrmRelCapaSuperRopaGlobal : public RelatorioSuperRopa
@@ -62,6 +69,9 @@ class TfrmRelCapaSuperRopaGlobal : public RelatorioSuperRopa
 public:
     explicit TfrmRelCapaSuperRopaGlobal(QWidget *parent = nullptr);
     ~TfrmRelCapaSuperRopaGlobal() override;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelCapaSuperRopa *frmRelCapaSuperRopa;

@@ -123,15 +123,10 @@ TfrmLogInventario::TfrmLogInventario(QWidget *parent) : QDialog(parent)
     connect(spbExcluir, &QPushButton::clicked, this, &TfrmLogInventario::spbExcluirClick);
     connect(spbVisualizar, &QPushButton::clicked, this, &TfrmLogInventario::spbVisualizarClick);
     connect(spbVoltar, &QPushButton::clicked, this, &QDialog::reject);
-    if (!frmLogInventario)
-        frmLogInventario = this;
+    m_instancia.registrar(frmLogInventario, this);
 }
 
-TfrmLogInventario::~TfrmLogInventario()
-{
-    if (frmLogInventario == this)
-        frmLogInventario = nullptr;
-}
+TfrmLogInventario::~TfrmLogInventario() = default;
 
 Dataset *TfrmLogInventario::qryEVATIVIDADE() const
 {

@@ -5,6 +5,7 @@
 // per version (page "Detalhe"), takes a new copy, checks a stored PDF against
 // its MD5, opens it, and deletes a version's row (its file stays).
 
+#include "InstanciaUnica.h"
 #include <QDialog>
 
 class DataBinder;
@@ -62,6 +63,9 @@ private:
 
     DataBinder *m_binder = nullptr;
     bool m_ajustando = false;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmLogInventario *frmLogInventario;

@@ -23,15 +23,10 @@ TfrmDetalheAtividadeGeral::TfrmDetalheAtividadeGeral(QWidget *parent)
     setModal(true);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->spbAbrirURL, &QPushButton::clicked, this, &TfrmDetalheAtividadeGeral::spbAbrirURLClick);
-    if (!frmDetalheAtividadeGeral)
-        frmDetalheAtividadeGeral = this;
+    m_instancia.registrar(frmDetalheAtividadeGeral, this);
 }
 
-TfrmDetalheAtividadeGeral::~TfrmDetalheAtividadeGeral()
-{
-    if (frmDetalheAtividadeGeral == this)
-        frmDetalheAtividadeGeral = nullptr;
-}
+TfrmDetalheAtividadeGeral::~TfrmDetalheAtividadeGeral() = default;
 
 void TfrmDetalheAtividadeGeral::Preencher(Dataset *ds)
 {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -32,6 +33,9 @@ public slots:
 
 private:
     std::unique_ptr<Ui::TfrmDetalheAtividadeGeral> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmDetalheAtividadeGeral *frmDetalheAtividadeGeral;

@@ -116,15 +116,10 @@ TfrmVisaoAtividadesProjetoGeral::TfrmVisaoAtividadesProjetoGeral(QWidget *parent
     ui->pnlGT->hide();
     // Shown over the dashboard, which stays behind it.
     setRestauraMenuAoFechar(false);
-    if (!frmVisaoAtividadesProjetoGeral)
-        frmVisaoAtividadesProjetoGeral = this;
+    m_instancia.registrar(frmVisaoAtividadesProjetoGeral, this);
 }
 
-TfrmVisaoAtividadesProjetoGeral::~TfrmVisaoAtividadesProjetoGeral()
-{
-    if (frmVisaoAtividadesProjetoGeral == this)
-        frmVisaoAtividadesProjetoGeral = nullptr;
-}
+TfrmVisaoAtividadesProjetoGeral::~TfrmVisaoAtividadesProjetoGeral() = default;
 
 int TfrmVisaoAtividadesProjetoGeral::pilarFiltro() const
 {

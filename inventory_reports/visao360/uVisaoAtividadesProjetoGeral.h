@@ -7,6 +7,7 @@
 
 #include "FormDocado.h"
 
+#include "InstanciaUnica.h"
 #include "Pagina360.h"
 
 #include <memory>
@@ -55,6 +56,9 @@ private:
     void abrirItens();
 
     std::unique_ptr<Ui::TfrmVisaoAtividadesProjetoGeral> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmVisaoAtividadesProjetoGeral *frmVisaoAtividadesProjetoGeral;

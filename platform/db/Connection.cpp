@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 QString errorText(const QSqlError &error)
 {
@@ -44,6 +45,45 @@ bool prepareWithParams(QSqlQuery &query, const QString &sql, const QVariantMap &
         query.bindValue(i, it == upper.constEnd() ? QVariant() : it.value());
     }
     return true;
+}
+
+SqlRow::SqlRow(QStringList columns, QVariantList values)
+    : m_columns(std::move(columns)), m_values(std::move(values))
+{
+}
+
+int SqlRow::indexOf(const QString &column) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns.at(i).compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariantMap SqlRow::toMap() const
+{
+    QVariantMap map;
+    for (int i = 0; i < m_values.size(); ++i)
+        map.insert(m_columns.value(i).toUpper(), m_values.at(i));
+    return map;
+}
+
+QVariantList SqlRows::column(int column) const
+{
+    QVariantList values;
+    values.reserve(m_rows.size());
+    for (const SqlRow &row : m_rows)
+        values << row.value(column);
+    return values;
+}
+
+QList<QVariantMap> SqlRows::toMaps() const
+{
+    QList<QVariantMap> maps;
+    maps.reserve(m_rows.size());
+    for (const SqlRow &row : m_rows)
+        maps << row.toMap();
+    return maps;
 }
 
 Connection::Connection(const QString &name, QObject *parent) : QObject(parent), m_name(name) {}
@@ -147,25 +187,31 @@ bool Connection::isOpen() const
     return QSqlDatabase::contains(m_name) && db().isOpen();
 }
 
-bool Connection::exec(const QString &sql, const QVariantMap &params)
+bool Connection::run(QSqlQuery &q, const QString &sql, const QVariantMap &params)
 {
-    m_rowsAffected = -1;
     if (!isOpen()) {
         m_lastError = QStringLiteral("Sem conexão com o banco de dados");
         return false;
     }
-    QSqlQuery q(db());
     QString err;
     const bool named = !parseNamedParameters(sql).names.isEmpty();
     if (named && !prepareWithParams(q, sql, params, &err)) {
         m_lastError = err;
         return false;
     }
-    const bool ok = named ? q.exec() : q.exec(sql);
-    if (!ok) {
+    if (!(named ? q.exec() : q.exec(sql))) {
         m_lastError = errorText(q.lastError());
         return false;
     }
+    return true;
+}
+
+bool Connection::exec(const QString &sql, const QVariantMap &params)
+{
+    m_rowsAffected = -1;
+    QSqlQuery q(db());
+    if (!run(q, sql, params))
+        return false;
     m_rowsAffected = q.numRowsAffected();
     // drain further result sets of a multi-statement text
     while (q.nextResult()) {
@@ -218,25 +264,92 @@ bool Connection::execOne(const QString &sql, const QVariantMap &params)
 
 QVariant Connection::scalar(const QString &sql, const QVariantMap &params)
 {
-    if (!isOpen()) {
-        m_lastError = QStringLiteral("Sem conexão com o banco de dados");
-        return {};
-    }
     QSqlQuery q(db());
-    QString err;
-    const bool named = !parseNamedParameters(sql).names.isEmpty();
-    if (named && !prepareWithParams(q, sql, params, &err)) {
-        m_lastError = err;
+    if (!run(q, sql, params))
         return {};
-    }
-    if (!(named ? q.exec() : q.exec(sql))) {
-        m_lastError = errorText(q.lastError());
-        return {};
-    }
     m_lastError.clear();
     if (q.next())
         return q.value(0);
     return {};
+}
+
+bool Connection::fetch(const QString &sql, const QVariantMap &params, QStringList *columnNames,
+                       const std::function<bool(const SqlRow &)> &visit)
+{
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!run(q, sql, params))
+        return false;
+    const QSqlRecord record = q.record();
+    QStringList columns;
+    columns.reserve(record.count());
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
+    if (columnNames)
+        *columnNames = columns;
+    SqlRow row(columns, {});
+    while (q.next()) {
+        row.m_values.resize(columns.size());
+        for (int i = 0; i < columns.size(); ++i)
+            row.m_values[i] = q.value(i);
+        if (!visit(row))
+            break;
+    }
+    m_lastError.clear();
+    return true;
+}
+
+bool Connection::forEachRow(const QString &sql, const QVariantMap &params,
+                            const std::function<bool(const SqlRow &)> &visit)
+{
+    return fetch(sql, params, nullptr, visit);
+}
+
+std::optional<SqlRow> Connection::row(const QString &sql, const QVariantMap &params)
+{
+    SqlRow first;
+    if (!fetch(sql, params, nullptr, [&](const SqlRow &row) {
+            first = row;
+            return false;
+        }))
+        return std::nullopt;
+    return first;
+}
+
+std::optional<SqlRows> Connection::rows(const QString &sql, const QVariantMap &params)
+{
+    SqlRows all;
+    if (!fetch(sql, params, &all.m_columns, [&](const SqlRow &row) {
+            all.m_rows << row;
+            return true;
+        }))
+        return std::nullopt;
+    return all;
+}
+
+bool Connection::runInTransaction(const std::function<bool()> &work, QString *error)
+{
+    if (error)
+        error->clear();
+    Transaction t(*this);
+    if (!t.isActive()) {
+        if (error)
+            *error = m_lastError;
+        return false;
+    }
+    if (!work()) {
+        const QString text = m_lastError;
+        t.rollback();
+        if (error && error->isEmpty())
+            *error = text;
+        return false;
+    }
+    if (!t.commit()) {
+        if (error)
+            *error = m_lastError;
+        return false;
+    }
+    return true;
 }
 
 bool Connection::beginTransaction()

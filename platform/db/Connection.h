@@ -2,6 +2,7 @@
 // One database connection with the program's settings: MySQL driver, UTF-8,
 // several statements per command text, and statements run after each connect.
 
+#include <QList>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 struct ConnectionParams
 {
@@ -21,6 +23,54 @@ struct ConnectionParams
     QString socket;          // a local socket file instead of TCP, when set
     int connectTimeout = 10; // seconds
 };
+
+// One row read by a query: the statement's column names in order and their values.
+class SqlRow
+{
+public:
+    SqlRow() = default;
+    SqlRow(QStringList columns, QVariantList values);
+
+    // No row was found.
+    bool isEmpty() const { return m_values.isEmpty(); }
+    int count() const { return int(m_values.size()); }
+    const QStringList &columns() const { return m_columns; }
+    const QVariantList &values() const { return m_values; }
+    // An invalid QVariant when there is no such column; a NULL is a null QVariant.
+    QVariant value(int column) const { return m_values.value(column); }
+    // Names are matched without regard to case; the first column of that name.
+    QVariant value(const QString &column) const { return value(indexOf(column)); }
+    int indexOf(const QString &column) const;
+    // The values by upper-case column name (a repeated name keeps its last value).
+    QVariantMap toMap() const;
+
+private:
+    friend class Connection;
+    QStringList m_columns;
+    QVariantList m_values;
+};
+
+// Every row read by a query, with the statement's column names in order.
+class SqlRows
+{
+public:
+    const QStringList &columns() const { return m_columns; }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    qsizetype size() const { return m_rows.size(); }
+    const SqlRow &at(qsizetype i) const { return m_rows.at(i); }
+    QList<SqlRow>::const_iterator begin() const { return m_rows.cbegin(); }
+    QList<SqlRow>::const_iterator end() const { return m_rows.cend(); }
+    // One column of every row.
+    QVariantList column(int column) const;
+    QList<QVariantMap> toMaps() const;
+
+private:
+    friend class Connection;
+    QStringList m_columns;
+    QList<SqlRow> m_rows;
+};
+
+class QSqlQuery;
 
 class Connection : public QObject
 {
@@ -59,6 +109,14 @@ public:
     bool execRaw(const QString &sql);
     // First column of the first row, or an invalid QVariant (see lastError()).
     QVariant scalar(const QString &sql, const QVariantMap &params = {});
+    // The first row (an empty row when there is none), or nothing and lastError().
+    std::optional<SqlRow> row(const QString &sql, const QVariantMap &params = {});
+    // Every row, or nothing and lastError().
+    std::optional<SqlRows> rows(const QString &sql, const QVariantMap &params = {});
+    // Hands each row to visit as it is fetched, without keeping it; visit returns
+    // false to stop early. False and lastError() when the statement fails.
+    bool forEachRow(const QString &sql, const QVariantMap &params,
+                    const std::function<bool(const SqlRow &)> &visit);
 
     bool inTransaction() const { return m_transactionDepth > 0; }
     // beginTransaction pairs with commit or rollback. A commit or rollback
@@ -67,6 +125,12 @@ public:
     bool beginTransaction();
     bool commit();
     bool rollback();
+    // Runs work in one transaction: kept when work returns true and the commit
+    // succeeds, rolled back otherwise. Inside an open transaction it is one more
+    // scope of it, and a failure makes the outer commit fail. error is cleared
+    // first; on failure it holds the text of a failed begin or commit, or what work
+    // wrote there, or when work wrote nothing, lastError() (its failed statement).
+    bool runInTransaction(const std::function<bool()> &work, QString *error = nullptr);
 
     QString lastError() const { return m_lastError; }
     void setLastError(const QString &text) { m_lastError = text; }
@@ -80,6 +144,10 @@ private:
     bool beginScope();
     bool commitScope();
     bool rollbackScope();
+    // Prepares and runs a statement; false and lastError() on failure.
+    bool run(QSqlQuery &query, const QString &sql, const QVariantMap &params);
+    bool fetch(const QString &sql, const QVariantMap &params, QStringList *columns,
+               const std::function<bool(const SqlRow &)> &visit);
 
     QString m_name;
     ConnectionParams m_params;
@@ -113,7 +181,6 @@ private:
 };
 
 // Binds named parameters of an already parsed statement into a query.
-class QSqlQuery;
 bool prepareWithParams(QSqlQuery &query, const QString &sql, const QVariantMap &params, QString *error);
 
 // Why a write meant for one row was refused, given the rows it found.

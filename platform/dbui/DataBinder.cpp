@@ -1,5 +1,6 @@
 #include "DataBinder.h"
 
+#include "CamposTexto.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
 
@@ -72,7 +73,14 @@ void DataBinder::store(const QString &field, const QVariant &value)
 void DataBinder::bind(QLineEdit *w, const QString &field)
 {
     add(w, w, field, [w](const QVariant &v) { w->setText(DatasetModel::displayText(v)); });
-    connect(w, &QLineEdit::textEdited, this, [this, field](const QString &t) { store(field, t); });
+    // The box's text, not the signal's: a handler connected before may have changed it (capitals).
+    connect(w, &QLineEdit::textEdited, this, [this, w, field] { store(field, w->text()); });
+}
+
+void DataBinder::bindUpper(QLineEdit *w, const QString &field)
+{
+    ManterMaiusculas(w);
+    bind(w, field);
 }
 
 void DataBinder::bind(QTextEdit *w, const QString &field)

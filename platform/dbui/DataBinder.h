@@ -34,6 +34,8 @@ public:
     void setAutoEdit(bool on) { m_autoEdit = on; }
 
     void bind(QLineEdit *w, const QString &field);
+    // The same, what is typed kept in capitals (ManterMaiusculas).
+    void bindUpper(QLineEdit *w, const QString &field);
     void bind(QTextEdit *w, const QString &field); // plain text
     void bind(QPlainTextEdit *w, const QString &field);
     // Stores the current index (items listed in order of their values) ...

@@ -102,6 +102,8 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
     }
     case Qt::ForegroundRole:
     case Qt::BackgroundRole: {
+        if (QVariant c = ruleColor(index, role); c.isValid())
+            return c;
         // Colours of the field definition.
         const FieldDef *d = m_ds->fieldDef(campo);
         const QString cor = !d ? QString() : role == Qt::ForegroundRole ? d->color : d->backgroundColor;
@@ -110,6 +112,58 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+void DatasetModel::addColorRule(ColorRule rule)
+{
+    m_rules.append(std::move(rule));
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::ForegroundRole, Qt::BackgroundRole});
+}
+
+void DatasetModel::clearColorRules()
+{
+    m_rules.clear();
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::ForegroundRole, Qt::BackgroundRole});
+}
+
+DatasetModel::Condition DatasetModel::equals(const QString &text)
+{
+    return [text](const QVariant &v) { return !v.isNull() && textoValor(v).trimmed() == text; };
+}
+
+DatasetModel::Condition DatasetModel::nonZero()
+{
+    return [](const QVariant &v) { return v.toLongLong() != 0; };
+}
+
+DatasetModel::Condition DatasetModel::isZero()
+{
+    return [](const QVariant &v) { return v.toLongLong() == 0; };
+}
+
+QVariant DatasetModel::ruleColor(const QModelIndex &index, int role) const
+{
+    const int campo = m_columns.at(index.column());
+    const bool fundo = role == Qt::BackgroundRole;
+    for (const ColorRule &r : m_rules) {
+        if (!r.column.isEmpty() && m_ds->fieldIndex(r.column) != campo)
+            continue;
+        const int lido = r.field.isEmpty() ? campo : m_ds->fieldIndex(r.field);
+        if (lido < 0)
+            continue;
+        const QVariant valor = m_ds->rowValue(index.row(), lido);
+        if (r.when && !r.when(valor))
+            continue;
+        const ColorOf &de = fundo ? r.backgroundOf : r.foregroundOf;
+        const QColor cor = de ? de(valor) : fundo ? r.background : r.foreground;
+        if (cor.isValid())
+            return cor;
+    }
+    return {};
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const

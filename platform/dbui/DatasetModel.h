@@ -2,11 +2,18 @@
 // A table model over a Dataset for grids: one row per visible row, one column
 // per visible field, fetched on demand as the view scrolls. Cell alignment and
 // colours come from the field definitions (FieldDef::alignment, color,
-// backgroundColor).
+// backgroundColor); colours by value come from colour rules:
+//
+//   model->addColorRule({.column = "STATUS", .when = DatasetModel::equals("ATRASADO"),
+//                        .foreground = Qt::white, .background = QColor(255, 128, 128)});
+//   model->addColorRule({.field = "CHK_MD", .when = DatasetModel::nonZero(), .foreground = Qt::red});
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QPointer>
 #include <QVector>
+
+#include <functional>
 
 #include "Dataset.h"
 
@@ -35,11 +42,40 @@ public:
     // Text shown for a value (dates in dd/MM/yyyy, blobs as text).
     static QString displayText(const QVariant &value);
 
+    using Condition = std::function<bool(const QVariant &value)>;
+    using ColorOf = std::function<QColor(const QVariant &value)>;
+    // A colour by value. The cells of `column` (a field name; every column of
+    // the row when empty) whose row's `field` (the cell's own field when
+    // empty) satisfies `when` (always when unset) take `foreground` and
+    // `background`, or the colour `foregroundOf` / `backgroundOf` give for the
+    // value. An invalid colour gives none. Rules are read in the order they
+    // were added: for each of the two colours the first rule that gives one
+    // wins; a cell no rule colours keeps its field definition's colour.
+    struct ColorRule
+    {
+        QString column{};
+        QString field{};
+        Condition when{};
+        QColor foreground{};
+        QColor background{};
+        ColorOf foregroundOf{};
+        ColorOf backgroundOf{};
+    };
+    void addColorRule(ColorRule rule);
+    void clearColorRules();
+    // Conditions for rules: the value's text, trimmed, is `text`; the value
+    // is a number other than zero (null is zero).
+    static Condition equals(const QString &text);
+    static Condition nonZero();
+    static Condition isZero();
+
 private:
     void rebuildColumns();
+    QVariant ruleColor(const QModelIndex &index, int role) const;
 
     QPointer<Dataset> m_ds;
     QStringList m_wanted;
     QVector<int> m_columns;
+    QVector<ColorRule> m_rules;
     bool m_resetting = false;
 };

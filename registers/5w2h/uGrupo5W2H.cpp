@@ -5,9 +5,9 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "MenuLateral.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
 #include "uSubGrupo5W2H.h"
 
@@ -83,15 +83,10 @@ TfrmGrupo5W2H::TfrmGrupo5W2H(QWidget *parent) : QDialog(parent), ui(std::make_un
     }
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmGrupo5W2H::spbVoltarClick);
 
-    if (!frmGrupo5W2H)
-        frmGrupo5W2H = this;
+    m_instancia.registrar(frmGrupo5W2H, this);
 }
 
-TfrmGrupo5W2H::~TfrmGrupo5W2H()
-{
-    if (frmGrupo5W2H == this)
-        frmGrupo5W2H = nullptr;
-}
+TfrmGrupo5W2H::~TfrmGrupo5W2H() = default;
 
 void TfrmGrupo5W2H::showEvent(QShowEvent *event)
 {
@@ -107,7 +102,7 @@ void TfrmGrupo5W2H::EscolherPilar(int id)
     const Pilar5W2H *pilar = pilar5W2H(id);
     if (!pilar)
         return;
-    if (frmMenuPRIVANTO) {
+    if (JanelaPrincipal()) {
         qryGR5W2H->setConnection(Servicos::conexao());
         qryIT5W2H->setConnection(Servicos::conexao());
         qryBL->setConnection(Servicos::conexao());
@@ -133,31 +128,6 @@ void TfrmGrupo5W2H::EscolherPilar(int id)
 void TfrmGrupo5W2H::spbVoltarClick()
 {
     close();
-}
-
-void LimitarTexto5W2H(QPlainTextEdit *editor, QLabel *contador, int limite)
-{
-    QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, contador, limite] {
-        const int tamanho = int(editor->toPlainText().size());
-        if (tamanho > limite) {
-            // Drop what was just typed past the limit (just before the cursor).
-            QTextCursor c = editor->textCursor();
-            const int excesso = tamanho - limite;
-            const int ate = c.position();
-            c.setPosition(qMax(0, ate - excesso));
-            c.setPosition(ate, QTextCursor::KeepAnchor);
-            if (c.selectedText().size() < excesso) {
-                c.setPosition(limite);
-                c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-            }
-            c.removeSelectedText();
-            return; // the removal changes the text again
-        }
-        if (contador)
-            contador->setText(QString::number(limite - tamanho));
-    });
-    if (contador)
-        contador->setText(QString::number(limite));
 }
 
 void Centralizar5W2H(QWidget *janela)

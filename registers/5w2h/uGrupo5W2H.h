@@ -6,11 +6,10 @@
 #include <QDialog>
 #include <QString>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
-class QPlainTextEdit;
-class QLabel;
 class QWidget;
 
 namespace Ui {
@@ -32,9 +31,6 @@ const Pilar5W2H *pilar5W2H(int id);
 extern int n5W2H_CAD;
 
 // Helpers shared by the catalogue windows.
-// A plain-text editor that takes at most `limite` characters (what is typed
-// past it is dropped) and a label that shows how many are left.
-void LimitarTexto5W2H(QPlainTextEdit *editor, QLabel *contador, int limite);
 // Centres a window on its screen.
 void Centralizar5W2H(QWidget *janela);
 
@@ -62,6 +58,9 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmGrupo5W2H> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmGrupo5W2H *frmGrupo5W2H;

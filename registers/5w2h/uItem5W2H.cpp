@@ -2,6 +2,7 @@
 #include "Servicos.h"
 #include "ui_uItem5W2H.h"
 
+#include "CamposTexto.h"
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -36,8 +37,8 @@ TfrmItem5W2H::TfrmItem5W2H(QWidget *parent)
     ui->setupUi(this);
     setModal(true);
 
-    LimitarTexto5W2H(ui->mmoDET_ITEM5W2H, ui->lblContador, kLimiteDetalhe);
-    LimitarTexto5W2H(ui->mmoLEICOMP_ITEM5W2H, nullptr, kLimiteAmparo);
+    LimitarTexto(ui->mmoDET_ITEM5W2H, ui->lblContador, kLimiteDetalhe);
+    LimitarTexto(ui->mmoLEICOMP_ITEM5W2H, nullptr, kLimiteAmparo);
 
     DeclaracaoCadastro d;
     d.dataset = qryIT();
@@ -65,15 +66,10 @@ TfrmItem5W2H::TfrmItem5W2H(QWidget *parent)
     }
 
     // The item's name is kept in capitals.
-    connect(ui->edtDESC_ITEM5W2H, &QLineEdit::textEdited, this, [this](const QString &texto) {
-        const QString maiusculas = texto.toUpper();
-        if (maiusculas == texto)
-            return;
-        const int pos = ui->edtDESC_ITEM5W2H->cursorPosition();
-        ui->edtDESC_ITEM5W2H->setText(maiusculas);
-        ui->edtDESC_ITEM5W2H->setCursorPosition(pos);
+    ManterMaiusculas(ui->edtDESC_ITEM5W2H);
+    connect(ui->edtDESC_ITEM5W2H, &QLineEdit::textEdited, this, [this] {
         if (Dataset *ds = qryIT(); ds && ds->isEditing())
-            ds->setValue(QStringLiteral("DESC_ITEM5W2H"), maiusculas);
+            ds->setValue(QStringLiteral("DESC_ITEM5W2H"), ui->edtDESC_ITEM5W2H->text());
     });
     // No legal basis is stored as NULL.
     connect(ui->cbxBL, &QComboBox::activated, this, [this](int i) {
@@ -81,15 +77,10 @@ TfrmItem5W2H::TfrmItem5W2H(QWidget *parent)
             ds->setValue(QStringLiteral("ID_BL"), ui->cbxBL->itemData(i));
     });
 
-    if (!frmItem5W2H)
-        frmItem5W2H = this;
+    m_instancia.registrar(frmItem5W2H, this);
 }
 
-TfrmItem5W2H::~TfrmItem5W2H()
-{
-    if (frmItem5W2H == this)
-        frmItem5W2H = nullptr;
-}
+TfrmItem5W2H::~TfrmItem5W2H() = default;
 
 void TfrmItem5W2H::aoMostrar()
 {

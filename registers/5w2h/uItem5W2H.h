@@ -4,6 +4,7 @@
 // order, each with its detail text, legal basis and legal support.
 
 #include "FormCadastro.h"
+#include "InstanciaUnica.h"
 
 #include <memory>
 
@@ -36,6 +37,9 @@ private:
 
     std::unique_ptr<Ui::TfrmItem5W2H> ui;
     int m_ordem = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmItem5W2H *frmItem5W2H;

@@ -5,11 +5,12 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ListingFrame.h"
+#include "MenuLateral.h"
 #include "Report.h"
 #include "ReportPreview.h"
+#include "Sessao.h"
 #include "uFuncoes.h"
 #include "uGrupo5W2H.h"
-#include "uMenuPRIVANTO.h"
 
 TfrmRelatorio5W2H *frmRelatorio5W2H = nullptr;
 
@@ -24,29 +25,18 @@ TfrmRelatorio5W2H::TfrmRelatorio5W2H(QObject *parent) : QObject(parent)
                                      "LEFT JOIN baseslegais B ON B.ID_BL = I.ID_BL "
                                      "WHERE I.ID_LICENCIADO = :PARAM AND I.ID_GRUPO5W2H = :PARAM1 "
                                      "AND I.ID_SUBGRUPO5W2H = :PARAM2 ORDER BY ORDEM"));
-    if (!frmRelatorio5W2H)
-        frmRelatorio5W2H = this;
+    m_instancia.registrar(frmRelatorio5W2H, this);
 }
 
-TfrmRelatorio5W2H::~TfrmRelatorio5W2H()
-{
-    if (frmRelatorio5W2H == this)
-        frmRelatorio5W2H = nullptr;
-}
+TfrmRelatorio5W2H::~TfrmRelatorio5W2H() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelatorio5W2H::Preparar(const QString &titulo, int pilar, QString *erro)
 {
-    QString organizacao = cNomeLicenciado;
-    QString usuario;
-    if (frmMenuPRIVANTO) {
+    const QString organizacao = Sessao::nomeOrganizacao();
+    const QString usuario = Sessao::nomeUsuario();
+    if (JanelaPrincipal()) {
         qryGR5W2H->setConnection(Servicos::conexao());
         qryIT5W2H->setConnection(Servicos::conexao());
-        Dataset *login = frmMenuPRIVANTO->qryUSUCLI;
-        if (login && login->isActive() && !login->isEmpty()) {
-            usuario = login->value(QStringLiteral("NOME_USUARIO")).toString();
-            if (organizacao.isEmpty())
-                organizacao = login->value(QStringLiteral("NME_CLIENTE")).toString();
-        }
     }
 
     Report rpt(QStringLiteral("rptGeral"));

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -29,6 +30,9 @@ public:
     // Lists the pillar of the current subgroup (frmGrupo5W2H->qryGR5W2H, or
     // the pillar chosen last) and shows the preview.
     bool Imprimir(const QString &titulo, QWidget *parent = nullptr);
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelatorio5W2H *frmRelatorio5W2H;

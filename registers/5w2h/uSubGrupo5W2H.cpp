@@ -2,6 +2,7 @@
 #include "Servicos.h"
 #include "ui_uSubGrupo5W2H.h"
 
+#include "CamposTexto.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
@@ -30,7 +31,7 @@ TfrmSubGrupo5W2H::TfrmSubGrupo5W2H(QWidget *parent)
 {
     ui->setupUi(this);
 
-    LimitarTexto5W2H(ui->mmoDET_SUBGRUPO5W2H, ui->lblContador, kLimiteDetalhe);
+    LimitarTexto(ui->mmoDET_SUBGRUPO5W2H, ui->lblContador, kLimiteDetalhe);
 
     DeclaracaoCadastro d;
     d.dataset = qryGR();
@@ -50,15 +51,10 @@ TfrmSubGrupo5W2H::TfrmSubGrupo5W2H(QWidget *parent)
     connect(ui->spbItens, &QPushButton::clicked, this, &TfrmSubGrupo5W2H::spbItensClick);
     connect(ui->spbListagem, &QPushButton::clicked, this, &TfrmSubGrupo5W2H::spbListagemClick);
 
-    if (!frmSubGrupo5W2H)
-        frmSubGrupo5W2H = this;
+    m_instancia.registrar(frmSubGrupo5W2H, this);
 }
 
-TfrmSubGrupo5W2H::~TfrmSubGrupo5W2H()
-{
-    if (frmSubGrupo5W2H == this)
-        frmSubGrupo5W2H = nullptr;
-}
+TfrmSubGrupo5W2H::~TfrmSubGrupo5W2H() = default;
 
 void TfrmSubGrupo5W2H::setTitulo(const QString &titulo)
 {

@@ -4,6 +4,7 @@
 // window, and the pillar's listing.
 
 #include "FormCadastro.h"
+#include "InstanciaUnica.h"
 
 #include <QString>
 
@@ -39,6 +40,9 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmSubGrupo5W2H> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmSubGrupo5W2H *frmSubGrupo5W2H;

@@ -1,4 +1,5 @@
 #include "uBaseConhecimento.h"
+#include "CamposTexto.h"
 #include "Servicos.h"
 #include "ui_uBaseConhecimento.h"
 
@@ -11,9 +12,9 @@
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "Janelas.h"
+#include "MenuLateral.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -38,25 +39,18 @@ const QString kRecebida = QStringLiteral("Requisição recebida... ");
 
 // The list's rows: entries not yet curated in red with white text, the others
 // in grey text; the selected row in the view's selection colour.
-class ModeloBC : public DatasetModel
+DatasetModel *modeloBC(Dataset *ds, QObject *parent)
 {
-public:
-    using DatasetModel::DatasetModel;
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
-            return DatasetModel::data(index, role);
-        Dataset *ds = dataset();
-        const int status = ds ? ds->fieldIndex(QStringLiteral("STATUS_BC")) : -1;
-        if (!index.isValid() || status < 0)
-            return {};
-        const bool curada = ds->rowValue(index.row(), status).toInt() != 0;
-        if (role == Qt::BackgroundRole)
-            return curada ? QVariant() : QVariant(QBrush(QColor(0xFF, 0x80, 0x80)));
-        return QBrush(curada ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
-    }
-};
+    auto *m = new DatasetModel(ds, parent);
+    const QString status = QStringLiteral("STATUS_BC");
+    m->addColorRule(
+        {.field = status, .when = DatasetModel::nonZero(), .foreground = QColor(0x80, 0x80, 0x80)});
+    m->addColorRule({.field = status,
+                     .when = DatasetModel::isZero(),
+                     .foreground = QColor(Qt::white),
+                     .background = QColor(0xFF, 0x80, 0x80)});
+    return m;
+}
 
 } // namespace
 
@@ -92,7 +86,7 @@ TfrmBaseConhecimento::TfrmBaseConhecimento(QWidget *parent)
     qryBC->setUpdateTable(QStringLiteral("baseconhecimento"), QStringLiteral("ID_BC"));
     qryBC->setCachedUpdates(true);
 
-    dtsBC = new ModeloBC(qryBC, this);
+    dtsBC = modeloBC(qryBC, this);
     (new GradeDataset(dbgBC, dtsBC))
         ->setColunas({{QStringLiteral("TITULO_BC"), QStringLiteral("TÍTULO DO ESCOPO"), 30}});
     connect(qryBC, &Dataset::currentChanged, this, [this] {
@@ -113,17 +107,13 @@ TfrmBaseConhecimento::TfrmBaseConhecimento(QWidget *parent)
     connect(spbVoltar, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbVoltarClick);
     connect(spbPesquisar, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbPesquisarClick);
     connect(edtPesquisar, &QLineEdit::textChanged, this, &TfrmBaseConhecimento::edtPesquisarChange);
+    ManterMaiusculas(edtPrompt);
     connect(edtPrompt, &QLineEdit::textEdited, this, &TfrmBaseConhecimento::edtPromptEdited);
 
-    if (!frmBaseConhecimento)
-        frmBaseConhecimento = this;
+    m_instancia.registrar(frmBaseConhecimento, this);
 }
 
-TfrmBaseConhecimento::~TfrmBaseConhecimento()
-{
-    if (frmBaseConhecimento == this)
-        frmBaseConhecimento = nullptr;
-}
+TfrmBaseConhecimento::~TfrmBaseConhecimento() = default;
 
 bool TfrmBaseConhecimento::requisicaoEmAndamento() const
 {
@@ -141,7 +131,7 @@ void TfrmBaseConhecimento::FormShow()
 {
     lblStatus->hide();
     pgcBase->setCurrentWidget(tsLista);
-    if (frmMenuPRIVANTO && qryBC->connection() != Servicos::conexaoCentral())
+    if (JanelaPrincipal() && qryBC->connection() != Servicos::conexaoCentral())
         qryBC->setConnection(Servicos::conexaoCentral());
     qryBC->close();
     if (!qryBC->open()) {
@@ -227,13 +217,8 @@ void TfrmBaseConhecimento::edtPesquisarChange(const QString &texto)
 
 void TfrmBaseConhecimento::edtPromptEdited(const QString &texto)
 {
+    Q_UNUSED(texto);
     lblStatus->hide();
-    const QString maiusculas = texto.toUpper();
-    if (maiusculas != texto) {
-        const int pos = edtPrompt->cursorPosition();
-        edtPrompt->setText(maiusculas);
-        edtPrompt->setCursorPosition(std::min(pos, int(edtPrompt->text().size())));
-    }
 }
 
 void TfrmBaseConhecimento::spbPesquisarClick()

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class ChatClient;
@@ -91,6 +92,9 @@ private:
     ChatClient *OpenAIChat1 = nullptr;
     QString m_promptEnviado; // the question of the request on its way
     int m_tempoLimite = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmBaseConhecimento *frmBaseConhecimento;

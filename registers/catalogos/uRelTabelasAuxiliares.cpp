@@ -4,8 +4,8 @@
 #include "ListingFrame.h"
 #include "Report.h"
 #include "ReportPreview.h"
+#include "Sessao.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uTabelasAuxiliares.h"
 
 #include <QStringList>
@@ -47,22 +47,6 @@ QString u(const char *t)
     return QString::fromUtf8(t);
 }
 
-QString nomeOrganizacao()
-{
-    Dataset *c = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUSUCLI : nullptr;
-    if (c && c->isActive() && c->recNo() >= 0 && c->fieldIndex(QStringLiteral("NME_CLIENTE")) >= 0)
-        return c->value(QStringLiteral("NME_CLIENTE")).toString();
-    return cNomeLicenciado;
-}
-
-QString nomeUsuario()
-{
-    Dataset *c = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUsuario : nullptr;
-    if (c && c->isActive() && c->recNo() >= 0 && c->fieldIndex(QStringLiteral("NOME_USUARIO")) >= 0)
-        return c->value(QStringLiteral("NOME_USUARIO")).toString();
-    return {};
-}
-
 ReportText *textoLongo(ReportBand *band, const QRectF &r, const QString &campo)
 {
     ReportText *t = band->addField(r, campo);
@@ -84,7 +68,7 @@ void ImprimirListagemCatalogo(int pagina, Dataset *qry, QWidget *parent)
 
     Report rpt(u(d.nome));
     rpt.setTitle(u(d.titulo));
-    ListingFrame::apply(rpt, u(d.titulo), nomeOrganizacao(), nomeUsuario());
+    ListingFrame::apply(rpt, u(d.titulo), Sessao::nomeOrganizacao(), Sessao::nomeUsuario());
     const double largura = rpt.contentWidth();
     const bool extra = *d.extra != '\0';
     const double larguraDesc = extra ? largura - 150 : largura;
@@ -123,7 +107,7 @@ void ImprimirListagemRisco(Connection *conn, QWidget *parent)
     const QString titulo = QStringLiteral("LISTAGEM DOS RISCOS A PRIVACIDADE E MEDIDAS DE CONTROLE");
     Report rpt(QStringLiteral("frmRelListagemRisco"));
     rpt.setTitle(titulo);
-    ListingFrame::apply(rpt, titulo, nomeOrganizacao(), nomeUsuario());
+    ListingFrame::apply(rpt, titulo, Sessao::nomeOrganizacao(), Sessao::nomeUsuario());
     const double largura = rpt.contentWidth();
 
     rpt.body()->setDataset(&riscos, true);

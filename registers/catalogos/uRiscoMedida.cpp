@@ -54,15 +54,10 @@ TfrmRiscoMedida::TfrmRiscoMedida(QWidget *parent)
     binder()->bind(ui->mmDET_RM, QStringLiteral("DET_RM"));
     connect(ui->cbxMedida, &QComboBox::activated, this, &TfrmRiscoMedida::medidaEscolhida);
 
-    if (!frmRiscoMedida)
-        frmRiscoMedida = this;
+    m_instancia.registrar(frmRiscoMedida, this);
 }
 
-TfrmRiscoMedida::~TfrmRiscoMedida()
-{
-    if (frmRiscoMedida == this)
-        frmRiscoMedida = nullptr;
-}
+TfrmRiscoMedida::~TfrmRiscoMedida() = default;
 
 void TfrmRiscoMedida::FormShow()
 {

@@ -5,6 +5,7 @@
 // window is open.
 
 #include "FormCadastro.h"
+#include "InstanciaUnica.h"
 
 #include <memory>
 
@@ -38,6 +39,9 @@ private:
     void mostraMedida();
 
     std::unique_ptr<Ui::TfrmRiscoMedida> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRiscoMedida *frmRiscoMedida;

@@ -10,7 +10,6 @@
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uRelTabelasAuxiliares.h"
 #include "uRepositorio.h"
 
@@ -231,15 +230,10 @@ TfrmTabelasAuxiliares::TfrmTabelasAuxiliares(QWidget *parent)
     connect(ui->spbMedidas, &QPushButton::clicked, this, &TfrmTabelasAuxiliares::spbMedidasClick);
     connect(ui->pgcTabelas, &QTabWidget::currentChanged, this, &TfrmTabelasAuxiliares::pgcTabelasChange);
 
-    if (!frmTabelasAuxiliares)
-        frmTabelasAuxiliares = this;
+    m_instancia.registrar(frmTabelasAuxiliares, this);
 }
 
-TfrmTabelasAuxiliares::~TfrmTabelasAuxiliares()
-{
-    if (frmTabelasAuxiliares == this)
-        frmTabelasAuxiliares = nullptr;
-}
+TfrmTabelasAuxiliares::~TfrmTabelasAuxiliares() = default;
 
 Dataset *TfrmTabelasAuxiliares::criaDataset(const QString &nome, const QString &sql, const QString &tabela,
                                             const QString &chave)

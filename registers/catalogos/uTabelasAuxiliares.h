@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "FormCadastro.h"
+#include "InstanciaUnica.h"
 
 class Dataset;
 class DatasetModel;
@@ -110,6 +111,9 @@ private:
     std::unique_ptr<Ui::TfrmTabelasAuxiliares> ui;
     Dataset *m_qry[NumPaginas] = {};
     bool m_editando = false;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmTabelasAuxiliares *frmTabelasAuxiliares;

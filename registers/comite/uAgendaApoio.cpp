@@ -5,9 +5,9 @@
 
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "MenuLateral.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -38,15 +38,10 @@ TfrmAgendaApoio::TfrmAgendaApoio(QWidget *parent)
     ui->sbxAcoes->setMinimumHeight(PainelVisiveis * (kAlturaPainel + 2) + 6);
     ui->sbxAcoes->setMaximumHeight(PainelVisiveis * (kAlturaPainel + 2) + 6);
     connect(ui->spbOk, &QPushButton::clicked, this, &QDialog::accept);
-    if (!frmAgendaApoio)
-        frmAgendaApoio = this;
+    m_instancia.registrar(frmAgendaApoio, this);
 }
 
-TfrmAgendaApoio::~TfrmAgendaApoio()
-{
-    if (frmAgendaApoio == this)
-        frmAgendaApoio = nullptr;
-}
+TfrmAgendaApoio::~TfrmAgendaApoio() = default;
 
 void TfrmAgendaApoio::setItemDiagnostico(Dataset *item)
 {
@@ -82,7 +77,7 @@ void TfrmAgendaApoio::FormShow()
         membro = item->value(QStringLiteral("ID_GRUPOAPOIO"));
         ui->lblResponsavel->setText(item->value(QStringLiteral("RESPACAO_DIAGNOSTICO")).toString());
     }
-    if (frmMenuPRIVANTO && qryAgenda->connection() != Servicos::conexao())
+    if (JanelaPrincipal() && qryAgenda->connection() != Servicos::conexao())
         qryAgenda->setConnection(Servicos::conexao());
     // Without an item the query still runs and finds nothing (NULL matches no row).
     qryAgenda->setParam(QStringLiteral("nPARAM0"), lote);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -44,6 +45,9 @@ private:
 
     std::unique_ptr<Ui::TfrmAgendaApoio> ui;
     Dataset *m_item = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmAgendaApoio *frmAgendaApoio;

@@ -24,8 +24,7 @@ const QString kAcao = QStringLiteral("TERMO DE NOMEAÇÃO");
 
 TfrmEditarTermosComite::TfrmEditarTermosComite(QWidget *parent) : QDialog(parent)
 {
-    if (!frmEditarTermosComite)
-        frmEditarTermosComite = this;
+    m_instancia.registrar(frmEditarTermosComite, this);
     setObjectName(QStringLiteral("frmEditarTermosComite"));
     setWindowFlag(Qt::FramelessWindowHint);
     setModal(true);
@@ -61,11 +60,7 @@ TfrmEditarTermosComite::TfrmEditarTermosComite(QWidget *parent) : QDialog(parent
     connect(spbCancelar, &QPushButton::clicked, this, &TfrmEditarTermosComite::spbCancelarClick);
 }
 
-TfrmEditarTermosComite::~TfrmEditarTermosComite()
-{
-    if (frmEditarTermosComite == this)
-        frmEditarTermosComite = nullptr;
-}
+TfrmEditarTermosComite::~TfrmEditarTermosComite() = default;
 
 // Puts the open controller's record into edit and shows its stored term.
 void TfrmEditarTermosComite::editaRegistro()

@@ -2,6 +2,7 @@
 // The editor of the committee's nomination term, stored in the open
 // controller's own row.
 
+#include "InstanciaUnica.h"
 #include <QDialog>
 
 class QLabel;
@@ -32,6 +33,9 @@ protected:
 
 private:
     void editaRegistro();
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmEditarTermosComite *frmEditarTermosComite;

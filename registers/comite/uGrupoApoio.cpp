@@ -11,7 +11,6 @@
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uRelComite.h"
 #include "uRepositorio.h"
 
@@ -84,15 +83,10 @@ TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent)
     setAuditoriaEntrada(LOG_ENTROU_COMITE_PRIVACIDADE, kDetLog);
     setAuditoriaSaida(LOG_SAIU_COMITE_PRIVACIDADE, kDetLog);
     setDatasets({qryGA});
-    if (!frmGrupoApoio)
-        frmGrupoApoio = this;
+    m_instancia.registrar(frmGrupoApoio, this);
 }
 
-TfrmGrupoApoio::~TfrmGrupoApoio()
-{
-    if (frmGrupoApoio == this)
-        frmGrupoApoio = nullptr;
-}
+TfrmGrupoApoio::~TfrmGrupoApoio() = default;
 
 QString TfrmGrupoApoio::TipoComite(const QVariant &codigo)
 {

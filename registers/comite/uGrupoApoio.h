@@ -4,6 +4,7 @@
 // printed member listing and the way to the committee nomination term.
 
 #include "FormCadastro.h"
+#include "InstanciaUnica.h"
 
 #include <memory>
 
@@ -57,6 +58,9 @@ private:
 
     std::unique_ptr<Ui::TfrmGrupoApoio> ui;
     QButtonGroup *m_atribuicao = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmGrupoApoio *frmGrupoApoio;

@@ -5,26 +5,20 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ListingFrame.h"
+#include "MenuLateral.h"
 #include "Report.h"
 #include "ReportDocument.h"
 #include "ReportElements.h"
 #include "ReportPreview.h"
+#include "Sessao.h"
 #include "uControladorAtual.h"
 #include "uFuncoes.h"
 #include "uGrupoApoio.h"
-#include "uMenuPRIVANTO.h"
 
 TfrmRelGrupoApoio *frmRelGrupoApoio = nullptr;
 TfrmRelTermoNomeacao *frmRelTermoNomeacao = nullptr;
 
 namespace {
-
-QString valorSessao(Dataset *c, const QString &campo)
-{
-    if (c && c->isActive() && c->recNo() >= 0 && c->fieldIndex(campo) >= 0)
-        return c->value(campo).toString();
-    return {};
-}
 
 ReportText *textoLongo(ReportBand *band, const QRectF &r, const QString &campo)
 {
@@ -56,11 +50,8 @@ void montarListagem(Report &r)
 {
     r.setTitle(QStringLiteral("LISTAGEM GERAL"));
     r.setOrientation(QPageLayout::Landscape);
-    Dataset *cli = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUSUCLI : nullptr;
-    Dataset *usu = frmMenuPRIVANTO ? frmMenuPRIVANTO->qryUsuario : nullptr;
     ListingFrame f = ListingFrame::apply(r, QStringLiteral("COMITÊ DE PRIVACIDADE"),
-                                         valorSessao(cli, QStringLiteral("NME_CLIENTE")),
-                                         valorSessao(usu, QStringLiteral("NOME_USUARIO")));
+                                         Sessao::nomeOrganizacao(), Sessao::nomeUsuario());
     f.law->setText(cNomeLicenciado);
     const double w = r.contentWidth();
 
@@ -166,15 +157,10 @@ TfrmRelGrupoApoio::TfrmRelGrupoApoio(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmRelGrupoApoio"));
     hide();
-    if (!frmRelGrupoApoio)
-        frmRelGrupoApoio = this;
+    m_instancia.registrar(frmRelGrupoApoio, this);
 }
 
-TfrmRelGrupoApoio::~TfrmRelGrupoApoio()
-{
-    if (frmRelGrupoApoio == this)
-        frmRelGrupoApoio = nullptr;
-}
+TfrmRelGrupoApoio::~TfrmRelGrupoApoio() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelGrupoApoio::Preparar(QString *erro)
 {
@@ -205,20 +191,15 @@ TfrmRelTermoNomeacao::TfrmRelTermoNomeacao(QWidget *parent) : QWidget(parent)
     qryAGENTE->setObjectName(QStringLiteral("qryAGENTE"));
     qryAGENTE->setSql(QStringLiteral("SELECT * FROM controlador WHERE ID_CONTROLADOR = :PARAM0"));
     hide();
-    if (!frmRelTermoNomeacao)
-        frmRelTermoNomeacao = this;
+    m_instancia.registrar(frmRelTermoNomeacao, this);
 }
 
-TfrmRelTermoNomeacao::~TfrmRelTermoNomeacao()
-{
-    if (frmRelTermoNomeacao == this)
-        frmRelTermoNomeacao = nullptr;
-}
+TfrmRelTermoNomeacao::~TfrmRelTermoNomeacao() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelTermoNomeacao::Preparar(QString *erro)
 {
     Dataset *ds = membros();
-    if (!ds || !frmMenuPRIVANTO) {
+    if (!ds || !JanelaPrincipal()) {
         if (erro)
             *erro = QStringLiteral("nenhum registro a imprimir");
         return {};

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -30,6 +31,9 @@ public:
     // Prepares and shows the preview; a failure shows "Erro ao preparar o
     // relatório: " and its reason.
     bool Visualizar(QWidget *parent = nullptr);
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 class TfrmRelTermoNomeacao : public QWidget
@@ -46,6 +50,9 @@ public:
     // Print job title "LISTAGEM GERAL".
     std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr);
     bool Visualizar(QWidget *parent = nullptr);
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelGrupoApoio *frmRelGrupoApoio;

@@ -1,4 +1,5 @@
 #include "uAgenteTratamento.h"
+#include "CamposTexto.h"
 #include "Servicos.h"
 #include "uConfigAgente.h"
 
@@ -10,13 +11,14 @@
 #include "Dialogs.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "MenuLateral.h"
+#include "Sessao.h"
 #include "uControladorAtual.h"
 #include "uDetalheAgente.h"
 #include "uFormularios.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uModelosTermo.h"
 #include "uRepositorio.h"
 #include "ucaptchaText.h"
@@ -77,6 +79,7 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
     pnlSegmento->setVisible(false);
 
     connect(cbxExibir, &QComboBox::activated, this, &TfrmAgenteTratamento::cbxExibirCloseUp);
+    ManterMaiusculas(edtPesquisar);
     connect(edtPesquisar, &QLineEdit::textEdited, this, &TfrmAgenteTratamento::edtPesquisarChange);
     connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbNovoClick);
     connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbEditarClick);
@@ -95,15 +98,10 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
     setAuditoriaSaida(LOG_AGENTES_DE_TRATAMENTO, LOG_DET_SAIDA_CADASTRO);
     setDatasets({qryAgente});
     setGradeAjustada(dbgAgente);
-    if (!frmAgenteTratamento)
-        frmAgenteTratamento = this;
+    m_instancia.registrar(frmAgenteTratamento, this);
 }
 
-TfrmAgenteTratamento::~TfrmAgenteTratamento()
-{
-    if (frmAgenteTratamento == this)
-        frmAgenteTratamento = nullptr;
-}
+TfrmAgenteTratamento::~TfrmAgenteTratamento() = default;
 
 QString TfrmAgenteTratamento::StatusTexto(const QVariant &codigo)
 {
@@ -130,12 +128,11 @@ QString TfrmAgenteTratamento::PromptSegmento(const QString &descricao)
 void TfrmAgenteTratamento::aoMostrar()
 {
     // No workspace is reachable while the register is shown.
-    if (frmMenuPRIVANTO)
-        frmMenuPRIVANTO->ConfigurarMenu();
+    OcultarEntradasAgente();
     mostrarSegmento(false);
     setTransparente(false);
     qryAgente->close();
-    if (frmMenuPRIVANTO && qryAgente->connection() != Servicos::conexao())
+    if (JanelaPrincipal() && qryAgente->connection() != Servicos::conexao())
         qryAgente->setConnection(Servicos::conexao());
     qryAgente->cancelUpdates();
     qryAgente->setParam(QStringLiteral("PARAM"), nID_Licenciado);
@@ -156,12 +153,7 @@ void TfrmAgenteTratamento::cbxExibirCloseUp(int indice)
 
 void TfrmAgenteTratamento::edtPesquisarChange(const QString &texto)
 {
-    const QString maiusculas = texto.toUpper();
-    if (maiusculas != texto) {
-        const int pos = edtPesquisar->cursorPosition();
-        edtPesquisar->setText(maiusculas);
-        edtPesquisar->setCursorPosition(pos);
-    }
+    Q_UNUSED(texto);
     m_filtro = Filtro::Nome;
     aplicarFiltro();
 }
@@ -384,9 +376,6 @@ void TfrmAgenteTratamento::spbExcluirClick()
         nID_Controlador = 0;
         cSegmento.clear();
         ControladorAtual::instancia().limpar();
-        if (frmMenuPRIVANTO) {
-            frmMenuPRIVANTO->lblAgente->clear();
-            frmMenuPRIVANTO->lblDPO->clear();
-        }
+        Sessao::mostrarAgente({}, {});
     }
 }

@@ -5,6 +5,7 @@
 // the opening of a controller's workspace.
 
 #include "FormDocado.h"
+#include "InstanciaUnica.h"
 
 #include <memory>
 
@@ -94,6 +95,9 @@ private:
         Status,
         Nome
     } m_filtro = Filtro::Nenhum;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmAgenteTratamento *frmAgenteTratamento;

@@ -13,14 +13,14 @@ bool PodeAbrirControlador(int id);
 // Opens the controller's workspace:
 // - checks the user's right to it (a refusal shows the no-permission message);
 // - reads the current-controller record; sets nID_Controlador and cSegmento;
-// - fills the main window's lblAgente ("0007 - NAME" from the register, "NAME"
-//   from the login picker) and lblDPO and shows the workspace entries of the side
-//   menu; from the picker, also greys the administration entries by the central
-//   login level and applies the user's module rights;
+// - shows the controller's label ("0007 - NAME" from the register, "NAME" from
+//   the login picker) and its DPO in the session, and the workspace entries of
+//   the side menu; from the picker, also greys the administration entries by the
+//   user's level and applies the user's module rights;
 // - writes the audit entry of the road taken.
 // Returns false, changing nothing, when the user has no right to it or the row
 // cannot be read. The question and the captcha are the caller's.
 bool AbrirControlador(int id, bool doRegistro);
 
-// The text of lblAgente for a controller.
+// The label shown for a controller.
 QString RotuloControlador(int id, const QString &nome, bool doRegistro);

@@ -61,17 +61,12 @@ TfrmDetalheAgente::TfrmDetalheAgente(QWidget *parent)
     connect(spbSalvar, &QPushButton::clicked, this, &TfrmDetalheAgente::spbSalvarClick);
     connect(spbVoltar, &QPushButton::clicked, this, &TfrmDetalheAgente::spbVoltarClick);
 
-    if (!frmDetalheAgente)
-        frmDetalheAgente = this;
+    m_instancia.registrar(frmDetalheAgente, this);
     if (frmAgenteTratamento)
         setDataset(frmAgenteTratamento->qryAgente);
 }
 
-TfrmDetalheAgente::~TfrmDetalheAgente()
-{
-    if (frmDetalheAgente == this)
-        frmDetalheAgente = nullptr;
-}
+TfrmDetalheAgente::~TfrmDetalheAgente() = default;
 
 void TfrmDetalheAgente::setDataset(Dataset *dataset)
 {

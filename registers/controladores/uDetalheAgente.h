@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "Dataset.h"
+#include "InstanciaUnica.h"
 
 #include <memory>
 
@@ -72,6 +73,9 @@ private:
     QPointer<Dataset> m_ds;
     DataBinder *m_binder = nullptr;
     bool m_edicao = false; // shown for an insert or edit
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmDetalheAgente *frmDetalheAgente;

@@ -6,10 +6,10 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "Sessao.h"
 #include "uControladorAtual.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
 
 #include <QHeaderView>
@@ -47,15 +47,10 @@ TfrmSelecionarControlador::TfrmSelecionarControlador(QWidget *parent)
     connect(spbSair, &QPushButton::clicked, this, &TfrmSelecionarControlador::spbSairClick);
     connect(dbgPermissao, &QTableView::doubleClicked, this, &TfrmSelecionarControlador::spbSelecionarClick);
 
-    if (!frmSelecionarControlador)
-        frmSelecionarControlador = this;
+    m_instancia.registrar(frmSelecionarControlador, this);
 }
 
-TfrmSelecionarControlador::~TfrmSelecionarControlador()
-{
-    if (frmSelecionarControlador == this)
-        frmSelecionarControlador = nullptr;
-}
+TfrmSelecionarControlador::~TfrmSelecionarControlador() = default;
 
 int TfrmSelecionarControlador::exec()
 {
@@ -110,16 +105,5 @@ void TfrmSelecionarControlador::reject() {}
 
 void TfrmSelecionarControlador::resetarMarcaCentral()
 {
-    TfrmMenuPRIVANTO *menu = frmMenuPRIVANTO;
-    if (!menu || !menu->marcouSessao())
-        return;
-    Dataset *u = menu->qryUSUCLI;
-    if (u && u->isActive() && u->recNo() >= 0 && u->edit()) {
-        u->setValue(QStringLiteral("STATUS_USUARIO"), 0);
-        if (u->post() && u->applyUpdates())
-            menu->FDGestor->commit();
-        else
-            u->cancelUpdates();
-    }
-    menu->setMarcouSessao(false);
+    Sessao::desmarcarCentral();
 }

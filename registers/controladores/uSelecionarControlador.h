@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -51,6 +52,9 @@ private:
 
     std::unique_ptr<Ui::TfrmSelecionarControlador> ui;
     DatasetModel *m_modelo = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmSelecionarControlador *frmSelecionarControlador;

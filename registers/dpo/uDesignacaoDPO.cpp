@@ -7,10 +7,10 @@
 #include "Dialogs.h"
 #include "Gravacao.h"
 #include "RichTextEditor.h"
+#include "Sessao.h"
 #include "uControladorAtual.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uMenuPRIVANTO.h"
 #include "uRelTermoDPO.h"
 #include "uRepositorio.h"
 #include "uValidaDocumento.h"
@@ -74,15 +74,10 @@ TfrmDesignacaoDPO::TfrmDesignacaoDPO(QWidget *parent)
     connect(spbCancelar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbCancelarClick);
     connect(spbVoltar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbVoltarClick);
 
-    if (!frmDesignacaoDPO)
-        frmDesignacaoDPO = this;
+    m_instancia.registrar(frmDesignacaoDPO, this);
 }
 
-TfrmDesignacaoDPO::~TfrmDesignacaoDPO()
-{
-    if (frmDesignacaoDPO == this)
-        frmDesignacaoDPO = nullptr;
-}
+TfrmDesignacaoDPO::~TfrmDesignacaoDPO() = default;
 
 void TfrmDesignacaoDPO::showEvent(QShowEvent *event)
 {
@@ -174,8 +169,7 @@ bool TfrmDesignacaoDPO::Gravar()
         ControladorAtual &atual = ControladorAtual::instancia();
         if (atual.id() == id)
             atual.recarregar();
-        if (frmMenuPRIVANTO)
-            frmMenuPRIVANTO->lblDPO->setText(qryAGENTE->value(kDPO).toString());
+        Sessao::mostrarDPO(qryAGENTE->value(kDPO).toString());
     }
     return true;
 }

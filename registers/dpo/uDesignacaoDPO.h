@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class DataBinder;
@@ -80,6 +81,9 @@ private:
     DataBinder *m_binder = nullptr;
     bool m_carregando = false;
     bool m_termoAlterado = false; // the editor holds a term not yet put into the row
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmDesignacaoDPO *frmDesignacaoDPO;

@@ -99,15 +99,10 @@ TfrmRelTermoDPO::TfrmRelTermoDPO(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmRelTermoDPO"));
     hide();
-    if (!frmRelTermoDPO)
-        frmRelTermoDPO = this;
+    m_instancia.registrar(frmRelTermoDPO, this);
 }
 
-TfrmRelTermoDPO::~TfrmRelTermoDPO()
-{
-    if (frmRelTermoDPO == this)
-        frmRelTermoDPO = nullptr;
-}
+TfrmRelTermoDPO::~TfrmRelTermoDPO() = default;
 
 void TfrmRelTermoDPO::setDataset(Dataset *dataset)
 {

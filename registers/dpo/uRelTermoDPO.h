@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
@@ -47,6 +48,9 @@ public:
 private:
     Dataset *m_ds = nullptr;
     bool m_dsFixado = false;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRelTermoDPO *frmRelTermoDPO;

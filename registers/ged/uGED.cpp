@@ -13,7 +13,6 @@
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
 #include "uManutencaoGED.h"
-#include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
 #include "ucaptchaText.h"
 
@@ -55,33 +54,22 @@ const struct
                 {"STATUS", "STATUS", "STATUS_GED"}};
 
 // Expired rows in red text; the status cell coloured by its word.
-class ModeloGED : public DatasetModel
+DatasetModel *modeloGED(Dataset *ds, QObject *parent)
 {
-public:
-    using DatasetModel::DatasetModel;
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::ForegroundRole && role != Qt::BackgroundRole)
-            return DatasetModel::data(index, role);
-        Dataset *ds = dataset();
-        if (!ds || !index.isValid())
-            return {};
-        const int campo = fieldForColumn(index.column());
-        if (campo >= 0 && ds->fieldDef(campo)->name.compare(kStatus, Qt::CaseInsensitive) == 0) {
-            const QString palavra = ds->rowValue(index.row(), campo).toString();
-            if (palavra == QStringLiteral("REVISADO"))
-                return role == Qt::BackgroundRole ? QColor(0x4F, 0xFF, 0xA7) : QColor(0x7E, 0x7E, 0x7E);
-            if (palavra == QStringLiteral("REVISANDO"))
-                return role == Qt::BackgroundRole ? kVermelho : QColor(Qt::white);
-            return role == Qt::BackgroundRole ? QColor(0xFF, 0xAE, 0x88) : QColor(Qt::white);
-        }
-        if (role == Qt::ForegroundRole &&
-            TfrmGED::Expirado(ds->rowValue(index.row(), ds->fieldIndex(kExpira))))
-            return kVermelho;
-        return {};
-    }
-};
+    auto *m = new DatasetModel(ds, parent);
+    m->addColorRule({.column = kStatus,
+                     .when = DatasetModel::equals(QStringLiteral("REVISADO")),
+                     .foreground = QColor(0x7E, 0x7E, 0x7E),
+                     .background = QColor(0x4F, 0xFF, 0xA7)});
+    m->addColorRule({.column = kStatus,
+                     .when = DatasetModel::equals(QStringLiteral("REVISANDO")),
+                     .foreground = QColor(Qt::white),
+                     .background = kVermelho});
+    m->addColorRule(
+        {.column = kStatus, .foreground = QColor(Qt::white), .background = QColor(0xFF, 0xAE, 0x88)});
+    m->addColorRule({.field = kExpira, .when = &TfrmGED::Expirado, .foreground = kVermelho});
+    return m;
+}
 
 // A selected expired row is marked in red.
 class DelegateGED : public QStyledItemDelegate
@@ -194,7 +182,7 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
     for (const auto &c : kColunas)
         colunas << GradeDataset::Coluna{QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), 30,
                                         colunas.isEmpty() ? Qt::Alignment() : Qt::AlignCenter};
-    (new GradeDataset(dbgGED, new ModeloGED(qryGED, this)))->setColunas(colunas);
+    (new GradeDataset(dbgGED, modeloGED(qryGED, this)))->setColunas(colunas);
     dbgGED->setItemDelegate(new DelegateGED(dbgGED));
     dbgGED->horizontalHeader()->setSectionsClickable(true);
     connect(dbgGED->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmGED::ordenar);
@@ -213,15 +201,10 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
     setAuditoriaEntrada(LOG_GED, QStringLiteral("Acesso ao Cadastro"));
     setDatasets({qryGED, qryGEDVIS, qryTPDOC});
     setGradeAjustada(dbgGED);
-    if (!frmGED)
-        frmGED = this;
+    m_instancia.registrar(frmGED, this);
 }
 
-TfrmGED::~TfrmGED()
-{
-    if (frmGED == this)
-        frmGED = nullptr;
-}
+TfrmGED::~TfrmGED() = default;
 
 QString TfrmGED::StatusTexto(const QVariant &codigo)
 {

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "FormDocado.h"
+#include "InstanciaUnica.h"
 
 #include <memory>
 
@@ -95,6 +96,9 @@ private:
     void setTransparente(bool transparente);
 
     std::unique_ptr<Ui::TfrmGED> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmGED *frmGED;

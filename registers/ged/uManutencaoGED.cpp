@@ -2,6 +2,7 @@
 
 #include "ui_uManutencaoGED.h"
 
+#include "CampoData.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Gravacao.h"
@@ -24,29 +25,6 @@ namespace {
 Dataset *lista()
 {
     return frmGED ? frmGED->qryGED : nullptr;
-}
-
-// The digits typed in a date box: none means blank.
-QString digitos(const QLineEdit *e)
-{
-    QString d = e->text();
-    d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    return d;
-}
-
-QDate dataDigitada(const QLineEdit *e)
-{
-    const QString d = digitos(e);
-    return d.size() == 8 ? QDate::fromString(d, QStringLiteral("ddMMyyyy")) : QDate();
-}
-
-void mostraData(QLineEdit *e, const QVariant &v)
-{
-    const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-    if (v.isNull() || !d.isValid())
-        e->clear();
-    else
-        e->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 bool hexadecimal32(const QString &texto)
@@ -75,6 +53,15 @@ TfrmManutencaoGED::TfrmManutencaoGED(QWidget *parent)
     edtRevisor = ui->edtRevisor;
     mmDetalhe = ui->mmDetalhe;
     edtAnexo = ui->edtAnexo;
+    // Both dates are required; they reach the row when it is saved.
+    m_criacao =
+        new CampoData(edtDtaCriacao, QStringLiteral("DTACRI_GED"), CampoData::Escrita::AoGravar, this);
+    m_criacao->setMensagens(QStringLiteral("ATENÇÃO\r Data da Criação do Documento inválida"),
+                            QStringLiteral("ATENÇÃO\r Data da Criação do Documento deve ser Informado"));
+    m_expiracao =
+        new CampoData(edtDtaExpiracao, QStringLiteral("DTAEXP_GED"), CampoData::Escrita::AoGravar, this);
+    m_expiracao->setMensagens(QStringLiteral("ATENÇÃO\r Data de Expiração do Documento inválida"),
+                              QStringLiteral("ATENÇÃO\r Data de Expiração do Documento deve ser Informado"));
     cbxVisibilidade->addItems({QStringLiteral("PRIVADA"), QStringLiteral("PÚBLICA")});
 
     rgStatus = new QButtonGroup(this);
@@ -87,15 +74,10 @@ TfrmManutencaoGED::TfrmManutencaoGED(QWidget *parent)
     connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmManutencaoGED::spbCancelarClick);
     connect(ui->spbAnexar, &QPushButton::clicked, this, &TfrmManutencaoGED::spbAnexarClick);
 
-    if (!frmManutencaoGED)
-        frmManutencaoGED = this;
+    m_instancia.registrar(frmManutencaoGED, this);
 }
 
-TfrmManutencaoGED::~TfrmManutencaoGED()
-{
-    if (frmManutencaoGED == this)
-        frmManutencaoGED = nullptr;
-}
+TfrmManutencaoGED::~TfrmManutencaoGED() = default;
 
 void TfrmManutencaoGED::showEvent(QShowEvent *event)
 {
@@ -127,8 +109,10 @@ void TfrmManutencaoGED::carregar()
     edtNro->setText(ds->value(QStringLiteral("NRO_GED")).toString());
     edtVersao->setText(ds->value(QStringLiteral("VERSAO_GED")).toString());
     edtTitulo->setText(ds->value(QStringLiteral("TIT_GED")).toString());
-    mostraData(edtDtaCriacao, ds->value(QStringLiteral("DTACRI_GED")));
-    mostraData(edtDtaExpiracao, ds->value(QStringLiteral("DTAEXP_GED")));
+    for (CampoData *dia : {m_criacao, m_expiracao}) {
+        dia->setDataset(ds);
+        dia->mostrar();
+    }
     edtRedator->setText(ds->value(QStringLiteral("CRIADOR_GED")).toString());
     edtRevisor->setText(ds->value(QStringLiteral("REVISOR_GED")).toString());
     mmDetalhe->setPlainText(textoValor(ds->value(QStringLiteral("DET_GED"))));
@@ -151,9 +135,8 @@ void TfrmManutencaoGED::guardar()
     ds->setValue(QStringLiteral("NRO_GED"), edtNro->text());
     ds->setValue(QStringLiteral("VERSAO_GED"), edtVersao->text());
     ds->setValue(QStringLiteral("TIT_GED"), edtTitulo->text());
-    const QDate criacao = dataDigitada(edtDtaCriacao), expira = dataDigitada(edtDtaExpiracao);
-    ds->setValue(QStringLiteral("DTACRI_GED"), criacao.isValid() ? QVariant(criacao) : QVariant());
-    ds->setValue(QStringLiteral("DTAEXP_GED"), expira.isValid() ? QVariant(expira) : QVariant());
+    m_criacao->gravar();
+    m_expiracao->gravar();
     ds->setValue(QStringLiteral("CRIADOR_GED"), edtRedator->text());
     ds->setValue(QStringLiteral("REVISOR_GED"), edtRevisor->text());
     ds->setValue(QStringLiteral("DET_GED"), mmDetalhe->toPlainText().toUtf8());
@@ -175,16 +158,9 @@ bool TfrmManutencaoGED::ValidarCampos()
         return falha(QStringLiteral("ATENÇÃO\r O Título do Documento deve ser Informado"), edtTitulo);
     if (edtVersao->text().trimmed().isEmpty())
         return falha(QStringLiteral("ATENÇÃO\r A Versão do Documento deve ser Informada"), edtVersao);
-    if (digitos(edtDtaCriacao).isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\r Data da Criação do Documento deve ser Informado"),
-                     edtDtaCriacao);
-    if (!dataDigitada(edtDtaCriacao).isValid())
-        return falha(QStringLiteral("ATENÇÃO\r Data da Criação do Documento inválida"), edtDtaCriacao);
-    if (digitos(edtDtaExpiracao).isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\r Data de Expiração do Documento deve ser Informado"),
-                     edtDtaExpiracao);
-    if (!dataDigitada(edtDtaExpiracao).isValid())
-        return falha(QStringLiteral("ATENÇÃO\r Data de Expiração do Documento inválida"), edtDtaExpiracao);
+    for (const CampoData *dia : {m_criacao, m_expiracao})
+        if (const QString recusa = dia->recusa(); !recusa.isEmpty())
+            return falha(recusa, dia->caixa());
     if (edtRedator->text().trimmed().isEmpty())
         return falha(QStringLiteral("ATENÇÃO\rNome do Redator do Documento deve ser Informado"), edtRedator);
     if (edtRevisor->text().trimmed().isEmpty())

@@ -5,8 +5,10 @@
 
 #include <QDialog>
 
+#include "InstanciaUnica.h"
 #include <memory>
 
+class CampoData;
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
@@ -60,6 +62,11 @@ private:
     void terminar(int resultado);
 
     std::unique_ptr<Ui::TfrmManutencaoGED> ui;
+    CampoData *m_criacao = nullptr;
+    CampoData *m_expiracao = nullptr;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmManutencaoGED *frmManutencaoGED;

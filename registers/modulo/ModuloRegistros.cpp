@@ -54,22 +54,31 @@ Modulos::Modulo ModuloRegistros()
 
     m.entradas << Entrada{10, "pnlAgente", "Agentes de Tratamento", "frmAgenteTratamento", Modulos::Docado}
                       .separador()
+                      .ateNivel(0)
                << Entrada{40, "pnlCat", "Classificação e Categorização de Dados", "frmGrupo5W2H",
                           Modulos::Janela}
+                      .ateNivel(0)
                << Entrada{50, "pnlTabela", "Tabelas Auxiliares da Base de Conhecimento",
                           "frmTabelasAuxiliares", Modulos::Modal}
                       .separador(true)
+                      .separadorNaSelecao()
+                      .ateNivel(0)
                << Entrada{70, "pnlComite", "Comitê de Privacidade e Grupo de Apoio", "frmGrupoApoio",
                           Modulos::Docado}
                       .zerandoMGI()
                       .agente()
+                      .naSelecao()
+                      .ateNivel(1)
                << Entrada{80, "pnlDPO", "Designação do Encarregado de Dados (DPO)", "frmDesignacaoDPO",
                           Modulos::Modal}
                       .agente()
                       .separador()
+                      .naSelecao()
+                      .ateNivel(1)
                << Entrada{120, "pnlGestorDoc", "Gestor de Documentos", "frmGED", Modulos::Docado}
                       .zerandoMGI()
                       .agente()
-                      .direito("MOD3_USU");
+                      .direito("MOD3_USU")
+                      .naSelecao();
     return m;
 }

@@ -5,8 +5,6 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QUuid>
 
 #include <cstdio>
@@ -61,6 +59,23 @@ bool TestDb::exec(const QString &database, const QStringList &statements, QStrin
         }
     }
     return true;
+}
+
+QStringList TestDb::linhas(Connection &c, const QString &sql, const QVariantMap &params, const QString &nulo)
+{
+    QStringList out;
+    const std::optional<SqlRows> lidas = c.rows(sql, params);
+    if (!lidas) {
+        qWarning("%s: %s", qPrintable(sql), qPrintable(c.lastError()));
+        return out;
+    }
+    for (const SqlRow &linha : *lidas) {
+        QStringList campos;
+        for (const QVariant &v : linha.values())
+            campos << (v.isNull() ? nulo : v.toString());
+        out << campos.join(u'|');
+    }
+    return out;
 }
 
 QString TestDb::createDatabase(const QString &prefix)

@@ -17,6 +17,10 @@ QString createDatabase(const QString &prefix);
 void dropDatabase(const QString &name);
 // Runs statements on a database through a short-lived connection.
 bool exec(const QString &database, const QStringList &statements, QString *error = nullptr);
+// The rows of a query as text, one "value|value|..." per row with a NULL shown
+// as nulo; a failing query is warned about and gives no rows.
+QStringList linhas(Connection &c, const QString &sql, const QVariantMap &params = {},
+                   const QString &nulo = QStringLiteral("NULL"));
 // Points the program's deployment settings (environment) at the test server and
 // these databases, with a private runtime folder; `porta` replaces the port
 // (to make the server unreachable).

@@ -1,8 +1,13 @@
 -- PRIVANTO - schema upgrade of the organisation database (TfrmRepositorio.AtualizaDB).
 --
--- The fixed, ordered list of the upgrade. Every statement is sent at every login,
--- in this order, on the organisation connection; each failure ("duplicate column",
--- "table exists", "duplicate key", ...) is caught and ignored and the next one follows.
+-- The fixed, ordered list of the upgrade, sent in this order on the organisation
+-- connection. The database records the statements it has taken (table
+-- atualizacaodb, by number in this list), and a login sends only the others. A
+-- statement is taken when it succeeds or fails because its change is already
+-- there ("duplicate column", "table exists", "duplicate key", ...); any other
+-- failure is ignored, the next statement follows, and the failed one is sent again
+-- at the next login. Statements are only ever appended: a statement's number never
+-- changes.
 --
 -- Format: a statement ends at a line whose last character is ";". Lines that begin
 -- with "-- " are comments; "-- N" numbers the statement in the upgrade list.

@@ -93,6 +93,14 @@ CREATE TABLE `logacesso` (
   PRIMARY KEY (`ID_LOGACESSO`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The schema upgrade statements this database has taken (numbered in the order
+-- of atualizadb.sql); provisioning records all of them for a new database.
+CREATE TABLE `atualizacaodb` (
+  `NUM_ATUALIZACAODB` INT(11) NOT NULL,
+  `DTA_ATUALIZACAODB` DATETIME NULL DEFAULT NULL,
+  PRIMARY KEY (`NUM_ATUALIZACAODB`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 CREATE TABLE `backup` (
   `ID_BKP` INT NOT NULL AUTO_INCREMENT,
   `ID_LICENCIADO` INT(11) NULL DEFAULT NULL,

@@ -13,18 +13,6 @@
 #include "TestDb.h"
 #include "uUsuario.h"
 
-// Replaces whatever the field holds with the text, as typing over a selection does.
-inline void digita(QWidget *form, const char *nome, const QString &texto)
-{
-    auto *e = w<QLineEdit>(form, nome);
-    e->setFocus();
-    e->selectAll();
-    if (texto.isEmpty())
-        QTest::keyClick(e, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(e, texto);
-}
-
 class UsuarioTeste : public ProgramaTeste
 {
 protected:

@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
+#include "Servicos.h"
 #include "TestDb.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
@@ -55,12 +56,12 @@ private slots:
         const QDateTime when(QDate(2026, 12, 1), QTime(9, 30, 15));
         Clock::setNow([when] { return when; });
         const QString longDetail(1000, QLatin1Char('d'));
-        m_repo.RegistraLog(99, LOG_SAIDA, longDetail);
+        RegistrarLog(LOG_SAIDA, longDetail);
         Clock::setNow({});
         Dataset ds(&m_db->connection());
         QVERIFY(ds.open(QStringLiteral("SELECT * FROM logacesso")));
         QCOMPARE(ds.recordCount(), 1);
-        QCOMPARE(ds.fieldByName(QStringLiteral("ID_USUARIO")).asInteger(), 7); // not the 99 passed
+        QCOMPARE(ds.fieldByName(QStringLiteral("ID_USUARIO")).asInteger(), 7); // the logged-in user
         QCOMPARE(ds.fieldByName(QStringLiteral("TABELA_LOGACESSO")).asString(), QStringLiteral("SAÍDA"));
         QCOMPARE(ds.fieldByName(QStringLiteral("DATA_LOGACESSO")).asDateTime(), when);
         QCOMPARE(ds.fieldByName(QStringLiteral("LOG_LOGACESSO")).asString(), longDetail); // stored whole
@@ -69,15 +70,15 @@ private slots:
     void failuresAreSilent()
     {
         // an action text over 300 characters fails the insert, quietly
-        m_repo.RegistraLog(nID_Usuario, QString(301, QLatin1Char('a')), QStringLiteral("x"));
+        RegistrarLog(QString(301, QLatin1Char('a')), QStringLiteral("x"));
         QCOMPARE(count(), 0);
         // no connection at all
         Connection down(QStringLiteral("down"));
         m_repo.setConnection(&down);
-        m_repo.RegistraLog(nID_Usuario, LOG_ENTRADA, QStringLiteral("x"));
+        RegistrarLog(LOG_ENTRADA, QStringLiteral("x"));
         m_repo.setConnection(&m_db->connection());
         QCOMPARE(count(), 0);
-        m_repo.RegistraLog(nID_Usuario, LOG_ENTRADA, QStringLiteral("Acesso ao Painel de Controle"));
+        RegistrarLog(LOG_ENTRADA, QStringLiteral("Acesso ao Painel de Controle"));
         QCOMPARE(count(), 1);
     }
 

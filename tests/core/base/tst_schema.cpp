@@ -1,15 +1,15 @@
 // Provisioning and the schema upgrade of the organisation database, on the test server.
 
 #include <QMultiHash>
+#include <QRegularExpression>
 #include <QSet>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Provisionamento.h"
+#include "SqlRecursos.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uRepositorio.h"
@@ -28,20 +28,7 @@ class TestSchema : public QObject
     {
         QStringList linhas;
         const QVariantMap p{{QStringLiteral("B"), banco}};
-        auto junta = [&](const QString &sql) {
-            QSqlQuery q(m_server->db());
-            q.prepare(parseNamedParameters(sql).text);
-            q.bindValue(0, banco);
-            if (!q.exec())
-                return false;
-            while (q.next()) {
-                QStringList campos;
-                for (int i = 0; i < q.record().count(); ++i)
-                    campos << q.value(i).toString();
-                linhas << campos.join(QLatin1Char('|'));
-            }
-            return true;
-        };
+        auto junta = [&](const QString &sql) { linhas << TestDb::linhas(*m_server, sql, p, QString()); };
         junta(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_TYPE, IS_NULLABLE, "
                              "COLUMN_DEFAULT, EXTRA FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = :B "
                              "ORDER BY TABLE_NAME, ORDINAL_POSITION"));
@@ -60,6 +47,80 @@ class TestSchema : public QObject
     void exec(const QString &sql)
     {
         QVERIFY2(m_org->execRaw(sql), qPrintable(m_org->lastError() + QStringLiteral(" :: ") + sql));
+    }
+
+    // The database as an older program left it: no statement recorded as taken.
+    void esqueceAtualizacoes() { exec(QStringLiteral("DELETE FROM atualizacaodb")); }
+
+    // Statements the server has received on the organisation connection so far.
+    qint64 enviadosAoServidor()
+    {
+        return m_org
+            ->scalar(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                    "WHERE VARIABLE_NAME = 'QUESTIONS'"))
+            .toLongLong();
+    }
+
+    // Takes back what the upgrade statements after `nivel` did (the tables they
+    // create, the indexes and keys they add and, with `colunas`, the columns they
+    // add) and their record, so that the database has the shape of one upgraded
+    // to that statement. Level 0 is a database from before the upgrade list,
+    // without the record table.
+    void recuaPara(int nivel, bool colunas)
+    {
+        const QStringList lista = SqlRecursos::comandosAtualizacao(m_pedido.bancoOrganizacao);
+        const QRegularExpression cria(QStringLiteral("CREATE TABLE (?:IF NOT EXISTS )?`(\\w+)`"));
+        const QRegularExpression altera(QStringLiteral("^ALTER TABLE `(\\w+)`"));
+        const QRegularExpression coluna(QStringLiteral("ADD COLUMN `(\\w+)`"));
+        const QRegularExpression chave(QStringLiteral("ADD (?:CONSTRAINT|INDEX) `(\\w+)`"));
+        auto existe = [&](const QString &tabela, const QString &tipo, const QString &nome) {
+            const QString sql =
+                tipo == QLatin1String("tabela")
+                    ? QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
+                                     "DATABASE() AND TABLE_NAME = :T")
+                : tipo == QLatin1String("coluna")
+                    ? QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                     "DATABASE() AND TABLE_NAME = :T AND COLUMN_NAME = :N")
+                : tipo == QLatin1String("chave")
+                    ? QStringLiteral(
+                          "SELECT COUNT(*) FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE "
+                          "CONSTRAINT_SCHEMA = DATABASE() AND TABLE_NAME = :T AND CONSTRAINT_NAME = :N")
+                    : QStringLiteral(
+                          "SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
+                          "DATABASE() AND TABLE_NAME = :T AND INDEX_NAME = :N");
+            return m_org->scalar(sql, {{QStringLiteral("T"), tabela}, {QStringLiteral("N"), nome}}).toInt() >
+                   0;
+        };
+        exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        for (int n = int(lista.size()); n > nivel; --n) {
+            const QString &c = lista.at(n - 1);
+            for (auto m = cria.globalMatch(c); m.hasNext();) {
+                const QString t = m.next().captured(1).toLower();
+                exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(t));
+            }
+            const QString t = altera.match(c).captured(1).toLower();
+            if (t.isEmpty() || !existe(t, QStringLiteral("tabela"), {}))
+                continue;
+            for (auto m = chave.globalMatch(c); m.hasNext();) {
+                const QString k = m.next().captured(1);
+                if (existe(t, QStringLiteral("chave"), k))
+                    exec(QStringLiteral("ALTER TABLE `%1` DROP FOREIGN KEY `%2`").arg(t, k));
+                if (existe(t, QStringLiteral("indice"), k))
+                    exec(QStringLiteral("ALTER TABLE `%1` DROP INDEX `%2`").arg(t, k));
+            }
+            // a column added together with its key goes with the key
+            const bool comChave = c.contains(QLatin1String("ADD CONSTRAINT"));
+            for (auto m = coluna.globalMatch(c); (colunas || comChave) && m.hasNext();) {
+                const QString col = m.next().captured(1);
+                if (existe(t, QStringLiteral("coluna"), col))
+                    exec(QStringLiteral("ALTER TABLE `%1` DROP COLUMN `%2`").arg(t, col));
+            }
+        }
+        exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        if (nivel == 0)
+            exec(QStringLiteral("DROP TABLE atualizacaodb"));
+        else
+            exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB > %1").arg(nivel));
     }
 
 private slots:
@@ -94,7 +155,7 @@ private slots:
         QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()")),
-                 71);
+                 72);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM usuario WHERE NIVEL_USUARIO = 0")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM configwmq WHERE ID_LICENCIADO = 1")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM grupo5w2h")), 7);
@@ -127,10 +188,12 @@ private slots:
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
         const QString modelo = retrato(m_pedido.bancoOrganizacao);
+        QCOMPARE(repo.AtualizaDB(), 0); // a new database has taken every statement
+        esqueceAtualizacoes();
         QVERIFY(repo.AtualizaDB() >= 118);
         const QString primeira = retrato(m_pedido.bancoOrganizacao);
         QCOMPARE(primeira, modelo); // the template is already up to date
-        repo.AtualizaDB();
+        QCOMPARE(repo.AtualizaDB(), 0);
         QCOMPARE(retrato(m_pedido.bancoOrganizacao), primeira);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM paises")), 252);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM statusdsar")), 5);
@@ -150,6 +213,7 @@ private slots:
         exec(QStringLiteral("ALTER TABLE lotemapeamento DROP FOREIGN KEY FK_LOTEMAP_SUBGRUPO5W2H"));
         exec(QStringLiteral(
             "ALTER TABLE lotemapeamento DROP COLUMN ID_SUBGRUPO5W2H, MODIFY PSW_LOTEMAP CHAR(20)"));
+        esqueceAtualizacoes();
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
         repo.AtualizaDB();
@@ -204,6 +268,7 @@ private slots:
             "(323, 1, 3, 0, 'ZERO', NULL)"));
         exec(QStringLiteral("DELETE FROM subgrupo5w2h WHERE ID_SUBGRUPO5W2H = 302"));
         exec(QStringLiteral("DELETE FROM baseslegais WHERE ID_BL = 312"));
+        esqueceAtualizacoes();
 
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
@@ -256,6 +321,7 @@ private slots:
         for (const auto &k : kChaves)
             exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 902")
                      .arg(QString::fromLatin1(k.catalogo), QString::fromLatin1(k.coluna)));
+        esqueceAtualizacoes();
 
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
@@ -277,6 +343,53 @@ private slots:
         for (const auto &k : kChaves)
             exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 901")
                      .arg(QString::fromLatin1(k.catalogo), QString::fromLatin1(k.coluna)));
+    }
+
+    // A database from before the upgrade list (no record) and one upgraded up to
+    // the middle of it: the upgrade sends what each lacks, ends with the
+    // template's schema, and the next login sends one query and no statement.
+    void upgradeSendsOnlyWhatIsMissing_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<bool>("colunas");
+        // the base tables with their columns, without the tables and keys the list adds
+        QTest::newRow("before the list") << 0 << false;
+        QTest::newRow("first 118 statements") << 118 << true;
+        QTest::newRow("all but the last") << 140 << true;
+    }
+
+    void upgradeSendsOnlyWhatIsMissing()
+    {
+        QFETCH(int, nivel);
+        QFETCH(bool, colunas);
+        const QString modelo = retrato(m_pedido.bancoOrganizacao);
+        const int total = int(SqlRecursos::comandosAtualizacao(m_pedido.bancoOrganizacao).size());
+        recuaPara(nivel, colunas);
+        QVERIFY(retrato(m_pedido.bancoOrganizacao) != modelo);
+
+        TfrmRepositorio repo;
+        repo.setConnection(m_org.get());
+        QCOMPARE(repo.AtualizaDB(), total - nivel);
+        const QString depois = retrato(m_pedido.bancoOrganizacao);
+        if (depois != modelo) {
+            const QStringList a = depois.split(QLatin1Char('\n')), b = modelo.split(QLatin1Char('\n'));
+            QStringList dif;
+            for (const QString &l : a)
+                if (!b.contains(l))
+                    dif << QStringLiteral("+ ") + l;
+            for (const QString &l : b)
+                if (!a.contains(l))
+                    dif << QStringLiteral("- ") + l;
+            QFAIL(qPrintable(dif.join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM atualizacaodb")), total);
+
+        const qint64 antes = enviadosAoServidor();
+        const qint64 vazio = enviadosAoServidor() - antes; // the counting query itself
+        const qint64 inicio = enviadosAoServidor();
+        QCOMPARE(repo.AtualizaDB(), 0);
+        QCOMPARE(enviadosAoServidor() - inicio - vazio, qint64(1));
+        QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
     }
 
     void deletingAControllerTakesEverythingOfIt()
@@ -310,6 +423,7 @@ private slots:
         exec(QStringLiteral("INSERT INTO departamento (ID_CONTROLADOR, NOME_DEP) VALUES (502, 'Outro')"));
 
         // a note of 1,000 characters survives the upgrade
+        esqueceAtualizacoes();
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
         repo.AtualizaDB();
@@ -326,13 +440,13 @@ private slots:
 
         exec(QStringLiteral("DELETE FROM controlador WHERE ID_CONTROLADOR = 501"));
         // every table that names a controller holds nothing of it any more
-        QSqlQuery q(m_org->db());
-        QVERIFY(q.exec(QStringLiteral(
+        const std::optional<SqlRows> comControlador = m_org->rows(QStringLiteral(
             "SELECT TABLE_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
-            "AND COLUMN_NAME = 'ID_CONTROLADOR'")));
+            "AND COLUMN_NAME = 'ID_CONTROLADOR'"));
+        QVERIFY2(comControlador, qPrintable(m_org->lastError()));
         int tabelas = 0;
-        while (q.next()) {
-            const QString t = q.value(0).toString();
+        for (const QVariant &tabela : comControlador->column(0)) {
+            const QString t = tabela.toString();
             QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_CONTROLADOR = 501")
                                .arg(quoteIdentifier(t))),
                      0);
@@ -349,13 +463,13 @@ private slots:
     {
         // Structural: a table that names a controller, functional area, business
         // area or activity hangs, through cascading foreign keys, off a controller.
-        QSqlQuery q(m_org->db());
-        QVERIFY(q.exec(
+        const std::optional<SqlRows> cascatas = m_org->rows(
             QStringLiteral("SELECT LOWER(TABLE_NAME), LOWER(REFERENCED_TABLE_NAME) FROM "
                            "information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = DATABASE() "
-                           "AND DELETE_RULE = 'CASCADE'")));
+                           "AND DELETE_RULE = 'CASCADE'"));
+        QVERIFY2(cascatas, qPrintable(m_org->lastError()));
         QMultiHash<QString, QString> pais;
-        while (q.next())
+        for (const SqlRow &q : *cascatas)
             pais.insert(q.value(0).toString(), q.value(1).toString());
         QSet<QString> donos{QStringLiteral("controlador")};
         for (bool mudou = true; mudou;) {
@@ -366,14 +480,15 @@ private slots:
                     mudou = true;
                 }
         }
-        QVERIFY(
-            q.exec(QStringLiteral("SELECT DISTINCT LOWER(TABLE_NAME) FROM information_schema.COLUMNS WHERE "
-                                  "TABLE_SCHEMA = DATABASE() AND COLUMN_NAME IN "
-                                  "('ID_CONTROLADOR','ID_PROCESSO','ID_LOTEMAP','ID_DEP')")));
+        const std::optional<SqlRows> ligadas = m_org->rows(
+            QStringLiteral("SELECT DISTINCT LOWER(TABLE_NAME) FROM information_schema.COLUMNS WHERE "
+                           "TABLE_SCHEMA = DATABASE() AND COLUMN_NAME IN "
+                           "('ID_CONTROLADOR','ID_PROCESSO','ID_LOTEMAP','ID_DEP')"));
+        QVERIFY2(ligadas, qPrintable(m_org->lastError()));
         QStringList soltas;
-        while (q.next())
-            if (!donos.contains(q.value(0).toString()))
-                soltas << q.value(0).toString();
+        for (const QVariant &tabela : ligadas->column(0))
+            if (!donos.contains(tabela.toString()))
+                soltas << tabela.toString();
         QVERIFY2(soltas.isEmpty(), qPrintable(soltas.join(QStringLiteral(", "))));
     }
 };

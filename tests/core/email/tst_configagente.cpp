@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -36,18 +35,6 @@ const QString kFalhaEmail = QStringLiteral(
     "Erro na conexão ou autenticação: \rVerifique se a configuração dos servidor de Email está correta ");
 const QString kFalhaSaidaDsar = QStringLiteral("Erro na conexão ou autenticação: \rVerifique se a "
                                                "configuração dos servidor de SAÍDA do DSAR está correta ");
-
-// Types the text as one key event (accents included), replacing what the control holds.
-void digita(QWidget *w, const QString &texto)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->selectAll();
-    else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
-        m->selectAll();
-    QTest::keyClick(w, Qt::Key_Delete);
-    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, texto);
-    QApplication::sendEvent(w, &tecla);
-}
 
 } // namespace
 

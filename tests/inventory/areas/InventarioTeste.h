@@ -4,14 +4,13 @@
 // MySQL servers ship (ONLY_FULL_GROUP_BY on), set as the program's connection,
 // and small builders of inventory rows.
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QTest>
 #include <QVariantMap>
 
 #include <memory>
 
+#include "AuditoriaTeste.h"
 #include "Connection.h"
 #include "ControladorAtual.h"
 #include "FuncoesBase.h"
@@ -59,21 +58,35 @@ public:
             qWarning("%s", qPrintable(r.erro));
             return false;
         }
-        org = std::make_unique<Connection>(prefixo + QStringLiteral("-org"));
-        org->setAfterConnect({QStringLiteral("SET SESSION sql_mode = '%1'").arg(MODO_SQL_ESTRITO)});
-        central = std::make_unique<Connection>(prefixo + QStringLiteral("-central"));
-        if (!org->open(TestDb::serverParams(pedido.bancoOrganizacao)) ||
-            !central->open(TestDb::serverParams(pedido.bancoCentral)))
+        if (!abrir(pedido, prefixo))
             return false;
-        Servicos::definirConexoes(org.get(), central.get());
         repositorio = std::make_unique<TfrmRepositorio>();
         repositorio->setConnection(org.get());
-        ControladorAtual::instancia().setConnection(org.get());
-        InventarioAtual::instancia().setConnection(org.get());
+        definirConexoesPrograma();
         return true;
     }
 
-    void descartar()
+    // Connections to databases provisioned elsewhere (the program's fixture).
+    bool abrir(const PedidoProvisao &provisionado, const QString &prefixo)
+    {
+        pedido = provisionado;
+        org = std::make_unique<Connection>(prefixo + QStringLiteral("-inv-org"));
+        org->setAfterConnect({QStringLiteral("SET SESSION sql_mode = '%1'").arg(MODO_SQL_ESTRITO)});
+        central = std::make_unique<Connection>(prefixo + QStringLiteral("-inv-central"));
+        return org->open(TestDb::serverParams(pedido.bancoOrganizacao)) &&
+               central->open(TestDb::serverParams(pedido.bancoCentral));
+    }
+
+    // The program's services, current controller and inventory selection on
+    // these connections.
+    void definirConexoesPrograma()
+    {
+        Servicos::definirConexoes(org.get(), central.get());
+        ControladorAtual::instancia().setConnection(org.get());
+        InventarioAtual::instancia().setConnection(org.get());
+    }
+
+    void fechar()
     {
         InventarioAtual::instancia().setConnection(nullptr);
         ControladorAtual::instancia().limpar();
@@ -82,6 +95,11 @@ public:
         repositorio.reset();
         org.reset();
         central.reset();
+    }
+
+    void descartar()
+    {
+        fechar();
         TestDb::dropDatabase(pedido.bancoCentral);
         TestDb::dropDatabase(pedido.bancoOrganizacao);
     }
@@ -196,15 +214,7 @@ public:
     }
 
     // The audit entries (action|detail) since the last limparLog().
-    QStringList logs()
-    {
-        QStringList out;
-        QSqlQuery q(org->db());
-        q.exec(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO"));
-        while (q.next())
-            out << q.value(0).toString() + u'|' + QString::fromUtf8(q.value(1).toByteArray());
-        return out;
-    }
+    QStringList logs() { return RegistrosAuditoria(*org); }
     void limparLog() { exec(QStringLiteral("DELETE FROM logacesso")); }
 
     // Everything of the inventory, for a clean start.

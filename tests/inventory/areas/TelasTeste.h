@@ -1,91 +1,54 @@
 #pragma once
-// The inventory's screens as a person uses them: the main window with every
-// form of the program, an open controller, typing and the modal windows.
+// The inventory's screens as a person uses them: the program (ProgramaTeste)
+// with every form, an open controller, and the inventory's rows made through
+// the program's own services on the tests' connection.
 
 #include "InventarioTeste.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTemporaryDir>
-#include <QTimer>
-
-#include <functional>
 
 #include "Clock.h"
 #include "CodigoAcessoArea.h"
 #include "Configuracao.h"
-#include "CriarFormularios.h"
-#include "Dialogs.h"
-#include "GuiTeste.h"
+#include "ProgramaTeste.h"
 #include "ServicosInventario.h"
 #include "uControladorAtual.h"
-#include "uMenuPRIVANTO.h"
 
 inline const QByteArray CHAVE_TELAS = "chave de sigilo das telas do inventario";
 
-// Types the text into a line or text edit as keys (accents included), replacing what it held.
-inline void digita(QWidget *w, const QString &texto)
-{
-    w->setFocus();
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-    } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
-        m->selectAll();
-        QTest::keyClick(m, Qt::Key_Backspace);
-    }
-    for (const QChar ch : texto) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(w, &release);
-    }
-}
-
-// Runs fn once the modal window about to be opened is up.
-inline void quandoAberto(std::function<void()> fn)
-{
-    QTimer::singleShot(0, qApp, std::move(fn));
-}
-
-class BaseTelas : public BaseInventario
+class BaseTelas : public ProgramaTeste, public BaseInventario
 {
 public:
-    QTemporaryDir runtime;
-    std::unique_ptr<ScriptedResponder> r;
-    std::unique_ptr<TfrmMenuPRIVANTO> menu;
+    using BaseInventario::central;
+    using BaseInventario::logs;
+    using BaseInventario::org;
 
     bool iniciar(const QString &prefixo)
     {
-        if (!preparar(prefixo))
+        if (!provisionar(prefixo) || !abrir(m_pedido, prefixo))
             return false;
-        TestDb::apontarPrograma(pedido.bancoCentral, pedido.bancoOrganizacao, runtime.path());
         qputenv("PRIVANTO_SEAL_KEY", CHAVE_TELAS);
-        Configuracao::recarregar();
+        ambiente();
         return true;
+    }
+
+    void descartar()
+    {
+        fechar();
+        ProgramaTeste::descartar();
     }
 
     // The main window with every form, nobody's controller open yet.
     void abrirJanela()
     {
-        LimparValoresSessao();
-        r = std::make_unique<ScriptedResponder>();
-        menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(menu->conectado());
-        CriarFormularios(menu.get());
-        menu->resize(1280, 720);
-        menu->show();
-        menu->pnlLateral->show();
+        QVERIFY(abrirPrograma({.mostrar = false}));
+        definirConexoesPrograma();
+        m_menu->resize(1280, 720);
+        m_menu->show();
+        m_menu->pnlLateral->show();
     }
 
-    void fecharJanela()
-    {
-        menu.reset();
-        r.reset();
-    }
+    void fecharJanela() { restaurar(); }
 
     // Opens the controller from the register as the global administrator, then
     // works as a user of the level.
@@ -98,6 +61,6 @@ public:
         InventarioAtual::instancia().limpar();
         EsquecerTentativasCodigo();
         limparLog();
-        r->clear();
+        m_r->clear();
     }
 };

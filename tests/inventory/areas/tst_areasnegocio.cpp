@@ -26,11 +26,11 @@ class TestAreasNegocio : public QObject
     QList<int> ordens(int dep)
     {
         QList<int> out;
-        QSqlQuery q(m_base.org->db());
-        q.exec(QStringLiteral("SELECT ORDEM FROM lotemapeamento WHERE ID_DEP = %1 ORDER BY ID_LOTEMAP")
-                   .arg(dep));
-        while (q.next())
-            out << q.value(0).toInt();
+        const std::optional<SqlRows> lidas = m_base.org->rows(
+            QStringLiteral("SELECT ORDEM FROM lotemapeamento WHERE ID_DEP = :D ORDER BY ID_LOTEMAP"),
+            {{QStringLiteral("D"), dep}});
+        for (const QVariant &v : lidas ? lidas->column(0) : QVariantList())
+            out << v.toInt();
         return out;
     }
 

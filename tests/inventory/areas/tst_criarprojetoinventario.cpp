@@ -35,7 +35,7 @@ class TestCriarProjetoInventario : public QObject
 
     TfrmCriarProjetoInventario *abre()
     {
-        m_b.menu->entrada(QStringLiteral("pnlInventario"))->click();
+        m_b.m_menu->entrada(QStringLiteral("pnlInventario"))->click();
         frmDepartamento->qryDEP->locate(QStringLiteral("ID_DEP"), m_dep);
         clica(frmDepartamento, "spbAbrir");
         return frmCriarProjetoInventario;
@@ -54,12 +54,11 @@ class TestCriarProjetoInventario : public QObject
     QStringList ordem()
     {
         QStringList out;
-        QSqlQuery q(m_b.org->db());
-        q.prepare(QStringLiteral(
-            "SELECT TITULO_LOTEMAP, ORDEM FROM lotemapeamento WHERE ID_DEP = :D ORDER BY ORDEM"));
-        q.bindValue(QStringLiteral(":D"), m_dep);
-        q.exec();
-        while (q.next())
+        const std::optional<SqlRows> lidas = m_b.org->rows(
+            QStringLiteral(
+                "SELECT TITULO_LOTEMAP, ORDEM FROM lotemapeamento WHERE ID_DEP = :D ORDER BY ORDEM"),
+            {{QStringLiteral("D"), m_dep}});
+        for (const SqlRow &q : lidas ? *lidas : SqlRows())
             out << q.value(0).toString() + u'=' + q.value(1).toString();
         return out;
     }
@@ -87,7 +86,7 @@ class TestCriarProjetoInventario : public QObject
     // The message window's title and text while it is up (it is modal), then closes it.
     void leMensagem(QString *titulo, QString *texto)
     {
-        quandoAberto([=] {
+        quandoAbrir([=] {
             QVERIFY(frmMensagens && frmMensagens->isVisible());
             *titulo = frmMensagens->pnlCAB->text();
             *texto = frmMensagens->mmMSG->toPlainText();
@@ -110,7 +109,7 @@ private slots:
 
     void cleanup()
     {
-        QCOMPARE(m_b.r->unexpected(), 0);
+        QCOMPARE(m_b.m_r->unexpected(), 0);
         m_b.fecharJanela();
     }
 
@@ -140,7 +139,7 @@ private slots:
         clica(f, "spbVoltar");
         QVERIFY(!f->isVisible());
         QVERIFY(frmDepartamento->isVisible());
-        QCOMPARE(m_b.menu->pnlLateral->maximumWidth(), 0);
+        QCOMPARE(m_b.m_menu->pnlLateral->maximumWidth(), 0);
         QCOMPARE(frmDepartamento->qryDEP->value(QStringLiteral("TOTAL_LOTEMAP")).toInt(), 4);
         const QStringList logs = m_b.logs();
         QVERIFY(logs.contains(LOG_ENTROU_AREAS_NEGOCIO + u'|' + LogDetalheAgente(agente)));
@@ -180,7 +179,7 @@ private slots:
         for (const char *b :
              {"spbEditar", "spbAbrir", "spbTrocarSenha", "spbMostrarSenha", "spbEnviarForm", "spbExcluir"})
             clica(f, b);
-        QCOMPARE(m_b.r->texts(), QStringList(6, TextosAreas::SEM_AREA));
+        QCOMPARE(m_b.m_r->texts(), QStringList(6, TextosAreas::SEM_AREA));
         QVERIFY(!frmDetalheProjetoInventario->isVisible());
     }
 
@@ -196,7 +195,7 @@ private slots:
         clica(f, "spbNovo");
         TfrmDetalheProjetoInventario *d = frmDetalheProjetoInventario;
         QVERIFY(d->isVisible());
-        QCOMPARE(d->window(), static_cast<QWidget *>(m_b.menu.get()));
+        QCOMPARE(d->window(), static_cast<QWidget *>(m_b.m_menu.get()));
         QCOMPARE(d->edtResp->text(), QStringLiteral("CONSULTORIA"));
         QCOMPARE(d->edtRespVal->text(), QStringLiteral("GESTOR DE ÁREA"));
         QCOMPARE(d->edtCriado->date(), Clock::today());
@@ -214,7 +213,7 @@ private slots:
         digita(d->edtResp, QStringLiteral("Ana"));
         digita(d->edtRespVal, QString());
         clica(d, "spbSalvar");
-        QCOMPARE(m_b.r->texts(),
+        QCOMPARE(m_b.m_r->texts(),
                  (QStringList{TextosAreas::TITULO_OBRIGATORIO, TextosAreas::DESCRICAO_OBRIGATORIA,
                               TextosAreas::RESPONSAVEL_OBRIGATORIO, TextosAreas::VALIDACAO_OBRIGATORIA}));
         QVERIFY(d->isVisible());
@@ -224,7 +223,7 @@ private slots:
         clica(d, "spbSalvar");
         QVERIFY(!d->isVisible());
         QVERIFY(f->isVisible());
-        QCOMPARE(m_b.menu->pnlLateral->maximumWidth(), 0);
+        QCOMPARE(m_b.m_menu->pnlLateral->maximumWidth(), 0);
         QCOMPARE(f->qryAreaGrid->value(QStringLiteral("TITULO_LOTEMAP")).toString(),
                  QStringLiteral("COMPRAS"));
         const int id = f->qryAreaGrid->value(QStringLiteral("ID_LOTEMAP")).toInt();
@@ -270,7 +269,7 @@ private slots:
                       {{QStringLiteral("S"), gemeo}})
                 .toString(),
             QStringLiteral("VENDAS ONLINE"));
-        QCOMPARE(m_b.r->texts(), QStringList());
+        QCOMPARE(m_b.m_r->texts(), QStringList());
 
         // "Voltar" drops what was typed.
         clica(f, "spbEditar");
@@ -291,9 +290,9 @@ private slots:
         preenche(d, QStringLiteral("COMPRAS"));
         clica(d, "spbSalvar");
         m_b.exec(QStringLiteral("DROP TRIGGER trg_recusa_area"));
-        QCOMPARE(m_b.r->texts().size(), 1);
-        QVERIFY(m_b.r->texts().first().startsWith(TextosAreas::ERRO_CADASTRAR_AREA));
-        QVERIFY(m_b.r->texts().first().contains(QStringLiteral("recusado pelo banco")));
+        QCOMPARE(m_b.m_r->texts().size(), 1);
+        QVERIFY(m_b.m_r->texts().first().startsWith(TextosAreas::ERRO_CADASTRAR_AREA));
+        QVERIFY(m_b.m_r->texts().first().contains(QStringLiteral("recusado pelo banco")));
         QVERIFY(d->isVisible());
         QCOMPARE(d->edtTitulo->text(), QStringLiteral("COMPRAS"));
         QCOMPARE(d->mmObs->toPlainText(), QStringLiteral("Compras de insumos e contratos com fornecedores"));
@@ -312,7 +311,7 @@ private slots:
         clica(d, "spbChat");
         clica(d, "spbAjuda");
         QCOMPARE(
-            m_b.r->texts(),
+            m_b.m_r->texts(),
             (QStringList{QStringLiteral("Escreva um argumento..."),
                          QStringLiteral("RESPONSÁVEL LANÇAMENTO:\rMembro do Grupo de Apoio designado\rpor "
                                         "preencher o formulário orientativo \rdo Inventário de Atividades de "
@@ -320,7 +319,7 @@ private slots:
         digita(d->edtTitulo, QStringLiteral("COMPRAS"));
         QString titulo;
         bool modal = false;
-        quandoAberto([&] {
+        quandoAbrir([&] {
             modal = QApplication::activeModalWidget() == frmChatAtividade;
             titulo = frmChatAtividade->lblTITULO->text();
             clica(frmChatAtividade, "btnVoltar");
@@ -344,22 +343,22 @@ private slots:
         const QStringList captcha{TextosAreas::CAPTCHA_AREA_1 + u'\n' + TextosAreas::CAPTCHA_AREA_2 + u'\n' +
                                   TextosAreas::CAPTCHA_AREA_3};
         seleciona(QStringLiteral("AREA 2"));
-        m_b.r->answerNo();
+        m_b.m_r->answerNo();
         clica(f, "spbExcluir");
-        m_b.r->answerYes();
-        m_b.r->answerCaptcha(false);
+        m_b.m_r->answerYes();
+        m_b.m_r->answerCaptcha(false);
         clica(f, "spbExcluir");
         QCOMPARE(titulos().size(), 3);
         QCOMPARE(
-            m_b.r->texts(),
+            m_b.m_r->texts(),
             (QStringList{TextosAreas::PERGUNTA_EXCLUIR_AREA, TextosAreas::PERGUNTA_EXCLUIR_AREA} << captcha));
 
-        m_b.r->clear();
+        m_b.m_r->clear();
         seleciona(QStringLiteral("AREA 2"));
-        m_b.r->answerYes();
-        m_b.r->answerCaptcha(true);
+        m_b.m_r->answerYes();
+        m_b.m_r->answerCaptcha(true);
         clica(f, "spbExcluir");
-        QCOMPARE(m_b.r->texts(), QStringList{TextosAreas::PERGUNTA_EXCLUIR_AREA} << captcha);
+        QCOMPARE(m_b.m_r->texts(), QStringList{TextosAreas::PERGUNTA_EXCLUIR_AREA} << captcha);
         QCOMPARE(titulos(), (QStringList{"AREA 1", "AREA 3"}));
         QCOMPARE(ordem(), (QStringList{"AREA 1=1", "AREA 3=2"}));
     }
@@ -396,18 +395,19 @@ private slots:
             digita(f->edtSenha, QStringLiteral("0000000%1").arg(i));
             clica(f, "spbEntrar");
         }
-        QCOMPARE(m_b.r->texts(), QStringList(4, TextosAreas::SENHA_INVALIDA) << TextosAreas::SENHA_BLOQUEADA);
+        QCOMPARE(m_b.m_r->texts(), QStringList(4, TextosAreas::SENHA_INVALIDA)
+                                       << TextosAreas::SENHA_BLOQUEADA);
         QVERIFY(!f->pnlSenha->isVisible());
-        m_b.r->clear();
+        m_b.m_r->clear();
         clica(f, "spbAbrir");
         digita(f->edtSenha, codigoCompras);
         clica(f, "spbEntrar");
-        QCOMPARE(m_b.r->texts(), QStringList{TextosAreas::SENHA_BLOQUEADA});
+        QCOMPARE(m_b.m_r->texts(), QStringList{TextosAreas::SENHA_BLOQUEADA});
         QCOMPARE(InventarioAtual::instancia().area(), vendas);
         QVERIFY(m_b.logs().last().startsWith(TextosAreas::LOG_BLOQUEOU_AREA_NEGOCIO + u'|'));
 
         // "SAIR" leaves the panel; an area without a code opens at once.
-        m_b.r->clear();
+        m_b.m_r->clear();
         seleciona(QStringLiteral("VENDAS"));
         clica(f, "spbAbrir");
         clica(f, "spbSair");
@@ -423,7 +423,7 @@ private slots:
         clica(f, "spbAbrir");
         QVERIFY(!f->pnlSenha->isVisible());
         QCOMPARE(InventarioAtual::instancia().area(), vendas);
-        QCOMPARE(m_b.r->texts(), QStringList());
+        QCOMPARE(m_b.m_r->texts(), QStringList());
     }
 
     // Closing the activity list re-reads the areas' totals, the entered area kept current.
@@ -460,7 +460,7 @@ private slots:
         const QString depois = *LerCodigoAcesso(*m_b.org, id);
         QVERIFY(depois != antes);
         QCOMPARE(texto, QStringLiteral("\nNOVA SENHA CRIADA\n\n") + depois);
-        QCOMPARE(m_b.r->texts(), QStringList());
+        QCOMPARE(m_b.m_r->texts(), QStringList());
     }
 
     // ---------------------------------------------------------------- the respondent e-mail
@@ -472,13 +472,13 @@ private slots:
         TfrmCriarProjetoInventario *f = abre();
         QVERIFY(!f->pbEnvio->isVisible());
         bool barra = false;
-        m_b.r->answerWith([&](const DialogRequest &) {
+        m_b.m_r->answerWith([&](const DialogRequest &) {
             barra = f->pbEnvio->isVisible();
             return QVariant(false);
         });
         clica(f, "spbEnviarForm");
         QVERIFY(barra);
-        QCOMPARE(m_b.r->texts(), (QStringList{TextosAreas::PERGUNTA_ENVIAR, TextosAreas::ENVIO_ABORTADO}));
+        QCOMPARE(m_b.m_r->texts(), (QStringList{TextosAreas::PERGUNTA_ENVIAR, TextosAreas::ENVIO_ABORTADO}));
         QVERIFY(!f->pbEnvio->isVisible());
         QVERIFY(w<QWidget>(f, "spbEnviarForm")->isEnabled());
     }

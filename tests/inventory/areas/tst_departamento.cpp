@@ -34,7 +34,7 @@ class TestDepartamento : public QObject
 
     TfrmDepartamento *abre()
     {
-        m_b.menu->entrada(QStringLiteral("pnlInventario"))->click();
+        m_b.m_menu->entrada(QStringLiteral("pnlInventario"))->click();
         return frmDepartamento;
     }
 
@@ -53,14 +53,14 @@ class TestDepartamento : public QObject
     void noEditor(const QString &nome, const QString &resp, const char *botao,
                   QStringList *mensagens = nullptr, bool *aberto = nullptr)
     {
-        quandoAberto([=, this] {
+        quandoAbrir([=, this] {
             TfrmDetalheDepartamento *d = frmDetalheDepartamento;
             QVERIFY(d && d->isVisible());
             digita(d->edtNome, nome);
             digita(d->edtResp, resp);
             clica(d, botao);
             if (mensagens)
-                *mensagens = m_b.r->texts();
+                *mensagens = m_b.m_r->texts();
             if (aberto)
                 *aberto = d->isVisible();
             if (d->isVisible())
@@ -93,7 +93,7 @@ private slots:
 
     void cleanup()
     {
-        QCOMPARE(m_b.r->unexpected(), 0);
+        QCOMPARE(m_b.m_r->unexpected(), 0);
         m_b.fecharJanela();
     }
 
@@ -109,8 +109,8 @@ private slots:
         const QString agente = Inventario::rotuloAgente();
         TfrmDepartamento *f = abre();
         QVERIFY(f->isVisible());
-        QCOMPARE(f->window(), static_cast<QWidget *>(m_b.menu.get()));
-        QCOMPARE(m_b.menu->pnlLateral->maximumWidth(), 0);
+        QCOMPARE(f->window(), static_cast<QWidget *>(m_b.m_menu.get()));
+        QCOMPARE(m_b.m_menu->pnlLateral->maximumWidth(), 0);
         QCOMPARE(coluna(0), QStringList{QStringLiteral("GERAL")});
         QCOMPARE(coluna(1), QStringList{QStringLiteral("GESTOR DE ÁREA")});
         QCOMPARE(coluna(3), QStringList{QStringLiteral("2")}); // OPERACIONAIS
@@ -124,7 +124,7 @@ private slots:
         Q_UNUSED(a2);
         clica(f, "spbVoltar");
         QVERIFY(!f->isVisible());
-        QCOMPARE(m_b.menu->pnlLateral->maximumWidth(), 300);
+        QCOMPARE(m_b.m_menu->pnlLateral->maximumWidth(), 300);
 
         abre();
         QCOMPARE(linhas(QStringLiteral("SELECT COUNT(*) FROM departamento WHERE ID_CONTROLADOR = :C")), 1);
@@ -134,7 +134,7 @@ private slots:
         // Opened from an implementation-plan step, closing leaves the side menu collapsed.
         cFORMMGI = QStringLiteral("1");
         frmDepartamento->close();
-        QCOMPARE(m_b.menu->pnlLateral->maximumWidth(), 0);
+        QCOMPARE(m_b.m_menu->pnlLateral->maximumWidth(), 0);
         cFORMMGI = QStringLiteral("0");
     }
 
@@ -197,7 +197,7 @@ private slots:
         clica(f, "spbEditar");
         QCOMPARE(coluna(0), (QStringList{"", "RH"}));
         QVERIFY(!f->qryDEPCAD->isEditing());
-        QCOMPARE(m_b.r->texts(), QStringList());
+        QCOMPARE(m_b.m_r->texts(), QStringList());
     }
 
     // A save the database refuses shows its text and keeps the editor open with the input.
@@ -210,11 +210,11 @@ private slots:
         QStringList mensagens;
         bool aberto = false;
         QString nomeDepois;
-        quandoAberto([&] {
+        quandoAbrir([&] {
             TfrmDetalheDepartamento *d = frmDetalheDepartamento;
             digita(d->edtNome, QStringLiteral("NOVA"));
             clica(d, "spbSalvar");
-            mensagens = m_b.r->texts();
+            mensagens = m_b.m_r->texts();
             aberto = d->isVisible();
             nomeDepois = d->edtNome->text();
             clica(d, "spbVoltar");
@@ -238,15 +238,15 @@ private slots:
         m_b.area(m_ctl, rh, QStringLiteral("FOLHA"));
         TfrmDepartamento *f = abre();
         m_b.limparLog();
-        m_b.r->answerNo();
+        m_b.m_r->answerNo();
         clica(f, "spbExcluir");
-        QCOMPARE(m_b.r->texts(), QStringList{TextosAreas::PERGUNTA_EXCLUIR_DEPARTAMENTO});
+        QCOMPARE(m_b.m_r->texts(), QStringList{TextosAreas::PERGUNTA_EXCLUIR_DEPARTAMENTO});
         QCOMPARE(coluna(0), QStringList{QStringLiteral("RH")});
 
-        m_b.r->clear();
-        m_b.r->answerYes();
+        m_b.m_r->clear();
+        m_b.m_r->answerYes();
         clica(f, "spbExcluir");
-        QCOMPARE(m_b.r->texts(), QStringList{TextosAreas::PERGUNTA_EXCLUIR_DEPARTAMENTO});
+        QCOMPARE(m_b.m_r->texts(), QStringList{TextosAreas::PERGUNTA_EXCLUIR_DEPARTAMENTO});
         QCOMPARE(coluna(0), QStringList());
         QCOMPARE(linhas(QStringLiteral("SELECT COUNT(*) FROM departamento WHERE ID_CONTROLADOR = :C")), 0);
         QCOMPARE(m_b.logs(),
@@ -254,10 +254,10 @@ private slots:
                              LogDetalheExclusao(Inventario::rotuloAgente(), QStringLiteral("RH"))});
 
         // With no functional area left, the row actions say so.
-        m_b.r->clear();
+        m_b.m_r->clear();
         for (const char *botao : {"spbEditar", "spbExcluir", "spbAbrir", "spbRopa"})
             clica(f, botao);
-        QCOMPARE(m_b.r->texts(), QStringList(4, TextosAreas::SEM_DEPARTAMENTO));
+        QCOMPARE(m_b.m_r->texts(), QStringList(4, TextosAreas::SEM_DEPARTAMENTO));
     }
 
     // ---------------------------------------------------------------- other screens
@@ -275,14 +275,14 @@ private slots:
                  QStringLiteral("ÁREA FUNCIONAL:TI"));
         clica(frmCriarProjetoInventario, "spbVoltar");
         QVERIFY(f->isVisible());
-        QCOMPARE(m_b.menu->pnlLateral->maximumWidth(), 0); // the list behind still fills the work area
+        QCOMPARE(m_b.m_menu->pnlLateral->maximumWidth(), 0); // the list behind still fills the work area
 
         clica(f, "spbDashboard");
         QVERIFY(frmDashboardFuncional->isVisible());
-        QCOMPARE(frmDashboardFuncional->window(), static_cast<QWidget *>(m_b.menu.get()));
+        QCOMPARE(frmDashboardFuncional->window(), static_cast<QWidget *>(m_b.m_menu.get()));
         clica(frmDashboardFuncional, "spbVoltar");
         QVERIFY(f->isVisible());
-        QCOMPARE(m_b.menu->pnlLateral->maximumWidth(), 0);
+        QCOMPARE(m_b.m_menu->pnlLateral->maximumWidth(), 0);
     }
 
     // ---------------------------------------------------------------- the listing

@@ -4,11 +4,11 @@
 #include "../platform/mail/MailTestSupport.h"
 
 #include "InventarioTeste.h"
+#include "ProgramaTeste.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "CodigoAcessoArea.h"
@@ -29,14 +29,11 @@ const QString kNaoResponder = QStringLiteral("nao-responder@privanto.test");
 
 } // namespace
 
-class TestEmailRespondente : public QObject
+class TestEmailRespondente : public ProgramaTeste
 {
     Q_OBJECT
 
     BaseInventario m_base;
-    QTemporaryDir m_runtime;
-    std::unique_ptr<ScriptedResponder> m_r;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
     int m_ctl = 0;
     int m_dep = 0;
 
@@ -86,26 +83,24 @@ private slots:
         requirePeers();
         qputenv("PRIVANTO_TEST_DATA",
                 QDir::cleanPath(env("PRIVANTO_TESTS_ROOT") + QStringLiteral("/platform/mail/data")).toUtf8());
-        QVERIFY(m_base.preparar(QStringLiteral("respondente")));
-        TestDb::apontarPrograma(m_base.pedido.bancoCentral, m_base.pedido.bancoOrganizacao, m_runtime.path());
+        QVERIFY(provisionar(QStringLiteral("respondente")));
+        QVERIFY(m_base.abrir(m_pedido, QStringLiteral("respondente")));
         qputenv("PRIVANTO_SEAL_KEY", kChave);
         qputenv("PRIVANTO_CA_FILE", env("PRIVANTO_TEST_CA_FILE").toUtf8());
         qputenv("PRIVANTO_NOREPLY_FROM", kNaoResponder.toUtf8());
-        Configuracao::recarregar();
     }
 
     void cleanupTestCase()
     {
-        m_menu.reset();
-        m_base.descartar();
+        m_base.fechar();
+        descartar();
     }
 
     void init()
     {
         m_base.limparInventario();
-        m_r = std::make_unique<ScriptedResponder>();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
+        QVERIFY(abrirPrograma({.formularios = false, .mostrar = false}));
+        m_base.definirConexoesPrograma();
         contaCentral(env("PRIVANTO_TEST_SMTP_PASSWORD"));
         m_ctl = m_base.controlador(QStringLiteral("ALFA INDÚSTRIA"));
         m_dep = m_base.departamento(m_ctl, QStringLiteral("RH"));
@@ -113,11 +108,7 @@ private slots:
         m_r->clear();
     }
 
-    void cleanup()
-    {
-        m_menu.reset();
-        m_r.reset();
-    }
+    void cleanup() { restaurar(); }
 
     // The message as the respondent receives it.
     void delivered()

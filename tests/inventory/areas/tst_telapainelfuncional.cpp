@@ -24,7 +24,7 @@ class TestTelaPainelFuncional : public QObject
 
     TfrmDashboardFuncional *abre()
     {
-        m_b.menu->entrada(QStringLiteral("pnlInventario"))->click();
+        m_b.m_menu->entrada(QStringLiteral("pnlInventario"))->click();
         clica(frmDepartamento, "spbDashboard");
         return frmDashboardFuncional;
     }
@@ -59,7 +59,7 @@ private slots:
 
     void cleanup()
     {
-        QCOMPARE(m_b.r->unexpected(), 0);
+        QCOMPARE(m_b.m_r->unexpected(), 0);
         m_b.fecharJanela();
     }
 
@@ -131,7 +131,7 @@ private slots:
         // empty; "HOW LON" reads pillar 7.
         f->cbxPilar->setCurrentIndex(1);
         clica(f, "spbFiltrar");
-        QCOMPARE(m_b.r->texts(), QStringList{SEM_QUADRO});
+        QCOMPARE(m_b.m_r->texts(), QStringList{SEM_QUADRO});
         QCOMPARE(f->grdLGPD->rowCount(), 0);
         QCOMPARE(f->grdLGPD->columnCount(), 0);
         f->cbxPilar->setCurrentIndex(5);

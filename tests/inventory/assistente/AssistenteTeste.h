@@ -29,7 +29,7 @@ inline bool apontar(TelasInventario &t, const QString &modelo)
                 {{QStringLiteral("K"), Sigilo::seal(QStringLiteral("chave-api"), chave)},
                  {QStringLiteral("U"), url},
                  {QStringLiteral("M"), modelo}});
-    return t.menu->qryCLIENTE->open(QStringLiteral("SELECT * FROM cliente"));
+    return t.m_menu->qryCLIENTE->open(QStringLiteral("SELECT * FROM cliente"));
 }
 
 // The body of the last request of the model.

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QSqlQuery>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -57,7 +56,7 @@ private slots:
     }
     void cleanup()
     {
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         frmCriarRopa->close();
         m_t.terminar();
     }
@@ -95,7 +94,7 @@ private slots:
         const int outro = m_t.base.departamento(m_t.ctl, QStringLiteral("TI"));
         QVERIFY(InventarioAtual::instancia().definirAreaFuncional(outro));
         clica(f, "SpeedButton13");
-        QCOMPARE(m_t.r->texts(), QStringList{});
+        QCOMPARE(m_t.m_r->texts(), QStringList{});
         QVERIFY(f->isVisible());
         for (const auto &[campo, esperado] :
              {std::pair{"ROPA_DEP", ropa}, std::pair{"POLITICA_DEP", politica}}) {
@@ -168,7 +167,7 @@ private slots:
         clica(f, "SpeedButton6");
         clica(f, "SpeedButton3");
         const QString arquivo = m_dir.filePath(QStringLiteral("rascunho.doc"));
-        m_t.r->answerPath(arquivo);
+        m_t.m_r->answerPath(arquivo);
         clica(f, "SpeedButton5");
         QFile bruto(arquivo);
         QVERIFY(bruto.open(QIODevice::ReadOnly));
@@ -186,7 +185,7 @@ private slots:
                  qPrintable(html));
 
         e->clear();
-        m_t.r->answerPath(arquivo);
+        m_t.m_r->answerPath(arquivo);
         clica(f, "SpeedButton12");
         QCOMPARE(e->toPlainText(), QStringLiteral("Início\nnegrito itálico\nmarcado"));
         QVERIFY(e->document()->lastBlock().textList());

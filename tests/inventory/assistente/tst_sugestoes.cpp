@@ -6,12 +6,12 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 
 #include "AreasNegocio.h"
-#include "PromptsAtividade.h"
+#include "PromptsListaAtividades.h"
 #include "RequisicaoAssistente.h"
 #include "SugestoesAssistente.h"
+#include "TestDb.h"
 #include "uCriarAreanegocio.h"
 #include "uCriarAtividade.h"
 #include "uCriarDepartamento.h"
@@ -29,19 +29,7 @@ class TestSugestoes : public QObject
 
     TelasInventario m_t;
 
-    QStringList linhas(const QString &sql)
-    {
-        QStringList out;
-        QSqlQuery q(m_t.base.org->db());
-        q.exec(sql);
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.record().count(); ++i)
-                campos << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-            out << campos.join(u'|');
-        }
-        return out;
-    }
+    QStringList linhas(const QString &sql) { return TestDb::linhas(*m_t.base.org, sql); }
 
     // Opens the window with an answer the peer sends back as given.
     void responde(TfrmJanelaSugestao *j, const QString &resposta)
@@ -57,8 +45,8 @@ private slots:
     void cleanupTestCase() { m_t.descartar(); }
     void cleanup()
     {
-        if (m_t.r)
-            QCOMPARE(m_t.r->unexpected(), 0);
+        if (m_t.m_r)
+            QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -182,7 +170,7 @@ private slots:
         const int outra = b.area(m_t.ctl, m_t.dep, QStringLiteral("OUTRA"));
         QVERIFY(InventarioAtual::instancia().definirArea(outra));
         clica(j, "spbSalvar");
-        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Inserções realizadas com sucesso.")});
+        QCOMPARE(m_t.m_r->texts(), QStringList{QStringLiteral("Inserções realizadas com sucesso.")});
         QVERIFY(!j->isVisible());
         QCOMPARE(
             linhas(QStringLiteral("SELECT ID_LOTEMAP, TITULO_PROCESSO, CAST(FINALIDADE_PROCESSO AS CHAR), "
@@ -207,7 +195,7 @@ private slots:
         TfrmCriarAreanegocio *a = frmCriarAreanegocio;
         responde(a, QStringLiteral("**- COMPRAS = Comprar\n**NOME** = a = b\nlixo\n\n"));
         clica(a, "spbSalvar");
-        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Inserções realizadas com sucesso.")});
+        QCOMPARE(m_t.m_r->texts(), QStringList{QStringLiteral("Inserções realizadas com sucesso.")});
         QCOMPARE(linhas(QStringLiteral(
                             "SELECT ID_DEP, TITULO_LOTEMAP, OBS_LOTEMAP, RESP_LOTEMAP FROM lotemapeamento "
                             "WHERE ID_LOTEMAP <> ") +
@@ -219,11 +207,11 @@ private slots:
                      "WHERE ID_GRUPO5W2H = 3 ORDER BY ID_SUBGRUPO5W2H")),
                  (QStringList{"COMPRAS|Comprar", "**NOME**|a = b"}));
 
-        m_t.r->clear();
+        m_t.m_r->clear();
         TfrmCriarDepartamento *d = frmCriarDepartamento;
         responde(d, QStringLiteral("gestão de pessoas\n\n**Financeiro**\n"));
         clica(d, "spbSalvar");
-        QCOMPARE(m_t.r->texts(), QStringList{});
+        QCOMPARE(m_t.m_r->texts(), QStringList{});
         QVERIFY(!d->isVisible());
         QCOMPARE(
             linhas(QStringLiteral(

@@ -25,11 +25,11 @@ class TestAtividades : public QObject
     QList<int> ordens(int area)
     {
         QList<int> out;
-        QSqlQuery q(m_base.org->db());
-        q.exec(QStringLiteral("SELECT ORDEM FROM loteprocesso WHERE ID_LOTEMAP = %1 ORDER BY ID_PROCESSO")
-                   .arg(area));
-        while (q.next())
-            out << q.value(0).toInt();
+        const std::optional<SqlRows> lidas = m_base.org->rows(
+            QStringLiteral("SELECT ORDEM FROM loteprocesso WHERE ID_LOTEMAP = :A ORDER BY ID_PROCESSO"),
+            {{QStringLiteral("A"), area}});
+        for (const QVariant &v : lidas ? lidas->column(0) : QVariantList())
+            out << v.toInt();
         return out;
     }
 
@@ -342,16 +342,17 @@ private slots:
                                "DET_MSPROCESSO LIKE 'PADRÃO%det'"),
                 {{QStringLiteral("P"), id}, {QStringLiteral("A"), m_area}, {QStringLiteral("C"), m_ctl}}),
             padroes);
-        QSqlQuery q(m_base.org->db());
-        q.exec(QStringLiteral("SELECT ID_SUBGRUPO5W2H, DESC_ITEM5W2H, DET_ITEM5W2H, ORDEM FROM item5w2h "
-                              "WHERE ID_GRUPO5W2H = 3"));
-        QVERIFY(q.next());
+        const std::optional<SqlRows> porque =
+            m_base.org->rows(QStringLiteral("SELECT ID_SUBGRUPO5W2H, DESC_ITEM5W2H, DET_ITEM5W2H, ORDEM FROM "
+                                            "item5w2h WHERE ID_GRUPO5W2H = 3"));
+        QVERIFY2(porque, qPrintable(m_base.org->lastError()));
+        QCOMPARE(porque->size(), 1);
+        const SqlRow &q = porque->at(0);
         QCOMPARE(q.value(0).toInt(), sub);
         QCOMPARE(q.value(1).toString(), QStringLiteral("Pagamento da folha"));
         QCOMPARE(QString::fromUtf8(q.value(2).toByteArray()),
                  QStringLiteral("Finalidade de Pagamento da folha"));
         QCOMPARE(q.value(3).toInt(), 0);
-        QVERIFY(!q.next());
         // the dataset is left to the caller
         QCOMPARE(d.qryAtividade->state(), Dataset::Insert);
         d.qryAtividade->cancel();

@@ -27,12 +27,11 @@ class TestCopiaMapeamento : public QObject
     QStringList mapeamentos(int atv)
     {
         QStringList out;
-        QSqlQuery q(m_base.org->db());
-        q.prepare(QStringLiteral("SELECT ID_GRUPO5W2H, ID_ITEM5W2H, DET_MD, CHK_MD FROM mapeamentodados "
-                                 "WHERE ID_PROCESSO = ? ORDER BY ID_MD"));
-        q.addBindValue(atv);
-        q.exec();
-        while (q.next())
+        const std::optional<SqlRows> lidas = m_base.org->rows(
+            QStringLiteral("SELECT ID_GRUPO5W2H, ID_ITEM5W2H, DET_MD, CHK_MD FROM mapeamentodados "
+                           "WHERE ID_PROCESSO = :P ORDER BY ID_MD"),
+            {{QStringLiteral("P"), atv}});
+        for (const SqlRow &q : lidas ? *lidas : SqlRows())
             out << QStringLiteral("%1/%2/%3/%4")
                        .arg(q.value(0).toInt())
                        .arg(q.value(1).toInt())

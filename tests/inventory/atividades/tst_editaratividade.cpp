@@ -55,15 +55,6 @@ class TestEditarAtividade : public QObject
         return s;
     }
 
-    void digita(const char *nome, const QString &texto)
-    {
-        auto *e = w<QLineEdit>(frmEditarAtividade, nome);
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        if (!texto.isEmpty())
-            QTest::keyClicks(e, texto);
-    }
-
     QString gravado(const char *coluna)
     {
         return m_t.base
@@ -86,7 +77,7 @@ private slots:
     }
     void cleanup()
     {
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -116,7 +107,7 @@ private slots:
         TfrmEditarAtividade *f = abre(m_atv);
         m_t.base.limparLog();
         clica(f, "spbEditar");
-        QCOMPARE(m_t.r->texts(), QStringList{TextosAtividades::SEM_PASTA_VERSOES});
+        QCOMPARE(m_t.m_r->texts(), QStringList{TextosAtividades::SEM_PASTA_VERSOES});
         QVERIFY(m_t.base.logs().isEmpty());
         QCOMPARE(f->estado(), Estado::Trabalho);
         QCOMPARE(botoes(), QStringLiteral("01011111111|111"));
@@ -131,27 +122,27 @@ private slots:
         m_t.base.exec(QStringLiteral("UPDATE loteprocesso SET RESP_PROCESSO = NULL"));
         TfrmEditarAtividade *f = abre(m_atv);
         m_t.base.limparLog();
-        m_t.r->answerNo(); // no version copy first
+        m_t.m_r->answerNo(); // no version copy first
         clica(f, "spbEditar");
         QCOMPARE(m_t.base.logs(), QStringList{QStringLiteral(
                                       "ABRIU EDIÇÃO ATIVIDADE DE TRATAMENTO|ALFA\r ÁREA DE NEGÓCIO: FOLHA\r "
                                       "ATIVIDADE DE TRATAMENTO: Folha de pagamento")});
-        QCOMPARE(m_t.r->texts().size(), 2);
-        QVERIFY(m_t.r->texts().first().startsWith(QStringLiteral("ATENÇÃO! \rANTES DE ALTERAR")));
-        QCOMPARE(m_t.r->texts().last(), QStringLiteral("Informe o nome do responsável pela atividade"));
+        QCOMPARE(m_t.m_r->texts().size(), 2);
+        QVERIFY(m_t.m_r->texts().first().startsWith(QStringLiteral("ATENÇÃO! \rANTES DE ALTERAR")));
+        QCOMPARE(m_t.m_r->texts().last(), QStringLiteral("Informe o nome do responsável pela atividade"));
         QCOMPARE(f->estado(), Estado::Edicao);
         QCOMPARE(botoes(), QStringLiteral("01100001111|100"));
 
         // each check in turn, in the editor's order
-        digita("edtTITULO_PROCESSO", QString());
+        digita(frmEditarAtividade, "edtTITULO_PROCESSO", QString());
         w<QPlainTextEdit>(f, "mmoFINALIDADE_PROCESSO")->clear();
-        m_t.r->clear();
+        m_t.m_r->clear();
         clica(f, "spbSalvar");
-        digita("edtRESP_PROCESSO", QStringLiteral("Bia"));
+        digita(frmEditarAtividade, "edtRESP_PROCESSO", QStringLiteral("Bia"));
         clica(f, "spbSalvar");
-        digita("edtTITULO_PROCESSO", QStringLiteral("Folha mensal"));
+        digita(frmEditarAtividade, "edtTITULO_PROCESSO", QStringLiteral("Folha mensal"));
         clica(f, "spbSalvar");
-        QCOMPARE(m_t.r->texts(),
+        QCOMPARE(m_t.m_r->texts(),
                  (QStringList{"Informe o nome do responsável pela atividade",
                               "Informe o nome da Atividade de Tratamento",
                               "Informe a Finalidade / Prpósito para o Tratamento da Atividade de "
@@ -182,17 +173,17 @@ private slots:
         TfrmEditarAtividade *f = abre(m_atv);
         clica(f, "spbVoltar");
         QVERIFY(!f->isVisible());
-        QVERIFY(m_t.r->texts().isEmpty());
+        QVERIFY(m_t.m_r->texts().isEmpty());
         QVERIFY(frmGridAtividade->isVisible());
 
         abre(m_atv);
         clica(f, "spbEditar");
-        m_t.r->clear();
-        digita("edtRESP_PROCESSO", QStringLiteral("Caio"));
-        digita("edtTITULO_PROCESSO", QString());
+        m_t.m_r->clear();
+        digita(frmEditarAtividade, "edtRESP_PROCESSO", QStringLiteral("Caio"));
+        digita(frmEditarAtividade, "edtTITULO_PROCESSO", QString());
         clica(f, "spbVoltar");
         QVERIFY(f->isVisible());
-        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Informe o nome da Atividade de Tratamento")});
+        QCOMPARE(m_t.m_r->texts(), QStringList{QStringLiteral("Informe o nome da Atividade de Tratamento")});
         QVERIFY(w<QPushButton>(f, "spbCancelar")->isEnabled());
         clica(f, "spbCancelar");
         QVERIFY(!f->isVisible());
@@ -223,7 +214,7 @@ private slots:
         QCOMPARE(w<QTableView>(f, "dbgMS")->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(),
                  QColor(242, 242, 242));
         clica(f, "spbEditar");
-        m_t.r->clear();
+        m_t.m_r->clear();
         QCOMPARE(p1->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
     }
 
@@ -234,12 +225,12 @@ private slots:
         m_t.base.mapeamento(outra, 2, QStringLiteral("cliente"), 0,
                             m_t.base.item(2, QStringLiteral("CLIENTE")));
         TfrmEditarAtividade *f = abre(m_atv);
-        m_t.r->answerNo();
+        m_t.m_r->answerNo();
         clica(f, "spbMapear");
         QVERIFY(!w<QWidget>(f, "pnlCopia")->isVisible());
-        m_t.r->answerYes();
+        m_t.m_r->answerYes();
         clica(f, "spbMapear");
-        QCOMPARE(m_t.r->texts().last(), TextosAtividades::PERGUNTA_MAPEAR);
+        QCOMPARE(m_t.m_r->texts().last(), TextosAtividades::PERGUNTA_MAPEAR);
         QVERIFY(w<QWidget>(f, "pnlCopia")->isVisible());
         QCOMPARE(w<QProgressBar>(f, "ggCopia")->value(), 0);
         clica(f, "spbConfirmarCopia");
@@ -247,7 +238,7 @@ private slots:
         QCOMPARE(w<QProgressBar>(f, "ggCopia")->value(), 100);
         QCOMPARE(TelasInventario::coluna(w<QTableView>(f, "dbgPilar2"), 0), QStringList{"CLIENTE"});
         // "Cancelar" of the panel only hides it
-        m_t.r->answerYes();
+        m_t.m_r->answerYes();
         clica(f, "spbMapear");
         clica(f, "spbCancelarCopia");
         QVERIFY(!w<QWidget>(f, "pnlCopia")->isVisible());

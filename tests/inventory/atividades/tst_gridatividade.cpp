@@ -16,6 +16,7 @@
 #include "Dataset.h"
 #include "Sigilo.h"
 #include "SqlText.h"
+#include "TestDb.h"
 #include "TextosAtividades.h"
 #include "uDetalheCriarAtividade.h"
 #include "uEditarAtividade.h"
@@ -59,13 +60,11 @@ class TestGridAtividade : public QObject
 
     QStringList ordens()
     {
-        QStringList out;
-        QSqlQuery q(m_t.base.org->db());
-        q.exec(QStringLiteral(
-            "SELECT CONCAT(TITULO_PROCESSO, '=', ORDEM) FROM loteprocesso ORDER BY ID_PROCESSO"));
-        while (q.next())
-            out << q.value(0).toString();
-        return out;
+        return TestDb::linhas(
+            *m_t.base.org,
+            QStringLiteral(
+                "SELECT CONCAT(TITULO_PROCESSO, '=', ORDEM) FROM loteprocesso ORDER BY ID_PROCESSO"),
+            {}, QString());
     }
 
 private slots:
@@ -74,7 +73,7 @@ private slots:
     void init() { QVERIFY(m_t.iniciar()); }
     void cleanup()
     {
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -171,7 +170,7 @@ private slots:
     {
         TfrmGridAtividade *f = abre();
         clica(f, "spbAbrir");
-        QCOMPARE(m_t.r->texts(),
+        QCOMPARE(m_t.m_r->texts(),
                  QStringList{QStringLiteral("ATENÇÃO\rNão há atividade de tratamento cadastrada.")});
         QVERIFY(!frmEditarAtividade->isVisible());
 
@@ -208,24 +207,24 @@ private slots:
         m_t.base.limparLog();
         QVERIFY(f->qryAtividadeGrid->locate(QStringLiteral("ID_PROCESSO"), b));
 
-        m_t.r->answerNo();
+        m_t.m_r->answerNo();
         clica(f, "spbExcluir");
-        m_t.r->answerYes();
-        m_t.r->answerCaptcha(false);
+        m_t.m_r->answerYes();
+        m_t.m_r->answerCaptcha(false);
         clica(f, "spbExcluir");
         QCOMPARE(ordens(), (QStringList{"A=1", "B=2", "C=3"}));
         QVERIFY(m_t.base.logs().isEmpty());
         QCOMPARE(nEXCLUIR, 0);
 
-        m_t.r->answerYes();
-        m_t.r->answerCaptcha(true);
+        m_t.m_r->answerYes();
+        m_t.m_r->answerCaptcha(true);
         clica(f, "spbExcluir");
         QCOMPARE(ordens(), (QStringList{"A=1", "C=2"}));
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM mapeamentodados")), 0);
         QCOMPARE(TelasInventario::coluna(f->dbgAtividade, ATIVIDADE), (QStringList{"A", "C"}));
         QCOMPARE(m_t.base.logs(), QStringList{QStringLiteral("EXCLUIU ATIVIDADE|AGENTE: ") + m_t.agente() +
                                               QStringLiteral("\rÁREA DE NEGÓCIO: B")});
-        const QList<DialogRecord> &rec = m_t.r->records();
+        const QList<DialogRecord> &rec = m_t.m_r->records();
         QCOMPARE(rec.at(0).request.text, TextosAtividades::PERGUNTA_EXCLUIR_ATIVIDADE);
         QCOMPARE(rec.at(2).request.lines,
                  (QStringList{"Você está solicitando a exclusão", "de uma ATIVIDADE DE TRATAMENTO INTEIRA",
@@ -239,7 +238,7 @@ private slots:
         m_t.base.atividade(m_t.area, QStringLiteral("B"), QVariant(), {{QStringLiteral("ORDEM"), 2}});
         m_t.base.atividade(m_t.area, QStringLiteral("C"), QVariant(), {{QStringLiteral("ORDEM"), 3}});
         TfrmGridAtividade *f = abre();
-        TelasInventario::quandoAbrir([] {
+        quandoAbrir([] {
             TfrmOrganizarAtividades *o = frmOrganizarAtividades;
             QVERIFY(o->isVisible() && o->isModal());
             QCOMPARE(o->windowTitle(), QStringLiteral("Reorganizar as Atividades de Tratamento"));
@@ -260,7 +259,7 @@ private slots:
     void newActivityLeft()
     {
         TfrmGridAtividade *f = abre();
-        TelasInventario::quandoAbrir([] {
+        quandoAbrir([] {
             TfrmDetalheCriarAtividade *d = frmDetalheCriarAtividade;
             QVERIFY(d->isVisible());
             QCOMPARE(w<QLineEdit>(d, "edtRESP_PROCESSO")->text(), QStringLiteral("GESTOR DE ÁREA"));
@@ -286,7 +285,7 @@ private slots:
             {{QStringLiteral("DESC_MS"), QStringLiteral("BACKUP")}, {QStringLiteral("PADRAO_MS"), 1}});
         TfrmGridAtividade *f = abre();
         bool recusou = false;
-        TelasInventario::quandoAbrir([this, &recusou] {
+        quandoAbrir([this, &recusou] {
             TfrmDetalheCriarAtividade *d = frmDetalheCriarAtividade;
             clica(d, "spbSalvar");
             QTest::keyClicks(w<QLineEdit>(d, "edtTITULO_PROCESSO"), QStringLiteral("Folha de pagamento"));
@@ -309,7 +308,7 @@ private slots:
         });
         clica(f, "spbNova");
         QVERIFY(recusou);
-        const QStringList textos = m_t.r->texts();
+        const QStringList textos = m_t.m_r->texts();
         QCOMPARE(textos.mid(0, 3), (QStringList{"ATENÇÃO\r O nome da atividade deve ser Informada",
                                                 "ATENÇÃO\r A finnalidade do tratamento deve ser Informada",
                                                 "ATENÇÃO\r O Responsável pelatividade deve ser Informado"}));
@@ -348,12 +347,12 @@ private slots:
                           .arg(quoteIdentifier(m_t.base.pedido.bancoCentral)),
                       {{QStringLiteral("K"), Sigilo::seal(QStringLiteral("chave-api"), chave)},
                        {QStringLiteral("U"), url}});
-        QVERIFY(m_t.menu->qryCLIENTE->open(QStringLiteral("SELECT * FROM cliente")));
+        QVERIFY(m_t.m_menu->qryCLIENTE->open(QStringLiteral("SELECT * FROM cliente")));
         const int antes = int(ChatPeer::registros(QStringLiteral("modelo-atividades")).size());
 
         TfrmGridAtividade *f = abre();
         QString finalidade;
-        TelasInventario::quandoAbrir([&] {
+        quandoAbrir([&] {
             TfrmDetalheCriarAtividade *d = frmDetalheCriarAtividade;
             d->setTempoLimite(10000);
             clica(d, "spbConsultar"); // no name: nothing is sent
@@ -368,7 +367,7 @@ private slots:
             clica(d, "spbVoltar");
         });
         clica(f, "spbNova");
-        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Escreva um argumento...")});
+        QCOMPARE(m_t.m_r->texts(), QStringList{QStringLiteral("Escreva um argumento...")});
         const QStringList pedidos = ChatPeer::registros(QStringLiteral("modelo-atividades"));
         QCOMPARE(int(pedidos.size()), antes + 1);
         const QJsonObject corpo = ChatPeer::registro(pedidos.last()).value(QStringLiteral("body")).toObject();

@@ -31,7 +31,14 @@ public:
             qWarning("%s", qPrintable(r.erro));
             return false;
         }
-        org = std::make_unique<Connection>(prefixo + QStringLiteral("-org"));
+        return usar(pedido, prefixo);
+    }
+
+    // The same rows in databases provisioned elsewhere (the program's fixture).
+    bool usar(const PedidoProvisao &provisionado, const QString &prefixo)
+    {
+        pedido = provisionado;
+        org = std::make_unique<Connection>(prefixo + QStringLiteral("-gov-org"));
         if (!org->open(TestDb::serverParams(pedido.bancoOrganizacao)))
             return false;
         return sql(

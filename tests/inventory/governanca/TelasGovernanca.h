@@ -129,35 +129,4 @@ public:
         QCoreApplication::processEvents();
         return e;
     }
-
-    // Controls driven directly (the windows are modal; clicks through the
-    // window system would be refused to the others).
-    static void aperta(QWidget *janela, const char *botao) { w<QAbstractButton>(janela, botao)->click(); }
-    static void marca(QWidget *janela, const char *caixa, bool marcada)
-    {
-        auto *c = w<QCheckBox>(janela, caixa);
-        if (c->isChecked() != marcada)
-            c->click();
-    }
-    static void digita(QWidget *janela, const char *memo, const QString &texto)
-    {
-        w<QPlainTextEdit>(janela, memo)->setPlainText(texto);
-    }
-    // Types into a line edit, one key event carrying each character.
-    static void escreve(QWidget *janela, const char *caixa, const QString &texto)
-    {
-        auto *e = w<QLineEdit>(janela, caixa);
-        for (const QChar c : texto)
-            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    // Picks the item with that text, as closing the drop-down list on it does.
-    static void escolhe(QWidget *janela, const char *caixa, const QString &texto)
-    {
-        auto *c = w<QComboBox>(janela, caixa);
-        const int i = c->findText(texto);
-        if (i < 0)
-            qFatal("no item %s", qPrintable(texto));
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
 };

@@ -46,14 +46,18 @@ class TestBLProcesso : public QObject
     void reabrir() { QVERIFY(DadosAtividade::instancia().AtualizarMapeamento()); }
 
 private slots:
-    void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("blproc"))); }
+    void initTestCase()
+    {
+        m_t.umaVez = true; // one program for every function
+        QVERIFY(m_t.preparar(QStringLiteral("blproc")));
+    }
     void cleanupTestCase() { m_t.descartar(); }
     void init() { QVERIFY(m_t.iniciarAtividade()); }
     void cleanup()
     {
         m_t.base.exec(QStringLiteral("ALTER TABLE planoacaoinventario DROP CONSTRAINT IF EXISTS CK_TESTE"));
         m_t.fecharJanelas();
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -67,7 +71,7 @@ private slots:
         QVERIFY(frmGridAtividade->qryAtividadeGrid->locate(QStringLiteral("ID_PROCESSO"), m_t.atv));
         clica(frmGridAtividade, "spbAbrir");
         clica(frmEditarAtividade, "spbEditar");
-        m_t.r->clear();
+        m_t.m_r->clear();
         w<QPushButton>(frmEditarAtividade, "spbBL")->click();
         QCoreApplication::processEvents();
 
@@ -91,7 +95,7 @@ private slots:
     void newRowAndCatalogueText()
     {
         TfrmBLProcesso *j = m_t.abrir<TfrmBLProcesso>("frmBLProcesso");
-        TelasGovernanca::aperta(j, "spbNovo");
+        aperta(j, "spbNovo");
         QCOMPARE(pagina(j), QStringLiteral("tsDetalhe"));
         QCOMPARE(botoes(j), QStringLiteral("001010"));
         QVERIFY(w<QWidget>(j, "pnlDetalhe")->isEnabled());
@@ -104,14 +108,14 @@ private slots:
         QCOMPARE(ds->value(QStringLiteral("ID_CONTROLADOR")).toInt(), m_t.ctl);
         QCOMPARE(ds->value(QStringLiteral("ID_LICENCIADO")).toInt(), 1);
 
-        TelasGovernanca::digita(j, "mmoDET_BLPROCESSO", QStringLiteral("digitado"));
-        TelasGovernanca::escolhe(j, "cbxBL", QStringLiteral("ART. 7º, V - CONTRATO"));
+        digita(j, "mmoDET_BLPROCESSO", QStringLiteral("digitado"));
+        escolhe(j, "cbxBL", QStringLiteral("ART. 7º, V - CONTRATO"));
         QCOMPARE(w<QPlainTextEdit>(j, "mmoDET_BLPROCESSO")->toPlainText(),
                  QStringLiteral("Execução de contrato"));
-        TelasGovernanca::escolhe(j, "cbxBL", QStringLiteral("ART. 7º, I - CONSENTIMENTO"));
+        escolhe(j, "cbxBL", QStringLiteral("ART. 7º, I - CONSENTIMENTO"));
         QCOMPARE(w<QPlainTextEdit>(j, "mmoDET_BLPROCESSO")->toPlainText(),
                  QStringLiteral("Consentimento do titular"));
-        TelasGovernanca::aperta(j, "spbSalvar");
+        aperta(j, "spbSalvar");
         QCOMPARE(pagina(j), QStringLiteral("tsGeral"));
         QCOMPARE(botoes(j), QStringLiteral("110101"));
         QCOMPARE(
@@ -127,10 +131,10 @@ private slots:
         auto *modelo = w<QTableView>(j, "dbgBL")->model();
         QCOMPARE(modelo->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 128, 128));
 
-        TelasGovernanca::aperta(j, "spbEditar");
+        aperta(j, "spbEditar");
         QVERIFY(!j->novo());
-        TelasGovernanca::marca(j, "chkOK_BLPROCESSO", true);
-        TelasGovernanca::aperta(j, "spbSalvar");
+        marca(j, "chkOK_BLPROCESSO", true);
+        aperta(j, "spbSalvar");
         QVERIFY(!modelo->index(0, 0).data(Qt::BackgroundRole).isValid());
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT OK_BLPROCESSO FROM blprocesso")), 1);
     }
@@ -155,11 +159,11 @@ private slots:
         QFETCH(int, guardado);
         TfrmBLProcesso *j = m_t.abrir<TfrmBLProcesso>("frmBLProcesso");
         QCOMPARE(w<QLabel>(j, "lblContador")->text(), QStringLiteral("1000"));
-        TelasGovernanca::aperta(j, "spbNovo");
-        TelasGovernanca::escolhe(j, "cbxBL", QStringLiteral("ART. 7º, I - CONSENTIMENTO"));
-        TelasGovernanca::digita(j, "mmoLEICOMP_BLPROCESSO", QString(tamanho, u'á'));
+        aperta(j, "spbNovo");
+        escolhe(j, "cbxBL", QStringLiteral("ART. 7º, I - CONSENTIMENTO"));
+        digita(j, "mmoLEICOMP_BLPROCESSO", QString(tamanho, u'á'));
         QCOMPARE(w<QLabel>(j, "lblContador")->text(), contador);
-        TelasGovernanca::aperta(j, "spbSalvar");
+        aperta(j, "spbSalvar");
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT CHAR_LENGTH(COALESCE(LEICOMP_BLPROCESSO, '')) FROM "
                                                "blprocesso")),
                  guardado);
@@ -172,8 +176,8 @@ private slots:
         linha(1, QStringLiteral("fica"));
         reabrir();
         TfrmBLProcesso *j = m_t.abrir<TfrmBLProcesso>("frmBLProcesso");
-        TelasGovernanca::aperta(j, "spbNovo");
-        TelasGovernanca::aperta(j, "spbCancelar");
+        aperta(j, "spbNovo");
+        aperta(j, "spbCancelar");
         QCOMPARE(j->dataset()->state(), Dataset::Browse);
         QCOMPARE(j->dataset()->recordCount(), 1);
         QCOMPARE(pagina(j), QStringLiteral("tsGeral"));
@@ -182,19 +186,19 @@ private slots:
             QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA "
                            "exlusão causará a perda total das lançamentos vinculados");
         QString paginaNaPergunta;
-        m_t.r->answerWith([&](const DialogRequest &) {
+        m_t.m_r->answerWith([&](const DialogRequest &) {
             paginaNaPergunta = pagina(j);
             return QVariant(false);
         });
-        TelasGovernanca::aperta(j, "spbExcluir");
-        QCOMPARE(m_t.r->texts(), QStringList{pergunta});
+        aperta(j, "spbExcluir");
+        QCOMPARE(m_t.m_r->texts(), QStringList{pergunta});
         QCOMPARE(paginaNaPergunta, QStringLiteral("tsDetalhe"));
         QCOMPARE(pagina(j), QStringLiteral("tsGeral"));
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM blprocesso")), 1);
         QCOMPARE(j->dataset()->recordCount(), 1);
 
-        m_t.r->answerYes();
-        TelasGovernanca::aperta(j, "spbExcluir");
+        m_t.m_r->answerYes();
+        aperta(j, "spbExcluir");
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM blprocesso")), 0);
         QCOMPARE(j->dataset()->recordCount(), 0);
         QCOMPARE(pagina(j), QStringLiteral("tsGeral"));
@@ -209,13 +213,13 @@ private slots:
         m_t.base.exec(QStringLiteral("ALTER TABLE planoacaoinventario ADD CONSTRAINT CK_TESTE CHECK "
                                      "(STATUS_PLANOINV <> 'A FAZER')"));
         TfrmBLProcesso *j = m_t.abrir<TfrmBLProcesso>("frmBLProcesso");
-        TelasGovernanca::aperta(j, "spbNovo");
-        TelasGovernanca::escolhe(j, "cbxBL", QStringLiteral("ART. 7º, I - CONSENTIMENTO"));
-        TelasGovernanca::digita(j, "mmoDET_BLPROCESSO", QStringLiteral("sem base"));
-        TelasGovernanca::aperta(j, "spbSalvar");
+        aperta(j, "spbNovo");
+        escolhe(j, "cbxBL", QStringLiteral("ART. 7º, I - CONSENTIMENTO"));
+        digita(j, "mmoDET_BLPROCESSO", QStringLiteral("sem base"));
+        aperta(j, "spbSalvar");
         m_t.base.exec(QStringLiteral("ALTER TABLE planoacaoinventario DROP CONSTRAINT CK_TESTE"));
-        QCOMPARE(m_t.r->texts(DialogKind::Error).size(), 1);
-        QVERIFY(m_t.r->texts(DialogKind::Error)
+        QCOMPARE(m_t.m_r->texts(DialogKind::Error).size(), 1);
+        QVERIFY(m_t.m_r->texts(DialogKind::Error)
                     .first()
                     .startsWith(QStringLiteral("Erro ao Salvar Base Legal: ")));
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM blprocesso")), 0);
@@ -264,7 +268,7 @@ private slots:
     {
         TfrmBLProcesso *j = m_t.abrir<TfrmBLProcesso>("frmBLProcesso");
         QCOMPARE(w<QPushButton>(j, "spbHipoteses")->toolTip(), QStringLiteral("Consultar ZIRA"));
-        TelasGovernanca::aperta(j, "spbHipoteses");
+        aperta(j, "spbHipoteses");
         QCOMPARE(cCHAT,
                  QStringLiteral("Qual é a base legal mais apropriada para a atividade de tratamento de dados "
                                 "descrita a seguir: Processo: FOLHA da atividade: Folha de pagamento? "

@@ -42,12 +42,6 @@ std::unique_ptr<SeletorCadastroAnterior> cria(Seletor s)
     return {};
 }
 
-// Runs f inside the picker's own loop.
-void quandoAbrir(std::function<void()> f)
-{
-    QTimer::singleShot(0, qApp, std::move(f));
-}
-
 QStringList nomes(QTableView *grade)
 {
     QStringList r;

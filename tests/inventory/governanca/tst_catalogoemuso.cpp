@@ -2,52 +2,39 @@
 // the catalogues window: the refusal is shown and both rows stay.
 
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "Configuracao.h"
 #include "Dataset.h"
-#include "Dialogs.h"
 #include "FixturaGovernanca.h"
-#include "GuiTeste.h"
-#include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
-#include "uRepositorio.h"
+#include "ProgramaTeste.h"
 #include "uTabelasAuxiliares.h"
 
-class TestCatalogoEmUso : public QObject
+class TestCatalogoEmUso : public ProgramaTeste
 {
     Q_OBJECT
 
     FixturaGovernanca m_f;
-    QTemporaryDir m_runtime;
-    TfrmRepositorio m_repo;
-    std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_runtime.isValid());
-        QVERIFY(m_f.abre(QStringLiteral("govuso")));
+        QVERIFY(provisionar(QStringLiteral("govuso")));
+        QVERIFY(m_f.usar(m_pedido, QStringLiteral("govuso")));
     }
 
     void cleanupTestCase()
     {
-        m_menu.reset();
-        m_f.fecha();
+        m_f.org.reset();
+        descartar();
     }
 
     void init()
     {
-        LimparValoresSessao();
+        QVERIFY(abrirPrograma({.formularios = false, .mostrar = false}));
         nID_Usuario = 1;
-        TestDb::apontarPrograma(m_f.pedido.bancoCentral, m_f.pedido.bancoOrganizacao, m_runtime.path());
-        Configuracao::recarregar();
-        m_menu = std::make_unique<TfrmMenuPRIVANTO>();
-        QVERIFY(m_menu->conectado());
     }
 
-    void cleanup() { m_menu.reset(); }
+    void cleanup() { restaurar(); }
 
     void catalogueRowInUseIsNotDeleted_data()
     {

@@ -77,7 +77,7 @@ private slots:
     void init() { QVERIFY(m_t.iniciarAtividade()); }
     void cleanup()
     {
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -181,12 +181,12 @@ private slots:
                                pt ? QStringLiteral("PT") : QStringLiteral("DT")));
         j->show();
 
-        sim ? m_t.r->answerYes() : m_t.r->answerNo();
+        sim ? m_t.m_r->answerYes() : m_t.m_r->answerNo();
         if (todos)
             clica(j, "spbExcluirTodos");
         else
             clicaCelula(j->grade(), 0, JanelaChecklist::ColExcluir);
-        QCOMPARE(m_t.r->texts(), QStringList{kPerguntaExcluir});
+        QCOMPARE(m_t.m_r->texts(), QStringList{kPerguntaExcluir});
         QCOMPARE(j->isVisible(), !todos);
         QCOMPARE(gravadas(lista).size(), restantes);
         if (j->isVisible())
@@ -234,7 +234,7 @@ private slots:
 
         QWidget *aberta = nullptr;
         bool eraModal = false;
-        TelasInventario::quandoAbrir([&] {
+        quandoAbrir([&] {
             aberta = QApplication::activeModalWidget();
             eraModal = aberta != nullptr;
             if (!aberta)
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(aberta->objectName(), janela);
         QCOMPARE(eraModal, modal);
         QVERIFY(!aberta->isVisible());
-        m_t.r->clear();
+        m_t.m_r->clear();
     }
 };
 

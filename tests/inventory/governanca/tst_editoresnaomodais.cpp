@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
@@ -36,7 +37,11 @@ class TestEditoresNaoModais : public QObject
     QString valor(const QString &sql) { return textoValor(m_t.base.valor(sql)); }
 
 private slots:
-    void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("ednmod"))); }
+    void initTestCase()
+    {
+        m_t.umaVez = true; // one program for every function
+        QVERIFY(m_t.preparar(QStringLiteral("ednmod")));
+    }
     void cleanupTestCase() { m_t.descartar(); }
     void init()
     {
@@ -57,7 +62,7 @@ private slots:
         m_t.fecharJanelas();
         if (frmQuemAcessa)
             frmQuemAcessa->close();
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -67,27 +72,27 @@ private slots:
     {
         m_t.chaves(false);
         auto *ac = m_t.abrir<TfrmACProcesso>("frmACProcesso");
-        TelasGovernanca::aperta(ac, "spbNovo");
-        TelasGovernanca::escolhe(ac, "cbxACESSO", QStringLiteral("RH"));
-        TelasGovernanca::marca(ac, "chkOK_ACPROCESSO", true);
-        TelasGovernanca::aperta(ac, "spbSalvar");
+        aperta(ac, "spbNovo");
+        escolhe(ac, "cbxACESSO", QStringLiteral("RH"));
+        marca(ac, "chkOK_ACPROCESSO", true);
+        aperta(ac, "spbSalvar");
         m_t.chaves(true);
 
         auto *com = m_t.abrir<TfrmCOMProcesso>("frmCOMProcesso");
         QVERIFY(ac->isVisible() && com->isVisible());
         QVERIFY(!ac->isModal() && !com->isModal());
-        TelasGovernanca::aperta(com, "spbNovo");
-        TelasGovernanca::aperta(ac, "spbEditar");
-        TelasGovernanca::escreve(com, "edtORG_COMPROCESSO", QStringLiteral("RECEITA"));
-        TelasGovernanca::marca(com, "chkOK_COMPROCESSO", true);
-        TelasGovernanca::digita(ac, "mmoDET_ACPROCESSO", QStringLiteral("por perfil"));
+        aperta(com, "spbNovo");
+        aperta(ac, "spbEditar");
+        acrescenta(w<QLineEdit>(com, "edtORG_COMPROCESSO"), QStringLiteral("RECEITA"));
+        marca(com, "chkOK_COMPROCESSO", true);
+        digita(ac, "mmoDET_ACPROCESSO", QStringLiteral("por perfil"));
         // the edited access row is saved after the sharing editor pressed "Novo"
-        TelasGovernanca::aperta(ac, "spbSalvar");
+        aperta(ac, "spbSalvar");
         QCOMPARE(m_t.planos(), QStringList());
-        TelasGovernanca::aperta(com, "spbSalvar");
+        aperta(com, "spbSalvar");
         QCOMPARE(m_t.planos(),
                  QStringList{QStringLiteral(" PONTO DE ATENÇÃO DO COMPARTILHAMENTO COM: RECEITA||A FAZER")});
-        QCOMPARE(m_t.r->texts(), QStringList());
+        QCOMPARE(m_t.m_r->texts(), QStringList());
     }
 
     // "Salvar" checks organisation, country and guarantee in that order; the
@@ -95,7 +100,7 @@ private slots:
     void transferChecksAndCountry()
     {
         auto *gt = m_t.abrir<TfrmGTProcesso>("frmGTProcesso");
-        TelasGovernanca::aperta(gt, "spbNovo");
+        aperta(gt, "spbNovo");
         const struct
         {
             const char *texto;
@@ -106,21 +111,21 @@ private slots:
             {"Selecione o termo para a garantia da transferência internacional", "cbxGT"},
         };
         for (const auto &f : falhas) {
-            m_t.r->clear();
-            TelasGovernanca::aperta(gt, "spbSalvar");
-            QCOMPARE(m_t.r->texts(), QStringList{QString::fromUtf8(f.texto)});
+            m_t.m_r->clear();
+            aperta(gt, "spbSalvar");
+            QCOMPARE(m_t.m_r->texts(), QStringList{QString::fromUtf8(f.texto)});
             QCOMPARE(gt->focusWidget(), w<QWidget>(gt, f.foco));
             QVERIFY(gt->editando());
             if (qstrcmp(f.foco, "edtORGANIZACAO_GT") == 0)
-                TelasGovernanca::escreve(gt, "edtORGANIZACAO_GT", QStringLiteral("ACME GMBH"));
+                acrescenta(w<QLineEdit>(gt, "edtORGANIZACAO_GT"), QStringLiteral("ACME GMBH"));
             else if (qstrcmp(f.foco, "cbxPAISES") == 0)
-                TelasGovernanca::escolhe(gt, "cbxPAISES", QStringLiteral("ALEMANHA"));
+                escolhe(gt, "cbxPAISES", QStringLiteral("ALEMANHA"));
             else
-                TelasGovernanca::escolhe(gt, "cbxGT", QStringLiteral("CLÁUSULAS PADRÃO"));
+                escolhe(gt, "cbxGT", QStringLiteral("CLÁUSULAS PADRÃO"));
         }
-        m_t.r->clear();
-        TelasGovernanca::aperta(gt, "spbSalvar");
-        QCOMPARE(m_t.r->texts(), QStringList());
+        m_t.m_r->clear();
+        aperta(gt, "spbSalvar");
+        QCOMPARE(m_t.m_r->texts(), QStringList());
         QVERIFY(!gt->editando());
         QCOMPARE(TelasInventario::coluna(w<QTableView>(gt, "dbgGT"), 1),
                  QStringList{QStringLiteral("ALEMANHA")});
@@ -149,18 +154,18 @@ private slots:
                 .arg(m_t.ctl));
 
         auto *gt = m_t.abrir<TfrmGTProcesso>("frmGTProcesso");
-        TelasGovernanca::aperta(gt, "spbNovo");
-        TelasInventario::quandoAbrir([] {
+        aperta(gt, "spbNovo");
+        quandoAbrir([] {
             QCOMPARE(TelasInventario::coluna(frmCadTransferencia->dbgCadastro, 0),
                      QStringList{QStringLiteral("NUVEM KK")});
-            TelasGovernanca::aperta(frmCadTransferencia, "spbVoltar");
+            aperta(frmCadTransferencia, "spbVoltar");
         });
-        TelasGovernanca::aperta(gt, "spbConsultar");
+        aperta(gt, "spbConsultar");
         QCOMPARE(w<QLineEdit>(gt, "edtORGANIZACAO_GT")->text(), QStringLiteral("NUVEM KK"));
         QCOMPARE(w<QComboBox>(gt, "cbxPAISES")->currentText(), QStringLiteral("JAPÃO"));
         QCOMPARE(w<QComboBox>(gt, "cbxGT")->currentText(), QStringLiteral("CLÁUSULAS PADRÃO"));
         QVERIFY(!w<QCheckBox>(gt, "chkOK_GTPROCESSO")->isChecked());
-        TelasGovernanca::aperta(gt, "spbSalvar");
+        aperta(gt, "spbSalvar");
         QCOMPARE(valor(QStringLiteral(
                            "SELECT CONCAT(COMPORG_GT, '|', LINK_GT, '|', OK_GTPROCESSO) FROM gtprocesso "
                            "WHERE ID_PROCESSO = %1")
@@ -169,18 +174,18 @@ private slots:
 
         // closing the list with Escape keeps what was typed
         auto *com = m_t.abrir<TfrmCOMProcesso>("frmCOMProcesso");
-        TelasGovernanca::aperta(com, "spbNovo");
-        TelasGovernanca::escreve(com, "edtORG_COMPROCESSO", QStringLiteral("DIGITADO"));
-        TelasGovernanca::marca(com, "chkOK_COMPROCESSO", true);
-        TelasInventario::quandoAbrir([] { frmCadCompartilhamento->reject(); });
-        TelasGovernanca::aperta(com, "spbConsultar");
+        aperta(com, "spbNovo");
+        acrescenta(w<QLineEdit>(com, "edtORG_COMPROCESSO"), QStringLiteral("DIGITADO"));
+        marca(com, "chkOK_COMPROCESSO", true);
+        QVERIFY(respondeModal([com] { aperta(com, "spbConsultar"); },
+                              [](QWidget *j) { qobject_cast<QDialog *>(j)->reject(); }));
         QCOMPARE(w<QLineEdit>(com, "edtORG_COMPROCESSO")->text(), QStringLiteral("DIGITADO"));
-        TelasInventario::quandoAbrir([] { TelasGovernanca::aperta(frmCadCompartilhamento, "spbVoltar"); });
-        TelasGovernanca::aperta(com, "spbConsultar");
+        QVERIFY(respondeModal([com] { aperta(com, "spbConsultar"); },
+                              [](QWidget *j) { aperta(j, "spbVoltar"); }));
         QCOMPARE(w<QLineEdit>(com, "edtORG_COMPROCESSO")->text(), QStringLiteral("RECEITA"));
         QCOMPARE(w<QPlainTextEdit>(com, "mmoFIN_COMPROCESSO")->toPlainText(), QStringLiteral("Fiscal"));
         QVERIFY(w<QCheckBox>(com, "chkOK_COMPROCESSO")->isChecked());
-        TelasGovernanca::aperta(com, "spbCancelar");
+        aperta(com, "spbCancelar");
     }
 
     // The e-mail must be valid when given; the due date is typed dd/mm/yyyy;
@@ -188,11 +193,11 @@ private slots:
     void processorEmailDueDateAndPicker()
     {
         auto *ter = m_t.abrir<TfrmTERProcesso>("frmTERProcesso");
-        TelasGovernanca::aperta(ter, "spbNovo");
-        TelasGovernanca::escreve(ter, "edtORG_TERPROCESSO", QStringLiteral("NUVEM LTDA"));
-        TelasGovernanca::escreve(ter, "edtEMAIL_TERPROCESSO", QStringLiteral("gestor@"));
-        TelasGovernanca::aperta(ter, "spbSalvar");
-        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("E-mail Inválido")});
+        aperta(ter, "spbNovo");
+        acrescenta(w<QLineEdit>(ter, "edtORG_TERPROCESSO"), QStringLiteral("NUVEM LTDA"));
+        acrescenta(w<QLineEdit>(ter, "edtEMAIL_TERPROCESSO"), QStringLiteral("gestor@"));
+        aperta(ter, "spbSalvar");
+        QCOMPARE(m_t.m_r->texts(), QStringList{QStringLiteral("E-mail Inválido")});
         QCOMPARE(ter->focusWidget(), w<QWidget>(ter, "edtEMAIL_TERPROCESSO"));
         QVERIFY(ter->editando());
         w<QLineEdit>(ter, "edtEMAIL_TERPROCESSO")->selectAll();
@@ -201,15 +206,15 @@ private slots:
         auto *venc = w<QLineEdit>(ter, "edtVENCTO_TERPROCESSO");
         venc->setFocus();
         venc->setCursorPosition(0);
-        TelasGovernanca::escreve(ter, "edtVENCTO_TERPROCESSO", QStringLiteral("31022027"));
-        m_t.r->clear();
-        TelasGovernanca::aperta(ter, "spbSalvar");
-        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Data de Vencimento do Contrato inválida")});
+        acrescenta(w<QLineEdit>(ter, "edtVENCTO_TERPROCESSO"), QStringLiteral("31022027"));
+        m_t.m_r->clear();
+        aperta(ter, "spbSalvar");
+        QCOMPARE(m_t.m_r->texts(), QStringList{QStringLiteral("Data de Vencimento do Contrato inválida")});
         venc->setCursorPosition(0);
-        TelasGovernanca::escreve(ter, "edtVENCTO_TERPROCESSO", QStringLiteral("28022027"));
-        m_t.r->clear();
-        TelasGovernanca::aperta(ter, "spbSalvar");
-        QCOMPARE(m_t.r->texts(), QStringList());
+        acrescenta(w<QLineEdit>(ter, "edtVENCTO_TERPROCESSO"), QStringLiteral("28022027"));
+        m_t.m_r->clear();
+        aperta(ter, "spbSalvar");
+        QCOMPARE(m_t.m_r->texts(), QStringList());
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(ORG_TERPROCESSO, '|', VENCTO_TERPROCESSO, '|', "
                                       "COALESCE(EMAIL_TERPROCESSO, '')) FROM terprocesso")),
                  QStringLiteral("NUVEM LTDA|2027-02-28|"));
@@ -217,14 +222,14 @@ private slots:
 
         m_t.base.exec(
             QStringLiteral("UPDATE terprocesso SET LGPD_TERPROCESSO = 1, PATH_TERPROCESSO = '/c/x.pdf'"));
-        TelasGovernanca::aperta(ter, "spbNovo");
-        TelasInventario::quandoAbrir([] { TelasGovernanca::aperta(frmCadOperador, "spbVoltar"); });
-        TelasGovernanca::aperta(ter, "spbConsultar");
+        aperta(ter, "spbNovo");
+        QVERIFY(respondeModal([ter] { aperta(ter, "spbConsultar"); },
+                              [](QWidget *j) { aperta(j, "spbVoltar"); }));
         QVERIFY(w<QCheckBox>(ter, "chkLGPD_TERPROCESSO")->isChecked());
         QCOMPARE(venc->text(), QStringLiteral("28/02/2027"));
         QCOMPARE(textoValor(ter->dataset()->value(QStringLiteral("PATH_TERPROCESSO"))),
                  QStringLiteral("/c/x.pdf"));
-        TelasGovernanca::aperta(ter, "spbCancelar");
+        aperta(ter, "spbCancelar");
     }
 
     // "Anexar Contrato" stores the path at once and shows the copy; the page
@@ -243,14 +248,14 @@ private slots:
 
         auto *ter = m_t.abrir<TfrmTERProcesso>("frmTERProcesso");
         // no processor yet: nothing to attach to
-        TelasGovernanca::aperta(ter, "spbAnexar");
-        QCOMPARE(m_t.r->texts(), QStringList());
-        TelasGovernanca::aperta(ter, "spbNovo");
-        TelasGovernanca::escreve(ter, "edtORG_TERPROCESSO", QStringLiteral("NUVEM LTDA"));
-        TelasGovernanca::aperta(ter, "spbSalvar");
+        aperta(ter, "spbAnexar");
+        QCOMPARE(m_t.m_r->texts(), QStringList());
+        aperta(ter, "spbNovo");
+        acrescenta(w<QLineEdit>(ter, "edtORG_TERPROCESSO"), QStringLiteral("NUVEM LTDA"));
+        aperta(ter, "spbSalvar");
 
-        m_t.r->answerPath(texto);
-        TelasGovernanca::aperta(ter, "spbAnexar");
+        m_t.m_r->answerPath(texto);
+        aperta(ter, "spbAnexar");
         QCOMPARE(valor(QStringLiteral("SELECT PATH_TERPROCESSO FROM terprocesso")), texto);
         QVERIFY(!ter->editando());
         QCOMPARE(w<QTextBrowser>(ter, "wbContrato")->toPlainText(), QStringLiteral("CLÁUSULA PRIMEIRA"));
@@ -275,19 +280,19 @@ private slots:
     {
         auto *ac = m_t.abrir<TfrmACProcesso>("frmACProcesso");
         QVERIFY(!w<QWidget>(ac, "spbQuemAcessa")->isEnabled() || !w<QWidget>(ac, "pnlDetalhe")->isEnabled());
-        TelasGovernanca::aperta(ac, "spbNovo");
-        TelasGovernanca::aperta(ac, "spbQuemAcessa");
+        aperta(ac, "spbNovo");
+        aperta(ac, "spbQuemAcessa");
         QVERIFY(frmQuemAcessa->isVisible());
-        TelasGovernanca::aperta(frmQuemAcessa, "spbNovo");
+        aperta(frmQuemAcessa, "spbNovo");
         QApplication::setActiveWindow(frmQuemAcessa);
         QVERIFY(QTest::qWaitForWindowActive(frmQuemAcessa));
         w<QLineEdit>(frmQuemAcessa, "edtDESC_ACESSO")->setFocus();
-        TelasGovernanca::escreve(frmQuemAcessa, "edtDESC_ACESSO", QStringLiteral("diretoria"));
-        TelasGovernanca::aperta(frmQuemAcessa, "spbSalvar");
-        QCOMPARE(m_t.r->texts(), QStringList());
+        acrescenta(w<QLineEdit>(frmQuemAcessa, "edtDESC_ACESSO"), QStringLiteral("diretoria"));
+        aperta(frmQuemAcessa, "spbSalvar");
+        QCOMPARE(m_t.m_r->texts(), QStringList());
         QVERIFY(w<QComboBox>(ac, "cbxACESSO")->findText(QStringLiteral("DIRETORIA")) >= 0);
-        TelasGovernanca::escolhe(ac, "cbxACESSO", QStringLiteral("DIRETORIA"));
-        TelasGovernanca::aperta(ac, "spbSalvar");
+        escolhe(ac, "cbxACESSO", QStringLiteral("DIRETORIA"));
+        aperta(ac, "spbSalvar");
         QCOMPARE(TelasInventario::coluna(w<QTableView>(ac, "dbgAC"), 0),
                  QStringList{QStringLiteral("DIRETORIA")});
     }

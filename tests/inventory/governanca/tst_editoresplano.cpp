@@ -26,16 +26,6 @@ void noCatalogo(TelasGovernanca &t, const QString &tabela, const QString &campo,
     }
 }
 
-// Replaces what a line edit holds, typing as a person would.
-void reescreve(QWidget *janela, const char *caixa, const QString &texto)
-{
-    auto *e = w<QLineEdit>(janela, caixa);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Delete);
-    TelasGovernanca::escreve(janela, caixa, texto);
-}
-
 struct EditorPlano
 {
     const char *nome;
@@ -54,19 +44,19 @@ const EditorPlano kEditores[] = {
      "DETALHAR ATRIBUIÇÃO DA BASE LEGAL: ART. 7º, I - CONSENTIMENTO",
      [](bool novo, bool marcada) { return novo && !marcada; },
      [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
-         TelasGovernanca::escolhe(j, "cbxBL", QStringLiteral("ART. 7º, I - CONSENTIMENTO"));
-         TelasGovernanca::digita(j, "mmoDET_BLPROCESSO", detalhe);
+         escolhe(j, "cbxBL", QStringLiteral("ART. 7º, I - CONSENTIMENTO"));
+         digita(j, "mmoDET_BLPROCESSO", detalhe);
      }},
     {"riscos", "frmRPProcesso", "", "AVALIAR A IMPLEMENTAÇÃO DAS SUGESTÕES SOBRE O RISCO: VAZAMENTO DE DADOS",
      [](bool, bool) { return true; }, // every save, new or edited; no check box
      [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
-         TelasGovernanca::escolhe(j, "cbxRP", QStringLiteral("VAZAMENTO DE DADOS"));
-         TelasGovernanca::digita(j, "mmoDET_RPPROCESSO", detalhe);
+         escolhe(j, "cbxRP", QStringLiteral("VAZAMENTO DE DADOS"));
+         digita(j, "mmoDET_RPPROCESSO", detalhe);
      }},
     {"medidas", "frmMSProcesso", "chkOK_MSPROCESSO", "", [](bool, bool) { return false; }, // only its button
      [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
-         TelasGovernanca::escolhe(j, "cbxMS", QStringLiteral("CRIPTOGRAFIA"));
-         TelasGovernanca::digita(j, "mmoDET_MSPROCESSO", detalhe);
+         escolhe(j, "cbxMS", QStringLiteral("CRIPTOGRAFIA"));
+         digita(j, "mmoDET_MSPROCESSO", detalhe);
      }},
     {"transferencias", "frmGTProcesso", "chkOK_GTPROCESSO",
      " AVALIAR OS TERMOS DE GARANTIA DE TRANSFERÊNCIA INTERNACIONAL DE: ACME GMBH",
@@ -74,18 +64,18 @@ const EditorPlano kEditores[] = {
      [](TelasGovernanca &t, QWidget *j, const QString &detalhe) {
          noCatalogo(t, QStringLiteral("garantiatransferencia"), QStringLiteral("DESC_GT"),
                     QStringLiteral("CLÁUSULAS PADRÃO"), DadosAtividade::instancia().qryTERMOS);
-         reescreve(j, "edtORGANIZACAO_GT", QStringLiteral("ACME GMBH"));
-         TelasGovernanca::escolhe(j, "cbxPAISES", QStringLiteral("ALEMANHA"));
-         TelasGovernanca::escolhe(j, "cbxGT", QStringLiteral("CLÁUSULAS PADRÃO"));
-         TelasGovernanca::digita(j, "mmoCOMPORG_GT", detalhe);
+         digita(j, "edtORGANIZACAO_GT", QStringLiteral("ACME GMBH"));
+         escolhe(j, "cbxPAISES", QStringLiteral("ALEMANHA"));
+         escolhe(j, "cbxGT", QStringLiteral("CLÁUSULAS PADRÃO"));
+         digita(j, "mmoCOMPORG_GT", detalhe);
      }},
     // the service is one line; the due date follows it on a line of its own
     {"terceiros", "frmTERProcesso", "chkLGPD_TERPROCESSO", "REVISÃO DE CONTRATO: NUVEM LTDA",
      [](bool novo, bool marcada) { return novo && !marcada; },
      [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
-         reescreve(j, "edtORG_TERPROCESSO", QStringLiteral("NUVEM LTDA"));
-         reescreve(j, "edtSERV_TERPROCESSO", detalhe.simplified());
-         reescreve(j, "edtVENCTO_TERPROCESSO", QStringLiteral("31122026"));
+         digita(j, "edtORG_TERPROCESSO", QStringLiteral("NUVEM LTDA"));
+         digita(j, "edtSERV_TERPROCESSO", detalhe.simplified());
+         digita(j, "edtVENCTO_TERPROCESSO", QStringLiteral("31122026"));
      },
      [](const QString &detalhe) {
          return detalhe.simplified() + QStringLiteral("\rVENCIMENTO DO CONTRATO: 31/12/2026");
@@ -94,16 +84,16 @@ const EditorPlano kEditores[] = {
      " PONTO DE ATENÇÃO DO COMPARTILHAMENTO COM: RECEITA FEDERAL",
      [](bool novo, bool marcada) { return novo && marcada; },
      [](TelasGovernanca &, QWidget *j, const QString &detalhe) {
-         reescreve(j, "edtORG_COMPROCESSO", QStringLiteral("RECEITA FEDERAL"));
-         TelasGovernanca::digita(j, "mmoFIN_COMPROCESSO", detalhe);
+         digita(j, "edtORG_COMPROCESSO", QStringLiteral("RECEITA FEDERAL"));
+         digita(j, "mmoFIN_COMPROCESSO", detalhe);
      }},
     {"acessos", "frmACProcesso", "chkOK_ACPROCESSO", " PONTO DE ATENÇÃO DE ACESSO: RH",
      [](bool novo, bool marcada) { return novo && marcada; },
      [](TelasGovernanca &t, QWidget *j, const QString &detalhe) {
          noCatalogo(t, QStringLiteral("acesso"), QStringLiteral("DESC_ACESSO"), QStringLiteral("RH"),
                     DadosAtividade::instancia().qryACESSO);
-         TelasGovernanca::escolhe(j, "cbxACESSO", QStringLiteral("RH"));
-         TelasGovernanca::digita(j, "mmoDET_ACPROCESSO", detalhe);
+         escolhe(j, "cbxACESSO", QStringLiteral("RH"));
+         digita(j, "mmoDET_ACPROCESSO", detalhe);
      }},
 };
 
@@ -126,21 +116,25 @@ class TestEditoresPlano : public QObject
     // "Novo", the row filled, the flag set and "Salvar".
     void novaLinha(QWidget *j, const EditorPlano &e, const QString &detalhe, bool marcada)
     {
-        TelasGovernanca::aperta(j, "spbNovo");
+        aperta(j, "spbNovo");
         e.preencher(m_t, j, detalhe);
         if (*e.caixaFlag)
-            TelasGovernanca::marca(j, e.caixaFlag, marcada);
-        TelasGovernanca::aperta(j, "spbSalvar");
+            marca(j, e.caixaFlag, marcada);
+        aperta(j, "spbSalvar");
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("edplano"))); }
+    void initTestCase()
+    {
+        m_t.umaVez = true; // one program for every function
+        QVERIFY(m_t.preparar(QStringLiteral("edplano")));
+    }
     void cleanupTestCase() { m_t.descartar(); }
     void init() { QVERIFY(m_t.iniciarAtividade()); }
     void cleanup()
     {
         m_t.fecharJanelas();
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -175,18 +169,18 @@ private slots:
         if (!novo) { // a stored row, flag the other way, opened with "Editar"
             novaLinha(j, e, QStringLiteral("antigo"), !marcada);
             QCOMPARE(j->dataset()->state(), Dataset::Browse);
-            TelasGovernanca::aperta(j, "spbEditar");
+            aperta(j, "spbEditar");
             e.preencher(m_t, j, detalhe);
             m_t.chaves(ligada);
             if (*e.caixaFlag)
-                TelasGovernanca::marca(j, e.caixaFlag, marcada);
-            TelasGovernanca::aperta(j, "spbSalvar");
+                marca(j, e.caixaFlag, marcada);
+            aperta(j, "spbSalvar");
         } else {
             m_t.chaves(ligada);
             novaLinha(j, e, detalhe, marcada);
         }
         QCOMPARE(j->dataset()->state(), Dataset::Browse);
-        QCOMPARE(m_t.r->texts(), QStringList());
+        QCOMPARE(m_t.m_r->texts(), QStringList());
         const bool gera = ligada && e.gera(novo, marcada);
         const QString descricao = e.descricao ? e.descricao(detalhe) : detalhe;
         QCOMPARE(m_t.planos(), gera ? QStringList{QString::fromUtf8(e.titulo) + u'|' + descricao +
@@ -211,18 +205,18 @@ private slots:
         EditorGovernanca *bl = m_t.abrir(bases.form);
         QVERIFY(rp->isVisible() && bl->isVisible());
 
-        TelasGovernanca::aperta(bl, "spbNovo");
+        aperta(bl, "spbNovo");
         bases.preencher(m_t, bl, QStringLiteral("base nova"));
-        TelasGovernanca::aperta(rp, "spbEditar");
-        TelasGovernanca::aperta(bl, "spbSalvar");
-        TelasGovernanca::aperta(rp, "spbSalvar");
+        aperta(rp, "spbEditar");
+        aperta(bl, "spbSalvar");
+        aperta(rp, "spbSalvar");
         QCOMPARE(medidas(), 2); // the edited risk gets none again
 
-        TelasGovernanca::aperta(rp, "spbNovo");
-        TelasGovernanca::escolhe(rp, "cbxRP", QStringLiteral("ACESSO INDEVIDO"));
-        TelasGovernanca::aperta(bl, "spbEditar");
-        TelasGovernanca::aperta(rp, "spbSalvar");
-        TelasGovernanca::aperta(bl, "spbSalvar");
+        aperta(rp, "spbNovo");
+        escolhe(rp, "cbxRP", QStringLiteral("ACESSO INDEVIDO"));
+        aperta(bl, "spbEditar");
+        aperta(rp, "spbSalvar");
+        aperta(bl, "spbSalvar");
         QCOMPARE(medidas(), 3); // the new risk got its suggestion
 
         QStringList titulos;
@@ -233,7 +227,7 @@ private slots:
                  (QStringList{risco + QStringLiteral("VAZAMENTO DE DADOS"), QString::fromUtf8(bases.titulo),
                               risco + QStringLiteral("VAZAMENTO DE DADOS"),
                               risco + QStringLiteral("ACESSO INDEVIDO")}));
-        QCOMPARE(m_t.r->texts(), QStringList());
+        QCOMPARE(m_t.m_r->texts(), QStringList());
     }
 };
 

@@ -45,7 +45,7 @@ private slots:
     void init() { QVERIFY(m_t.iniciarAtividade()); }
     void cleanup()
     {
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         if (frmEvAtividade)
             frmEvAtividade->close();
         SetUrlOpener({});
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(botoes(f), QStringLiteral("0010100"));
         QTest::keyClicks(w<QLineEdit>(f, "edtTIT_EVATV"), QStringLiteral("Contrato assinado"));
         QTest::keyClicks(w<QPlainTextEdit>(f, "mmoOBS_EVATV"), QString(310, u'x'));
-        m_t.r->answerPath(documento);
+        m_t.m_r->answerPath(documento);
         clica(f, "spbDocumento");
         QVERIFY(!w<QLineEdit>(f, "edtLNK_EVATV")->isEnabled());
         QCOMPARE(w<QLineEdit>(f, "edtLNK_EVATV")->text(), documento);
@@ -98,12 +98,12 @@ private slots:
         QTest::keyClicks(w<QLineEdit>(f, "edtTIT_EVATV"), QStringLiteral(" 2025"));
         clica(f, "spbSalvar");
         QCOMPARE(itens().last(), QStringLiteral("1|Politica 2025||https://exemplo.org/politica"));
-        m_t.r->answerNo();
+        m_t.m_r->answerNo();
         clica(f, "spbExcluir");
         QCOMPARE(itens().size(), 2);
-        m_t.r->answerYes();
+        m_t.m_r->answerYes();
         clica(f, "spbExcluir");
-        QCOMPARE(m_t.r->texts(DialogKind::Question), (QStringList{kPerguntaExcluir, kPerguntaExcluir}));
+        QCOMPARE(m_t.m_r->texts(DialogKind::Question), (QStringList{kPerguntaExcluir, kPerguntaExcluir}));
         QCOMPARE(itens().size(), 1);
 
         // Closing recounts the activity editor's evidence.
@@ -162,7 +162,7 @@ private slots:
         if (aberto)
             QCOMPARE(abertos.at(0).isLocalFile() ? abertos.at(0).toLocalFile() : abertos.at(0).toString(),
                      link);
-        QCOMPARE(m_t.r->texts(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(m_t.m_r->texts(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
     }
 };
 

@@ -6,21 +6,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include "GuiTeste.h"
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "FiltroTeclasCatalogo.h"
 
 namespace {
-
-// Types text as a person would (keyClicks refuses accents).
-void digita(QWidget *w, const QString &texto)
-{
-    for (const QChar c : texto) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
 
 void tecla(QWidget *w, Qt::Key k)
 {
@@ -67,7 +60,7 @@ private slots:
         QApplication::setActiveWindow(&janela);
         QVERIFY(QTest::qWaitForWindowActive(&janela));
         edt->setFocus();
-        digita(edt, digitado);
+        acrescenta(edt, digitado);
         QCOMPARE(edt->text(), aceito);
     }
 
@@ -97,7 +90,7 @@ private slots:
         tecla(segundo, Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), memo);
 
-        digita(memo, QStringLiteral("ação"));
+        acrescenta(memo, QStringLiteral("ação"));
         tecla(memo, Qt::Key_Return);
         tecla(memo, Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), memo);

@@ -48,7 +48,7 @@ private slots:
     void init() { QVERIFY(m_t.iniciarAtividade()); }
     void cleanup()
     {
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         if (frmFluxoAtividade)
             frmFluxoAtividade->close();
         m_t.terminar();
@@ -86,12 +86,12 @@ private slots:
 
         // Deleting step 2 of 4 (after "No" changed nothing) renumbers 1, 2, 3.
         escolhe(f, QStringLiteral("Conferencia"));
-        m_t.r->answerNo();
+        m_t.m_r->answerNo();
         clica(f, "spbExcluir");
         QCOMPARE(passos().size(), 4);
-        m_t.r->answerYes();
+        m_t.m_r->answerYes();
         clica(f, "spbExcluir");
-        QCOMPARE(m_t.r->texts(), (QStringList{kPerguntaExcluir, kPerguntaExcluir}));
+        QCOMPARE(m_t.m_r->texts(), (QStringList{kPerguntaExcluir, kPerguntaExcluir}));
         QCOMPARE(passos(), (QStringList{QStringLiteral("1|Coleta"), QStringLiteral("2|Calculo mensal"),
                                         QStringLiteral("3|Pagamento")}));
         QCOMPARE(f->qryFLUXO()->value(QStringLiteral("ORDEM")).toInt(), 1);
@@ -131,9 +131,9 @@ private slots:
         TfrmFluxoAtividade *f = frmFluxoAtividade;
         f->show();
         QVERIFY(f->imagemMostrada().isEmpty());
-        m_t.r->answerPath(jpeg);
+        m_t.m_r->answerPath(jpeg);
         clica(f, "spbCarregar");
-        QCOMPARE(m_t.r->records().last().request.filter, TextosAvaliacao::FILTRO_DIAGRAMA);
+        QCOMPARE(m_t.m_r->records().last().request.filter, TextosAvaliacao::FILTRO_DIAGRAMA);
         QCOMPARE(
             m_t.base
                 .valor(QStringLiteral("SELECT PATHIMG_PROCESSO FROM loteprocesso WHERE ID_PROCESSO = :P"),
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(f->imagemMostrada(), jpeg);
 
         // Cancelling the picker changes nothing.
-        m_t.r->answerCancel();
+        m_t.m_r->answerCancel();
         clica(f, "spbCarregar");
         QCOMPARE(f->imagemMostrada(), jpeg);
 

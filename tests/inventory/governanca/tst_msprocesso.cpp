@@ -43,7 +43,11 @@ class TestMSProcesso : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("msproc"))); }
+    void initTestCase()
+    {
+        m_t.umaVez = true; // one program for every function
+        QVERIFY(m_t.preparar(QStringLiteral("msproc")));
+    }
     void cleanupTestCase() { m_t.descartar(); }
     void init() { QVERIFY(m_t.iniciarAtividade()); }
     void cleanup()
@@ -51,7 +55,7 @@ private slots:
         m_t.fecharJanelas();
         for (QWidget *j : std::initializer_list<QWidget *>{frmSelecionarMS, frmNovaMedidaProcesso})
             j->close();
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -61,12 +65,12 @@ private slots:
     {
         m_t.chaves(true);
         TfrmMSProcesso *j = m_t.abrir<TfrmMSProcesso>("frmMSProcesso");
-        TelasGovernanca::aperta(j, "spbNovo");
-        TelasGovernanca::digita(j, "mmoDET_MSPROCESSO", QStringLiteral("digitado"));
-        TelasGovernanca::escolhe(j, "cbxMS", QStringLiteral("BACKUP"));
+        aperta(j, "spbNovo");
+        digita(j, "mmoDET_MSPROCESSO", QStringLiteral("digitado"));
+        escolhe(j, "cbxMS", QStringLiteral("BACKUP"));
         QCOMPARE(w<QPlainTextEdit>(j, "mmoDET_MSPROCESSO")->toPlainText(), QStringLiteral("Copiar"));
-        TelasGovernanca::marca(j, "chkOK_MSPROCESSO", true);
-        TelasGovernanca::aperta(j, "spbSalvar");
+        marca(j, "chkOK_MSPROCESSO", true);
+        aperta(j, "spbSalvar");
         QCOMPARE(medidas(), QStringList{linha(QStringLiteral("BACKUP"), QStringLiteral("Copiar"), 1)});
         QCOMPARE(m_t.planos(), QStringList());
         QCOMPARE(TelasInventario::coluna(w<QTableView>(j, "dbgMS"), 0),
@@ -100,8 +104,8 @@ private slots:
         m_t.chaves(ligada);
         TfrmMSProcesso *j = m_t.abrir<TfrmMSProcesso>("frmMSProcesso");
         QCOMPARE(w<QPushButton>(j, "spbPlano")->isVisible(), ligada);
-        TelasGovernanca::aperta(j, "spbPlano");
-        TelasGovernanca::aperta(j, "spbPlano");
+        aperta(j, "spbPlano");
+        aperta(j, "spbPlano");
         const QString item =
             QStringLiteral("PONTO DE ATENÇÃO MEDIDA INEFICIENTE: CRIPTOGRAFIA|fraca|A FAZER");
         QCOMPARE(m_t.planos(), QStringList(itens, item));
@@ -115,7 +119,7 @@ private slots:
     {
         m_t.chaves(true);
         TfrmMSProcesso *j = m_t.abrir<TfrmMSProcesso>("frmMSProcesso");
-        TelasGovernanca::aperta(j, "spbSelecionar");
+        aperta(j, "spbSelecionar");
         TfrmSelecionarMS *s = frmSelecionarMS;
         QVERIFY(s->isVisible());
         auto *catalogo = w<QTableView>(s, "dbgCatalogo");
@@ -129,41 +133,41 @@ private slots:
         for (int r : {0, 2})
             catalogo->selectionModel()->select(catalogo->model()->index(r, 0),
                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        TelasGovernanca::aperta(s, "spbIncluir");
-        TelasGovernanca::aperta(s, "spbIncluir");
+        aperta(s, "spbIncluir");
+        aperta(s, "spbIncluir");
         const QString backup = linha(QStringLiteral("BACKUP"), QStringLiteral("Copiar"), 0);
         const QString cripto = linha(QStringLiteral("CRIPTOGRAFIA"), QStringLiteral("Cifrar"), 0);
         QCOMPARE(medidas(), (QStringList{cripto, backup, cripto, backup, cripto}));
         QCOMPARE(m_t.planos(), QStringList());
         QCOMPARE(TelasInventario::coluna(w<QTableView>(s, "dbgSelecionados"), 0).size(), 5);
 
-        TelasGovernanca::escreve(s, "edtPesquisa", QStringLiteral("e de"));
+        acrescenta(w<QLineEdit>(s, "edtPesquisa"), QStringLiteral("e de"));
         QCOMPARE(w<QLineEdit>(s, "edtPesquisa")->text(), QStringLiteral("E DE"));
         QCOMPARE(TelasInventario::coluna(catalogo, 0), QStringList{QStringLiteral("CONTROLE DE ACESSO")});
         w<QLineEdit>(s, "edtPesquisa")->clear();
-        TelasGovernanca::escreve(s, "edtPesquisa", QStringLiteral("%"));
+        acrescenta(w<QLineEdit>(s, "edtPesquisa"), QStringLiteral("%"));
         QCOMPARE(TelasInventario::coluna(catalogo, 0), QStringList());
         w<QLineEdit>(s, "edtPesquisa")->clear();
         emit w<QLineEdit>(s, "edtPesquisa")->textEdited(QString());
 
-        TelasGovernanca::aperta(s, "spbNovaMedida");
+        aperta(s, "spbNovaMedida");
         QVERIFY(frmNovaMedidaProcesso->isVisible());
-        TelasGovernanca::escreve(frmNovaMedidaProcesso, "edtDESC_MS", QStringLiteral("AUDITORIA"));
-        TelasGovernanca::aperta(frmNovaMedidaProcesso, "spbSalvar");
+        acrescenta(w<QLineEdit>(frmNovaMedidaProcesso, "edtDESC_MS"), QStringLiteral("AUDITORIA"));
+        aperta(frmNovaMedidaProcesso, "spbSalvar");
         QVERIFY(TelasInventario::coluna(catalogo, 0).contains(QStringLiteral("AUDITORIA")));
 
-        TelasGovernanca::aperta(s, "spbEditarItem");
+        aperta(s, "spbEditarItem");
         QVERIFY(w<QWidget>(s, "pnlDetalhe")->isVisible());
         QCOMPARE(w<QLabel>(s, "lblDESC_MS")->text(), QStringLiteral("CRIPTOGRAFIA"));
-        TelasGovernanca::digita(s, "mmoDET_MSPROCESSO", QStringLiteral("revista"));
-        TelasGovernanca::marca(s, "chkOK_MSPROCESSO", true);
-        TelasGovernanca::aperta(s, "spbOk");
+        digita(s, "mmoDET_MSPROCESSO", QStringLiteral("revista"));
+        marca(s, "chkOK_MSPROCESSO", true);
+        aperta(s, "spbOk");
         QVERIFY(!w<QWidget>(s, "pnlDetalhe")->isVisible());
         QCOMPARE(medidas().first(), linha(QStringLiteral("CRIPTOGRAFIA"), QStringLiteral("revista"), 1));
 
-        TelasGovernanca::aperta(s, "spbRemover");
+        aperta(s, "spbRemover");
         QCOMPARE(medidas().size(), 4);
-        QCOMPARE(m_t.r->texts(), QStringList());
+        QCOMPARE(m_t.m_r->texts(), QStringList());
     }
 };
 

@@ -38,7 +38,7 @@ private slots:
     void init() { QVERIFY(m_t.iniciarAtividade()); }
     void cleanup()
     {
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 

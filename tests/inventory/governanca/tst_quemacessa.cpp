@@ -18,15 +18,6 @@
 
 namespace {
 
-// Types text as a person would (keyClicks refuses accents).
-void digita(QWidget *w, const QString &texto)
-{
-    for (const QChar c : texto) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
-
 } // namespace
 
 class TestQuemAcessa : public QObject
@@ -95,7 +86,7 @@ private slots:
         QVERIFY(!w<QWidget>(m_frm.get(), "spbNovo")->isEnabled());
         QVERIFY(!w<QWidget>(m_frm.get(), "spbSair")->isEnabled());
         QCOMPARE(QApplication::focusWidget(), edt);
-        digita(edt, QStringLiteral("gestão é"));
+        acrescenta(edt, QStringLiteral("gestão é"));
         QCOMPARE(edt->text(), QStringLiteral("GESTAO E"));
         QTest::keyClick(edt, Qt::Key_Return);
         QVERIFY(QApplication::focusWidget() != edt);

@@ -69,11 +69,15 @@ class TestRPProcesso : public QObject
     void pesquisa(const QString &texto)
     {
         w<QLineEdit>(frmSelecionarRiscos, "edtPesquisa")->clear();
-        TelasGovernanca::escreve(frmSelecionarRiscos, "edtPesquisa", texto);
+        acrescenta(w<QLineEdit>(frmSelecionarRiscos, "edtPesquisa"), texto);
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("rpproc"))); }
+    void initTestCase()
+    {
+        m_t.umaVez = true; // one program for every function
+        QVERIFY(m_t.preparar(QStringLiteral("rpproc")));
+    }
     void cleanupTestCase() { m_t.descartar(); }
     void init() { QVERIFY(m_t.iniciarAtividade()); }
     void cleanup()
@@ -82,7 +86,7 @@ private slots:
         for (QWidget *j :
              std::initializer_list<QWidget *>{frmSelecionarRiscos, frmNovoRisco, frmNovaMedidaProcesso})
             j->close();
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -128,8 +132,8 @@ private slots:
         QCOMPARE(coluna(g, 0).first(), QStringLiteral("ACESSO INDEVIDO"));
 
         // each press of "Plano de Ação" appends one more item for the current risk
-        TelasGovernanca::aperta(j, "spbPlano");
-        TelasGovernanca::aperta(j, "spbPlano");
+        aperta(j, "spbPlano");
+        aperta(j, "spbPlano");
         QCOMPARE(m_t.planos().size(), 2);
         QVERIFY(m_t.planos().first().startsWith(
             QStringLiteral("AVALIAR A IMPLEMENTAÇÃO DAS SUGESTÕES SOBRE O RISCO: ACESSO INDEVIDO|")));
@@ -175,12 +179,12 @@ private slots:
         QFETCH(QString, impacto);
         QFETCH(QString, nivel);
         TfrmRPProcesso *j = m_t.abrir<TfrmRPProcesso>("frmRPProcesso");
-        TelasGovernanca::aperta(j, "spbNovo");
-        TelasGovernanca::escolhe(j, "cbxRP", QStringLiteral("PERDA DE DADOS")); // no probability, impact 2
+        aperta(j, "spbNovo");
+        escolhe(j, "cbxRP", QStringLiteral("PERDA DE DADOS")); // no probability, impact 2
         if (!probabilidade.isEmpty())
-            TelasGovernanca::escolhe(j, "cbxProbabilidade", probabilidade);
-        TelasGovernanca::escolhe(j, "cbxImpacto", impacto);
-        TelasGovernanca::aperta(j, "spbSalvar");
+            escolhe(j, "cbxProbabilidade", probabilidade);
+        escolhe(j, "cbxImpacto", impacto);
+        aperta(j, "spbSalvar");
         QCOMPARE(m_t.base.valor(QStringLiteral("SELECT RISCO_RPPROCESSO FROM rpprocesso")).toString(), nivel);
         QCOMPARE(coluna(w<QTableView>(j, "dbgRP"), 3), QStringList{nivel});
     }
@@ -192,27 +196,27 @@ private slots:
     void newRiskWithItsMeasuresOnce()
     {
         TfrmRPProcesso *j = m_t.abrir<TfrmRPProcesso>("frmRPProcesso");
-        TelasGovernanca::aperta(j, "spbNovo");
-        TelasGovernanca::aperta(j, "spbSalvar");
-        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Selecione um tipo de risco")});
+        aperta(j, "spbNovo");
+        aperta(j, "spbSalvar");
+        QCOMPARE(m_t.m_r->texts(), QStringList{QStringLiteral("Selecione um tipo de risco")});
         QCOMPARE(j->focusWidget(), w<QComboBox>(j, "cbxRP"));
         QCOMPARE(j->dataset()->state(), Dataset::Insert);
 
-        TelasGovernanca::digita(j, "mmoDET_RPPROCESSO", QStringLiteral("digitado"));
-        TelasGovernanca::escolhe(j, "cbxRP", QStringLiteral("VAZAMENTO DE DADOS"));
+        digita(j, "mmoDET_RPPROCESSO", QStringLiteral("digitado"));
+        escolhe(j, "cbxRP", QStringLiteral("VAZAMENTO DE DADOS"));
         QCOMPARE(w<QPlainTextEdit>(j, "mmoDET_RPPROCESSO")->toPlainText(),
                  QStringLiteral("vazamento de dados"));
         QCOMPARE(w<QComboBox>(j, "cbxProbabilidade")->currentText(), QStringLiteral("ALTA"));
         QCOMPARE(w<QComboBox>(j, "cbxImpacto")->currentText(), QStringLiteral("MODERADO"));
-        TelasGovernanca::aperta(j, "spbSalvar");
+        aperta(j, "spbSalvar");
         QCOMPARE(
             riscos(),
             QStringList{
                 QStringLiteral("VAZAMENTO DE DADOS|MODERADO|%1,%2").arg(m_t.msBackup).arg(m_t.msCripto)});
 
-        TelasGovernanca::aperta(j, "spbEditar");
-        TelasGovernanca::escolhe(j, "cbxImpacto", QStringLiteral("MUITO ALTO"));
-        TelasGovernanca::aperta(j, "spbSalvar");
+        aperta(j, "spbEditar");
+        escolhe(j, "cbxImpacto", QStringLiteral("MUITO ALTO"));
+        aperta(j, "spbSalvar");
         QCOMPARE(
             riscos(),
             QStringList{QStringLiteral("VAZAMENTO DE DADOS|ALTO|%1,%2").arg(m_t.msBackup).arg(m_t.msCripto)});
@@ -252,13 +256,13 @@ private slots:
         m_t.risco(QStringLiteral("RISCO 100 CRITICO"), 1, 1);
         reabrir();
         TfrmRPProcesso *j = m_t.abrir<TfrmRPProcesso>("frmRPProcesso");
-        TelasGovernanca::aperta(j, "spbSelecionar");
+        aperta(j, "spbSelecionar");
         QVERIFY(frmSelecionarRiscos->isVisible());
         pesquisa(digitado);
         QCOMPARE(w<QLineEdit>(frmSelecionarRiscos, "edtPesquisa")->text(), caixa);
         QCOMPARE(coluna(w<QTableView>(frmSelecionarRiscos, "dbgCatalogo"), 0), lista);
         // closing the picker undoes the search for the editor's risk box
-        TelasGovernanca::aperta(frmSelecionarRiscos, "spbVoltar");
+        aperta(frmSelecionarRiscos, "spbVoltar");
         QCOMPARE(w<QComboBox>(j, "cbxRP")->count(), 5);
     }
 
@@ -269,7 +273,7 @@ private slots:
     {
         m_t.chaves(true);
         TfrmRPProcesso *j = m_t.abrir<TfrmRPProcesso>("frmRPProcesso");
-        TelasGovernanca::aperta(j, "spbSelecionar");
+        aperta(j, "spbSelecionar");
         TfrmSelecionarRiscos *s = frmSelecionarRiscos;
         QVERIFY(!w<QWidget>(s, "pnlDetalhe")->isVisible());
         auto *catalogo = w<QTableView>(s, "dbgCatalogo");
@@ -278,12 +282,12 @@ private slots:
         QCOMPARE(m_t.planos(), QStringList());
 
         catalogo->clearSelection();
-        TelasGovernanca::aperta(s, "spbIncluir"); // nothing selected: nothing added
+        aperta(s, "spbIncluir"); // nothing selected: nothing added
         QCOMPARE(riscos().size(), 1);
         seleciona({QStringLiteral("VAZAMENTO DE DADOS"), QStringLiteral("ACESSO INDEVIDO"),
                    QStringLiteral("PERDA DE DADOS")});
         const int antes = riscos().size();
-        TelasGovernanca::aperta(s, "spbIncluir");
+        aperta(s, "spbIncluir");
         const QStringList tres{
             QStringLiteral("ACESSO INDEVIDO|MUITO ALTO|%1").arg(m_t.msPerfis),
             QStringLiteral("PERDA DE DADOS|MUITO BAIXO|"),
@@ -291,23 +295,23 @@ private slots:
         QCOMPARE(riscos().mid(antes), tres);
         QCOMPARE(m_t.planos().size(), 3);
         QCOMPARE(coluna(w<QTableView>(s, "dbgSelecionados"), 0).size(), antes + 3);
-        TelasGovernanca::aperta(s, "spbIncluir");
+        aperta(s, "spbIncluir");
         QCOMPARE(riscos().mid(antes + 3), tres);
         QCOMPARE(m_t.planos().size(), 6);
 
         const int total = riscos().size();
         auto *selecionados = w<QTableView>(s, "dbgSelecionados");
         selecionados->setCurrentIndex(selecionados->model()->index(0, 0));
-        TelasGovernanca::aperta(s, "spbRemover");
+        aperta(s, "spbRemover");
         QCOMPARE(riscos().size(), total - 1);
-        QCOMPARE(m_t.r->texts(), QStringList());
+        QCOMPARE(m_t.m_r->texts(), QStringList());
 
-        TelasGovernanca::aperta(s, "spbEditarItem");
+        aperta(s, "spbEditarItem");
         QVERIFY(w<QWidget>(s, "pnlDetalhe")->isVisible());
         const QString descricao = w<QLabel>(s, "lblDESC_RP")->text();
         QVERIFY(!descricao.isEmpty());
-        TelasGovernanca::digita(s, "mmoDET_RPPROCESSO", QString(250, u'x'));
-        TelasGovernanca::aperta(s, "spbOk");
+        digita(s, "mmoDET_RPPROCESSO", QString(250, u'x'));
+        aperta(s, "spbOk");
         QVERIFY(!w<QWidget>(s, "pnlDetalhe")->isVisible());
         QCOMPARE(m_t.base.conta(
                      QStringLiteral("SELECT COUNT(*) FROM rpprocesso WHERE DET_RPPROCESSO = REPEAT('x', "
@@ -320,24 +324,24 @@ private slots:
     void newCatalogueRisk()
     {
         TfrmRPProcesso *j = m_t.abrir<TfrmRPProcesso>("frmRPProcesso");
-        TelasGovernanca::aperta(j, "spbSelecionar");
-        TelasGovernanca::aperta(frmSelecionarRiscos, "spbNovoRisco");
+        aperta(j, "spbSelecionar");
+        aperta(frmSelecionarRiscos, "spbNovoRisco");
         TfrmNovoRisco *n = frmNovoRisco;
         QVERIFY(n->isVisible());
         const QString obrigatorio = QStringLiteral("Descrição do risco é preenchimento obrigatório");
-        TelasGovernanca::aperta(n, "spbSalvar");
-        TelasGovernanca::escreve(n, "edtDESC_RP", QStringLiteral("FRAUDE"));
-        TelasGovernanca::aperta(n, "spbSalvar");
-        TelasGovernanca::digita(n, "mmoDET_RP", QStringLiteral("uso indevido"));
-        TelasGovernanca::aperta(n, "spbSalvar");
-        TelasGovernanca::escolhe(n, "cbxPROB_RP", QStringLiteral("ALTA"));
-        TelasGovernanca::aperta(n, "spbSalvar");
-        QCOMPARE(m_t.r->texts(),
+        aperta(n, "spbSalvar");
+        acrescenta(w<QLineEdit>(n, "edtDESC_RP"), QStringLiteral("FRAUDE"));
+        aperta(n, "spbSalvar");
+        digita(n, "mmoDET_RP", QStringLiteral("uso indevido"));
+        aperta(n, "spbSalvar");
+        escolhe(n, "cbxPROB_RP", QStringLiteral("ALTA"));
+        aperta(n, "spbSalvar");
+        QCOMPARE(m_t.m_r->texts(),
                  (QStringList{obrigatorio, obrigatorio,
                               QStringLiteral("Selecione um nível de PROBABILIDADE do risco acontecer"),
                               QStringLiteral("Selecione um nível de IMPACTO se o risco se confirmar")}));
-        TelasGovernanca::escolhe(n, "cbxIMPAC_RP", QStringLiteral("ALTO"));
-        TelasGovernanca::aperta(n, "spbSalvar");
+        escolhe(n, "cbxIMPAC_RP", QStringLiteral("ALTO"));
+        aperta(n, "spbSalvar");
         QVERIFY(!n->isVisible());
         QCOMPARE(m_t.base
                      .valor(QStringLiteral("SELECT CONCAT(DESC_RP, '|', DET_RP, '|', PROB_RP, '|', IMPAC_RP, "
@@ -349,8 +353,8 @@ private slots:
             coluna(w<QTableView>(frmSelecionarRiscos, "dbgCatalogo"), 0).contains(QStringLiteral("FRAUDE")));
         QVERIFY(w<QComboBox>(j, "cbxRP")->findText(QStringLiteral("FRAUDE")) >= 0);
 
-        TelasGovernanca::aperta(frmSelecionarRiscos, "spbNovoRisco");
-        TelasGovernanca::aperta(n, "spbCancelar");
+        aperta(frmSelecionarRiscos, "spbNovoRisco");
+        aperta(n, "spbCancelar");
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM riscoprivacidade")), 4);
         QCOMPARE(DadosAtividade::instancia().qryRISCO->state(), Dataset::Browse);
     }
@@ -363,17 +367,17 @@ private slots:
         const int r = risco(m_t.rpAcesso, 5, 5, QStringLiteral("MUITO ALTO"));
         reabrir();
         TfrmRPProcesso *j = m_t.abrir<TfrmRPProcesso>("frmRPProcesso");
-        TelasGovernanca::aperta(j, "spbMedidas");
+        aperta(j, "spbMedidas");
         TfrmRiscoMedidaProcesso *m = frmRiscoMedidaProcesso;
         QVERIFY(m->isVisible());
         QCOMPARE(w<QLabel>(m, "lblTitulo")->text(),
                  QStringLiteral("MEDIDAS DE SEGURANÇA SUGERIDAS AO RISCO:ACESSO INDEVIDO"));
-        TelasGovernanca::aperta(m, "spbNovo");
-        TelasGovernanca::aperta(m, "spbSalvar");
-        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Selecione uma medida de mitigação")});
-        TelasGovernanca::escolhe(m, "cbxMS", QStringLiteral("BACKUP"));
+        aperta(m, "spbNovo");
+        aperta(m, "spbSalvar");
+        QCOMPARE(m_t.m_r->texts(), QStringList{QStringLiteral("Selecione uma medida de mitigação")});
+        escolhe(m, "cbxMS", QStringLiteral("BACKUP"));
         QCOMPARE(w<QPlainTextEdit>(m, "mmoDET_MEDRPPROCESSO")->toPlainText(), QStringLiteral("Copiar"));
-        TelasGovernanca::aperta(m, "spbSalvar");
+        aperta(m, "spbSalvar");
         QCOMPARE(
             m_t.base
                 .valor(QStringLiteral("SELECT CONCAT(ID_RPPROCESSO, '|', ID_MS, '|', ID_CONTROLADOR, '|', "
@@ -382,24 +386,24 @@ private slots:
             QStringLiteral("%1|%2|%3|1|Copiar").arg(r).arg(m_t.msBackup).arg(m_t.ctl));
         QCOMPARE(coluna(w<QTableView>(m, "dbgMedidas"), 0), QStringList{QStringLiteral("BACKUP")});
 
-        m_t.r->clear();
-        m_t.r->answerNo();
-        TelasGovernanca::aperta(m, "spbExcluir");
-        QCOMPARE(m_t.r->texts(),
+        m_t.m_r->clear();
+        m_t.m_r->answerNo();
+        aperta(m, "spbExcluir");
+        QCOMPARE(m_t.m_r->texts(),
                  QStringList{QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este "
                                             "registro.\rA exlusão causará a perda total das "
                                             "lançamentos vinculadss")});
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM medidasrpprocesso")), 1);
 
-        TelasGovernanca::aperta(m, "spbNovo");
-        TelasGovernanca::aperta(m, "spbNovaMedida");
+        aperta(m, "spbNovo");
+        aperta(m, "spbNovaMedida");
         TfrmNovaMedidaProcesso *n = frmNovaMedidaProcesso;
         QVERIFY(n->isVisible());
-        TelasGovernanca::escreve(n, "edtDESC_MS", QStringLiteral("ANONIMIZAÇÃO"));
-        TelasGovernanca::aperta(n, "spbSalvar");
+        acrescenta(w<QLineEdit>(n, "edtDESC_MS"), QStringLiteral("ANONIMIZAÇÃO"));
+        aperta(n, "spbSalvar");
         QVERIFY(!n->isVisible());
-        TelasGovernanca::escolhe(m, "cbxMS", QStringLiteral("ANONIMIZAÇÃO"));
-        TelasGovernanca::aperta(m, "spbSalvar");
+        escolhe(m, "cbxMS", QStringLiteral("ANONIMIZAÇÃO"));
+        aperta(m, "spbSalvar");
         QCOMPARE(coluna(w<QTableView>(m, "dbgMedidas"), 0),
                  (QStringList{QStringLiteral("ANONIMIZAÇÃO"), QStringLiteral("BACKUP")}));
         QCOMPARE(m_t.planos(), QStringList());

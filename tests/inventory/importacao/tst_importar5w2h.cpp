@@ -9,8 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlError>
-#include <QSqlQuery>
 
+#include "TestDb.h"
 #include "uGridAtividade.h"
 #include "uImportar5W2H.h"
 #include "uImportarAtividade.h"
@@ -74,18 +74,7 @@ class TestImportar5W2H : public QObject
 
     QStringList linhas(const QString &sql, const QVariantMap &p = {})
     {
-        QStringList out;
-        QSqlQuery q(m_t.base.org->db());
-        QString erro;
-        if (p.isEmpty() ? !q.exec(sql) : (!prepareWithParams(q, sql, p, &erro) || !q.exec()))
-            qWarning("%s: %s %s", qPrintable(sql), qPrintable(erro), qPrintable(q.lastError().text()));
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.record().count(); ++i)
-                campos << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-            out << campos.join(u'|');
-        }
-        return out;
+        return TestDb::linhas(*m_t.base.org, sql, p);
     }
 
 private slots:
@@ -93,7 +82,7 @@ private slots:
     void cleanupTestCase() { m_t.descartar(); }
     void cleanup()
     {
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -174,7 +163,7 @@ private slots:
         TfrmImportar5W2H *f = abre();
         f->dbgDados->clearSelection();
         clica(f, "Button1");
-        QCOMPARE(m_t.r->texts(),
+        QCOMPARE(m_t.m_r->texts(),
                  QStringList{QStringLiteral(
                      "ATENÇÃO: \rSelecione a(s) atividade(s) de tratamento para a importação")});
         QVERIFY(!f->pnlConfirmar->isVisible());
@@ -246,7 +235,7 @@ private slots:
                  (QStringList{"Cadastro", "Folha mensal"}));
         frmImportarAtividade->dbgDados->clearSelection();
         clica(frmImportarAtividade, "Button1");
-        QCOMPARE(m_t.r->texts(),
+        QCOMPARE(m_t.m_r->texts(),
                  QStringList{QStringLiteral(
                      "ATENÇÃO: \rSelecione a(s) atividede(s) de tratamento para a importação")});
         seleciona(frmImportarAtividade->dbgDados, {0});

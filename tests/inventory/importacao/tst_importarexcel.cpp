@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlError>
-#include <QSqlQuery>
 
 #include "AreasNegocio.h"
+#include "TestDb.h"
 #include "uGridAtividade.h"
 #include "uImportarExcel.h"
 
@@ -44,7 +44,7 @@ class TestImportarExcel : public QObject
     // Opens the workbook and imports the sheets at these list positions (0-based).
     void importa(TfrmImportarExcel *f, const QString &arquivo, const QList<int> &linhas)
     {
-        m_t.r->answerPath(arquivo);
+        m_t.m_r->answerPath(arquivo);
         clica(f, "Button2");
         QVERIFY(f->btnSalvar->isEnabled());
         for (int i : linhas)
@@ -54,18 +54,7 @@ class TestImportarExcel : public QObject
 
     QStringList linhas(const QString &sql, const QVariantMap &p = {})
     {
-        QStringList out;
-        QSqlQuery q(m_t.base.org->db());
-        QString erro;
-        if (p.isEmpty() ? !q.exec(sql) : (!prepareWithParams(q, sql, p, &erro) || !q.exec()))
-            qWarning("%s: %s %s", qPrintable(sql), qPrintable(erro), qPrintable(q.lastError().text()));
-        while (q.next()) {
-            QStringList campos;
-            for (int i = 0; i < q.record().count(); ++i)
-                campos << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-            out << campos.join(u'|');
-        }
-        return out;
+        return TestDb::linhas(*m_t.base.org, sql, p);
     }
 
 private slots:
@@ -74,7 +63,7 @@ private slots:
     void init() { QVERIFY(m_t.iniciar()); }
     void cleanup()
     {
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -120,16 +109,16 @@ private slots:
         TfrmImportarExcel *f = abre();
         QVERIFY(!f->btnSalvar->isEnabled());
         if (caso == QLatin1String("cancelada"))
-            m_t.r->answerCancel();
+            m_t.m_r->answerCancel();
         else
-            m_t.r->answerPath(arquivo);
+            m_t.m_r->answerPath(arquivo);
         clica(f, "Button2");
         QCOMPARE(entradas(f), lista);
         QCOMPARE(f->btnSalvar->isEnabled(), importar);
         if (mensagem.isEmpty())
-            QVERIFY(m_t.r->texts(DialogKind::OpenFile).size() == 1 && m_t.r->records().size() == 1);
+            QVERIFY(m_t.m_r->texts(DialogKind::OpenFile).size() == 1 && m_t.m_r->records().size() == 1);
         else
-            QVERIFY2(m_t.r->texts().last().startsWith(mensagem), qPrintable(m_t.r->texts().last()));
+            QVERIFY2(m_t.m_r->texts().last().startsWith(mensagem), qPrintable(m_t.m_r->texts().last()));
         f->close();
     }
 
@@ -224,9 +213,9 @@ private slots:
         });
         importa(f, arquivo, {0});
         disconnect(f->mmLog, nullptr, this, nullptr);
-        QCOMPARE(m_t.r->texts(), (QStringList{QStringLiteral("Abrir"),
-                                              QStringLiteral("Risco não encontrado no catálogo: Invasão"),
-                                              QStringLiteral("Importação concluída")}));
+        QCOMPARE(m_t.m_r->texts(), (QStringList{QStringLiteral("Abrir"),
+                                                QStringLiteral("Risco não encontrado no catálogo: Invasão"),
+                                                QStringLiteral("Importação concluída")}));
         QVERIFY(!f->isVisible());
         QVERIFY(log.contains(QStringLiteral("======>> RESPONSÁVEL \n12345\n======>> DATA \n05/03/2024\n")));
         QVERIFY(log.contains(QStringLiteral("Texto de F4 cortado em 60 caracteres")));
@@ -314,7 +303,7 @@ private slots:
                       PlanilhaTeste::atividade(QStringLiteral("Quarta")), PlanilhaTeste::instrucoes()}));
         TfrmImportarExcel *f = abre();
         importa(f, arquivo, {0, 1, 2, 3});
-        QCOMPARE(m_t.r->texts().last(),
+        QCOMPARE(m_t.m_r->texts().last(),
                  QStringLiteral(
                      "Importação interrompida na aba 0003: Esta planilha não faz parte do sistema PRIVANTO"));
         QVERIFY(f->isVisible());
@@ -350,11 +339,11 @@ private slots:
         TfrmImportarExcel *f = abre();
         importa(f, arquivo, {0, 1, 2});
         QVERIFY(b.org->execRaw(QStringLiteral("DROP TRIGGER tst_recusa_mapa")));
-        QVERIFY2(m_t.r->texts().last().startsWith(
+        QVERIFY2(m_t.m_r->texts().last().startsWith(
                      QStringLiteral("Importação interrompida na aba 0002: Erro ao gravar o "
                                     "mapeamento: ")),
-                 qPrintable(m_t.r->texts().last()));
-        QVERIFY(m_t.r->texts().last().contains(QStringLiteral("mapeamento recusado")));
+                 qPrintable(m_t.m_r->texts().last()));
+        QVERIFY(m_t.m_r->texts().last().contains(QStringLiteral("mapeamento recusado")));
         QVERIFY(f->mmLog->toPlainText().contains(QStringLiteral("mapeamento recusado")));
         const QVariantMap pa{{QStringLiteral("A"), m_t.area}};
         QCOMPARE(linhas(QStringLiteral("SELECT TITULO_PROCESSO FROM loteprocesso WHERE ID_LOTEMAP = :A"), pa),

@@ -15,6 +15,7 @@
 
 #include "Dataset.h"
 #include "MapeamentoDados.h"
+#include "TestDb.h"
 #include "uEditarAtividade.h"
 #include "uEditarMapeamento.h"
 #include "uGridAtividade.h"
@@ -52,7 +53,7 @@ class TestEditarMapeamento : public QObject
         frmGridAtividade->qryAtividadeGrid->locate(QStringLiteral("ID_PROCESSO"), m_atv);
         clica(frmGridAtividade, "spbAbrir");
         clica(frmEditarAtividade, "spbEditar");
-        m_t.r->clear();
+        m_t.m_r->clear();
         return frmEditarAtividade;
     }
 
@@ -60,15 +61,13 @@ class TestEditarMapeamento : public QObject
 
     QStringList mapeados(int pilar)
     {
-        QStringList out;
-        QSqlQuery q(m_t.base.org->db());
-        q.exec(QStringLiteral("SELECT CONCAT(I.DESC_ITEM5W2H, '|', M.DET_MD, '|', COALESCE(M.CHK_MD, 'N')) "
-                              "FROM mapeamentodados M JOIN item5w2h I ON I.ID_ITEM5W2H = M.ID_ITEM5W2H "
-                              "WHERE M.ID_GRUPO5W2H = %1 ORDER BY M.ID_MD")
-                   .arg(pilar));
-        while (q.next())
-            out << q.value(0).toString();
-        return out;
+        return TestDb::linhas(
+            *m_t.base.org,
+            QStringLiteral("SELECT CONCAT(I.DESC_ITEM5W2H, '|', M.DET_MD, '|', COALESCE(M.CHK_MD, "
+                           "'N')) FROM mapeamentodados M JOIN item5w2h I ON I.ID_ITEM5W2H = "
+                           "M.ID_ITEM5W2H WHERE M.ID_GRUPO5W2H = %1 ORDER BY M.ID_MD")
+                .arg(pilar),
+            {}, QString());
     }
 
     void seleciona(QTableView *grade, const QList<int> &linhas)
@@ -97,7 +96,7 @@ private slots:
     void cleanup()
     {
         TfrmEditarMapeamento::FecharJanelas();
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -108,7 +107,7 @@ private slots:
         bool modal = false;
         QString pergunta;
         QStringList lista;
-        TelasInventario::quandoAbrir([&] {
+        quandoAbrir([&] {
             TfrmEditarMapeamento *j = frmEditarMapeamento;
             modal = j->isModal() && j->isVisible();
             pergunta = w<QLabel>(j, "lblPergunta")->text();
@@ -148,7 +147,7 @@ private slots:
 
         j->mapeados()->last();
         clica(j, "spbRemover");
-        QVERIFY(m_t.r->records().isEmpty());
+        QVERIFY(m_t.m_r->records().isEmpty());
         QCOMPARE(mapeados(2).size(), 2);
 
         j->mapeados()->first();
@@ -227,7 +226,7 @@ private slots:
         sub->hidePopup();
         QVERIFY(salvar->isEnabled());
         clica(j2, "spbSalvarItem");
-        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Você precisa preencher o nome do item")});
+        QCOMPARE(m_t.m_r->texts(), QStringList{QStringLiteral("Você precisa preencher o nome do item")});
         QTest::keyClicks(w<QLineEdit>(j2, "edtDESC_ITEM5W2H"), QStringLiteral("parceiro"));
         QCOMPARE(w<QLineEdit>(j2, "edtDESC_ITEM5W2H")->text(), QStringLiteral("PARCEIRO"));
         sub->setCurrentIndex(0);

@@ -35,11 +35,11 @@ class TestMapeamentoDados : public QObject
     QStringList catalogo(int pilar)
     {
         QStringList out;
-        QSqlQuery q(m_base.org->db());
-        q.exec(QStringLiteral("SELECT DESC_ITEM5W2H, ORDEM FROM item5w2h WHERE ID_GRUPO5W2H = %1 "
-                              "ORDER BY ORDEM, ID_ITEM5W2H")
-                   .arg(pilar));
-        while (q.next())
+        const std::optional<SqlRows> lidas = m_base.org->rows(
+            QStringLiteral("SELECT DESC_ITEM5W2H, ORDEM FROM item5w2h WHERE ID_GRUPO5W2H = :G "
+                           "ORDER BY ORDEM, ID_ITEM5W2H"),
+            {{QStringLiteral("G"), pilar}});
+        for (const SqlRow &q : lidas ? *lidas : SqlRows())
             out << q.value(0).toString() + u':' + q.value(1).toString();
         return out;
     }
@@ -104,12 +104,12 @@ private slots:
         const int titular = item(2, QStringLiteral("CLIENTE"), 1);
         QString erro;
         QCOMPARE(IncluirItens(*m_base.org, m_atv, 1, {cpf, nome, nome}, &erro), 3);
-        QSqlQuery q(m_base.org->db());
-        q.exec(
+        const std::optional<SqlRows> linhas = m_base.org->rows(
             QStringLiteral("SELECT ID_ITEM5W2H, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, DET_MD, CHK_MD, ID_LICENCIADO "
                            "FROM mapeamentodados ORDER BY ID_MD"));
+        QVERIFY2(linhas, qPrintable(m_base.org->lastError()));
         QList<int> itens;
-        while (q.next()) {
+        for (const SqlRow &q : *linhas) {
             itens << q.value(0).toInt();
             QCOMPARE(q.value(1).toInt(), 1);
             QCOMPARE(q.value(2).toInt(), m_sub);

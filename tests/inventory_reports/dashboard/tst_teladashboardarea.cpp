@@ -44,7 +44,7 @@ class TestTelaDashboardArea : public QObject
 
     TfrmDashBoardAreaNegocio *abre()
     {
-        m_b.menu->entrada(QStringLiteral("pnlInventario"))->click();
+        m_b.m_menu->entrada(QStringLiteral("pnlInventario"))->click();
         frmDepartamento->qryDEP->locate(QStringLiteral("ID_DEP"), m_dep);
         clica(frmDepartamento, "spbAbrir");
         clica(frmCriarProjetoInventario, "spbDashboard");
@@ -76,7 +76,7 @@ private slots:
 
     void cleanup()
     {
-        QCOMPARE(m_b.r->unexpected(), 0);
+        QCOMPARE(m_b.m_r->unexpected(), 0);
         SetUrlOpener({});
         m_b.fecharJanela();
     }
@@ -121,8 +121,8 @@ private slots:
         QVERIFY(!f->spbAbrirROPA->isEnabled()); // without the inventory's module right
         // The logged-in user's row, with the inventory's right.
         m_b.exec(QStringLiteral("UPDATE usuario SET MOD2_USU = 1 WHERE ID_USUARIO = 1"));
-        m_b.menu->qryUsuario->setSql(QStringLiteral("SELECT * FROM usuario WHERE ID_USUARIO = 1"));
-        QVERIFY(m_b.menu->qryUsuario->open());
+        m_b.m_menu->qryUsuario->setSql(QStringLiteral("SELECT * FROM usuario WHERE ID_USUARIO = 1"));
+        QVERIFY(m_b.m_menu->qryUsuario->open());
         f->close();
         clica(frmCriarProjetoInventario, "spbDashboard");
         QVERIFY(f->spbAbrirROPA->isEnabled());
@@ -140,13 +140,13 @@ private slots:
         digita(f->edtSenhaROPA, QStringLiteral("00000000") == *codigo ? QStringLiteral("11111111")
                                                                       : QStringLiteral("00000000"));
         clica(f->pnlSenhaROPA, "spbEntrarROPA");
-        QCOMPARE(m_b.r->texts(), QStringList{TextosAreas::SENHA_INVALIDA});
-        QVERIFY(!w<QWidget>(m_b.menu.get(), "frmEditarAtividade")->isVisible());
+        QCOMPARE(m_b.m_r->texts(), QStringList{TextosAreas::SENHA_INVALIDA});
+        QVERIFY(!w<QWidget>(m_b.m_menu.get(), "frmEditarAtividade")->isVisible());
         digita(f->edtSenhaROPA, *codigo);
         clica(f->pnlSenhaROPA, "spbEntrarROPA");
         QVERIFY(!f->pnlSenhaROPA->isVisible());
         QCOMPARE(DadosAtividade::instancia().atividade(), m_suporte);
-        QVERIFY(w<QWidget>(m_b.menu.get(), "frmEditarAtividade")->isVisible());
+        QVERIFY(w<QWidget>(m_b.m_menu.get(), "frmEditarAtividade")->isVisible());
 
         // "Voltar" of the list hides it; the option hides it too.
         clica(l.painel, "spbVoltarLista");
@@ -176,15 +176,15 @@ private slots:
         emit principios->clicadoEm(1, QString());
 
         emit l.grade->doubleClicked(l.grade->model()->index(0, 0));
-        QCOMPARE(m_b.r->texts().value(0), QStringLiteral("Finalidade\nfalta o aviso"));
+        QCOMPARE(m_b.m_r->texts().value(0), QStringLiteral("Finalidade\nfalta o aviso"));
 
         clica(l.painel, "spbExportar");
-        QCOMPARE(m_b.r->texts().value(1), QStringLiteral("Exportação concluída."));
+        QCOMPARE(m_b.m_r->texts().value(1), QStringLiteral("Exportação concluída."));
         QCOMPARE(m_abertos.size(), 1);
         QVERIFY(QFile::exists(m_abertos.at(0).toLocalFile()));
 
         principios->botaoCopiar()->click();
-        QCOMPARE(m_b.r->texts().value(2), QStringLiteral("Copiado para Área de Transferência"));
+        QCOMPARE(m_b.m_r->texts().value(2), QStringLiteral("Copiado para Área de Transferência"));
     }
 
     void visao360()

@@ -51,7 +51,7 @@ private slots:
     void cleanup()
     {
         ReportPreview::setShowHook({});
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -69,7 +69,7 @@ private slots:
         frmOpcaoRopa->rdbRipd->setChecked(true);
         frmOpcaoRopa->chk6->setChecked(true);
         bool ropa = false;
-        TelasInventario::quandoAbrir([&ropa] {
+        quandoAbrir([&ropa] {
             ropa = frmOpcaoRopa->rdbRopa->isChecked() && frmOpcaoRopa->chk6->isChecked();
             frmOpcaoRopa->spbImprimir->click();
             frmOpcaoRopa->spbVoltar->click();
@@ -88,7 +88,7 @@ private slots:
         frmOpcaoRopa->chk6->setChecked(false);
         // the stand-alone flow report is offered too
         QVERIFY(ExecutarComando(ComandosInventario::FLUXO_ANALITICO));
-        QCOMPARE(m_t.r->texts(), QStringList{QStringLiteral("Erro ao carregar imagem")});
+        QCOMPARE(m_t.m_r->texts(), QStringList{QStringLiteral("Erro ao carregar imagem")});
     }
 
     // The activity list's detailed report opens the options window on RoPA
@@ -100,7 +100,7 @@ private slots:
         frmOpcaoRopa->rdbRipd->setChecked(true);
         frmOpcaoRopa->chkParecer->setChecked(true);
         bool ropa = false;
-        TelasInventario::quandoAbrir([&ropa] {
+        quandoAbrir([&ropa] {
             ropa = frmOpcaoRopa->rdbRopa->isChecked() && frmOpcaoRopa->chkParecer->isChecked();
             frmOpcaoRopa->spbVoltar->click();
         });
@@ -114,7 +114,7 @@ private slots:
     {
         TfrmEditarAtividade *f = abre();
         bool aberta = false;
-        TelasInventario::quandoAbrir([&aberta] {
+        quandoAbrir([&aberta] {
             aberta = frmLogInventario->isVisible() &&
                      frmLogInventario->lblAtividade->text().endsWith(QStringLiteral("Folha de pagamento"));
             frmLogInventario->spbVoltar->click();

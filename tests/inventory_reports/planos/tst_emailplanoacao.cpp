@@ -54,8 +54,8 @@ class TestEmailPlanoAcao : public QObject
         f->show();
         if (!w<QCheckBox>(f, "chkResponsavel")->isChecked())
             clica(f, "chkResponsavel");
-        escolhe(f, "cbxResponsavel", pessoa);
-        m_t.r->clear();
+        escolhePorTeclas(f, "cbxResponsavel", pessoa);
+        m_t.m_r->clear();
         QSignalSpy fim(f, &TfrmPlanoAcaoAtividadesArea::emailTerminado);
         clica(f, "spbEmail");
         if (fim.isEmpty() && !fim.wait(60000))
@@ -117,10 +117,10 @@ private slots:
         if (TfrmPlanoAcaoAtividadesArea *f = frmPlanoAcaoAtividadesArea) {
             if (w<QCheckBox>(f, "chkResponsavel")->isChecked())
                 clica(f, "chkResponsavel");
-            escolhe(f, "cbxFiltro", QStringLiteral("TODAS AS AÇÕES"));
+            escolhePorTeclas(f, "cbxFiltro", QStringLiteral("TODAS AS AÇÕES"));
             f->hide();
         }
-        m_t.r->clear();
+        m_t.m_r->clear();
         m_t.terminar();
     }
 
@@ -130,10 +130,10 @@ private slots:
     {
         contaControlador();
         frmPlanoAcaoAtividadesArea->show();
-        QVERIFY(escolhe(frmPlanoAcaoAtividadesArea, "cbxFiltro", QStringLiteral("ATRASADAS")));
+        QVERIFY(escolhePorTeclas(frmPlanoAcaoAtividadesArea, "cbxFiltro", QStringLiteral("ATRASADAS")));
         m_t.base.limparLog();
         QCOMPARE(enviar(QStringLiteral("Bia")), std::optional<bool>(true));
-        QCOMPARE(m_t.r->texts(), QStringList{TextosPlanos::ENVIO_SUCESSO});
+        QCOMPARE(m_t.m_r->texts(), QStringList{TextosPlanos::ENVIO_SUCESSO});
         QCOMPARE(m_t.base.logs().last(),
                  QStringLiteral("Envio do Relatório Geral do Plano de Ação por email para: Bia|AGENTE: ALFA: "
                                 "FOLHA"));
@@ -195,7 +195,7 @@ private slots:
         contaControlador();
         m_t.base.limparLog();
         QCOMPARE(enviar(QStringLiteral("Ana")), std::optional<bool>(false));
-        QCOMPARE(m_t.r->texts(), QStringList{TextosPlanos::SEM_EMAIL});
+        QCOMPARE(m_t.m_r->texts(), QStringList{TextosPlanos::SEM_EMAIL});
         QVERIFY(m_t.base.logs().isEmpty());
         QVERIFY(restosTemporarios().isEmpty());
     }
@@ -212,10 +212,10 @@ private slots:
             enviado = enviar(QStringLiteral("Bia"));
         }
         QCOMPARE(enviado, std::optional<bool>(false));
-        QCOMPARE(m_t.r->texts().size(), 1);
-        QVERIFY2(m_t.r->texts().at(0).startsWith(TextosPlanos::ERRO_PDF +
-                                                 QStringLiteral("Não foi possível gravar em ")),
-                 qPrintable(m_t.r->texts().at(0)));
+        QCOMPARE(m_t.m_r->texts().size(), 1);
+        QVERIFY2(m_t.m_r->texts().at(0).startsWith(TextosPlanos::ERRO_PDF +
+                                                   QStringLiteral("Não foi possível gravar em ")),
+                 qPrintable(m_t.m_r->texts().at(0)));
         QVERIFY(restosTemporarios().isEmpty());
         QVERIFY(!spooledFor(m_destino));
     }
@@ -226,11 +226,11 @@ private slots:
     {
         contaControlador(QStringLiteral("1"));
         QCOMPARE(enviar(QStringLiteral("Bia")), std::optional<bool>(false));
-        QCOMPARE(m_t.r->texts().size(), 1);
-        QVERIFY2(m_t.r->texts().at(0).startsWith(
+        QCOMPARE(m_t.m_r->texts().size(), 1);
+        QVERIFY2(m_t.m_r->texts().at(0).startsWith(
                      QStringLiteral("Erro na conexão ou autenticação: \rVerifique se a "
                                     "configuração dos servidor de Email está correta ")),
-                 qPrintable(m_t.r->texts().at(0)));
+                 qPrintable(m_t.m_r->texts().at(0)));
         QVERIFY(restosTemporarios().isEmpty());
         QVERIFY(!spooledFor(m_destino));
     }

@@ -65,11 +65,11 @@ private slots:
             f->hide();
             if (w<QCheckBox>(f, "chkResponsavel")->isChecked())
                 clica(f, "chkResponsavel");
-            escolhe(f, "cbxFiltro", QStringLiteral("TODAS AS AÇÕES"));
+            escolhePorTeclas(f, "cbxFiltro", QStringLiteral("TODAS AS AÇÕES"));
             f->hide();
         }
-        m_t.r->clear();
-        QCOMPARE(m_t.r->unexpected(), 0);
+        m_t.m_r->clear();
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -89,12 +89,12 @@ private slots:
         QVERIFY(!w<QWidget>(f, "cbxResponsavel")->isVisible());
         QVERIFY(!w<QWidget>(f, "spbEmail")->isVisible());
 
-        QVERIFY(escolhe(f, "cbxFiltro", QStringLiteral("ATRASADAS")));
+        QVERIFY(escolhePorTeclas(f, "cbxFiltro", QStringLiteral("ATRASADAS")));
         QCOMPARE(lista(f), QStringList{"Pagar horas extras"});
         QCOMPARE(contadores(f), QStringLiteral("5 2 2 1 1"));
-        QVERIFY(escolhe(f, "cbxFiltro", QStringLiteral("ABERTO")));
+        QVERIFY(escolhePorTeclas(f, "cbxFiltro", QStringLiteral("ABERTO")));
         QCOMPARE(lista(f), (QStringList{"", "Avisar candidatos"}));
-        QVERIFY(m_t.r->texts().isEmpty());
+        QVERIFY(m_t.m_r->texts().isEmpty());
     }
 
     // Ticking "RESPONSÁVEL" picks the first person by name (Ana, no actions):
@@ -103,17 +103,17 @@ private slots:
     {
         TfrmPlanoAcaoAtividadesArea *f = abre();
         clica(f, "chkResponsavel");
-        QCOMPARE(m_t.r->texts(), QStringList{TextosPlanos::SEM_ACOES_RESPONSAVEL});
+        QCOMPARE(m_t.m_r->texts(), QStringList{TextosPlanos::SEM_ACOES_RESPONSAVEL});
         QCOMPARE(w<QComboBox>(f, "cbxResponsavel")->currentText(), QStringLiteral("Ana"));
         QVERIFY(w<QWidget>(f, "spbEmail")->isVisible());
         QVERIFY(lista(f).isEmpty());
         QCOMPARE(contadores(f), QStringLiteral("0 0 0 0 0"));
-        m_t.r->clear();
-        QVERIFY(escolhe(f, "cbxResponsavel", QStringLiteral("Bia")));
+        m_t.m_r->clear();
+        QVERIFY(escolhePorTeclas(f, "cbxResponsavel", QStringLiteral("Bia")));
         QCOMPARE(lista(f), (QStringList{"Pagar horas extras", "Conferir descontos"}));
         QCOMPARE(contadores(f), QStringLiteral("2 0 2 0 1"));
         // back to Ana: the counters follow the person, not the last list
-        QVERIFY(escolhe(f, "cbxResponsavel", QStringLiteral("Ana")));
+        QVERIFY(escolhePorTeclas(f, "cbxResponsavel", QStringLiteral("Ana")));
         QCOMPARE(contadores(f), QStringLiteral("0 0 0 0 0"));
         clica(f, "chkResponsavel");
         QVERIFY(!w<QWidget>(f, "cbxResponsavel")->isVisible());
@@ -125,7 +125,7 @@ private slots:
     void keyword()
     {
         TfrmPlanoAcaoAtividadesArea *f = abre();
-        QVERIFY(escolhe(f, "cbxFiltro", QStringLiteral("CONCLUÍDAS")));
+        QVERIFY(escolhePorTeclas(f, "cbxFiltro", QStringLiteral("CONCLUÍDAS")));
         QVERIFY(!w<QWidget>(f, "pnlPesquisa")->isVisible());
         clica(f, "spbPalavraChave");
         QVERIFY(w<QWidget>(f, "pnlPesquisa")->isVisible());
@@ -143,7 +143,7 @@ private slots:
     void newAction()
     {
         TfrmPlanoAcaoAtividadesArea *f = abre();
-        TelasInventario::quandoAbrir([] {
+        quandoAbrir([] {
             TfrmNovaAcaoAtividade *d = frmNovaAcaoAtividade;
             QVERIFY(d->isVisible() && d->isModal());
             QCOMPARE(w<QComboBox>(d, "cbxSTATUS_PLANOINV")->currentText(), TextosPlanos::A_FAZER);
@@ -151,19 +151,19 @@ private slots:
             digita(d, "edtTITULO_PLANOINV", QStringLiteral("Revisar holerite"));
             w<QPlainTextEdit>(d, "mmoDESCRI_PLANOINV")->setPlainText(QString(400, u'x'));
             QCOMPARE(w<QPlainTextEdit>(d, "mmoDESCRI_PLANOINV")->toPlainText().size(), 300);
-            QVERIFY(escolhe(d, "cbxSTATUS_PLANOINV", TextosPlanos::FAZENDO));
+            QVERIFY(escolhePorTeclas(d, "cbxSTATUS_PLANOINV", TextosPlanos::FAZENDO));
             clica(d, "spbSalvar");
             QCOMPARE(d->focusWidget(), w<QWidget>(d, "cbxID_PROCESSO"));
-            QVERIFY(escolhe(d, "cbxID_PROCESSO", QStringLiteral("Folha de pagamento")));
+            QVERIFY(escolhePorTeclas(d, "cbxID_PROCESSO", QStringLiteral("Folha de pagamento")));
             clica(d, "spbSalvar");
-            QVERIFY(escolhe(d, "cbxID_GRUPOAPOIO", QStringLiteral("Bia")));
+            QVERIFY(escolhePorTeclas(d, "cbxID_GRUPOAPOIO", QStringLiteral("Bia")));
             digita(d, "edtDTAINI_PLANOINV", QStringLiteral("01032025"));
             digita(d, "edtDTALIM_PLANOINV", QStringLiteral("02032025"));
             clica(d, "spbSalvar");
             QVERIFY(!d->isVisible());
         });
         clica(f, "spbNovaAcao");
-        QCOMPARE(m_t.r->texts(),
+        QCOMPARE(m_t.m_r->texts(),
                  (QStringList{TextosPlanos::SEM_ATIVIDADE, TextosPlanos::SEM_RESPONSAVEL_MONITOR}));
         const int nova =
             m_t.base.valor(QStringLiteral("SELECT MAX(ID_PLANOINV) FROM planoacaoinventario")).toInt();
@@ -179,7 +179,7 @@ private slots:
     void changeAndCancel()
     {
         TfrmPlanoAcaoAtividadesArea *f = abre();
-        TelasInventario::quandoAbrir([] {
+        quandoAbrir([] {
             TfrmNovaAcaoAtividade *d = frmNovaAcaoAtividade;
             QCOMPARE(w<QComboBox>(d, "cbxID_PROCESSO")->currentText(), QStringLiteral("Admissão"));
             QCOMPARE(w<QLineEdit>(d, "edtTITULO_PLANOINV")->text(), QStringLiteral("Arquivar fichas"));
@@ -190,9 +190,9 @@ private slots:
         QCOMPARE(textoValor(coluna(m_t.base, m_a.arquivar, "TITULO_PLANOINV")),
                  QStringLiteral("Arquivar fichas"));
 
-        TelasInventario::quandoAbrir([] {
+        quandoAbrir([] {
             TfrmNovaAcaoAtividade *d = frmNovaAcaoAtividade;
-            QVERIFY(escolhe(d, "cbxSTATUS_PLANOINV", TextosPlanos::A_FAZER));
+            QVERIFY(escolhePorTeclas(d, "cbxSTATUS_PLANOINV", TextosPlanos::A_FAZER));
             // the dialog keeps the completion date on "A FAZER"
             QCOMPARE(w<QLineEdit>(d, "edtDTACON_PLANOINV")->text(), QStringLiteral("05/03/2025"));
             clica(d, "spbSalvar");
@@ -208,13 +208,13 @@ private slots:
     {
         TfrmPlanoAcaoAtividadesArea *f = abre();
         m_t.base.limparLog();
-        m_t.r->answerNo();
+        m_t.m_r->answerNo();
         clica(f, "spbExcluir");
         QCOMPARE(lista(f).size(), 5);
         QVERIFY(m_t.base.logs().isEmpty());
-        m_t.r->answerYes();
+        m_t.m_r->answerYes();
         clica(f, "spbExcluir"); // "Arquivar fichas" of "Admissão"
-        QCOMPARE(m_t.r->texts(),
+        QCOMPARE(m_t.m_r->texts(),
                  (QStringList{TextosPlanos::PERGUNTA_EXCLUIR, TextosPlanos::PERGUNTA_EXCLUIR}));
         QCOMPARE(m_t.base.logs(),
                  QStringList{QStringLiteral("Agente de Tratamento|Excluiu Ação: Admissão de ALFA")});
@@ -225,7 +225,7 @@ private slots:
     // The activity list's command shows the monitor modally for the current area.
     void listCommand()
     {
-        TelasInventario::quandoAbrir([] {
+        quandoAbrir([] {
             QVERIFY(frmPlanoAcaoAtividadesArea->isVisible() && frmPlanoAcaoAtividadesArea->isModal());
             QCOMPARE(frmPlanoAcaoAtividadesArea->qryAcoes->recordCount(), 5);
             clica(frmPlanoAcaoAtividadesArea, "spbVoltar");

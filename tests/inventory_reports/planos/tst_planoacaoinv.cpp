@@ -60,7 +60,7 @@ private slots:
                 clica(frmPlanoAcaoInv, "spbCancelar");
             frmPlanoAcaoInv->hide();
         }
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -87,7 +87,7 @@ private slots:
                                           "DTALIM_PLANOINV IS NULL AND DTACON_PLANOINV IS NULL"),
                            {{QStringLiteral("P"), m_atv}}),
             1);
-        QVERIFY(m_t.r->texts().isEmpty());
+        QVERIFY(m_t.m_r->texts().isEmpty());
     }
 
     void saveRules_data()
@@ -160,21 +160,21 @@ private slots:
         TfrmPlanoAcaoInv *f = abre();
         clica(f, "spbEditar");
         QCOMPARE(f->focusWidget(), w<QWidget>(f, "cbxID_GRUPOAPOIO"));
-        QVERIFY(escolhe(f, "cbxSTATUS_PLANOINV", status));
+        QVERIFY(escolhePorTeclas(f, "cbxSTATUS_PLANOINV", status));
         if (responsavel)
-            QVERIFY(escolhe(f, "cbxID_GRUPOAPOIO", QStringLiteral("Ana")));
+            QVERIFY(escolhePorTeclas(f, "cbxID_GRUPOAPOIO", QStringLiteral("Ana")));
         digita(f, "edtDTAINI_PLANOINV", inicio);
         digita(f, "edtDTALIM_PLANOINV", limite);
         digita(f, "edtDTACON_PLANOINV", conclusao);
         clica(f, "spbSalvar");
         if (!mensagem.isEmpty()) {
-            QCOMPARE(m_t.r->texts(), QStringList{mensagem});
+            QCOMPARE(m_t.m_r->texts(), QStringList{mensagem});
             QCOMPARE(f->focusWidget(), w<QWidget>(f, foco.toLatin1().constData()));
             QVERIFY(f->editando());
             QCOMPARE(coluna(m_t.base, acao, "STATUS_PLANOINV").toString(), TextosPlanos::A_FAZER);
             return;
         }
-        QVERIFY(m_t.r->texts().isEmpty());
+        QVERIFY(m_t.m_r->texts().isEmpty());
         QVERIFY(!f->editando());
         auto data = [](const QString &d) {
             return d.isEmpty() ? QDate() : QDate::fromString(d, QStringLiteral("ddMMyyyy"));
@@ -195,10 +195,10 @@ private slots:
         const int acao = inserirAcao(m_t.base, m_atv, QStringLiteral("Treinar"), TextosPlanos::FAZENDO, v);
         TfrmPlanoAcaoInv *f = abre();
         clica(f, "spbEditar");
-        QVERIFY(escolhe(f, "cbxSTATUS_PLANOINV", TextosPlanos::CONCLUIDO));
+        QVERIFY(escolhePorTeclas(f, "cbxSTATUS_PLANOINV", TextosPlanos::CONCLUIDO));
         QCOMPARE(w<QLineEdit>(f, "edtDTAINI_PLANOINV")->text(), QStringLiteral("01/03/2025"));
         QCOMPARE(w<QComboBox>(f, "cbxID_GRUPOAPOIO")->currentText(), QStringLiteral("Ana"));
-        QVERIFY(escolhe(f, "cbxSTATUS_PLANOINV", TextosPlanos::A_FAZER));
+        QVERIFY(escolhePorTeclas(f, "cbxSTATUS_PLANOINV", TextosPlanos::A_FAZER));
         for (const char *d : {"edtDTAINI_PLANOINV", "edtDTALIM_PLANOINV", "edtDTACON_PLANOINV"})
             QCOMPARE(w<QLineEdit>(f, d)->text(), QStringLiteral("//"));
         QCOMPARE(w<QComboBox>(f, "cbxID_GRUPOAPOIO")->currentIndex(), -1);
@@ -214,9 +214,9 @@ private slots:
     {
         const int acao = inserirAcao(m_t.base, m_atv, QStringLiteral("Apagar"), TextosPlanos::A_FAZER);
         TfrmPlanoAcaoInv *f = abre();
-        m_t.r->answerNo();
+        m_t.m_r->answerNo();
         clica(f, "spbExcluir");
-        QCOMPARE(m_t.r->texts(), QStringList{TextosPlanos::PERGUNTA_EXCLUIR});
+        QCOMPARE(m_t.m_r->texts(), QStringList{TextosPlanos::PERGUNTA_EXCLUIR});
         QCOMPARE(coluna(m_t.base, acao, "ID_PLANOINV").toInt(), acao);
         QCOMPARE(estado(f), QStringLiteral("1100111|tsGeral"));
 
@@ -227,7 +227,7 @@ private slots:
         clica(f, "spbCancelar");
         QCOMPARE(w<QLineEdit>(f, "edtTITULO_PLANOINV")->text(), QStringLiteral("Apagar"));
 
-        m_t.r->answerYes();
+        m_t.m_r->answerYes();
         clica(f, "spbExcluir");
         QCOMPARE(
             m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM planoacaoinventario WHERE ID_PROCESSO = :P"),
@@ -243,7 +243,7 @@ private slots:
     {
         DadosAtividade::instancia().AbrirAtividade(m_atv);
         DadosAtividade::instancia().AtualizarMapeamento();
-        TelasInventario::quandoAbrir([] {
+        quandoAbrir([] {
             TfrmPlanoAcaoInv *f = frmPlanoAcaoInv;
             QVERIFY(f->isVisible() && f->isModal());
             clica(f, "spbNovo");

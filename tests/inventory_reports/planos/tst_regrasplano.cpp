@@ -4,6 +4,7 @@
 
 #include "FixturaPlanos.h"
 
+#include "ConsultasPlano.h"
 #include "Dataset.h"
 #include "RegrasPlano.h"
 

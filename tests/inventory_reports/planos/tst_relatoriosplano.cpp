@@ -54,7 +54,7 @@ private slots:
             frmPlanoAcaoInv->hide();
         if (frmPlanoAcaoAtividadesArea)
             frmPlanoAcaoAtividadesArea->hide();
-        QCOMPARE(m_t.r->unexpected(), 0);
+        QCOMPARE(m_t.m_r->unexpected(), 0);
         m_t.terminar();
     }
 
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(d.AbrirAtividade(m_a.folha) && d.AtualizarMapeamento());
         frmPlanoAcaoInv->show();
         clica(frmPlanoAcaoInv, "spbImprimir");
-        QVERIFY2(m_doc, qPrintable(m_t.r->texts().join(u'|')));
+        QVERIFY2(m_doc, qPrintable(m_t.m_r->texts().join(u'|')));
         QCOMPARE(m_doc->pages.at(0).orientation, QPageLayout::Landscape);
         const QStringList todos = m_doc->texts();
         for (const char *t : {"LEI GERAL DE PROTEÇÃO DE DADOS",
@@ -100,7 +100,7 @@ private slots:
                       {{QStringLiteral("P"), m_a.folha}});
         QVERIFY(DadosAtividade::instancia().AbrirAtividade(m_a.folha));
         QVERIFY(ExecutarComando(ComandosInventario::PLANO_SUGESTOES));
-        QVERIFY2(m_doc, qPrintable(m_t.r->texts().join(u'|')));
+        QVERIFY2(m_doc, qPrintable(m_t.m_r->texts().join(u'|')));
         const QStringList todos = m_doc->texts();
         for (const char *t :
              {"LISTAGEM DAS ATIVIDADES DE TRATAMENTO", "FOLHA", "AGENTE:", "ATIVIDADE DE TRATAMENTO", "PAPEL",
@@ -116,11 +116,11 @@ private slots:
     {
         TfrmPlanoAcaoAtividadesArea *f = frmPlanoAcaoAtividadesArea;
         f->show();
-        QVERIFY(escolhe(f, "cbxFiltro", QStringLiteral("ANDAMENTO")));
+        QVERIFY(escolhePorTeclas(f, "cbxFiltro", QStringLiteral("ANDAMENTO")));
         m_t.base.limparLog();
         clica(f, "spbImprimir");
         QCOMPARE(m_t.base.logs(), QStringList{QStringLiteral("PLANO DE AÇÃO DO INVENTARIO|AGENTE: ALFA")});
-        QVERIFY2(m_doc, qPrintable(m_t.r->texts().join(u'|')));
+        QVERIFY2(m_doc, qPrintable(m_t.m_r->texts().join(u'|')));
         QCOMPARE(m_doc->pages.at(0).orientation, QPageLayout::Landscape);
         QVERIFY(m_doc->texts().contains(QStringLiteral("AREA: FOLHA")));
         QCOMPARE(textos(QStringLiteral("txtTitulo")),
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(textos(QStringLiteral("txtAtividade")),
                  (QStringList{"Folha de pagamento", "Folha de pagamento"}));
         QCOMPARE(textos(QStringLiteral("txtAtraso")), (QStringList{"5", "-"}));
-        escolhe(f, "cbxFiltro", QStringLiteral("TODAS AS AÇÕES"));
+        escolhePorTeclas(f, "cbxFiltro", QStringLiteral("TODAS AS AÇÕES"));
     }
 };
 

@@ -62,8 +62,6 @@ class Test5W2H : public ProgramaTeste
             QVERIFY(m_grupo->qryGR5W2H->locate(QStringLiteral("DESC_SUBGRUPO5W2H"), nome));
     }
 
-    static void digita(QWidget *w, const QString &texto) { QTest::keyClicks(w, texto); }
-
 private slots:
     void initTestCase()
     {
@@ -132,8 +130,8 @@ private slots:
         QCOMPARE(m_grupo->qryGR5W2H->recordCount(), 0);
         clica(m_sub, "spbNovo");
         QVERIFY(!w<QPushButton>(m_sub, "spbVoltar")->isEnabled());
-        digita(w<QLineEdit>(m_sub, "edtDESC_SUBGRUPO5W2H"), QStringLiteral("CLIENTES"));
-        digita(w<QPlainTextEdit>(m_sub, "mmoDET_SUBGRUPO5W2H"), QStringLiteral("Pessoas"));
+        acrescenta(w<QLineEdit>(m_sub, "edtDESC_SUBGRUPO5W2H"), QStringLiteral("CLIENTES"));
+        acrescenta(w<QPlainTextEdit>(m_sub, "mmoDET_SUBGRUPO5W2H"), QStringLiteral("Pessoas"));
         QCOMPARE(w<QLabel>(m_sub, "lblContador")->text(), QStringLiteral("593"));
         clica(m_sub, "spbSalvar");
         QVERIFY(w<QPushButton>(m_sub, "spbNovo")->isEnabled());
@@ -143,7 +141,7 @@ private slots:
             "VALUES (1, 2, 'ALUNOS', 1)")});
         clica(m_grupo, "spbGrupo2");
         clica(m_sub, "spbNovo");
-        digita(w<QLineEdit>(m_sub, "edtDESC_SUBGRUPO5W2H"), QStringLiteral("BOLSISTAS"));
+        acrescenta(w<QLineEdit>(m_sub, "edtDESC_SUBGRUPO5W2H"), QStringLiteral("BOLSISTAS"));
         clica(m_sub, "spbSalvar");
         QCOMPARE(linhas(QStringLiteral("SELECT ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, "
                                        "DET_SUBGRUPO5W2H, ORDEM FROM subgrupo5w2h ORDER BY ID_SUBGRUPO5W2H")),
@@ -343,25 +341,25 @@ private slots:
         clica(m_item, "spbNovo");
         QCOMPARE(w<QTabWidget>(m_item, "pgcItem")->currentWidget()->objectName(),
                  QStringLiteral("tsDetalhe"));
-        digita(w<QLineEdit>(m_item, "edtDESC_ITEM5W2H"), QStringLiteral("admissao"));
+        acrescenta(w<QLineEdit>(m_item, "edtDESC_ITEM5W2H"), QStringLiteral("admissao"));
         QCOMPARE(w<QLineEdit>(m_item, "edtDESC_ITEM5W2H")->text(), QStringLiteral("ADMISSAO"));
         // the detail stops at 600 characters
         auto *det = w<QPlainTextEdit>(m_item, "mmoDET_ITEM5W2H");
         det->setPlainText(QString(598, QLatin1Char('x')));
         det->moveCursor(QTextCursor::End);
-        digita(det, QStringLiteral("abcd"));
+        acrescenta(det, QStringLiteral("abcd"));
         QCOMPARE(det->toPlainText().size(), 600);
         QVERIFY(det->toPlainText().endsWith(QStringLiteral("xab")));
         QCOMPARE(w<QLabel>(m_item, "lblContador")->text(), QStringLiteral("0"));
         bl->setCurrentIndex(2);
         emit bl->activated(2);
-        digita(w<QPlainTextEdit>(m_item, "mmoLEICOMP_ITEM5W2H"), QStringLiteral("CLT"));
+        acrescenta(w<QPlainTextEdit>(m_item, "mmoLEICOMP_ITEM5W2H"), QStringLiteral("CLT"));
         clica(m_item, "spbSalvar");
         QVERIFY(w<QPushButton>(m_item, "spbNovo")->isEnabled());
 
         // editing back to no basis stores NULL, never 0
         clica(m_item, "spbNovo");
-        digita(w<QLineEdit>(m_item, "edtDESC_ITEM5W2H"), QStringLiteral("ferias"));
+        acrescenta(w<QLineEdit>(m_item, "edtDESC_ITEM5W2H"), QStringLiteral("ferias"));
         bl->setCurrentIndex(0);
         emit bl->activated(0);
         clica(m_item, "spbSalvar");
@@ -377,7 +375,7 @@ private slots:
 
         // cancelling a new item stores nothing
         clica(m_item, "spbNovo");
-        digita(w<QLineEdit>(m_item, "edtDESC_ITEM5W2H"), QStringLiteral("descartado"));
+        acrescenta(w<QLineEdit>(m_item, "edtDESC_ITEM5W2H"), QStringLiteral("descartado"));
         clica(m_item, "spbCancelar");
         QCOMPARE(linhas(QStringLiteral("SELECT COUNT(*) FROM item5w2h")), QStringList{QStringLiteral("3")});
         QCOMPARE(m_grupo->qryIT5W2H->recordCount(), 3);

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -79,13 +78,15 @@ class TestBaseConhecimento : public ProgramaTeste
     QList<QVariantList> linhas()
     {
         QList<QVariantList> l;
-        QSqlQuery q(m_server->db());
-        q.exec(QStringLiteral(
-                   "SELECT TITULO_BC, CAST(RETORNO_BC AS CHAR CHARACTER SET utf8mb4), STATUS_BC, ID_USUARIO, "
-                   "DTA_BC FROM %1 ORDER BY ID_BC")
-                   .arg(bc()));
-        while (q.next())
-            l << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)};
+        const std::optional<SqlRows> lidas = m_server->rows(
+            QStringLiteral("SELECT TITULO_BC, CAST(RETORNO_BC AS CHAR CHARACTER SET utf8mb4), STATUS_BC, "
+                           "ID_USUARIO, DTA_BC FROM %1 ORDER BY ID_BC")
+                .arg(bc()));
+        if (!lidas)
+            qWarning("%s", qPrintable(m_server->lastError()));
+        else
+            for (const SqlRow &q : *lidas)
+                l << q.values();
         return l;
     }
 

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -28,15 +27,6 @@ namespace {
 const QString kPergunta = QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA "
                                          "exlusão causará a perda total das lançamentos vinculadss");
 
-// Types text as a person would (keyClicks refuses accents).
-void digita(QWidget *w, const QString &texto)
-{
-    w->setFocus();
-    for (const QChar c : texto) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
 } // namespace
 
 class TestTabelasAuxiliares : public ProgramaTeste
@@ -277,11 +267,12 @@ private slots:
         w<QPlainTextEdit>(frm, "mmDET_RP")->setPlainText(QString(700, u'a'));
         clica(frm, "spbSalvar");
         QCOMPARE(r.texts(DialogKind::Error), QStringList());
-        QSqlQuery q(m_org->db());
-        QVERIFY(
-            q.exec(QStringLiteral("SELECT PROB_RP, IMPAC_RP, RISCO_RP, LENGTH(DET_RP) FROM riscoprivacidade "
-                                  "WHERE DESC_RP = 'Vazamento'")) &&
-            q.next());
+        const SqlRow q = m_org
+                             ->row(QStringLiteral(
+                                 "SELECT PROB_RP, IMPAC_RP, RISCO_RP, LENGTH(DET_RP) FROM riscoprivacidade "
+                                 "WHERE DESC_RP = 'Vazamento'"))
+                             .value_or(SqlRow());
+        QVERIFY2(!q.isEmpty(), qPrintable(m_org->lastError()));
         QCOMPARE(q.value(0).toInt(), 5);
         QCOMPARE(q.value(1).toInt(), 3);
         QCOMPARE(q.value(2).toString(), QStringLiteral("ALTO"));
@@ -403,10 +394,12 @@ private slots:
         digita(nome, QStringLiteral("INICIAL"));
         clica(frm, "spbSalvar");
         QCOMPARE(r.texts(DialogKind::Error), QStringList());
-        QSqlQuery q(m_org->db());
-        QVERIFY(q.exec(QStringLiteral("SELECT DESC_MATURIDADE, LENGTH(DET_MATURIDADE), PADRAO_MATURIDADE, "
-                                      "PESO_MATURIDADE FROM maturidade WHERE ID_MATURIDADE = 2")) &&
-                q.next());
+        const SqlRow q =
+            m_org
+                ->row(QStringLiteral("SELECT DESC_MATURIDADE, LENGTH(DET_MATURIDADE), PADRAO_MATURIDADE, "
+                                     "PESO_MATURIDADE FROM maturidade WHERE ID_MATURIDADE = 2"))
+                .value_or(SqlRow());
+        QVERIFY2(!q.isEmpty(), qPrintable(m_org->lastError()));
         QCOMPARE(q.value(0).toString(), QStringLiteral("INICIAL"));
         QCOMPARE(q.value(1).toInt(), 240);
         QCOMPARE(q.value(2).toString(), QStringLiteral("INFORMAL"));
@@ -507,7 +500,8 @@ private slots:
 
         // picking another measure replaces the text, also for a stored row
         clica(&rm, "spbEditar");
-        digita(mm, QStringLiteral(" e guardar"));
+        mm->setFocus();
+        acrescenta(mm, QStringLiteral(" e guardar"));
         const int c = cbx->findText(QStringLiteral("Criptografia"));
         cbx->setCurrentIndex(c);
         emit cbx->activated(c);

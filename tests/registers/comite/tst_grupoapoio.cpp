@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -17,16 +16,6 @@
 
 namespace {
 
-void digita(QWidget *w, const QString &texto)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->clear();
-    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
-        m->clear();
-    if (!texto.isEmpty())
-        QTest::keyClicks(w, texto);
-}
-
 } // namespace
 
 class TestGrupoApoio : public ComiteTeste
@@ -37,13 +26,13 @@ class TestGrupoApoio : public ComiteTeste
     QStringList gravados()
     {
         QStringList out;
-        QSqlQuery q(m_org->db());
-        q.prepare(QStringLiteral("SELECT NME_GRUPOAPOIO, ORDEM FROM grupoapoio WHERE ID_CONTROLADOR = :C "
-                                 "ORDER BY ORDEM, ID_GRUPOAPOIO"));
-        q.bindValue(QStringLiteral(":C"), m_ctl);
-        q.exec();
-        while (q.next())
-            out << q.value(0).toString() + u':' + q.value(1).toString();
+        const std::optional<SqlRows> lidas = m_org->rows(
+            QStringLiteral("SELECT NME_GRUPOAPOIO, ORDEM FROM grupoapoio WHERE ID_CONTROLADOR = :C "
+                           "ORDER BY ORDEM, ID_GRUPOAPOIO"),
+            {{QStringLiteral("C"), m_ctl}});
+        if (lidas)
+            for (const SqlRow &q : *lidas)
+                out << q.value(0).toString() + u':' + q.value(1).toString();
         return out;
     }
 
@@ -167,11 +156,13 @@ private slots:
         QCOMPARE(m_r->texts(), QStringList());
         QCOMPARE(pagina(f), QStringLiteral("tsGeral"));
         QVERIFY(modoNavegacao(f));
-        QSqlQuery q(m_org->db());
-        QVERIFY(q.exec(QStringLiteral("SELECT ID_LICENCIADO, ID_CONTROLADOR, ORDEM, COMITE_GRUPOAPOIO, "
-                                      "FUNCAO_GRUPOAPOIO, EMAIL_GRUPOAPOIO, DET_GRUPOAPOIO FROM grupoapoio "
-                                      "WHERE NME_GRUPOAPOIO = 'NOVO'")));
-        QVERIFY(q.next());
+        const std::optional<SqlRows> linhas =
+            m_org->rows(QStringLiteral("SELECT ID_LICENCIADO, ID_CONTROLADOR, ORDEM, COMITE_GRUPOAPOIO, "
+                                       "FUNCAO_GRUPOAPOIO, EMAIL_GRUPOAPOIO, DET_GRUPOAPOIO FROM grupoapoio "
+                                       "WHERE NME_GRUPOAPOIO = 'NOVO'"));
+        QVERIFY2(linhas, qPrintable(m_org->lastError()));
+        QCOMPARE(linhas->size(), 1);
+        const SqlRow &q = linhas->at(0);
         QCOMPARE(q.value(0).toInt(), 1);
         QCOMPARE(q.value(1).toInt(), m_ctl);
         QCOMPARE(q.value(2).toInt(), esperado);
@@ -179,7 +170,6 @@ private slots:
         QCOMPARE(q.value(4).toString(), QStringLiteral("DPO"));
         QCOMPARE(q.value(5).toString(), QStringLiteral("novo@empresa.com.br"));
         QCOMPARE(QString::fromUtf8(q.value(6).toByteArray()), QStringLiteral("coordena o grupo"));
-        QVERIFY(!q.next());
     }
 
     void validacao_data()

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -19,19 +18,6 @@
 #include "uDetalheAgente.h"
 #include "uFormularios.h"
 #include "uSelecionarControlador.h"
-
-// Runs fn once the modal window about to be opened is up.
-inline void quandoAberto(std::function<void()> fn)
-{
-    QTimer::singleShot(0, qApp, std::move(fn));
-}
-
-inline void digita(QWidget *w, const QString &texto)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->clear();
-    QTest::keyClicks(w, texto);
-}
 
 class AgenteTeste : public ProgramaTeste
 {

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "AgenteTeste.h"
+#include "MenuLateral.h"
 #include "uControladorAtual.h"
 #include "uFuncoes.h"
 
@@ -93,7 +94,7 @@ private slots:
         QCOMPARE(ControladorAtual::instancia().texto(QStringLiteral("DPO_CONTROLADOR")),
                  QStringLiteral("MARIA DPO"));
         QVERIFY(localiza(f, 7));
-        quandoAberto([&] {
+        quandoAbrir([&] {
             digita(frmDetalheAgente->edtDPO, QStringLiteral("JOSE DPO"));
             frmDetalheAgente->spbSalvar->click();
         });
@@ -130,7 +131,7 @@ private slots:
 
         TfrmSelecionarControlador *p = frmSelecionarControlador;
         QStringList listados;
-        quandoAberto([&] {
+        quandoAbrir([&] {
             QAbstractItemModel *m = p->dbgPermissao->model();
             for (int r = 0; r < m->rowCount(); ++r)
                 listados << m->index(r, 0).data().toString();
@@ -185,6 +186,28 @@ private slots:
         QVERIFY(entradaHabilitada("pnlComite"));
     }
 
+    // Nobody logged in (the administrator's rows still at hand): no controller
+    // opens, and the picker's side menu greys every administration entry and
+    // every module right.
+    void nobodyGetsNoAdministration()
+    {
+        const int c = controlador(QStringLiteral("ALFA"));
+        LimparValoresSessao();
+        QVERIFY(!AbrirControlador(c, false));
+        QCOMPARE(m_r->texts(), QStringList{kSemPermissao});
+        QCOMPARE(nID_Controlador, 0);
+
+        MostrarEntradasSelecao();
+        for (const char *e :
+             {"pnlAgente", "pnlModDiag", "pnlCat", "pnlTabela", "pnlUsuario", "pnlDPO", "pnlComite",
+              "pnlGestorDoc", "pnlInventario", "pnlDiagnostico", "pnlTitular", "pnlFornecedor"}) {
+            QVERIFY2(m_menu->entrada(QString::fromLatin1(e)), e);
+            QVERIFY2(!entradaHabilitada(e), e);
+        }
+        QVERIFY(!m_menu->spbBaseConhecimento->isVisibleTo(m_menu.get()));
+        QVERIFY(entradaVisivel("pnlComite"));
+    }
+
     // Opening a controller that cannot be read leaves the open one as it was.
     void failedOpenChangesNothing()
     {
@@ -212,7 +235,7 @@ private slots:
             {{QStringLiteral("U"), id}, {QStringLiteral("C"), c}});
         logar(login, id, 2);
         TfrmSelecionarControlador *p = frmSelecionarControlador;
-        quandoAberto([&] { p->spbSair->click(); });
+        quandoAbrir([&] { p->spbSair->click(); });
         QCOMPARE(p->exec(), int(QDialog::Rejected));
         QCOMPARE(nID_Controlador, 0);
         QCOMPARE(statusCentral(login), 0);

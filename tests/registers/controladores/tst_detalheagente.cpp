@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -218,7 +217,7 @@ private slots:
         bool salvouFechou = false;
         QString focado;
         bool editando = false;
-        quandoAberto([&] {
+        quandoAbrir([&] {
             TfrmDetalheAgente *d = frmDetalheAgente;
             QVERIFY(d->isVisible());
             QVERIFY(d->spbSalvar->isEnabled());
@@ -281,7 +280,7 @@ private slots:
         const QByteArray bytes = lido.readAll();
 
         bool transparente = false;
-        quandoAberto([&] {
+        quandoAbrir([&] {
             TfrmDetalheAgente *d = frmDetalheAgente;
             transparente = f->graphicsEffect() != nullptr;
             QVERIFY(d->rgStatus->button(0)->isChecked());
@@ -295,11 +294,12 @@ private slots:
         QVERIFY(transparente);
         QVERIFY(!f->graphicsEffect());
 
-        QSqlQuery q(m_org->db());
-        QVERIFY(
-            q.exec(QStringLiteral("SELECT STATUS_CONTROLADOR, ID_LICENCIADO, TXTDPO_CONTROLADOR, "
-                                  "TXTCOMITE_CONTROLADOR, LOGOMARCA_CONTROLADOR, ID_TE FROM controlador")));
-        QVERIFY(q.next());
+        const std::optional<SqlRows> linhas = m_org->rows(
+            QStringLiteral("SELECT STATUS_CONTROLADOR, ID_LICENCIADO, TXTDPO_CONTROLADOR, "
+                           "TXTCOMITE_CONTROLADOR, LOGOMARCA_CONTROLADOR, ID_TE FROM controlador"));
+        QVERIFY2(linhas, qPrintable(m_org->lastError()));
+        QCOMPARE(linhas->size(), 1);
+        const SqlRow &q = linhas->at(0);
         QCOMPARE(q.value(0).toInt(), 0);
         QCOMPARE(q.value(1).toInt(), 1);
         QCOMPARE(QString::fromUtf8(q.value(2).toByteArray()), ModeloTermoDPO());
@@ -309,7 +309,6 @@ private slots:
         QVERIFY(ModeloTermoComite().startsWith(QStringLiteral("\nNOMEAÇÃO DO COMITE DE PRIVACIDADE")));
         QCOMPARE(q.value(4).toByteArray(), bytes);
         QCOMPARE(q.value(5).toInt(), 0); // the column's default, never written
-        QVERIFY(!q.next());
         // the list shows the new row with its status word
         QCOMPARE(nomesNaGrade(f), QStringList{QStringLiteral("NOVO AGENTE")});
         QCOMPARE(f->dbgAgente->model()->index(0, 1).data().toString(), QStringLiteral("PROSPECÇÃO"));
@@ -322,7 +321,7 @@ private slots:
         TfrmAgenteTratamento *f = registro();
         QString nomeNaTela;
         bool aberta = false, editando = false;
-        quandoAberto([&] {
+        quandoAbrir([&] {
             TfrmDetalheAgente *d = frmDetalheAgente;
             digita(d->edtNome, QStringLiteral("RECUSADO"));
             d->spbSalvar->click();

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,18 +35,6 @@
 namespace {
 
 const QString kLogDPO = QStringLiteral("TERMO DE DESIGNAÇÃO DPO");
-
-// Runs fn once the modal window about to be opened is up.
-void quandoAberto(std::function<void()> fn)
-{
-    QTimer::singleShot(0, qApp, std::move(fn));
-}
-
-void digita(QLineEdit *e, const QString &texto)
-{
-    e->clear();
-    QTest::keyClicks(e, texto);
-}
 
 } // namespace
 
@@ -88,13 +75,12 @@ class TestDesignacaoDPO : public ProgramaTeste
     QStringList logsDPO()
     {
         QStringList out;
-        QSqlQuery q(m_org->db());
-        q.prepare(QStringLiteral(
-            "SELECT LOG_LOGACESSO FROM logacesso WHERE TABELA_LOGACESSO = :A ORDER BY ID_LOGACESSO"));
-        q.bindValue(QStringLiteral(":A"), kLogDPO);
-        q.exec();
-        while (q.next())
-            out << QString::fromUtf8(q.value(0).toByteArray());
+        const std::optional<SqlRows> lidas = m_org->rows(
+            QStringLiteral(
+                "SELECT LOG_LOGACESSO FROM logacesso WHERE TABELA_LOGACESSO = :A ORDER BY ID_LOGACESSO"),
+            {{QStringLiteral("A"), kLogDPO}});
+        for (const QVariant &v : lidas ? lidas->column(0) : QVariantList())
+            out << QString::fromUtf8(v.toByteArray());
         return out;
     }
 
@@ -262,7 +248,7 @@ private slots:
         // From the side menu, modally: store a new name with the term untouched.
         bool modal = false;
         QString termoNaTela;
-        quandoAberto([&] {
+        quandoAbrir([&] {
             TfrmDesignacaoDPO *f = frmDesignacaoDPO;
             modal = f->isModal() && f->isVisible();
             termoNaTela = f->rchTermo->editor()->toPlainText();

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTest>
 
 #include "Dataset.h"
@@ -133,12 +132,14 @@ private slots:
         QVERIFY(!d->isVisible());
         QVERIFY(!f->graphicsEffect());
 
-        QSqlQuery q(m_org->db());
-        QVERIFY(q.exec(QStringLiteral("SELECT ID_CONTROLADOR, ID_LICENCIADO, STATUS_GED, ID_TPGED, "
-                                      "VISIBILIDADE_GED, NRO_GED, VERSAO_GED, "
-                                      "DTACRI_GED, DTAEXP_GED, CRIADOR_GED, REVISOR_GED, DET_GED, "
-                                      "LOCALELETRONICO_GED, MD5_GED FROM ged")));
-        QVERIFY(q.next());
+        const std::optional<SqlRows> linhas =
+            m_org->rows(QStringLiteral("SELECT ID_CONTROLADOR, ID_LICENCIADO, STATUS_GED, ID_TPGED, "
+                                       "VISIBILIDADE_GED, NRO_GED, VERSAO_GED, "
+                                       "DTACRI_GED, DTAEXP_GED, CRIADOR_GED, REVISOR_GED, DET_GED, "
+                                       "LOCALELETRONICO_GED, MD5_GED FROM ged"));
+        QVERIFY2(linhas, qPrintable(m_org->lastError()));
+        QCOMPARE(linhas->size(), 1);
+        const SqlRow &q = linhas->at(0);
         QCOMPARE(q.value(0).toInt(), m_ctrl);
         QCOMPARE(q.value(1).toInt(), 1);
         QCOMPARE(q.value(2).toInt(), 0);
@@ -154,7 +155,6 @@ private slots:
         QCOMPARE(q.value(12).toString(), p);
         QCOMPARE(q.value(13).toString(), MD5Arquivo(p));
         QCOMPARE(MD5Arquivo(p).size(), 32);
-        QVERIFY(!q.next());
         QCOMPARE(coluna(0), QStringList{QStringLiteral("PRIVACIDADE")});
         QCOMPARE(contadores(), (QStringList{"1", "0", "0", "1"}));
         QCOMPARE(f->chtTipos->barras().size(), 1);

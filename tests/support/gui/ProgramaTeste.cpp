@@ -2,24 +2,44 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTest>
 
-#include "Clock.h"
+#include <algorithm>
+#include <vector>
+
+#include "AuditoriaTeste.h"
 #include "CriarFormularios.h"
 #include "Dataset.h"
-#include "MailConfig.h"
-#include "MailSender.h"
 #include "ProvisaoTeste.h"
-#include "ReportPreview.h"
-#include "RichTextEditor.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uControladorAtual.h"
-#include "uFuncoes.h"
-#include "uRecupearSenha.h"
 
 namespace {
+
+struct Restauro
+{
+    const char *subsistema;
+    std::function<void()> devolver;
+};
+
+// Filled while the program starts, by the Restauro*.cpp files of this folder.
+std::vector<Restauro> &restauros()
+{
+    static std::vector<Restauro> r;
+    return r;
+}
+
+// The layers from the bottom up: a subsystem's put-back runs after those of the
+// layers below it, so it may set again what it builds on. Others run last.
+int camada(const char *subsistema)
+{
+    static const QStringList ordem{QStringLiteral("plataforma"), QStringLiteral("core"),
+                                   QStringLiteral("registros"), QStringLiteral("inventario"),
+                                   QStringLiteral("relatorios")};
+    const int i = ordem.indexOf(QString::fromLatin1(subsistema));
+    return i < 0 ? ordem.size() : i;
+}
 
 bool falhou(const QString &motivo)
 {
@@ -29,7 +49,7 @@ bool falhou(const QString &motivo)
 
 } // namespace
 
-ProgramaTeste::ProgramaTeste() : m_localeInicial(QLocale()) {}
+ProgramaTeste::ProgramaTeste() = default;
 
 ProgramaTeste::~ProgramaTeste()
 {
@@ -86,6 +106,7 @@ QString ProgramaTeste::provisionarOrganizacao(const QString &nome)
 
 void ProgramaTeste::descartar()
 {
+    m_manter = false;
     restaurar();
     m_org.reset();
     m_central.reset();
@@ -103,6 +124,7 @@ void ProgramaTeste::ambiente(const QString &porta)
 
 bool ProgramaTeste::abrirPrograma(const AberturaPrograma &abertura)
 {
+    m_manter = false;
     m_menu.reset();
     m_r.reset(); // responders nest: the old one goes before the new one is installed
     LimparValoresSessao();
@@ -119,6 +141,7 @@ bool ProgramaTeste::abrirPrograma(const AberturaPrograma &abertura)
     if (abertura.menuLateral)
         m_menu->pnlLateral->show();
     m_r->clear();
+    m_manter = abertura.manter;
     return true;
 }
 
@@ -208,32 +231,34 @@ void ProgramaTeste::fecharPrograma()
 
 void ProgramaTeste::restaurar()
 {
-    // The program: its forms go with the main window.
-    m_menu.reset();
+    // The program: its forms go with the main window, unless it is kept.
+    if (!m_manter)
+        m_menu.reset();
     m_r.reset();
-    m_repo.setConnection(nullptr);
 
-    // Every hook tests replace, back to the program's own.
-    Dialogs::setBackend(nullptr);
-    Dialogs::setCaptchaHook({});
-    Dialogs::setParentWidget(nullptr);
-    Clock::setNow({});
-    Random::setSource({});
-    SetUrlOpener({});
-    TfrmMenuPRIVANTO::setFonteVersao({});
-    TfrmMenuPRIVANTO::setIniciarAtualizador({});
-    TfrmRecupearSenha::setReinicio({});
-    ReportPreview::setShowHook({});
-    ReportPreview::setPrintHook({});
-    RichTextEditor::setColorPicker({});
-    MailSender::setTransport({});
-    MailConfig::setCurrent(MailConfig());
-    QLocale::setDefault(m_localeInicial);
+    // Every hook tests replace and every current row, back to the program's own.
+    for (const Restauro &r : restauros())
+        r.devolver();
 
-    // The session: nobody logged in, no controller open.
-    LimparValoresSessao();
-    ControladorAtual::instancia().limpar();
-    ControladorAtual::instancia().setConnection(nullptr);
+    if (m_menu)
+        m_r = std::make_unique<ScriptedResponder>();
+}
+
+bool ProgramaTeste::aoRestaurar(const char *subsistema, std::function<void()> devolver)
+{
+    std::vector<Restauro> &r = restauros();
+    const auto depois = std::upper_bound(r.begin(), r.end(), camada(subsistema),
+                                         [](int c, const Restauro &x) { return c < camada(x.subsistema); });
+    r.insert(depois, {subsistema, std::move(devolver)});
+    return true;
+}
+
+QStringList ProgramaTeste::subsistemasRestaurados()
+{
+    QStringList nomes;
+    for (const Restauro &r : restauros())
+        nomes << QString::fromLatin1(r.subsistema);
+    return nomes;
 }
 
 // ---------------------------------------------------------------- the organisation database
@@ -253,12 +278,7 @@ QVariant ProgramaTeste::org(const QString &sql, const QVariantMap &params)
 
 QStringList ProgramaTeste::logs()
 {
-    QStringList out;
-    QSqlQuery q(m_org->db());
-    q.exec(QStringLiteral("SELECT TABELA_LOGACESSO, LOG_LOGACESSO FROM logacesso ORDER BY ID_LOGACESSO"));
-    while (q.next())
-        out << q.value(0).toString() + u'|' + QString::fromUtf8(q.value(1).toByteArray());
-    return out;
+    return RegistrosAuditoria(*m_org);
 }
 
 QString ProgramaTeste::central() const

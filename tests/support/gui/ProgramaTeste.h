@@ -23,16 +23,29 @@
 //       void cleanup() { restaurar(); }
 //   };
 //
-// The test reaches the program through the members below (m_menu, m_r,
-// m_org...). Hooks a test replaces (the clock, the URL opener, the report
+// A screen fixture may also derive from it and be held by the test class as a
+// member (tests/inventory). The test reaches the program through the members
+// below (m_menu, m_r, m_org...). Hooks a test replaces (the clock, the URL opener, the report
 // preview...) are set in init(), since restaurar() puts them all back.
+//
+// What a test may change in a subsystem (a hook, a current row, a clock) is put
+// back by that subsystem's own function, added once to the fixture's registry
+// from a file of this folder (Restauro<Subsystem>.cpp):
+//
+//   const bool registrado = ProgramaTeste::aoRestaurar("inventario", [] {
+//       InventarioAtual::instancia().limpar();
+//   });
+//
+// A test program that needs the program's forms opens it once, in
+// initTestCase(), and leaves it open across its functions (see
+// AberturaPrograma::manter); the put-backs still run after every function.
 
-#include <QLocale>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 #include "Connection.h"
@@ -49,6 +62,10 @@ struct AberturaPrograma
     bool formularios = true;  // every form of the subsystems' tables, docked
     bool mostrar = true;      // the main window shown (its show handler runs)
     bool menuLateral = false; // the side menu shown, as after a login
+    // The program stays open across test functions: restaurar() puts back the
+    // hooks and the session and gives a fresh responder, descartar() ends it.
+    // For a test program that opens it once, in initTestCase().
+    bool manter = false;
 };
 
 class ProgramaTeste : public QObject
@@ -58,7 +75,6 @@ public:
     ProgramaTeste();
     ~ProgramaTeste() override;
 
-protected:
     // --- the databases
 
     // Provisions a central and an organisation database named after the prefix
@@ -100,9 +116,17 @@ protected:
     // then it is gone.
     void fecharPrograma();
 
-    // Ends the program (without its exit) and puts back every hook tests
-    // replace and the session values; call it from cleanup().
+    // Ends the program (without its exit; not one opened to be kept) and puts
+    // back every hook tests replace and the session values; call it from
+    // cleanup().
     void restaurar();
+
+    // Adds a subsystem's put-back to the ones restaurar() runs, from the lowest
+    // layer up (plataforma, core, registros, inventario, relatorios; others
+    // last); true, so that a file's static can add it.
+    static bool aoRestaurar(const char *subsistema, std::function<void()> devolver);
+    // The subsystems that added one, in the order they run.
+    static QStringList subsistemasRestaurados();
 
     // --- the organisation database
 
@@ -127,6 +151,6 @@ protected:
     std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
 
 private:
-    QStringList m_bancos; // every database provisioned, dropped by descartar()
-    QLocale m_localeInicial;
+    QStringList m_bancos;  // every database provisioned, dropped by descartar()
+    bool m_manter = false; // the program opened to be kept across test functions
 };

@@ -1,5 +1,7 @@
 #include "CamposAcao.h"
 
+#include "CampoData.h"
+#include "CamposTexto.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "TextosPlanos.h"
@@ -17,35 +19,27 @@ const QString kLimite = QStringLiteral("DTALIM_PLANOINV");
 const QString kConclusao = QStringLiteral("DTACON_PLANOINV");
 constexpr int kLimiteTitulo = 300;
 
-void mostrarData(QLineEdit *e, const QVariant &v)
-{
-    e->setText(PlanoAcao::DataDigitada::de(v).texto);
-}
-
 } // namespace
 
 CamposAcao::CamposAcao(const ControlesAcao &controles, int limiteDetalhe, QObject *parent)
-    : QObject(parent), m_c(controles), m_limiteDetalhe(limiteDetalhe)
+    : QObject(parent), m_c(controles)
 {
     m_c.titulo->setMaxLength(kLimiteTitulo);
     m_c.status->clear();
     m_c.status->addItems(PlanoAcao::Situacoes());
     m_c.status->setEditable(false);
     m_c.responsavel->setEditable(false);
-    for (QLineEdit *e : {m_c.inicio, m_c.limite, m_c.conclusao})
-        e->setInputMask(QStringLiteral("99/99/9999;_"));
+    m_inicio = new CampoData(m_c.inicio, kInicio, CampoData::Escrita::AoGravar, this);
+    m_limite = new CampoData(m_c.limite, kLimite, CampoData::Escrita::AoGravar, this);
+    m_conclusao = new CampoData(m_c.conclusao, kConclusao, CampoData::Escrita::AoGravar, this);
 
     connect(m_c.responsavel, &QComboBox::activated, this, [this](int i) {
         if (m_ds && m_ds->isEditing() && i >= 0)
             m_ds->setValue(kResponsavel, m_c.responsavel->itemData(i));
     });
     connect(m_c.status, &QComboBox::textActivated, this, &CamposAcao::statusEscolhido);
-    if (m_limiteDetalhe > 0)
-        connect(m_c.detalhe, &QPlainTextEdit::textChanged, this, [this] {
-            const QString t = m_c.detalhe->toPlainText();
-            if (t.size() > m_limiteDetalhe)
-                m_c.detalhe->setPlainText(t.left(m_limiteDetalhe));
-        });
+    if (limiteDetalhe > 0)
+        LimitarTexto(m_c.detalhe, nullptr, limiteDetalhe);
 }
 
 void CamposAcao::setDataset(Dataset *dataset)
@@ -58,6 +52,8 @@ void CamposAcao::setDataset(Dataset *dataset)
     delete m_binder;
     m_binder = nullptr;
     m_ds = dataset;
+    for (CampoData *data : {m_inicio, m_limite, m_conclusao})
+        data->setDataset(m_ds);
     if (!m_ds)
         return;
     m_binder = new DataBinder(m_ds, this);
@@ -65,20 +61,11 @@ void CamposAcao::setDataset(Dataset *dataset)
     m_binder->bind(m_c.titulo, QStringLiteral("TITULO_PLANOINV"));
     m_binder->bind(m_c.detalhe, QStringLiteral("DESCRI_PLANOINV"));
     m_binder->bindText(m_c.status, kStatus);
-    auto tudo = [this] {
-        mostrarResponsavel();
-        mostrarDatas();
-    };
-    m_ligacoes << connect(m_ds, &Dataset::currentChanged, this, tudo)
-               << connect(m_ds, &Dataset::stateChanged, this, tudo)
+    m_ligacoes << connect(m_ds, &Dataset::currentChanged, this, &CamposAcao::mostrarResponsavel)
+               << connect(m_ds, &Dataset::stateChanged, this, &CamposAcao::mostrarResponsavel)
                << connect(m_ds, &Dataset::fieldChanged, this, [this](int campo) {
-                      const FieldDef *def = m_ds->fieldDef(campo);
-                      if (!def)
-                          return;
-                      if (def->name.compare(kResponsavel, Qt::CaseInsensitive) == 0)
+                      if (campo == m_ds->fieldIndex(kResponsavel))
                           mostrarResponsavel();
-                      else if (def->name.startsWith(QStringLiteral("DTA"), Qt::CaseInsensitive))
-                          mostrarDatas();
                   });
 }
 
@@ -113,10 +100,8 @@ void CamposAcao::mostrarResponsavel()
 
 void CamposAcao::mostrarDatas()
 {
-    const bool ativo = m_ds && m_ds->isActive();
-    mostrarData(m_c.inicio, ativo ? m_ds->value(kInicio) : QVariant());
-    mostrarData(m_c.limite, ativo ? m_ds->value(kLimite) : QVariant());
-    mostrarData(m_c.conclusao, ativo ? m_ds->value(kConclusao) : QVariant());
+    for (CampoData *data : {m_inicio, m_limite, m_conclusao})
+        data->mostrar();
 }
 
 void CamposAcao::statusEscolhido(const QString &status)
@@ -135,20 +120,16 @@ PlanoAcao::DadosAcao CamposAcao::dados() const
         a.status = m_ds->value(kStatus).toString().trimmed();
         a.temResponsavel = !m_ds->value(kResponsavel).isNull();
     }
-    a.inicio = PlanoAcao::DataDigitada::ler(m_c.inicio->text());
-    a.limite = PlanoAcao::DataDigitada::ler(m_c.limite->text());
-    a.conclusao = PlanoAcao::DataDigitada::ler(m_c.conclusao->text());
+    a.inicio = m_inicio->digitada();
+    a.limite = m_limite->digitada();
+    a.conclusao = m_conclusao->digitada();
     return a;
 }
 
 void CamposAcao::gravarDatas()
 {
-    if (!m_ds || !m_ds->isEditing())
-        return;
-    const PlanoAcao::DadosAcao a = dados();
-    m_ds->setValue(kInicio, a.inicio.valor());
-    m_ds->setValue(kLimite, a.limite.valor());
-    m_ds->setValue(kConclusao, a.conclusao.valor());
+    for (CampoData *data : {m_inicio, m_limite, m_conclusao})
+        data->gravar();
 }
 
 void CamposAcao::focar(PlanoAcao::CampoAcao campo)

@@ -16,6 +16,7 @@
 #include "Dataset.h"
 #include "RegrasPlano.h"
 
+class CampoData;
 class DataBinder;
 class QComboBox;
 class QLineEdit;
@@ -67,6 +68,8 @@ private:
     QPointer<Dataset> m_ds;
     DataBinder *m_binder = nullptr;
     QList<QMetaObject::Connection> m_ligacoes;
-    int m_limiteDetalhe = 0;
+    CampoData *m_inicio = nullptr;
+    CampoData *m_limite = nullptr;
+    CampoData *m_conclusao = nullptr;
     bool m_limparAFazer = false;
 };

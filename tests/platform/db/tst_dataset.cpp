@@ -323,6 +323,171 @@ private slots:
                  qPrintable(conn().lastError()));
     }
 
+    // Rows read without a dataset: columns in the statement's order, NULLs kept,
+    // a failed statement told apart from no rows by its error.
+    void readsRows_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("colunas");
+        QTest::addColumn<QString>("linhas"); // values by |, rows by ;
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("no rows") << "SELECT ID_PAI, NOME_PAI FROM pai WHERE ID_PAI > :ID * 9"
+                                 << "ID_PAI,NOME_PAI"
+                                 << ""
+                                 << "";
+        QTest::newRow("one row") << "SELECT NOME_PAI, ID_PAI FROM pai WHERE ID_PAI = :ID"
+                                 << "NOME_PAI,ID_PAI"
+                                 << "Bruno|2"
+                                 << "";
+        QTest::newRow("rows in order")
+            << "SELECT ID_PAI AS Chave FROM pai WHERE ID_PAI <> :ID ORDER BY 1 DESC"
+            << "Chave"
+            << "3;1"
+            << "";
+        QTest::newRow("NULLs")
+            << "SELECT P.NOME_PAI, F.DESC_FILHO, NULL AS NADA FROM pai P LEFT JOIN filho F "
+               "ON F.ID_PAI = P.ID_PAI WHERE P.ID_PAI = :ID"
+            << "NOME_PAI,DESC_FILHO,NADA"
+            << "Bruno|<null>|<null>"
+            << "";
+        QTest::newRow("failing statement") << "SELECT NADA FROM pai WHERE ID_PAI = :ID"
+                                           << ""
+                                           << ""
+                                           << "Unknown column 'NADA'";
+    }
+
+    void readsRows()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, colunas);
+        QFETCH(QString, linhas);
+        QFETCH(QString, erro);
+        const QVariantMap params{{QStringLiteral("id"), 2}};
+        auto texto = [](const SqlRow &r) {
+            QStringList v;
+            for (const QVariant &x : r.values())
+                v << (x.isNull() ? QStringLiteral("<null>") : x.toString());
+            return v.join(u'|');
+        };
+        conn().setLastError(QStringLiteral("antigo"));
+        const std::optional<SqlRows> todas = conn().rows(sql, params);
+        QCOMPARE(todas.has_value(), erro.isEmpty());
+        QVERIFY2(erro.isEmpty() ? conn().lastError().isEmpty() : conn().lastError().contains(erro),
+                 qPrintable(conn().lastError()));
+        const std::optional<SqlRow> primeira = conn().row(sql, params);
+        QCOMPARE(primeira.has_value(), erro.isEmpty());
+        if (!todas)
+            return;
+        QCOMPARE(todas->columns().join(u','), colunas);
+        QStringList lidas;
+        for (const SqlRow &r : *todas) {
+            QCOMPARE(r.columns(), todas->columns());
+            lidas << texto(r);
+        }
+        QCOMPARE(lidas.join(u';'), linhas);
+        QCOMPARE(primeira->isEmpty(), todas->isEmpty());
+        QCOMPARE(texto(*primeira), linhas.section(u';', 0, 0));
+    }
+
+    void rowValuesByNameAndEarlyStop()
+    {
+        const std::optional<SqlRow> r =
+            conn().row(QStringLiteral("SELECT ID_PAI, NOME_PAI AS Nome, NOME_PAI FROM pai WHERE ID_PAI = 3"));
+        QVERIFY2(r, qPrintable(conn().lastError()));
+        QCOMPARE(r->value(QStringLiteral("nome")).toString(), QStringLiteral("Carla"));
+        QCOMPARE(r->value(QStringLiteral("id_pai")).toInt(), 3);
+        QVERIFY(!r->value(QStringLiteral("ID_FILHO")).isValid());
+        QVERIFY(!r->value(7).isValid());
+        QCOMPARE(r->toMap().keys(), QStringList({"ID_PAI", "NOME", "NOME_PAI"}));
+
+        const std::optional<SqlRows> todas =
+            conn().rows(QStringLiteral("SELECT ID_PAI, NOME_PAI FROM pai ORDER BY ID_PAI"));
+        QVERIFY(todas);
+        QCOMPARE(todas->column(1), QVariantList({"Ana", "Bruno", "Carla"}));
+        QCOMPARE(todas->toMaps().value(1).value(QStringLiteral("NOME_PAI")).toString(),
+                 QStringLiteral("Bruno"));
+
+        QStringList vistos;
+        QVERIFY(conn().forEachRow(QStringLiteral("SELECT NOME_PAI FROM pai ORDER BY ID_PAI"), {},
+                                  [&](const SqlRow &row) {
+                                      vistos << row.value(0).toString();
+                                      return vistos.size() < 2;
+                                  }));
+        QCOMPARE(vistos, QStringList({"Ana", "Bruno"}));
+        // the connection is free for the next statement
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai")).toInt(), 3);
+    }
+
+    // Work in one transaction: kept when it succeeds, undone with the error
+    // handed back when it fails, also as a step of a transaction already open.
+    void runsWorkInOneTransaction_data()
+    {
+        QTest::addColumn<int>("falha"); // 0 none, 1 the work's own text, 2 a failing statement
+        QTest::addColumn<bool>("aninhado");
+        QTest::addColumn<QString>("erro");
+        for (const bool aninhado : {false, true}) {
+            const char *onde = aninhado ? "nested: " : "";
+            QTest::addRow("%skept", onde) << 0 << aninhado << "";
+            QTest::addRow("%swork refuses", onde) << 1 << aninhado << "recusado";
+            QTest::addRow("%sstatement fails", onde) << 2 << aninhado << "Unknown column 'NADA'";
+        }
+    }
+
+    void runsWorkInOneTransaction()
+    {
+        QFETCH(int, falha);
+        QFETCH(bool, aninhado);
+        QFETCH(QString, erro);
+        auto trabalho = [&](QString *texto) {
+            if (!conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('trabalho')")))
+                return false;
+            if (falha == 1) {
+                *texto = QStringLiteral("recusado");
+                return false;
+            }
+            return falha != 2 || conn().exec(QStringLiteral("UPDATE pai SET NADA = 1"));
+        };
+        QString texto;
+        bool ok = false;
+        if (aninhado) {
+            Transaction fora(conn());
+            QVERIFY(conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('fora')")));
+            ok = conn().runInTransaction([&] { return trabalho(&texto); }, &texto);
+            QVERIFY(conn().inTransaction());
+            QCOMPARE(fora.commit(), ok); // a failed step undoes the whole
+        } else {
+            ok = conn().runInTransaction([&] { return trabalho(&texto); }, &texto);
+        }
+        QCOMPARE(ok, erro.isEmpty());
+        QVERIFY2(erro.isEmpty() ? texto.isEmpty() : texto.contains(erro), qPrintable(texto));
+        QVERIFY(!conn().inTransaction());
+        const int mantidos = ok ? 1 : 0;
+        QCOMPARE(
+            conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI = 'trabalho'")).toInt(),
+            mantidos);
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI = 'fora'")).toInt(),
+                 aninhado ? mantidos : 0);
+    }
+
+    void withoutAConnectionNothingRuns()
+    {
+        Connection fechada(QStringLiteral("nunca-aberta"));
+        const QString semConexao = QStringLiteral("Sem conexão com o banco de dados");
+        QVERIFY(!fechada.rows(QStringLiteral("SELECT 1")));
+        QCOMPARE(fechada.lastError(), semConexao);
+        QVERIFY(!fechada.row(QStringLiteral("SELECT 1")));
+        bool chamado = false;
+        QString texto;
+        QVERIFY(!fechada.runInTransaction(
+            [&] {
+                chamado = true;
+                return true;
+            },
+            &texto));
+        QVERIFY(!chamado);
+        QCOMPARE(texto, semConexao);
+    }
+
     void refreshKeepsTheCurrentKey()
     {
         Dataset ds(&conn());

@@ -1,4 +1,4 @@
-#include "PromptsAtividade.h"
+#include "PromptsListaAtividades.h"
 
 namespace {
 const QString kQuebra = QStringLiteral("\r\n");

@@ -8,6 +8,8 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Senha.h"
+#include "Servicos.h"
+#include "Sessao.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
@@ -209,7 +211,7 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
         qryUSUCLI->setValue(QStringLiteral("STATUS_USUARIO"), 2);
         if (qryUSUCLI->post() && qryUSUCLI->applyUpdates()) {
             FDGestor->commit();
-            m_marcouSessao = true;
+            Sessao::definirMarcaCentral(true);
         } else {
             Dialogs::error(QStringLiteral("Erro ao registrar usuário: ") + qryUSUCLI->lastError());
             qryUSUCLI->cancelUpdates();
@@ -243,20 +245,14 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
     pnlLateral->setVisible(true);
     if (nNivel_Usuario == 0)
         ConfigurarMenu();
-    if (frmRepositorio)
-        frmRepositorio->RegistraLog(nID_Usuario, LOG_ENTRADA, QStringLiteral("Acesso ao Painel de Controle"));
+    RegistrarLog(LOG_ENTRADA, QStringLiteral("Acesso ao Painel de Controle"));
     const bool admin = nNivel_Usuario == 0;
     spbConfig->setVisible(admin);
     spbBaseConhecimento->setVisible(admin);
     spbSuporte->setVisible(admin);
     spbBackup->setVisible(admin);
     qryConfig->open();
-    QMap<QString, bool> direitos;
-    for (int i = 1; i <= 10; ++i) {
-        const QString campo = QStringLiteral("MOD%1_USU").arg(i);
-        direitos.insert(campo, qryUsuario->fieldByName(campo).asBoolean());
-    }
-    AplicarDireitos(direitos);
+    AplicarDireitos();
 }
 
 bool TfrmMenuPRIVANTO::EstabelecerConexao()
@@ -276,28 +272,12 @@ bool TfrmMenuPRIVANTO::EstabelecerConexao()
     return true;
 }
 
-void TfrmMenuPRIVANTO::resetaMarcaCentral()
-{
-    if (!m_marcouSessao || !qryUSUCLI->isActive() || qryUSUCLI->recNo() < 0)
-        return;
-    if (qryUSUCLI->edit()) {
-        qryUSUCLI->setValue(QStringLiteral("STATUS_USUARIO"), 0);
-        qryUSUCLI->setValue(QStringLiteral("IP_USUARIO"), QString());
-        qryUSUCLI->setValue(QStringLiteral("PC_USUARIO"), QString());
-        if (qryUSUCLI->post())
-            qryUSUCLI->applyUpdates();
-        else
-            qryUSUCLI->cancel();
-    }
-    m_marcouSessao = false;
-}
-
 void TfrmMenuPRIVANTO::EncerrarPrograma()
 {
     if (m_encerrado)
         return;
     m_encerrado = true;
-    resetaMarcaCentral();
+    Sessao::desmarcarCentral();
     FDGestor->commit();
     fdConn->commit();
     hide();

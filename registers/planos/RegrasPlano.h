@@ -1,8 +1,9 @@
 #pragma once
-// The rules of inventory actions (table planoacaoinventario): the checks of a
-// save, the two lateness rules and the statements of the business-area monitor.
-// No widgets here: the plan window, the monitor, the action dialog and the
-// reports call these.
+// The rules of action-plan actions (the fields of planoacaoinventario): the
+// statuses, the checks of a save, the two lateness rules and the status filter
+// of a monitor. No widgets here: the plan windows, the monitors, the action
+// dialogs and the reports call these; the inventory monitor's statements are
+// in ConsultasPlano.
 //
 // Two lateness rules are in use and they differ on purpose:
 //   - the summary rule (counters, dashboards, the "ATRASADAS" filter), in SQL:
@@ -19,25 +20,15 @@
 
 #include <optional>
 
+#include "DataDigitada.h"
+
 namespace PlanoAcao {
 
 // "A FAZER", "FAZENDO", "CONCLUIDO", in the order the status lists show them.
 const QStringList &Situacoes();
 
-// A date box typed as dd/mm/yyyy: empty (no digit), a whole possible date, or
-// something else (malformed).
-struct DataDigitada
-{
-    QString texto; // what the box shows
-    QDate data;    // set when a whole, possible date was typed
-    bool vazia = true;
-    bool valida() const { return vazia || data.isValid(); }
-    // The value to store: the date, or null when empty.
-    QVariant valor() const { return data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate)); }
-
-    static DataDigitada ler(const QString &texto);
-    static DataDigitada de(const QVariant &valor);
-};
+// A date box typed as dd/mm/yyyy (the shared date binding's reading).
+using DataDigitada = ::DataDigitada;
 
 // The field a failed check puts the focus on.
 enum class CampoAcao
@@ -105,25 +96,5 @@ enum class Filtro
 const QStringList &NomesFiltro();
 // The line of the e-mail that tells which actions the list holds.
 QString LinhaFiltroEmail(Filtro filtro);
-
-// A statement and its parameters.
-struct Consulta
-{
-    QString sql;
-    QVariantMap params;
-};
-
-// The actions of the area (activity of the controller), with TITULO_PROCESSO,
-// TITULO_LOTEMAP and every planoacaoinventario column, filtered by status and,
-// when given, by the person (ID_GRUPOAPOIO); by limit date, empty first.
-Consulta ConsultaAcoes(int controlador, int area, Filtro filtro, std::optional<int> responsavel,
-                       const QDate &hoje);
-// The actions of the area whose title or activity title contains the text,
-// matched literally (a typed "%" or "_" is just a character), any case.
-Consulta ConsultaPalavraChave(int area, const QString &texto);
-// One row: TOTPLAN, TOTAFAZER, TOTFAZENDO, TOTCONCLUIDO, TOTATRASADO of the
-// area's actions (of the person when given). Every action counts in the total,
-// titled or not.
-Consulta ConsultaTotais(int controlador, int area, std::optional<int> responsavel, const QDate &hoje);
 
 } // namespace PlanoAcao

@@ -1,0 +1,58 @@
+#pragma once
+// One measured figure of a benchmark, printed with its target and, where a bare
+// equivalent was timed alongside, that figure and the ratio:
+//
+//   [result] functional-area list | 12.30 ms | target < 100 ms, <= 10x bare | bare 4.10 ms | ratio 3.0 | met
+//
+// scripts/bench gathers these lines of every benchmark into one table.
+
+#include <cstdio>
+#include <string>
+
+struct Alvo
+{
+    enum Sentido
+    {
+        AteMax,   // the figure must not exceed limite (times)
+        NoMinimo, // the figure must reach limite (rates)
+    };
+    Sentido sentido = AteMax;
+    double limite = 0;
+    double razaoMax = 0; // > 0: the figure must also stay within this many times the bare figure
+
+    static Alvo ate(double limite, double razaoMax = 0) { return {AteMax, limite, razaoMax}; }
+    static Alvo minimo(double limite) { return {NoMinimo, limite, 0}; }
+    static Alvo razao(double razaoMax) { return {AteMax, 0, razaoMax}; }
+};
+
+// Prints the line and says whether the target is met. bare < 0: no bare equivalent.
+inline bool relatar(const char *oque, double valor, const char *unidade, const Alvo &alvo, double bare = -1)
+{
+    std::string alvoTexto;
+    char buf[96];
+    bool cumpre = true;
+    if (alvo.limite > 0) {
+        std::snprintf(buf, sizeof buf, "%s %g %s", alvo.sentido == Alvo::AteMax ? "<" : ">=", alvo.limite,
+                      unidade);
+        alvoTexto = buf;
+        cumpre = alvo.sentido == Alvo::AteMax ? valor < alvo.limite : valor >= alvo.limite;
+    }
+    const double razao = bare > 0 ? valor / bare : -1;
+    if (alvo.razaoMax > 0) {
+        std::snprintf(buf, sizeof buf, "%s<= %gx bare", alvoTexto.empty() ? "" : ", ", alvo.razaoMax);
+        alvoTexto += buf;
+        cumpre = cumpre && razao > 0 && razao <= alvo.razaoMax;
+    }
+    std::string bareTexto = "-", razaoTexto = "-";
+    if (bare > 0) {
+        std::snprintf(buf, sizeof buf, "bare %.2f %s", bare, unidade);
+        bareTexto = buf;
+        std::snprintf(buf, sizeof buf, "ratio %.2f", razao);
+        razaoTexto = buf;
+    }
+    std::printf("[result] %s | %.2f %s | target %s | %s | %s | %s\n", oque, valor, unidade,
+                alvoTexto.empty() ? "-" : alvoTexto.c_str(), bareTexto.c_str(), razaoTexto.c_str(),
+                cumpre ? "met" : "NOT MET");
+    std::fflush(stdout);
+    return cumpre;
+}

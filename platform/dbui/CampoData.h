@@ -1,0 +1,70 @@
+#pragma once
+// A date typed as dd/mm/yyyy in a line edit, bound to a DATE column:
+//
+//   m_vencimento = new CampoData(ui->edtVENCTO, "VENCTO_TER", CampoData::Escrita::AoDigitar, this);
+//   m_vencimento->setDataset(qryTER);
+//   m_vencimento->setMensagens("Data de Vencimento inválida");       // empty allowed
+//   ...
+//   if (const QString m = m_vencimento->recusa(); !m.isEmpty()) ...  // refuse, focus the box
+//
+// The box takes the mask "99/99/9999" and shows the row's date (blank when
+// NULL). A digit typed past the first free place of the mask goes to that
+// place, wherever the cursor stands. With Escrita::AoDigitar what is typed
+// reaches the row (only while it is being edited) at once: a whole, possible
+// date, else NULL; with Escrita::AoGravar the row is written by gravar() only,
+// after the form's checks, and the box keeps what was typed until then.
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "DataDigitada.h"
+
+class Dataset;
+
+class CampoData : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Escrita
+    {
+        AoDigitar,
+        AoGravar
+    };
+
+    // The box gets the mask and the "dbField" property; parent defaults to the box.
+    CampoData(QLineEdit *caixa, const QString &campo, Escrita escrita, QObject *parent = nullptr);
+
+    // The row the box shows and writes (it may change between showings).
+    void setDataset(Dataset *dataset);
+    Dataset *dataset() const { return m_ds; }
+    QLineEdit *caixa() const { return m_caixa; }
+    QString campo() const { return m_campo; }
+
+    // The field's own words: for a box that holds no whole possible date,
+    // and, when given, for an empty box (else an empty box is NULL).
+    void setMensagens(const QString &invalida, const QString &vazia = {});
+    // What the box holds now.
+    DataDigitada digitada() const;
+    // The message that refuses what the box holds, or empty when it may be stored.
+    QString recusa() const;
+    // Writes what the box holds into the row being edited: the date or NULL.
+    void gravar();
+    // Shows the row's date in the box.
+    void mostrar();
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void digitado();
+
+    QPointer<QLineEdit> m_caixa;
+    QPointer<Dataset> m_ds;
+    QString m_campo;
+    Escrita m_escrita;
+    QString m_invalida;
+    QString m_vazia;
+    QList<QMetaObject::Connection> m_ligacoes;
+    bool m_gravando = false;
+};

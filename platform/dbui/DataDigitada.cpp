@@ -1,0 +1,37 @@
+#include "DataDigitada.h"
+
+namespace {
+
+QString digitos(const QString &texto)
+{
+    QString r;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            r += c;
+    return r;
+}
+
+} // namespace
+
+DataDigitada DataDigitada::ler(const QString &texto)
+{
+    DataDigitada d;
+    d.texto = texto;
+    const QString n = digitos(texto);
+    d.vazia = n.isEmpty();
+    if (n.size() == 8)
+        d.data = QDate::fromString(n, QStringLiteral("ddMMyyyy"));
+    return d;
+}
+
+DataDigitada DataDigitada::de(const QVariant &valor)
+{
+    DataDigitada d;
+    const QDate data = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
+    if (!valor.isNull() && data.isValid()) {
+        d.data = data;
+        d.vazia = false;
+        d.texto = data.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    return d;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A date typed as dd/mm/yyyy, read from the text of its box (no widgets here:
+// rules that check typed dates use it too).
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+// What a date box holds: nothing (no digit), a whole possible date, or
+// something else (incomplete or impossible).
+struct DataDigitada
+{
+    QString texto; // what the box shows
+    QDate data;    // set when a whole, possible date was typed
+    bool vazia = true;
+    bool valida() const { return vazia || data.isValid(); }
+    // The value to store: the date, or NULL when there is none.
+    QVariant valor() const { return data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate)); }
+
+    static DataDigitada ler(const QString &texto);
+    static DataDigitada de(const QVariant &valor);
+};

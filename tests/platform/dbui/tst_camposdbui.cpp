@@ -1,0 +1,280 @@
+// The field bindings every form uses: colours by value on grid models, dates
+// typed as dd/mm/yyyy, capitals, counted text and the catalogue box.
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "CaixaCatalogo.h"
+#include "CampoData.h"
+#include "CamposTexto.h"
+#include "Connection.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "TestDb.h"
+
+Q_DECLARE_METATYPE(CampoData::Escrita)
+
+namespace {
+
+// Types text as key events carrying it (non-ASCII included).
+void digita(QWidget *w, const QString &texto)
+{
+    for (const QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+class TestCamposDbui : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScratchDatabase> m_db;
+    Connection &conn() { return m_db->connection(); }
+
+    void exec(const QString &sql)
+    {
+        QVERIFY2(conn().exec(sql), qPrintable(conn().lastError() + QStringLiteral(": ") + sql));
+    }
+    void abre(Dataset &ds, const QString &tabela)
+    {
+        ds.setSql(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(tabela));
+        ds.setUpdateTable(tabela, QStringLiteral("ID"));
+        ds.setCachedUpdates(true);
+        QVERIFY(ds.open());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db = std::make_unique<ScratchDatabase>(QStringLiteral("camposdbui"));
+        QVERIFY2(m_db->isOpen(), "test database not reachable");
+        exec(QStringLiteral("CREATE TABLE acao (ID INT PRIMARY KEY, NOME VARCHAR(40), STATUS VARCHAR(20), "
+                            "FLAG INT, PRAZO INT, VENCE DATE)"));
+        exec(QStringLiteral("INSERT INTO acao VALUES (1,'ALFA','ATRASADO',0,5,'2026-03-31'),"
+                            "(2,'BETA',' EM DIA ',1,20,NULL),(3,'GAMA',NULL,NULL,NULL,NULL)"));
+        exec(QStringLiteral("CREATE TABLE pais (ID INT PRIMARY KEY, NOME VARCHAR(40))"));
+        exec(QStringLiteral("INSERT INTO pais VALUES (10,'BRASIL'),(20,'CHILE')"));
+    }
+
+    void cleanupTestCase() { m_db.reset(); }
+
+    void colorRules_data()
+    {
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QColor>("texto");
+        QTest::addColumn<QColor>("fundo");
+        const QColor nenhuma, branco(Qt::white), preto(Qt::black), vermelho(255, 128, 128),
+            amarelo(Qt::yellow), azul(Qt::blue), verde(Qt::green);
+        // the first rule that gives a colour wins, each colour on its own
+        QTest::newRow("value on its column") << 0 << "STATUS" << branco << vermelho;
+        QTest::newRow("value, trimmed") << 1 << "STATUS" << azul << amarelo;
+        QTest::newRow("no value: the column's catch-all") << 2 << "STATUS" << preto << nenhuma;
+        // a row rule reads another field and paints every column
+        QTest::newRow("row rule, flag on") << 1 << "NOME" << verde << amarelo;
+        QTest::newRow("row rule, flag 0") << 0 << "NOME" << verde << nenhuma;
+        QTest::newRow("row rule, flag null") << 2 << "NOME" << verde << nenhuma;
+        // a colour computed from the value; none leaves the definition's
+        QTest::newRow("computed colour") << 1 << "PRAZO" << azul << amarelo;
+        QTest::newRow("computed: none") << 0 << "PRAZO" << nenhuma << nenhuma;
+        QTest::newRow("computed: null") << 2 << "PRAZO" << nenhuma << nenhuma;
+    }
+
+    // Colours by value are declared per column (or row) and read in order;
+    // a cell no rule colours keeps its field definition's colour.
+    void colorRules()
+    {
+        QFETCH(int, linha);
+        QFETCH(QString, coluna);
+        QFETCH(QColor, texto);
+        QFETCH(QColor, fundo);
+        Dataset ds(&conn());
+        abre(ds, QStringLiteral("acao"));
+        ds.fieldByName(QStringLiteral("NOME")).def()->color = QStringLiteral("#00FF00");
+        DatasetModel m(&ds);
+        m.setColumns({QStringLiteral("NOME"), QStringLiteral("STATUS"), QStringLiteral("PRAZO")});
+        QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy mudou(&m, &QAbstractItemModel::dataChanged);
+        const QString status = QStringLiteral("STATUS");
+        m.addColorRule({.column = status,
+                        .when = DatasetModel::equals(QStringLiteral("ATRASADO")),
+                        .foreground = QColor(Qt::white),
+                        .background = QColor(255, 128, 128)});
+        m.addColorRule({.column = status,
+                        .when = DatasetModel::equals(QStringLiteral("EM DIA")),
+                        .foreground = QColor(Qt::blue)});
+        m.addColorRule({.column = status, .foreground = QColor(Qt::black)});
+        m.addColorRule({.field = QStringLiteral("FLAG"),
+                        .when = DatasetModel::nonZero(),
+                        .background = QColor(Qt::yellow)});
+        m.addColorRule({.column = QStringLiteral("PRAZO"), .foregroundOf = [](const QVariant &v) {
+                            return v.toInt() > 10 ? QColor(Qt::blue) : QColor();
+                        }});
+        QCOMPARE(mudou.size(), 5); // views repaint
+        const QModelIndex i = m.index(linha, m.columnForField(coluna));
+        QCOMPARE(i.data(Qt::ForegroundRole).value<QColor>(), texto);
+        QCOMPARE(i.data(Qt::BackgroundRole).value<QColor>(), fundo);
+
+        // A value changed in the row changes its colours.
+        QVERIFY(ds.moveTo(linha) && ds.edit());
+        ds.setValue(status, QStringLiteral("ATRASADO"));
+        QVERIFY(ds.post());
+        QCOMPARE(m.index(linha, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 128, 128));
+        ds.cancelUpdates();
+        m.clearColorRules();
+        QVERIFY(!m.index(linha, 1).data(Qt::BackgroundRole).isValid());
+    }
+
+    void typedDate_data()
+    {
+        QTest::addColumn<CampoData::Escrita>("escrita");
+        QTest::addColumn<bool>("obrigatoria");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QDate>("gravado"); // invalid: NULL
+        QTest::addColumn<QString>("recusa");
+        const auto ao = CampoData::Escrita::AoDigitar;
+        const auto depois = CampoData::Escrita::AoGravar;
+        const QString invalida = QStringLiteral("Data inválida");
+        const QString vazia = QStringLiteral("Data deve ser Informada");
+        for (const auto escrita : {ao, depois}) {
+            const char *modo = escrita == ao ? "as typed: " : "on save: ";
+            auto linha = [modo](const char *nome) { return QByteArray(modo) + nome; };
+            QTest::newRow(linha("whole date")) << escrita << false << "31122026" << QDate(2026, 12, 31) << "";
+            QTest::newRow(linha("leap day")) << escrita << false << "29022028" << QDate(2028, 2, 29) << "";
+            QTest::newRow(linha("empty: null")) << escrita << false << "" << QDate() << "";
+            QTest::newRow(linha("incomplete")) << escrita << false << "3112" << QDate() << invalida;
+            QTest::newRow(linha("impossible day")) << escrita << false << "31022027" << QDate() << invalida;
+            QTest::newRow(linha("month 13")) << escrita << false << "01132026" << QDate() << invalida;
+            QTest::newRow(linha("day 0")) << escrita << false << "00012026" << QDate() << invalida;
+        }
+        QTest::newRow("required, empty") << depois << true << "" << QDate() << vazia;
+        QTest::newRow("required, given") << depois << true << "01012027" << QDate(2027, 1, 1) << "";
+    }
+
+    // A date typed as dd/mm/yyyy from wherever the cursor stands: a whole
+    // possible date is stored as a date, anything else as NULL, and refused
+    // with the field's own words.
+    void typedDate()
+    {
+        QFETCH(CampoData::Escrita, escrita);
+        QFETCH(bool, obrigatoria);
+        QFETCH(QString, digitado);
+        QFETCH(QDate, gravado);
+        QFETCH(QString, recusa);
+        Dataset ds(&conn());
+        abre(ds, QStringLiteral("acao"));
+        QLineEdit caixa;
+        auto *data = new CampoData(&caixa, QStringLiteral("VENCE"), escrita);
+        data->setMensagens(QStringLiteral("Data inválida"),
+                           obrigatoria ? QStringLiteral("Data deve ser Informada") : QString());
+        data->setDataset(&ds);
+        QCOMPARE(caixa.property("dbField").toString(), QStringLiteral("VENCE"));
+        QCOMPARE(caixa.text(), QStringLiteral("31/03/2026")); // the row's date
+        QVERIFY(ds.moveTo(1));
+        QVERIFY(caixa.text().remove(u'/').isEmpty()); // NULL: blank
+        QVERIFY(ds.moveTo(0));
+        QVERIFY(ds.edit());
+
+        caixa.selectAll();
+        QTest::keyClick(&caixa, Qt::Key_Delete);
+        caixa.setCursorPosition(int(caixa.displayText().size())); // at the end, past the free places
+        digita(&caixa, digitado);
+        QCOMPARE(data->recusa(), recusa);
+        if (escrita == CampoData::Escrita::AoGravar) {
+            QCOMPARE(ds.value(QStringLiteral("VENCE")).toDate(), QDate(2026, 3, 31)); // untouched until saved
+            data->gravar();
+        }
+        const QVariant v = ds.value(QStringLiteral("VENCE"));
+        QCOMPARE(v.isNull(), !gravado.isValid());
+        if (gravado.isValid())
+            QCOMPARE(v.toDate(), gravado);
+        QCOMPARE(caixa.text().remove(u'/'), digitado); // the box keeps what was typed
+        ds.cancel();
+        QCOMPARE(caixa.text(), QStringLiteral("31/03/2026"));
+    }
+
+    // Capitals as typed reach the row; a counted text stops at its limit and
+    // says how much is left.
+    void capitalsAndCountedText()
+    {
+        Dataset ds(&conn());
+        abre(ds, QStringLiteral("acao"));
+        QLineEdit nome;
+        DataBinder binder(&ds);
+        binder.bindUpper(&nome, QStringLiteral("NOME"));
+        QVERIFY(ds.edit());
+        nome.clear();
+        digita(&nome, QStringLiteral("ação"));
+        nome.setCursorPosition(1);
+        digita(&nome, QStringLiteral("x"));
+        QCOMPARE(nome.text(), QStringLiteral("AXÇÃO"));
+        QCOMPARE(nome.cursorPosition(), 2);
+        QCOMPARE(ds.value(QStringLiteral("NOME")).toString(), QStringLiteral("AXÇÃO"));
+        ds.cancel();
+
+        QPlainTextEdit texto;
+        QLabel contador;
+        LimitarTexto(&texto, &contador, 5);
+        QCOMPARE(contador.text(), QStringLiteral("5"));
+        digita(&texto, QStringLiteral("abc"));
+        QCOMPARE(contador.text(), QStringLiteral("2"));
+        digita(&texto, QStringLiteral("defg"));
+        QCOMPARE(texto.toPlainText(), QStringLiteral("abcde"));
+        QCOMPARE(contador.text(), QStringLiteral("0"));
+        texto.moveCursor(QTextCursor::Start);
+        texto.insertPlainText(QStringLiteral("XY")); // pasted before: what was pasted is dropped
+        QCOMPARE(texto.toPlainText(), QStringLiteral("abcde"));
+        texto.setPlainText(QStringLiteral("0123456789"));
+        QCOMPARE(texto.toPlainText(), QStringLiteral("01234"));
+    }
+
+    // The catalogue box lists the catalogue, shows the row's choice, stores a
+    // pick only while the row is edited, and follows the catalogue.
+    void catalogueBox()
+    {
+        Dataset paises(&conn());
+        abre(paises, QStringLiteral("pais"));
+        Dataset acao(&conn());
+        acao.setSql(QStringLiteral("SELECT ID, PRAZO AS ID_PAIS FROM acao ORDER BY ID"));
+        acao.setUpdateTable(QStringLiteral("acao"), QStringLiteral("ID"));
+        acao.setCachedUpdates(true);
+        QVERIFY(acao.open());
+        QComboBox caixa;
+        CaixaCatalogo cat(&caixa, &paises, QStringLiteral("NOME"), QStringLiteral("ID"), &acao,
+                          QStringLiteral("ID_PAIS"));
+        QSignalSpy escolhido(&cat, &CaixaCatalogo::escolhido);
+        QCOMPARE(caixa.count(), 2);
+        QCOMPARE(caixa.currentIndex(), -1); // 5 is no country
+        QCOMPARE(cat.valorCatalogo(20, QStringLiteral("NOME")).toString(), QStringLiteral("CHILE"));
+
+        caixa.setCurrentIndex(1);
+        emit caixa.activated(1); // not editing: nothing stored, the row's choice shown again
+        QCOMPARE(caixa.currentIndex(), -1);
+        QVERIFY(escolhido.isEmpty());
+
+        QVERIFY(acao.edit());
+        emit caixa.activated(1);
+        QCOMPARE(acao.value(QStringLiteral("ID_PAIS")).toInt(), 20);
+        QCOMPARE(escolhido.size(), 1);
+        QCOMPARE(paises.recNo(), 0); // the catalogue's cursor stays
+        QCOMPARE(caixa.currentText(), QStringLiteral("CHILE"));
+        acao.cancel();
+
+        exec(QStringLiteral("INSERT INTO pais VALUES (5,'ANGOLA')"));
+        QVERIFY(paises.refresh());
+        QCOMPARE(caixa.count(), 3);
+        QCOMPARE(caixa.currentText(), QStringLiteral("ANGOLA"));
+        exec(QStringLiteral("DELETE FROM pais WHERE ID = 5"));
+    }
+};
+
+QTEST_MAIN(TestCamposDbui)
+#include "tst_camposdbui.moc"
