@@ -14,10 +14,15 @@ TfrmRepositorio *frmRepositorio = nullptr;
 
 TfrmRepositorio::TfrmRepositorio(QObject *parent) : QObject(parent)
 {
-    m_instancia.registrar(frmRepositorio, this);
+    if (!frmRepositorio)
+        frmRepositorio = this;
 }
 
-TfrmRepositorio::~TfrmRepositorio() = default;
+TfrmRepositorio::~TfrmRepositorio()
+{
+    if (frmRepositorio == this)
+        frmRepositorio = nullptr;
+}
 
 void TfrmRepositorio::Registrar(const QString &acao, const QString &detalhe)
 {

@@ -2,7 +2,6 @@
 // The never-shown repository form: the audit log and the schema upgrade of the
 // organisation database, both on the organisation connection.
 
-#include "InstanciaUnica.h"
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
@@ -37,9 +36,6 @@ public:
 
 private:
     Connection *m_conn = nullptr;
-
-private:
-    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRepositorio *frmRepositorio;
