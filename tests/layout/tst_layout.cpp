@@ -345,9 +345,9 @@ private slots:
     void everyFormFits()
     {
         QStringList falhas;
-        const QStringList pilha{
-            QStringLiteral("frmDepartamento"), QStringLiteral("frmCriarProjetoInventario"),
-            QStringLiteral("frmDetalheProjetoInventario"), QStringLiteral("frmGridAtividade")};
+        const QStringList pilha{QStringLiteral("frmDepartamento"),
+                                QStringLiteral("frmCriarProjetoInventario"),
+                                QStringLiteral("frmGridAtividade")};
         for (const QString &nome : pilha)
             verificar(docar(nome), true, falhas);
         QVERIFY(frmGridAtividade && frmGridAtividade->isVisible());
@@ -357,7 +357,20 @@ private slots:
         QWidget *editor = Formularios::form(QStringLiteral("frmEditarAtividade"));
         QVERIFY(editor && editor->isVisible());
         verificar(editor, true, falhas);
-        editor->close();
+        // Back from the editor the list's own "Voltar" is on screen; closing the
+        // list leaves the side menu collapsed while the business area is open.
+        editor->findChild<QAbstractButton *>(QStringLiteral("spbVoltar"))->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!editor->isVisible());
+        auto *voltarLista = frmGridAtividade->findChild<QAbstractButton *>(QStringLiteral("spbVoltar"));
+        QVERIFY(voltarLista->isVisible());
+        QVERIFY(m_menu->width() <= TELA.width());
+        QVERIFY(m_menu->rect().contains(
+            QRect(voltarLista->mapTo(m_menu.get(), QPoint(0, 0)), voltarLista->size())));
+        frmGridAtividade->close();
+        QCoreApplication::processEvents();
+        QVERIFY(Formularios::form(QStringLiteral("frmCriarProjetoInventario"))->isVisible());
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
         for (const QString &nome : pilha)
             if (QWidget *f = Formularios::form(nome))
                 f->close();
