@@ -2,7 +2,6 @@
 
 #include "Dataset.h"
 #include "MenuLateral.h"
-#include "Modulos.h"
 #include "Servicos.h"
 #include "uFuncaoGrid.h"
 
@@ -12,14 +11,9 @@
 #include <QShowEvent>
 #include <QTableView>
 
-#include <algorithm>
-
 FormDocado::FormDocado(QWidget *parent) : QWidget(parent)
 {
-    // Created as a child of the main window before it is shown. Docked forms
-    // are stacked in one cell of the work area: each paints its own background
-    // so nothing of the form below shows through.
-    setAutoFillBackground(true);
+    // Created as a child of the main window before it is shown.
     hide();
 }
 
@@ -71,22 +65,9 @@ void FormDocado::closeEvent(QCloseEvent *event)
         }
     if (!m_saidaAcao.isEmpty())
         RegistrarLog(m_saidaAcao, m_saidaDetalhe);
-    // The side menu comes back only when no other docked form is left open.
-    if (m_restauraMenu && !outroDocadoAberto())
+    if (m_restauraMenu)
         RestaurarMenuLateral();
     event->accept();
-}
-
-bool FormDocado::outroDocadoAberto() const
-{
-    if (!parentWidget())
-        return false;
-    const QStringList docados = Modulos::formsDocados();
-    const auto irmaos = parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    return std::any_of(irmaos.cbegin(), irmaos.cend(), [&](const QWidget *w) {
-        return w != this && w->isVisible() &&
-               (qobject_cast<const FormDocado *>(w) || docados.contains(w->objectName()));
-    });
 }
 
 void FormDocado::resizeEvent(QResizeEvent *event)

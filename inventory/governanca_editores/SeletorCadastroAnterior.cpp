@@ -43,12 +43,12 @@ SeletorCadastroAnterior::SeletorCadastroAnterior(const DefinicaoCadastroAnterior
 
 SeletorCadastroAnterior::~SeletorCadastroAnterior() = default;
 
-bool SeletorCadastroAnterior::abrirLista(int controlador)
+bool SeletorCadastroAnterior::abrirLista()
 {
     qryCadastro->close();
     qryCadastro->setConnection(Servicos::conexao());
-    qryCadastro->setParam(QStringLiteral("PARAM"), controlador);
-    qryCadastro->setParam(QStringLiteral("PARAM1"), controlador);
+    qryCadastro->setParam(QStringLiteral("PARAM"), nID_Controlador);
+    qryCadastro->setParam(QStringLiteral("PARAM1"), nID_Controlador);
     if (!qryCadastro->open()) {
         Dialogs::error(qryCadastro->lastError());
         return false;
@@ -56,9 +56,9 @@ bool SeletorCadastroAnterior::abrirLista(int controlador)
     return true;
 }
 
-bool SeletorCadastroAnterior::Preencher(Dataset *destino, int controlador)
+bool SeletorCadastroAnterior::Preencher(Dataset *destino)
 {
-    if (!destino || !destino->isEditing() || !abrirLista(controlador > 0 ? controlador : nID_Controlador))
+    if (!destino || !destino->isEditing() || !abrirLista())
         return false;
     dbgCadastro->setFocus();
     const bool escolhido = exec() == Accepted;

@@ -57,6 +57,6 @@ TfrmGTProcesso::~TfrmGTProcesso() = default;
 
 void TfrmGTProcesso::spbConsultarClick()
 {
-    if (frmCadTransferencia && frmCadTransferencia->Preencher(dataset(), contexto().idControlador))
+    if (frmCadTransferencia && frmCadTransferencia->Preencher(dataset()))
         recarregar();
 }

@@ -203,8 +203,7 @@ GraficoSerie serie(const QString &nome, const QString &cor)
 }
 
 // The actions per business area (by id: areas of one title stay apart), an
-// area whose activities have none with TOTPLAN 0 and every percentage 0. Every
-// action counts, titled or not, as under its status and in the monitor.
+// area whose activities have none with TOTPLAN 0 and every percentage 0.
 GraficoLido barrasPlano(Connection &c, bool status, const ContextoDashboard &ctx)
 {
     GraficoLido g;
@@ -225,7 +224,7 @@ GraficoLido barrasPlano(Connection &c, bool status, const ContextoDashboard &ctx
     g.ok = percorrer(
         c,
         QStringLiteral("SELECT LM.ID_LOTEMAP, MIN(LM.TITULO_LOTEMAP) AS TITULO_LOTEMAP,"
-                       " COUNT(PL.ID_PLANOINV) AS TOTPLAN,") +
+                       " COUNT(PL.TITULO_PLANOINV) AS TOTPLAN,") +
             colunasStatus() +
             QStringLiteral(" FROM loteprocesso LP"
                            " LEFT JOIN planoacaoinventario PL ON PL.ID_PROCESSO = LP.ID_PROCESSO"
