@@ -69,10 +69,7 @@ class TestDepartamento : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_b.iniciar(QStringLiteral("telasdep")));
-    }
+    void initTestCase() { QVERIFY(m_b.iniciar(QStringLiteral("telasdep"))); }
 
     void cleanupTestCase()
     {
