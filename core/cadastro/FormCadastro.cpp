@@ -1,14 +1,18 @@
 #include "FormCadastro.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -61,6 +65,58 @@ private:
 
 } // namespace
 
+// Notes that a drop-down list of the window closed: the Esc that closes one is
+// then delivered to the window as well, and must not close the window too.
+class VigiaListas : public QObject
+{
+public:
+    explicit VigiaListas(QWidget *janela) : QObject(janela), m_janela(janela) {}
+
+    // Watches the lists of the window's drop-downs (created on first use).
+    void vigiar()
+    {
+        const QList<QComboBox *> caixas = m_janela->findChildren<QComboBox *>();
+        for (QComboBox *c : caixas) {
+            QWidget *lista = c->view() ? c->view()->window() : nullptr;
+            if (lista && lista != m_janela && !m_vigiadas.contains(lista)) {
+                lista->installEventFilter(this);
+                m_vigiadas << lista;
+            }
+        }
+    }
+    bool acabouDeFechar() const { return m_fechou; }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Hide) {
+            m_fechou = true;
+            QTimer::singleShot(0, this, [this] { m_fechou = false; });
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QWidget *m_janela;
+    QList<QPointer<QObject>> m_vigiadas;
+    bool m_fechou = false;
+};
+
+namespace {
+
+// The window's watcher, made on first use.
+VigiaListas *vigiaListas(QWidget *janela)
+{
+    const QString nome = QStringLiteral("vigiaListas");
+    if (QObject *v = janela->findChild<QObject *>(nome, Qt::FindDirectChildrenOnly))
+        return static_cast<VigiaListas *>(v);
+    auto *v = new VigiaListas(janela);
+    v->setObjectName(nome);
+    return v;
+}
+
+} // namespace
+
 QString TextoPerguntaExclusao(PerguntaExclusao pergunta)
 {
     return QStringLiteral(
@@ -68,6 +124,12 @@ QString TextoPerguntaExclusao(PerguntaExclusao pergunta)
                "perda total das lançamentos ") +
            (pergunta == PerguntaExclusao::Vinculadss ? QStringLiteral("vinculadss")
                                                      : QStringLiteral("vinculados"));
+}
+
+QString TextoPerguntaDescartar()
+{
+    return QStringLiteral("ATENÇÃO! \rO que foi digitado neste registro ainda não foi salvo.\r"
+                          "Deseja sair sem salvar?");
 }
 
 // ---------------------------------------------------------------- the cycle
@@ -160,6 +222,29 @@ bool CicloCadastro::editando() const
     return decl().dataset && decl().dataset->isEditing();
 }
 
+void CicloCadastro::guardarInicio()
+{
+    m_inicio.clear();
+    Dataset *ds = decl().dataset;
+    for (int i = 0; ds && i < ds->fieldCount(); ++i)
+        m_inicio << ds->value(i);
+}
+
+bool CicloCadastro::digitado() const
+{
+    Dataset *ds = decl().dataset;
+    if (!editando())
+        return false;
+    if (m_inicio.size() != ds->fieldCount())
+        return ds->isModified();
+    for (int i = 0; i < ds->fieldCount(); ++i) {
+        const QVariant v = ds->value(i);
+        if (v.isNull() != m_inicio.at(i).isNull() || compareValues(v, m_inicio.at(i)) != 0)
+            return true;
+    }
+    return false;
+}
+
 QWidget *CicloCadastro::campo(const QString &coluna) const
 {
     const QList<QWidget *> filhos = m_janela->findChildren<QWidget *>();
@@ -243,6 +328,7 @@ void CicloCadastro::spbNovoClick()
     }
     preencherNovo();
     recarregar();
+    guardarInicio();
     if (decl().primeiroCampo)
         decl().primeiroCampo->setFocus();
 }
@@ -259,6 +345,7 @@ void CicloCadastro::spbEditarClick()
         modoNavegacao();
         return;
     }
+    guardarInicio();
     if (decl().primeiroCampo)
         decl().primeiroCampo->setFocus();
 }
@@ -343,6 +430,7 @@ void CadastroDialogo::showEvent(QShowEvent *event)
         return;
     if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
+    vigiaListas(this)->vigiar();
     descartarPendente();
     prepararLista();
     aoMostrar();
@@ -358,13 +446,27 @@ void CadastroDialogo::closeEvent(QCloseEvent *event)
     m_fechando = false;
 }
 
+bool CadastroDialogo::FecharPerguntando()
+{
+    if (!isVisible())
+        return true;
+    // Typed input is not dropped unasked; "No" leaves the row in edit as typed.
+    if (digitado() && !Dialogs::question(TextoPerguntaDescartar()))
+        return false;
+    close();
+    return !isVisible();
+}
+
 void CadastroDialogo::reject()
 {
     if (m_fechando || !isVisible()) {
         QDialog::reject(); // from closeEvent: ends the modal loop
         return;
     }
-    close();
+    // The Esc that closed an open drop-down closes only the drop-down.
+    if (vigiaListas(this)->acabouDeFechar())
+        return;
+    FecharPerguntando();
 }
 
 void CadastroDialogo::moveEvent(QMoveEvent *event)

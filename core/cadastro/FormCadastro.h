@@ -57,7 +57,8 @@
 // - while a row is edited the list may be dimmed (listaInativaAoEditar).
 // - a window of its own: moved by dragging its title band (faixaTitulo),
 //   kept wholly on the screen, and closed the same way by Esc and "Voltar":
-//   what is pending is dropped.
+//   what is pending is dropped; Esc on a row holding typed input asks first
+//   (FecharPerguntando).
 //
 // Built on it: the activity's governance editors (EditorGovernanca), the
 // catalogues (uTabelasAuxiliares, uRiscoMedida), the 5W2H subgroups and items,
@@ -68,6 +69,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 #include "ChecagemCadastro.h"
 #include "FormDocado.h"
@@ -87,6 +90,8 @@ enum class PerguntaExclusao
     Vinculadss
 };
 QString TextoPerguntaExclusao(PerguntaExclusao pergunta);
+// Asked before a window closes on a row holding typed input that was not saved.
+QString TextoPerguntaDescartar();
 
 struct DeclaracaoCadastro
 {
@@ -121,6 +126,9 @@ public:
     // Whether the row being saved came from "Novo" (false after "Editar").
     bool novo() const { return m_novo; }
     bool editando() const;
+    // Whether the row being inserted or edited holds input typed since "Novo"
+    // or "Editar" (a value other than the one it started with).
+    bool digitado() const;
 
     virtual void spbNovoClick();
     virtual void spbEditarClick();
@@ -176,10 +184,13 @@ private:
     };
     const DeclaracaoCadastro &decl() const;
 
+    void guardarInicio();
+
     QWidget *m_janela;
     QList<Lista> m_listas;
     int m_atual = 0;
     bool m_novo = false;
+    QVector<QVariant> m_inicio; // the edited row's values when "Novo" or "Editar" ended
 };
 
 class CadastroDialogo : public QDialog, public CicloCadastro
@@ -191,6 +202,10 @@ public:
     // Shows the window as declared: modal (other windows blocked, the call
     // returns at once) or not.
     void Abrir();
+    // Closes the window, dropping what is pending; when a row holds typed
+    // input, only once the user agreed (TextoPerguntaDescartar). False when
+    // the window stays open.
+    bool FecharPerguntando();
 
 protected:
     // After the common show (page, buttons, current row), before the focus.
@@ -199,7 +214,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
-    // Esc closes the window as "Voltar" does.
+    // Esc closes the window as "Voltar" does, asking first when a row holds
+    // typed input (Esc that closes an open drop-down closes only that).
     void reject() override;
 
 private:

@@ -79,6 +79,8 @@ void AutoSizeDBGrid(QTableView *grid)
     spare /= int(taking.size()); // truncated toward zero; may be negative
     for (int c : std::as_const(taking)) {
         const int tag = ds->fieldDef(model->fieldForColumn(c))->tag;
-        header->resizeSection(c, std::max(header->sectionSize(c) + spare, tag));
+        // Never narrower than its heading: a grid too narrow for its columns scrolls.
+        const int minimo = std::max(tag, header->sectionSizeHint(c));
+        header->resizeSection(c, std::max(header->sectionSize(c) + spare, minimo));
     }
 }

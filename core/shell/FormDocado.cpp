@@ -2,6 +2,7 @@
 
 #include "Dataset.h"
 #include "MenuLateral.h"
+#include "Modulos.h"
 #include "Servicos.h"
 #include "uFuncaoGrid.h"
 
@@ -11,9 +12,14 @@
 #include <QShowEvent>
 #include <QTableView>
 
+#include <algorithm>
+
 FormDocado::FormDocado(QWidget *parent) : QWidget(parent)
 {
-    // Created as a child of the main window before it is shown.
+    // Created as a child of the main window before it is shown. Docked forms
+    // are stacked in one cell of the work area: each paints its own background
+    // so nothing of the form below shows through.
+    setAutoFillBackground(true);
     hide();
 }
 
@@ -65,9 +71,22 @@ void FormDocado::closeEvent(QCloseEvent *event)
         }
     if (!m_saidaAcao.isEmpty())
         RegistrarLog(m_saidaAcao, m_saidaDetalhe);
-    if (m_restauraMenu)
+    // The side menu comes back only when no other docked form is left open.
+    if (m_restauraMenu && !outroDocadoAberto())
         RestaurarMenuLateral();
     event->accept();
+}
+
+bool FormDocado::outroDocadoAberto() const
+{
+    if (!parentWidget())
+        return false;
+    const QStringList docados = Modulos::formsDocados();
+    const auto irmaos = parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(irmaos.cbegin(), irmaos.cend(), [&](const QWidget *w) {
+        return w != this && w->isVisible() &&
+               (qobject_cast<const FormDocado *>(w) || docados.contains(w->objectName()));
+    });
 }
 
 void FormDocado::resizeEvent(QResizeEvent *event)

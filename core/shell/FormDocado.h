@@ -64,6 +64,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Whether another docked form is still shown in the work area.
+    bool outroDocadoAberto() const;
+
     QString m_entradaAcao, m_entradaDetalhe;
     QString m_saidaAcao, m_saidaDetalhe;
     QList<QPointer<Dataset>> m_datasets;

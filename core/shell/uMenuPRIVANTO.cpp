@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "DigitacaoMascara.h"
 #include "Imagens.h"
 #include "Lancador.h"
 #include "MenuLateral.h"
@@ -170,6 +171,7 @@ TfrmMenuPRIVANTO::TfrmMenuPRIVANTO(QWidget *parent) : QMainWindow(parent)
     m_instancia.registrar(frmMenuPRIVANTO, this);
     Formularios::registrar(QStringLiteral("frmMenuPRIVANTO"), this);
     Dialogs::setParentWidget(this);
+    InstalaDigitacaoMascara();
 
     fdConn = new Connection(QStringLiteral("fdConn"), this);
     FDGestor = new Connection(QStringLiteral("FDGestor"), this);

@@ -131,6 +131,9 @@ void TfrmDepartamento::AtualizarResumo()
 {
     if (!qryDEP->isActive())
         return;
+    // "Editar" finds the areas added elsewhere (the assistant's suggestions).
+    if (qryDEPCAD->isActive() && !qryDEPCAD->isEditing() && !qryDEPCAD->refresh())
+        Dialogs::error(qryDEPCAD->lastError());
     if (!qryDEP->refresh())
         Dialogs::error(qryDEP->lastError());
     InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
@@ -191,7 +194,6 @@ void TfrmDepartamento::spbExcluirClick()
     QString erro;
     if (!ExcluirAreaFuncional(*Servicos::conexao(), id, &erro))
         Dialogs::error(erro);
-    qryDEPCAD->refresh();
     AtualizarResumo();
 }
 

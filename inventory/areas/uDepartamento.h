@@ -39,7 +39,8 @@ public:
 
     // The id of the row the list stands on; 0 when it has none.
     int AreaAtual() const;
-    // Re-reads the summary (after a change made elsewhere), on the same area.
+    // Re-reads the summary and the rows "Editar" edits (after a change made
+    // elsewhere), on the same area.
     void AtualizarResumo();
 
 public slots:

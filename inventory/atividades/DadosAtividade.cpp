@@ -358,10 +358,7 @@ bool DadosAtividade::AtualizarMapeamento()
 {
     m_erro.clear();
     ligarConexao();
-    bool ok = true;
-    for (Dataset *ds : {qryBL, qryMEDIDAS, qryTERMOS, qryPAISES, qryACESSO, qryPT, qryDT})
-        if (!ds->isActive())
-            ok = abrir(ds, {}) && ok;
+    bool ok = lerCatalogos();
     ok = abrir(qryGA, {{kParam, nID_Controlador}}) && ok;
     const QVariantMap atividade{{kParam, m_atividade}, {QStringLiteral("LIC"), nID_Licenciado}};
     for (Dataset *ds : conjuntosAtividade())
@@ -372,6 +369,31 @@ bool DadosAtividade::AtualizarMapeamento()
     ok = abrir(qryMEDRPProcesso, {{kParam, 0}}) && ok;
     ok = abrir(qryMEDRISCO, {{kParam, 0}}) && ok;
     return ok;
+}
+
+bool DadosAtividade::lerCatalogos()
+{
+    bool ok = true;
+    for (Dataset *ds : {qryBL, qryMEDIDAS, qryTERMOS, qryPAISES, qryACESSO, qryPT, qryDT}) {
+        // A row being typed into a catalogue (its own window) is left to that window.
+        if (ds->isEditing() || ds->hasPendingUpdates())
+            continue;
+        if (!ds->isActive()) {
+            ok = abrir(ds, {}) && ok;
+        } else if (!ds->refresh()) {
+            if (m_erro.isEmpty())
+                m_erro = ds->lastError();
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool DadosAtividade::AtualizarCatalogos()
+{
+    m_erro.clear();
+    ligarConexao();
+    return lerCatalogos();
 }
 
 bool DadosAtividade::AtualizarPilares()

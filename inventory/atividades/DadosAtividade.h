@@ -14,7 +14,8 @@
 // Writes follow the save convention: append (filling ID_PROCESSO and the other
 // keys), post, then GravarDataset (Gravacao.h). The sets live as long as the
 // program; they stay open when the editor closes and are re-pointed at the
-// activity current at each showing. The catalogues are read once.
+// activity current at each showing. The catalogues are read again whenever an
+// editor is shown, so a row added in a catalogue window is offered at once.
 //
 // Joined columns (DESC_ITEM5W2H, DESC_BL, DESC_MS, DESC_ACESSO, DESC_PT, DESC_DT,
 // DESC_RP, NME_GRUPOAPOIO) are read-only; a mapping or governance row whose
@@ -120,7 +121,7 @@ public:
     // Every per-activity dataset (pillars, governance, evidence, flow, plan).
     QList<Dataset *> conjuntosAtividade() const;
 
-    // Re-opens every set for the current activity: the catalogues not yet open,
+    // Re-opens every set for the current activity: the catalogues (read again),
     // the support group of the open controller, the per-activity sets, the risk
     // catalogue, the probability and impact names and the measures of a risk
     // (empty until the risk editor picks one). False (lastError) on the first
@@ -128,6 +129,10 @@ public:
     bool AtualizarMapeamento();
     // Re-reads the pillar datasets only.
     bool AtualizarPilares();
+    // Re-reads the catalogues the editors pick from (a governance editor being
+    // shown), keeping each one's current row; a catalogue with a row being
+    // typed in its own window is left as it is. False (lastError) on a failure.
+    bool AtualizarCatalogos();
 
     struct Totais
     {
@@ -156,6 +161,7 @@ private:
     Dataset *novo(const QString &nome);
     QList<Dataset *> todos() const;
     bool abrir(Dataset *ds, const QVariantMap &params);
+    bool lerCatalogos();
     void ligarConexao();
 
     QPointer<Connection> m_conn;

@@ -259,14 +259,15 @@ void TfrmEditarAtividade::aplicarEstado(Estado estado)
     for (QWidget *w : std::initializer_list<QWidget *>{ui->edtTITULO_PROCESSO, ui->edtRESP_PROCESSO,
                                                        ui->dtpDTAVAL_PROCESSO, ui->mmoFINALIDADE_PROCESSO}) {
         w->setEnabled(!navegacao);
-        w->setStyleSheet(navegacao ? QStringLiteral("background: silver;")
+        w->setStyleSheet(navegacao ? QStringLiteral("background: silver; color: black;")
                                    : QStringLiteral("background: white;"));
     }
     for (QWidget *w : std::initializer_list<QWidget *>{ui->dtpDTACRI_PROCESSO, ui->dtpDTAEDI_PROCESSO}) {
         const bool aberto = !navegacao && m_cabecalhoCompleto;
         w->setEnabled(aberto);
+        // Shut, the dates still read: dark text on the silver of a closed field.
         w->setStyleSheet(aberto ? QStringLiteral("background: white;")
-                                : QStringLiteral("background: silver;"));
+                                : QStringLiteral("background: silver; color: black;"));
     }
 
     ui->spbEditar->setEnabled(navegacao);

@@ -32,6 +32,7 @@
 #include "ucaptchaText.h"
 
 #include <QColor>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -105,9 +106,13 @@ TfrmGridAtividade::TfrmGridAtividade(QWidget *parent)
     ConfigurarResumo(*qryAtividadeGrid, NivelResumo::Atividade);
 
     QList<GradeDataset::Coluna> colunas;
-    for (const auto &c : kColunas)
-        colunas << GradeDataset::Coluna{QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), 30,
-                                        colunas.size() == 1 ? Qt::Alignment() : Qt::AlignCenter};
+    for (const auto &c : kColunas) {
+        // The activity's name takes the room the counters leave; each counter
+        // is as wide as its heading.
+        const bool nome = colunas.size() == 1;
+        colunas << GradeDataset::Coluna{QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo),
+                                        nome ? 30 : 0, nome ? Qt::Alignment() : Qt::AlignCenter};
+    }
     (new GradeDataset(dbgAtividade, modeloAtividades(qryAtividadeGrid, this)))->setColunas(colunas);
     connect(dbgAtividade, &QTableView::doubleClicked, this, &TfrmGridAtividade::spbAbrirClick);
 
@@ -187,6 +192,10 @@ void TfrmGridAtividade::aoMostrar()
     AtualizarLista();
     RegistrarLog(LOG_ENTROU_LISTA_ATIVIDADES, LogDetalheAreaNegocio(Inventario::rotuloAgente(), titulo));
     ui->spbAtividadesIA->setVisible(DireitoModulo(QStringLiteral("MOD7_USU")));
+    QHeaderView *cabecalho = dbgAtividade->horizontalHeader();
+    for (int c = 0; c < cabecalho->count(); ++c)
+        if (c != 1)
+            dbgAtividade->resizeColumnToContents(c);
     AutoSizeDBGrid(dbgAtividade);
 }
 

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "ConfigOrganizacao.h"
+#include "ControladorAtual.h"
 #include "DadosAtividade.h"
 #include "Dataset.h"
 #include "Dialogs.h"
@@ -45,6 +46,8 @@ bool ChavePlanoAtual(Governanca tabela, Connection *conexao)
 EditorGovernanca::EditorGovernanca(QWidget *parent) : CadastroDialogo(parent)
 {
     connect(&dados(), &DadosAtividade::atividadeMudou, this, &EditorGovernanca::atividadeMudou);
+    connect(&ControladorAtual::instancia(), &ControladorAtual::mudou, this,
+            &EditorGovernanca::controladorMudou);
 }
 
 EditorGovernanca::~EditorGovernanca() = default;
@@ -69,6 +72,9 @@ void EditorGovernanca::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         DadosAtividade &d = dados();
         m_contexto = ContextoAtual();
+        // A row added in a catalogue window since the last showing is offered.
+        if (!d.AtualizarCatalogos())
+            Dialogs::error(d.lastError());
         if (m_gov.lblAtividade) {
             const QVariant titulo = d.qryAtividade->isActive() && d.qryAtividade->recNo() >= 0
                                         ? d.qryAtividade->value(QStringLiteral("TITULO_PROCESSO"))
@@ -84,6 +90,14 @@ void EditorGovernanca::atividadeMudou(int idProcesso)
     // The rows on screen belong to the activity taken at show.
     if (isVisible() && idProcesso != m_contexto.idProcesso)
         close();
+}
+
+void EditorGovernanca::controladorMudou()
+{
+    // Another workspace: the window goes, unless the user keeps typed input to
+    // store it (the window writes into its own activity and controller).
+    if (isVisible() && ControladorAtual::instancia().id() != m_contexto.idControlador)
+        FecharPerguntando();
 }
 
 void EditorGovernanca::preencherNovo()

@@ -34,8 +34,12 @@
 // dragging by the title band, kept on screen). What this layer adds:
 // - show: the current activity, business area and controller are taken and
 //   kept while the window is open (contexto()); the activity's title goes to
-//   Declaracao::lblAtividade. A window left open when another activity
-//   becomes current closes, dropping what was pending.
+//   Declaracao::lblAtividade; the catalogues the boxes list are read again.
+//   A window left open when another activity becomes current closes,
+//   dropping what was pending. When another controller's workspace is opened
+//   it closes too, asking first when a row holds typed input
+//   (FecharPerguntando); kept open, it goes on writing into its own activity,
+//   and its pickers list its own controller's rows.
 // - "Novo": the ownership columns and the attention flag 0 (preencherNovo()).
 // - "Salvar": the table's checks (ChecarGovernanca); then the row and the plan
 //   item its rule asks for are stored in one transaction (SalvarGovernanca,
@@ -123,6 +127,7 @@ protected:
 
 private:
     void atividadeMudou(int idProcesso);
+    void controladorMudou();
 
     Declaracao m_gov;
     ContextoAtividade m_contexto;

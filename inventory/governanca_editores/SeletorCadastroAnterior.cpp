@@ -43,12 +43,12 @@ SeletorCadastroAnterior::SeletorCadastroAnterior(const DefinicaoCadastroAnterior
 
 SeletorCadastroAnterior::~SeletorCadastroAnterior() = default;
 
-bool SeletorCadastroAnterior::abrirLista()
+bool SeletorCadastroAnterior::abrirLista(int controlador)
 {
     qryCadastro->close();
     qryCadastro->setConnection(Servicos::conexao());
-    qryCadastro->setParam(QStringLiteral("PARAM"), nID_Controlador);
-    qryCadastro->setParam(QStringLiteral("PARAM1"), nID_Controlador);
+    qryCadastro->setParam(QStringLiteral("PARAM"), controlador);
+    qryCadastro->setParam(QStringLiteral("PARAM1"), controlador);
     if (!qryCadastro->open()) {
         Dialogs::error(qryCadastro->lastError());
         return false;
@@ -56,9 +56,9 @@ bool SeletorCadastroAnterior::abrirLista()
     return true;
 }
 
-bool SeletorCadastroAnterior::Preencher(Dataset *destino)
+bool SeletorCadastroAnterior::Preencher(Dataset *destino, int controlador)
 {
-    if (!destino || !destino->isEditing() || !abrirLista())
+    if (!destino || !destino->isEditing() || !abrirLista(controlador > 0 ? controlador : nID_Controlador))
         return false;
     dbgCadastro->setFocus();
     const bool escolhido = exec() == Accepted;

@@ -1,6 +1,6 @@
 #pragma once
 // The pickers of the transfer, processor and sharing editors: a modal list of
-// the open controller's earlier rows of one governance table, one row per
+// a controller's earlier rows of one governance table, one row per
 // distinct name (taken from the latest row of that name), in alphabetical
 // order. "Voltar" (or a double click) copies the chosen row's columns into the
 // row the editor is inserting or editing and closes; closing the list in any
@@ -42,9 +42,10 @@ public:
                             QWidget *parent = nullptr);
     ~SeletorCadastroAnterior() override;
 
-    // Shows the list for nID_Controlador; true when a row was chosen and its
+    // Shows the list of the controller (0: nID_Controlador; an editor passes
+    // the controller it was opened for); true when a row was chosen and its
     // columns were copied into destino, which must be inserting or editing.
-    bool Preencher(Dataset *destino);
+    bool Preencher(Dataset *destino, int controlador = 0);
 
     const DefinicaoCadastroAnterior &definicao() const { return m_def; }
 
@@ -56,7 +57,7 @@ public slots:
     void spbVoltarClick();
 
 private:
-    bool abrirLista();
+    bool abrirLista(int controlador);
 
     std::unique_ptr<Ui::SeletorCadastroAnterior> ui;
     DefinicaoCadastroAnterior m_def;

@@ -47,6 +47,6 @@ TfrmCOMProcesso::~TfrmCOMProcesso() = default;
 
 void TfrmCOMProcesso::spbConsultarClick()
 {
-    if (frmCadCompartilhamento && frmCadCompartilhamento->Preencher(dataset()))
+    if (frmCadCompartilhamento && frmCadCompartilhamento->Preencher(dataset(), contexto().idControlador))
         recarregar();
 }

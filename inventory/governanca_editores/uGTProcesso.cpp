@@ -57,6 +57,6 @@ TfrmGTProcesso::~TfrmGTProcesso() = default;
 
 void TfrmGTProcesso::spbConsultarClick()
 {
-    if (frmCadTransferencia && frmCadTransferencia->Preencher(dataset()))
+    if (frmCadTransferencia && frmCadTransferencia->Preencher(dataset(), contexto().idControlador))
         recarregar();
 }

@@ -95,7 +95,7 @@ ChecagemGovernanca TfrmTERProcesso::checar()
 
 void TfrmTERProcesso::spbConsultarClick()
 {
-    if (frmCadOperador && frmCadOperador->Preencher(dataset()))
+    if (frmCadOperador && frmCadOperador->Preencher(dataset(), contexto().idControlador))
         recarregar();
 }
 

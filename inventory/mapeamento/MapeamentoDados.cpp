@@ -162,6 +162,14 @@ EscopoOrdem EscopoItensPilar(int pilar)
             {{QStringLiteral("G"), pilar}}};
 }
 
+EscopoOrdem EscopoItensSubgrupo(int pilar, const QVariant &subgrupo)
+{
+    EscopoOrdem e = EscopoItensPilar(pilar);
+    e.filtro += QStringLiteral(" AND ID_SUBGRUPO5W2H <=> :S");
+    e.params.insert(QStringLiteral("S"), subgrupo);
+    return e;
+}
+
 int IncluirItens(Connection &conexao, int idProcesso, int pilar, const QList<int> &itens, QString *erro)
 {
     auto falha = [erro](const QString &texto) {

@@ -52,6 +52,10 @@ bool AbrirPilar(Dataset &ds, int pilar);
 
 // The pillar's catalogue in display order.
 EscopoOrdem EscopoItensPilar(int pilar);
+// The items of one subgroup of the pillar (an empty subgroup: the items without
+// one): ORDEM numbers the items within their subgroup, so a move of the pillar's
+// list exchanges an item with another of its subgroup and renumbers no other.
+EscopoOrdem EscopoItensSubgrupo(int pilar, const QVariant &subgrupo);
 
 // Maps the items (in the order given) to the activity: one mapping row each
 // with the item's pillar, subgroup and key, its detail text as DET_MD and no

@@ -293,7 +293,8 @@ void TfrmEditarMapeamento::showEvent(QShowEvent *event)
         TextoCampo(DadosAtividade::instancia().qryAtividade->value(QStringLiteral("TITULO_PROCESSO")));
     const QString areaFuncional = Inventario::areaFuncional(InventarioAtual::instancia().areaFuncional())
                                       .texto(QStringLiteral("NOME_DEP"));
-    cCHAT = PromptMapeamento(m_pilar, cSegmento, areaFuncional, titulo);
+    m_prompt = PromptMapeamento(m_pilar, cSegmento, areaFuncional, titulo);
+    cCHAT = m_prompt;
     ui->spbConsultar->setVisible(DireitoModulo(QStringLiteral("MOD7_USU")));
     m_binderDetalhe->load();
 }
@@ -366,16 +367,23 @@ void TfrmEditarMapeamento::mover(int passo)
 {
     if (m_alfabetica || qryITEM->isEditing() || qryITEM->recNo() < 0)
         return;
+    // ORDEM numbers the items of a subgroup: the item changes places with the
+    // nearest listed item of its own subgroup, and no other subgroup is touched.
     const int linha = qryITEM->recNo();
-    const int vizinho = linha + passo;
-    if (vizinho < 0 || vizinho >= qryITEM->recordCount())
+    const int n = qryITEM->recordCount();
+    const int sub = qryITEM->fieldIndex(QStringLiteral("ID_SUBGRUPO5W2H"));
+    const QVariant subgrupo = qryITEM->rowValue(linha, sub);
+    int vizinho = linha + passo;
+    while (vizinho >= 0 && vizinho < n && compareValues(qryITEM->rowValue(vizinho, sub), subgrupo) != 0)
+        vizinho += passo;
+    if (vizinho < 0 || vizinho >= n)
         return;
     const int campo = qryITEM->fieldIndex(kItem);
     const QVariant id = qryITEM->rowValue(linha, campo);
     const QVariant outro = qryITEM->rowValue(vizinho, campo);
     QString erro;
     Connection *c = qryITEM->connection();
-    if (!c || !TrocarOrdem(*c, EscopoItensPilar(m_pilar), id, outro, &erro))
+    if (!c || !TrocarOrdem(*c, EscopoItensSubgrupo(m_pilar, subgrupo), id, outro, &erro))
         Dialogs::error(TextosMapeamento::ERRO_ORDEM + erro);
     qryITEM->refresh();
     qryITEM->locate(kItem, id);
@@ -495,7 +503,9 @@ void TfrmEditarMapeamento::spbCancelarItemClick()
 
 void TfrmEditarMapeamento::spbConsultarClick()
 {
-    AbrirChat(cCHAT, PerguntaPilar(m_pilar),
+    // This window's own question: another pillar's window or another
+    // assistant button may have changed cCHAT since.
+    AbrirChat(m_prompt, PerguntaPilar(m_pilar),
               TextosMapeamento::TITULO_CONSULTA + TextoCampo(DadosAtividade::instancia().qryAtividade->value(
                                                       QStringLiteral("TITULO_PROCESSO"))),
               this, false);

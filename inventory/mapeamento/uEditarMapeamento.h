@@ -9,6 +9,7 @@
 // editor, each window keeping the pillar and the activity it was opened for.
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 
@@ -81,6 +82,7 @@ private:
     int m_pilar = 0;
     int m_atividade = 0;
     bool m_alfabetica = false;
+    QString m_prompt; // the assistant's prompt for this pillar and activity, set at show
 };
 
 extern TfrmEditarMapeamento *frmEditarMapeamento;

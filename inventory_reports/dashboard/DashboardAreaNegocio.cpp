@@ -203,7 +203,8 @@ GraficoSerie serie(const QString &nome, const QString &cor)
 }
 
 // The actions per business area (by id: areas of one title stay apart), an
-// area whose activities have none with TOTPLAN 0 and every percentage 0.
+// area whose activities have none with TOTPLAN 0 and every percentage 0. Every
+// action counts, titled or not, as under its status and in the monitor.
 GraficoLido barrasPlano(Connection &c, bool status, const ContextoDashboard &ctx)
 {
     GraficoLido g;
@@ -224,7 +225,7 @@ GraficoLido barrasPlano(Connection &c, bool status, const ContextoDashboard &ctx
     g.ok = percorrer(
         c,
         QStringLiteral("SELECT LM.ID_LOTEMAP, MIN(LM.TITULO_LOTEMAP) AS TITULO_LOTEMAP,"
-                       " COUNT(PL.TITULO_PLANOINV) AS TOTPLAN,") +
+                       " COUNT(PL.ID_PLANOINV) AS TOTPLAN,") +
             colunasStatus() +
             QStringLiteral(" FROM loteprocesso LP"
                            " LEFT JOIN planoacaoinventario PL ON PL.ID_PROCESSO = LP.ID_PROCESSO"

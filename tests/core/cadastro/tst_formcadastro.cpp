@@ -2,6 +2,8 @@
 // checks with the focus on the failing field, refusals, the ways out and a
 // window of two lists.
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +36,7 @@ public:
         QFrame *pnl;
         QLineEdit *nome;
         QLineEdit *prazo;
+        QComboBox *tipo;
     };
 
     explicit Janela(const QList<Dataset *> &datasets)
@@ -56,6 +59,8 @@ public:
             l.pnl = new QFrame(detalhe);
             l.nome = new QLineEdit(l.pnl);
             l.prazo = new QLineEdit(l.pnl);
+            l.tipo = new QComboBox(l.pnl);
+            l.tipo->addItems({QStringLiteral("A"), QStringLiteral("B")});
             layout->addWidget(l.paginas);
 
             DeclaracaoCadastro d;
@@ -195,7 +200,8 @@ private slots:
         QCOMPARE(r.unexpected(), 0);
     }
 
-    // Esc closes as the window's close does: the row being typed goes with it.
+    // Esc closes as the window's close does: the row being typed goes with it
+    // (Esc once the question was answered Yes).
     void saidaDescartaOPendente_data()
     {
         QTest::addColumn<bool>("esc");
@@ -213,20 +219,73 @@ private slots:
         j.spbNovoClick();
         QTest::keyClicks(l.nome, QStringLiteral("B"));
         QVERIFY(m_grupos->isEditing());
-        if (esc)
+        if (esc) {
+            r.answerYes();
             QTest::keyClick(&j, Qt::Key_Escape);
-        else
+        } else {
             j.close();
+        }
         QVERIFY(!j.isVisible());
         QVERIFY(!m_grupos->isEditing());
         QCOMPARE(m_grupos->recordCount(), 0);
         QVERIFY(l.grade->isEnabled());
         QVERIFY(!l.pnl->isEnabled());
         QCOMPARE(contar(), 0);
-        QCOMPARE(r.records().size(), 0);
+        QCOMPARE(r.records().size(), esc ? 1 : 0);
         // shown again: on the list, nothing pending
         j.show();
         QVERIFY(modoNavegacao(j, l));
+    }
+
+    // Esc on a row holding typed input asks first: No leaves the row in edit as
+    // typed, Yes drops it and closes; with nothing typed Esc closes unasked; Esc
+    // that closes an open drop-down closes only the drop-down.
+    void escPerguntaAntesDeDescartar_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("listaAberta");
+        QTest::addColumn<int>("resposta"); // -1: no question; 0: No; 1: Yes
+        QTest::addColumn<bool>("fecha");
+        QTest::newRow("nothing typed") << QString() << false << -1 << true;
+        QTest::newRow("typed, No") << "B" << false << 0 << false;
+        QTest::newRow("typed, Yes") << "B" << false << 1 << true;
+        QTest::newRow("drop-down open") << "B" << true << -1 << false;
+    }
+
+    void escPerguntaAntesDeDescartar()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(bool, listaAberta);
+        QFETCH(int, resposta);
+        QFETCH(bool, fecha);
+        ScriptedResponder r;
+        Janela j({m_grupos.get()});
+        const Janela::Lista &l = j.listas.first();
+        j.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&j));
+        j.spbNovoClick();
+        QTest::keyClicks(l.nome, digitado);
+        if (resposta == 1)
+            r.answerYes();
+        else if (resposta == 0)
+            r.answerNo();
+        if (listaAberta) {
+            l.tipo->showPopup();
+            QVERIFY(QApplication::activePopupWidget());
+        }
+        // through the window system, as a key pressed by the user arrives
+        QTest::keyClick(j.windowHandle(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(r.texts(DialogKind::Question),
+                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(j.isVisible(), !fecha);
+        QCOMPARE(m_grupos->isEditing(), !fecha);
+        if (!fecha) {
+            QVERIFY(modoEdicao(j, l));
+            QCOMPARE(l.nome->text(), digitado);
+        }
+        QCOMPARE(contar(), 0);
+        QCOMPARE(r.unexpected(), 0);
     }
 
     void excluirPerguntaAntes()

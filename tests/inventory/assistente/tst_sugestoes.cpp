@@ -4,6 +4,7 @@
 #include "AssistenteTeste.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -15,6 +16,8 @@
 #include "uCriarAreanegocio.h"
 #include "uCriarAtividade.h"
 #include "uCriarDepartamento.h"
+#include "uDepartamento.h"
+#include "uDetalheDepartamento.h"
 #include "uGridAtividade.h"
 
 Q_DECLARE_METATYPE(JanelaSugestao)
@@ -219,6 +222,30 @@ private slots:
                    QString::number(m_t.dep) + QStringLiteral(" ORDER BY ID_DEP")),
             (QStringList{"GESTãO DE PESSOAS|GESTOR A ÁREA FUNCIONAL|2026-03-10",
                          "FINANCEIRO|GESTOR A ÁREA FUNCIONAL|2026-03-10"}));
+    }
+
+    // A functional area saved from the suggestions can be edited at once in the
+    // functional areas' screen.
+    void suggestedDepartmentEditedAtOnce()
+    {
+        QVERIFY(m_t.iniciar(1));
+        QVERIFY2(AssistenteTeste::apontar(m_t, kModelo),
+                 "the chat peer is not running (use scripts/test-services)");
+        m_t.menu->entrada(QStringLiteral("pnlInventario"))->click();
+        TfrmDepartamento *f = frmDepartamento;
+        QVERIFY(f && f->isVisible());
+        responde(frmCriarDepartamento, QStringLiteral("financeiro\n"));
+        clica(frmCriarDepartamento, "spbSalvar");
+        QVERIFY(f->qryDEP->locate(QStringLiteral("NOME_DEP"), QStringLiteral("FINANCEIRO")));
+        TelasInventario::quandoAbrir([] {
+            frmDetalheDepartamento->edtNome->selectAll();
+            QTest::keyClicks(frmDetalheDepartamento->edtNome, QStringLiteral("FINANÇAS"));
+            clica(frmDetalheDepartamento, "spbSalvar");
+        });
+        clica(f, "spbEditar");
+        QCOMPARE(m_t.r->texts(), QStringList{});
+        QCOMPARE(linhas(QStringLiteral("SELECT NOME_DEP FROM departamento WHERE NOME_DEP LIKE 'FINAN%'")),
+                 QStringList{QStringLiteral("FINANÇAS")});
     }
 
     // A failed request leaves the status "sent" and "Salvar" off.

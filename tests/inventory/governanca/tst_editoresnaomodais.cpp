@@ -66,6 +66,59 @@ private slots:
         m_t.terminar();
     }
 
+    // A catalogue row added since the lists were read (in a catalogue window, or
+    // by another user) is offered when the activity editor re-opens its sets and
+    // when an editor is shown again.
+    void catalogueRowsAddedSinceAreOffered_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("catalogo"); // table|description column
+        QTest::newRow("legal bases") << "frmBLProcesso"
+                                     << "cbxBL"
+                                     << "baseslegais|DESC_BL";
+        QTest::newRow("measures") << "frmMSProcesso"
+                                  << "cbxMS"
+                                  << "medidaseguranca|DESC_MS";
+        QTest::newRow("guarantees") << "frmGTProcesso"
+                                    << "cbxGT"
+                                    << "garantiatransferencia|DESC_GT";
+        QTest::newRow("countries") << "frmGTProcesso"
+                                   << "cbxPAISES"
+                                   << "paises|NOME_PAISES";
+        QTest::newRow("access") << "frmACProcesso"
+                                << "cbxACESSO"
+                                << "acesso|DESC_ACESSO";
+    }
+
+    void catalogueRowsAddedSinceAreOffered()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, caixa);
+        QFETCH(QString, catalogo);
+        const QString tabela = catalogo.section(u'|', 0, 0), coluna = catalogo.section(u'|', 1, 1);
+        auto acrescenta = [&](const QString &texto) {
+            QVariantMap linha{{QStringLiteral("ID_LICENCIADO"), 1}, {coluna, texto}};
+            if (tabela == QStringLiteral("paises"))
+                linha.insert(QStringLiteral("NAME_PAISES"), texto);
+            m_t.base.inserir(tabela, linha);
+        };
+        auto *e = m_t.abrir(qPrintable(form));
+        auto *box = w<QComboBox>(e, qPrintable(caixa));
+        const int antes = box->count();
+        e->close();
+
+        acrescenta(QStringLiteral("NOVO NO CATÁLOGO"));
+        QVERIFY(DadosAtividade::instancia().AtualizarMapeamento());
+        QVERIFY(box->findText(QStringLiteral("NOVO NO CATÁLOGO")) >= 0);
+
+        acrescenta(QStringLiteral("OUTRO NO CATÁLOGO"));
+        m_t.abrir(qPrintable(form));
+        QVERIFY(box->findText(QStringLiteral("OUTRO NO CATÁLOGO")) >= 0);
+        QCOMPARE(box->count(), antes + 2);
+        m_t.base.exec(QStringLiteral("DELETE FROM %1 WHERE %2 LIKE '%NO CATÁLOGO'").arg(tabela, coluna));
+    }
+
     // A sharing row made by "Novo" and an access row opened by "Editar", both
     // windows open: each save applies its own editor's state.
     void twoOpenEditorsKeepTheirOwnNewRowState()
@@ -186,6 +239,56 @@ private slots:
         QCOMPARE(w<QPlainTextEdit>(com, "mmoFIN_COMPROCESSO")->toPlainText(), QStringLiteral("Fiscal"));
         QVERIFY(w<QCheckBox>(com, "chkOK_COMPROCESSO")->isChecked());
         aperta(com, "spbCancelar");
+    }
+
+    // Opening another controller's workspace closes the floating editors,
+    // asking first for one holding typed input; one kept open goes on with its
+    // own controller: its picker lists that controller's earlier rows.
+    void anotherWorkspaceClosesTheEditors()
+    {
+        auto anterior = [this](int ctl, const QString &org) {
+            const int area = m_t.base.area(ctl, 0, QStringLiteral("ÁREA ") + org);
+            const int atv = m_t.base.atividade(area, QStringLiteral("Atividade ") + org, QStringLiteral("x"));
+            m_t.base.exec(
+                QStringLiteral("INSERT INTO gtprocesso (ID_PROCESSO, ID_CONTROLADOR, ORGANIZACAO_GT) "
+                               "VALUES (%1, %2, '%3')")
+                    .arg(atv)
+                    .arg(ctl)
+                    .arg(org));
+        };
+        const int beta = m_t.base.controlador(QStringLiteral("BETA"));
+        const int gama = m_t.base.controlador(QStringLiteral("GAMA"));
+        anterior(m_t.ctl, QStringLiteral("PRÓPRIA"));
+        anterior(beta, QStringLiteral("ALHEIA"));
+        nNivel_Usuario = 0;
+
+        auto *ac = m_t.abrir<TfrmACProcesso>("frmACProcesso");
+        auto *gt = m_t.abrir<TfrmGTProcesso>("frmGTProcesso");
+        TelasGovernanca::aperta(gt, "spbNovo");
+        TelasGovernanca::escreve(gt, "edtORGANIZACAO_GT", QStringLiteral("DIGITADO"));
+        m_t.r->answerNo();
+        QVERIFY(AbrirControlador(beta, true));
+        QVERIFY(!ac->isVisible());
+        QVERIFY(gt->isVisible() && gt->editando());
+        QCOMPARE(w<QLineEdit>(gt, "edtORGANIZACAO_GT")->text(), QStringLiteral("DIGITADO"));
+        QCOMPARE(m_t.r->texts(DialogKind::Question), QStringList{TextoPerguntaDescartar()});
+
+        QStringList listados;
+        TelasInventario::quandoAbrir([&listados] {
+            listados = TelasInventario::coluna(frmCadTransferencia->dbgCadastro, 0);
+            TelasGovernanca::aperta(frmCadTransferencia, "spbVoltar");
+        });
+        TelasGovernanca::aperta(gt, "spbConsultar");
+        QCOMPARE(listados, QStringList{QStringLiteral("PRÓPRIA")});
+        QCOMPARE(w<QLineEdit>(gt, "edtORGANIZACAO_GT")->text(), QStringLiteral("PRÓPRIA"));
+
+        m_t.r->clear();
+        m_t.r->answerYes();
+        QVERIFY(AbrirControlador(gama, true));
+        QVERIFY(!gt->isVisible());
+        QCOMPARE(m_t.r->texts(DialogKind::Question), QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM gtprocesso WHERE ID_PROCESSO = %1").arg(m_t.atv)),
+                 QStringLiteral("0"));
     }
 
     // The e-mail must be valid when given; the due date is typed dd/mm/yyyy;

@@ -16,6 +16,7 @@
 #include "Dataset.h"
 #include "MapeamentoDados.h"
 #include "TestDb.h"
+#include "uChatAtividade.h"
 #include "uEditarAtividade.h"
 #include "uEditarMapeamento.h"
 #include "uGridAtividade.h"
@@ -124,6 +125,23 @@ private slots:
                  QStringLiteral("Inventário das Atividades de Tratamento: MAPEAMENTO DE DADOS"));
     }
 
+    // Each window asks the assistant its own pillar's question, whichever
+    // window or assistant button filled the prompt last.
+    void eachWindowSendsItsOwnPrompt()
+    {
+        TfrmEditarAtividade *e = editor();
+        clica(e, "spbPilar2");
+        clica(e, "spbPilar4");
+        const QString titulo = QStringLiteral("Folha de pagamento");
+        w<QAbstractButton>(TfrmEditarMapeamento::Janela(2), "spbConsultar")->click();
+        QCOMPARE(cCHAT, PromptMapeamento(2, cSegmento, QStringLiteral("RH"), titulo));
+        cCHAT = QStringLiteral("a pergunta de outro botão");
+        w<QAbstractButton>(TfrmEditarMapeamento::Janela(4), "spbConsultar")->click();
+        QCOMPARE(cCHAT, PromptMapeamento(4, cSegmento, QStringLiteral("RH"), titulo));
+        QVERIFY(frmChatAtividade->isVisible());
+        frmChatAtividade->close();
+    }
+
     // Several rows at once, a double click, the same item twice; "Remover" asks
     // nothing; the detail panel stores the detail and the attention flag.
     void includeRemoveDetail()
@@ -201,6 +219,52 @@ private slots:
         QCOMPARE(m_t.base.conta(
                      QStringLiteral("SELECT COUNT(DISTINCT ORDEM) FROM item5w2h WHERE ID_GRUPO5W2H = 2")),
                  3);
+    }
+
+    // ORDEM numbers the items of a subgroup: a move exchanges the item with the
+    // nearest listed item of its subgroup (that subgroup numbered 1..n first when
+    // two share a number) and never renumbers another subgroup.
+    void moveRenumbersOnlyItsSubgroup_data()
+    {
+        QTest::addColumn<int>("ordemEstagiario");
+        QTest::addColumn<QString>("movido");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("internos");
+        QTest::newRow("past another subgroup's item") << 2 << "EMPREGADO"
+                                                      << "spbBaixo"
+                                                      << "ESTAGIARIO:1,EMPREGADO:2";
+        QTest::newRow("number shared in its subgroup") << 1 << "ESTAGIARIO"
+                                                       << "spbCima"
+                                                       << "ESTAGIARIO:1,EMPREGADO:2";
+        QTest::newRow("first of its subgroup") << 2 << "EMPREGADO"
+                                               << "spbCima"
+                                               << "EMPREGADO:1,ESTAGIARIO:2";
+    }
+
+    void moveRenumbersOnlyItsSubgroup()
+    {
+        QFETCH(int, ordemEstagiario);
+        QFETCH(QString, movido);
+        QFETCH(QString, botao);
+        QFETCH(QString, internos);
+        auto numeros = [this](int sub) {
+            return m_t.base
+                .valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(DESC_ITEM5W2H, ':', ORDEM) ORDER BY ORDEM, "
+                                      "ID_ITEM5W2H) FROM item5w2h WHERE ID_SUBGRUPO5W2H = %1")
+                           .arg(sub))
+                .toString();
+        };
+        const int sub = subgrupo(2, QStringLiteral("INTERNOS"));
+        item(2, QStringLiteral("EMPREGADO"), 1, sub);
+        item(2, QStringLiteral("ESTAGIARIO"), ordemEstagiario, sub);
+        editor();
+        TfrmEditarMapeamento::Abrir(2);
+        TfrmEditarMapeamento *j = TfrmEditarMapeamento::Janela(2);
+        QVERIFY(j->qryITEM->locate(QStringLiteral("DESC_ITEM5W2H"), movido));
+        clica(j, qPrintable(botao));
+        QCOMPARE(numeros(sub), internos);
+        QCOMPARE(numeros(m_sub2), QStringLiteral("CLIENTE:1,FORNECEDOR:2,ACIONISTA:3"));
+        QCOMPARE(j->qryITEM->value(QStringLiteral("DESC_ITEM5W2H")).toString(), movido);
     }
 
     // Each window keeps its pillar: a new item made in pillar 2's window, after

@@ -273,6 +273,23 @@ private slots:
         QCOMPARE(valores(status, 3), (QList<double>{0, 33, 0}));
     }
 
+    // An action saved without a title is an action: it counts in the total as
+    // under its status, and the statuses add up to 100%.
+    void acaoSemTituloContaNoTotal()
+    {
+        const int ctl = m_base.controlador(QStringLiteral("Ações sem título"));
+        const int area = m_base.area(ctl, 0, QStringLiteral("Gama"));
+        const int atv = m_base.atividade(area, QStringLiteral("Vendas"), {});
+        acao(atv, QStringLiteral("A FAZER"), {});
+        inserir("planoacaoinventario",
+                {{"ID_PROCESSO", atv}, {"STATUS_PLANOINV", QStringLiteral("CONCLUIDO")}});
+        const ContextoDashboard c{ctl, 0};
+        QCOMPARE(valores(ler(GraficoDashboard::TotalAcoes, c)), QList<double>{2});
+        const GraficoLido status = ler(GraficoDashboard::StatusAcoes, c);
+        QCOMPARE(valores(status, 0), QList<double>{50});
+        QCOMPARE(valores(status, 2), QList<double>{50});
+    }
+
     void riscos()
     {
         const GraficoLido medios = ler(GraficoDashboard::RiscosMedios, ctx());

@@ -1,0 +1,473 @@
+// Every form of the subsystems' tables as a person sees it on a 1366 x 768
+// laptop: the program with a controller, a business area and an activity of
+// long names and every pillar mapped; the docked forms stacked as a user
+// reaches them, the others on their own. For each form: the main window and
+// the form fit the screen, a docked form hides the one below it, its controls
+// lie inside what is shown and do not cover each other, every caption shows
+// whole, and a grid heading is a caption, not a column name. A picture of each
+// form is written to the folder the test prints.
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "InventarioAtual.h"
+#include "Modulos.h"
+#include "ProgramaTeste.h"
+#include "uFormularios.h"
+#include "uGridAtividade.h"
+
+namespace {
+
+const QSize TELA{1366, 768};
+
+// A name of 60 characters, as long as the columns take.
+QString nomeLongo(const QString &inicio)
+{
+    return (inicio + QStringLiteral(" com um nome tão longo quanto o cadastro aceita"))
+        .left(60)
+        .leftJustified(60, u'x');
+}
+
+QString nomeDe(const QWidget *w)
+{
+    const QString n = w->objectName();
+    return n.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : n;
+}
+
+// Widgets drawn by a complex control itself: the check does not go inside them.
+bool composto(const QWidget *w)
+{
+    return qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTabBar *>(w) ||
+           qobject_cast<const QAbstractButton *>(w) || w->inherits("QCalendarWidget");
+}
+
+// The text a caption shows, one line per entry, without its mnemonic marks.
+QStringList linhas(QString texto)
+{
+    texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    texto.remove(u'&');
+    texto.replace(u'\x01', u'&');
+    return texto.split(u'\n');
+}
+
+int largura(const QFontMetrics &fm, const QString &texto)
+{
+    int maior = 0;
+    for (const QString &l : linhas(texto))
+        maior = std::max(maior, fm.horizontalAdvance(l));
+    return maior;
+}
+
+} // namespace
+
+class TestLayout : public ProgramaTeste
+{
+    Q_OBJECT
+
+    int m_ctl = 0;
+    int m_dep = 0;
+    int m_area = 0;
+    int m_atv = 0;
+    QDir m_saida;
+
+    int inserir(const QString &sql)
+    {
+        execOrg(sql);
+        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+    }
+
+    void salvarImagem(QWidget *w, const QString &nome)
+    {
+        const QString arquivo = m_saida.filePath(nome + QStringLiteral(".png"));
+        if (!w->grab().save(arquivo))
+            qWarning("picture %s not written", qPrintable(arquivo));
+    }
+
+public:
+    // What is wrong with a form as shown, one line per fault.
+    static QStringList examinar(QWidget *form, bool docado)
+    {
+        QStringList falhas;
+        const QString nomeForm = nomeDe(form);
+        auto falha = [&](const QWidget *w, const QString &o) {
+            falhas << QStringLiteral("%1 / %2: %3").arg(nomeForm, nomeDe(w), o);
+        };
+
+        QWidget *janela = form->window();
+        const QRect tela(QPoint(0, 0), TELA);
+        if (janela->width() > TELA.width() || janela->height() > TELA.height())
+            falha(janela, QStringLiteral("window %1 x %2 is larger than the screen")
+                              .arg(janela->width())
+                              .arg(janela->height()));
+        const QSize minimo =
+            form->minimumSize().expandedTo(form->layout() ? form->minimumSizeHint() : QSize());
+        if (minimo.width() > TELA.width() || minimo.height() > TELA.height())
+            falha(form, QStringLiteral("minimum size %1 x %2 exceeds the screen")
+                            .arg(minimo.width())
+                            .arg(minimo.height()));
+        const QRect naJanela(form->mapTo(janela, QPoint(0, 0)), form->size());
+        if (form != janela && !janela->rect().contains(naJanela))
+            falha(form, QStringLiteral("lies outside its window (%1,%2 %3 x %4)")
+                            .arg(naJanela.x())
+                            .arg(naJanela.y())
+                            .arg(naJanela.width())
+                            .arg(naJanela.height()));
+        if (!tela.contains(QRect(janela->mapToGlobal(QPoint(0, 0)), janela->size())))
+            falha(janela, QStringLiteral("window lies outside the screen"));
+
+        if (docado) {
+            const bool pinta = form->autoFillBackground() &&
+                               form->palette().brush(form->backgroundRole()).color().alpha() == 255;
+            const bool estilo = form->testAttribute(Qt::WA_StyledBackground) &&
+                                form->styleSheet().contains(QStringLiteral("background"));
+            if (!pinta && !estilo)
+                falha(form, QStringLiteral("does not paint its background (the form below shows through)"));
+        }
+
+        examinarFilhos(form, falha);
+        return falhas;
+    }
+
+private:
+    template <typename F> static void examinarFilhos(QWidget *pai, F &falha)
+    {
+        QList<QWidget *> visiveis;
+        for (QWidget *w : pai->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !w->isWindow() && !w->objectName().startsWith(QStringLiteral("qt_")))
+                visiveis << w;
+        const QRect area = pai->rect();
+        for (int i = 0; i < visiveis.size(); ++i) {
+            QWidget *w = visiveis[i];
+            const QRect g = w->geometry();
+            if (!area.contains(g.adjusted(1, 1, -1, -1)))
+                falha(w, QStringLiteral("lies outside %1 (%2,%3 %4 x %5 in %6 x %7)")
+                             .arg(nomeDe(pai))
+                             .arg(g.x())
+                             .arg(g.y())
+                             .arg(g.width())
+                             .arg(g.height())
+                             .arg(area.width())
+                             .arg(area.height()));
+            for (int j = i + 1; j < visiveis.size(); ++j) {
+                const QRect comum = g.intersected(visiveis[j]->geometry());
+                if (comum.width() > 2 && comum.height() > 2)
+                    falha(w, QStringLiteral("overlaps %1").arg(nomeDe(visiveis[j])));
+            }
+            examinarTexto(w, falha);
+            if (!composto(w))
+                examinarFilhos(w, falha);
+        }
+    }
+
+    template <typename F> static void examinarTexto(QWidget *w, F &falha)
+    {
+        const QFontMetrics fm(w->font());
+        auto curto = [&](const QString &texto, int precisa, int tem) {
+            falha(w, QStringLiteral("\"%1\" needs %2 px, has %3").arg(texto).arg(precisa).arg(tem));
+        };
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text()))
+                return;
+            const int tem =
+                l->contentsRect().width() - 2 * std::max(l->margin(), 0) - std::max(l->indent(), 0);
+            const int precisa = largura(fm, l->text());
+            if (precisa > tem)
+                curto(l->text(), precisa, tem);
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            if (b->text().isEmpty())
+                return;
+            int precisa = largura(fm, b->text()) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
+                precisa = b->sizeHint().width();
+            else
+                precisa += 6;
+            if (precisa > b->width())
+                curto(b->text(), precisa, b->width());
+        } else if (auto *t = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabVisible(i))
+                    continue;
+                const int precisa = largura(t->fontMetrics(), t->tabText(i)) +
+                                    t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
+                const int tem = t->tabRect(i).width() - (t->tabIcon(i).isNull() ? 0 : t->iconSize().width());
+                if (precisa > tem)
+                    curto(t->tabText(i), precisa, tem);
+                if (!t->rect().contains(t->tabRect(i)))
+                    falha(w, QStringLiteral("tab \"%1\" lies outside its bar").arg(t->tabText(i)));
+            }
+        } else if (auto *g = qobject_cast<QTableView *>(w)) {
+            QHeaderView *h = g->horizontalHeader();
+            if (!g->model() || h->isHidden())
+                return;
+            static const QRegularExpression coluna(QStringLiteral("^[A-Z0-9]+(_[A-Z0-9]+)+$"));
+            const QFontMetrics fh(h->font());
+            for (int c = 0; c < g->model()->columnCount(); ++c) {
+                if (h->isSectionHidden(c) || h->sectionSize(c) == 0)
+                    continue;
+                const QString texto = g->model()->headerData(c, Qt::Horizontal).toString();
+                if (coluna.match(texto).hasMatch())
+                    falha(w, QStringLiteral("heading \"%1\" is a column name, not a caption").arg(texto));
+                const int precisa = largura(fh, texto) + 8;
+                if (precisa > h->sectionSize(c))
+                    curto(texto, precisa, h->sectionSize(c));
+            }
+        }
+    }
+
+    // Shows a docked form over what the work area holds, as the side menu or a button does.
+    QWidget *docar(const QString &nome)
+    {
+        QWidget *f = Formularios::form(nome);
+        if (!f)
+            return nullptr;
+        f->show();
+        f->raise();
+        QCoreApplication::processEvents();
+        return f;
+    }
+
+    void verificar(QWidget *f, bool docado, QStringList &todas)
+    {
+        if (!f || !f->isVisible())
+            return;
+        salvarImagem(docado ? f->window() : f, f->objectName());
+        todas << examinar(f, docado || !f->isWindow()); // a form drawn inside another hides it too
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(provisionar(QStringLiteral("layout")));
+        m_saida.setPath(QCoreApplication::applicationDirPath() + QStringLiteral("/layout-telas"));
+        QVERIFY(m_saida.mkpath(QStringLiteral(".")));
+        qInfo("pictures of the forms: %s", qPrintable(m_saida.absolutePath()));
+
+        m_ctl = inserir(
+            QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('%1', 1)")
+                .arg(nomeLongo(QStringLiteral("Controladora Exemplo"))));
+        m_dep =
+            inserir(QStringLiteral("INSERT INTO departamento (ID_CONTROLADOR, NOME_DEP) VALUES (%1, '%2')")
+                        .arg(m_ctl)
+                        .arg(nomeLongo(QStringLiteral("Recursos Humanos"))));
+        m_area = inserir(QStringLiteral("INSERT INTO lotemapeamento (ID_LICENCIADO, ID_CONTROLADOR, ID_DEP, "
+                                        "TITULO_LOTEMAP) VALUES (1, %1, %2, '%3')")
+                             .arg(m_ctl)
+                             .arg(m_dep)
+                             .arg(nomeLongo(QStringLiteral("Folha de pagamento"))));
+        m_atv = inserir(QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_LOTEMAP, ID_CONTROLADOR, "
+                                       "TITULO_PROCESSO, FINALIDADE_PROCESSO) VALUES (1, %1, %2, '%3', '%4')")
+                            .arg(m_area)
+                            .arg(m_ctl)
+                            .arg(nomeLongo(QStringLiteral("Pagamento da folha mensal")),
+                                 nomeLongo(QStringLiteral("Pagar os salários dos empregados em dia"))));
+        for (int pilar : {1, 2, 4, 5, 6, 7}) {
+            const QString nome = nomeLongo(QStringLiteral("Item do pilar %1").arg(pilar));
+            const int sub = inserir(QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
+                                                   "DESC_SUBGRUPO5W2H) VALUES (1, %1, '%2')")
+                                        .arg(pilar)
+                                        .arg(nome));
+            const int item =
+                inserir(QStringLiteral("INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
+                                       "ID_SUBGRUPO5W2H, DESC_ITEM5W2H) VALUES (1, %1, %2, '%3')")
+                            .arg(pilar)
+                            .arg(sub)
+                            .arg(nome));
+            execOrg(QStringLiteral("INSERT INTO mapeamentodados (ID_LICENCIADO, ID_PROCESSO, ID_GRUPO5W2H, "
+                                   "ID_ITEM5W2H, DET_MD, CHK_MD) VALUES (1, %1, %2, %3, '%4', 1)")
+                        .arg(m_atv)
+                        .arg(pilar)
+                        .arg(item)
+                        .arg(nome));
+        }
+    }
+    void cleanupTestCase() { descartar(); }
+    void init()
+    {
+        QVERIFY(abrirPrograma({.menuLateral = true}));
+        logar(0);
+        QVERIFY(abrirAreaTrabalho(m_ctl));
+        QVERIFY(InventarioAtual::instancia().definirAreaFuncional(m_dep));
+        QVERIFY(InventarioAtual::instancia().definirArea(m_area));
+        m_menu->resize(TELA);
+    }
+    void cleanup() { restaurar(); }
+
+    // The check itself: a docked form that lets the one below show through and
+    // a button too narrow for its caption are both reported, with the form and
+    // the control named.
+    void checkReportsFaults()
+    {
+        QWidget *f = docar(QStringLiteral("frmDepartamento"));
+        QVERIFY(f);
+        const QString antes = examinar(f, true).join(u'\n');
+        QVERIFY2(!antes.contains(QStringLiteral("background")) && !antes.contains(QStringLiteral("btnLargo")),
+                 qPrintable(antes));
+
+        f->setAutoFillBackground(false);
+        auto *largo = new QPushButton(QStringLiteral("Um botão de legenda longa demais"), f);
+        largo->setObjectName(QStringLiteral("btnLargo"));
+        largo->setGeometry(4, 4, 40, 24);
+        largo->show();
+        const QString falhas = examinar(f, true).join(u'\n');
+        QVERIFY2(falhas.contains(
+                     QStringLiteral("frmDepartamento / frmDepartamento: does not paint its background")),
+                 qPrintable(falhas));
+        QVERIFY2(falhas.contains(
+                     QStringLiteral("frmDepartamento / btnLargo: \"Um botão de legenda longa demais\"")),
+                 qPrintable(falhas));
+        QVERIFY2(falhas.contains(QStringLiteral("btnLargo overlaps")) ||
+                     falhas.contains(QStringLiteral("overlaps btnLargo")),
+                 qPrintable(falhas));
+        delete largo;
+        f->setAutoFillBackground(true);
+    }
+
+    // The inventory's forms stacked as a user reaches them, then every other
+    // form on its own.
+    void everyFormFits()
+    {
+        QStringList falhas;
+        const QStringList pilha{QStringLiteral("frmDepartamento"),
+                                QStringLiteral("frmCriarProjetoInventario"),
+                                QStringLiteral("frmGridAtividade")};
+        for (const QString &nome : pilha)
+            verificar(docar(nome), true, falhas);
+        QVERIFY(frmGridAtividade && frmGridAtividade->isVisible());
+        QVERIFY(frmGridAtividade->qryAtividadeGrid->locate(QStringLiteral("ID_PROCESSO"), m_atv));
+        frmGridAtividade->findChild<QAbstractButton *>(QStringLiteral("spbAbrir"))->click();
+        QCoreApplication::processEvents();
+        QWidget *editor = Formularios::form(QStringLiteral("frmEditarAtividade"));
+        QVERIFY(editor && editor->isVisible());
+        verificar(editor, true, falhas);
+        // Back from the editor the list's own "Voltar" is on screen; closing the
+        // list leaves the side menu collapsed while the business area is open.
+        editor->findChild<QAbstractButton *>(QStringLiteral("spbVoltar"))->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!editor->isVisible());
+        auto *voltarLista = frmGridAtividade->findChild<QAbstractButton *>(QStringLiteral("spbVoltar"));
+        QVERIFY(voltarLista->isVisible());
+        QVERIFY(m_menu->width() <= TELA.width());
+        QVERIFY(m_menu->rect().contains(
+            QRect(voltarLista->mapTo(m_menu.get(), QPoint(0, 0)), voltarLista->size())));
+        frmGridAtividade->close();
+        QCoreApplication::processEvents();
+        QVERIFY(Formularios::form(QStringLiteral("frmCriarProjetoInventario"))->isVisible());
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
+        for (const QString &nome : pilha)
+            if (QWidget *f = Formularios::form(nome))
+                f->close();
+        QCoreApplication::processEvents();
+
+        const QStringList docados = Modulos::formsDocados();
+        QStringList visitados = pilha;
+        visitados << QStringLiteral("frmEditarAtividade");
+        for (const Modulos::Modulo &m : Modulos::todos())
+            for (const Modulos::Form &form : m.forms) {
+                if (visitados.contains(form.nome))
+                    continue;
+                visitados << form.nome;
+                QWidget *f = Formularios::form(form.nome);
+                if (!f)
+                    continue;
+                const bool docado = docados.contains(form.nome);
+                if (docado) {
+                    docar(form.nome);
+                } else {
+                    f->show();
+                    QCoreApplication::processEvents();
+                }
+                verificar(f, docado, falhas);
+                f->close();
+                f->hide();
+                QCoreApplication::processEvents();
+            }
+        // One line per fault, every form's faults listed before the verdict.
+        for (const QString &f : std::as_const(falhas))
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
+    }
+    // A date typed into a masked box lands as typed wherever the cursor stands,
+    // in every masked box of every form.
+    void maskedDatesTakeTyping_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("blank, cursor at the start") << QString() << 0 << "10032026"
+                                                    << "10/03/2026";
+        QTest::newRow("blank, cursor in the middle") << QString() << 4 << "10032026"
+                                                     << "10/03/2026";
+        QTest::newRow("blank, cursor at the end") << QString() << 10 << "10032026"
+                                                  << "10/03/2026";
+        QTest::newRow("day typed, cursor at the end") << "10" << 10 << "032026"
+                                                      << "10/03/2026";
+        QTest::newRow("whole date, year typed over") << "10032025" << 6 << "2026"
+                                                     << "10/03/2026";
+        QTest::newRow("whole date, day typed over") << "10032026" << 0 << "25"
+                                                    << "25/03/2026";
+    }
+    void maskedDatesTakeTyping()
+    {
+        QFETCH(QString, antes);
+        QFETCH(int, cursor);
+        QFETCH(QString, digitado);
+        QFETCH(QString, depois);
+        QStringList caixas, falhas;
+        for (const Modulos::Modulo &m : Modulos::todos())
+            for (const Modulos::Form &form : m.forms) {
+                QWidget *f = Formularios::form(form.nome);
+                if (!f)
+                    continue;
+                for (QLineEdit *e : f->findChildren<QLineEdit *>()) {
+                    if (!e->inputMask().startsWith(QStringLiteral("99/99/9999")))
+                        continue;
+                    // Typed as in edit mode: the box and the panels around it enabled.
+                    QList<QWidget *> desligados;
+                    for (QWidget *w = e; w && w != f; w = w->parentWidget())
+                        if (!w->isEnabled() && w->testAttribute(Qt::WA_Disabled)) {
+                            desligados << w;
+                            w->setEnabled(true);
+                        }
+                    const bool leitura = e->isReadOnly();
+                    e->setReadOnly(false);
+                    e->clear();
+                    e->setText(antes);
+                    e->setCursorPosition(cursor);
+                    QTest::keyClicks(e, digitado);
+                    const QString nome = form.nome + u'/' + e->objectName();
+                    caixas << nome;
+                    if (e->text() != depois)
+                        falhas << QStringLiteral("%1: \"%2\"").arg(nome, e->text());
+                    e->clear();
+                    e->setReadOnly(leitura);
+                    for (QWidget *w : std::as_const(desligados))
+                        w->setEnabled(false);
+                }
+            }
+        QVERIFY2(!caixas.isEmpty(), "no masked date box found");
+        qInfo("%s", qPrintable(caixas.join(u' ')));
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
