@@ -2,9 +2,12 @@
 
 #include "ModuloAtividades.h"
 #include "ModuloCore.h"
+#include "ModuloDiagnosticos.h"
+#include "ModuloImplementacao.h"
 #include "ModuloInventario.h"
 #include "ModuloRegistros.h"
 #include "ModuloRelatoriosInventario.h"
+#include "ModuloSolicitacoes.h"
 #include "Modulos.h"
 #include "uFormularios.h"
 #include "uMenuPRIVANTO.h"
@@ -22,6 +25,9 @@ void RegistrarModulos()
     Modulos::registrar(ModuloInventario());
     Modulos::registrar(ModuloAtividades());
     Modulos::registrar(ModuloRelatoriosInventario());
+    Modulos::registrar(ModuloDiagnosticos());
+    Modulos::registrar(ModuloSolicitacoes());
+    Modulos::registrar(ModuloImplementacao());
     Modulos::registrar(ModulosPendentes());
 }
 

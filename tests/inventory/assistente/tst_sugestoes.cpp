@@ -231,19 +231,19 @@ private slots:
         QVERIFY(m_t.iniciar(1));
         QVERIFY2(AssistenteTeste::apontar(m_t, kModelo),
                  "the chat peer is not running (use scripts/test-services)");
-        m_t.menu->entrada(QStringLiteral("pnlInventario"))->click();
+        m_t.m_menu->entrada(QStringLiteral("pnlInventario"))->click();
         TfrmDepartamento *f = frmDepartamento;
         QVERIFY(f && f->isVisible());
         responde(frmCriarDepartamento, QStringLiteral("financeiro\n"));
         clica(frmCriarDepartamento, "spbSalvar");
         QVERIFY(f->qryDEP->locate(QStringLiteral("NOME_DEP"), QStringLiteral("FINANCEIRO")));
-        TelasInventario::quandoAbrir([] {
+        quandoAbrir([] {
             frmDetalheDepartamento->edtNome->selectAll();
             QTest::keyClicks(frmDetalheDepartamento->edtNome, QStringLiteral("FINANÇAS"));
             clica(frmDetalheDepartamento, "spbSalvar");
         });
         clica(f, "spbEditar");
-        QCOMPARE(m_t.r->texts(), QStringList{});
+        QCOMPARE(m_t.m_r->texts(), QStringList{});
         QCOMPARE(linhas(QStringLiteral("SELECT NOME_DEP FROM departamento WHERE NOME_DEP LIKE 'FINAN%'")),
                  QStringList{QStringLiteral("FINANÇAS")});
     }

@@ -264,29 +264,29 @@ private slots:
 
         auto *ac = m_t.abrir<TfrmACProcesso>("frmACProcesso");
         auto *gt = m_t.abrir<TfrmGTProcesso>("frmGTProcesso");
-        TelasGovernanca::aperta(gt, "spbNovo");
-        TelasGovernanca::escreve(gt, "edtORGANIZACAO_GT", QStringLiteral("DIGITADO"));
-        m_t.r->answerNo();
+        aperta(gt, "spbNovo");
+        digita(gt, "edtORGANIZACAO_GT", QStringLiteral("DIGITADO"));
+        m_t.m_r->answerNo();
         QVERIFY(AbrirControlador(beta, true));
         QVERIFY(!ac->isVisible());
         QVERIFY(gt->isVisible() && gt->editando());
         QCOMPARE(w<QLineEdit>(gt, "edtORGANIZACAO_GT")->text(), QStringLiteral("DIGITADO"));
-        QCOMPARE(m_t.r->texts(DialogKind::Question), QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(m_t.m_r->texts(DialogKind::Question), QStringList{TextoPerguntaDescartar()});
 
         QStringList listados;
-        TelasInventario::quandoAbrir([&listados] {
+        quandoAbrir([&listados] {
             listados = TelasInventario::coluna(frmCadTransferencia->dbgCadastro, 0);
-            TelasGovernanca::aperta(frmCadTransferencia, "spbVoltar");
+            aperta(frmCadTransferencia, "spbVoltar");
         });
-        TelasGovernanca::aperta(gt, "spbConsultar");
+        aperta(gt, "spbConsultar");
         QCOMPARE(listados, QStringList{QStringLiteral("PRÓPRIA")});
         QCOMPARE(w<QLineEdit>(gt, "edtORGANIZACAO_GT")->text(), QStringLiteral("PRÓPRIA"));
 
-        m_t.r->clear();
-        m_t.r->answerYes();
+        m_t.m_r->clear();
+        m_t.m_r->answerYes();
         QVERIFY(AbrirControlador(gama, true));
         QVERIFY(!gt->isVisible());
-        QCOMPARE(m_t.r->texts(DialogKind::Question), QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(m_t.m_r->texts(DialogKind::Question), QStringList{TextoPerguntaDescartar()});
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM gtprocesso WHERE ID_PROCESSO = %1").arg(m_t.atv)),
                  QStringLiteral("0"));
     }

@@ -1,0 +1,6 @@
+#pragma once
+// The implementation management: forms and side-menu entries.
+
+#include "Modulos.h"
+
+Modulos::Modulo ModuloImplementacao();
