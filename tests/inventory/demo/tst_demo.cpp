@@ -261,20 +261,22 @@ private slots:
     // brings its suggested measures, the transfer is saved with its guarantee.
     void governanceFromTheCatalogues()
     {
-        QWidget *bl = editor("spbBL", "frmBLProcesso");
-        aperta(bl, "spbNovo");
-        escolhe(bl, "cbxBL", BASE_LEGAL);
-        aperta(bl, "spbSalvar");
-
-        QWidget *rp = editor("spbRiscos", "frmRPProcesso");
-        aperta(rp, "spbNovo");
-        escolhe(rp, "cbxRP", RISCO);
-        aperta(rp, "spbSalvar");
-
-        QWidget *ms = editor("spbMS", "frmMSProcesso");
-        aperta(ms, "spbNovo");
-        escolhe(ms, "cbxMS", MEDIDA);
-        aperta(ms, "spbSalvar");
+        // The windows whose row is one choice from a catalogue.
+        const struct
+        {
+            const char *botao;
+            const char *form;
+            const char *caixa;
+            const QString &item;
+        } escolhas[] = {{"spbBL", "frmBLProcesso", "cbxBL", BASE_LEGAL},
+                        {"spbRiscos", "frmRPProcesso", "cbxRP", RISCO},
+                        {"spbMS", "frmMSProcesso", "cbxMS", MEDIDA}};
+        for (const auto &e : escolhas) {
+            QWidget *j = editor(e.botao, e.form);
+            aperta(j, "spbNovo");
+            escolhe(j, e.caixa, e.item);
+            aperta(j, "spbSalvar");
+        }
 
         QWidget *gt = editor("spbGT", "frmGTProcesso");
         aperta(gt, "spbNovo");
