@@ -273,6 +273,18 @@ private slots:
         QCOMPARE(caixa.count(), 3);
         QCOMPARE(caixa.currentText(), QStringLiteral("ANGOLA"));
         exec(QStringLiteral("DELETE FROM pais WHERE ID = 5"));
+
+        // A catalogue longer than one fetch lists each row once.
+        QStringList linhas;
+        for (int id = 1000; id < 1000 + Dataset::RowsetSize + 10; ++id)
+            linhas << QStringLiteral("(%1,'P%1')").arg(id);
+        exec(QStringLiteral("INSERT INTO pais VALUES ") + linhas.join(u','));
+        paises.close();
+        QVERIFY(paises.open());
+        QCOMPARE(caixa.count(), 2 + linhas.size());
+        QVERIFY(paises.refresh());
+        QCOMPARE(caixa.count(), 2 + linhas.size());
+        exec(QStringLiteral("DELETE FROM pais WHERE ID >= 1000"));
     }
 };
 
