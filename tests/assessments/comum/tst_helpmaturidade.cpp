@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "Dataset.h"
 #include "ProgramaTeste.h"
 #include "uHelpMaturidade.h"
 
