@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -137,8 +138,8 @@ public:
     QLineEdit *nome = new QLineEdit(this);
     QLineEdit *extra = new QLineEdit(this);
     QFrame *tipos = new QFrame(this);
-    QPushButton *a = new QPushButton(QStringLiteral("A"), tipos);
-    QPushButton *b = new QPushButton(QStringLiteral("B"), tipos);
+    QRadioButton *a = new QRadioButton(QStringLiteral("A"), tipos);
+    QRadioButton *b = new QRadioButton(QStringLiteral("B"), tipos);
     QString nomeAntes;
 
     using CicloCadastro::abrirLista;
@@ -246,13 +247,13 @@ private slots:
 
         QTest::keyClicks(j.pesquisa, QStringLiteral("b"));
         QCOMPARE(ds.value(QStringLiteral("NOME_ITEM")).toString(), QStringLiteral("beta"));
-        QVERIFY(j.a->isChecked() == false && j.b->isChecked());
+        QVERIFY(!j.a->isChecked() && j.b->isChecked());
         QVERIFY(!j.tipos->isEnabled());
 
         j.spbEditarClick();
         QVERIFY(!j.pesquisa->isEnabled());
         QVERIFY(j.tipos->isEnabled());
-        QTest::mouseClick(j.a, Qt::LeftButton);
+        j.a->click();
         QCOMPARE(ds.value(QStringLiteral("TIPO_ITEM")).toString(), QStringLiteral("A"));
         j.nome->clear();
         QTest::keyClicks(j.nome, QStringLiteral("GAMA"));
