@@ -1,6 +1,6 @@
 # Precompiled Qt headers. Parsing the Qt headers is a large part of the compile
 # time of a form or a test, so the libraries of widgets and every test program
-# share one precompiled header (one file of about 200 MB, built once).
+# share one precompiled header (one file of about 180 MB, built once).
 # PRIVANTO_PCH=OFF builds without it (e.g. to check that every file includes
 # what it uses). CMake compiles with -Winvalid-pch: with warnings as errors, a
 # header gcc refuses fails the build instead of silently costing the parse.
