@@ -535,8 +535,9 @@ private slots:
         QCOMPARE(m_t.m_r->texts(), QStringList());
         for (const QString &tabela : e.tabelas)
             QVERIFY2(contaPelaAtividade(qPrintable(tabela)) > 0, qPrintable(tabela));
-        QCOMPARE(donosErrados(), QStringList());
         QCOMPARE(painel(), esperado());
+        // The tables no dashboard splits by area (measures, access, flow) too.
+        QCOMPARE(donosErrados(), QStringList());
     }
 };
 
