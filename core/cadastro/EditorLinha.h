@@ -1,7 +1,7 @@
 #pragma once
-// The modal editor of one row of a diagnostic model's list (the model, an
-// area, a control): it edits the row the list's dataset is inserting or
-// editing. "Salvar" stores it; a change the database refuses stays in the
+// The modal editor of one row of a list (a functional area, a diagnostic
+// model, its areas and controls): it edits the row the list's dataset is
+// inserting or editing. "Salvar" stores it; a change the database refuses stays in the
 // editor, as typed, with "Erro ao ...: " and the database's text. "Voltar"
 // (or Esc) drops it.
 //
@@ -10,6 +10,11 @@
 //       void ligar(DataBinder &b) override { b.bind(ui->edtDESC, "DESC_GRUMATURIDADE"); ... }
 //       QWidget *primeiroCampo() const override { return ui->edtDESC; }
 //   };
+//   ...
+//   if (frmDetalheAreaNegocio->Editar(qrySubGruMat) == QDialog::Accepted) ...
+//
+// The fields sit in a panel named pnlCampos, disabled (with "Salvar") when the
+// row is only shown; the buttons are spbSalvar and spbVoltar.
 
 #include <QDialog>
 #include <QString>
