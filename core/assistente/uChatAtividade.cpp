@@ -1,4 +1,5 @@
 #include "uChatAtividade.h"
+#include "EstadoRequisicao.h"
 #include "ui_uChatAtividade.h"
 
 #include "ChatClient.h"
@@ -139,10 +140,7 @@ void TfrmChatAtividade::mostraErro(const QString &erro)
 
 void TfrmChatAtividade::mostraEstado(const QColor &cor, const QString &texto)
 {
-    QPalette p = pnlChat->palette();
-    p.setColor(QPalette::Window, cor);
-    pnlChat->setPalette(p);
-    lblRequisicao->setText(texto);
+    MostrarEstadoRequisicao(pnlChat, lblRequisicao, cor, texto);
 }
 
 void TfrmChatAtividade::btnVoltarClick()

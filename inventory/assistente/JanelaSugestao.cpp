@@ -1,4 +1,5 @@
 #include "JanelaSugestao.h"
+#include "EstadoRequisicao.h"
 #include "ui_JanelaSugestao.h"
 
 #include "FuncoesBase.h"
@@ -69,10 +70,7 @@ void TfrmJanelaSugestao::OpenAIChat1Error(const QString &erro)
 
 void TfrmJanelaSugestao::mostraEstado(const QColor &cor, const QString &texto)
 {
-    QPalette p = pnlChat->palette();
-    p.setColor(QPalette::Window, cor);
-    pnlChat->setPalette(p);
-    lblRequisicao->setText(texto);
+    MostrarEstadoRequisicao(pnlChat, lblRequisicao, cor, texto);
 }
 
 QStringList TfrmJanelaSugestao::linhas() const

@@ -1,4 +1,5 @@
 #include "uCriarRopa.h"
+#include "EstadoRequisicao.h"
 #include "ui_uCriarRopa.h"
 
 #include "Connection.h"
@@ -149,10 +150,7 @@ void TfrmCriarRopa::OpenAIChat1Error(const QString &erro)
 
 void TfrmCriarRopa::mostraEstado(const QColor &cor, const QString &texto)
 {
-    QPalette p = pnlChat->palette();
-    p.setColor(QPalette::Window, cor);
-    pnlChat->setPalette(p);
-    lblRequisicao->setText(texto);
+    MostrarEstadoRequisicao(pnlChat, lblRequisicao, cor, texto);
 }
 
 // ---------------------------------------------------------------- formatting

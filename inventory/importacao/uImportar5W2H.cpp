@@ -11,6 +11,7 @@
 #include "InventarioAtual.h"
 #include "Servicos.h"
 #include "uCriarProjetoInventario.h"
+#include "uFuncaoGrid.h"
 #include "uGridAtividade.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,7 @@ void TfrmImportar5W2H::FormShow()
     qryLISTA->clearFilter();
     if (!AbrirListaBase(*qryLISTA, nID_Licenciado, nNivel_Usuario, nID_Usuario))
         Dialogs::error(qryLISTA->lastError());
+    AutoSizeDBGrid(dbgDados);
     dbgDados->setFocus();
 }
 

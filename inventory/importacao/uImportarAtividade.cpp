@@ -7,6 +7,7 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "Servicos.h"
+#include "uFuncaoGrid.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -58,6 +59,7 @@ void TfrmImportarAtividade::showEvent(QShowEvent *event)
     qryAtividades->setParam(QStringLiteral("USUARIO"), nID_Usuario);
     if (!qryAtividades->open())
         Dialogs::error(qryAtividades->lastError());
+    AutoSizeDBGrid(dbgDados);
     dbgDados->setFocus();
 }
 

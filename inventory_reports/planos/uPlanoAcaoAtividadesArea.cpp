@@ -14,6 +14,7 @@
 #include "Servicos.h"
 #include "ServicosInventario.h"
 #include "TextosPlanos.h"
+#include "uFuncaoGrid.h"
 #include "uLogAcoes.h"
 #include "uNovaAcaoAtividade.h"
 #include "uRelMonitorPlanoInvAtividadeArea.h"
@@ -173,8 +174,11 @@ bool TfrmPlanoAcaoAtividadesArea::abrir(Dataset *ds, const PlanoAcao::Consulta &
     ds->clearParams();
     for (auto it = consulta.params.cbegin(); it != consulta.params.cend(); ++it)
         ds->setParam(it.key(), it.value());
-    if (ds->open())
+    if (ds->open()) {
+        if (ds == qryAcoes)
+            AutoSizeDBGrid(ui->grdAcoes);
         return true;
+    }
     Dialogs::error(TextosPlanos::ERRO_ABRIR + ds->lastError());
     return false;
 }

@@ -30,7 +30,9 @@ CaixaCatalogo::CaixaCatalogo(QComboBox *caixa, Dataset *catalogo, const QString 
 
 void CaixaCatalogo::recarregarLista()
 {
-    if (!m_caixa || !m_catalogo)
+    // Counting the rows of a long catalogue fetches the rest of them, which
+    // announces the rows appended: the list being filled already takes them.
+    if (!m_caixa || !m_catalogo || m_carregando)
         return;
     m_carregando = true;
     m_caixa->clear();

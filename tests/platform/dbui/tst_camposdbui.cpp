@@ -3,6 +3,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -201,6 +202,22 @@ private slots:
         QCOMPARE(caixa.text(), QStringLiteral("31/03/2026"));
     }
 
+    // A date box bound to a DATE column shows the row's date, and nothing for NULL.
+    void dateBoxShowsNothingForNull()
+    {
+        Dataset ds(&conn());
+        abre(ds, QStringLiteral("acao"));
+        QDateEdit caixa;
+        caixa.setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        DataBinder binder(&ds);
+        binder.bind(&caixa, QStringLiteral("VENCE"));
+        QCOMPARE(caixa.text(), QStringLiteral("31/03/2026"));
+        QVERIFY(ds.moveTo(1));
+        QCOMPARE(caixa.text().trimmed(), QString());
+        QVERIFY(ds.moveTo(0));
+        QCOMPARE(caixa.text(), QStringLiteral("31/03/2026"));
+    }
+
     // Capitals as typed reach the row; a counted text stops at its limit and
     // says how much is left.
     void capitalsAndCountedText()
@@ -273,6 +290,18 @@ private slots:
         QCOMPARE(caixa.count(), 3);
         QCOMPARE(caixa.currentText(), QStringLiteral("ANGOLA"));
         exec(QStringLiteral("DELETE FROM pais WHERE ID = 5"));
+
+        // A catalogue longer than one fetch lists each row once.
+        QStringList linhas;
+        for (int id = 1000; id < 1000 + Dataset::RowsetSize + 10; ++id)
+            linhas << QStringLiteral("(%1,'P%1')").arg(id);
+        exec(QStringLiteral("INSERT INTO pais VALUES ") + linhas.join(u','));
+        paises.close();
+        QVERIFY(paises.open());
+        QCOMPARE(caixa.count(), 2 + linhas.size());
+        QVERIFY(paises.refresh());
+        QCOMPARE(caixa.count(), 2 + linhas.size());
+        exec(QStringLiteral("DELETE FROM pais WHERE ID >= 1000"));
     }
 };
 
