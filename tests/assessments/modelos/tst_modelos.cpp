@@ -454,9 +454,8 @@ private slots:
             controle(y, ay, QStringLiteral("Outra %1").arg(i), i);
         controle(x, ax, QStringLiteral("Cobertura de 100% dos sistemas?"), 2);
 
-        DiagnosticoAtual::instancia().definirArea(vazia);
-        TfrmModeloDiagnostico *f = abre();
-        Q_UNUSED(f);
+        // The controls list opens on the current area, whichever model holds it.
+        QVERIFY(DiagnosticoAtual::instancia().definirArea(vazia));
         frmModeloControles->show();
         auto busca = [](const QString &palavra) {
             frmImportarPergunta->edtPalavra->setText(palavra);
@@ -491,7 +490,7 @@ private slots:
         QCOMPARE(frmModeloControles->qryItemMat->recordCount(), 1);
         frmModeloControles->close();
 
-        DiagnosticoAtual::instancia().definirArea(ay);
+        QVERIFY(DiagnosticoAtual::instancia().definirArea(ay));
         frmModeloControles->show();
         quandoAbrir([&] {
             QCOMPARE(busca(QStringLiteral("Cobertura")).size(), 1);
