@@ -117,7 +117,7 @@ std::shared_ptr<ReportDocument> TfrmRelListagemModMaturidadePlano::Preparar(QStr
 
     ReportBand *rod = r.addPageFooter(20, QStringLiteral("bndRodape"));
     rod->addLine({0, 2}, {w, 2});
-    ReportText *data = rod->addDate({0, 6, 80, 12}, QStringLiteral("dd/MM/yyyy"), QStringLiteral("lblData"));
+    ReportText *dataImpressao = rod->addDate({0, 6, 80, 12}, QStringLiteral("dd/MM/yyyy"), QStringLiteral("lblData"));
     ReportText *pagina = rod->addPageNumber({w / 2 - 50, 6, 100, 12}, QStringLiteral("Página %1"),
                                             QStringLiteral("lblPagina"));
     pagina->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -125,7 +125,7 @@ std::shared_ptr<ReportDocument> TfrmRelListagemModMaturidadePlano::Preparar(QStr
         rod->addText({w - 250, 6, 250, 12}, QStringLiteral("USUÁRIO: ") + Sessao::nomeUsuario(),
                      QStringLiteral("lblUsuario"));
     usuario->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (ReportText *t : {data, pagina, usuario})
+    for (ReportText *t : {dataImpressao, pagina, usuario})
         t->setFontSize(7);
 
     r.body()->setSource(std::make_unique<DatasetSource>(qryGrupo));
