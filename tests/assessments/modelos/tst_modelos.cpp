@@ -346,8 +346,7 @@ private slots:
 
         // A title of 100 characters is cut so that the mark fits.
         const int longo = modelo(QString(100, u'T'), 4);
-        naLinha(f->qryMODELO, QStringLiteral("ID_MODMATURIDADE"), longo);
-        f->qryMODELO->refresh();
+        QVERIFY(f->qryMODELO->refresh());
         naLinha(f->qryMODELO, QStringLiteral("ID_MODMATURIDADE"), longo);
         m_r->answerYes();
         clica(f, "spbDuplicar");
