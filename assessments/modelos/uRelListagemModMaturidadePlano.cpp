@@ -117,7 +117,8 @@ std::shared_ptr<ReportDocument> TfrmRelListagemModMaturidadePlano::Preparar(QStr
 
     ReportBand *rod = r.addPageFooter(20, QStringLiteral("bndRodape"));
     rod->addLine({0, 2}, {w, 2});
-    ReportText *dataImpressao = rod->addDate({0, 6, 80, 12}, QStringLiteral("dd/MM/yyyy"), QStringLiteral("lblData"));
+    ReportText *dataImpressao =
+        rod->addDate({0, 6, 80, 12}, QStringLiteral("dd/MM/yyyy"), QStringLiteral("lblData"));
     ReportText *pagina = rod->addPageNumber({w / 2 - 50, 6, 100, 12}, QStringLiteral("Página %1"),
                                             QStringLiteral("lblPagina"));
     pagina->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
