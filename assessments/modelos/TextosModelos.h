@@ -1,20 +1,10 @@
 #pragma once
-// The texts of the diagnostic models, their areas and controls, word for word.
+// The texts of the diagnostic models, their areas and controls, word for word
+// (the screens' captions are in their .ui files).
 
 #include <QString>
 
 namespace TextosModelos {
-
-inline const QString TITULO_LISTA = QStringLiteral("MODELOS DE DIAGNÓSTICOS");
-inline const QString TITULO_AREAS = QStringLiteral("ÁREAS DE ATENÇÃO");
-inline const QString TITULO_CONTROLES = QStringLiteral("CONTROLES E PERGUNTAS");
-inline const QString TITULO_EDITOR_MODELO = QStringLiteral("DETALHE DO MODELO DE DIAGNÓSTICO");
-// The doubled "DO" is the screen's own.
-inline const QString TITULO_EDITOR_AREA =
-    QStringLiteral("DETALHE DA ÁREA DE ATENÇÃO DO DO MODELO DE DIAGNÓSTICO");
-inline const QString TITULO_EDITOR_CONTROLE = QStringLiteral("DETALHE DO CONTROLE");
-inline const QString TITULO_IMPORTACAO = QStringLiteral("Importação de Controles / Perguntas");
-inline const QString CONTADOR = QStringLiteral("Detalhamento do Modelo - Caracteres: ");
 
 // Deleting a model, an area or a control asks TextoPerguntaExclusao(PerguntaExclusao::Vinculados).
 inline const QString PERGUNTA_DUPLICAR = QStringLiteral("ATENÇÃO! \rDeseja fazer uma DUPLICAR deste MODELO?");
@@ -31,10 +21,6 @@ inline const QString ERRO_EXCLUIR_CONTROLE = QStringLiteral("Erro ao Excluir Con
 inline const QString ERRO_MOVER = QStringLiteral("Erro ao Mover Registro: ");
 inline const QString ERRO_IMPORTAR = QStringLiteral("Erro ao Importar Controle: ");
 inline const QString ERRO_BUSCAR = QStringLiteral("Erro ao Buscar Controles: ");
-
-inline const QString ESTRATEGIA_CINCO =
-    QStringLiteral("ACEITAR - MITIGAR - ELIMINAR / RESOLVER - TRANSFERIR - INDEFINIDO");
-inline const QString ESTRATEGIA_TRES = QStringLiteral("ACEITAR - ELIMINAR / RESOLVER - INDEFINIDO");
 
 // "O que é isso?" of the model editor, each line followed by an empty one.
 inline const QString AJUDA_TITULO = QStringLiteral("O que é isso?");
