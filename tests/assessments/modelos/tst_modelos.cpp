@@ -26,7 +26,6 @@
 #include "uImportarPergunta.h"
 #include "uLogAcoes.h"
 #include "uMensagem.h"
-#include "uMenuPRIVANTO.h"
 #include "uModeloAreasAtencao.h"
 #include "uModeloControles.h"
 #include "uModeloDiagnostico.h"
