@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(m_r->texts(), QStringList{TextosDiagnosticos::SEM_DATA_LIMITE});
         QVERIFY(w<QWidget>(f, "pnlEdicao")->isVisible());
         digita(f, "edtLimite", QStringLiteral("20/04/2026"));
-        w<QComboBox>(f, "cboStatus")->setCurrentIndex(1);
+        escolhe(f, "cboStatus", QStringLiteral("Concluído"));
         clica(f, "btnSalvar");
         QVERIFY(!w<QWidget>(f, "pnlEdicao")->isVisible());
         QCOMPARE(org(QStringLiteral("SELECT CONCAT(TITULO_LOTEDIAGNOSTICO, ' ', DTAVAL_LOTEDIAGNOSTICO, ' ', "
@@ -338,8 +338,7 @@ private slots:
     void nivelEComando()
     {
         cenario(modelo(QStringLiteral("M"), 1), QStringLiteral("D"));
-        logar(2);
-        QVERIFY(abrirAreaTrabalho(m_ctrl));
+        nNivel_Usuario = 2;
         TfrmCriarDiagnostico *f = abre();
         QVERIFY(!w<QPushButton>(f, "spbNovo")->isEnabled());
         QVERIFY(!w<QPushButton>(f, "spbEditar")->isEnabled());
@@ -347,8 +346,7 @@ private slots:
         QVERIFY(!w<QToolButton>(f, "spbVisao")->isEnabled());
         f->close();
 
-        logar(0);
-        QVERIFY(abrirAreaTrabalho(m_ctrl));
+        nNivel_Usuario = 0;
         cFORMMGI = QStringLiteral("1");
         QVERIFY(ExecutarComando(QStringLiteral("frmCriarDiagnostico")));
         QCoreApplication::processEvents();

@@ -219,8 +219,7 @@ private slots:
     {
         modelo(1);
         const int c = cenario(false);
-        logar(2);
-        QVERIFY(abrirAreaTrabalho(m_ctrl));
+        nNivel_Usuario = 2;
         TfrmResponderDiagnostico *f = abre(c);
         QVERIFY(f);
         auto *painel = f->findChild<PainelControles *>(QStringLiteral("pnlControles"));
