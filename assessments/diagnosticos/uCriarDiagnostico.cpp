@@ -22,6 +22,7 @@
 #include "uLogAcoes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -60,7 +61,10 @@ public:
         const bool barra = m_modelo->fieldForColumn(index.column()) == ds->fieldIndex(kRespostas);
         if (barra)
             opcao.text.clear();
-        QStyledItemDelegate::paint(p, opcao, QModelIndex());
+        // The column's own number is not shown: the bar stands for it.
+        const QWidget *grade = opcao.widget;
+        (grade ? grade->style() : QApplication::style())
+            ->drawControl(QStyle::CE_ItemViewItem, &opcao, p, grade);
         if (!barra)
             return;
         const int largura = m_form->larguraBarra(ds->rowValue(index.row(), ds->fieldIndex(kID)).toInt());
