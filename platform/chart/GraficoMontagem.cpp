@@ -111,6 +111,9 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
         pizza->append(html(d.categorias.at(c)), std::max(0.0, d.valor(0, c)));
     chart->addSeries(pizza); // the theme colours the slices
     const GraficoSerie serie = d.series.value(0);
+    // Nothing counted yet: no share to mark (the marks would be drawn as empty
+    // arms over a blank circle).
+    const bool vazia = pizza->sum() <= 0;
     const QList<QPieSlice *> fatias = pizza->slices();
     for (int c = 0; c < fatias.size(); ++c) {
         QPieSlice *fatia = fatias.at(c);
@@ -121,7 +124,7 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
         }
         fatia->setLabelFont(fonte);
         fatia->setLabelColor(Qt::black);
-        if (d.marcas != GraficoDados::SemMarcas) {
+        if (d.marcas != GraficoDados::SemMarcas && !vazia) {
             fatia->setLabel(html(textoMarca(d, c)));
             fatia->setLabelVisible(true);
         }
