@@ -112,7 +112,7 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
     chart->addSeries(pizza); // the theme colours the slices
     const GraficoSerie serie = d.series.value(0);
     // Nothing counted yet: no share to mark (the marks would be drawn as empty
-    // arms over a blank circle).
+    // arms) and no slice edge to draw.
     const bool vazia = pizza->sum() <= 0;
     const QList<QPieSlice *> fatias = pizza->slices();
     for (int c = 0; c < fatias.size(); ++c) {
@@ -122,6 +122,8 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
             fatia->setColor(cor);
             fatia->setBorderColor(cor);
         }
+        if (vazia) // a slice of nothing would be drawn as a stray radius
+            fatia->setBorderColor(Qt::transparent);
         fatia->setLabelFont(fonte);
         fatia->setLabelColor(Qt::black);
         if (d.marcas != GraficoDados::SemMarcas && !vazia) {

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -160,9 +162,16 @@ private:
     template <typename F> static void examinarFilhos(QWidget *pai, F &falha)
     {
         QList<QWidget *> visiveis;
-        for (QWidget *w : pai->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible() && !w->isWindow() && !w->objectName().startsWith(QStringLiteral("qt_")))
+        for (QWidget *w : pai->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible() || w->isWindow())
+                continue;
+            // The parts Qt puts inside a control are its own business, except
+            // the page a tab widget shows: the form's controls are there.
+            if (!w->objectName().startsWith(QStringLiteral("qt_")))
                 visiveis << w;
+            else if (qobject_cast<QStackedWidget *>(w))
+                examinarFilhos(w, falha);
+        }
         const QRect area = pai->rect();
         for (int i = 0; i < visiveis.size(); ++i) {
             QWidget *w = visiveis[i];
@@ -184,6 +193,8 @@ private:
             examinarTexto(w, falha);
             if (!composto(w))
                 examinarFilhos(w, falha);
+            else if (auto *rolagem = qobject_cast<QScrollArea *>(w); rolagem && rolagem->widget())
+                examinarFilhos(rolagem->widget(), falha); // what scrolls is checked as laid out
         }
     }
 
