@@ -121,6 +121,24 @@ void TfrmMenuPRIVANTO::spbEsqueciClick()
         pnlAcesso->setVisible(true);
 }
 
+bool TfrmMenuPRIVANTO::AbrirContaOrganizacao(int idCliente)
+{
+    qryCLIENTE->close();
+    qryCLIENTE->setSql(QStringLiteral("SELECT * FROM cliente WHERE ID_CLIENTE = :PARAM"));
+    qryCLIENTE->setUpdateTable(QStringLiteral("cliente"), QStringLiteral("ID_CLIENTE"));
+    qryCLIENTE->setCachedUpdates(true);
+    qryCLIENTE->setParam(QStringLiteral("PARAM"), idCliente);
+    qrySMTP->close();
+    qrySMTP->setSql(QStringLiteral("SELECT * FROM configsmtp"));
+    qryHC->close();
+    qryHC->setSql(QStringLiteral("SELECT H.*, C.CNPJCPF_CLIENTE FROM historicocontato H "
+                                 "JOIN cliente C ON C.ID_CLIENTE = H.ID_CLIENTE "
+                                 "WHERE H.ID_CLIENTE = :PARAM "
+                                 "ORDER BY H.DATA_HC DESC"));
+    qryHC->setParam(QStringLiteral("PARAM"), idCliente);
+    return qryCLIENTE->open() && !qryCLIENTE->isEmpty() && qrySMTP->open() && qryHC->open();
+}
+
 void TfrmMenuPRIVANTO::spbEntrarClick()
 {
     if (m_logado || !qryUSUCLI->isActive() || qryUSUCLI->recNo() < 0)
@@ -153,20 +171,7 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
     // mail account and the support history.
     ggProgresso->setValue(50);
     const int idCliente = qryUSUCLI->fieldByName(QStringLiteral("ID_CLIENTE")).asInteger();
-    qryCLIENTE->close();
-    qryCLIENTE->setSql(QStringLiteral("SELECT * FROM cliente WHERE ID_CLIENTE = :PARAM"));
-    qryCLIENTE->setUpdateTable(QStringLiteral("cliente"), QStringLiteral("ID_CLIENTE"));
-    qryCLIENTE->setCachedUpdates(true);
-    qryCLIENTE->setParam(QStringLiteral("PARAM"), idCliente);
-    qrySMTP->close();
-    qrySMTP->setSql(QStringLiteral("SELECT * FROM configsmtp"));
-    qryHC->close();
-    qryHC->setSql(QStringLiteral("SELECT H.*, C.CNPJCPF_CLIENTE FROM historicocontato H "
-                                 "JOIN cliente C ON C.ID_CLIENTE = H.ID_CLIENTE "
-                                 "WHERE H.ID_CLIENTE = :PARAM "
-                                 "ORDER BY H.DATA_HC DESC"));
-    qryHC->setParam(QStringLiteral("PARAM"), idCliente);
-    const bool contaOk = qryCLIENTE->open() && !qryCLIENTE->isEmpty() && qrySMTP->open() && qryHC->open();
+    const bool contaOk = AbrirContaOrganizacao(idCliente);
     if (!contaOk) {
         pnlCredencial->setText(QStringLiteral("Sem Conexão"));
         const QString erro =

@@ -104,6 +104,9 @@ public:
 
     // --- procedures of the window
     bool AbrirBancoGestor();
+    // The organisation's account, the central mail account and the support
+    // history of the organisation idCliente, as the login opens them.
+    bool AbrirContaOrganizacao(int idCliente);
     QString GetAppVersion() const;
     void ConfigurarMenu();
     // The side menu collapsed to nothing, or back at its width.

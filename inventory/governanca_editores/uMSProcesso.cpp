@@ -27,7 +27,7 @@ TfrmMSProcesso::TfrmMSProcesso(QWidget *parent)
     d.tsDetalhe = ui->tsDetalhe;
     d.pnlDetalhe = ui->pnlDetalhe;
     d.grade = ui->dbgMS;
-    d.colunas = {{QStringLiteral("DESC_MS")}};
+    d.colunas = {{QStringLiteral("DESC_MS"), QStringLiteral("MEDIDAS DE SEGURANÇA")}};
     d.primeiroCampo = ui->cbxMS;
     d.faixaTitulo = ui->pnlTitulo;
     d.outrosNavegacao = {QStringLiteral("spbSelecionar")};

@@ -12,7 +12,6 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QResizeEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@ Grafico::Grafico(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     m_vista = new QChartView(this);
     m_vista->setRenderHint(QPainter::Antialiasing);
     m_vista->setFrameShape(QFrame::NoFrame);
@@ -111,15 +111,13 @@ void Grafico::setBotaoCopiar(bool mostrar)
         m_copiar->setAutoRaise(true);
         m_copiar->setFixedSize(22, 22);
         connect(m_copiar, &QToolButton::clicked, this, &Grafico::copiarImagem);
+        // On a row of its own below the chart, so that it never covers what
+        // the chart draws.
+        auto *linha = new QHBoxLayout;
+        linha->setContentsMargins(2, 0, 2, 2);
+        linha->addWidget(m_copiar);
+        linha->addStretch();
+        qobject_cast<QVBoxLayout *>(layout())->addLayout(linha);
     }
     m_copiar->setVisible(mostrar);
-    m_copiar->move(2, height() - m_copiar->height() - 2);
-    m_copiar->raise();
-}
-
-void Grafico::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (m_copiar)
-        m_copiar->move(2, height() - m_copiar->height() - 2);
 }

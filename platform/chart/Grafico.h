@@ -52,7 +52,7 @@ public:
     QImage imagem(const QSize &tamanho = {}) const;
     // Puts the picture at the widget's size on the clipboard and emits copiado.
     void copiarImagem();
-    // A small button at the lower left, hint "Copiar para a área de
+    // A small button at the lower left, below the chart, hint "Copiar para a área de
     // transferência", that copies the chart.
     void setBotaoCopiar(bool mostrar);
     QToolButton *botaoCopiar() const { return m_copiar; }
@@ -64,9 +64,6 @@ signals:
     // The same click by the category's position in the data (names may repeat).
     void clicadoEm(int categoria, const QString &serie);
     void copiado();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void ligarCliques(QChart *chart);

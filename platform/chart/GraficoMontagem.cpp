@@ -111,6 +111,9 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
         pizza->append(html(d.categorias.at(c)), std::max(0.0, d.valor(0, c)));
     chart->addSeries(pizza); // the theme colours the slices
     const GraficoSerie serie = d.series.value(0);
+    // Nothing counted yet: no share to mark (the marks would be drawn as empty
+    // arms) and no slice edge to draw.
+    const bool vazia = pizza->sum() <= 0;
     const QList<QPieSlice *> fatias = pizza->slices();
     for (int c = 0; c < fatias.size(); ++c) {
         QPieSlice *fatia = fatias.at(c);
@@ -119,9 +122,11 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
             fatia->setColor(cor);
             fatia->setBorderColor(cor);
         }
+        if (vazia) // a slice of nothing would be drawn as a stray radius
+            fatia->setBorderColor(Qt::transparent);
         fatia->setLabelFont(fonte);
         fatia->setLabelColor(Qt::black);
-        if (d.marcas != GraficoDados::SemMarcas) {
+        if (d.marcas != GraficoDados::SemMarcas && !vazia) {
             fatia->setLabel(html(textoMarca(d, c)));
             fatia->setLabelVisible(true);
         }

@@ -3,6 +3,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -41,8 +42,22 @@ void GradeDataset::ligar()
     connect(ds, &Dataset::currentChanged, this, &GradeDataset::sincronizar);
     connect(ds, &Dataset::reset, this, [this] {
         aplicarColunas();
+        mostrarTitulos();
         sincronizar();
     });
+}
+
+void GradeDataset::mostrarTitulos()
+{
+    if (!m_grade)
+        return;
+    // A column never opens narrower than its heading (the header's default
+    // width cuts longer captions); AutoSizeDBGrid spreads the rest later.
+    QHeaderView *h = m_grade->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c)
+        if (!h->isSectionHidden(c) && h->sectionResizeMode(c) == QHeaderView::Interactive &&
+            h->sectionSize(c) < h->sectionSizeHint(c))
+            h->resizeSection(c, h->sectionSizeHint(c));
 }
 
 void GradeDataset::sincronizar()
@@ -75,6 +90,7 @@ void GradeDataset::setColunas(const QList<Coluna> &colunas)
         campos << c.campo;
     m_modelo->setColumns(campos);
     aplicarColunas();
+    mostrarTitulos();
     sincronizar();
 }
 

@@ -5,7 +5,8 @@
 // inserted or edited. The columns are declared once: the field, its title, its
 // minimum width (the tag AutoSizeDBGrid spreads the spare width by), its
 // alignment and colours. They are written into the dataset's field definitions,
-// again after every open, and the grid's model shows them from there.
+// again after every open, and the grid's model shows them from there; a column
+// narrower than its heading is widened to it.
 //
 //   auto *grade = new GradeDataset(ui->dbgGA, qryGA);   // owned by the grid
 //   grade->setColunas({{"ORDEM", "ID", 30, Qt::AlignCenter},
@@ -58,6 +59,7 @@ public:
 private:
     void ligar();
     void aplicarColunas();
+    void mostrarTitulos();
 
     QPointer<QTableView> m_grade;
     QPointer<DatasetModel> m_modelo;

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -76,6 +78,15 @@ int largura(const QFontMetrics &fm, const QString &texto)
     return maior;
 }
 
+// Report definitions: the page layouts the report printer draws into a PDF
+// or its preview. They are created with the program but never shown on
+// screen, so there is nothing of them for a person to look at. They are named
+// frmRel... and never opened from the side menu.
+bool definicaoRelatorio(const Modulos::Form &f)
+{
+    return f.abertura == Modulos::Oculto && f.nome.startsWith(QStringLiteral("frmRel"));
+}
+
 } // namespace
 
 class TestLayout : public ProgramaTeste
@@ -86,6 +97,7 @@ class TestLayout : public ProgramaTeste
     int m_dep = 0;
     int m_area = 0;
     int m_atv = 0;
+    int m_modelo = 0;
     QDir m_saida;
 
     int inserir(const QString &sql)
@@ -150,9 +162,16 @@ private:
     template <typename F> static void examinarFilhos(QWidget *pai, F &falha)
     {
         QList<QWidget *> visiveis;
-        for (QWidget *w : pai->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible() && !w->isWindow() && !w->objectName().startsWith(QStringLiteral("qt_")))
+        for (QWidget *w : pai->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible() || w->isWindow())
+                continue;
+            // The parts Qt puts inside a control are its own business, except
+            // the page a tab widget shows: the form's controls are there.
+            if (!w->objectName().startsWith(QStringLiteral("qt_")))
                 visiveis << w;
+            else if (qobject_cast<QStackedWidget *>(w))
+                examinarFilhos(w, falha);
+        }
         const QRect area = pai->rect();
         for (int i = 0; i < visiveis.size(); ++i) {
             QWidget *w = visiveis[i];
@@ -174,6 +193,8 @@ private:
             examinarTexto(w, falha);
             if (!composto(w))
                 examinarFilhos(w, falha);
+            else if (auto *rolagem = qobject_cast<QScrollArea *>(w); rolagem && rolagem->widget())
+                examinarFilhos(rolagem->widget(), falha); // what scrolls is checked as laid out
         }
     }
 
@@ -244,10 +265,23 @@ private:
         return f;
     }
 
-    void verificar(QWidget *f, bool docado, QStringList &todas)
+    // Clicks a button of a shown form, as a user does, and returns the form it opens.
+    static QWidget *abrirPor(QWidget *de, const char *botao, const QString &nome)
     {
-        if (!f || !f->isVisible())
+        auto *b = de ? de->findChild<QAbstractButton *>(QLatin1String(botao)) : nullptr;
+        if (!b)
+            return nullptr;
+        b->click();
+        QCoreApplication::processEvents();
+        return Formularios::form(nome);
+    }
+
+    void verificar(const QString &nome, QWidget *f, bool docado, QStringList &todas)
+    {
+        if (!f || !f->isVisible()) {
+            todas << QStringLiteral("%1: not shown").arg(nome);
             return;
+        }
         salvarImagem(docado ? f->window() : f, f->objectName());
         todas << examinar(f, docado || !f->isWindow()); // a form drawn inside another hides it too
     }
@@ -297,6 +331,23 @@ private slots:
                         .arg(item)
                         .arg(nome));
         }
+        m_modelo = inserir(QStringLiteral("INSERT INTO modelomaturidade (ID_LICENCIADO, DESC_MODMATURIDADE, "
+                                          "DET_MODMATURIDADE, ORDEM) VALUES (1, '%1', '%2', 1)")
+                               .arg(nomeLongo(QStringLiteral("Modelo de diagnóstico")),
+                                    nomeLongo(QStringLiteral("Avaliação da adequação"))));
+        const int grupo = inserir(
+            QStringLiteral("INSERT INTO grupomaturidade (ID_LICENCIADO, ID_MODMATURIDADE, "
+                           "DESC_GRUMATURIDADE, DET_GRUMATURIDADE, ORDEM) VALUES (1, %1, '%2', '%3', 1)")
+                .arg(m_modelo)
+                .arg(nomeLongo(QStringLiteral("Governança de dados pessoais")),
+                     nomeLongo(QStringLiteral("Papéis e responsabilidades"))));
+        execOrg(
+            QStringLiteral("INSERT INTO itemmaturidade (ID_LICENCIADO, ID_MODMATURIDADE, ID_GRUMATURIDADE, "
+                           "DESC_ITEMMATURIDADE, PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, "
+                           "RISCO_ITEMMATURIDADE, ORDEM) VALUES (1, %1, %2, '%3', 3, 4, 12, 1)")
+                .arg(m_modelo)
+                .arg(grupo)
+                .arg(nomeLongo(QStringLiteral("O encarregado foi nomeado e divulgado"))));
     }
     void cleanupTestCase() { descartar(); }
     void init()
@@ -340,23 +391,47 @@ private slots:
         f->setAutoFillBackground(true);
     }
 
-    // The inventory's forms stacked as a user reaches them, then every other
-    // form on its own.
+    // The inventory's and the diagnostic models' forms stacked as a user
+    // reaches them, then every other form on its own. A form of the tables
+    // that could not be shown is a fault, report definitions aside.
     void everyFormFits()
     {
-        QStringList falhas;
-        const QStringList pilha{QStringLiteral("frmDepartamento"),
-                                QStringLiteral("frmCriarProjetoInventario"),
-                                QStringLiteral("frmGridAtividade")};
-        for (const QString &nome : pilha)
-            verificar(docar(nome), true, falhas);
+        QStringList falhas, visitados;
+        auto ver = [&](const QString &nome, QWidget *f) {
+            visitados << nome;
+            verificar(nome, f, true, falhas);
+            return f;
+        };
+        auto fechar = [](QWidget *f) {
+            if (f)
+                f->close();
+            QCoreApplication::processEvents();
+        };
+
+        // Functional area -> its dashboard; business area -> its detail, its
+        // dashboard and the 360 view.
+        QWidget *dep = ver(QStringLiteral("frmDepartamento"), docar(QStringLiteral("frmDepartamento")));
+        fechar(ver(QStringLiteral("frmDashboardFuncional"),
+                   abrirPor(dep, "spbDashboard", QStringLiteral("frmDashboardFuncional"))));
+        QWidget *areas = ver(QStringLiteral("frmCriarProjetoInventario"),
+                             docar(QStringLiteral("frmCriarProjetoInventario")));
+        fechar(ver(QStringLiteral("frmDetalheProjetoInventario"),
+                   abrirPor(areas, "spbEditar", QStringLiteral("frmDetalheProjetoInventario"))));
+        QWidget *painel = ver(QStringLiteral("frmDashBoardAreaNegocio"),
+                              abrirPor(areas, "spbDashboard", QStringLiteral("frmDashBoardAreaNegocio")));
+        fechar(ver(QStringLiteral("frmVisaoAtividadesProjetoGeral"),
+                   abrirPor(painel, "pnlVisao360", QStringLiteral("frmVisaoAtividadesProjetoGeral"))));
+        fechar(painel);
+
+        // Activity list -> activity editor -> its process flow.
+        ver(QStringLiteral("frmGridAtividade"), docar(QStringLiteral("frmGridAtividade")));
         QVERIFY(frmGridAtividade && frmGridAtividade->isVisible());
         QVERIFY(frmGridAtividade->qryAtividadeGrid->locate(QStringLiteral("ID_PROCESSO"), m_atv));
-        frmGridAtividade->findChild<QAbstractButton *>(QStringLiteral("spbAbrir"))->click();
-        QCoreApplication::processEvents();
-        QWidget *editor = Formularios::form(QStringLiteral("frmEditarAtividade"));
+        QWidget *editor = ver(QStringLiteral("frmEditarAtividade"),
+                              abrirPor(frmGridAtividade, "spbAbrir", QStringLiteral("frmEditarAtividade")));
         QVERIFY(editor && editor->isVisible());
-        verificar(editor, true, falhas);
+        fechar(ver(QStringLiteral("frmFluxoAtividade"),
+                   abrirPor(editor, "spbDiagrama", QStringLiteral("frmFluxoAtividade"))));
         // Back from the editor the list's own "Voltar" is on screen; closing the
         // list leaves the side menu collapsed while the business area is open.
         editor->findChild<QAbstractButton *>(QStringLiteral("spbVoltar"))->click();
@@ -371,35 +446,45 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(Formularios::form(QStringLiteral("frmCriarProjetoInventario"))->isVisible());
         QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
-        for (const QString &nome : pilha)
-            if (QWidget *f = Formularios::form(nome))
-                f->close();
-        QCoreApplication::processEvents();
+        fechar(areas);
+        fechar(dep);
+
+        // Diagnostic models -> a model's areas of attention -> an area's controls.
+        QWidget *modelos =
+            ver(QStringLiteral("frmModeloDiagnostico"), docar(QStringLiteral("frmModeloDiagnostico")));
+        QWidget *areasModelo = ver(QStringLiteral("frmModeloAreasAtencao"),
+                                   abrirPor(modelos, "spbAreas", QStringLiteral("frmModeloAreasAtencao")));
+        fechar(ver(QStringLiteral("frmModeloControles"),
+                   abrirPor(areasModelo, "spbPerguntas", QStringLiteral("frmModeloControles"))));
+        fechar(areasModelo);
+        fechar(modelos);
 
         const QStringList docados = Modulos::formsDocados();
-        QStringList visitados = pilha;
-        visitados << QStringLiteral("frmEditarAtividade");
         for (const Modulos::Modulo &m : Modulos::todos())
             for (const Modulos::Form &form : m.forms) {
-                if (visitados.contains(form.nome))
+                if (visitados.contains(form.nome) || definicaoRelatorio(form))
                     continue;
                 visitados << form.nome;
                 QWidget *f = Formularios::form(form.nome);
-                if (!f)
-                    continue;
                 const bool docado = docados.contains(form.nome);
-                if (docado) {
+                if (f && docado) {
                     docar(form.nome);
-                } else {
+                } else if (f) {
                     f->show();
                     QCoreApplication::processEvents();
                 }
-                if (!f->isVisible())
-                    qInfo("not shown: %s", qPrintable(form.nome));
-                verificar(f, docado, falhas);
-                f->close();
+                verificar(form.nome, f, docado, falhas);
+                if (!f)
+                    continue;
+                // A docked form is closed as "Voltar" does; a window is only put
+                // away, since closing some of them ends the program (the
+                // password recovery's "Sair").
+                if (docado)
+                    f->close();
                 f->hide();
                 QCoreApplication::processEvents();
+                if (!m_menu->isVisible())
+                    QFAIL(qPrintable(form.nome + QStringLiteral(" put the main window away")));
             }
         // One line per fault, every form's faults listed before the verdict.
         for (const QString &f : std::as_const(falhas))

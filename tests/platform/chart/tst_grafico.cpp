@@ -342,6 +342,23 @@ private slots:
         QCOMPARE(cliques.at(1), (QVariantList{"PERDA", "RISCO MEDIO"}));
     }
 
+    // A pie of nothing counted yet draws neither share marks nor slice edges,
+    // and its legend still names the categories.
+    void pizzaVaziaSemMarcas()
+    {
+        Grafico g;
+        GraficoDados d = planoDeAcao();
+        d.series[0].valores = {0, 0, 0, 0};
+        g.setDados(d);
+        auto *pizza = primeira<QPieSeries>(g.chart());
+        QVERIFY(pizza);
+        for (QPieSlice *f : pizza->slices()) {
+            QVERIFY(!f->isLabelVisible());
+            QCOMPARE(f->pen().color().alpha(), 0);
+        }
+        QCOMPARE(marcadores(g.chart()), d.categorias);
+    }
+
     // The copy button puts the chart at the widget's size on the clipboard; a
     // picture comes at any size asked, showing the chart's colours.
     void copiaComoImagem()
@@ -356,6 +373,7 @@ private slots:
         QCOMPARE(g.botaoCopiar()->toolTip(), QStringLiteral("Copiar para a área de transferência"));
         QVERIFY(g.botaoCopiar()->geometry().bottom() >= g.height() - 4); // lower left
         QCOMPARE(g.botaoCopiar()->x(), 2);
+        QVERIFY(!g.vista()->geometry().intersects(g.botaoCopiar()->geometry())); // covers nothing drawn
         QGuiApplication::clipboard()->clear();
         QSignalSpy copiado(&g, &Grafico::copiado);
         QTest::mouseClick(g.botaoCopiar(), Qt::LeftButton);

@@ -191,6 +191,8 @@ void ProgramaTeste::logar(const QString &login, int idUsuario, int nivel)
     m_menu->qryUSUCLI->setSql(QStringLiteral("SELECT * FROM usuario WHERE LOGIN_USUARIO = :PARAM0"));
     m_menu->qryUSUCLI->setParam(QStringLiteral("PARAM0"), login);
     QVERIFY(m_menu->qryUSUCLI->open());
+    QVERIFY(m_menu->AbrirContaOrganizacao(
+        m_menu->qryUSUCLI->fieldByName(QStringLiteral("ID_CLIENTE")).asInteger()));
     m_menu->setMarcouSessao(true);
     m_menu->qryUsuario->setSql(QStringLiteral("SELECT * FROM usuario WHERE LOGIN_USUARIO = :PARAM0"));
     m_menu->qryUsuario->setParam(QStringLiteral("PARAM0"), login);

@@ -99,7 +99,8 @@ public:
     bool abrirPrograma(const AberturaPrograma &abertura = {});
     // Logs in as a level, as the login leaves things: the login values and the
     // main window's rows of the user (central row in qryUSUCLI, marked by this
-    // run; organisation copy in qryUsuario). Level 0 is the provisioned global
+    // run; organisation copy in qryUsuario), the organisation's account, the
+    // mail account and the support history. Level 0 is the provisioned global
     // administrator; levels 1 and 2 a user of that level made in both databases
     // when missing (every module right, no controller granted). Returns the
     // user's organisation id.
