@@ -1256,6 +1256,14 @@ bool Dataset::writeRow(Row &row)
                       .arg(quoteIdentifier(m_table), quoteIdentifier(m_fields.at(keyIdx).name));
         }
         vals << key;
+        if (m_whereAll) {
+            for (int i = 0; i < m_dataFieldCount; ++i) {
+                if (i == keyIdx || !writable(i))
+                    continue;
+                sql += QStringLiteral(" AND %1 <=> ?").arg(quoteIdentifier(m_fields.at(i).name));
+                vals << row.original.at(i);
+            }
+        }
         if (!q.prepare(sql)) {
             fail(errorText(q.lastError()));
             return false;
