@@ -4,6 +4,7 @@
 
 #include "../../platform/mail/MailTestSupport.h"
 
+#include "ContaCentralTeste.h"
 #include "ProgramaTeste.h"
 
 #include <QDir>
@@ -34,22 +35,6 @@ class TestEmailSolicitacao : public ProgramaTeste
     Q_OBJECT
 
     int m_ctl = 0;
-
-    // The central sending account on the local peer.
-    void contaCentral(const QString &senha, int porta)
-    {
-        QVERIFY(m_central->exec(QStringLiteral("DELETE FROM configsmtp")));
-        QVERIFY(m_central->exec(QStringLiteral("INSERT INTO configsmtp (SMTP_HOST, SMTP_PORTA, SMTP_USER, "
-                                               "SMTP_PSW) VALUES (:H, :P, :U, :S)"),
-                                {{QStringLiteral("H"), env("PRIVANTO_TEST_SMTP_HOST")},
-                                 {QStringLiteral("P"), porta},
-                                 {QStringLiteral("U"), env("PRIVANTO_TEST_SMTP_USER")},
-                                 {QStringLiteral("S"), Sigilo::seal(senha, kChave)}}));
-        QVERIFY(m_menu->AbrirBancoGestor());
-        m_menu->qrySMTP->close();
-        m_menu->qrySMTP->setSql(QStringLiteral("SELECT * FROM configsmtp"));
-        QVERIFY(m_menu->qrySMTP->open());
-    }
 
     EmailSolicitacao::Dados dados(Mensagem mensagem, const QString &destino)
     {
@@ -100,7 +85,7 @@ private slots:
         QVERIFY(abrirPrograma({.formularios = false, .mostrar = false}));
         logar(0);
         QVERIFY(abrirAreaTrabalho(m_ctl));
-        contaCentral(env("PRIVANTO_TEST_SMTP_PASSWORD"), env("PRIVANTO_TEST_SMTP_PORT").toInt());
+        QVERIFY(ContaCentralTeste(*this, kChave, env("PRIVANTO_TEST_SMTP_PASSWORD")));
         m_r->clear();
     }
     void cleanup() { restaurar(); }
@@ -205,7 +190,7 @@ private slots:
         QFETCH(QString, destino);
         QFETCH(Envio, envio);
         QFETCH(QString, aviso);
-        contaCentral(senha, porta);
+        QVERIFY(ContaCentralTeste(*this, kChave, senha, porta));
         m_r->clear();
         QCOMPARE(enviar(Mensagem::Autenticacao, dados(Mensagem::Autenticacao, destino)),
                  std::optional<Envio>(envio));

@@ -6,6 +6,7 @@
 
 #include "../../platform/mail/MailTestSupport.h"
 
+#include "ContaCentralTeste.h"
 #include "FixturaSolicitacoes.h"
 
 #include <QHeaderView>
@@ -74,21 +75,6 @@ class TestRequisicaoTitular : public FixturaSolicitacoes
         QSignalSpy fim(frmRequisicaoTitular, &TfrmRequisicaoTitular::passoTerminado);
         menu("pmnOpcoes", item);
         return !fim.isEmpty() || fim.wait(60000);
-    }
-
-    void contaCentral(const QString &senha)
-    {
-        QVERIFY(m_central->exec(QStringLiteral("DELETE FROM configsmtp")));
-        QVERIFY(m_central->exec(QStringLiteral("INSERT INTO configsmtp (SMTP_HOST, SMTP_PORTA, SMTP_USER, "
-                                               "SMTP_PSW) VALUES (:H, :P, :U, :S)"),
-                                {{QStringLiteral("H"), env("PRIVANTO_TEST_SMTP_HOST")},
-                                 {QStringLiteral("P"), env("PRIVANTO_TEST_SMTP_PORT").toInt()},
-                                 {QStringLiteral("U"), env("PRIVANTO_TEST_SMTP_USER")},
-                                 {QStringLiteral("S"), Sigilo::seal(senha, kChave)}}));
-        QVERIFY(m_menu->AbrirBancoGestor());
-        m_menu->qrySMTP->close();
-        m_menu->qrySMTP->setSql(QStringLiteral("SELECT * FROM configsmtp"));
-        QVERIFY(m_menu->qrySMTP->open());
     }
 
     void selecionar(int id)
@@ -308,7 +294,7 @@ private slots:
     // then confirmed (status 4) and, on another request, rejected (status 3).
     void mailedSteps()
     {
-        contaCentral(env("PRIVANTO_TEST_SMTP_PASSWORD"));
+        QVERIFY(ContaCentralTeste(*this, kChave, env("PRIVANTO_TEST_SMTP_PASSWORD")));
         const QString destino = uniqueAddress();
         const int id = pedido(Novo, HOJE, HOJE.addDays(15), {{QStringLiteral("EMAIL_SOLICITACAO"), destino}});
         gestor();
@@ -367,7 +353,7 @@ private slots:
         QFETCH(QString, senha);
         QFETCH(QString, destino);
         QFETCH(QString, aviso);
-        contaCentral(senha);
+        QVERIFY(ContaCentralTeste(*this, kChave, senha));
         const int id = pedido(Novo, HOJE, HOJE.addDays(15), {{QStringLiteral("EMAIL_SOLICITACAO"), destino}});
         gestor();
         selecionar(id);
