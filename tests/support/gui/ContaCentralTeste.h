@@ -4,6 +4,7 @@
 // configsmtp row with the password sealed by the given key, and the main
 // window's copy of it read again.
 
+#include "Dataset.h"
 #include "ProgramaTeste.h"
 #include "Sigilo.h"
 
