@@ -20,7 +20,10 @@ TfrmCaptcha *frmCaptcha = nullptr;
 
 namespace {
 
-constexpr int kLargura = 150;
+// The letters start within the first 150 pixels; the picture is wider by one
+// letter, so the sixth letter, which may start at 149, shows whole.
+constexpr int kLarguraLetras = 150;
+constexpr int kLargura = kLarguraLetras + 30;
 constexpr int kAltura = 50;
 constexpr int kLinhas = 21;
 constexpr int kLetras = 6;
@@ -76,7 +79,7 @@ ImagemCaptcha GerarImagemCaptcha()
     p.setFont(fonte);
     const int ascendente = p.fontMetrics().ascent();
 
-    int x = sorteio(kLargura - kPassoLetra * kLetras);
+    int x = sorteio(kLarguraLetras - kPassoLetra * kLetras);
     for (int i = 0; i < kLetras; ++i) {
         const QChar letra(QLatin1Char(char('A' + sorteio(26))));
         p.setPen(corAleatoria());

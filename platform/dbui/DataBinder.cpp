@@ -141,6 +141,9 @@ void DataBinder::bind(QCheckBox *w, const QString &field, const QVariant &checke
 
 void DataBinder::bind(QDateEdit *w, const QString &field)
 {
+    // An empty date shows an empty box, not the box's earliest date.
+    if (w->specialValueText().isEmpty())
+        w->setSpecialValueText(QStringLiteral(" "));
     add(w, w, field, [w](const QVariant &v) {
         const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
         w->setDate(d.isValid() ? d : w->minimumDate());

@@ -253,7 +253,8 @@ void tst_Dialogos::captchaImagem()
     QVERIFY(!frm.Image1->hasScaledContents());
     QCOMPARE(frm.Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
     const QImage img = imagemMostrada(frm);
-    QCOMPARE(img.size(), QSize(150, 50));
+    // 150 pixels where the letters start, and the room of the last letter.
+    QCOMPARE(img.size(), QSize(180, 50));
     int coloridos = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -300,6 +301,17 @@ void tst_Dialogos::captchaSextaLetra()
     QCOMPARE(c.posicoes.first(), QPoint(int(inicio), int(altura)));
     QCOMPARE(c.posicoes.last(), QPoint(xSexta, int(altura)));
     QVERIFY(xSexta >= 100 && xSexta <= 149);
+    // The sixth letter shows whole: drawn from its place on, and the picture's
+    // last columns stay blank.
+    const QImage &img = c.imagem;
+    int tinta = 0;
+    for (int x = xSexta; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            tinta += img.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY2(tinta > 30, qPrintable(QString::number(tinta)));
+    for (int x = img.width() - 2; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            QCOMPARE(img.pixel(x, y), qRgb(255, 255, 255));
 }
 
 void tst_Dialogos::confirmarCaptchaRespondido_data()

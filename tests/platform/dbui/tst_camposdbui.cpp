@@ -3,6 +3,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -198,6 +199,22 @@ private slots:
             QCOMPARE(v.toDate(), gravado);
         QCOMPARE(caixa.text().remove(u'/'), digitado); // the box keeps what was typed
         ds.cancel();
+        QCOMPARE(caixa.text(), QStringLiteral("31/03/2026"));
+    }
+
+    // A date box bound to a DATE column shows the row's date, and nothing for NULL.
+    void dateBoxShowsNothingForNull()
+    {
+        Dataset ds(&conn());
+        abre(ds, QStringLiteral("acao"));
+        QDateEdit caixa;
+        caixa.setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        DataBinder binder(&ds);
+        binder.bind(&caixa, QStringLiteral("VENCE"));
+        QCOMPARE(caixa.text(), QStringLiteral("31/03/2026"));
+        QVERIFY(ds.moveTo(1));
+        QCOMPARE(caixa.text().trimmed(), QString());
+        QVERIFY(ds.moveTo(0));
         QCOMPARE(caixa.text(), QStringLiteral("31/03/2026"));
     }
 
