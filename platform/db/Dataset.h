@@ -155,12 +155,6 @@ public:
     QString keyField() const { return m_keyField; }
     // Columns never written (e.g. ones joined in from other tables).
     void setReadOnlyFields(const QStringList &fields);
-    // Off by default. On, an UPDATE or DELETE also names in its WHERE every
-    // written column's value as it was read (NULL-safe): a row that another user
-    // changed meanwhile is not found, and the write is refused like one for a
-    // row that was deleted, overwriting nothing.
-    void setWhereAllColumns(bool on) { m_whereAll = on; }
-    bool whereAllColumns() const { return m_whereAll; }
     // Cached updates: post keeps the change, applyUpdates writes it.
     void setCachedUpdates(bool cached) { m_cached = cached; }
     bool cachedUpdates() const { return m_cached; }
@@ -308,7 +302,6 @@ private:
     QStringList m_readOnly;
     QStringList m_tableColumns; // upper-case, when known
     bool m_cached = false;
-    bool m_whereAll = false;
 
     State m_state = Inactive;
     QString m_lastError;

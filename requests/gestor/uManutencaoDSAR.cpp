@@ -9,6 +9,7 @@
 #include "Cp1252.h"
 #include "DataBinder.h"
 #include "Dataset.h"
+#include "DatasetGuarda.h"
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "Gravacao.h"
@@ -49,7 +50,7 @@ TfrmManutencaoDSAR::TfrmManutencaoDSAR(QWidget *parent)
     qryEdicao->setUpdateTable(QStringLiteral("solicitacaotitular"), QStringLiteral("ID_SOLICITACAO"));
     qryEdicao->setCachedUpdates(true);
     // what another user changed since the editor read the row is never overwritten
-    qryEdicao->setWhereAllColumns(true);
+    setWhereAllColumns(*qryEdicao, true);
     qryCAT = new Dataset(Servicos::conexao(), this);
     qryCAT->setSql(Solicitacao::SqlCategoriasMapeadas());
     qryDT = new Dataset(Servicos::conexao(), this);

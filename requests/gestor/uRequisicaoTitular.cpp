@@ -7,6 +7,7 @@
 #include "Connection.h"
 #include "ConsultasSolicitacao.h"
 #include "Dataset.h"
+#include "DatasetGuarda.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
 #include "EmailSolicitacao.h"
@@ -158,7 +159,7 @@ TfrmRequisicaoTitular::TfrmRequisicaoTitular(QWidget *parent)
     qryCadST->setSql(SqlLista());
     qryCadST->setUpdateTable(QStringLiteral("solicitacaotitular"), QStringLiteral("ID_SOLICITACAO"));
     qryCadST->setCachedUpdates(true);
-    qryCadST->setWhereAllColumns(true);
+    setWhereAllColumns(*qryCadST, true);
     qryCadST->addLookupField(QStringLiteral("CATEGORIA"), QStringLiteral("ID_TITULAR"), qryCatTIT,
                              QStringLiteral("ID_ITEM5W2H"), QStringLiteral("DESC_ITEM5W2H"));
     qryCadST->addLookupField(QStringLiteral("DESCDT"), QStringLiteral("ID_DT"), qryDT,

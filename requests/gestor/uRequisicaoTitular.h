@@ -8,8 +8,8 @@
 // reopening, the extension and answer gates, the attachments, the mail program
 // and the listing of data subjects and activities.
 //
-// Every write of the list names the row's values as read (Dataset's
-// setWhereAllColumns): a row that another user changed meanwhile is a refused
+// Every write of the list names the row's values as read (setWhereAllColumns
+// of DatasetGuarda.h): a row that another user changed meanwhile is a refused
 // write, shown, and the list read again.
 
 #include <QDate>

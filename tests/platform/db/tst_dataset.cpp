@@ -11,6 +11,7 @@
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
+#include "DatasetGuarda.h"
 #include "DatasetModel.h"
 #include "SqlText.h"
 #include "TestDb.h"
@@ -326,7 +327,7 @@ private slots:
         Dataset ds(&conn());
         ds.setUpdateTable(QStringLiteral("filho"), QStringLiteral("ID_FILHO"));
         ds.setCachedUpdates(true);
-        ds.setWhereAllColumns(todas);
+        setWhereAllColumns(ds, todas);
         QVERIFY(ds.open(QStringLiteral("SELECT F.*, 2 AS CALCULADA FROM filho F")));
         Connection segunda(QStringLiteral("dataset-segunda"));
         QVERIFY(segunda.open(TestDb::serverParams(m_db->name())));
