@@ -663,7 +663,11 @@ bool TfrmRequisicaoTitular::gravarLinha(const std::function<void(Dataset *)> &mu
     mudar(qryCadST);
     // the list is read again after the save (or the refusal), today included
     qryCadST->setParam(QStringLiteral("HOJE"), Clock::today());
-    return GravarDataset(qryCadST, ERRO_GRAVAR, SeRecusado::Descartar);
+    if (GravarDataset(qryCadST, ERRO_GRAVAR, SeRecusado::Descartar))
+        return true;
+    // refused (another user changed or removed the row): show what is stored now
+    qryCadST->refresh();
+    return false;
 }
 
 void TfrmRequisicaoTitular::ocupado(bool sim)

@@ -39,15 +39,17 @@ class TestEmailSolicitacao : public ProgramaTeste
     EmailSolicitacao::Dados dados(Mensagem mensagem, const QString &destino)
     {
         // the request's fields as a list row holds them
+        execOrg(QStringLiteral("DELETE FROM solicitacaotitular"));
+        execOrg(QStringLiteral(
+                    "INSERT INTO solicitacaotitular (ID_CONTROLADOR, EMAIL_SOLICITACAO, NOME_SOLICITACAO, "
+                    "SOBRENOME_SOLICITACAO, DTAPED_SOLICITACAO, DTALIM_SOLICITACAO, PROTOCOLO_SOLICITACAO, "
+                    "JUSTIFICA_SOLICITACAO) VALUES (:C, :E, 'MARIA', 'DA SILVA', '2025-01-20', '2025-02-04', "
+                    "'2025010000011', :J)"),
+                {{QStringLiteral("C"), m_ctl},
+                 {QStringLiteral("E"), destino},
+                 {QStringLiteral("J"), QByteArray("Pedido \x80 urgente\rsegunda linha")}});
         Dataset s(m_org.get());
-        s.setSql(QStringLiteral(
-            "SELECT CAST(:E AS CHAR(200)) AS EMAIL_SOLICITACAO, 'MARIA' AS NOME_SOLICITACAO, 'DA SILVA' AS "
-            "SOBRENOME_SOLICITACAO, "
-            "CAST('2025-01-20' AS DATETIME) AS DTAPED_SOLICITACAO, "
-            "CAST('2025-02-04' AS DATETIME) AS DTALIM_SOLICITACAO, "
-            "'2025010000011' AS PROTOCOLO_SOLICITACAO, CAST(:J AS BINARY) AS JUSTIFICA_SOLICITACAO"));
-        s.setParam(QStringLiteral("E"), destino);
-        s.setParam(QStringLiteral("J"), QByteArray("Pedido \x80 urgente\rsegunda linha"));
+        s.setSql(QStringLiteral("SELECT * FROM solicitacaotitular"));
         if (!s.open())
             qWarning() << s.lastError();
         return EmailSolicitacao::DadosDe(s, QStringLiteral("ACESSO AOS DADOS"), mensagem);
@@ -111,8 +113,9 @@ private slots:
         QFETCH(QString, assunto);
         QFETCH(QStringList, texto);
         const QString destino = uniqueAddress();
-        QCOMPARE(enviar(mensagem, dados(mensagem, destino)), std::optional<Envio>(Envio::Enviado));
+        const auto envio = enviar(mensagem, dados(mensagem, destino));
         QVERIFY2(m_r->texts().isEmpty(), qPrintable(m_r->texts().join(u'|')));
+        QCOMPARE(envio, std::optional<Envio>(Envio::Enviado));
 
         const auto spooled = spooledFor(destino);
         QVERIFY(spooled);

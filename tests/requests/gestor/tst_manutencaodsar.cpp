@@ -128,7 +128,7 @@ private slots:
         salvar(false);
         QCOMPARE(m_r->texts(), QStringList{mensagem});
         QVERIFY(editor()->isVisible());
-        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), foco);
+        QCOMPARE(editor()->focusWidget() ? editor()->focusWidget()->objectName() : QString(), foco);
         QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM solicitacaotitular")).toInt(), 0);
     }
 
