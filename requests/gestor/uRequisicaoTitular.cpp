@@ -22,10 +22,13 @@
 #include "uFuncoes.h"
 #include "uManutencaoDSAR.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 TfrmRequisicaoTitular *frmRequisicaoTitular = nullptr;
 
@@ -116,6 +119,22 @@ public:
     DelegadoSolicitacoes(DatasetModel *modelo, QObject *parent)
         : QStyledItemDelegate(parent), m_modelo(modelo)
     {
+    }
+
+    // The request, deadline and closing dates are days: shown without a time.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        Dataset *ds = m_modelo->dataset();
+        const int campo = m_modelo->fieldForColumn(index.column());
+        const FieldDef *def = campo >= 0 ? ds->fieldDef(campo) : nullptr;
+        if (def && def->name == QLatin1String("ANEXO"))
+            option->text.clear(); // an icon only
+        if (!def || !def->name.startsWith(QLatin1String("DTA")))
+            return;
+        const QVariant v = ds->rowValue(index.row(), campo);
+        const QDate dia = v.toDateTime().isValid() ? v.toDateTime().date() : v.toDate();
+        option->text = dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -228,21 +247,28 @@ const QStringList &TfrmRequisicaoTitular::ItensExibir()
 void TfrmRequisicaoTitular::montarGrade()
 {
     m_grade = new GradeDataset(ui->dbgCadST, qryCadST);
-    const int w = 30;
-    m_grade->setColunas({{QStringLiteral("PROTOCOLO_SOLICITACAO"), QStringLiteral("ID SOLICITAÇÃO"), w},
-                         {QStringLiteral("ORIGEM_SOLICITACAO"), QStringLiteral("ORIGEM"), w},
-                         {QStringLiteral("CATEGORIA"), QStringLiteral("CATEGORIA"), w},
-                         {QStringLiteral("DESCDT"), QStringLiteral("SOLICITAÇÃO"), w},
-                         {QStringLiteral("STATUSDSAR"), QStringLiteral("STATUS"), w},
-                         {QStringLiteral("STATUS_ATENDIMENTO"), QStringLiteral("ANDAMENTO"), w},
-                         {QStringLiteral("NOME_SOLICITACAO"), QStringLiteral("SOLICITANTE"), w},
-                         {QStringLiteral("SOBRENOME_SOLICITACAO"), QStringLiteral("ÚLTIMO NOME"), w},
-                         {QStringLiteral("DTAPED_SOLICITACAO"), QStringLiteral("SOLICITADO EM"), w},
-                         {QStringLiteral("DTALIM_SOLICITACAO"), QStringLiteral("DATA LIMITE"), w},
-                         {QStringLiteral("DTAENC_SOLICITACAO"), QStringLiteral("CONCLUÍDO EM"), w},
-                         {QStringLiteral("ANEXO"), QStringLiteral("ANEXO"), w},
-                         {QStringLiteral("DIAS_PARA_RESPONDER"), QStringLiteral("RESPONDIDO"), w},
-                         {QStringLiteral("DIAS_ATRASO"), QStringLiteral("ATRASO"), w}});
+    // Each column at least as wide as a typical value (never under 30 px), so
+    // that one line per request reads whole on a laptop screen.
+    const QFontMetrics fm(ui->dbgCadST->font());
+    auto w = [&fm](const char *exemplo) {
+        return std::max(30, fm.horizontalAdvance(QString::fromUtf8(exemplo)) + 8);
+    };
+    m_grade->setColunas(
+        {{QStringLiteral("PROTOCOLO_SOLICITACAO"), QStringLiteral("ID SOLICITAÇÃO"), w("2025010000011")},
+         {QStringLiteral("ORIGEM_SOLICITACAO"), QStringLiteral("ORIGEM"), w("CORREIOS")},
+         {QStringLiteral("CATEGORIA"), QStringLiteral("CATEGORIA"), w("FORNECEDORES")},
+         {QStringLiteral("DESCDT"), QStringLiteral("SOLICITAÇÃO"), w("ACESSO AOS DADOS")},
+         {QStringLiteral("STATUSDSAR"), QStringLiteral("STATUS"), w("AUTENTICANDO")},
+         {QStringLiteral("STATUS_ATENDIMENTO"), QStringLiteral("ANDAMENTO"), w("ABERTO (VENCIDO)")},
+         {QStringLiteral("NOME_SOLICITACAO"), QStringLiteral("SOLICITANTE"), w("MARIA EDUARDA")},
+         {QStringLiteral("SOBRENOME_SOLICITACAO"), QStringLiteral("ÚLTIMO NOME"), w("ALBUQUERQUE")},
+         {QStringLiteral("DTAPED_SOLICITACAO"), QStringLiteral("SOLICITADO EM"), w("00/00/0000")},
+         {QStringLiteral("DTALIM_SOLICITACAO"), QStringLiteral("DATA LIMITE"), w("00/00/0000")},
+         {QStringLiteral("DTAENC_SOLICITACAO"), QStringLiteral("CONCLUÍDO EM"), w("00/00/0000")},
+         {QStringLiteral("ANEXO"), QStringLiteral("ANEXO"), w("")},
+         {QStringLiteral("DIAS_PARA_RESPONDER"), QStringLiteral("RESPONDIDO"), w("")},
+         {QStringLiteral("DIAS_ATRASO"), QStringLiteral("ATRASO"), w("")}});
+    ui->dbgCadST->setWordWrap(false);
     DatasetModel *modelo = m_grade->modelo();
     // a rejected row: every cell red on pink, selected or not
     modelo->addColorRule({.field = QStringLiteral("STATUS_SOLICITACAO"),
