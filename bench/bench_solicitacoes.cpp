@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -105,7 +106,6 @@ int main(int argc, char **argv)
     if (!grade || !exibir || !modelo)
         return 1;
     const int atrasadas = exibir->findText(QStringLiteral("ATRASADAS"));
-    const int colunaLimite = modelo->columnForField(QStringLiteral("DTALIM_SOLICITACAO"));
 
     std::vector<double> mostrar, filtro, ordem;
     int linhas = 0, linhasFiltro = 0;
@@ -115,6 +115,7 @@ int main(int argc, char **argv)
         t.start();
         gestor.show();
         QCoreApplication::processEvents();
+        gestor.repaint();
         linhas = gestor.qryCadST->recordCount();
         const double ms = t.nsecsElapsed() / 1e6;
 
@@ -122,13 +123,24 @@ int main(int argc, char **argv)
         exibir->setCurrentIndex(atrasadas);
         emit exibir->activated(atrasadas);
         QCoreApplication::processEvents();
+        grade->viewport()->repaint();
         linhasFiltro = gestor.qryCadST->recordCount();
         const double msFiltro = t.nsecsElapsed() / 1e6;
 
-        t.restart();
-        emit grade->horizontalHeader()->sectionClicked(colunaLimite);
-        QCoreApplication::processEvents();
-        const double msOrdem = t.nsecsElapsed() / 1e6;
+        // two different sorts, so that each one really reorders the list
+        // the grid's columns exist once the list is open
+        const int colunaLimite = modelo->columnForField(QStringLiteral("DTALIM_SOLICITACAO"));
+        const int colunaProtocolo = modelo->columnForField(QStringLiteral("PROTOCOLO_SOLICITACAO"));
+        if (colunaLimite < 0 || colunaProtocolo < 0)
+            return 1;
+        double msOrdem = 0;
+        for (int coluna : {colunaLimite, colunaProtocolo}) {
+            t.restart();
+            emit grade->horizontalHeader()->sectionClicked(coluna);
+            QCoreApplication::processEvents();
+            grade->viewport()->repaint(); // the first rows drawn in the new order
+            msOrdem = std::max(msOrdem, t.nsecsElapsed() / 1e6);
+        }
         if (i > 0) { // the first round warms up
             mostrar.push_back(ms);
             filtro.push_back(msFiltro);
@@ -139,6 +151,7 @@ int main(int argc, char **argv)
     relatar("request manager shown (10,000 requests, eight counters)", mediana(mostrar), "ms",
             Alvo::ate(1000));
     relatar("request manager filter ATRASADAS", mediana(filtro), "ms", Alvo::ate(200));
-    relatar("request manager sort by deadline", mediana(ordem), "ms", Alvo::ate(200));
+    relatar("request manager sort (deadline, then protocol; the slower)", mediana(ordem), "ms",
+            Alvo::ate(200));
     return linhas == Solicitacoes ? 0 : 1;
 }
