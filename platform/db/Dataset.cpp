@@ -1,4 +1,5 @@
 #include "Dataset.h"
+#include "DatasetGuarda.h"
 
 #include "Connection.h"
 #include "SqlText.h"
@@ -12,6 +13,9 @@
 #include <algorithm>
 
 namespace {
+
+// The opt-in of DatasetGuarda.h, kept on the dataset object itself.
+const char *const kWhereAll = "privanto_whereAllColumns";
 
 bool isNumericType(int id)
 {
@@ -1256,6 +1260,14 @@ bool Dataset::writeRow(Row &row)
                       .arg(quoteIdentifier(m_table), quoteIdentifier(m_fields.at(keyIdx).name));
         }
         vals << key;
+        if (whereAllColumns(*this)) {
+            for (int i = 0; i < m_dataFieldCount; ++i) {
+                if (i == keyIdx || !writable(i))
+                    continue;
+                sql += QStringLiteral(" AND %1 <=> ?").arg(quoteIdentifier(m_fields.at(i).name));
+                vals << row.original.at(i);
+            }
+        }
         if (!q.prepare(sql)) {
             fail(errorText(q.lastError()));
             return false;
@@ -1278,4 +1290,14 @@ bool Dataset::writeRow(Row &row)
     row.status = Unchanged;
     row.original = row.values;
     return true;
+}
+
+void setWhereAllColumns(Dataset &dataset, bool on)
+{
+    dataset.setProperty(kWhereAll, on);
+}
+
+bool whereAllColumns(const Dataset &dataset)
+{
+    return dataset.property(kWhereAll).toBool();
 }

@@ -1,10 +1,16 @@
 #include "ModuloSolicitacoes.h"
 
+#include "uManutencaoDSAR.h"
+#include "uRequisicaoTitular.h"
+
 using Modulos::Entrada;
+using Modulos::form;
 
 Modulos::Modulo ModuloSolicitacoes()
 {
     Modulos::Modulo m{QStringLiteral("solicitacoes"), {}, {}, {}};
+    m.forms << form(QStringLiteral("frmRequisicaoTitular"), frmRequisicaoTitular, Modulos::Docado)
+            << form(QStringLiteral("frmManutencaoDSAR"), frmManutencaoDSAR);
     m.entradas << Entrada{140, "pnlTitular", "Gestor Respostas às Solicitações dos Titulares",
                           "frmRequisicaoTitular", Modulos::Docado}
                       .agente()

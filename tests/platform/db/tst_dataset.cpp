@@ -11,6 +11,7 @@
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
+#include "DatasetGuarda.h"
 #include "DatasetModel.h"
 #include "SqlText.h"
 #include "TestDb.h"
@@ -291,6 +292,69 @@ private slots:
         }
         QCOMPARE(ds.hasPendingUpdates(), cached);
         QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai")).toInt(), 2);
+    }
+
+    // With the row's values as read in its WHERE, a write finds the row only
+    // while nobody changed it: a change made meanwhile (even to a column this
+    // write leaves alone, or from NULL) is a refused write that overwrites
+    // nothing; NULLs as read match NULLs; without the opt-in the key alone
+    // decides.
+    void whereAllColumnsRefusesChangedRows_data()
+    {
+        QTest::addColumn<bool>("todas");
+        QTest::addColumn<QString>("outro"); // what another connection does first; empty: nothing
+        QTest::addColumn<QString>("acao");  // "editar" or "excluir"
+        QTest::addColumn<bool>("aceita");
+        const QString muda = QStringLiteral("UPDATE filho SET QTD_FILHO = 8 WHERE ID_FILHO = 1");
+        const QString deNulo = QStringLiteral("UPDATE filho SET DTA_FILHO = '2025-01-02' WHERE ID_FILHO = 1");
+        const QString blob = QStringLiteral("UPDATE filho SET OBS_FILHO = 'outro' WHERE ID_FILHO = 1");
+        QTest::newRow("untouched row, NULLs included") << true << QString() << "editar" << true;
+        QTest::newRow("untouched row, delete") << true << QString() << "excluir" << true;
+        QTest::newRow("another column changed") << true << muda << "editar" << false;
+        QTest::newRow("a NULL filled in") << true << deNulo << "editar" << false;
+        QTest::newRow("a blob changed, delete") << true << blob << "excluir" << false;
+        QTest::newRow("without the opt-in the key decides") << false << muda << "editar" << true;
+    }
+    void whereAllColumnsRefusesChangedRows()
+    {
+        QFETCH(bool, todas);
+        QFETCH(QString, outro);
+        QFETCH(QString, acao);
+        QFETCH(bool, aceita);
+        exec(QStringLiteral(
+            "INSERT INTO filho (ID_FILHO, ID_PAI, DESC_FILHO, QTD_FILHO, DTA_FILHO, OBS_FILHO) "
+            "VALUES (1, 1, 'um', 7, NULL, 'texto')"));
+        Dataset ds(&conn());
+        ds.setUpdateTable(QStringLiteral("filho"), QStringLiteral("ID_FILHO"));
+        ds.setCachedUpdates(true);
+        setWhereAllColumns(ds, todas);
+        QVERIFY(ds.open(QStringLiteral("SELECT F.*, 2 AS CALCULADA FROM filho F")));
+        Connection segunda(QStringLiteral("dataset-segunda"));
+        QVERIFY(segunda.open(TestDb::serverParams(m_db->name())));
+        if (!outro.isEmpty())
+            QVERIFY(segunda.exec(outro));
+        bool ok = false;
+        if (acao == QLatin1String("excluir")) {
+            ok = ds.remove() && ds.applyUpdates();
+        } else {
+            QVERIFY(ds.edit());
+            ds.setValue(QStringLiteral("DESC_FILHO"), QStringLiteral("dois"));
+            ok = ds.post() && ds.applyUpdates();
+        }
+        QCOMPARE(ok, aceita);
+        const QString guardado =
+            segunda.scalar(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MAX(DESC_FILHO)) FROM filho"))
+                .toString();
+        if (aceita) {
+            QVERIFY(!ds.hasPendingUpdates());
+            QCOMPARE(guardado,
+                     acao == QLatin1String("excluir") ? QStringLiteral("0") : QStringLiteral("1|dois"));
+        } else {
+            QVERIFY2(ds.lastError().contains(QStringLiteral("registro não encontrado")),
+                     qPrintable(ds.lastError()));
+            QVERIFY(ds.hasPendingUpdates());
+            QCOMPARE(guardado, QStringLiteral("1|um"));
+        }
     }
 
     // A command meant for one row keeps nothing when it finds none or several.

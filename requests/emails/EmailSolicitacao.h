@@ -1,0 +1,86 @@
+#pragma once
+// The standard request e-mail to the data subject and the three messages of
+// the request manager (authentication request, confirmation of the
+// authentication, rejection for lack of authentication), all through the
+// central sending account ("Não Responder: " + the controller's name, from the
+// no-reply address). The extension, answer and log messages use the same body
+// with their own date block, notes heading and route.
+//
+// A sending ends in one of three ways, told apart for the caller: the
+// connection or login failed (the "Erro na conexão ou autenticação" warning was
+// shown), the server refused the message after a good login (the "Erro ao
+// enviar o Registro: " warning was shown), or it went out. Both failures are
+// failures: the caller changes nothing of the request.
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "ContaEmail.h"
+#include "MailMessage.h"
+
+class Dataset;
+
+namespace EmailSolicitacao {
+
+// What the body shows of the request and its controller.
+struct Dados
+{
+    QString email;     // EMAIL_SOLICITACAO, the recipient
+    QString nome;      // NOME_SOLICITACAO
+    QString sobrenome; // SOBRENOME_SOLICITACAO
+    QString direito;   // DESC_DT of the request's right
+    QDate pedido;      // DTAPED_SOLICITACAO
+    QDate limite;      // DTALIM_SOLICITACAO
+    QString protocolo; // PROTOCOLO_SOLICITACAO
+    QString notas;     // JUSTIFICA_SOLICITACAO
+    // of the controller
+    QString controlador;      // NME_CONTROLADOR
+    QString dpo;              // DPO_CONTROLADOR
+    QString emailDpo;         // EMAILDPO_CONTROLADOR
+    QString textoRelatorio;   // TXT_MAILREL
+    QString textoControlador; // the message's own text (TXT_RECEBIMENTO, ...)
+};
+
+enum class Mensagem
+{
+    Autenticacao, // TXT_RECEBIMENTO
+    Confirmacao,  // TXT_AUTENTICADO
+    Rejeicao,     // TXT_REJEITADO
+};
+
+enum class Envio
+{
+    Enviado,
+    FalhaConexao, // connecting, TLS or login failed: nothing was sent
+    FalhaEnvio,   // the server refused the sender, a recipient or the message
+};
+
+// The body lines after the message's opening blank line: the standard layout
+// with the given date block and notes heading ("MOTIVO" or "OBSERVAÇÕES").
+QStringList Corpo(const Dados &dados, const QStringList &blocoDatas,
+                  const QString &tituloNotas = QStringLiteral("MOTIVO"));
+// "PRAZO LIMITE..: " + the deadline.
+QStringList BlocoPrazo(const Dados &dados);
+
+QString Assunto(Mensagem mensagem, const QString &protocolo);
+// The controller text column of a message.
+QString CampoTexto(Mensagem mensagem);
+
+// The message of the manager from the account to the request's address.
+MailMessage Montar(const ContaEmail &conta, Mensagem mensagem, const Dados &dados);
+
+// The request's fields from the current row of a request list, the right's
+// description, and the controller's fields and the message's text from the
+// current controller (ControladorAtual).
+Dados DadosDe(const Dataset &solicitacao, const QString &direito, Mensagem mensagem);
+
+// Sends the message through the central sending account off the user-interface
+// thread; shows the warning of a failure and hands the outcome to `fim` on
+// `contexto`'s thread (not at all when `contexto` goes first).
+void Enviar(Mensagem mensagem, const Dados &dados, QObject *contexto, std::function<void(Envio)> fim);
+
+} // namespace EmailSolicitacao

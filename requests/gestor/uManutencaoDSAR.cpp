@@ -1,0 +1,304 @@
+#include "uManutencaoDSAR.h"
+#include "ui_uManutencaoDSAR.h"
+
+#include "CaixaCatalogo.h"
+#include "CampoData.h"
+#include "Clock.h"
+#include "Connection.h"
+#include "ConsultasSolicitacao.h"
+#include "Cp1252.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "DatasetGuarda.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "Gravacao.h"
+#include "LogSolicitacao.h"
+#include "RegrasSolicitacao.h"
+#include "Servicos.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+TfrmManutencaoDSAR *frmManutencaoDSAR = nullptr;
+
+namespace {
+
+const QString ERRO_SALVAR = QStringLiteral("Erro ao Salvar a Solicitação: ");
+const QString PERGUNTA_AUTENTICAR =
+    QStringLiteral("Enviar e-mail para autenticar o SOLICITANTE?\rSe NÃO enviar o e-mail, não será possivel "
+                   "validar se \ro SOLICITANTE é o TITULAR DOS DADOS. ");
+
+// The date of a DATETIME column.
+QDate dia(const QVariant &v)
+{
+    return v.toDateTime().isValid() ? v.toDateTime().date() : v.toDate();
+}
+
+} // namespace
+
+TfrmManutencaoDSAR::TfrmManutencaoDSAR(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmManutencaoDSAR>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setStyleSheet(QStringLiteral("TfrmManutencaoDSAR { border: 1px solid #808080; }"));
+
+    qryEdicao = new Dataset(Servicos::conexao(), this);
+    qryEdicao->setSql(QStringLiteral("SELECT * FROM solicitacaotitular WHERE ID_SOLICITACAO = :ID"));
+    qryEdicao->setUpdateTable(QStringLiteral("solicitacaotitular"), QStringLiteral("ID_SOLICITACAO"));
+    qryEdicao->setCachedUpdates(true);
+    // what another user changed since the editor read the row is never overwritten
+    setWhereAllColumns(*qryEdicao, true);
+    qryCAT = new Dataset(Servicos::conexao(), this);
+    qryCAT->setSql(Solicitacao::SqlCategoriasMapeadas());
+    qryDT = new Dataset(Servicos::conexao(), this);
+    qryDT->setSql(Solicitacao::SqlDireitos());
+
+    m_binder = new DataBinder(qryEdicao, this);
+    m_binder->bindUpper(ui->edtNOME_SOLICITACAO, QStringLiteral("NOME_SOLICITACAO"));
+    m_binder->bindUpper(ui->edtSOBRENOME_SOLICITACAO, QStringLiteral("SOBRENOME_SOLICITACAO"));
+    m_binder->bind(ui->edtEMAIL_SOLICITACAO, QStringLiteral("EMAIL_SOLICITACAO"));
+    m_binder->bind(ui->edtRESP_SOLICITACAO, QStringLiteral("RESP_SOLICITACAO"));
+    ui->cbxORIGEM_SOLICITACAO->addItems(Solicitacao::Origens());
+    m_binder->bindText(ui->cbxORIGEM_SOLICITACAO, QStringLiteral("ORIGEM_SOLICITACAO"));
+    m_data = new CampoData(ui->edtDTAPED_SOLICITACAO, QStringLiteral("DTAPED_SOLICITACAO"),
+                           CampoData::Escrita::AoGravar, this);
+    m_data->setDataset(qryEdicao);
+    const QString semData = QStringLiteral("A data da solicitação deve ser informado");
+    m_data->setMensagens(semData, semData);
+    m_categoria =
+        new CaixaCatalogo(ui->cbxCategoria, qryCAT, QStringLiteral("DESC_ITEM5W2H"),
+                          QStringLiteral("ID_ITEM5W2H"), qryEdicao, QStringLiteral("ID_TITULAR"), this);
+    connect(m_categoria, &CaixaCatalogo::escolhido, this, &TfrmManutencaoDSAR::categoriaEscolhida);
+    m_direito = new CaixaCatalogo(ui->cbxSolicitacao, qryDT, QStringLiteral("DESC_DT"),
+                                  QStringLiteral("ID_DT"), qryEdicao, QStringLiteral("ID_DT"), this);
+
+    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmManutencaoDSAR::spbSalvarClick);
+    connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmManutencaoDSAR::spbCancelarClick);
+    connect(ui->spbAnexo, &QPushButton::clicked, this, &TfrmManutencaoDSAR::spbAnexoClick);
+    m_instancia.registrar(frmManutencaoDSAR, this);
+}
+
+TfrmManutencaoDSAR::~TfrmManutencaoDSAR() = default;
+
+void TfrmManutencaoDSAR::Abrir(int idSolicitacao)
+{
+    Connection *conn = Servicos::conexao();
+    for (Dataset *ds : {qryEdicao, qryCAT, qryDT}) {
+        if (ds->connection() != conn)
+            ds->setConnection(conn);
+        ds->close();
+    }
+    qryEdicao->cancelUpdates();
+    qryCAT->setParam(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
+    qryDT->setParam(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
+    qryEdicao->setParam(QStringLiteral("ID"), idSolicitacao);
+    if (!qryDT->open() || !qryCAT->open() || !qryEdicao->open()) {
+        Dialogs::error(QStringLiteral("Erro ao abrir a Solicitação: ") + qryEdicao->lastError() +
+                       qryCAT->lastError() + qryDT->lastError());
+        emit terminado(Resultado::Cancelado);
+        return;
+    }
+    m_categoria->recarregarLista();
+    m_direito->recarregarLista();
+    m_novo = idSolicitacao == 0;
+    m_id = idSolicitacao;
+    if (m_novo) {
+        qryEdicao->append();
+        qryEdicao->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
+        qryEdicao->setValue(QStringLiteral("STATUS_SOLICITACAO"), int(Solicitacao::Novo));
+        qryEdicao->setValue(QStringLiteral("DTAPED_SOLICITACAO"), QDateTime(Clock::today(), QTime(0, 0)));
+        qryEdicao->setValue(QStringLiteral("ORIGEM_SOLICITACAO"), Solicitacao::Origens().first());
+        ui->edtConfirmaEmail->clear();
+    } else {
+        if (qryEdicao->isEmpty()) {
+            Dialogs::warning(QStringLiteral("Solicitação não localizada"));
+            emit terminado(Resultado::Cancelado);
+            return;
+        }
+        qryEdicao->edit();
+        ui->edtConfirmaEmail->setText(qryEdicao->value(QStringLiteral("EMAIL_SOLICITACAO")).toString());
+    }
+    m_direitoLido = qryEdicao->value(QStringLiteral("ID_DT"));
+    m_binder->load();
+    m_data->mostrar();
+    m_categoria->mostrarEscolha();
+    m_direito->mostrarEscolha();
+    ui->mmOBS_SOLICITACAO->setPlainText(
+        Cp1252::decode(qryEdicao->value(QStringLiteral("OBS_SOLICITACAO")).toByteArray()));
+    mostrarAnexo();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmManutencaoDSAR::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+    ui->cbxCategoria->setFocus();
+}
+
+void TfrmManutencaoDSAR::categoriaEscolhida(const QVariant &idItem)
+{
+    // the responsible of the first business area, in the list's order, that maps the category
+    if (!qryCAT->locate(QStringLiteral("ID_ITEM5W2H"), idItem) || !qryEdicao->isEditing())
+        return;
+    const QVariant membro = qryCAT->value(QStringLiteral("ID_GRUPOAPOIO"));
+    qryEdicao->setValue(QStringLiteral("ID_GRUPOAPOIO"), membro.isNull() ? 0 : membro.toInt());
+    qryEdicao->setValue(QStringLiteral("RESP_SOLICITACAO"), qryCAT->value(QStringLiteral("NME_GRUPOAPOIO")));
+    qryEdicao->setValue(QStringLiteral("EMAILRESP_SOLICITACAO"),
+                        qryCAT->value(QStringLiteral("EMAIL_GRUPOAPOIO")));
+    m_binder->load();
+}
+
+void TfrmManutencaoDSAR::spbAnexoClick()
+{
+    const QString arquivo = Dialogs::openFile(QStringLiteral("Anexo"), {}, QStringLiteral("Todos (*.*)"));
+    if (arquivo.isEmpty() || !qryEdicao->isEditing())
+        return;
+    qryEdicao->setValue(QStringLiteral("PATH_SOLICITACAO"), arquivo);
+    mostrarAnexo();
+}
+
+void TfrmManutencaoDSAR::mostrarAnexo()
+{
+    ui->lblPATH_SOLICITACAO->setText(qryEdicao->value(QStringLiteral("PATH_SOLICITACAO")).toString());
+}
+
+QString TfrmManutencaoDSAR::checar(QWidget **foco)
+{
+    const QString email = ui->edtEMAIL_SOLICITACAO->text();
+    struct Checagem
+    {
+        bool falhou;
+        const char *mensagem;
+        QWidget *campo;
+    };
+    const Checagem checagens[] = {
+        {ui->cbxORIGEM_SOLICITACAO->currentText().trimmed().isEmpty(),
+         "A origem da solicitação deve ser informada", ui->cbxORIGEM_SOLICITACAO},
+        {ui->edtNOME_SOLICITACAO->text().trimmed().isEmpty(), "Nome do solicitante deve ser informado",
+         ui->edtNOME_SOLICITACAO},
+        {email.trimmed().isEmpty(), "E-mail do solicitante deve ser informado", ui->edtEMAIL_SOLICITACAO},
+        {!ValidEmail(email), "E-mail do solicitante Inválido", ui->edtEMAIL_SOLICITACAO},
+        {email != ui->edtConfirmaEmail->text(), "E-mail do solicitante não confere",
+         ui->edtEMAIL_SOLICITACAO},
+        {m_data->digitada().vazia || !m_data->recusa().isEmpty(), "A data da solicitação deve ser informado",
+         ui->edtDTAPED_SOLICITACAO},
+        {qryEdicao->value(QStringLiteral("ID_DT")).isNull(), "A solicitação deve ser informada",
+         ui->cbxSolicitacao},
+    };
+    for (const Checagem &c : checagens) {
+        if (c.falhou) {
+            *foco = c.campo;
+            return QString::fromUtf8(c.mensagem);
+        }
+    }
+    return {};
+}
+
+void TfrmManutencaoDSAR::spbSalvarClick()
+{
+    if (!qryEdicao->isEditing())
+        return;
+    QWidget *foco = nullptr;
+    if (const QString m = checar(&foco); !m.isEmpty()) {
+        Dialogs::information(m);
+        if (foco)
+            foco->setFocus();
+        return;
+    }
+    const QDate anterior = dia(qryEdicao->fieldByName(QStringLiteral("DTAPED_SOLICITACAO")).value());
+    m_data->gravar();
+    const QDate pedido = m_data->digitada().data;
+    qryEdicao->setValue(QStringLiteral("DTAPED_SOLICITACAO"), QDateTime(pedido, QTime(0, 0)));
+    const QVariant direito = qryEdicao->value(QStringLiteral("ID_DT"));
+    // an edit that keeps the date and the right keeps the stored deadline (an extension among them)
+    const bool recalcular = m_novo || pedido != anterior || m_direitoLido != direito;
+    if (recalcular) {
+        const QVariant prazo = m_direito->valorCatalogo(direito, QStringLiteral("PRAZO_DT"));
+        qryEdicao->setValue(QStringLiteral("DTALIM_SOLICITACAO"),
+                            QDateTime(Solicitacao::Prazo(pedido, prazo), QTime(0, 0)));
+    }
+    qryEdicao->setValue(QStringLiteral("OBS_SOLICITACAO"),
+                        Cp1252::encode(ui->mmOBS_SOLICITACAO->toPlainText()));
+    qryEdicao->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
+    if (m_novo) {
+        qryEdicao->setValue(QStringLiteral("LOG_SOLICITACAO"), LogSolicitacao::Novo());
+        if (!gravarNovo())
+            return;
+    } else {
+        qryEdicao->setValue(QStringLiteral("PROTOCOLO_SOLICITACAO"), Solicitacao::Protocolo(pedido, m_id));
+        if (!GravarDataset(qryEdicao, ERRO_SALVAR))
+            return;
+    }
+    const bool enviar = Dialogs::question(PERGUNTA_AUTENTICAR);
+    fechar(enviar && m_novo ? Resultado::SalvoEnviarAutenticacao : Resultado::Salvo);
+}
+
+bool TfrmManutencaoDSAR::gravarNovo()
+{
+    // the typed row, to be put back when the transaction is undone
+    QVariantMap digitado;
+    for (int i = 0; i < qryEdicao->fieldCount(); ++i)
+        digitado.insert(qryEdicao->fieldDef(i)->name, qryEdicao->value(i));
+    const QDate pedido = dia(digitado.value(QStringLiteral("DTAPED_SOLICITACAO")));
+    Connection *conn = qryEdicao->connection();
+    QString erro;
+    const bool ok = conn && conn->runInTransaction(
+                                [&] {
+                                    if (!qryEdicao->post() || !qryEdicao->applyUpdates())
+                                        return false;
+                                    const int id = qryEdicao->lastInsertId().toInt();
+                                    if (id <= 0 || !qryEdicao->edit())
+                                        return false;
+                                    qryEdicao->setValue(QStringLiteral("PROTOCOLO_SOLICITACAO"),
+                                                        Solicitacao::Protocolo(pedido, id));
+                                    if (!qryEdicao->post() || !qryEdicao->applyUpdates())
+                                        return false;
+                                    m_id = id;
+                                    return true;
+                                },
+                                &erro);
+    if (ok)
+        return true;
+    const QString motivo = qryEdicao->lastError().isEmpty() ? erro : qryEdicao->lastError();
+    // nothing was kept: a new row again, as typed
+    qryEdicao->cancel();
+    qryEdicao->cancelUpdates();
+    qryEdicao->close();
+    qryEdicao->setParam(QStringLiteral("ID"), 0);
+    qryEdicao->open();
+    qryEdicao->append();
+    for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
+        if (it.key() != QLatin1String("ID_SOLICITACAO"))
+            qryEdicao->setValue(it.key(), it.value());
+    Dialogs::error(ERRO_SALVAR + motivo);
+    return false;
+}
+
+void TfrmManutencaoDSAR::spbCancelarClick()
+{
+    fechar(Resultado::Cancelado);
+}
+
+void TfrmManutencaoDSAR::reject()
+{
+    fechar(Resultado::Cancelado);
+}
+
+void TfrmManutencaoDSAR::fechar(Resultado resultado)
+{
+    if (qryEdicao->isEditing())
+        qryEdicao->cancel();
+    qryEdicao->cancelUpdates();
+    hide();
+    emit terminado(resultado);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The request editor: a borderless window over the request manager where the
+// DPO types a new data-subject request or corrects one. It works on a row of
+// its own (read afresh by id when it opens, or a new one of the open
+// controller), shown modally; the manager lists and acts on what it saved.
+//
+// "Salvar" runs the checks in order (origin, first name, e-mail, a valid
+// e-mail, the confirmation typed alike, the request date, the right), then
+// fixes the deadline (recomputed for a new request or a changed date or right;
+// an edit of other fields keeps the stored one, extensions included), the
+// first log lines of a new request and the protocol, and stores the row: a new
+// request and its protocol in one transaction. It then asks whether to mail the
+// authentication request and closes; `terminado` tells the manager what
+// became of it.
+
+#include <QDialog>
+#include <QVariant>
+
+#include <memory>
+
+#include "InstanciaUnica.h"
+
+class CaixaCatalogo;
+class CampoData;
+class DataBinder;
+class Dataset;
+
+namespace Ui {
+class TfrmManutencaoDSAR;
+}
+
+class TfrmManutencaoDSAR : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Resultado
+    {
+        Cancelado,
+        Salvo,
+        // saved, and the authentication e-mail was asked for a new request
+        SalvoEnviarAutenticacao,
+    };
+    Q_ENUM(Resultado)
+
+    explicit TfrmManutencaoDSAR(QWidget *parent = nullptr);
+    ~TfrmManutencaoDSAR() override;
+
+    // Shows the editor modally on the request (0: a new request of the open
+    // controller); returns at once, `terminado` follows.
+    void Abrir(int idSolicitacao);
+    // The request being edited, or the one just saved.
+    int idSolicitacao() const { return m_id; }
+    bool novo() const { return m_novo; }
+
+    Dataset *qryEdicao = nullptr; // the request edited (solicitacaotitular, by id)
+    Dataset *qryCAT = nullptr;    // the categories the controller maps, with their responsibles
+    Dataset *qryDT = nullptr;     // the tenant's rights
+
+public slots:
+    void spbSalvarClick();
+    void spbCancelarClick();
+    void spbAnexoClick();
+
+signals:
+    void terminado(TfrmManutencaoDSAR::Resultado resultado);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void reject() override;
+
+private:
+    // The first failed check's message and the widget it focuses; empty when none failed.
+    QString checar(QWidget **foco);
+    bool gravarNovo();
+    void categoriaEscolhida(const QVariant &idItem);
+    void mostrarAnexo();
+    void fechar(Resultado resultado);
+
+    std::unique_ptr<Ui::TfrmManutencaoDSAR> ui;
+    DataBinder *m_binder = nullptr;
+    CampoData *m_data = nullptr;
+    CaixaCatalogo *m_categoria = nullptr;
+    CaixaCatalogo *m_direito = nullptr;
+    int m_id = 0;
+    bool m_novo = false;
+    QVariant m_direitoLido; // the right as stored when the editor opened
+    InstanciaUnica m_instancia;
+};
+
+extern TfrmManutencaoDSAR *frmManutencaoDSAR;

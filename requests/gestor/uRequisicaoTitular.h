@@ -1,0 +1,120 @@
+#pragma once
+// The request manager: the docked work form that lists the open controller's
+// data-subject requests with their computed columns, shows the eight counters,
+// filters and sorts the list, and runs the steps of a request's life that go
+// through it: new request and edit (the editor, uManutencaoDSAR), the
+// authentication request, its confirmation or rejection (each with its e-mail,
+// sent off the user-interface thread with the buttons disabled meanwhile) and
+// reopening, the extension and answer gates, the attachments, the mail program
+// and the listing of data subjects and activities.
+//
+// Every write of the list names the row's values as read (setWhereAllColumns
+// of DatasetGuarda.h): a row that another user changed meanwhile is a refused
+// write, shown, and the list read again.
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "FormDocado.h"
+#include "InstanciaUnica.h"
+
+class Dataset;
+class DatasetModel;
+class GradeDataset;
+class QAction;
+class QMenu;
+
+namespace Ui {
+class TfrmRequisicaoTitular;
+}
+
+class TfrmRequisicaoTitular : public FormDocado
+{
+    Q_OBJECT
+public:
+    explicit TfrmRequisicaoTitular(QWidget *parent = nullptr);
+    ~TfrmRequisicaoTitular() override;
+
+    // The controller's requests with the computed columns, the lookups
+    // CATEGORIA and DESCDT and the status text STATUSDSAR; its current row is
+    // the current request.
+    Dataset *qryCadST = nullptr;
+    Dataset *qryCatTIT = nullptr;   // the tenant's data-subject categories
+    Dataset *qryDT = nullptr;       // the tenant's rights
+    Dataset *qryRESP = nullptr;     // the controller's area responsibles
+    Dataset *qryEMAILTIT = nullptr; // the controller's staged portal e-mails
+
+    // The eight counters, from the server.
+    void TotalizarStatus();
+    // The status filter's items ("TODAS AS REQUISIÇÕES" first).
+    static const QStringList &ItensExibir();
+
+public slots:
+    void spbTodosClick();
+    void spbNovaClick();
+    void spbEditarClick();
+    void spbReagendarClick();
+    void spbResponderClick();
+    void spbPesquisarProtocoloClick();
+    void spbPesquisarEmailClick();
+    void spbCaixaPostalClick();
+    void spbPainelClick();
+    void EnviarAutenticacao();
+    void ConfirmarAutenticacao();
+    void RejeitarAutenticacao();
+    void ReabrirSolicitacao();
+    void AbrirAnexoSolicitacao(); // "Abrir Anexo" of the request menu
+    void AnexoSolicitacao();      // "Abrir" > "Anexo da Solicitação"
+    void AnexoResposta();         // "Abrir" > "Anexo da Resposta"
+
+signals:
+    // A step that mails the data subject ended (sent or not).
+    void passoTerminado();
+
+protected:
+    void aoMostrar() override;
+
+private:
+    enum class Passo
+    {
+        Autenticacao,
+        Confirmacao,
+        Rejeicao
+    };
+    void montarMenus();
+    void montarGrade();
+    // The whole list, or the requests whose e-mail contains the text.
+    bool abrirLista(const std::optional<QString> &email = std::nullopt);
+    void aplicarFiltro();
+    void ordenar(int coluna);
+    void abrirEditor(int idSolicitacao);
+    void editorTerminou(int resultado);
+    int statusAtual() const;
+    int idAtual() const;
+    // Sends the step's e-mail for the current request, then writes the step.
+    void enviarPasso(Passo passo);
+    void gravarPasso(Passo passo, int id);
+    // Puts the current row in edit, lets `mudar` set its fields and stores it;
+    // a refused write is shown and the list read again.
+    bool gravarLinha(const std::function<void(Dataset *)> &mudar);
+    void ocupado(bool sim);
+    void abrirArquivo(const QString &campo, const QString &semAnexo);
+
+    std::unique_ptr<Ui::TfrmRequisicaoTitular> ui;
+    GradeDataset *m_grade = nullptr;
+    QMenu *m_menuOpcoes = nullptr;
+    QMenu *m_menuImprimir = nullptr;
+    QMenu *m_menuAbrir = nullptr;
+    QMenu *m_menuEnviar = nullptr;
+    QString m_protocolo;          // the protocol search in force; empty: none
+    int m_responsavel = 0;        // the responsible filter in force; 0: none
+    int m_exibir = 0;             // the status filter's item in force
+    bool m_vazioAteTodos = false; // an e-mail search found nothing: empty until "Todos"
+    InstanciaUnica m_instancia;
+};
+
+extern TfrmRequisicaoTitular *frmRequisicaoTitular;

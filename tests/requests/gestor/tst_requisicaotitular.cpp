@@ -1,0 +1,441 @@
+// The request manager: the counters, the filters and searches (typed text
+// taken literally), the sorts, the colours, the gates of the request menu and
+// of "Reagendar" and "Responder", the attachments, and the steps that mail the
+// data subject through the local SMTP peer, their failures and a row changed
+// meanwhile by another user.
+
+#include "../../platform/mail/MailTestSupport.h"
+
+#include "ContaCentralTeste.h"
+#include "FixturaSolicitacoes.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+
+#include "Connection.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "RegrasSolicitacao.h"
+#include "Sigilo.h"
+#include "TestDb.h"
+#include "uFuncoes.h"
+#include "uMenuPRIVANTO.h"
+
+using namespace MailTest;
+using namespace Solicitacao;
+
+namespace {
+const QByteArray kChave = "chave de sigilo do gestor dsar";
+const QString kFalhaAutenticacao = QStringLiteral(
+    "Não foi possível enviar a solicitação de Autenticação. \rVerifique se os dasdos estão corretos\rOu se a "
+    "internet está online.");
+} // namespace
+
+class TestRequisicaoTitular : public FixturaSolicitacoes
+{
+    Q_OBJECT
+
+    QStringList contadores()
+    {
+        QStringList out;
+        for (const char *n : {"lblTotal", "lblNovas", "lblAtendidas", "lblNaoAtendidas", "lblAndamento",
+                              "lblAtrasadas", "lblRejeitado", "lblPrazoMedio"})
+            out << w<QLabel>(frmRequisicaoTitular, n)->text();
+        return out;
+    }
+
+    QStringList ids() { return lista({QStringLiteral("ID_SOLICITACAO")}); }
+
+    static QStringList numeros(std::initializer_list<int> l)
+    {
+        QStringList out;
+        for (int i : l)
+            out << QString::number(i);
+        return out;
+    }
+
+    // Triggers an item of a menu of the form.
+    void menu(const char *nomeMenu, const QString &item)
+    {
+        auto *m = w<QMenu>(frmRequisicaoTitular, nomeMenu);
+        for (QAction *a : m->actions())
+            if (a->text() == item) {
+                QVERIFY2(a->isEnabled(), qPrintable(item));
+                a->trigger();
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no item ") + item));
+    }
+
+    // Runs a step that mails the data subject and waits for its end.
+    bool passo(const QString &item)
+    {
+        QSignalSpy fim(frmRequisicaoTitular, &TfrmRequisicaoTitular::passoTerminado);
+        menu("pmnOpcoes", item);
+        return !fim.isEmpty() || fim.wait(60000);
+    }
+
+    void selecionar(int id)
+    {
+        QVERIFY(frmRequisicaoTitular->qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        requirePeers();
+        qputenv("PRIVANTO_TEST_DATA",
+                QDir::cleanPath(env("PRIVANTO_TESTS_ROOT") + QStringLiteral("/platform/mail/data")).toUtf8());
+        qputenv("PRIVANTO_SEAL_KEY", kChave);
+        qputenv("PRIVANTO_CA_FILE", env("PRIVANTO_TEST_CA_FILE").toUtf8());
+        QVERIFY(prepararBase(QStringLiteral("gestordsar")));
+    }
+    void cleanupTestCase() { descartar(); }
+    void init() { QVERIFY(iniciar()); }
+    void cleanup() { restaurar(); }
+
+    // One request per status: Total 5, each counter 1; the late one is open;
+    // "Prazo Médio" of 2 and 3 days is 2, of none 0.
+    void counters()
+    {
+        const QDate antes = HOJE.addDays(-30);
+        pedido(Novo, antes, antes.addDays(15)); // late
+        pedido(Autenticando, HOJE, HOJE.addDays(15));
+        pedido(Rejeitado, antes, antes.addDays(15),
+               {{QStringLiteral("DTAENC_SOLICITACAO"), HOJE}, {QStringLiteral("RESULT_SOLICITACAO"), 1}});
+        pedido(Andamento, HOJE, HOJE.addDays(15));
+        pedido(Concluido, antes, antes.addDays(1),
+               {{QStringLiteral("DTAENC_SOLICITACAO"), antes.addDays(2)},
+                {QStringLiteral("RESULT_SOLICITACAO"), 0}});
+        pedido(Novo, HOJE, HOJE, {}, BETA);
+        gestor();
+        QCOMPARE(contadores(), numeros({5, 1, 1, 0, 1, 1, 1, 2}));
+        pedido(Concluido, antes, antes.addDays(15),
+               {{QStringLiteral("DTAENC_SOLICITACAO"), antes.addDays(3)},
+                {QStringLiteral("RESULT_SOLICITACAO"), 1}});
+        frmRequisicaoTitular->TotalizarStatus();
+        QCOMPARE(contadores(), numeros({6, 1, 1, 1, 1, 1, 1, 2}));
+        execOrg(QStringLiteral("DELETE FROM solicitacaotitular WHERE STATUS_SOLICITACAO = 5"));
+        frmRequisicaoTitular->TotalizarStatus();
+        QCOMPARE(contadores().last(), QStringLiteral("0"));
+    }
+
+    // The computed columns and the colours on the pinned day after a deadline.
+    void lateRequestShowsLate()
+    {
+        const int id = pedido(Novo, HOJE.addDays(-16), HOJE.addDays(-1));
+        const int emDia = pedido(Novo, HOJE.addDays(-15), HOJE);
+        const int rejeitado = pedido(Rejeitado, HOJE.addDays(-20), HOJE.addDays(-5),
+                                     {{QStringLiteral("DTAENC_SOLICITACAO"), HOJE.addDays(-3)}});
+        gestor();
+        selecionar(id);
+        QCOMPARE(lista({QStringLiteral("ID_SOLICITACAO"), QStringLiteral("STATUS_ATENDIMENTO"),
+                        QStringLiteral("DIAS_ATRASO"), QStringLiteral("STATUSDSAR")}),
+                 (QStringList{QStringLiteral("%1|ABERTO (VENCIDO)|1|NOVO").arg(id),
+                              QStringLiteral("%1|ABERTO|0|NOVO").arg(emDia),
+                              QStringLiteral("%1|REJEITADO||REJEITADO").arg(rejeitado)}));
+        DatasetModel *m =
+            qobject_cast<DatasetModel *>(w<QTableView>(frmRequisicaoTitular, "dbgCadST")->model());
+        QVERIFY(m);
+        const int limite = m->columnForField(QStringLiteral("DTALIM_SOLICITACAO"));
+        QCOMPARE(m->data(m->index(0, limite), Qt::ForegroundRole).value<QColor>(), QColor(0xFF8080));
+        QCOMPARE(m->data(m->index(1, limite), Qt::ForegroundRole).value<QColor>(), QColor(0x51A1E3));
+        // a rejected row stays red on pink when selected
+        selecionar(rejeitado);
+        auto *grade = w<QTableView>(frmRequisicaoTitular, "dbgCadST");
+        const QRect celula =
+            grade->visualRect(m->index(2, m->columnForField(QStringLiteral("NOME_SOLICITACAO"))));
+        const QImage img = grade->viewport()->grab().toImage();
+        QCOMPARE(img.pixelColor(celula.right() - 2, celula.center().y()), QColor(0xFFC1C1));
+        QCOMPARE(w<QLabel>(frmRequisicaoTitular, "lblAtrasadas")->text(), QStringLiteral("1"));
+        escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("ATRASADAS"));
+        QCOMPARE(ids(), numeros({id}));
+    }
+
+    // A responsible with "ATRASADAS" shows that member's late requests; another
+    // status item then drops the member.
+    void responsibleAndStatusFilters()
+    {
+        const QDate antes = HOJE.addDays(-30);
+        const int biaAtrasada =
+            pedido(Novo, antes, antes.addDays(15), {{QStringLiteral("ID_GRUPOAPOIO"), BIA}});
+        pedido(Novo, HOJE, HOJE.addDays(15), {{QStringLiteral("ID_GRUPOAPOIO"), BIA}});
+        const int caioAtrasada =
+            pedido(Novo, antes, antes.addDays(15), {{QStringLiteral("ID_GRUPOAPOIO"), CAIO}});
+        const int caioNova = pedido(Novo, HOJE, HOJE.addDays(15), {{QStringLiteral("ID_GRUPOAPOIO"), CAIO}});
+        gestor();
+        escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("ATRASADAS"));
+        QCOMPARE(ids().size(), 2);
+        escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Bia"));
+        QCOMPARE(ids(), numeros({biaAtrasada}));
+        escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("SOMENTE AS NOVAS"));
+        QCOMPARE(ids().size(), 4);
+        escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Caio"));
+        QCOMPARE(ids(), numeros({caioAtrasada, caioNova}));
+    }
+
+    // Searches take the typed text literally; an e-mail that matches nothing
+    // keeps the list empty until "Todos".
+    void searches()
+    {
+        const int a =
+            pedido(Novo, HOJE, HOJE, {{QStringLiteral("EMAIL_SOLICITACAO"), QStringLiteral("a_b%c@x.test")}});
+        const int b =
+            pedido(Novo, HOJE, HOJE, {{QStringLiteral("EMAIL_SOLICITACAO"), QStringLiteral("axbyc@x.test")}});
+        gestor();
+        aperta(frmRequisicaoTitular, "spbPainel");
+        QVERIFY(w<QWidget>(frmRequisicaoTitular, "pnlLateral")->isVisible());
+        for (const QString &texto : {QStringLiteral("a_b%"), QStringLiteral("_b%c")}) {
+            digita(frmRequisicaoTitular, "edtEmailTitular", texto);
+            aperta(frmRequisicaoTitular, "spbPesquisarEmail");
+            QCOMPARE(ids(), numeros({a}));
+        }
+        digita(frmRequisicaoTitular, "edtEmailTitular", QString());
+        aperta(frmRequisicaoTitular, "spbPesquisarEmail");
+        QCOMPARE(ids().size(), 2);
+        m_r->clear();
+        digita(frmRequisicaoTitular, "edtEmailTitular", QStringLiteral("o'brien\\"));
+        aperta(frmRequisicaoTitular, "spbPesquisarEmail");
+        QCOMPARE(m_r->texts(), QStringList{QStringLiteral("ID da Solicitação não Localizado")});
+        QVERIFY(ids().isEmpty());
+        escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("SOMENTE AS NOVAS"));
+        QVERIFY(ids().isEmpty());
+        aperta(frmRequisicaoTitular, "spbTodos");
+        QCOMPARE(ids().size(), 2);
+
+        digita(frmRequisicaoTitular, "edtProtocolo", QString::number(b).rightJustified(6, QLatin1Char('0')));
+        aperta(frmRequisicaoTitular, "spbPesquisarProtocolo");
+        QCOMPARE(ids(), numeros({b}));
+        digita(frmRequisicaoTitular, "edtProtocolo", QStringLiteral("%"));
+        aperta(frmRequisicaoTitular, "spbPesquisarProtocolo");
+        QVERIFY(ids().isEmpty());
+    }
+
+    void sortsDescendTheLastKeyOnly()
+    {
+        const int a = pedido(Novo, HOJE, HOJE, {{QStringLiteral("ID_DT"), ACESSO}});
+        const int b = pedido(Novo, HOJE, HOJE, {{QStringLiteral("ID_DT"), CORRECAO}});
+        const int c = pedido(Novo, HOJE.addDays(-1), HOJE, {{QStringLiteral("ID_DT"), ACESSO}});
+        gestor();
+        auto *grade = w<QTableView>(frmRequisicaoTitular, "dbgCadST");
+        auto *m = qobject_cast<DatasetModel *>(grade->model());
+        emit grade->horizontalHeader()->sectionClicked(
+            m->columnForField(QStringLiteral("DTAPED_SOLICITACAO")));
+        QCOMPARE(ids(), numeros({c, b, a}));
+    }
+
+    void gates_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("confirming a new request")
+            << int(Novo) << "Confirmar Autenticação e Encaminhar para Operacionalização"
+            << "Esta solicitação já foi PROCESSADA E NÃO PRECISA SOLICITAR AUTENTICAÇÃO.\rSTATUS: NOVO";
+        QTest::newRow("rejecting a request in progress")
+            << int(Andamento) << "Rejeitar Autenticação e Encerrar o Procedimento"
+            << "Esta solicitação já foi PROCESSADA E NÃO PRECISA SOLICITAR AUTENTICAÇÃO.\rSTATUS: ANDAMENTO";
+        QTest::newRow("authenticating twice")
+            << int(Autenticando) << "Enviar Solicitação de Autenticação ao Titular"
+            << "Esta solicitação já foi AUTENTICADA.\rSTATUS: AUTENTICANDO";
+        QTest::newRow("answering a concluded request")
+            << int(Concluido) << "spbResponder"
+            << "A solicitação já foi CONCLUÍDA\rOpção de Resposta negada";
+        QTest::newRow("answering an authenticating request")
+            << int(Autenticando) << "spbResponder"
+            << "A solicitação NÃO está em andamento\rOpção de Resposta negada";
+        QTest::newRow("extending a new request") << int(Novo) << "spbReagendar"
+                                                 << "A solicitação NÃO está em andamento\rProrrogação negada";
+        QTest::newRow("no attachment") << int(Novo) << "Abrir Anexo"
+                                       << "Não há anexo vinculado a essa requisição";
+    }
+    void gates()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, acao);
+        QFETCH(QString, mensagem);
+        const int id = pedido(status, HOJE, HOJE);
+        gestor();
+        selecionar(id);
+        const QString antes = linha(id, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO"));
+        m_r->clear();
+        if (acao.startsWith(QLatin1String("spb")))
+            aperta(frmRequisicaoTitular, qPrintable(acao));
+        else
+            menu("pmnOpcoes", acao);
+        QCOMPARE(m_r->texts(), QStringList{mensagem});
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO")), antes);
+    }
+
+    // Reopening a rejected request: status 1, no closing date, the empty line
+    // and the two lines after the end mark.
+    void reopening()
+    {
+        const QByteArray log = "X\r*******>>> FIM DO LOG <<<**************";
+        const int id = pedido(Rejeitado, HOJE, HOJE,
+                              {{QStringLiteral("DTAENC_SOLICITACAO"), HOJE},
+                               {QStringLiteral("DTACONF_SOLICITACAO"), HOJE},
+                               {QStringLiteral("LOG_SOLICITACAO"), log}});
+        gestor();
+        selecionar(id);
+        m_r->answerYes();
+        menu("pmnOpcoes", QStringLiteral("Reabrir Processo de Solicitação"));
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, DTAENC_SOLICITACAO, DTACONF_SOLICITACAO")),
+                 QStringLiteral("1|NULL|NULL"));
+        QCOMPARE(org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular")).toByteArray(),
+                 log + "\r10/03/2025 10:30:15 - Reabertura da Solicita\xe7\xe3o efetuada pelo DPO...\r"
+                       "10/03/2025 10:30:15 - Status da Solicita\xe7\xe3o em NOVO...\r");
+        QCOMPARE(w<QLabel>(frmRequisicaoTitular, "lblNovas")->text(), QStringLiteral("1"));
+    }
+
+    // The authentication mailed: status 2, its log line, the success message;
+    // then confirmed (status 4) and, on another request, rejected (status 3).
+    void mailedSteps()
+    {
+        QVERIFY(ContaCentralTeste(*this, kChave, env("PRIVANTO_TEST_SMTP_PASSWORD")));
+        const QString destino = uniqueAddress();
+        const int id = pedido(Novo, HOJE, HOJE.addDays(15), {{QStringLiteral("EMAIL_SOLICITACAO"), destino}});
+        gestor();
+        selecionar(id);
+        m_r->clear();
+        QVERIFY(passo(QStringLiteral("Enviar Solicitação de Autenticação ao Titular")));
+        QCOMPARE(m_r->texts(), QStringList{QStringLiteral(
+                                   "Solicitação de Autenticação ao SOLICITANTE enviada com sucesso")});
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO")), QStringLiteral("2"));
+        QVERIFY(org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular"))
+                    .toByteArray()
+                    .endsWith("10/03/2025 10:30:15 - Envio da solicita\xe7\xe3o para autentica\xe7\xe3o do "
+                              "solicitante...\r"));
+        QVERIFY(spooledFor(destino));
+
+        m_r->clear();
+        m_r->answerYes();
+        selecionar(id);
+        QVERIFY(passo(QStringLiteral("Confirmar Autenticação e Encaminhar para Operacionalização")));
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO")), QStringLiteral("4"));
+        QCOMPARE(w<QLabel>(frmRequisicaoTitular, "lblAndamento")->text(), QStringLiteral("1"));
+
+        const int outro = pedido(Autenticando, HOJE, HOJE.addDays(15),
+                                 {{QStringLiteral("EMAIL_SOLICITACAO"), uniqueAddress()}});
+        aperta(frmRequisicaoTitular, "spbTodos");
+        selecionar(outro);
+        m_r->clear();
+        QVERIFY(passo(QStringLiteral("Rejeitar Autenticação e Encerrar o Procedimento")));
+        QCOMPARE(m_r->texts(),
+                 QStringList{QStringLiteral(
+                     "Rejeição da SOLICITANÇÃO POR FALTA DE AUTENTICAÇÃO enviada com sucesso")});
+        QCOMPARE(
+            linha(outro, QStringLiteral("STATUS_SOLICITACAO, DATE(DTAENC_SOLICITACAO), RESULT_SOLICITACAO")),
+            QStringLiteral("3|2025-03-10|1"));
+        QVERIFY(
+            org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular WHERE ID_SOLICITACAO = :I"),
+                {{QStringLiteral("I"), outro}})
+                .toByteArray()
+                .endsWith("*******>>> FIM DO LOG <<<**************"));
+    }
+
+    // A wrong password, a refused recipient: the warning, the step's message,
+    // the row unchanged.
+    void failedMailChangesNothing_data()
+    {
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("destino");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("wrong password") << "errada" << uniqueAddress() << "Erro na conexão ou autenticação: ";
+        QTest::newRow("recipient refused")
+            << env("PRIVANTO_TEST_SMTP_PASSWORD") << uniqueAddress(QStringLiteral("recusado.invalid"))
+            << "Erro ao enviar o Registro: ";
+    }
+    void failedMailChangesNothing()
+    {
+        QFETCH(QString, senha);
+        QFETCH(QString, destino);
+        QFETCH(QString, aviso);
+        QVERIFY(ContaCentralTeste(*this, kChave, senha));
+        const int id = pedido(Novo, HOJE, HOJE.addDays(15), {{QStringLiteral("EMAIL_SOLICITACAO"), destino}});
+        gestor();
+        selecionar(id);
+        const QString antes = linha(id, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO"));
+        m_r->clear();
+        QVERIFY(passo(QStringLiteral("Enviar Solicitação de Autenticação ao Titular")));
+        QCOMPARE(m_r->texts().size(), 2);
+        QVERIFY2(m_r->texts().at(0).startsWith(aviso), qPrintable(m_r->texts().at(0)));
+        QCOMPARE(m_r->texts().at(1), kFalhaAutenticacao);
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO")), antes);
+        QVERIFY(w<QWidget>(frmRequisicaoTitular, "spbNova")->isEnabled());
+    }
+
+    // A row changed by a second connection after the list read it: the save is
+    // refused, nothing is overwritten, and no success message is shown.
+    void rowChangedMeanwhileIsRefused()
+    {
+        const int id = pedido(Rejeitado, HOJE, HOJE);
+        gestor();
+        selecionar(id);
+        Connection segunda(QStringLiteral("gestor-segunda"));
+        QVERIFY(segunda.open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
+        QVERIFY(segunda.exec(
+            QStringLiteral(
+                "UPDATE solicitacaotitular SET NOME_SOLICITACAO = 'OUTRO' WHERE ID_SOLICITACAO = :I"),
+            {{QStringLiteral("I"), id}}));
+        m_r->clear();
+        m_r->answerYes();
+        menu("pmnOpcoes", QStringLiteral("Reabrir Processo de Solicitação"));
+        QCOMPARE(m_r->texts().size(), 2);
+        QVERIFY2(m_r->texts().at(1).startsWith(QStringLiteral("Erro ao Salvar a Solicitação: ")),
+                 qPrintable(m_r->texts().at(1)));
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, NOME_SOLICITACAO")),
+                 QStringLiteral("3|OUTRO"));
+        // the list shows what is stored
+        QCOMPARE(lista({QStringLiteral("NOME_SOLICITACAO")}), QStringList{QStringLiteral("OUTRO")});
+    }
+
+    // Another controller opened: the manager lists that controller's requests.
+    void followsTheOpenController()
+    {
+        pedido(Novo, HOJE, HOJE);
+        const int beta = pedido(Novo, HOJE, HOJE, {}, BETA);
+        gestor();
+        QCOMPARE(ids().size(), 1);
+        frmRequisicaoTitular->close();
+        QVERIFY(abrirAreaTrabalho(BETA));
+        gestor();
+        QCOMPARE(ids(), numeros({beta}));
+    }
+
+    void attachments()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("pedido.txt"));
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        const int id = pedido(Novo, HOJE, HOJE, {{QStringLiteral("PATH_SOLICITACAO"), arquivo}});
+        QStringList abertos;
+        SetUrlOpener([&abertos](const QUrl &u) {
+            abertos << u.toString();
+            return true;
+        });
+        gestor();
+        selecionar(id);
+        menu("pmnAbrir", QStringLiteral("Anexo da Solicitação"));
+        QCOMPARE(abertos.size(), 1);
+        QVERIFY(abertos.at(0).endsWith(QStringLiteral("pedido.txt")));
+        m_r->clear();
+        menu("pmnAbrir", QStringLiteral("Anexo da Resposta"));
+        QCOMPARE(m_r->texts(), QStringList{QStringLiteral("Não há anexo adicionado neste registro")});
+        aperta(frmRequisicaoTitular, "spbCaixaPostal");
+        QCOMPARE(abertos.last(), QStringLiteral("mailto:"));
+        QFile::remove(arquivo);
+        m_r->clear();
+        menu("pmnOpcoes", QStringLiteral("Abrir Anexo"));
+        QCOMPARE(m_r->texts().size(), 1); // the opener's refusal of a missing file
+        QCOMPARE(frmRequisicaoTitular->qryCadST->value(QStringLiteral("ANEXO")).toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestRequisicaoTitular)
+#include "tst_requisicaotitular.moc"
