@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "Clock.h"
+#include "CodigoMGI.h"
 #include "Dataset.h"
 #include "Grafico.h"
 #include "Medidor.h"
