@@ -1,10 +1,16 @@
 # Precompiled Qt headers. Parsing the Qt headers is a large part of the compile
-# time of a form or a test, so the libraries of widgets share one precompiled
-# header and the test programs of the whole program share another.
-# PRIVANTO_PCH=OFF builds without them (e.g. to check that every file includes
+# time of a form or a test, so the libraries of widgets and every test program
+# share one precompiled header (one file of about 180 MB, built once).
+# PRIVANTO_PCH=OFF builds without it (e.g. to check that every file includes
 # what it uses). CMake compiles with -Winvalid-pch: with warnings as errors, a
-# header gcc refuses (flags or defines that differ from the donor's) fails the
-# build instead of silently costing the parse.
+# header gcc refuses fails the build instead of silently costing the parse.
+#
+# gcc takes the header only where every macro defined when it was built is
+# defined alike; a macro defined only in the user is fine as long as the header
+# never names it. Hence the donor links no more Qt modules than the least of
+# its users, and the header leaves out <QTest> and <QSignalSpy>: Qt's test
+# library defines the folder of each test program (QT_TESTCASE_BUILDDIR,
+# QT_TESTCASE_SOURCEDIR), which <QTest> reads.
 #
 # With ccache, the compiler launcher (top CMakeLists.txt) sets the sloppiness
 # that lets ccache cache compilations that use a precompiled header.
@@ -21,43 +27,19 @@ set(PRIVANTO_PCH_QT
   <QHBoxLayout> <QGridLayout> <QButtonGroup> <QRadioButton> <QTabWidget> <QSpinBox> <QProgressBar>
   <functional> <memory> <vector>)
 
-# What the test programs of the whole program add: QtTest and the helpers
-# their fixtures use.
-set(PRIVANTO_PCH_TEST ${PRIVANTO_PCH_QT} <QSqlDatabase> <QSqlQuery> <QSqlError> <QTest> <QSignalSpy> <QTemporaryDir> <QTimer> <QProcess>)
-
-# The donor of the libraries' precompiled header: an object library with the
-# flags every widget library has (position-independent, our warnings, the Qt
-# defines of Core, Gui and Widgets). gcc uses the header only where every
-# define it was built with is defined alike, so the donor links no more Qt
-# modules than the least of the libraries.
+# The donor: an object library with the flags every widget library and test
+# program has (position-independent, our warnings, the Qt defines of Core, Gui
+# and Widgets).
 if(PRIVANTO_PCH)
   add_library(privanto_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
   target_link_libraries(privanto_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets privanto_warnings)
   target_precompile_headers(privanto_pch PRIVATE ${PRIVANTO_PCH_QT})
 endif()
 
-# privanto_use_pch(<target>): a widget library reuses the shared header.
+# privanto_use_pch(<target>): a widget library or a test program (each links
+# the test support: Qt Test, Sql and Widgets) reuses the shared header.
 function(privanto_use_pch target)
   if(PRIVANTO_PCH)
     target_precompile_headers(${target} REUSE_FROM privanto_pch)
-  endif()
-endfunction()
-
-# privanto_use_test_pch(<target>): the test programs of the whole program in one
-# folder share one header, built by the first of them (an executable, so the
-# position-independence flags match the others'; it must define nothing the
-# others do not, e.g. no PRIVANTO_ADMIN). Qt's test library defines the folder
-# of the program (QT_TESTCASE_BUILDDIR, QT_TESTCASE_SOURCEDIR), so a header is
-# shared within a folder only.
-function(privanto_use_test_pch target)
-  if(NOT PRIVANTO_PCH)
-    return()
-  endif()
-  get_directory_property(donor PRIVANTO_TEST_PCH_DONOR)
-  if(donor)
-    target_precompile_headers(${target} REUSE_FROM ${donor})
-  else()
-    target_precompile_headers(${target} PRIVATE ${PRIVANTO_PCH_TEST})
-    set_directory_properties(PROPERTIES PRIVANTO_TEST_PCH_DONOR ${target})
   endif()
 endfunction()

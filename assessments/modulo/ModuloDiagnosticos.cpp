@@ -1,10 +1,32 @@
 #include "ModuloDiagnosticos.h"
 
+#include "uDetalheAreaNegocio.h"
+#include "uDetalheControle.h"
+#include "uDetalheModelo.h"
+#include "uHelpMaturidade.h"
+#include "uImportarPergunta.h"
+#include "uModeloAreasAtencao.h"
+#include "uModeloControles.h"
+#include "uModeloDiagnostico.h"
+#include "uRelListagemModMaturidadePlano.h"
+
 using Modulos::Entrada;
+using Modulos::form;
 
 Modulos::Modulo ModuloDiagnosticos()
 {
     Modulos::Modulo m{QStringLiteral("diagnosticos"), {}, {}, {}};
+    // The diagnostic models, their areas of attention and controls; the model
+    // list is created before the controls list.
+    m.forms << form(QStringLiteral("frmModeloDiagnostico"), frmModeloDiagnostico, Modulos::Docado)
+            << form(QStringLiteral("frmDetalheModelo"), frmDetalheModelo)
+            << form(QStringLiteral("frmRelListagemModMaturidadePlano"), frmRelListagemModMaturidadePlano)
+            << form(QStringLiteral("frmModeloAreasAtencao"), frmModeloAreasAtencao, Modulos::Docado)
+            << form(QStringLiteral("frmDetalheAreaNegocio"), frmDetalheAreaNegocio)
+            << form(QStringLiteral("frmModeloControles"), frmModeloControles, Modulos::Docado)
+            << form(QStringLiteral("frmDetalheControle"), frmDetalheControle)
+            << form(QStringLiteral("frmImportarPergunta"), frmImportarPergunta)
+            << form(QStringLiteral("frmHelpMaturidade"), frmHelpMaturidade);
     m.entradas << Entrada{30, "pnlModDiag", "Modelos de Diagnósticos", "frmModeloDiagnostico",
                           Modulos::Docado}
                       .ateNivel(0);

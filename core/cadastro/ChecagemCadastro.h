@@ -8,5 +8,6 @@ struct ChecagemCadastro
 {
     QString mensagem; // empty when the row may be saved
     QString campo;
+    bool informacao = false; // shown as information rather than as a warning
     bool ok() const { return mensagem.isEmpty(); }
 };

@@ -1,9 +1,11 @@
 #include "FormCadastro.h"
 
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -14,12 +16,17 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "CaixaCatalogo.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "FuncoesBase.h"
 #include "Gravacao.h"
 #include "Janelas.h"
+#include "MenuLateral.h"
+#include "Servicos.h"
+#include "uFuncoes.h"
 
 namespace {
 
@@ -126,6 +133,20 @@ QString TextoPerguntaExclusao(PerguntaExclusao pergunta)
                                                      : QStringLiteral("vinculados"));
 }
 
+bool AbrirLista(Dataset *dataset, const QVariantMap &parametros, const QString &erro)
+{
+    if (!dataset)
+        return false;
+    dataset->cancelUpdates();
+    dataset->close();
+    for (auto it = parametros.begin(); it != parametros.end(); ++it)
+        dataset->setParam(it.key(), it.value());
+    if (dataset->open())
+        return true;
+    Dialogs::error(erro + dataset->lastError());
+    return false;
+}
+
 QString TextoPerguntaDescartar()
 {
     return QStringLiteral("ATENÇÃO! \rO que foi digitado neste registro ainda não foi salvo.\r"
@@ -169,6 +190,13 @@ int CicloCadastro::declarar(const DeclaracaoCadastro &declaracao)
     }
     if (d.faixaTitulo)
         new ArrastoTitulo(d.faixaTitulo, m_janela);
+    if (d.pesquisa && ds) {
+        const QString coluna = d.campoPesquisa;
+        QObject::connect(d.pesquisa, &QLineEdit::textChanged, ds, [ds, coluna](const QString &texto) {
+            if (ds->isActive() && !ds->isEditing() && !texto.isEmpty())
+                ds->locate(coluna, texto, Dataset::PartialKey);
+        });
+    }
     m_listas.append(lista);
 
     if (m_listas.size() == 1) {
@@ -212,9 +240,46 @@ const DeclaracaoCadastro &CicloCadastro::decl() const
     return m_listas.isEmpty() ? nenhuma : m_listas.at(m_atual).decl;
 }
 
+bool CicloCadastro::abrirLista(const QVariantMap &parametros)
+{
+    const bool aberta = AbrirLista(decl().dataset, parametros, decl().erroAbrir);
+    recarregar();
+    return aberta;
+}
+
+DatasetModel *CicloCadastro::modeloGrade() const
+{
+    return decl().grade ? qobject_cast<DatasetModel *>(decl().grade->model()) : nullptr;
+}
+
+void CicloCadastro::copiarAoEscolher(CaixaCatalogo *caixa, const QString &campoCatalogo,
+                                     const QString &coluna)
+{
+    QObject::connect(caixa, &CaixaCatalogo::escolhido, m_janela,
+                     [this, caixa, campoCatalogo, coluna](const QVariant &chave) {
+                         const QVariant valor = caixa->valorCatalogo(chave, campoCatalogo);
+                         if (!valor.isValid() || !editando())
+                             return;
+                         dataset()->setValue(coluna, textoValor(valor));
+                         recarregar();
+                     });
+}
+
 DataBinder *CicloCadastro::binder() const
 {
     return m_listas.isEmpty() ? nullptr : m_listas.constLast().binder;
+}
+
+QButtonGroup *CicloCadastro::vincularOpcoes(QWidget *caixa, const QList<QAbstractButton *> &botoes,
+                                            const QString &coluna, QVariantList valores)
+{
+    auto *grupo = new QButtonGroup(caixa);
+    for (QAbstractButton *b : botoes)
+        grupo->addButton(b, int(grupo->buttons().size()));
+    for (int i = int(valores.size()); i < botoes.size(); ++i)
+        valores << i;
+    binder()->bind(grupo, caixa, coluna, valores);
+    return grupo;
 }
 
 bool CicloCadastro::editando() const
@@ -245,13 +310,22 @@ bool CicloCadastro::digitado() const
     return false;
 }
 
+QVariant CicloCadastro::valorInicial(const QString &coluna) const
+{
+    Dataset *ds = decl().dataset;
+    const int i = ds && editando() ? ds->fieldIndex(coluna) : -1;
+    return i >= 0 && i < m_inicio.size() ? m_inicio.at(i) : QVariant();
+}
+
 QWidget *CicloCadastro::campo(const QString &coluna) const
 {
+    if (coluna.isEmpty())
+        return nullptr;
     const QList<QWidget *> filhos = m_janela->findChildren<QWidget *>();
     for (QWidget *w : filhos)
         if (w->property("dbField").toString().compare(coluna, Qt::CaseInsensitive) == 0)
             return w;
-    return nullptr;
+    return m_janela->findChild<QWidget *>(coluna);
 }
 
 void CicloCadastro::recarregar()
@@ -279,11 +353,22 @@ void CicloCadastro::focarLista()
         decl().grade->setFocus();
 }
 
+void CicloCadastro::habilitarEdicao(bool editando)
+{
+    if (decl().pnlDetalhe)
+        decl().pnlDetalhe->setEnabled(editando);
+    for (QWidget *w : decl().ativosAoEditar)
+        w->setEnabled(editando);
+    for (QWidget *w : decl().editaveis)
+        editando ? EnableEditComponents(w) : DisableEditComponents(w);
+    if (decl().pesquisa)
+        decl().pesquisa->setEnabled(!editando);
+}
+
 void CicloCadastro::modoNavegacao()
 {
     AlternaBotoesEdicao(m_janela, false, decl().outrosNavegacao);
-    if (decl().pnlDetalhe)
-        decl().pnlDetalhe->setEnabled(false);
+    habilitarEdicao(false);
     if (decl().paginas)
         decl().paginas->tabBar()->setEnabled(true); // "Detalhe" shows the row without editing it
     if (decl().listaInativaAoEditar && decl().grade)
@@ -295,8 +380,7 @@ void CicloCadastro::modoEdicao()
     mostrarPagina(decl().tsDetalhe);
     if (decl().paginas)
         decl().paginas->tabBar()->setEnabled(false);
-    if (decl().pnlDetalhe)
-        decl().pnlDetalhe->setEnabled(true);
+    habilitarEdicao(true);
     if (decl().listaInativaAoEditar && decl().grade)
         decl().grade->setEnabled(false);
     AlternaBotoesEdicao(m_janela, true, decl().outrosNavegacao);
@@ -319,6 +403,10 @@ void CicloCadastro::spbNovoClick()
     Dataset *ds = decl().dataset;
     if (!ds || !ds->isActive() || ds->isEditing())
         return;
+    int ordem = 0;
+    if (const int c = ds->fieldIndex(decl().colunaOrdem); !decl().colunaOrdem.isEmpty() && c >= 0)
+        for (int r = 0; r < ds->recordCount(); ++r)
+            ordem = std::max(ordem, ds->rowValue(r, c).toInt());
     m_novo = true;
     modoEdicao();
     if (!ds->append()) {
@@ -326,6 +414,11 @@ void CicloCadastro::spbNovoClick()
         modoNavegacao();
         return;
     }
+    // Every row belongs to the tenant.
+    if (ds->fieldIndex(QStringLiteral("ID_LICENCIADO")) >= 0)
+        ds->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
+    if (!decl().colunaOrdem.isEmpty())
+        ds->setValue(decl().colunaOrdem, ordem + 1);
     preencherNovo();
     recarregar();
     guardarInicio();
@@ -365,7 +458,7 @@ bool CicloCadastro::spbSalvarClick()
         return false;
     const ChecagemCadastro c = checar();
     if (!c.ok()) {
-        Dialogs::warning(c.mensagem);
+        c.informacao ? Dialogs::information(c.mensagem) : Dialogs::warning(c.mensagem);
         if (QWidget *w = campo(c.campo))
             w->setFocus();
         return false;
@@ -423,6 +516,13 @@ void CadastroDialogo::Abrir()
     activateWindow();
 }
 
+void CadastroDialogo::setVisible(bool visible)
+{
+    if (visible && !isVisible() && cadastro().podeAbrir && !cadastro().podeAbrir())
+        return;
+    QDialog::setVisible(visible);
+}
+
 void CadastroDialogo::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -431,8 +531,12 @@ void CadastroDialogo::showEvent(QShowEvent *event)
     if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
     vigiaListas(this)->vigiar();
+    if (cadastro().semMenuLateral && JanelaPrincipal())
+        EsconderMenuLateral();
     descartarPendente();
     prepararLista();
+    if (!cadastro().auditoria.acao.isEmpty())
+        RegistrarLog(cadastro().auditoria.acao, cadastro().auditoria.detalhe);
     aoMostrar();
     focarLista();
 }
@@ -444,6 +548,8 @@ void CadastroDialogo::closeEvent(QCloseEvent *event)
     m_fechando = true;
     QDialog::closeEvent(event);
     m_fechando = false;
+    if (cadastro().semMenuLateral)
+        ReexibirMenuLateral();
 }
 
 bool CadastroDialogo::FecharPerguntando()
@@ -481,6 +587,8 @@ CadastroDocado::CadastroDocado(QWidget *parent) : FormDocado(parent), CicloCadas
 
 void CadastroDocado::showEvent(QShowEvent *event)
 {
+    if (!cadastro().auditoria.acao.isEmpty())
+        setAuditoriaEntrada(cadastro().auditoria.acao, cadastro().auditoria.detalhe);
     FormDocado::showEvent(event); // the form's aoMostrar() opens its rows
     if (event->spontaneous())
         return;

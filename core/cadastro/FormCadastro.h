@@ -18,11 +18,14 @@
 //       d.primeiroCampo = ui->cbxMedida;
 //       d.pergunta = PerguntaExclusao::Vinculadss;
 //       d.registro = QStringLiteral("Medida de Segurança"); // "Erro ao Salvar Medida de Segurança: "
+//       d.erroAbrir = QStringLiteral("Erro ao Abrir Medidas de Segurança: ");
+//       d.auditoria = {LOG_MEDIDAS_SEGURANCA, QStringLiteral("Acesso")}; // at each show
 //       declarar(d);
 //       binder()->bind(ui->mmDET_RM, QStringLiteral("DET_RM"));
+//       registrarGlobal(frmRiscoMedida);
 //   }
 //   void TfrmRiscoMedida::preencherNovo() { ... the new row's keys ... }
-//   void TfrmRiscoMedida::aoMostrar()     { ... open qryRM ... }
+//   void TfrmRiscoMedida::aoMostrar()     { abrirLista({{"PARAM", ...}}); }
 //
 // A window of several lists (the pages of an outer page control, each with
 // its own Geral/Detalhe pages) declares each one in turn and picks the one the
@@ -43,11 +46,16 @@
 //   screen, drops what was left pending first, and calls aoMostrar() before
 //   the focus (a docked form's aoMostrar() runs first, from FormDocado).
 // - "Novo": the window's own new-row state (novo() true), page "Detalhe",
-//   edit set, panel enabled, a row appended and filled by preencherNovo(),
-//   focus on the first field. "Editar": novo() false, the current row into edit.
-// - "Salvar": checar(); a failure shows its message, focuses the field bound
-//   to its column (the widget whose "dbField" is the column) and leaves the
-//   row in edit. Then gravar() (GravarDataset with "Erro ao Salvar
+//   edit set, panel enabled, a row appended with the tenant's ID_LICENCIADO
+//   (where the dataset has it) and the order column's highest value plus one
+//   (colunaOrdem), filled by preencherNovo(), focus on the first field.
+//   "Editar": novo() false, the current row into edit. While a row is edited
+//   the panels of ativosAoEditar and the edit controls of editaveis are
+//   enabled and the search box (pesquisa) is not.
+// - "Salvar": checar(); a failure shows its message (a warning, or an
+//   information), focuses the field bound to its column (the widget whose
+//   "dbField" is the column, else the one of that name) and leaves the row
+//   in edit. Then gravar() (GravarDataset with "Erro ao Salvar
 //   <registro>: " by default; a refusal leaves the row in edit as typed),
 //   page "Geral", browse set, aposSalvar().
 // - "Cancelar": the pending row dropped, page "Geral", browse set.
@@ -60,6 +68,12 @@
 //   what is pending is dropped; Esc on a row holding typed input asks first
 //   (FecharPerguntando).
 //
+// Helpers for what windows wire by hand otherwise: abrirLista (the list
+// opened again with its parameters, its error shown), vincularOpcoes (option
+// buttons bound to a column), copiarAoEscolher (a catalogue text copied into
+// the row when a catalogue row is picked), valorInicial (a column as it was
+// when the edit began) and registrarGlobal (the unit's frmXxx).
+//
 // Built on it: the activity's governance editors (EditorGovernanca), the
 // catalogues (uTabelasAuxiliares, uRiscoMedida), the 5W2H subgroups and items,
 // the support group (docked) and the users. Its own tests:
@@ -70,15 +84,23 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QVector>
+
+#include <functional>
 
 #include "ChecagemCadastro.h"
 #include "FormDocado.h"
 #include "GradeDataset.h"
+#include "InstanciaUnica.h"
 
+class CaixaCatalogo;
+class QAbstractButton;
+class QButtonGroup;
 class DataBinder;
 class Dataset;
 class DatasetModel;
+class QLineEdit;
 class QTabWidget;
 class QTableView;
 
@@ -114,7 +136,29 @@ struct DeclaracaoCadastro
     QString registro;                  // the row's name in error texts
     QString erroSalvar;                // replaces "Erro ao Salvar <registro>: "
     QString erroIncluir;               // before the error of a row that cannot be appended
+    QString erroAbrir;                 // before the error of a list that cannot be opened (abrirLista)
+    struct
+    {
+        QString acao; // none when empty
+        QString detalhe;
+    } auditoria; // the audit entry written each time the window is shown
+    // Typing here moves to the first row whose campoPesquisa starts with the
+    // text, case as typed; disabled while a row is edited.
+    QLineEdit *pesquisa = nullptr;
+    QString campoPesquisa;
+    QList<QWidget *> ativosAoEditar; // besides pnlDetalhe, enabled only while a row is edited
+    QList<QWidget *> editaveis;      // their edit controls enabled only then (labels untouched)
+    // A new row's order: the highest of the list plus one.
+    QString colunaOrdem;
+    bool semMenuLateral = false; // a window of its own hides the side menu while open
+    // Who may open a window of its own (AcessoAdministradorGlobal, say): asked
+    // each time it is to be shown; refused, it stays hidden. Anyone when empty.
+    std::function<bool()> podeAbrir;
 };
+
+// Opens a dataset again with these parameters, dropping what it held pending;
+// a failure shows erro and the database's text. False when it did not open.
+bool AbrirLista(Dataset *dataset, const QVariantMap &parametros, const QString &erro);
 
 // What both variants share; a window derives from one of them.
 class CicloCadastro
@@ -129,6 +173,9 @@ public:
     // Whether the row being inserted or edited holds input typed since "Novo"
     // or "Editar" (a value other than the one it started with).
     bool digitado() const;
+    // A column of the row being inserted or edited as it was when "Novo" or
+    // "Editar" ended (the login a user had before its edit); invalid otherwise.
+    QVariant valorInicial(const QString &coluna) const;
 
     virtual void spbNovoClick();
     virtual void spbEditarClick();
@@ -150,8 +197,19 @@ protected:
     const DeclaracaoCadastro &cadastro() const { return decl(); }
     // Bound to the edited dataset; typing does not start an edit.
     DataBinder *binder() const;
+    // Binds option buttons to a column: the n-th button stands for the n-th
+    // value (0, 1, 2... when none are given); caixa is the box they sit in.
+    QButtonGroup *vincularOpcoes(QWidget *caixa, const QList<QAbstractButton *> &botoes,
+                                 const QString &coluna, QVariantList valores = {});
 
-    // Fills a row just appended.
+    // Makes the window its unit's global (frmXxx) while none is set; the
+    // global is emptied again when this window goes.
+    template <class T> void registrarGlobal(T *&global)
+    {
+        m_global.registrar(global, static_cast<T *>(this));
+    }
+
+    // Fills a row just appended (ID_LICENCIADO and the order column are set).
     virtual void preencherNovo() {}
     // The checks of "Salvar"; none by default.
     virtual ChecagemCadastro checar() { return {}; }
@@ -164,10 +222,23 @@ protected:
     // Switches between the browse set and the edit set, the panel and the pages.
     virtual void modoNavegacao();
     virtual void modoEdicao();
+    // Enables the panels, their edit controls and the search box as declared.
+    void habilitarEdicao(bool editando);
     // Drops the row in edit and the changes not yet stored.
     virtual void descartarPendente();
 
-    // The widget bound to a column (its "dbField"), or nullptr.
+    // The list declared, opened again with these parameters (AbrirLista with
+    // erroAbrir), its current row shown.
+    bool abrirLista(const QVariantMap &parametros = {});
+    // The grid's model.
+    DatasetModel *modeloGrade() const;
+    // Picking a row of the box's catalogue while a row is edited copies the
+    // text of its campoCatalogo into the edited row's coluna (a measure's
+    // detail as the start of the row's own text).
+    void copiarAoEscolher(CaixaCatalogo *caixa, const QString &campoCatalogo, const QString &coluna);
+
+    // The widget bound to a column (its "dbField"), else the one of that
+    // name (a field bound to no column), or nullptr.
     QWidget *campo(const QString &coluna) const;
     // Shows the current row in the bound controls again.
     void recarregar();
@@ -191,6 +262,7 @@ private:
     int m_atual = 0;
     bool m_novo = false;
     QVector<QVariant> m_inicio; // the edited row's values when "Novo" or "Editar" ended
+    InstanciaUnica m_global;
 };
 
 class CadastroDialogo : public QDialog, public CicloCadastro
@@ -202,6 +274,8 @@ public:
     // Shows the window as declared: modal (other windows blocked, the call
     // returns at once) or not.
     void Abrir();
+    // Shown only when the declaration's podeAbrir agrees.
+    void setVisible(bool visible) override;
     // Closes the window, dropping what is pending; when a row holds typed
     // input, only once the user agreed (TextoPerguntaDescartar). False when
     // the window stays open.

@@ -4,40 +4,32 @@
 // shown modally. "Salvar" stores it; a change the database refuses stays in
 // the editor, as typed, with the database's text. "Voltar" (or Esc) drops it.
 
-#include <QDialog>
-
+#include "EditorLinha.h"
 #include "InstanciaUnica.h"
 #include <memory>
 
-class DataBinder;
-class Dataset;
 class QLineEdit;
 
 namespace Ui {
 class TfrmDetalheDepartamento;
 }
 
-class TfrmDetalheDepartamento : public QDialog
+class TfrmDetalheDepartamento : public EditorLinha
 {
     Q_OBJECT
 public:
     explicit TfrmDetalheDepartamento(QWidget *parent = nullptr);
     ~TfrmDetalheDepartamento() override;
 
-    // Edits the row the dataset is inserting or editing; Accepted once it is stored.
-    int Editar(Dataset *qryDEPCAD);
-
     QLineEdit *edtNome = nullptr;
     QLineEdit *edtResp = nullptr;
 
-public slots:
-    void spbSalvarClick();
-    void reject() override;
+protected:
+    void ligar(DataBinder &binder) override;
+    QWidget *primeiroCampo() const override;
 
 private:
     std::unique_ptr<Ui::TfrmDetalheDepartamento> ui;
-    Dataset *m_ds = nullptr;
-    DataBinder *m_binder = nullptr;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

@@ -142,12 +142,7 @@ bool ExcluirAtividade(Connection &conexao, int idProcesso, QString *erro)
 
 int ProximaOrdem(Connection &conexao, int idLotemap, QString *erro)
 {
-    const std::optional<QVariantList> linha = primeiraLinha(
-        conexao, QStringLiteral("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM loteprocesso WHERE ID_LOTEMAP = :A"),
-        {{QStringLiteral("A"), idLotemap}}, erro);
-    if (!linha || linha->isEmpty())
-        return -1;
-    return linha->at(0).toInt();
+    return ProximaOrdem(conexao, EscopoAtividades(idLotemap), erro);
 }
 
 bool NovaAtividade(Dataset &qryAtividade, int idLotemap, QString *erro)

@@ -129,3 +129,16 @@ bool RenumerarOrdem(Connection &conexao, const EscopoOrdem &escopo, QString *err
         },
         erro);
 }
+
+int ProximaOrdem(Connection &conexao, const EscopoOrdem &escopo, QString *erro)
+{
+    const QVariant maior =
+        conexao.scalar(QStringLiteral("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM %1 WHERE %2")
+                           .arg(escopo.tabela, escopo.filtro),
+                       escopo.params);
+    if (!maior.isValid()) {
+        definir(erro, conexao.lastError());
+        return -1;
+    }
+    return maior.toInt();
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The display order of a list kept in an ORDEM column (the activities of a
-// business area, the items of a 5W2H pillar): moving a row past its neighbour
-// and numbering the list 1..n, each in one transaction.
+// business area, the items of a 5W2H pillar, diagnostic models, their areas and
+// controls): moving a row past its neighbour and numbering the list 1..n, each
+// in one transaction, and the number of a row added at the end.
 //
 //   const EscopoOrdem atividades{QStringLiteral("loteprocesso"), QStringLiteral("ID_PROCESSO"),
 //                                QStringLiteral("ID_LOTEMAP = :A"), {{QStringLiteral("A"), area}}};
@@ -41,3 +42,8 @@ bool MoverNaOrdem(Connection &conexao, const EscopoOrdem &escopo, const QVariant
 // Numbers the list 1, 2, 3... in its order, writing only the rows whose number
 // changes.
 bool RenumerarOrdem(Connection &conexao, const EscopoOrdem &escopo, QString *erro = nullptr);
+
+// The number a row added at the end of the list takes: the highest ORDEM of
+// the list as stored + 1 (1 for an empty list); -1 with erro when it cannot be
+// read.
+int ProximaOrdem(Connection &conexao, const EscopoOrdem &escopo, QString *erro = nullptr);

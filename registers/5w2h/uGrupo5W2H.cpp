@@ -119,8 +119,9 @@ void TfrmGrupo5W2H::EscolherPilar(int id)
 
     if (!frmSubGrupo5W2H)
         return;
+    // Back here when the subgroup window closes.
     hide();
-    frmSubGrupo5W2H->setTitulo(pilar->titulo);
+    connect(frmSubGrupo5W2H, &QDialog::finished, this, &QWidget::show, Qt::UniqueConnection);
     frmSubGrupo5W2H->show();
     frmSubGrupo5W2H->raise();
 }

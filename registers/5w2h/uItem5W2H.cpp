@@ -55,6 +55,9 @@ TfrmItem5W2H::TfrmItem5W2H(QWidget *parent)
     // An item used by an activity's data mapping stays: the database refuses
     // the deletion and says why.
     d.registro = QStringLiteral("Item 5W2H");
+    d.erroAbrir = QStringLiteral("Erro ao Abrir Itens 5W2H: ");
+    d.colunaOrdem = QStringLiteral("ORDEM");
+    d.auditoria = {LOG_ITEM_5W2H, QStringLiteral("Acessou Item 5W2H")};
     declarar(d);
     binder()->bind(ui->edtDESC_ITEM5W2H, QStringLiteral("DESC_ITEM5W2H"));
     binder()->bind(ui->mmoDET_ITEM5W2H, QStringLiteral("DET_ITEM5W2H"));
@@ -77,14 +80,19 @@ TfrmItem5W2H::TfrmItem5W2H(QWidget *parent)
             ds->setValue(QStringLiteral("ID_BL"), ui->cbxBL->itemData(i));
     });
 
-    m_instancia.registrar(frmItem5W2H, this);
+    registrarGlobal(frmItem5W2H);
 }
 
 TfrmItem5W2H::~TfrmItem5W2H() = default;
 
 void TfrmItem5W2H::aoMostrar()
 {
-    RegistrarLog(LOG_ITEM_5W2H, QStringLiteral("Acessou Item 5W2H"));
+    // The items of the subgroup current in the subgroup window.
+    Dataset *gr = qryGR();
+    if (gr && gr->isActive() && !gr->isEmpty())
+        abrirLista({{QStringLiteral("PARAM"), nID_Licenciado},
+                    {QStringLiteral("PARAM1"), gr->value(QStringLiteral("ID_GRUPO5W2H"))},
+                    {QStringLiteral("PARAM2"), gr->value(QStringLiteral("ID_SUBGRUPO5W2H"))}});
     carregaBasesLegais();
 
     Dataset *it = qryIT();
@@ -124,21 +132,9 @@ void TfrmItem5W2H::mostraBaseLegal()
     ui->cbxBL->setCurrentIndex(i < 0 ? 0 : i);
 }
 
-void TfrmItem5W2H::spbNovoClick()
-{
-    // The order of the last item plus one.
-    if (Dataset *ds = qryIT(); ds && ds->isActive() && !ds->isEditing()) {
-        ds->last();
-        m_ordem = ds->isEmpty() ? 1 : ds->value(QStringLiteral("ORDEM")).toInt() + 1;
-    }
-    CadastroDialogo::spbNovoClick();
-}
-
 void TfrmItem5W2H::preencherNovo()
 {
     Dataset *ds = qryIT();
-    ds->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
-    ds->setValue(QStringLiteral("ORDEM"), m_ordem);
     ds->setValue(QStringLiteral("ID_GRUPO5W2H"), ds->param(QStringLiteral("PARAM1")));
     ds->setValue(QStringLiteral("ID_SUBGRUPO5W2H"), ds->param(QStringLiteral("PARAM2")));
 }

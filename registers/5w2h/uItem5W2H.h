@@ -4,7 +4,6 @@
 // order, each with its detail text, legal basis and legal support.
 
 #include "FormCadastro.h"
-#include "InstanciaUnica.h"
 
 #include <memory>
 
@@ -20,7 +19,6 @@ public:
     ~TfrmItem5W2H() override;
 
 public slots:
-    void spbNovoClick() override;
     void spbExcluirClick() override;
     // Numbers the subgroup's items 1, 2, 3 ... in their order, in one
     // transaction; false (and the message shown) when it failed.
@@ -36,10 +34,6 @@ private:
     void mostraBaseLegal();
 
     std::unique_ptr<Ui::TfrmItem5W2H> ui;
-    int m_ordem = 0;
-
-private:
-    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmItem5W2H *frmItem5W2H;

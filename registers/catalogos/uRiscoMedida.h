@@ -5,12 +5,10 @@
 // window is open.
 
 #include "FormCadastro.h"
-#include "InstanciaUnica.h"
 
 #include <memory>
 
 class Dataset;
-class DatasetModel;
 
 namespace Ui {
 class TfrmRiscoMedida;
@@ -24,24 +22,16 @@ public:
     ~TfrmRiscoMedida() override;
 
     Dataset *qryRM = nullptr;
-    DatasetModel *dtsRM = nullptr;
 
 public slots:
-    void FormShow();
     void spbNovoClick() override;
 
 protected:
-    void aoMostrar() override { FormShow(); }
+    void aoMostrar() override;
     void preencherNovo() override;
 
 private:
-    void medidaEscolhida(int indice);
-    void mostraMedida();
-
     std::unique_ptr<Ui::TfrmRiscoMedida> ui;
-
-private:
-    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmRiscoMedida *frmRiscoMedida;

@@ -391,11 +391,6 @@ void TfrmTabelasAuxiliares::spbNovoClick()
         CadastroDialogo::spbNovoClick();
 }
 
-void TfrmTabelasAuxiliares::preencherNovo()
-{
-    cadastro().dataset->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
-}
-
 bool TfrmTabelasAuxiliares::gravar()
 {
     Dataset *ds = cadastro().dataset;

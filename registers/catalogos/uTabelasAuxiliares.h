@@ -89,7 +89,6 @@ public slots:
 
 protected:
     void aoMostrar() override { FormShow(); }
-    void preencherNovo() override;
     // The deadline of a right and the level of a risk are set before storing.
     bool gravar() override;
     // While a row is edited the page stays put: every page selector waits.

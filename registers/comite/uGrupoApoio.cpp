@@ -68,6 +68,7 @@ TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent)
     d.pergunta = PerguntaExclusao::Vinculadss;
     d.erroSalvar = kErroGravar;
     d.erroIncluir = kErroGravar;
+    d.colunaOrdem = kOrdem;
     declarar(d);
     binder()->bind(ui->edtNome, kNome);
     binder()->bind(ui->edtFuncao, kFuncao);
@@ -122,13 +123,7 @@ void TfrmGrupoApoio::aoFechar()
 
 void TfrmGrupoApoio::preencherNovo()
 {
-    int ordem = 0;
-    const int campo = qryGA->fieldIndex(kOrdem);
-    for (int r = 0; r < qryGA->recordCount(); ++r)
-        ordem = std::max(ordem, qryGA->rowValue(r, campo).toInt());
-    qryGA->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     qryGA->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
-    qryGA->setValue(kOrdem, ordem + 1);
     qryGA->setValue(kComite, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "FormCadastro.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "MenuLateral.h"
@@ -47,12 +48,6 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmAgenteTratamento"));
-    dbgAgente = ui->dbgAgente;
-    cbxExibir = ui->cbxExibir;
-    edtPesquisar = ui->edtPesquisar;
-    pnlSegmento = ui->pnlSegmento;
-    mmHistoria = ui->mmHistoria;
-    edtDetalheTE = ui->edtDetalheTE;
 
     qryAgente = new Dataset(Servicos::conexao(), this);
     qryAgente->setObjectName(QStringLiteral("qryAgente"));
@@ -63,24 +58,24 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
     qryAgente->addCalculatedField(QStringLiteral("STATUS"), QMetaType(QMetaType::QString),
                                   [](const Dataset &ds) { return QVariant(StatusTexto(ds.value(kStatus))); });
 
-    (new GradeDataset(dbgAgente, qryAgente))
+    (new GradeDataset(ui->dbgAgente, qryAgente))
         ->setColunas({{kNome, QStringLiteral("AGENTE DE TRATAMENTO"), 30},
                       {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter},
                       {QStringLiteral("RESP_CONTROLADOR"), QStringLiteral("RESPONSÁVEL LEGAL"), 30},
                       {QStringLiteral("DPO_CONTROLADOR"), QStringLiteral("ENCARREGADO DE DADOS"), 30}});
-    connect(dbgAgente, &QTableView::doubleClicked, this, &TfrmAgenteTratamento::dbgAgenteDblClick);
+    connect(ui->dbgAgente, &QTableView::doubleClicked, this, &TfrmAgenteTratamento::dbgAgenteDblClick);
 
     // The segment panel edits the list's current row.
     m_binder = new DataBinder(qryAgente, this);
     m_binder->setAutoEdit(false);
-    m_binder->bind(mmHistoria, QStringLiteral("HISTORIA_CONTROLADOR"));
-    m_binder->bind(edtDetalheTE, QStringLiteral("DETALHE_TE"));
+    m_binder->bind(ui->mmHistoria, QStringLiteral("HISTORIA_CONTROLADOR"));
+    m_binder->bind(ui->edtDetalheTE, QStringLiteral("DETALHE_TE"));
     m_binder->bind(ui->lblNomeAgente, kNome);
-    pnlSegmento->setVisible(false);
+    ui->pnlSegmento->setVisible(false);
 
-    connect(cbxExibir, &QComboBox::activated, this, &TfrmAgenteTratamento::cbxExibirCloseUp);
-    ManterMaiusculas(edtPesquisar);
-    connect(edtPesquisar, &QLineEdit::textEdited, this, &TfrmAgenteTratamento::edtPesquisarChange);
+    connect(ui->cbxExibir, &QComboBox::activated, this, &TfrmAgenteTratamento::cbxExibirCloseUp);
+    ManterMaiusculas(ui->edtPesquisar);
+    connect(ui->edtPesquisar, &QLineEdit::textEdited, this, &TfrmAgenteTratamento::edtPesquisarChange);
     connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbNovoClick);
     connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbEditarClick);
     connect(ui->spbSegmento, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbSegmentoClick);
@@ -97,7 +92,7 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
     setAuditoriaEntrada(LOG_AGENTES_DE_TRATAMENTO, LOG_DET_ENTRADA_CADASTRO);
     setAuditoriaSaida(LOG_AGENTES_DE_TRATAMENTO, LOG_DET_SAIDA_CADASTRO);
     setDatasets({qryAgente});
-    setGradeAjustada(dbgAgente);
+    setGradeAjustada(ui->dbgAgente);
     m_instancia.registrar(frmAgenteTratamento, this);
 }
 
@@ -131,16 +126,14 @@ void TfrmAgenteTratamento::aoMostrar()
     OcultarEntradasAgente();
     mostrarSegmento(false);
     setTransparente(false);
-    qryAgente->close();
-    if (JanelaPrincipal() && qryAgente->connection() != Servicos::conexao())
+    if (JanelaPrincipal() && qryAgente->connection() != Servicos::conexao()) {
+        qryAgente->close();
         qryAgente->setConnection(Servicos::conexao());
-    qryAgente->cancelUpdates();
-    qryAgente->setParam(QStringLiteral("PARAM"), nID_Licenciado);
-    if (!qryAgente->open())
-        Dialogs::error(QStringLiteral("Erro ao abrir o cadastro de Agentes de Tratamento: ") +
-                       qryAgente->lastError());
-    AutoSizeDBGrid(dbgAgente);
-    dbgAgente->setFocus();
+    }
+    AbrirLista(qryAgente, {{QStringLiteral("PARAM"), nID_Licenciado}},
+               QStringLiteral("Erro ao abrir o cadastro de Agentes de Tratamento: "));
+    AutoSizeDBGrid(ui->dbgAgente);
+    ui->dbgAgente->setFocus();
 }
 
 // ---------------------------------------------------------------- filters
@@ -167,10 +160,10 @@ void TfrmAgenteTratamento::aplicarFiltro()
         qryAgente->setFilter({});
         break;
     case Filtro::Status:
-        qryAgente->setFilter({{kStatus, FilterCondition::Equals, cbxExibir->currentIndex() - 1, true}});
+        qryAgente->setFilter({{kStatus, FilterCondition::Equals, ui->cbxExibir->currentIndex() - 1, true}});
         break;
     case Filtro::Nome:
-        qryAgente->setFilter({{kNome, FilterCondition::Contains, edtPesquisar->text(), false}});
+        qryAgente->setFilter({{kNome, FilterCondition::Contains, ui->edtPesquisar->text(), false}});
         break;
     }
 }
@@ -266,14 +259,14 @@ bool TfrmAgenteTratamento::AtualizarTabela()
 
 void TfrmAgenteTratamento::mostrarSegmento(bool mostrar)
 {
-    pnlSegmento->setVisible(mostrar);
+    ui->pnlSegmento->setVisible(mostrar);
     // While the panel edits the row, the list and its buttons wait.
     for (QWidget *w : {static_cast<QWidget *>(ui->pnlTopo), static_cast<QWidget *>(ui->pnlBarra),
-                       static_cast<QWidget *>(dbgAgente)})
+                       static_cast<QWidget *>(ui->dbgAgente)})
         w->setEnabled(!mostrar);
     if (mostrar) {
-        pnlSegmento->raise();
-        mmHistoria->setFocus();
+        ui->pnlSegmento->raise();
+        ui->mmHistoria->setFocus();
     }
 }
 
@@ -305,8 +298,8 @@ void TfrmAgenteTratamento::spbZIRASegmentoClick()
 {
     // The assistant suggests the segment; nothing writes the answer back: the
     // user copies it into "Atividade Econômica Principal" and saves.
-    AbrirChat(PromptSegmento(mmHistoria->toPlainText()), QStringLiteral("DETALHAMENTO DA ATIVIDADE"),
-              QStringLiteral("ATIVIDADE : ") + edtDetalheTE->text(), this);
+    AbrirChat(PromptSegmento(ui->mmHistoria->toPlainText()), QStringLiteral("DETALHAMENTO DA ATIVIDADE"),
+              QStringLiteral("ATIVIDADE : ") + ui->edtDetalheTE->text(), this);
 }
 
 // ---------------------------------------------------------------- other buttons

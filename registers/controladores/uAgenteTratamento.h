@@ -49,14 +49,6 @@ public:
     // The prompt the assistant is asked for the economic segment of a description.
     static QString PromptSegmento(const QString &descricao);
 
-    // Published controls.
-    QTableView *dbgAgente = nullptr;
-    QComboBox *cbxExibir = nullptr;
-    QLineEdit *edtPesquisar = nullptr;
-    QFrame *pnlSegmento = nullptr;
-    QPlainTextEdit *mmHistoria = nullptr;
-    QLineEdit *edtDetalheTE = nullptr;
-
 public slots:
     void spbNovoClick();
     void spbEditarClick();

@@ -38,17 +38,6 @@ TfrmDetalheAgente::TfrmDetalheAgente(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDetalheAgente>())
 {
     ui->setupUi(this);
-    edtNome = ui->edtNome;
-    edtCNPJCPF = ui->edtCNPJCPF;
-    edtResp = ui->edtResp;
-    edtCPFResp = ui->edtCPFResp;
-    edtEmailResp = ui->edtEmailResp;
-    edtDPO = ui->edtDPO;
-    edtEmailDPO = ui->edtEmailDPO;
-    edtDetalheTE = ui->edtDetalheTE;
-    imgLogo = ui->imgLogo;
-    spbSalvar = ui->spbSalvar;
-    spbVoltar = ui->spbVoltar;
 
     rgStatus = new QButtonGroup(this);
     rgStatus->setObjectName(QStringLiteral("grpStatus"));
@@ -57,9 +46,9 @@ TfrmDetalheAgente::TfrmDetalheAgente(QWidget *parent)
     rgStatus->addButton(ui->rbStatus2, 2);
     rgStatus->addButton(ui->rbStatus3, 3);
 
-    imgLogo->installEventFilter(this);
-    connect(spbSalvar, &QPushButton::clicked, this, &TfrmDetalheAgente::spbSalvarClick);
-    connect(spbVoltar, &QPushButton::clicked, this, &TfrmDetalheAgente::spbVoltarClick);
+    ui->imgLogo->installEventFilter(this);
+    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmDetalheAgente::spbSalvarClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDetalheAgente::spbVoltarClick);
 
     m_instancia.registrar(frmDetalheAgente, this);
     if (frmAgenteTratamento)
@@ -81,14 +70,14 @@ void TfrmDetalheAgente::setDataset(Dataset *dataset)
         return;
     m_binder = new DataBinder(m_ds, this);
     m_binder->setAutoEdit(false);
-    m_binder->bind(edtNome, kNome);
-    m_binder->bind(edtCNPJCPF, kCNPJCPF);
-    m_binder->bind(edtResp, QStringLiteral("RESP_CONTROLADOR"));
-    m_binder->bind(edtCPFResp, kCPFResp);
-    m_binder->bind(edtEmailResp, kEmailResp);
-    m_binder->bind(edtDPO, QStringLiteral("DPO_CONTROLADOR"));
-    m_binder->bind(edtEmailDPO, kEmailDPO);
-    m_binder->bind(edtDetalheTE, QStringLiteral("DETALHE_TE"));
+    m_binder->bind(ui->edtNome, kNome);
+    m_binder->bind(ui->edtCNPJCPF, kCNPJCPF);
+    m_binder->bind(ui->edtResp, QStringLiteral("RESP_CONTROLADOR"));
+    m_binder->bind(ui->edtCPFResp, kCPFResp);
+    m_binder->bind(ui->edtEmailResp, kEmailResp);
+    m_binder->bind(ui->edtDPO, QStringLiteral("DPO_CONTROLADOR"));
+    m_binder->bind(ui->edtEmailDPO, kEmailDPO);
+    m_binder->bind(ui->edtDetalheTE, QStringLiteral("DETALHE_TE"));
     m_binder->bind(rgStatus, ui->rgStatus, QStringLiteral("STATUS_CONTROLADOR"), {0, 1, 2, 3});
     connect(m_ds, &Dataset::currentChanged, this, &TfrmDetalheAgente::mostrarLogo);
     connect(m_ds, &Dataset::stateChanged, this, &TfrmDetalheAgente::mostrarLogo);
@@ -111,13 +100,13 @@ void TfrmDetalheAgente::FormShow()
     mostrarLogo();
     if (m_edicao) {
         EnableEditComponents(this);
-        imgLogo->setEnabled(true);
-        spbSalvar->setEnabled(true);
-        edtNome->setFocus();
+        ui->imgLogo->setEnabled(true);
+        ui->spbSalvar->setEnabled(true);
+        ui->edtNome->setFocus();
     } else {
         DisableEditComponents(this);
-        imgLogo->setEnabled(false);
-        spbSalvar->setEnabled(false);
+        ui->imgLogo->setEnabled(false);
+        ui->spbSalvar->setEnabled(false);
     }
 }
 
@@ -127,16 +116,16 @@ void TfrmDetalheAgente::mostrarLogo()
     if (m_ds && m_ds->isActive())
         imagem.loadFromData(m_ds->value(kLogo).toByteArray());
     if (imagem.isNull())
-        imgLogo->clear();
+        ui->imgLogo->clear();
     else
-        imgLogo->setPixmap(QPixmap::fromImage(
-            imagem.scaled(imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        ui->imgLogo->setPixmap(QPixmap::fromImage(
+            imagem.scaled(ui->imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 bool TfrmDetalheAgente::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == imgLogo && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && imgLogo->isEnabled()) {
+    if (watched == ui->imgLogo && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && ui->imgLogo->isEnabled()) {
         imgLogoClick();
         return true;
     }
@@ -177,8 +166,8 @@ bool TfrmDetalheAgente::ValidarCampo()
         bool somenteCPF; // the column holds 11 characters: a CPF and nothing else
     };
     const Documento documentos[] = {
-        {kCNPJCPF, edtCNPJCPF, QStringLiteral("Agente de Tratamento"), false},
-        {kCPFResp, edtCPFResp, QStringLiteral("Responsável"), true},
+        {kCNPJCPF, ui->edtCNPJCPF, QStringLiteral("Agente de Tratamento"), false},
+        {kCPFResp, ui->edtCPFResp, QStringLiteral("Responsável"), true},
         {kCNPJCPFDPO, nullptr, QUEM_DPO, false},
     };
     for (const Documento &d : documentos) {
@@ -197,8 +186,8 @@ bool TfrmDetalheAgente::ValidarCampo()
         QLineEdit *edit;
         QString msg;
     } emails[] = {
-        {kEmailResp, edtEmailResp, QStringLiteral("E-mail do Responsável Legal Inválido")},
-        {kEmailDPO, edtEmailDPO, MSG_EMAIL_DPO_INVALIDO},
+        {kEmailResp, ui->edtEmailResp, QStringLiteral("E-mail do Responsável Legal Inválido")},
+        {kEmailDPO, ui->edtEmailDPO, MSG_EMAIL_DPO_INVALIDO},
     };
     for (const auto &e : emails) {
         const QString email = m_ds->value(e.campo).toString();

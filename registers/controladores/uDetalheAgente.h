@@ -39,19 +39,8 @@ public:
     // loses its trailing blanks and the numbers are kept as digits only.
     bool ValidarCampo();
 
-    // Published controls.
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtCNPJCPF = nullptr;
-    QLineEdit *edtResp = nullptr;
-    QLineEdit *edtCPFResp = nullptr;
-    QLineEdit *edtEmailResp = nullptr;
-    QLineEdit *edtDPO = nullptr;
-    QLineEdit *edtEmailDPO = nullptr;
-    QLineEdit *edtDetalheTE = nullptr;
+    // Made in code, not in the .ui.
     QButtonGroup *rgStatus = nullptr;
-    QLabel *imgLogo = nullptr;
-    QPushButton *spbSalvar = nullptr;
-    QPushButton *spbVoltar = nullptr;
 
 public slots:
     void spbSalvarClick();

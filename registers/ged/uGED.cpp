@@ -7,6 +7,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "FormCadastro.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "uFuncaoGrid.h"
@@ -136,11 +137,7 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmGED"));
-    dbgGED = ui->dbgGED;
-    cbxExibir = ui->cbxExibir;
-    edtPesquisar = ui->edtPesquisar;
-    pnlResumo = ui->pnlResumo;
-    pnlResumo->setFixedWidth(318);
+    ui->pnlResumo->setFixedWidth(318);
     chtTipos = new GraficoTiposGED(ui->pnlGrafico);
     ui->layGrafico->addWidget(chtTipos);
 
@@ -182,14 +179,14 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
     for (const auto &c : kColunas)
         colunas << GradeDataset::Coluna{QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), 30,
                                         colunas.isEmpty() ? Qt::Alignment() : Qt::AlignCenter};
-    (new GradeDataset(dbgGED, modeloGED(qryGED, this)))->setColunas(colunas);
-    dbgGED->setItemDelegate(new DelegateGED(dbgGED));
-    dbgGED->horizontalHeader()->setSectionsClickable(true);
-    connect(dbgGED->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmGED::ordenar);
-    connect(dbgGED, &QTableView::doubleClicked, this, &TfrmGED::spbEditarClick);
+    (new GradeDataset(ui->dbgGED, modeloGED(qryGED, this)))->setColunas(colunas);
+    ui->dbgGED->setItemDelegate(new DelegateGED(ui->dbgGED));
+    ui->dbgGED->horizontalHeader()->setSectionsClickable(true);
+    connect(ui->dbgGED->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmGED::ordenar);
+    connect(ui->dbgGED, &QTableView::doubleClicked, this, &TfrmGED::spbEditarClick);
 
-    connect(cbxExibir, &QComboBox::activated, this, &TfrmGED::cbxExibirCloseUp);
-    connect(edtPesquisar, &QLineEdit::textChanged, this, &TfrmGED::edtPesquisarChange);
+    connect(ui->cbxExibir, &QComboBox::activated, this, &TfrmGED::cbxExibirCloseUp);
+    connect(ui->edtPesquisar, &QLineEdit::textChanged, this, &TfrmGED::edtPesquisarChange);
     connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmGED::spbNovoClick);
     connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmGED::spbEditarClick);
     connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmGED::spbExcluirClick);
@@ -200,7 +197,7 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
 
     setAuditoriaEntrada(LOG_GED, QStringLiteral("Acesso ao Cadastro"));
     setDatasets({qryGED, qryGEDVIS, qryTPDOC});
-    setGradeAjustada(dbgGED);
+    setGradeAjustada(ui->dbgGED);
     m_instancia.registrar(frmGED, this);
 }
 
@@ -233,16 +230,13 @@ void TfrmGED::aoMostrar()
     for (Dataset *ds : {qryGED, qryGEDVIS, qryTOTTPDOC, qryTPDOC})
         if (conexao() && ds->connection() != conexao())
             ds->setConnection(conexao());
-    qryGED->close();
-    qryGED->cancelUpdates();
     qryGED->clearFilter();
     qryGED->setSort(QString());
-    qryGED->setParam(QStringLiteral("PARAM"), nID_Controlador);
-    if (!qryGED->open())
-        Dialogs::error(QStringLiteral("Erro ao abrir o Gestor de Documentos: ") + qryGED->lastError());
+    AbrirLista(qryGED, {{QStringLiteral("PARAM"), nID_Controlador}},
+               QStringLiteral("Erro ao abrir o Gestor de Documentos: "));
     AbrirTabela();
-    AutoSizeDBGrid(dbgGED);
-    dbgGED->setFocus();
+    AutoSizeDBGrid(ui->dbgGED);
+    ui->dbgGED->setFocus();
 }
 
 void TfrmGED::aoFechar()
@@ -273,23 +267,23 @@ void TfrmGED::AbrirTabela()
 
     qryTPDOC->close();
     qryTPDOC->setParam(QStringLiteral("PARAM"), nID_Licenciado);
-    cbxExibir->clear();
+    ui->cbxExibir->clear();
     if (qryTPDOC->open())
         for (qryTPDOC->first(); !qryTPDOC->eof(); qryTPDOC->next())
-            cbxExibir->addItem(qryTPDOC->value(QStringLiteral("DESC_TPGED")).toString().trimmed(),
-                               qryTPDOC->value(kTipo));
-    cbxExibir->setCurrentIndex(-1);
+            ui->cbxExibir->addItem(qryTPDOC->value(QStringLiteral("DESC_TPGED")).toString().trimmed(),
+                                   qryTPDOC->value(kTipo));
+    ui->cbxExibir->setCurrentIndex(-1);
 }
 
 void TfrmGED::spbResumoClick()
 {
-    const bool aberto = pnlResumo->width() > 23;
-    pnlResumo->setFixedWidth(aberto ? 23 : 318);
-    for (QWidget *w : pnlResumo->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    const bool aberto = ui->pnlResumo->width() > 23;
+    ui->pnlResumo->setFixedWidth(aberto ? 23 : 318);
+    for (QWidget *w : ui->pnlResumo->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (w != ui->spbResumo)
             w->setVisible(!aberto);
     ui->spbResumo->setText(aberto ? QStringLiteral(">>") : QStringLiteral("<<"));
-    AutoSizeDBGrid(dbgGED);
+    AutoSizeDBGrid(ui->dbgGED);
 }
 
 // ---------------------------------------------------------------- sorting and filtering
@@ -305,7 +299,7 @@ void TfrmGED::cbxExibirCloseUp(int indice)
 {
     if (indice < 0 || !qryGED->isActive() || qryGED->isEditing())
         return;
-    qryGED->setFilter({{kTipo, FilterCondition::Equals, cbxExibir->itemData(indice), false}});
+    qryGED->setFilter({{kTipo, FilterCondition::Equals, ui->cbxExibir->itemData(indice), false}});
 }
 
 void TfrmGED::edtPesquisarChange(const QString &texto)
@@ -341,7 +335,7 @@ void TfrmGED::mostrarEditor()
         new TfrmManutencaoGED(window()); // becomes frmManutencaoGED
     // While the editor holds the row, the list and its buttons wait.
     ui->pnlTopo->setEnabled(false);
-    dbgGED->setEnabled(false);
+    ui->dbgGED->setEnabled(false);
     frmManutencaoGED->show();
     frmManutencaoGED->raise();
 }
@@ -349,7 +343,7 @@ void TfrmGED::mostrarEditor()
 void TfrmGED::editorFechado()
 {
     ui->pnlTopo->setEnabled(true);
-    dbgGED->setEnabled(true);
+    ui->dbgGED->setEnabled(true);
     setTransparente(false);
 }
 

@@ -65,11 +65,7 @@ public:
     // Whether an expiry date marks the row: today (Clock) or earlier.
     static bool Expirado(const QVariant &dtaexp);
 
-    // Published controls.
-    QTableView *dbgGED = nullptr;
-    QComboBox *cbxExibir = nullptr;
-    QLineEdit *edtPesquisar = nullptr;
-    QFrame *pnlResumo = nullptr;
+    // Made in code, not in the .ui.
     GraficoTiposGED *chtTipos = nullptr;
 
 public slots:

@@ -42,27 +42,16 @@ TfrmManutencaoGED::TfrmManutencaoGED(QWidget *parent)
     setObjectName(QStringLiteral("frmManutencaoGED"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setModal(false);
-    cbxTipo = ui->cbxTipo;
-    cbxVisibilidade = ui->cbxVisibilidade;
-    edtNro = ui->edtNro;
-    edtVersao = ui->edtVersao;
-    edtTitulo = ui->edtTitulo;
-    edtDtaCriacao = ui->edtDtaCriacao;
-    edtDtaExpiracao = ui->edtDtaExpiracao;
-    edtRedator = ui->edtRedator;
-    edtRevisor = ui->edtRevisor;
-    mmDetalhe = ui->mmDetalhe;
-    edtAnexo = ui->edtAnexo;
     // Both dates are required; they reach the row when it is saved.
     m_criacao =
-        new CampoData(edtDtaCriacao, QStringLiteral("DTACRI_GED"), CampoData::Escrita::AoGravar, this);
+        new CampoData(ui->edtDtaCriacao, QStringLiteral("DTACRI_GED"), CampoData::Escrita::AoGravar, this);
     m_criacao->setMensagens(QStringLiteral("ATENÇÃO\r Data da Criação do Documento inválida"),
                             QStringLiteral("ATENÇÃO\r Data da Criação do Documento deve ser Informado"));
     m_expiracao =
-        new CampoData(edtDtaExpiracao, QStringLiteral("DTAEXP_GED"), CampoData::Escrita::AoGravar, this);
+        new CampoData(ui->edtDtaExpiracao, QStringLiteral("DTAEXP_GED"), CampoData::Escrita::AoGravar, this);
     m_expiracao->setMensagens(QStringLiteral("ATENÇÃO\r Data de Expiração do Documento inválida"),
                               QStringLiteral("ATENÇÃO\r Data de Expiração do Documento deve ser Informado"));
-    cbxVisibilidade->addItems({QStringLiteral("PRIVADA"), QStringLiteral("PÚBLICA")});
+    ui->cbxVisibilidade->addItems({QStringLiteral("PRIVADA"), QStringLiteral("PÚBLICA")});
 
     rgStatus = new QButtonGroup(this);
     rgStatus->setObjectName(QStringLiteral("rgStatus"));
@@ -89,57 +78,58 @@ void TfrmManutencaoGED::showEvent(QShowEvent *event)
 void TfrmManutencaoGED::FormShow()
 {
     carregar();
-    cbxTipo->setFocus();
+    ui->cbxTipo->setFocus();
 }
 
 void TfrmManutencaoGED::carregar()
 {
     Dataset *ds = lista();
-    cbxTipo->clear();
+    ui->cbxTipo->clear();
     if (!ds)
         return;
     if (Dataset *tipos = frmGED->qryTPDOC; tipos->isActive())
         for (tipos->first(); !tipos->eof(); tipos->next())
-            cbxTipo->addItem(tipos->value(QStringLiteral("DESC_TPGED")).toString().trimmed(),
-                             tipos->value(QStringLiteral("ID_TPGED")));
+            ui->cbxTipo->addItem(tipos->value(QStringLiteral("DESC_TPGED")).toString().trimmed(),
+                                 tipos->value(QStringLiteral("ID_TPGED")));
     const QVariant tipo = ds->value(QStringLiteral("ID_TPGED"));
-    cbxTipo->setCurrentIndex(tipo.isNull() ? -1 : cbxTipo->findData(tipo.toInt()));
+    ui->cbxTipo->setCurrentIndex(tipo.isNull() ? -1 : ui->cbxTipo->findData(tipo.toInt()));
     const QString vis = ds->value(QStringLiteral("VISIBILIDADE_GED")).toString().trimmed();
-    cbxVisibilidade->setCurrentIndex(vis.isEmpty() ? -1 : cbxVisibilidade->findText(vis));
-    edtNro->setText(ds->value(QStringLiteral("NRO_GED")).toString());
-    edtVersao->setText(ds->value(QStringLiteral("VERSAO_GED")).toString());
-    edtTitulo->setText(ds->value(QStringLiteral("TIT_GED")).toString());
+    ui->cbxVisibilidade->setCurrentIndex(vis.isEmpty() ? -1 : ui->cbxVisibilidade->findText(vis));
+    ui->edtNro->setText(ds->value(QStringLiteral("NRO_GED")).toString());
+    ui->edtVersao->setText(ds->value(QStringLiteral("VERSAO_GED")).toString());
+    ui->edtTitulo->setText(ds->value(QStringLiteral("TIT_GED")).toString());
     for (CampoData *dia : {m_criacao, m_expiracao}) {
         dia->setDataset(ds);
         dia->mostrar();
     }
-    edtRedator->setText(ds->value(QStringLiteral("CRIADOR_GED")).toString());
-    edtRevisor->setText(ds->value(QStringLiteral("REVISOR_GED")).toString());
-    mmDetalhe->setPlainText(textoValor(ds->value(QStringLiteral("DET_GED"))));
+    ui->edtRedator->setText(ds->value(QStringLiteral("CRIADOR_GED")).toString());
+    ui->edtRevisor->setText(ds->value(QStringLiteral("REVISOR_GED")).toString());
+    ui->mmDetalhe->setPlainText(textoValor(ds->value(QStringLiteral("DET_GED"))));
     const QVariant status = ds->value(QStringLiteral("STATUS_GED"));
     rgStatus->setExclusive(false);
     for (QAbstractButton *b : rgStatus->buttons())
         b->setChecked(!status.isNull() && rgStatus->id(b) == status.toInt());
     rgStatus->setExclusive(true);
-    edtAnexo->setText(ds->value(QStringLiteral("LOCALELETRONICO_GED")).toString());
+    ui->edtAnexo->setText(ds->value(QStringLiteral("LOCALELETRONICO_GED")).toString());
 }
 
 void TfrmManutencaoGED::guardar()
 {
     Dataset *ds = lista();
-    const int tipo = cbxTipo->currentIndex();
+    const int tipo = ui->cbxTipo->currentIndex();
     // An optional key left empty is NULL, never 0.
-    ds->setValue(QStringLiteral("ID_TPGED"), tipo < 0 ? QVariant() : cbxTipo->itemData(tipo));
-    ds->setValue(QStringLiteral("VISIBILIDADE_GED"),
-                 cbxVisibilidade->currentIndex() < 0 ? QVariant() : QVariant(cbxVisibilidade->currentText()));
-    ds->setValue(QStringLiteral("NRO_GED"), edtNro->text());
-    ds->setValue(QStringLiteral("VERSAO_GED"), edtVersao->text());
-    ds->setValue(QStringLiteral("TIT_GED"), edtTitulo->text());
+    ds->setValue(QStringLiteral("ID_TPGED"), tipo < 0 ? QVariant() : ui->cbxTipo->itemData(tipo));
+    ds->setValue(QStringLiteral("VISIBILIDADE_GED"), ui->cbxVisibilidade->currentIndex() < 0
+                                                         ? QVariant()
+                                                         : QVariant(ui->cbxVisibilidade->currentText()));
+    ds->setValue(QStringLiteral("NRO_GED"), ui->edtNro->text());
+    ds->setValue(QStringLiteral("VERSAO_GED"), ui->edtVersao->text());
+    ds->setValue(QStringLiteral("TIT_GED"), ui->edtTitulo->text());
     m_criacao->gravar();
     m_expiracao->gravar();
-    ds->setValue(QStringLiteral("CRIADOR_GED"), edtRedator->text());
-    ds->setValue(QStringLiteral("REVISOR_GED"), edtRevisor->text());
-    ds->setValue(QStringLiteral("DET_GED"), mmDetalhe->toPlainText().toUtf8());
+    ds->setValue(QStringLiteral("CRIADOR_GED"), ui->edtRedator->text());
+    ds->setValue(QStringLiteral("REVISOR_GED"), ui->edtRevisor->text());
+    ds->setValue(QStringLiteral("DET_GED"), ui->mmDetalhe->toPlainText().toUtf8());
     // A status outside the three buttons stays as stored.
     if (rgStatus->checkedId() >= 0)
         ds->setValue(QStringLiteral("STATUS_GED"), rgStatus->checkedId());
@@ -152,21 +142,23 @@ bool TfrmManutencaoGED::ValidarCampos()
         campo->setFocus();
         return false;
     };
-    if (edtNro->text().trimmed().isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\r O Número do Documento deve ser Informado"), edtNro);
-    if (edtTitulo->text().trimmed().isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\r O Título do Documento deve ser Informado"), edtTitulo);
-    if (edtVersao->text().trimmed().isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\r A Versão do Documento deve ser Informada"), edtVersao);
+    if (ui->edtNro->text().trimmed().isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\r O Número do Documento deve ser Informado"), ui->edtNro);
+    if (ui->edtTitulo->text().trimmed().isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\r O Título do Documento deve ser Informado"), ui->edtTitulo);
+    if (ui->edtVersao->text().trimmed().isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\r A Versão do Documento deve ser Informada"), ui->edtVersao);
     for (const CampoData *dia : {m_criacao, m_expiracao})
         if (const QString recusa = dia->recusa(); !recusa.isEmpty())
             return falha(recusa, dia->caixa());
-    if (edtRedator->text().trimmed().isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\rNome do Redator do Documento deve ser Informado"), edtRedator);
-    if (edtRevisor->text().trimmed().isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\rNome do Revisor do Documento deve ser Informado"), edtRevisor);
-    if (mmDetalhe->toPlainText().trimmed().isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\rDescrição do Documento deve ser Informado"), mmDetalhe);
+    if (ui->edtRedator->text().trimmed().isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\rNome do Redator do Documento deve ser Informado"),
+                     ui->edtRedator);
+    if (ui->edtRevisor->text().trimmed().isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\rNome do Revisor do Documento deve ser Informado"),
+                     ui->edtRevisor);
+    if (ui->mmDetalhe->toPlainText().trimmed().isEmpty())
+        return falha(QStringLiteral("ATENÇÃO\rDescrição do Documento deve ser Informado"), ui->mmDetalhe);
     return true;
 }
 
@@ -224,5 +216,5 @@ void TfrmManutencaoGED::spbAnexarClick()
     }
     ds->setValue(QStringLiteral("LOCALELETRONICO_GED"), caminho);
     ds->setValue(QStringLiteral("MD5_GED"), md5);
-    edtAnexo->setText(caminho);
+    ui->edtAnexo->setText(caminho);
 }

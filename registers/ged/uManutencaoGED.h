@@ -30,19 +30,8 @@ public:
     // its field and returns false.
     bool ValidarCampos();
 
-    // Published controls.
-    QComboBox *cbxTipo = nullptr;
-    QComboBox *cbxVisibilidade = nullptr;
-    QLineEdit *edtNro = nullptr;
-    QLineEdit *edtVersao = nullptr;
-    QLineEdit *edtTitulo = nullptr;
-    QLineEdit *edtDtaCriacao = nullptr;
-    QLineEdit *edtDtaExpiracao = nullptr;
-    QLineEdit *edtRedator = nullptr;
-    QLineEdit *edtRevisor = nullptr;
-    QPlainTextEdit *mmDetalhe = nullptr;
+    // Made in code, not in the .ui.
     QButtonGroup *rgStatus = nullptr;
-    QLineEdit *edtAnexo = nullptr;
 
 public slots:
     void spbSalvarClick();

@@ -394,6 +394,8 @@ private slots:
                     f->show();
                     QCoreApplication::processEvents();
                 }
+                if (!f->isVisible())
+                    qInfo("not shown: %s", qPrintable(form.nome));
                 verificar(f, docado, falhas);
                 f->close();
                 f->hide();

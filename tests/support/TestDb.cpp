@@ -78,6 +78,24 @@ QStringList TestDb::linhas(Connection &c, const QString &sql, const QVariantMap 
     return out;
 }
 
+QString TestDb::retratoEsquema(Connection &servidor, const QString &banco)
+{
+    QStringList out;
+    const QVariantMap p{{QStringLiteral("B"), banco}};
+    auto junta = [&](const QString &sql) { out << linhas(servidor, sql, p, QString()); };
+    junta(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_TYPE, IS_NULLABLE, "
+                         "COLUMN_DEFAULT, EXTRA FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = :B "
+                         "ORDER BY TABLE_NAME, ORDINAL_POSITION"));
+    junta(QStringLiteral("SELECT TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX, COLUMN_NAME, NON_UNIQUE "
+                         "FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = :B "
+                         "ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"));
+    junta(
+        QStringLiteral("SELECT TABLE_NAME, CONSTRAINT_NAME, REFERENCED_TABLE_NAME, UPDATE_RULE, DELETE_RULE "
+                       "FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = :B "
+                       "ORDER BY TABLE_NAME, CONSTRAINT_NAME"));
+    return out.join(u'\n');
+}
+
 QString TestDb::createDatabase(const QString &prefix)
 {
     const QString name = QStringLiteral("t_%1_%2").arg(prefix.toLower(), uniqueSuffix()).left(64);

@@ -14,7 +14,7 @@
 -- so that the template equals an upgraded database.
 --
 -- Delete rules: every row that hangs off a controller, a functional area, a business
--- area, an activity, a diagnostic run, a supplier or a journey goes with its parent
+-- area, an activity, a diagnostic model, a diagnostic run, a supplier or a journey goes with its parent
 -- (ON DELETE CASCADE); catalogue rows that activities use are protected (RESTRICT /
 -- NO ACTION); an action-plan item keeps living when its support-group member is
 -- deleted (ON DELETE SET NULL).
@@ -763,6 +763,8 @@ CREATE TABLE `itemmaturidade` (
   CONSTRAINT `FK_ITEMMATURIDADE_GRUPO` FOREIGN KEY (`ID_GRUMATURIDADE`) REFERENCES `grupomaturidade` (`ID_GRUMATURIDADE`) ON UPDATE CASCADE ON DELETE CASCADE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- A run holds its own copies of a model's areas and controls and no key to the
+-- model: deleting a model leaves the runs made from it.
 CREATE TABLE `lotediagnostico` (
   `ID_LOTEDIAGNOSTICO` INT(11) NOT NULL AUTO_INCREMENT,
   `ID_LICENCIADO` INT(11) NULL DEFAULT NULL,

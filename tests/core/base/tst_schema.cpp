@@ -24,23 +24,7 @@ class TestSchema : public QObject
     QStringList m_bancos;
 
     // Columns, keys and foreign keys of a database, as text to compare.
-    QString retrato(const QString &banco)
-    {
-        QStringList linhas;
-        const QVariantMap p{{QStringLiteral("B"), banco}};
-        auto junta = [&](const QString &sql) { linhas << TestDb::linhas(*m_server, sql, p, QString()); };
-        junta(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_TYPE, IS_NULLABLE, "
-                             "COLUMN_DEFAULT, EXTRA FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = :B "
-                             "ORDER BY TABLE_NAME, ORDINAL_POSITION"));
-        junta(QStringLiteral("SELECT TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX, COLUMN_NAME, NON_UNIQUE "
-                             "FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = :B "
-                             "ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"));
-        junta(QStringLiteral(
-            "SELECT TABLE_NAME, CONSTRAINT_NAME, REFERENCED_TABLE_NAME, UPDATE_RULE, DELETE_RULE "
-            "FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = :B "
-            "ORDER BY TABLE_NAME, CONSTRAINT_NAME"));
-        return linhas.join(QLatin1Char('\n'));
-    }
+    QString retrato(const QString &banco) { return TestDb::retratoEsquema(*m_server, banco); }
 
     int conta(const QString &sql) { return m_org->scalar(sql).toInt(); }
 
@@ -355,7 +339,9 @@ private slots:
         // the base tables with their columns, without the tables and keys the list adds
         QTest::newRow("before the list") << 0 << false;
         QTest::newRow("first 118 statements") << 118 << true;
-        QTest::newRow("all but the last") << 140 << true;
+        QTest::newRow("first 140 statements") << 140 << true;
+        QTest::newRow("all but the last")
+            << int(SqlRecursos::comandosAtualizacao(m_pedido.bancoOrganizacao).size()) - 1 << true;
     }
 
     void upgradeSendsOnlyWhatIsMissing()

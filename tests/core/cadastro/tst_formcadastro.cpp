@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -17,12 +18,25 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "FormCadastro.h"
+#include "FuncoesBase.h"
 #include "TestDb.h"
 
 namespace {
 
 const QString kPergunta = QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\r"
                                          "A exlusão causará a perda total das lançamentos vinculados");
+
+// The six buttons of a window, found by name, in a layout of the window.
+QVBoxLayout *botoes(QWidget *janela)
+{
+    auto *layout = new QVBoxLayout(janela);
+    for (const char *nome : {"spbNovo", "spbEditar", "spbSalvar", "spbCancelar", "spbExcluir", "spbVoltar"}) {
+        auto *b = new QPushButton(QString::fromLatin1(nome), janela);
+        b->setObjectName(QString::fromLatin1(nome));
+        layout->addWidget(b);
+    }
+    return layout;
+}
 
 // A window built in code the way a .ui builds one: the six buttons, pages
 // Geral and Detalhe, the grid and a panel with two fields, for each list.
@@ -41,13 +55,7 @@ public:
 
     explicit Janela(const QList<Dataset *> &datasets)
     {
-        auto *layout = new QVBoxLayout(this);
-        for (const char *nome :
-             {"spbNovo", "spbEditar", "spbSalvar", "spbCancelar", "spbExcluir", "spbVoltar"}) {
-            auto *b = new QPushButton(QString::fromLatin1(nome), this);
-            b->setObjectName(QString::fromLatin1(nome));
-            layout->addWidget(b);
-        }
+        QVBoxLayout *layout = botoes(this);
         for (Dataset *ds : datasets) {
             Lista l;
             l.paginas = new QTabWidget(this);
@@ -95,6 +103,55 @@ protected:
         return {};
     }
     void aposSalvar() override { ++salvos; }
+};
+
+// A window whose declaration does the wiring: a search box, an order column,
+// option buttons, a panel enabled only while editing and a field bound to no
+// column that a check names.
+class JanelaDeclarada : public CadastroDialogo
+{
+public:
+    explicit JanelaDeclarada(Dataset *ds)
+    {
+        QVBoxLayout *layout = botoes(this);
+        for (QWidget *w : std::initializer_list<QWidget *>{pesquisa, grade, nome, extra, tipos, a, b})
+            layout->addWidget(w);
+        extra->setObjectName(QStringLiteral("edtExtra"));
+        DeclaracaoCadastro d;
+        d.dataset = ds;
+        d.grade = grade;
+        d.primeiroCampo = nome;
+        d.pesquisa = pesquisa;
+        d.campoPesquisa = QStringLiteral("NOME_ITEM");
+        d.ativosAoEditar = {tipos};
+        d.colunaOrdem = QStringLiteral("ORDEM");
+        d.erroAbrir = QStringLiteral("Erro ao Abrir Itens: ");
+        d.registro = QStringLiteral("Item");
+        declarar(d);
+        binder()->bind(nome, QStringLiteral("NOME_ITEM"));
+        vincularOpcoes(tipos, {a, b}, QStringLiteral("TIPO_ITEM"),
+                       {QStringLiteral("A"), QStringLiteral("B")});
+    }
+
+    QLineEdit *pesquisa = new QLineEdit(this);
+    QTableView *grade = new QTableView(this);
+    QLineEdit *nome = new QLineEdit(this);
+    QLineEdit *extra = new QLineEdit(this);
+    QFrame *tipos = new QFrame(this);
+    QRadioButton *a = new QRadioButton(QStringLiteral("A"), tipos);
+    QRadioButton *b = new QRadioButton(QStringLiteral("B"), tipos);
+    QString nomeAntes;
+
+    using CicloCadastro::abrirLista;
+
+protected:
+    ChecagemCadastro checar() override
+    {
+        nomeAntes = valorInicial(QStringLiteral("NOME_ITEM")).toString();
+        if (extra->text().isEmpty())
+            return {QStringLiteral("Informe o extra"), QStringLiteral("edtExtra"), true};
+        return {};
+    }
 };
 
 bool modoEdicao(Janela &j, const Janela::Lista &l)
@@ -157,6 +214,66 @@ private slots:
     }
 
     void cleanup() { m_grupos.reset(); }
+
+    // The declaration's wiring: the search finds by the start of the name
+    // (case as typed) and waits while a row is edited; a new row belongs to
+    // the tenant and takes the highest order plus one, whatever the list's
+    // sort; the options store their values; a check may name a field bound
+    // to no column and be shown as information.
+    void declaracaoLigaOsCampos()
+    {
+        QVERIFY(
+            conn().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS item (ID_ITEM INT AUTO_INCREMENT PRIMARY "
+                                       "KEY, ID_LICENCIADO INT, ORDEM INT, NOME_ITEM VARCHAR(20), "
+                                       "TIPO_ITEM CHAR(1)) ENGINE=InnoDB")));
+        QVERIFY(conn().exec(QStringLiteral("DELETE FROM item")));
+        QVERIFY(conn().exec(QStringLiteral("INSERT INTO item (ID_LICENCIADO, ORDEM, NOME_ITEM, TIPO_ITEM) "
+                                           "VALUES (1, 5, 'BETA', 'A'), (1, 2, 'ZETA', 'B'), "
+                                           "(1, 3, 'beta', 'B')")));
+        Dataset ds(&conn());
+        ds.setSql(QStringLiteral("SELECT * FROM item WHERE ID_LICENCIADO = :L ORDER BY NOME_ITEM"));
+        ds.setUpdateTable(QStringLiteral("item"), QStringLiteral("ID_ITEM"));
+        ds.setCachedUpdates(true);
+        ScriptedResponder r;
+        JanelaDeclarada j(&ds);
+        j.show();
+        ds.setSql(QStringLiteral("SELECT * FROM sem_tabela"));
+        QVERIFY(!j.abrirLista());
+        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
+        QVERIFY(r.texts(DialogKind::Error).first().startsWith(QStringLiteral("Erro ao Abrir Itens: ")));
+        ds.setSql(QStringLiteral("SELECT * FROM item WHERE ID_LICENCIADO = :L ORDER BY NOME_ITEM"));
+        QVERIFY(j.abrirLista({{QStringLiteral("L"), 1}}));
+        QCOMPARE(ds.recordCount(), 3);
+
+        QTest::keyClicks(j.pesquisa, QStringLiteral("b"));
+        QCOMPARE(ds.value(QStringLiteral("NOME_ITEM")).toString(), QStringLiteral("beta"));
+        QVERIFY(!j.a->isChecked() && j.b->isChecked());
+        QVERIFY(!j.tipos->isEnabled());
+
+        j.spbEditarClick();
+        QVERIFY(!j.pesquisa->isEnabled());
+        QVERIFY(j.tipos->isEnabled());
+        j.a->click();
+        QCOMPARE(ds.value(QStringLiteral("TIPO_ITEM")).toString(), QStringLiteral("A"));
+        j.nome->clear();
+        QTest::keyClicks(j.nome, QStringLiteral("GAMA"));
+        QVERIFY(!j.spbSalvarClick());
+        QCOMPARE(r.texts(DialogKind::Information), QStringList{QStringLiteral("Informe o extra")});
+        QCOMPARE(j.focusWidget(), j.extra);
+        QCOMPARE(j.nomeAntes, QStringLiteral("beta"));
+        QTest::keyClicks(j.extra, QStringLiteral("x"));
+        QVERIFY(j.spbSalvarClick());
+        QVERIFY(j.pesquisa->isEnabled());
+        QCOMPARE(
+            conn().scalar(QStringLiteral("SELECT TIPO_ITEM FROM item WHERE NOME_ITEM = 'GAMA'")).toString(),
+            QStringLiteral("A"));
+
+        j.spbNovoClick();
+        QCOMPARE(ds.value(QStringLiteral("ID_LICENCIADO")).toInt(), nID_Licenciado);
+        QCOMPARE(ds.value(QStringLiteral("ORDEM")).toInt(), 6);
+        j.spbCancelarClick();
+        QCOMPARE(r.unexpected(), 0);
+    }
 
     void novoChecadoGravadoERecusado()
     {

@@ -10,6 +10,7 @@
 #include "Clock.h"
 #include "ControladorAtual.h"
 #include "DadosAtividade.h"
+#include "DiagnosticoAtual.h"
 #include "InventarioAtual.h"
 #include "MailConfig.h"
 #include "ProgramaTeste.h"
@@ -49,6 +50,7 @@ class TestRestauro : public ProgramaTeste
             QStringLiteral("atividade=%1/%2")
                 .arg(InventarioAtual::instancia().atividade())
                 .arg(DadosAtividade::instancia().atividade()),
+            QStringLiteral("modelo=%1").arg(DiagnosticoAtual::instancia().modelo()),
         };
     }
 
@@ -65,6 +67,8 @@ private slots:
                            "TITULO_LOTEMAP) VALUES (11, 1, 7, 5, 'FOLHA')"));
         execOrg(QStringLiteral("INSERT INTO loteprocesso (ID_PROCESSO, ID_LICENCIADO, ID_LOTEMAP, "
                                "ID_CONTROLADOR, TITULO_PROCESSO) VALUES (21, 1, 11, 7, 'PAGAMENTO')"));
+        execOrg(QStringLiteral("INSERT INTO modelomaturidade (ID_MODMATURIDADE, ID_LICENCIADO, "
+                               "DESC_MODMATURIDADE, ORDEM) VALUES (31, 1, 'BASICO', 1)"));
         m_dialogos = Dialogs::backend();
         m_inicial = estado();
     }
@@ -81,6 +85,7 @@ private slots:
         QVERIFY(InventarioAtual::instancia().definirArea(11));
         QVERIFY(DadosAtividade::instancia().AbrirAtividade(21));
         QVERIFY(InventarioAtual::instancia().definirAtividade(21));
+        QVERIFY(DiagnosticoAtual::instancia().definirModelo(31));
         Clock::setNow([] { return QDateTime(QDate(2020, 1, 2), QTime(3, 4)); });
         Random::setSource([](quint32) { return 0u; });
         SetUrlOpener([](const QUrl &) { return true; });
@@ -101,8 +106,9 @@ private slots:
     {
         QCOMPARE(estado(), m_inicial);
         // from the lowest layer up
-        QCOMPARE(subsistemasRestaurados(), (QStringList{QStringLiteral("plataforma"), QStringLiteral("core"),
-                                                        QStringLiteral("inventario")}));
+        QCOMPARE(subsistemasRestaurados(),
+                 (QStringList{QStringLiteral("plataforma"), QStringLiteral("core"),
+                              QStringLiteral("inventario"), QStringLiteral("diagnosticos")}));
     }
 };
 

@@ -496,7 +496,8 @@ private slots:
             clica(&rm, "spbSalvar");
         }
         QCOMPARE(rm.qryRM->recordCount(), 2);
-        QCOMPARE(rm.dtsRM->index(0, 0).data().toString(), QStringLiteral("Backup"));
+        QCOMPARE(w<QTableView>(&rm, "dbgRM")->model()->index(0, 0).data().toString(),
+                 QStringLiteral("Backup"));
 
         // picking another measure replaces the text, also for a stored row
         clica(&rm, "spbEditar");

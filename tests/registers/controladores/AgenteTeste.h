@@ -118,7 +118,7 @@ protected:
     QStringList nomesNaGrade(TfrmAgenteTratamento *f)
     {
         QStringList out;
-        QAbstractItemModel *m = f->dbgAgente->model();
+        QAbstractItemModel *m = w<QTableView>(f, "dbgAgente")->model();
         for (int r = 0; r < m->rowCount(); ++r)
             out << m->index(r, 0).data().toString();
         return out;

@@ -95,8 +95,8 @@ private slots:
                  QStringLiteral("MARIA DPO"));
         QVERIFY(localiza(f, 7));
         quandoAbrir([&] {
-            digita(frmDetalheAgente->edtDPO, QStringLiteral("JOSE DPO"));
-            frmDetalheAgente->spbSalvar->click();
+            digita(w<QLineEdit>(frmDetalheAgente, "edtDPO"), QStringLiteral("JOSE DPO"));
+            w<QPushButton>(frmDetalheAgente, "spbSalvar")->click();
         });
         botao(f, "spbEditar")->click();
         QCOMPARE(ControladorAtual::instancia().texto(QStringLiteral("DPO_CONTROLADOR")),

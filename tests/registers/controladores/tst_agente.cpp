@@ -42,34 +42,37 @@ private slots:
                                 QStringLiteral("cmaria ltda"), QStringLiteral("O'BRIEN CM"),
                                 QStringLiteral("ZETA 100%")};
         QCOMPARE(nomesNaGrade(f), todos);
-        QCOMPARE(f->dbgAgente->model()->index(4, 1).data().toString(), QString()); // status 7 shows nothing
+        auto *pesquisa = w<QLineEdit>(f, "edtPesquisar");
+        auto *exibir = w<QComboBox>(f, "cbxExibir");
+        // status 7 shows nothing
+        QCOMPARE(w<QTableView>(f, "dbgAgente")->model()->index(4, 1).data().toString(), QString());
 
         // the search turns what is typed into capitals and matches case-sensitively
-        QTest::keyClicks(f->edtPesquisar, QStringLiteral("cm"));
-        QCOMPARE(f->edtPesquisar->text(), QStringLiteral("CM"));
+        QTest::keyClicks(pesquisa, QStringLiteral("cm"));
+        QCOMPARE(pesquisa->text(), QStringLiteral("CM"));
         QCOMPARE(nomesNaGrade(f), (QStringList{QStringLiteral("ACME COMERCIO"), QStringLiteral("BETA CM"),
                                                QStringLiteral("O'BRIEN CM")}));
         // a quote and a percent sign are just characters
-        digita(f->edtPesquisar, QStringLiteral("O'B"));
+        digita(pesquisa, QStringLiteral("O'B"));
         QCOMPARE(nomesNaGrade(f), QStringList{QStringLiteral("O'BRIEN CM")});
-        digita(f->edtPesquisar, QStringLiteral("0%"));
+        digita(pesquisa, QStringLiteral("0%"));
         QCOMPARE(nomesNaGrade(f), QStringList{QStringLiteral("ZETA 100%")});
-        digita(f->edtPesquisar, QStringLiteral("CM"));
+        digita(pesquisa, QStringLiteral("CM"));
 
         // choosing a status replaces the name filter, although the box keeps its text
-        f->cbxExibir->setCurrentIndex(2);
-        emit f->cbxExibir->activated(2); // "CONTRATADO"
+        exibir->setCurrentIndex(2);
+        emit exibir->activated(2); // "CONTRATADO"
         QCOMPARE(nomesNaGrade(f),
                  (QStringList{QStringLiteral("ACME COMERCIO"), QStringLiteral("O'BRIEN CM")}));
-        QCOMPARE(f->edtPesquisar->text(), QStringLiteral("CM"));
+        QCOMPARE(pesquisa->text(), QStringLiteral("CM"));
         // and the filter survives a new showing
         f->close();
         registro();
         QCOMPARE(nomesNaGrade(f),
                  (QStringList{QStringLiteral("ACME COMERCIO"), QStringLiteral("O'BRIEN CM")}));
         // "TODOS" removes every filter
-        f->cbxExibir->setCurrentIndex(0);
-        emit f->cbxExibir->activated(0);
+        exibir->setCurrentIndex(0);
+        emit exibir->activated(0);
         QCOMPARE(nomesNaGrade(f), todos);
     }
 
@@ -79,21 +82,21 @@ private slots:
         TfrmAgenteTratamento *f = registro();
         QVERIFY(localiza(f, id));
         botao(f, "spbSegmento")->click();
-        QVERIFY(f->pnlSegmento->isVisible());
-        QVERIFY(!f->dbgAgente->isEnabled());
-        QTest::keyClicks(f->mmHistoria, QStringLiteral("Padaria de bairro"));
-        QTest::keyClicks(f->edtDetalheTE, QStringLiteral("Comercio varejista"));
+        QVERIFY(w<QFrame>(f, "pnlSegmento")->isVisible());
+        QVERIFY(!w<QTableView>(f, "dbgAgente")->isEnabled());
+        QTest::keyClicks(w<QPlainTextEdit>(f, "mmHistoria"), QStringLiteral("Padaria de bairro"));
+        QTest::keyClicks(w<QLineEdit>(f, "edtDetalheTE"), QStringLiteral("Comercio varejista"));
         botao(f, "spbVoltarSegmento")->click();
-        QVERIFY(!f->pnlSegmento->isVisible());
+        QVERIFY(!w<QFrame>(f, "pnlSegmento")->isVisible());
         QVERIFY(org(QStringLiteral("SELECT DETALHE_TE IS NULL FROM controlador")).toBool());
 
         botao(f, "spbSegmento")->click();
-        QCOMPARE(f->edtDetalheTE->text(), QString());
-        QTest::keyClicks(f->mmHistoria, QStringLiteral("Padaria de bairro"));
-        QTest::keyClicks(f->edtDetalheTE, QStringLiteral("Comercio varejista"));
+        QCOMPARE(w<QLineEdit>(f, "edtDetalheTE")->text(), QString());
+        QTest::keyClicks(w<QPlainTextEdit>(f, "mmHistoria"), QStringLiteral("Padaria de bairro"));
+        QTest::keyClicks(w<QLineEdit>(f, "edtDetalheTE"), QStringLiteral("Comercio varejista"));
         botao(f, "spbSalvarSegmento")->click();
-        QVERIFY(!f->pnlSegmento->isVisible());
-        QVERIFY(f->dbgAgente->isEnabled());
+        QVERIFY(!w<QFrame>(f, "pnlSegmento")->isVisible());
+        QVERIFY(w<QTableView>(f, "dbgAgente")->isEnabled());
         QCOMPARE(org(QStringLiteral("SELECT DETALHE_TE FROM controlador")).toString(),
                  QStringLiteral("Comercio varejista"));
         QCOMPARE(QString::fromUtf8(

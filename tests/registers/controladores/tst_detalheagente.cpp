@@ -220,18 +220,18 @@ private slots:
         quandoAbrir([&] {
             TfrmDetalheAgente *d = frmDetalheAgente;
             QVERIFY(d->isVisible());
-            QVERIFY(d->spbSalvar->isEnabled());
-            digita(d->edtNome, QStringLiteral("AGENTE   "));
-            digita(d->edtCNPJCPF, cnpjcpf);
-            digita(d->edtCPFResp, cpfResp);
-            digita(d->edtEmailResp, emailResp);
-            digita(d->edtEmailDPO, emailDPO);
-            d->spbSalvar->click();
+            QVERIFY(w<QPushButton>(d, "spbSalvar")->isEnabled());
+            digita(w<QLineEdit>(d, "edtNome"), QStringLiteral("AGENTE   "));
+            digita(w<QLineEdit>(d, "edtCNPJCPF"), cnpjcpf);
+            digita(w<QLineEdit>(d, "edtCPFResp"), cpfResp);
+            digita(w<QLineEdit>(d, "edtEmailResp"), emailResp);
+            digita(w<QLineEdit>(d, "edtEmailDPO"), emailDPO);
+            w<QPushButton>(d, "spbSalvar")->click();
             salvouFechou = !d->isVisible();
             if (!salvouFechou) {
                 focado = d->focusWidget() ? d->focusWidget()->objectName() : QString();
                 editando = f->qryAgente->isEditing();
-                d->spbVoltar->click();
+                w<QPushButton>(d, "spbVoltar")->click();
             }
         });
         botao(f, "spbEditar")->click();
@@ -284,11 +284,11 @@ private slots:
             TfrmDetalheAgente *d = frmDetalheAgente;
             transparente = f->graphicsEffect() != nullptr;
             QVERIFY(d->rgStatus->button(0)->isChecked());
-            digita(d->edtNome, QStringLiteral("NOVO AGENTE"));
+            digita(w<QLineEdit>(d, "edtNome"), QStringLiteral("NOVO AGENTE"));
             m_r->answerPath(arquivo);
-            QTest::mouseClick(d->imgLogo, Qt::LeftButton);
-            QVERIFY(d->imgLogo->pixmap().toImage().width() > 0);
-            d->spbSalvar->click();
+            QTest::mouseClick(w<QLabel>(d, "imgLogo"), Qt::LeftButton);
+            QVERIFY(w<QLabel>(d, "imgLogo")->pixmap().toImage().width() > 0);
+            w<QPushButton>(d, "spbSalvar")->click();
         });
         botao(f, "spbNovo")->click();
         QVERIFY(transparente);
@@ -311,7 +311,8 @@ private slots:
         QCOMPARE(q.value(5).toInt(), 0); // the column's default, never written
         // the list shows the new row with its status word
         QCOMPARE(nomesNaGrade(f), QStringList{QStringLiteral("NOVO AGENTE")});
-        QCOMPARE(f->dbgAgente->model()->index(0, 1).data().toString(), QStringLiteral("PROSPECÇÃO"));
+        QCOMPARE(w<QTableView>(f, "dbgAgente")->model()->index(0, 1).data().toString(),
+                 QStringLiteral("PROSPECÇÃO"));
     }
 
     void refusedSaveKeepsTheInput()
@@ -323,12 +324,12 @@ private slots:
         bool aberta = false, editando = false;
         quandoAbrir([&] {
             TfrmDetalheAgente *d = frmDetalheAgente;
-            digita(d->edtNome, QStringLiteral("RECUSADO"));
-            d->spbSalvar->click();
+            digita(w<QLineEdit>(d, "edtNome"), QStringLiteral("RECUSADO"));
+            w<QPushButton>(d, "spbSalvar")->click();
             aberta = d->isVisible();
             editando = f->qryAgente->isEditing();
-            nomeNaTela = d->edtNome->text();
-            d->spbVoltar->click();
+            nomeNaTela = w<QLineEdit>(d, "edtNome")->text();
+            w<QPushButton>(d, "spbVoltar")->click();
         });
         botao(f, "spbNovo")->click();
         execOrg(QStringLiteral("DROP TRIGGER recusa_controlador"));
@@ -353,17 +354,18 @@ private slots:
         TfrmAgenteTratamento *f = registro();
         QVERIFY(localiza(f, id));
         TfrmDetalheAgente *d = frmDetalheAgente;
-        emit f->dbgAgente->doubleClicked(f->dbgAgente->model()->index(0, 0));
+        emit w<QTableView>(f, "dbgAgente")
+            ->doubleClicked(w<QTableView>(f, "dbgAgente")->model()->index(0, 0));
         QVERIFY(d->isVisible());
         QVERIFY(!d->isModal());
-        QCOMPARE(d->edtNome->text(), QStringLiteral("SOMENTE LEITURA"));
-        QVERIFY(!d->edtNome->isEnabled());
-        QVERIFY(!d->edtCNPJCPF->isEnabled());
+        QCOMPARE(w<QLineEdit>(d, "edtNome")->text(), QStringLiteral("SOMENTE LEITURA"));
+        QVERIFY(!w<QLineEdit>(d, "edtNome")->isEnabled());
+        QVERIFY(!w<QLineEdit>(d, "edtCNPJCPF")->isEnabled());
         QVERIFY(!d->rgStatus->button(0)->isEnabled());
-        QVERIFY(!d->spbSalvar->isEnabled());
-        QVERIFY(!d->imgLogo->isEnabled());
+        QVERIFY(!w<QPushButton>(d, "spbSalvar")->isEnabled());
+        QVERIFY(!w<QLabel>(d, "imgLogo")->isEnabled());
         QVERIFY(f->graphicsEffect());
-        d->spbVoltar->click();
+        w<QPushButton>(d, "spbVoltar")->click();
         QVERIFY(!d->isVisible());
         QVERIFY(!f->graphicsEffect());
         QCOMPARE(f->qryAgente->state(), Dataset::Browse);

@@ -95,7 +95,7 @@ protected:
     QStringList coluna(int c, int role = Qt::DisplayRole)
     {
         QStringList out;
-        QAbstractItemModel *m = frmGED->dbgGED->model();
+        QAbstractItemModel *m = w<QTableView>(frmGED, "dbgGED")->model();
         for (int r = 0; r < m->rowCount(); ++r)
             out << m->index(r, c).data(role).toString();
         return out;

@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(logs(), QStringList{QStringLiteral("GED|Acesso ao Cadastro")});
         QCOMPARE(contadores(), (QStringList{"0", "0", "0", "0"}));
         // the type list offers the tenant's types
-        QCOMPARE(f->cbxExibir->count(), 8);
-        QCOMPARE(f->cbxExibir->itemText(0), QStringLiteral("POLÍTICA"));
+        QCOMPARE(w<QComboBox>(f, "cbxExibir")->count(), 8);
+        QCOMPARE(w<QComboBox>(f, "cbxExibir")->itemText(0), QStringLiteral("POLÍTICA"));
         w<QPushButton>(f, "spbVoltar")->click();
         QVERIFY(!f->isVisible());
         QCOMPARE(m_menu->pnlLateral->maximumWidth(), 300);
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(f->chtTipos->barras(), (QList<QPair<QString, int>>{{QStringLiteral("POLÍTICA"), 2},
                                                                     {QStringLiteral("PROCEDIMENTO"), 1}}));
 
-        QAbstractItemModel *m = f->dbgGED->model();
+        QAbstractItemModel *m = w<QTableView>(f, "dbgGED")->model();
         const QColor vermelho(0xFF, 0x80, 0x80);
         QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), vermelho); // today
         QCOMPARE(m->index(1, 0).data(Qt::ForegroundRole).value<QColor>(), vermelho); // yesterday
@@ -96,9 +96,9 @@ private slots:
         QCOMPARE(m->index(2, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
 
         // sorting by STATUS goes by the stored number: 7 last
-        f->dbgGED->horizontalHeader()->sectionClicked(4);
+        w<QTableView>(f, "dbgGED")->horizontalHeader()->sectionClicked(4);
         QCOMPARE(coluna(0), (QStringList{"ONTEM", "HOJE", "ESTRANHO"}));
-        f->dbgGED->horizontalHeader()->sectionClicked(0);
+        w<QTableView>(f, "dbgGED")->horizontalHeader()->sectionClicked(0);
         QCOMPARE(coluna(0), (QStringList{"ESTRANHO", "HOJE", "ONTEM"}));
 
         // tomorrow the document of today is counted
@@ -128,19 +128,19 @@ private slots:
             {QStringLiteral("_"), {}},
         };
         for (const Caso &c : casos) {
-            f->edtPesquisar->setText(c.busca);
+            w<QLineEdit>(f, "edtPesquisar")->setText(c.busca);
             QCOMPARE(coluna(0), c.vistos);
         }
 
         // a type chosen after a search replaces it
-        f->edtPesquisar->setText(QStringLiteral("Contrato"));
-        f->cbxExibir->setCurrentIndex(2);
-        f->cbxExibir->activated(2); // CONTRATO
+        w<QLineEdit>(f, "edtPesquisar")->setText(QStringLiteral("Contrato"));
+        w<QComboBox>(f, "cbxExibir")->setCurrentIndex(2);
+        w<QComboBox>(f, "cbxExibir")->activated(2); // CONTRATO
         QCOMPARE(coluna(0), (QStringList{"POLÍTICA B", "Contrato"}));
         // "show all" drops the filter and keeps the search text
         clica(f, "spbTodos");
         QCOMPARE(coluna(0).size(), 3);
-        QCOMPARE(f->edtPesquisar->text(), QStringLiteral("Contrato"));
+        QCOMPARE(w<QLineEdit>(f, "edtPesquisar")->text(), QStringLiteral("Contrato"));
     }
 
     // ---------------------------------------------------------------- open and delete

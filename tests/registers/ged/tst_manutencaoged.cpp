@@ -19,14 +19,14 @@ class TestManutencaoGED : public GedTeste
     // Fills every required field of the editor.
     void preenche(TfrmManutencaoGED *d, const QString &titulo)
     {
-        d->edtNro->setText(QStringLiteral("N-1"));
-        d->edtVersao->setText(QStringLiteral("1.0"));
-        d->edtTitulo->setText(titulo);
-        d->edtDtaCriacao->setText(QStringLiteral("01/02/2026"));
-        d->edtDtaExpiracao->setText(QStringLiteral("31/12/2027"));
-        d->edtRedator->setText(QStringLiteral("ANA"));
-        d->edtRevisor->setText(QStringLiteral("BRUNO"));
-        d->mmDetalhe->setPlainText(QStringLiteral("Política de privacidade"));
+        w<QLineEdit>(d, "edtNro")->setText(QStringLiteral("N-1"));
+        w<QLineEdit>(d, "edtVersao")->setText(QStringLiteral("1.0"));
+        w<QLineEdit>(d, "edtTitulo")->setText(titulo);
+        w<QLineEdit>(d, "edtDtaCriacao")->setText(QStringLiteral("01/02/2026"));
+        w<QLineEdit>(d, "edtDtaExpiracao")->setText(QStringLiteral("31/12/2027"));
+        w<QLineEdit>(d, "edtRedator")->setText(QStringLiteral("ANA"));
+        w<QLineEdit>(d, "edtRevisor")->setText(QStringLiteral("BRUNO"));
+        w<QPlainTextEdit>(d, "mmDetalhe")->setPlainText(QStringLiteral("Política de privacidade"));
     }
 
 private slots:
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM ged")).toInt(), 0);
         clica(d, "spbCancelar");
         QVERIFY(!f->qryGED->isEditing());
-        QVERIFY(f->dbgGED->isEnabled());
+        QVERIFY(w<QTableView>(f, "dbgGED")->isEnabled());
     }
 
     void newDocumentWithAttachment()
@@ -119,13 +119,14 @@ private slots:
         TfrmManutencaoGED *d = frmManutencaoGED;
         QVERIFY(!d->isModal());
         QVERIFY(f->graphicsEffect()); // the register fades while the editor is open
-        QVERIFY(!f->dbgGED->isEnabled());
+        QVERIFY(!w<QTableView>(f, "dbgGED")->isEnabled());
         preenche(d, QStringLiteral("PRIVACIDADE"));
-        d->cbxTipo->setCurrentIndex(d->cbxTipo->findText(QStringLiteral("CONTRATO")));
-        d->cbxVisibilidade->setCurrentIndex(1);
+        w<QComboBox>(d, "cbxTipo")
+            ->setCurrentIndex(w<QComboBox>(d, "cbxTipo")->findText(QStringLiteral("CONTRATO")));
+        w<QComboBox>(d, "cbxVisibilidade")->setCurrentIndex(1);
         m_r->answerPath(p);
         clica(d, "spbAnexar");
-        QCOMPARE(d->edtAnexo->text(), p);
+        QCOMPARE(w<QLineEdit>(d, "edtAnexo")->text(), p);
         clica(d, "spbSalvar");
         QCOMPARE(m_r->texts(DialogKind::OpenFile).size(), 1);
         QCOMPARE(m_r->records().first().request.filter, QStringLiteral("Todos (*)"));
@@ -185,7 +186,7 @@ private slots:
         // edit without attaching: path and digest kept; a status outside 0-2 kept
         clica(f, "spbEditar");
         TfrmManutencaoGED *d = frmManutencaoGED;
-        QCOMPARE(d->edtAnexo->text(), velho);
+        QCOMPARE(w<QLineEdit>(d, "edtAnexo")->text(), velho);
         QCOMPARE(d->rgStatus->checkedId(), -1);
         preenche(d, QStringLiteral("DOC 2"));
         clica(d, "spbSalvar");
@@ -216,7 +217,7 @@ private slots:
         clica(d, "spbAnexar");
         QCOMPARE(m_r->texts(DialogKind::Error),
                  QStringList{QStringLiteral("Arquivo não encontrado, verique o endereço informado!")});
-        QCOMPARE(d->edtAnexo->text(), novo);
+        QCOMPARE(w<QLineEdit>(d, "edtAnexo")->text(), novo);
         clica(d, "spbCancelar");
     }
 
@@ -229,7 +230,8 @@ private slots:
         clica(f, "spbNovo");
         TfrmManutencaoGED *d = frmManutencaoGED;
         preenche(d, QStringLiteral("RECUSADO"));
-        d->cbxTipo->setCurrentIndex(d->cbxTipo->findText(QStringLiteral("EFEMERO")));
+        w<QComboBox>(d, "cbxTipo")
+            ->setCurrentIndex(w<QComboBox>(d, "cbxTipo")->findText(QStringLiteral("EFEMERO")));
         execOrg(QStringLiteral("DELETE FROM tpged WHERE ID_TPGED = 50"));
         clica(d, "spbSalvar");
         const QStringList erros = m_r->texts(DialogKind::Error);
@@ -239,10 +241,11 @@ private slots:
                  qPrintable(erros.first()));
         QVERIFY(d->isVisible());
         QVERIFY(f->qryGED->isEditing());
-        QCOMPARE(d->edtTitulo->text(), QStringLiteral("RECUSADO"));
+        QCOMPARE(w<QLineEdit>(d, "edtTitulo")->text(), QStringLiteral("RECUSADO"));
         QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM ged")).toInt(), 0);
         // choosing a type that exists lets the same input through
-        d->cbxTipo->setCurrentIndex(d->cbxTipo->findText(QStringLiteral("TERMO")));
+        w<QComboBox>(d, "cbxTipo")
+            ->setCurrentIndex(w<QComboBox>(d, "cbxTipo")->findText(QStringLiteral("TERMO")));
         clica(d, "spbSalvar");
         QVERIFY(!d->isVisible());
         QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM ged")).toInt(), 1);

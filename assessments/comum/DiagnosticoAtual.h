@@ -1,0 +1,57 @@
+#pragma once
+// The current diagnostic model and its current area of attention, by id. The
+// model list makes a model current when the user stands on it, the areas list
+// an area; the areas and controls lists, the editors, the import window and
+// the listing read the ids here and fetch what they need by id, never through
+// another window's dataset.
+//
+//   DiagnosticoAtual::instancia().definirModelo(idModelo);
+//   ...
+//   const int modelo = DiagnosticoAtual::instancia().modelo();
+//
+// The two levels hang together: making an area current makes its model
+// current; choosing another model forgets the area. Models belong to the
+// organisation (the tenant), not to a controller, so opening another
+// controller keeps them.
+
+#include <QObject>
+
+class Connection;
+
+struct SelecaoDiagnostico
+{
+    int modelo = 0; // modelomaturidade.ID_MODMATURIDADE
+    int area = 0;   // grupomaturidade.ID_GRUMATURIDADE
+    bool operator==(const SelecaoDiagnostico &) const = default;
+};
+
+class DiagnosticoAtual : public QObject
+{
+    Q_OBJECT
+public:
+    static DiagnosticoAtual &instancia();
+
+    int modelo() const { return m_selecao.modelo; }
+    int area() const { return m_selecao.area; }
+    SelecaoDiagnostico capturar() const { return m_selecao; }
+
+    // Each returns false, changing nothing, when the row is not one of the
+    // tenant's (or cannot be read); 0 forgets that level and the one below.
+    bool definirModelo(int idModelo);
+    bool definirArea(int idArea);
+    void limpar();
+
+    // Tests and tools: the connection to read from (nullptr: Servicos::conexao()).
+    void setConnection(Connection *connection) { m_conn = connection; }
+
+signals:
+    void mudou();
+
+private:
+    DiagnosticoAtual() = default;
+    Connection *conexao() const;
+    void aplicar(const SelecaoDiagnostico &nova);
+
+    SelecaoDiagnostico m_selecao;
+    Connection *m_conn = nullptr;
+};

@@ -1,0 +1,335 @@
+#include "Modelos.h"
+
+#include "Connection.h"
+#include "Dataset.h"
+#include "FuncoesBase.h"
+#include "SqlText.h"
+#include "TextosModelos.h"
+
+namespace Modelos {
+
+namespace {
+
+const QString kLic = QStringLiteral("LIC");
+
+// The width of DESC_MODMATURIDADE.
+constexpr int kLarguraTitulo = 100;
+
+void definir(QString *erro, const QString &texto)
+{
+    if (erro)
+        *erro = texto;
+}
+
+bool abrir(Dataset &ds, const QString &sql, const QVariantMap &params)
+{
+    ds.close();
+    if (ds.sql() != sql)
+        ds.setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        ds.setParam(it.key(), it.value());
+    return ds.open();
+}
+
+QString texto(Connection &c, const QString &sql, int id)
+{
+    const QVariant v = c.scalar(sql, {{QStringLiteral("ID"), id}, {kLic, nID_Licenciado}});
+    return v.isValid() ? v.toString() : QString();
+}
+
+// The columns a copied or imported control takes from its source.
+const QString kColunasControle =
+    QStringLiteral("DESC_ITEMMATURIDADE, DET_ITEMMATURIDADE, SUGEST_ITEMMATURIDADE, ID_ITEMESCOPOLGPD, "
+                   "PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, RISCO_ITEMMATURIDADE, PLANO_ITEMMATURIDADE");
+
+int ultimaChave(Connection &c)
+{
+    const QVariant id = c.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
+    return id.isValid() ? id.toInt() : 0;
+}
+
+} // namespace
+
+EscopoOrdem EscopoModelos()
+{
+    return {QStringLiteral("modelomaturidade"),
+            QStringLiteral("ID_MODMATURIDADE"),
+            QStringLiteral("ID_LICENCIADO = :LIC"),
+            {{kLic, nID_Licenciado}}};
+}
+
+EscopoOrdem EscopoAreas(int idModelo)
+{
+    return {QStringLiteral("grupomaturidade"),
+            QStringLiteral("ID_GRUMATURIDADE"),
+            QStringLiteral("ID_LICENCIADO = :LIC AND ID_MODMATURIDADE = :MOD"),
+            {{kLic, nID_Licenciado}, {QStringLiteral("MOD"), idModelo}}};
+}
+
+EscopoOrdem EscopoControles(int idArea)
+{
+    return {QStringLiteral("itemmaturidade"),
+            QStringLiteral("ID_ITEMMATURIDADE"),
+            QStringLiteral("ID_LICENCIADO = :LIC AND ID_GRUMATURIDADE = :GRU"),
+            {{kLic, nID_Licenciado}, {QStringLiteral("GRU"), idArea}}};
+}
+
+// ---------------------------------------------------------------- the lists
+
+void ConfigurarModelos(Dataset &qryMODELO)
+{
+    qryMODELO.setSql(QStringLiteral("SELECT * FROM modelomaturidade WHERE ID_LICENCIADO = :LIC "
+                                    "ORDER BY ORDEM, ID_MODMATURIDADE"));
+    qryMODELO.setUpdateTable(QStringLiteral("modelomaturidade"), QStringLiteral("ID_MODMATURIDADE"));
+    qryMODELO.setCachedUpdates(true);
+}
+
+bool AbrirModelos(Dataset &qryMODELO)
+{
+    if (qryMODELO.sql().isEmpty())
+        ConfigurarModelos(qryMODELO);
+    return abrir(qryMODELO, qryMODELO.sql(), {{kLic, nID_Licenciado}});
+}
+
+void ConfigurarAreas(Dataset &qrySubGruMat)
+{
+    qrySubGruMat.setSql(QStringLiteral("SELECT * FROM grupomaturidade WHERE ID_LICENCIADO = :LIC AND "
+                                       "ID_MODMATURIDADE = :MOD ORDER BY ORDEM, ID_GRUMATURIDADE"));
+    qrySubGruMat.setUpdateTable(QStringLiteral("grupomaturidade"), QStringLiteral("ID_GRUMATURIDADE"));
+    qrySubGruMat.setCachedUpdates(true);
+}
+
+bool AbrirAreas(Dataset &qrySubGruMat, int idModelo)
+{
+    if (qrySubGruMat.sql().isEmpty())
+        ConfigurarAreas(qrySubGruMat);
+    return abrir(qrySubGruMat, qrySubGruMat.sql(),
+                 {{kLic, nID_Licenciado}, {QStringLiteral("MOD"), idModelo}});
+}
+
+void ConfigurarControles(Dataset &qryItemMat)
+{
+    qryItemMat.setSql(QStringLiteral(
+        "SELECT I.*, E.DESC_ESCOPOLGPD AS DESC_ESCOPO FROM itemmaturidade I LEFT JOIN itemescopolgpd E "
+        "ON E.ID_ITEMESCOPOLGPD = I.ID_ITEMESCOPOLGPD WHERE I.ID_LICENCIADO = :LIC AND "
+        "I.ID_GRUMATURIDADE = :GRU ORDER BY I.ORDEM, I.ID_ITEMMATURIDADE"));
+    qryItemMat.setUpdateTable(QStringLiteral("itemmaturidade"), QStringLiteral("ID_ITEMMATURIDADE"));
+    qryItemMat.setReadOnlyFields({QStringLiteral("DESC_ESCOPO")});
+    qryItemMat.setCachedUpdates(true);
+}
+
+bool AbrirControles(Dataset &qryItemMat, int idArea)
+{
+    if (qryItemMat.sql().isEmpty())
+        ConfigurarControles(qryItemMat);
+    return abrir(qryItemMat, qryItemMat.sql(), {{kLic, nID_Licenciado}, {QStringLiteral("GRU"), idArea}});
+}
+
+// ---------------------------------------------------------------- lookups
+
+bool AbrirEscopo(Dataset &qryESCOPO)
+{
+    return abrir(qryESCOPO,
+                 QStringLiteral("SELECT * FROM itemescopolgpd WHERE ID_LICENCIADO = :LIC "
+                                "ORDER BY DESC_ESCOPOLGPD"),
+                 {{kLic, nID_Licenciado}});
+}
+
+bool AbrirGrupoEscopo(Dataset &qryGRESCOPO)
+{
+    return abrir(qryGRESCOPO,
+                 QStringLiteral("SELECT * FROM escopolgpd WHERE ID_LICENCIADO = :LIC ORDER BY ID_ESCOPOLGPD"),
+                 {{kLic, nID_Licenciado}});
+}
+
+bool AbrirProbImpacto(Dataset &qryPI)
+{
+    return abrir(
+        qryPI, QStringLiteral("SELECT * FROM probimpacto WHERE ID_LICENCIADO = :LIC ORDER BY ID_PROBIMPACTO"),
+        {{kLic, nID_Licenciado}});
+}
+
+QString TituloModelo(Connection &conexao, int idModelo)
+{
+    return texto(
+        conexao,
+        QStringLiteral("SELECT DESC_MODMATURIDADE FROM modelomaturidade WHERE ID_MODMATURIDADE = :ID "
+                       "AND ID_LICENCIADO = :LIC"),
+        idModelo);
+}
+
+QString NomeArea(Connection &conexao, int idArea)
+{
+    return texto(conexao,
+                 QStringLiteral("SELECT DESC_GRUMATURIDADE FROM grupomaturidade WHERE ID_GRUMATURIDADE = :ID "
+                                "AND ID_LICENCIADO = :LIC"),
+                 idArea);
+}
+
+// ---------------------------------------------------------------- deletion
+
+bool ExcluirDaLista(Connection &conexao, const EscopoOrdem &escopo, int id, QString *erro)
+{
+    return conexao.runInTransaction(
+        [&] {
+            QVariantMap params = escopo.params;
+            params.insert(QStringLiteral("ID_EXCLUIDO"), id);
+            return conexao.execOne(QStringLiteral("DELETE FROM %1 WHERE %2 = :ID_EXCLUIDO AND %3")
+                                       .arg(escopo.tabela, escopo.chave, escopo.filtro),
+                                   params) &&
+                   RenumerarOrdem(conexao, escopo, erro);
+        },
+        erro);
+}
+
+// ---------------------------------------------------------------- duplication
+
+QString TituloCopia(const QString &titulo)
+{
+    const int cabe = kLarguraTitulo - int(TextosModelos::SUFIXO_COPIA.size());
+    return titulo.left(cabe) + TextosModelos::SUFIXO_COPIA;
+}
+
+int DuplicarModelo(Connection &conexao, int idModelo, QString *erro)
+{
+    int copia = 0;
+    QString falha;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            const std::optional<SqlRow> origem = conexao.row(
+                QStringLiteral("SELECT DESC_MODMATURIDADE, DET_MODMATURIDADE FROM modelomaturidade "
+                               "WHERE ID_MODMATURIDADE = :ID AND ID_LICENCIADO = :LIC"),
+                {{QStringLiteral("ID"), idModelo}, {kLic, nID_Licenciado}});
+            if (!origem)
+                return false;
+            if (origem->isEmpty()) {
+                falha = QStringLiteral("modelo não encontrado");
+                return false;
+            }
+            const int ordem = ProximaOrdem(conexao, EscopoModelos(), &falha);
+            if (ordem < 0)
+                return false;
+            // The strategy is not copied: the copy takes the column's default.
+            if (!conexao.exec(QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, "
+                                             "DET_MODMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:DESC, :DET, "
+                                             ":ORDEM, :LIC)"),
+                              {{QStringLiteral("DESC"), TituloCopia(origem->value(0).toString())},
+                               {QStringLiteral("DET"), origem->value(1)},
+                               {QStringLiteral("ORDEM"), ordem},
+                               {kLic, nID_Licenciado}}))
+                return false;
+            copia = ultimaChave(conexao);
+            if (copia <= 0)
+                return false;
+            const std::optional<SqlRows> areas = conexao.rows(
+                QStringLiteral("SELECT ID_GRUMATURIDADE, DESC_GRUMATURIDADE, DET_GRUMATURIDADE, ORDEM FROM "
+                               "grupomaturidade WHERE ID_MODMATURIDADE = :ID AND ID_LICENCIADO = :LIC "
+                               "ORDER BY ORDEM, ID_GRUMATURIDADE"),
+                {{QStringLiteral("ID"), idModelo}, {kLic, nID_Licenciado}});
+            if (!areas)
+                return false;
+            for (const SqlRow &a : *areas) {
+                if (!conexao.exec(
+                        QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, "
+                                       "DESC_GRUMATURIDADE, DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) "
+                                       "VALUES (:MOD, :DESC, :DET, :ORDEM, :LIC)"),
+                        {{QStringLiteral("MOD"), copia},
+                         {QStringLiteral("DESC"), a.value(1)},
+                         {QStringLiteral("DET"), a.value(2)},
+                         {QStringLiteral("ORDEM"), a.value(3)},
+                         {kLic, nID_Licenciado}}))
+                    return false;
+                // The controls go under the area just inserted, by its own key.
+                const int novaArea = ultimaChave(conexao);
+                if (novaArea <= 0)
+                    return false;
+                if (!conexao.exec(
+                        QStringLiteral(
+                            "INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, ORDEM, "
+                            "CONSEQ_ITEMMATURIDADE, ID_LICENCIADO, %1) SELECT :MOD, :GRU, ORDEM, "
+                            "CONSEQ_ITEMMATURIDADE, :LIC, %1 FROM itemmaturidade WHERE "
+                            "ID_GRUMATURIDADE = :ORIGEM AND ID_LICENCIADO = :LIC "
+                            "ORDER BY ORDEM, ID_ITEMMATURIDADE")
+                            .arg(kColunasControle),
+                        {{QStringLiteral("MOD"), copia},
+                         {QStringLiteral("GRU"), novaArea},
+                         {QStringLiteral("ORIGEM"), a.value(0)},
+                         {kLic, nID_Licenciado}}))
+                    return false;
+            }
+            return RenumerarOrdem(conexao, EscopoModelos(), &falha);
+        },
+        &falha);
+    if (!ok) {
+        definir(erro, falha);
+        return 0;
+    }
+    return copia;
+}
+
+// ---------------------------------------------------------------- search and import
+
+std::optional<QList<PerguntaEncontrada>> BuscarPerguntas(Connection &conexao, const QString &palavra,
+                                                         QString *erro)
+{
+    const std::optional<SqlRows> linhas = conexao.rows(
+        QStringLiteral("SELECT MIN(ID_ITEMMATURIDADE), DESC_ITEMMATURIDADE FROM itemmaturidade WHERE "
+                       "ID_LICENCIADO = :LIC AND DESC_ITEMMATURIDADE LIKE :PALAVRA "
+                       "GROUP BY DESC_ITEMMATURIDADE ORDER BY DESC_ITEMMATURIDADE"),
+        {{kLic, nID_Licenciado}, {QStringLiteral("PALAVRA"), likeContains(palavra)}});
+    if (!linhas) {
+        definir(erro, conexao.lastError());
+        return std::nullopt;
+    }
+    QList<PerguntaEncontrada> achadas;
+    for (const SqlRow &l : *linhas)
+        achadas.append({l.value(0).toInt(), l.value(1).toString()});
+    return achadas;
+}
+
+int ImportarPergunta(Connection &conexao, int idOrigem, int idArea, QString *erro)
+{
+    int novo = 0;
+    QString falha;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            const QVariant modelo = conexao.scalar(
+                QStringLiteral("SELECT ID_MODMATURIDADE FROM grupomaturidade WHERE ID_GRUMATURIDADE = :GRU "
+                               "AND ID_LICENCIADO = :LIC FOR UPDATE"),
+                {{QStringLiteral("GRU"), idArea}, {kLic, nID_Licenciado}});
+            if (!modelo.isValid()) {
+                if (conexao.lastError().isEmpty())
+                    falha = QStringLiteral("área de atenção não encontrada");
+                return false;
+            }
+            const int ordem = ProximaOrdem(conexao, EscopoControles(idArea), &falha);
+            if (ordem < 0)
+                return false;
+            if (!conexao.exec(
+                    QStringLiteral("INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
+                                   "ORDEM, ID_LICENCIADO, %1) SELECT :MOD, :GRU, :ORDEM, :LIC, %1 FROM "
+                                   "itemmaturidade WHERE ID_ITEMMATURIDADE = :ORIGEM AND "
+                                   "ID_LICENCIADO = :LIC")
+                        .arg(kColunasControle),
+                    {{QStringLiteral("MOD"), modelo},
+                     {QStringLiteral("GRU"), idArea},
+                     {QStringLiteral("ORDEM"), ordem},
+                     {QStringLiteral("ORIGEM"), idOrigem},
+                     {kLic, nID_Licenciado}}))
+                return false;
+            if (conexao.rowsAffected() != 1) {
+                falha = QStringLiteral("controle não encontrado");
+                return false;
+            }
+            novo = ultimaChave(conexao);
+            return novo > 0;
+        },
+        &falha);
+    if (!ok) {
+        definir(erro, falha);
+        return 0;
+    }
+    return novo;
+}
+
+} // namespace Modelos

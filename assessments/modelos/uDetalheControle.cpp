@@ -1,0 +1,59 @@
+#include "uDetalheControle.h"
+
+#include "ui_uDetalheControle.h"
+
+#include "CaixaCatalogo.h"
+#include "CamposTexto.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "Modelos.h"
+#include "Servicos.h"
+#include "TextosModelos.h"
+
+TfrmDetalheControle *frmDetalheControle = nullptr;
+
+TfrmDetalheControle::TfrmDetalheControle(QWidget *parent)
+    : EditorLinha(TextosModelos::ERRO_SALVAR_CONTROLE, parent),
+      ui(std::make_unique<Ui::TfrmDetalheControle>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDetalheControle"));
+    qryPI = new Dataset(Servicos::conexao(), this);
+    qryPI->setObjectName(QStringLiteral("qryPI"));
+    LimitarTexto(ui->mmDESC, ui->lblContDesc, 300);
+    LimitarTexto(ui->mmDET, ui->lblContDet, 600);
+    LimitarTexto(ui->mmSUGEST, ui->lblContSug, 600);
+    // The question is repeated under the other two pages.
+    connect(ui->mmDESC, &QPlainTextEdit::textChanged, this, [this] {
+        ui->lblPergunta2->setText(ui->mmDESC->toPlainText());
+        ui->lblPergunta3->setText(ui->mmDESC->toPlainText());
+    });
+    ligarBotoes();
+    m_instancia.registrar(frmDetalheControle, this);
+}
+
+TfrmDetalheControle::~TfrmDetalheControle() = default;
+
+void TfrmDetalheControle::ligar(DataBinder &binder)
+{
+    binder.bind(ui->mmDESC, QStringLiteral("DESC_ITEMMATURIDADE"));
+    binder.bind(ui->mmDET, QStringLiteral("DET_ITEMMATURIDADE"));
+    binder.bind(ui->mmSUGEST, QStringLiteral("SUGEST_ITEMMATURIDADE"));
+    binder.bind(ui->mmPLANO, QStringLiteral("PLANO_ITEMMATURIDADE"));
+    // The impact box lists the impact names and stores their number.
+    new CaixaCatalogo(ui->cbxImpacto, qryPI, QStringLiteral("DESC_IMPACTO"), QStringLiteral("ID_PROBIMPACTO"),
+                      dataset(), QStringLiteral("IMPAC_ITEMMATURIDADE"), this);
+}
+
+QWidget *TfrmDetalheControle::primeiroCampo() const
+{
+    return ui->mmDESC;
+}
+
+void TfrmDetalheControle::aoAbrir()
+{
+    if (Connection *c = Servicos::conexao(); c && qryPI->connection() != c)
+        qryPI->setConnection(c);
+    Modelos::AbrirProbImpacto(*qryPI);
+    ui->pgcControle->setCurrentIndex(0);
+}

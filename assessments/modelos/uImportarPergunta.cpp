@@ -1,0 +1,83 @@
+#include "uImportarPergunta.h"
+
+#include "ui_uImportarPergunta.h"
+
+#include "Connection.h"
+#include "Dialogs.h"
+#include "Servicos.h"
+#include "TextosModelos.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+TfrmImportarPergunta *frmImportarPergunta = nullptr;
+
+TfrmImportarPergunta::TfrmImportarPergunta(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmImportarPergunta>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmImportarPergunta"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    edtPalavra = ui->edtPalavra;
+    lstPerguntas = ui->lstPerguntas;
+    connect(ui->spbBuscar, &QPushButton::clicked, this, &TfrmImportarPergunta::spbBuscarClick);
+    connect(ui->spbImportar, &QPushButton::clicked, this, &TfrmImportarPergunta::spbImportarClick);
+    connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmImportarPergunta::reject);
+    connect(edtPalavra, &QLineEdit::returnPressed, this, &TfrmImportarPergunta::spbBuscarClick);
+    m_instancia.registrar(frmImportarPergunta, this);
+}
+
+TfrmImportarPergunta::~TfrmImportarPergunta() = default;
+
+void TfrmImportarPergunta::limpar()
+{
+    m_achadas.clear();
+    lstPerguntas->clear();
+    ui->spbImportar->setEnabled(false);
+}
+
+void TfrmImportarPergunta::AbrirModelo(int idArea)
+{
+    nTipoDiagnostico = 0;
+    m_area = idArea;
+    limpar();
+    edtPalavra->setFocus();
+    exec();
+}
+
+void TfrmImportarPergunta::spbBuscarClick()
+{
+    limpar();
+    Connection *c = Servicos::conexao();
+    if (!c)
+        return;
+    QString erro;
+    const std::optional<QList<Modelos::PerguntaEncontrada>> achadas =
+        Modelos::BuscarPerguntas(*c, edtPalavra->text(), &erro);
+    if (!achadas) {
+        Dialogs::error(TextosModelos::ERRO_BUSCAR + erro);
+        return;
+    }
+    m_achadas = *achadas;
+    for (const Modelos::PerguntaEncontrada &p : std::as_const(m_achadas))
+        lstPerguntas->addItem(p.pergunta);
+    if (!m_achadas.isEmpty()) {
+        lstPerguntas->setCurrentRow(0);
+        ui->spbImportar->setEnabled(true);
+    }
+}
+
+void TfrmImportarPergunta::spbImportarClick()
+{
+    const int linha = lstPerguntas->currentRow();
+    Connection *c = Servicos::conexao();
+    if (!c || linha < 0 || linha >= m_achadas.size() || nTipoDiagnostico != 0)
+        return;
+    QString erro;
+    const int novo = Modelos::ImportarPergunta(*c, m_achadas.at(linha).id, m_area, &erro);
+    if (novo <= 0) {
+        Dialogs::error(TextosModelos::ERRO_IMPORTAR + erro);
+        return;
+    }
+    emit importado(novo);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// "Importação de Controles / Perguntas": finds the organisation's controls
+// whose question contains a word (one result per distinct question) and copies
+// the one picked into an area. In model mode (nTipoDiagnostico 0, opened from
+// the controls list) it copies into the area given, after its last control;
+// the window stays open for further imports until "Cancelar".
+
+#include <QDialog>
+#include <QList>
+
+#include "InstanciaUnica.h"
+#include "Modelos.h"
+
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+
+namespace Ui {
+class TfrmImportarPergunta;
+}
+
+class TfrmImportarPergunta : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmImportarPergunta(QWidget *parent = nullptr);
+    ~TfrmImportarPergunta() override;
+
+    // 0: into an area of a model.
+    int nTipoDiagnostico = 0;
+
+    // Shows the window modally in model mode, importing into the area.
+    void AbrirModelo(int idArea);
+
+    QLineEdit *edtPalavra = nullptr;
+    QListWidget *lstPerguntas = nullptr;
+
+signals:
+    // A control was copied into the area (its new key).
+    void importado(int idControle);
+
+public slots:
+    void spbBuscarClick();
+    void spbImportarClick();
+
+private:
+    void limpar();
+
+    std::unique_ptr<Ui::TfrmImportarPergunta> ui;
+    QList<Modelos::PerguntaEncontrada> m_achadas;
+    int m_area = 0;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
+};
+
+extern TfrmImportarPergunta *frmImportarPergunta;

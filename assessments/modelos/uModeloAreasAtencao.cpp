@@ -1,0 +1,117 @@
+#include "uModeloAreasAtencao.h"
+
+#include "ui_uModeloAreasAtencao.h"
+
+#include "Connection.h"
+#include "Dataset.h"
+#include "DiagnosticoAtual.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "Modelos.h"
+#include "Servicos.h"
+#include "TextosModelos.h"
+#include "uDetalheAreaNegocio.h"
+#include "uLogAcoes.h"
+#include "uModeloControles.h"
+
+#include <QPushButton>
+#include <QTableView>
+
+TfrmModeloAreasAtencao *frmModeloAreasAtencao = nullptr;
+
+namespace {
+const QString kID = QStringLiteral("ID_GRUMATURIDADE");
+const QString kNome = QStringLiteral("DESC_GRUMATURIDADE");
+} // namespace
+
+TfrmModeloAreasAtencao::TfrmModeloAreasAtencao(QWidget *parent)
+    : ListaOrdenada(parent), ui(std::make_unique<Ui::TfrmModeloAreasAtencao>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmModeloAreasAtencao"));
+    dbgDados = ui->dbgDados;
+    qrySubGruMat = new Dataset(Servicos::conexao(), this);
+    qrySubGruMat->setObjectName(QStringLiteral("qrySubGruMat"));
+    Modelos::ConfigurarAreas(*qrySubGruMat);
+
+    DeclaracaoLista d;
+    d.dataset = qrySubGruMat;
+    d.grade = dbgDados;
+    d.chave = kID;
+    d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 30, Qt::AlignCenter},
+                 {kNome, QStringLiteral("ÁREA DE ATENÇÃO"), 200},
+                 {QStringLiteral("DET_GRUMATURIDADE"), QStringLiteral("DETALHAMENTO"), 300}};
+    d.erroExcluir = TextosModelos::ERRO_EXCLUIR_AREA;
+    declararLista(d);
+    // Over the model list: closing leaves the side menu as the list has it.
+    setRestauraMenuAoFechar(false);
+
+    connect(dbgDados, &QTableView::doubleClicked, this, &TfrmModeloAreasAtencao::spbPerguntasClick);
+    connect(ui->spbPerguntas, &QPushButton::clicked, this, &TfrmModeloAreasAtencao::spbPerguntasClick);
+    m_instancia.registrar(frmModeloAreasAtencao, this);
+}
+
+TfrmModeloAreasAtencao::~TfrmModeloAreasAtencao() = default;
+
+void TfrmModeloAreasAtencao::aoMostrar()
+{
+    Connection *c = Servicos::conexao();
+    if (!c)
+        return;
+    if (qrySubGruMat->connection() != c)
+        qrySubGruMat->setConnection(c);
+    m_modelo = DiagnosticoAtual::instancia().modelo();
+    ui->lblCabecalho->setText(Modelos::TituloModelo(*c, m_modelo));
+    if (!Modelos::AbrirAreas(*qrySubGruMat, m_modelo))
+        Dialogs::error(qrySubGruMat->lastError());
+    const int atual = DiagnosticoAtual::instancia().area();
+    if (atual <= 0 || !qrySubGruMat->locate(kID, atual))
+        qrySubGruMat->first();
+    linhaAtualMudou();
+    dbgDados->setFocus();
+}
+
+EscopoOrdem TfrmModeloAreasAtencao::escopo() const
+{
+    return Modelos::EscopoAreas(m_modelo);
+}
+
+EditorLinha *TfrmModeloAreasAtencao::editor()
+{
+    if (!frmDetalheAreaNegocio)
+        new TfrmDetalheAreaNegocio(window()); // becomes frmDetalheAreaNegocio
+    return frmDetalheAreaNegocio;
+}
+
+void TfrmModeloAreasAtencao::preencherNovo()
+{
+    qrySubGruMat->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
+    qrySubGruMat->setValue(QStringLiteral("ID_MODMATURIDADE"), m_modelo);
+}
+
+QString TfrmModeloAreasAtencao::acaoExclusao() const
+{
+    return LOG_EXCLUIU_AREA_ATENCAO;
+}
+
+QString TfrmModeloAreasAtencao::detalheExclusao() const
+{
+    return LOG_DET_PREFIXO_MODELO + ui->lblCabecalho->text() + u'\r' + qrySubGruMat->value(kNome).toString();
+}
+
+void TfrmModeloAreasAtencao::linhaAtualMudou()
+{
+    DiagnosticoAtual &atual = DiagnosticoAtual::instancia();
+    if (atual.modelo() == m_modelo)
+        atual.definirArea(Atual());
+}
+
+void TfrmModeloAreasAtencao::spbPerguntasClick()
+{
+    const int id = Atual();
+    if (id <= 0 || !frmModeloControles)
+        return;
+    DiagnosticoAtual::instancia().definirArea(id);
+    frmModeloControles->show();
+    frmModeloControles->raise();
+}

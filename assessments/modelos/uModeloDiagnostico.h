@@ -1,0 +1,58 @@
+#pragma once
+// "MODELOS DE DIAGNÓSTICOS": the organisation's diagnostic models, docked,
+// opened from the side menu. New, edited (TfrmDetalheModelo), deleted,
+// moved, duplicated, printed ("  Simples" / "Completa") and opened into their
+// areas of attention. The row the user stands on is the current model
+// (DiagnosticoAtual).
+
+#include "InstanciaUnica.h"
+#include "ListaOrdenada.h"
+
+#include <memory>
+
+class Dataset;
+class QTableView;
+
+namespace Ui {
+class TfrmModeloDiagnostico;
+}
+
+class TfrmModeloDiagnostico : public ListaOrdenada
+{
+    Q_OBJECT
+public:
+    explicit TfrmModeloDiagnostico(QWidget *parent = nullptr);
+    ~TfrmModeloDiagnostico() override;
+
+    Dataset *qryMODELO = nullptr; // the tenant's models by ORDEM
+    // The lookups other windows of the models share, open while the list is shown.
+    Dataset *qryESCOPO = nullptr;
+    Dataset *qryGRESCOPO = nullptr;
+    Dataset *qryPI = nullptr;
+    QTableView *dbgDados = nullptr;
+
+public slots:
+    void spbAreasClick();
+    void spbDuplicarClick();
+    void spbSimplesClick() { imprimir(false); }
+    void spbCompletaClick() { imprimir(true); }
+
+protected:
+    void aoMostrar() override;
+    EscopoOrdem escopo() const override;
+    EditorLinha *editor() override;
+    void preencherNovo() override;
+    QString acaoExclusao() const override;
+    QString detalheExclusao() const override;
+    void linhaAtualMudou() override;
+
+private:
+    void imprimir(bool completa);
+
+    std::unique_ptr<Ui::TfrmModeloDiagnostico> ui;
+
+private:
+    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
+};
+
+extern TfrmModeloDiagnostico *frmModeloDiagnostico;

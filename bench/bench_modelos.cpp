@@ -1,0 +1,124 @@
+// A diagnostic model of 20 areas x 60 controls with 600-character texts and
+// 4 KB plans: the duplication of the model (one transaction) and its complete
+// listing printed to PDF. Prints the medians of 5 rounds; asserts nothing
+// (targets: the duplication under 2 s, the listing 20 pages per second or more).
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+#include "BenchBanco.h"
+#include "Connection.h"
+#include "DiagnosticoAtual.h"
+#include "FuncoesBase.h"
+#include "Modelos.h"
+#include "ReportDocument.h"
+#include "Resultado.h"
+#include "Servicos.h"
+#include "uRelListagemModMaturidadePlano.h"
+
+namespace {
+
+constexpr int Areas = 20;
+constexpr int ControlesPorArea = 60;
+constexpr int Rounds = 5;
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BancoBench banco(QStringLiteral("bench_modelos"));
+    if (!banco.abrir())
+        return 1;
+    Connection &c = banco.organizacao();
+
+    // Words of ordinary length, so that the listing wraps as real text does.
+    const QString palavras = QStringLiteral("controle de privacidade avaliado ");
+    auto repetir = [&](int tamanho) {
+        QString t;
+        while (t.size() < tamanho)
+            t += palavras;
+        return t.left(tamanho);
+    };
+    const QString t600 = repetir(600);
+    const QString plano = repetir(4096);
+    bool ok =
+        c.exec(QStringLiteral("INSERT INTO modelomaturidade (ID_MODMATURIDADE, DESC_MODMATURIDADE, "
+                              "DET_MODMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (1, 'Modelo', :DET, 1, 1)"),
+               {{QStringLiteral("DET"), repetir(300)}});
+    ok = ok && inserirEmLotes(
+                   c,
+                   QStringLiteral("INSERT INTO grupomaturidade (ID_GRUMATURIDADE, ID_MODMATURIDADE, "
+                                  "DESC_GRUMATURIDADE, DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES "),
+                   Areas, [&](int i) {
+                       return QStringLiteral("(%1, 1, 'Área %1', '%2', %1, 1)").arg(i + 1).arg(repetir(300));
+                   });
+    ok = ok &&
+         inserirEmLotes(
+             c,
+             QStringLiteral("INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
+                            "DESC_ITEMMATURIDADE, DET_ITEMMATURIDADE, CONSEQ_ITEMMATURIDADE, "
+                            "SUGEST_ITEMMATURIDADE, PLANO_ITEMMATURIDADE, PROB_ITEMMATURIDADE, "
+                            "IMPAC_ITEMMATURIDADE, RISCO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES "),
+             Areas * ControlesPorArea, [&](int i) {
+                 return QStringLiteral("(1, %1, 'Controle %2 %3', '%4', '%4', '%4', '%5', 3, 4, 12, %6, 1)")
+                     .arg(i / ControlesPorArea + 1)
+                     .arg(i)
+                     .arg(repetir(280))
+                     .arg(t600, plano)
+                     .arg(i % ControlesPorArea + 1);
+             });
+    if (!ok)
+        return 1;
+
+    nID_Licenciado = 1;
+    Servicos::definirConexoes(&c, nullptr);
+    DiagnosticoAtual::instancia().setConnection(&c);
+
+    std::vector<double> duplicacao;
+    for (int i = 0; i < Rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QString erro;
+        const int copia = Modelos::DuplicarModelo(c, 1, &erro);
+        if (copia <= 0) {
+            std::fprintf(stderr, "bench_modelos: %s\n", qPrintable(erro));
+            return 1;
+        }
+        duplicacao.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const double ms = mediana(duplicacao);
+    std::printf("duplication of a model of %d areas x %d controls: median %.1f ms\n", Areas, ControlesPorArea,
+                ms);
+    relatar("duplication of a 20 x 60 model", ms, "ms", Alvo::ate(2000));
+
+    DiagnosticoAtual::instancia().definirModelo(1);
+    TfrmRelListagemModMaturidadePlano listagem;
+    listagem.setCompleta(true);
+    QTemporaryDir pasta;
+    std::vector<double> impressao;
+    int paginas = 0;
+    for (int i = 0; i <= Rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QString erro;
+        auto doc = listagem.Preparar(&erro);
+        if (!doc || !doc->savePdf(pasta.filePath(QStringLiteral("modelo.pdf")), &erro)) {
+            std::fprintf(stderr, "bench_modelos: %s\n", qPrintable(erro));
+            return 1;
+        }
+        paginas = doc->pageCount();
+        if (i > 0)
+            impressao.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const double msl = mediana(impressao);
+    std::printf("complete listing of the model: %d pages, median %.1f ms\n", paginas, msl);
+    relatar("complete listing of a 20 x 60 model", paginas * 1000.0 / msl, "pages/s", Alvo::minimo(20));
+    return 0;
+}
