@@ -47,7 +47,8 @@ void EditorLinha::spbSalvarClick()
 {
     if (!m_ds || !m_ds->isEditing())
         return;
-    // Nothing is checked: what was typed is stored as it is.
+    if (!antesDeGravar())
+        return;
     if (!GravarDataset(m_ds, m_prefixoErro)) {
         if (primeiroCampo())
             primeiroCampo()->setFocus();

@@ -43,6 +43,10 @@ protected:
     virtual QWidget *primeiroCampo() const = 0;
     // After the row's values were shown, before the editor opens.
     virtual void aoAbrir() {}
+    // On "Salvar", before the row is stored: the editor's checks (their reason
+    // shown) and the values written at save time. False keeps the editor open
+    // with the row in edit as typed.
+    virtual bool antesDeGravar() { return true; }
     // Connects spbSalvar and spbVoltar: call after setupUi.
     void ligarBotoes();
     Dataset *dataset() const { return m_ds; }

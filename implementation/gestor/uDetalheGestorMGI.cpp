@@ -2,18 +2,16 @@
 
 #include "ui_uDetalheGestorMGI.h"
 
+#include "CaixaCatalogo.h"
 #include "CampoData.h"
 #include "Clock.h"
 #include "CodigoMGI.h"
 #include "DataBinder.h"
 #include "Dataset.h"
-#include "Dialogs.h"
-#include "FuncoesBase.h"
-#include "Gravacao.h"
 #include "OperacoesMGI.h"
 #include "Sessao.h"
 
-#include <QRegularExpression>
+#include <QPushButton>
 
 TfrmDetalheGestorMGI *frmDetalheGestorMGI = nullptr;
 
@@ -30,11 +28,10 @@ QString CarimboAcessoMGI()
 }
 
 TfrmDetalheGestorMGI::TfrmDetalheGestorMGI(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmDetalheGestorMGI>())
+    : EditorLinha(kErro, parent), ui(std::make_unique<Ui::TfrmDetalheGestorMGI>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDetalheGestorMGI"));
-    setModal(true);
     lblTarefa = ui->lblTarefa;
     ui->cbxSTATUS_DETMGI->addItems(
         {QStringLiteral("ABERTO"), QStringLiteral("ANDAMENTO"), QStringLiteral("CONCLUÍDO")});
@@ -47,105 +44,78 @@ TfrmDetalheGestorMGI::TfrmDetalheGestorMGI(QWidget *parent)
     m_datas.at(0)->setMensagens(QStringLiteral("Data de Ínicio inválida"));
     m_datas.at(1)->setMensagens(QStringLiteral("Data Limite inválida"));
     m_datas.at(2)->setMensagens(QStringLiteral("Data de Conclusão inválida"));
-    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmDetalheGestorMGI::spbSalvarClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDetalheGestorMGI::spbVoltarClick);
+    ligarBotoes();
     connect(ui->spbAssistente, &QPushButton::clicked, this, &TfrmDetalheGestorMGI::spbAssistenteClick);
     m_instancia.registrar(frmDetalheGestorMGI, this);
 }
 
 TfrmDetalheGestorMGI::~TfrmDetalheGestorMGI() = default;
 
-int TfrmDetalheGestorMGI::Abrir(Dataset *linha, Dataset *responsaveis, std::function<void()> aoTerminar)
+int TfrmDetalheGestorMGI::Abrir(Dataset *linha, Dataset *responsaveis,
+                                const std::function<void()> &aoTerminar)
 {
-    // The responsible people change with the controller: bound afresh each time.
-    delete m_binder;
-    m_ds = linha;
-    ui->cbxID_GRUPOAPOIO->clear();
-    QVariantList ids;
-    if (responsaveis && responsaveis->isActive())
-        for (int i = 0; i < responsaveis->recordCount(); ++i) {
-            ui->cbxID_GRUPOAPOIO->addItem(
-                responsaveis->rowValue(i, responsaveis->fieldIndex(QStringLiteral("NME_GRUPOAPOIO")))
-                    .toString());
-            ids << responsaveis->rowValue(i, responsaveis->fieldIndex(QStringLiteral("ID_GRUPOAPOIO")));
-        }
-    m_binder = new DataBinder(linha, this);
-    m_binder->setAutoEdit(false);
-    m_binder->bind(ui->edtDESC_DETMGI, QStringLiteral("DESC_DETMGI"));
-    m_binder->bind(ui->mmDETALHE_DETMGI, QStringLiteral("DETALHE_DETMGI"));
-    m_binder->bind(ui->edtHORAS_DETMGI, QStringLiteral("HORAS_DETMGI"));
-    m_binder->bind(ui->edtHORASREALIZADAS_DETMGI, QStringLiteral("HORASREALIZADAS_DETMGI"));
-    m_binder->bindValues(ui->cbxID_GRUPOAPOIO, QStringLiteral("ID_GRUPOAPOIO"), ids);
-    m_binder->bindValues(ui->cbxSTATUS_DETMGI, QStringLiteral("STATUS_DETMGI"), {0, 1, 2});
-    m_binder->bind(ui->edtACESSO_DETMGI, QStringLiteral("ACESSO_DETMGI"));
-    for (CampoData *d : std::as_const(m_datas)) {
-        d->setDataset(linha);
-        d->mostrar();
+    m_responsaveis = responsaveis;
+    const int resultado = Editar(linha);
+    if (aoTerminar)
+        aoTerminar();
+    return resultado;
+}
+
+void TfrmDetalheGestorMGI::ligar(DataBinder &binder)
+{
+    binder.setAutoEdit(false);
+    binder.bind(ui->edtDESC_DETMGI, QStringLiteral("DESC_DETMGI"));
+    binder.bind(ui->mmDETALHE_DETMGI, QStringLiteral("DETALHE_DETMGI"));
+    binder.bind(ui->edtHORAS_DETMGI, QStringLiteral("HORAS_DETMGI"));
+    binder.bind(ui->edtHORASREALIZADAS_DETMGI, QStringLiteral("HORASREALIZADAS_DETMGI"));
+    binder.bindValues(ui->cbxSTATUS_DETMGI, QStringLiteral("STATUS_DETMGI"), {0, 1, 2});
+    binder.bind(ui->edtACESSO_DETMGI, QStringLiteral("ACESSO_DETMGI"));
+    for (CampoData *d : std::as_const(m_datas))
+        d->setDataset(dataset());
+}
+
+QWidget *TfrmDetalheGestorMGI::primeiroCampo() const
+{
+    return ui->edtDESC_DETMGI;
+}
+
+void TfrmDetalheGestorMGI::aoAbrir()
+{
+    // The responsible people: the support group of the controller open now.
+    if (!m_responsavel || m_responsavelDe != std::pair(m_responsaveis, dataset())) {
+        delete m_responsavel;
+        m_responsavel = new CaixaCatalogo(ui->cbxID_GRUPOAPOIO, m_responsaveis,
+                                          QStringLiteral("NME_GRUPOAPOIO"), QStringLiteral("ID_GRUPOAPOIO"),
+                                          dataset(), QStringLiteral("ID_GRUPOAPOIO"), this);
+        m_responsavelDe = {m_responsaveis, dataset()};
     }
-    m_aoTerminar = std::move(aoTerminar);
-    const CodigoMGI codigo(linha->value(QStringLiteral("CODIGO_DETMGI")).toString());
+    m_responsavel->recarregarLista();
+    for (CampoData *d : std::as_const(m_datas))
+        d->mostrar();
+    const CodigoMGI codigo(dataset()->value(QStringLiteral("CODIGO_DETMGI")).toString());
     ui->edtCODIGO_DETMGI->setText(codigo.mascarado());
     lblTarefa->setText(codigo.rotuloTarefa());
     // A task row carries only a description and a detail.
     ui->pnlAcao->setVisible(!codigo.tarefa());
-    m_binder->load();
-    ui->edtDESC_DETMGI->setFocus();
-    return exec();
 }
 
-void TfrmDetalheGestorMGI::spbSalvarClick()
+bool TfrmDetalheGestorMGI::antesDeGravar()
 {
-    if (!m_ds || !m_ds->isEditing())
-        return;
-    if (m_ds->value(QStringLiteral("DESC_DETMGI")).toString().trimmed().isEmpty()) {
-        Dialogs::error(kErro + QStringLiteral("a descrição (DESC_DETMGI) é obrigatória"));
-        ui->edtDESC_DETMGI->setFocus();
-        return;
-    }
-    if (ui->pnlAcao->isVisible()) {
-        static const QRegularExpression inteiro(QStringLiteral("^[0-9]{0,9}$"));
+    Dataset *ds = dataset();
+    if (!DescricaoInformadaMGI(*ds, QStringLiteral("DESC_DETMGI"), ui->edtDESC_DETMGI, kErro))
+        return false;
+    if (!ui->pnlAcao->isHidden()) {
         for (QLineEdit *e : {ui->edtHORAS_DETMGI, ui->edtHORASREALIZADAS_DETMGI})
-            if (!inteiro.match(e->text().trimmed()).hasMatch()) {
-                Dialogs::error(kErro +
-                               QStringLiteral("'%1' não é um número inteiro de horas").arg(e->text()));
-                e->setFocus();
-                return;
-            }
-        for (CampoData *d : std::as_const(m_datas))
-            if (const QString recusa = d->recusa(); !recusa.isEmpty()) {
-                Dialogs::warning(recusa);
-                d->caixa()->setFocus();
-                return;
-            }
-        for (CampoData *d : std::as_const(m_datas))
-            d->gravar();
+            if (!HorasInteirasMGI(e->text(), e, kErro))
+                return false;
+        if (!GravarDatasMGI(m_datas))
+            return false;
         for (const QString &campo :
              {QStringLiteral("HORAS_DETMGI"), QStringLiteral("HORASREALIZADAS_DETMGI")})
-            m_ds->setValue(campo, m_ds->value(campo).toString().trimmed().toInt());
+            ds->setValue(campo, ds->value(campo).toString().trimmed().toInt());
     }
-    m_ds->setValue(QStringLiteral("ACESSO_DETMGI"), CarimboAcessoMGI());
-    // A refused row keeps the window open with what was typed.
-    if (!GravarDataset(m_ds, kErro))
-        return;
-    accept();
-    if (m_aoTerminar)
-        m_aoTerminar();
-}
-
-void TfrmDetalheGestorMGI::spbVoltarClick()
-{
-    reject();
-}
-
-void TfrmDetalheGestorMGI::reject()
-{
-    if (m_ds) {
-        m_ds->cancel();
-        m_ds->cancelUpdates();
-    }
-    QDialog::reject();
-    if (m_aoTerminar)
-        m_aoTerminar();
+    ds->setValue(QStringLiteral("ACESSO_DETMGI"), CarimboAcessoMGI());
+    return true;
 }
 
 void TfrmDetalheGestorMGI::spbAssistenteClick()

@@ -3,23 +3,22 @@
 // description and detail, and for an action its hours, dates, responsible and
 // status. Every save stamps who saved it and when.
 
-#include <QDialog>
-
+#include "EditorLinha.h"
 #include "InstanciaUnica.h"
 
 #include <functional>
 #include <memory>
+#include <utility>
 
+class CaixaCatalogo;
 class CampoData;
-class DataBinder;
-class Dataset;
 class QLabel;
 
 namespace Ui {
 class TfrmDetalheGestorMGI;
 }
 
-class TfrmDetalheGestorMGI : public QDialog
+class TfrmDetalheGestorMGI : public EditorLinha
 {
     Q_OBJECT
 public:
@@ -31,22 +30,23 @@ public:
     // Shows the window (modal) on the row the dataset is inserting or editing,
     // offering the responsible people of responsaveis; aoTerminar runs once the
     // window closes on it (the manager's header).
-    int Abrir(Dataset *linha, Dataset *responsaveis, std::function<void()> aoTerminar);
+    int Abrir(Dataset *linha, Dataset *responsaveis, const std::function<void()> &aoTerminar);
 
 public slots:
-    void spbSalvarClick();
-    void spbVoltarClick();
     void spbAssistenteClick();
 
 protected:
-    void reject() override;
+    void ligar(DataBinder &binder) override;
+    QWidget *primeiroCampo() const override;
+    void aoAbrir() override;
+    bool antesDeGravar() override;
 
 private:
     std::unique_ptr<Ui::TfrmDetalheGestorMGI> ui;
-    Dataset *m_ds = nullptr;
-    DataBinder *m_binder = nullptr;
     QList<CampoData *> m_datas;
-    std::function<void()> m_aoTerminar;
+    Dataset *m_responsaveis = nullptr;
+    CaixaCatalogo *m_responsavel = nullptr;
+    std::pair<Dataset *, Dataset *> m_responsavelDe; // the catalogue and the row it was made for
     InstanciaUnica m_instancia;
 };
 

@@ -17,6 +17,7 @@
 #include "RegrasGestorMGI.h"
 #include "RegrasMGI.h"
 #include "Servicos.h"
+#include "uDetalheAcao.h"
 #include "uDetalheGestorMGI.h"
 #include "uFormularios.h"
 #include "uLogAcoes.h"
@@ -222,15 +223,12 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
     mnuLinha->addSeparator();
     QAction *ocorrencias = mnuLinha->addAction(QStringLiteral("Mais Informações sobre esta Ação..."));
     ocorrencias->setObjectName(QStringLiteral("mnuOcorrencias"));
-    // The how-to window and the occurrences come with windows of their own; without them nothing opens.
+    // The how-to window comes with a window of its own; without it nothing opens.
     connect(comoFazer, &QAction::triggered, this, [] {
         if (QWidget *w = Formularios::form(QStringLiteral("frmMGIComoFazerPlano")))
             w->show();
     });
-    connect(ocorrencias, &QAction::triggered, this, [] {
-        if (QWidget *w = Formularios::form(QStringLiteral("frmDetalheAcao")))
-            w->show();
-    });
+    connect(ocorrencias, &QAction::triggered, this, &TfrmGestorMGI::mnuOcorrenciasClick);
 
     mnuRelatorios = new QMenu(this);
     mnuRelatorios->setObjectName(QStringLiteral("mnuRelatorios"));
@@ -479,6 +477,16 @@ void TfrmGestorMGI::abrirDetalhe()
         Recarregar(codigo);
         CalcHoras();
     });
+}
+
+void TfrmGestorMGI::mnuOcorrenciasClick()
+{
+    if (qryMODELO->isEmpty())
+        return;
+    if (!frmDetalheAcao)
+        new TfrmDetalheAcao(window());
+    frmDetalheAcao->Abrir(qryMODELO->value(QStringLiteral("ID_DETMGI")).toInt(),
+                          qryMODELO->value(QStringLiteral("DESC_DETMGI")).toString());
 }
 
 void TfrmGestorMGI::pnlExcluirClick()

@@ -68,6 +68,8 @@ public slots:
     void pnlInserirClick();
     void pnlEditarClick();
     void pnlExcluirClick();
+    // The occurrences of the current plan row.
+    void mnuOcorrenciasClick();
     void btnExecutarClick();
     void spbDashboardClick();
     void spbRelatoriosClick();

@@ -10,6 +10,11 @@
 
 class Connection;
 
+// The question before a journey or an occurrence of its plan is deleted.
+inline const QString kPerguntaExclusaoMGI = QStringLiteral(
+    "ATENÇÃO! \rPode haver movimentações vinculadas a este Diagnóstico.\rA exlusão causará a perda "
+    "total das lançamentos vinculadss");
+
 // Copies every row of the model into the journey's plan in one transaction:
 // description, detail, stored answer, hours and parent (empty on a phase
 // row), statuses and hours done 0. False with erro, and no plan row written,

@@ -22,14 +22,6 @@
 
 TfrmJornadaMGI *frmJornadaMGI = nullptr;
 
-namespace {
-
-const QString kPerguntaExclusao = QStringLiteral(
-    "ATENÇÃO! \rPode haver movimentações vinculadas a este Diagnóstico.\rA exlusão causará a perda "
-    "total das lançamentos vinculadss");
-
-} // namespace
-
 QString TextoStatusJornadaMGI(const QVariant &status)
 {
     const QString s = status.toString().trimmed();
@@ -149,7 +141,7 @@ void TfrmJornadaMGI::editarCabecalho()
 {
     if (!frmDetalheJornadaMGI)
         new TfrmDetalheJornadaMGI(window());
-    frmDetalheJornadaMGI->Abrir(qryMGI);
+    frmDetalheJornadaMGI->Editar(qryMGI);
     if (qryMGI->recNo() >= 0)
         JornadaAtualMGI::definir(qryMGI->value(QStringLiteral("ID_MGI")).toInt(),
                                  qryMGI->value(QStringLiteral("TITULO_MGI")).toString());
@@ -161,7 +153,7 @@ void TfrmJornadaMGI::spbExcluirClick()
         Dialogs::information(QStringLiteral("Não há CRONOGRAMA criado"));
         return;
     }
-    if (!Dialogs::question(kPerguntaExclusao))
+    if (!Dialogs::question(kPerguntaExclusaoMGI))
         return;
     const QString titulo = qryMGI->value(QStringLiteral("TITULO_MGI")).toString();
     // The plan and its occurrences go with the journey.

@@ -1,7 +1,9 @@
 #include "OperacoesMGI.h"
 
+#include "CampoData.h"
 #include "CodigoMGI.h"
 #include "Connection.h"
+#include "Dataset.h"
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "RegrasMGI.h"
@@ -10,6 +12,7 @@
 #include "ucaptchaText.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 QString NovoCodigoMGI(const TabelaMGI &t, const QString &codigoTarefa, bool acao)
 {
@@ -48,6 +51,40 @@ bool ExcluirComConfirmacaoMGI(const TabelaMGI &t, int id, const QString &codigo)
     if (!ExcluirItemMGI(*c, t, id, codigo, &erro))
         Dialogs::error(QStringLiteral("Erro ao excluir o grupo de TAREFAS: ") + erro);
     return true;
+}
+
+bool GravarDatasMGI(const QList<CampoData *> &datas)
+{
+    for (CampoData *d : datas)
+        if (const QString recusa = d->recusa(); !recusa.isEmpty()) {
+            Dialogs::warning(recusa);
+            d->caixa()->setFocus();
+            return false;
+        }
+    for (CampoData *d : datas)
+        d->gravar();
+    return true;
+}
+
+bool DescricaoInformadaMGI(const Dataset &linha, const QString &coluna, QWidget *caixa,
+                           const QString &prefixoErro)
+{
+    if (!linha.value(coluna).toString().trimmed().isEmpty())
+        return true;
+    Dialogs::error(prefixoErro + QStringLiteral("a descrição (%1) é obrigatória").arg(coluna));
+    caixa->setFocus();
+    return false;
+}
+
+bool HorasInteirasMGI(const QString &texto, QWidget *caixa, const QString &prefixoErro)
+{
+    static const QRegularExpression inteiro(QStringLiteral("^[0-9]{0,9}$"));
+    if (inteiro.match(texto.trimmed()).hasMatch())
+        return true;
+    Dialogs::error(prefixoErro +
+                   QStringLiteral("'%1' não é um número inteiro de horas").arg(texto.trimmed()));
+    caixa->setFocus();
+    return false;
 }
 
 void PedirResumoMGI(QLineEdit *descricao, QWidget *janela)

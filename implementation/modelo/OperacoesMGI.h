@@ -4,9 +4,12 @@
 // deletion behind the refusal, the question and the captcha, and the summary
 // request of the detail windows.
 
+#include <QList>
 #include <QString>
 
 struct TabelaMGI;
+class CampoData;
+class Dataset;
 class QLineEdit;
 class QWidget;
 
@@ -19,6 +22,18 @@ QString NovoCodigoMGI(const TabelaMGI &t, const QString &codigoTarefa, bool acao
 // actions is refused before any question. True when a deletion was attempted
 // (the rows on display must be read again).
 bool ExcluirComConfirmacaoMGI(const TabelaMGI &t, int id, const QString &codigo);
+
+// The date boxes of a detail window on "Salvar": the first that holds no
+// whole, possible date shows its message and takes the focus (false, nothing
+// written); else every box writes its date (or NULL) into the row.
+bool GravarDatasMGI(const QList<CampoData *> &datas);
+
+// The checks of a detail window on "Salvar", each showing prefixoErro and why
+// and giving the box the focus when it refuses: the row's description column
+// holds more than blanks; the hours typed are a whole number (or nothing).
+bool DescricaoInformadaMGI(const Dataset &linha, const QString &coluna, QWidget *caixa,
+                           const QString &prefixoErro);
+bool HorasInteirasMGI(const QString &texto, QWidget *caixa, const QString &prefixoErro);
 
 // The assistant's summary of the description typed in the box, shown beside
 // the window; an empty description is refused.

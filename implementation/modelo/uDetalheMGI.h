@@ -4,21 +4,19 @@
 // detail, and for an action its estimate in hours), and the assistant's
 // summary of the description.
 
-#include <QDialog>
-
+#include "EditorLinha.h"
 #include "InstanciaUnica.h"
 
+#include <functional>
 #include <memory>
 
-class DataBinder;
-class Dataset;
 class QLabel;
 
 namespace Ui {
 class TfrmDetalheMGI;
 }
 
-class TfrmDetalheMGI : public QDialog
+class TfrmDetalheMGI : public EditorLinha
 {
     Q_OBJECT
 public:
@@ -31,21 +29,19 @@ public:
     // Shows the window (modal) on the row the dataset is inserting or editing;
     // "Salvar" stores it, "Voltar" drops it; either way aoTerminar runs once
     // the window closes on it (the editor's hours).
-    int Abrir(Dataset *linha, std::function<void()> aoTerminar);
+    int Abrir(Dataset *linha, const std::function<void()> &aoTerminar);
 
 public slots:
-    void spbSalvarClick();
-    void spbVoltarClick();
     void spbAssistenteClick();
 
 protected:
-    void reject() override;
+    void ligar(DataBinder &binder) override;
+    QWidget *primeiroCampo() const override;
+    void aoAbrir() override;
+    bool antesDeGravar() override;
 
 private:
     std::unique_ptr<Ui::TfrmDetalheMGI> ui;
-    Dataset *m_ds = nullptr;
-    DataBinder *m_binder = nullptr;
-    std::function<void()> m_aoTerminar;
     InstanciaUnica m_instancia;
 };
 

@@ -1,9 +1,11 @@
 #include "ModuloImplementacao.h"
 
+#include "uDetalheAcao.h"
 #include "uDetalheGestorMGI.h"
 #include "uDetalheJornadaMGI.h"
 #include "uDetalheMGI.h"
 #include "uGestorMGI.h"
+#include "uItemDetalheAcao.h"
 #include "uJornadaMGI.h"
 #include "uListagemMGI.h"
 #include "uMGIDashBoard.h"
@@ -23,6 +25,8 @@ Modulos::Modulo ModuloImplementacao()
             << form(QStringLiteral("frmDetalheJornadaMGI"), frmDetalheJornadaMGI)
             << form(QStringLiteral("frmGestorMGI"), frmGestorMGI, Modulos::Docado)
             << form(QStringLiteral("frmDetalheGestorMGI"), frmDetalheGestorMGI)
+            << form(QStringLiteral("frmDetalheAcao"), frmDetalheAcao)
+            << form(QStringLiteral("frmItemDetalheAcao"), frmItemDetalheAcao)
             << form(QStringLiteral("frmMGIDashBoard"), frmMGIDashBoard, Modulos::Docado);
     m.entradas << Entrada{20, "pnlMGI", "MGI - Modelo Gestor da Implementação", "frmModeloMGI",
                           Modulos::Docado}

@@ -2,16 +2,19 @@
 // widgets: the header, the row values and colours, the filters, the row
 // detail with its stamp, the deletion and the module button.
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
+#include "../ChatMGI.h"
 #include "Clock.h"
 #include "CodigoMGI.h"
 #include "Dataset.h"
@@ -20,7 +23,10 @@
 #include "PlanoMGI.h"
 #include "ProgramaTeste.h"
 #include "Sessao.h"
+#include "uChatAtividade.h"
 #include "uDepartamento.h"
+#include "uDetalheAcao.h"
+#include "uFuncoes.h"
 #include "uGestorMGI.h"
 #include "uJornadaMGI.h"
 #include "uMGIDashBoard.h"
@@ -370,6 +376,36 @@ private slots:
             m_r->texts(DialogKind::Error).value(0).startsWith(QStringLiteral("Erro ao Atualizar o MGI: ")));
     }
 
+    // The summary request of a plan row reaches the assistant with its description.
+    void summaryRequest()
+    {
+        const QString modelo = QStringLiteral("gestor-mgi");
+        QVERIFY2(ChatMGI::apontar(*m_server, central(), m_menu->qryCLIENTE, modelo),
+                 "the chat peer is not running (use scripts/test-services)");
+        const int antes = ChatMGI::pedidos(modelo);
+        f = abre();
+        QVERIFY(respondeModal([this] { botao(QStringLiteral("101000"), "pnlInserir")->click(); },
+                              [&](QWidget *j) {
+                                  aperta(j, "spbAssistente");
+                                  digita(j, "edtDESC_DETMGI", QStringLiteral("REUNIÃO DE ABERTURA"));
+                                  aperta(j, "spbAssistente");
+                                  QVERIFY(frmChatAtividade->isVisible());
+                                  QTRY_COMPARE_WITH_TIMEOUT(ChatMGI::pedidos(modelo), antes + 1, 15000);
+                                  aperta(j, "spbVoltar");
+                              }));
+        QCOMPARE(m_r->texts(), QStringList{QStringLiteral("Descreva a TAREFA ou AÇÃO do modelo...")});
+        QCOMPARE(ChatMGI::ultimoPrompt(modelo),
+                 QStringLiteral("Faça um resumo com 500 caracteres descrevendo o que é a TAREFA ou AÇÃO EM: "
+                                "REUNIÃO DE ABERTURA"));
+        QCOMPARE(
+            org(QStringLiteral("SELECT COUNT(*) FROM detjornadamgi WHERE ID_MGI = :J AND CODIGO_DETMGI = "
+                               "'101001'"),
+                {{QStringLiteral("J"), m_jornada}})
+                .toInt(),
+            0);
+        frmChatAtividade->close();
+    }
+
     // Deleting action 001 of three renumbers this journey's task only.
     void deletingRenumbersThisJourney()
     {
@@ -388,7 +424,7 @@ private slots:
             return org(QStringLiteral(
                            "SELECT GROUP_CONCAT(CONCAT(CODIGO_DETMGI, '=', DESC_DETMGI) ORDER BY "
                            "CODIGO_DETMGI) FROM detjornadamgi WHERE ID_MGI = :J AND CODIGO_DETMGI LIKE "
-                           "'10100_'"),
+                           "'10100_' AND CODIGO_DETMGI <> '101000'"),
                        {{QStringLiteral("J"), j}})
                 .toString();
         };
@@ -463,6 +499,96 @@ private slots:
         // a task without a module opens nothing
         botao(QStringLiteral("202000"), "btnExecutar")->click();
         QCOMPARE(cFORMMGI, QStringLiteral("1"));
+        QVERIFY(f->isVisible());
+    }
+    // The occurrences of a plan row: listed by date with the undated first,
+    // added with the stamp (a half-typed date refused and kept), deleted after
+    // the question without a captcha, and their links opened through the seam.
+    void occurrences()
+    {
+        linha(m_jornada, QStringLiteral("101001"), 0);
+        const QVariantMap det{
+            {QStringLiteral("D"),
+             org(QStringLiteral("SELECT ID_DETMGI FROM detjornadamgi WHERE ID_MGI = :J AND CODIGO_DETMGI = "
+                                "'101001'"),
+                 {{QStringLiteral("J"), m_jornada}})}};
+        execOrg(QStringLiteral("INSERT INTO itemjornadamgi (ID_DETMGI, DESC_ITEMDETMGI, DTAINI_ITEMDETMGI, "
+                               "LINK_ITEMDETMGI) VALUES (:D, 'MAIO 10', '2026-05-10', 'ftp://h/f'), (:D, "
+                               "'SEM DATA', NULL, NULL), (:D, 'MAIO 01', '2026-05-01', 'HTTPS://H.COM/ata')"),
+                det);
+        QList<QUrl> abertos;
+        SetUrlOpener([&abertos](const QUrl &u) {
+            abertos << u;
+            return true;
+        });
+        auto descricoes = [] {
+            QStringList out;
+            Dataset *q = frmDetalheAcao->qryDETACAO;
+            for (int i = 0; i < q->recordCount(); ++i)
+                out << q->rowValue(i, q->fieldIndex(QStringLiteral("DESC_ITEMDETMGI"))).toString();
+            return out;
+        };
+        auto abrirLink = [](QWidget *j, const QString &descricao) {
+            QVERIFY(frmDetalheAcao->qryDETACAO->locate(QStringLiteral("DESC_ITEMDETMGI"), descricao));
+            aperta(j, "spbAbrir");
+        };
+        const QString texto = QStringLiteral("ATA 'A' 100% C:\\pasta");
+        f = abre();
+        QVERIFY(respondeModal(
+            [this] {
+                botao(QStringLiteral("101001"), "Image7")->click();
+                f->mnuLinha->findChild<QAction *>(QStringLiteral("mnuOcorrencias"))->trigger();
+            },
+            [&](QWidget *j) {
+                QCOMPARE(w<QLabel>(j, "lblTitulo")->text(), QStringLiteral("AÇÃO 101001"));
+                QCOMPARE(descricoes(), (QStringList{"SEM DATA", "MAIO 01", "MAIO 10"}));
+                abrirLink(j, QStringLiteral("MAIO 01"));
+                abrirLink(j, QStringLiteral("MAIO 10"));
+                abrirLink(j, QStringLiteral("SEM DATA"));
+                QVERIFY(respondeModal([j] { aperta(j, "spbNovo"); },
+                                      [&texto](QWidget *i) {
+                                          QCOMPARE(w<QLabel>(i, "lblTitulo")->text(),
+                                                   QStringLiteral("AÇÃO 101001"));
+                                          digita(i, "edtDESC_ITEMDETMGI", texto);
+                                          digita(i, "edtDTAINI_ITEMDETMGI", QStringLiteral("0205"));
+                                          aperta(i, "spbSalvar");
+                                          QVERIFY(i->isVisible());
+                                          QVERIFY(w<QLineEdit>(i, "edtDTAINI_ITEMDETMGI")
+                                                      ->text()
+                                                      .startsWith(QStringLiteral("02/05/")));
+                                          digita(i, "edtDTAINI_ITEMDETMGI", QStringLiteral("02052026"));
+                                          digita(i, "edtLINK_ITEMDETMGI", QStringLiteral("https://h.com/x"));
+                                          aperta(i, "spbSalvar");
+                                      }));
+                QCOMPARE(descricoes(), (QStringList{"SEM DATA", "MAIO 01", texto, "MAIO 10"}));
+                m_r->answerYes();
+                QVERIFY(frmDetalheAcao->qryDETACAO->locate(QStringLiteral("DESC_ITEMDETMGI"),
+                                                           QStringLiteral("MAIO 10")));
+                aperta(j, "spbExcluir");
+                QCOMPARE(descricoes(), (QStringList{"SEM DATA", "MAIO 01", texto}));
+                aperta(j, "spbVoltar");
+            }));
+        SetUrlOpener({});
+        QCOMPARE(abertos, QList<QUrl>{QUrl(QStringLiteral("https://h.com/ata"))});
+        const QString invalido =
+            QStringLiteral("A string fornecida não é um link válido nem um caminho de arquivo.");
+        QCOMPARE(m_r->texts(),
+                 (QStringList{QStringLiteral("Link aberto com sucesso"), invalido,
+                              QStringLiteral("Erro ao abrir o link"),
+                              QStringLiteral("A string fornecida está vazia."),
+                              QStringLiteral("Erro ao abrir o link"), QStringLiteral("Data inválida"),
+                              QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este "
+                                             "Diagnóstico.\rA exlusão causará a perda total das lançamentos "
+                                             "vinculadss")}));
+        QCOMPARE(logs().last(),
+                 QStringLiteral("MGI|EXCLUIU: ") + Sessao::rotuloAgente() + QStringLiteral("\rMAIO 10"));
+        QCOMPARE(org(QStringLiteral("SELECT CONCAT_WS('|', DESC_ITEMDETMGI, DATE(DTAINI_ITEMDETMGI), "
+                                    "LINK_ITEMDETMGI, STATUS_ITEMDETMGI, ACESSO_ITEMDETMGI) FROM "
+                                    "itemjornadamgi WHERE DESC_ITEMDETMGI LIKE 'ATA%'"))
+                     .toString(),
+                 texto + QStringLiteral("|2026-05-02|https://h.com/x|0|USUÁRIO: ") + Sessao::nomeUsuario() +
+                     QStringLiteral(" em 20/05/2026 09:30:00"));
+        QVERIFY(!frmDetalheAcao->qryDETACAO->isActive());
         QVERIFY(f->isVisible());
     }
 };

@@ -77,7 +77,8 @@ private slots:
         execOrg(QStringLiteral("DROP TRIGGER IF EXISTS recusa_jornada"));
         execOrg(QStringLiteral("DELETE FROM jornadamgi"));
         execOrg(QStringLiteral("DELETE FROM controlador"));
-        execOrg(QStringLiteral("DELETE FROM sgpd WHERE CODIGO_SGPD LIKE '10100_'"));
+        execOrg(
+            QStringLiteral("DELETE FROM sgpd WHERE CODIGO_SGPD LIKE '10100_' AND CODIGO_SGPD <> '101000'"));
         Clock::setNow([] { return QDateTime(kHoje, QTime(9, 30)); });
         logar(0);
         m_ctrl = controlador(QStringLiteral("ALFA"));
@@ -125,7 +126,7 @@ private slots:
         f = abre();
         QVERIFY(respondeModal([this] { aperta(f, "spbNovo"); },
                               [](QWidget *j) {
-                                  QCOMPARE(QApplication::focusWidget(), w<QWidget>(j, "edtTITULO_MGI"));
+                                  QCOMPARE(j->focusWidget(), w<QWidget>(j, "edtTITULO_MGI"));
                                   digita(j, "edtTITULO_MGI", QStringLiteral("JORNADA 'A' 100% \\"));
                                   digita(j, "edtRESP_MGI", QStringLiteral("MARIA"));
                                   digita(j, "edtDTAINI_MGI", QStringLiteral("01052026"));

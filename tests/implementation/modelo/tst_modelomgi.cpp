@@ -14,11 +14,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "../ChatMGI.h"
 #include "CodigoMGI.h"
 #include "Dataset.h"
 #include "ProgramaTeste.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
+#include "uChatAtividade.h"
 #include "uDetalheMGI.h"
 #include "uFuncoes.h"
 #include "uModeloMGI.h"
@@ -320,14 +322,29 @@ private slots:
                  QStringList{QStringLiteral("203001|REVISAR CONTRATOS|4|")});
     }
 
-    // The summary request needs a description.
-    void summaryRequestWithoutDescription()
+    // The summary request needs a description; with one, the prompt reaches the
+    // assistant and nothing of the answer comes back into the row.
+    void summaryRequest()
     {
+        const QString modelo = QStringLiteral("modelo-mgi");
+        QVERIFY2(ChatMGI::apontar(*m_server, central(), m_menu->qryCLIENTE, modelo),
+                 "the chat peer is not running (use scripts/test-services)");
+        const int antes = ChatMGI::pedidos(modelo);
         QVERIFY(detalhe(QStringLiteral("101000"), "pnlInserir", [&](QWidget *j) {
             aperta(j, "spbAssistente");
+            QCOMPARE(m_r->texts(), QStringList{QStringLiteral("Descreva a TAREFA ou AÇÃO do modelo...")});
+            digita(j, "edtDESC_SGPD", QStringLiteral("MAPEAR OS DADOS"));
+            aperta(j, "spbAssistente");
+            QVERIFY(frmChatAtividade->isVisible());
+            QCOMPARE(frmChatAtividade->windowTitle(), QStringLiteral("DETALHAMENTO DA TAREFA ou AÇÃO"));
+            QTRY_COMPARE_WITH_TIMEOUT(ChatMGI::pedidos(modelo), antes + 1, 15000);
             aperta(j, "spbVoltar");
         }));
-        QCOMPARE(m_r->texts(), QStringList{QStringLiteral("Descreva a TAREFA ou AÇÃO do modelo...")});
+        QCOMPARE(ChatMGI::ultimoPrompt(modelo),
+                 QStringLiteral("Faça um resumo com 500 caracteres descrevendo o que é a TAREFA ou AÇÃO EM: "
+                                "MAPEAR OS DADOS"));
+        QCOMPARE(linhas(QStringLiteral("101")).size(), 1);
+        frmChatAtividade->close();
     }
 
     void limitsOfTheCode()
@@ -360,7 +377,7 @@ private slots:
                  (QStringList{QStringLiteral("Você está solicitando a exclusão"),
                               QStringLiteral("de um item do MGI - Modelo para Gestão da Implementação"),
                               QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS")}));
-        QCOMPARE(linhas(QStringLiteral("10")),
+        QCOMPARE(linhas(QStringLiteral("101")) + linhas(QStringLiteral("102")),
                  (QStringList{QStringLiteral("101000|PLANEJAMENTO DO PROGRAMA DE ADEQUAÇÃO À LGPD|0|"),
                               "101001|A1|1|", "101002|A2|2|", "101003|A4|4|", "101004|A5|5|",
                               QStringLiteral("102000|APRESENTAÇÃO DO PROGRAMA À ALTA DIREÇÃO|0|"),
@@ -479,7 +496,9 @@ private slots:
         QCOMPARE(linha(paginas.at(1), QStringLiteral("2.00.000")), QStringLiteral("2.00.000 ORGANIZAÇÃO 0"));
         QCOMPARE(linha(paginas.at(2), QStringLiteral("3.00.000")),
                  QStringLiteral("3.00.000 IMPLEMENTAÇÃO 10"));
-        QVERIFY(!paginas.at(0).contains(QStringLiteral("IMPLEMENTAÇÃO")));
+        // another phase's rows are on its own page only
+        QVERIFY(!paginas.at(0).contains(QStringLiteral("3.00.000")));
+        QVERIFY(!paginas.at(0).contains(QStringLiteral("QUARTA")));
         QCOMPARE(paginas.at(0).contains(QStringLiteral("detalhe SEGUNDA")), detalhes);
     }
 
