@@ -99,7 +99,12 @@ void TfrmDetalheGestorMGI::aoAbrir()
     ui->pnlAcao->setVisible(!codigo.tarefa());
 }
 
-bool TfrmDetalheGestorMGI::antesDeGravar()
+ChecagemCadastro TfrmDetalheGestorMGI::checar()
+{
+    return ui->pnlAcao->isHidden() ? ChecagemCadastro() : ChecarDatasMGI(m_datas);
+}
+
+bool TfrmDetalheGestorMGI::gravar()
 {
     Dataset *ds = dataset();
     if (!DescricaoInformadaMGI(*ds, QStringLiteral("DESC_DETMGI"), ui->edtDESC_DETMGI, kErro))
@@ -108,14 +113,13 @@ bool TfrmDetalheGestorMGI::antesDeGravar()
         for (QLineEdit *e : {ui->edtHORAS_DETMGI, ui->edtHORASREALIZADAS_DETMGI})
             if (!HorasInteirasMGI(e->text(), e, kErro))
                 return false;
-        if (!GravarDatasMGI(m_datas))
-            return false;
+        EscreverDatasMGI(m_datas);
         for (const QString &campo :
              {QStringLiteral("HORAS_DETMGI"), QStringLiteral("HORASREALIZADAS_DETMGI")})
             ds->setValue(campo, ds->value(campo).toString().trimmed().toInt());
     }
     ds->setValue(QStringLiteral("ACESSO_DETMGI"), CarimboAcessoMGI());
-    return true;
+    return EditorLinha::gravar();
 }
 
 void TfrmDetalheGestorMGI::spbAssistenteClick()

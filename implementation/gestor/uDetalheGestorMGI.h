@@ -39,7 +39,8 @@ protected:
     void ligar(DataBinder &binder) override;
     QWidget *primeiroCampo() const override;
     void aoAbrir() override;
-    bool antesDeGravar() override;
+    ChecagemCadastro checar() override;
+    bool gravar() override;
 
 private:
     std::unique_ptr<Ui::TfrmDetalheGestorMGI> ui;

@@ -46,10 +46,14 @@ void TfrmItemDetalheAcao::aoAbrir()
     m_data->mostrar();
 }
 
-bool TfrmItemDetalheAcao::antesDeGravar()
+ChecagemCadastro TfrmItemDetalheAcao::checar()
 {
-    if (!GravarDatasMGI({m_data}))
-        return false;
+    return ChecarDatasMGI({m_data});
+}
+
+bool TfrmItemDetalheAcao::gravar()
+{
+    EscreverDatasMGI({m_data});
     dataset()->setValue(QStringLiteral("ACESSO_ITEMDETMGI"), CarimboAcessoMGI());
-    return true;
+    return EditorLinha::gravar();
 }

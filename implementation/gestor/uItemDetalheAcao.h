@@ -29,7 +29,8 @@ protected:
     void ligar(DataBinder &binder) override;
     QWidget *primeiroCampo() const override;
     void aoAbrir() override;
-    bool antesDeGravar() override;
+    ChecagemCadastro checar() override;
+    bool gravar() override;
 
 private:
     std::unique_ptr<Ui::TfrmItemDetalheAcao> ui;

@@ -52,8 +52,14 @@ void TfrmDetalheJornadaMGI::aoAbrir()
         d->mostrar();
 }
 
-bool TfrmDetalheJornadaMGI::antesDeGravar()
+ChecagemCadastro TfrmDetalheJornadaMGI::checar()
 {
+    return ChecarDatasMGI(m_datas);
+}
+
+bool TfrmDetalheJornadaMGI::gravar()
+{
+    EscreverDatasMGI(m_datas);
     // A refused header keeps the window open with what was typed.
-    return GravarDatasMGI(m_datas);
+    return EditorLinha::gravar();
 }

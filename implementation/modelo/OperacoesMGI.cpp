@@ -53,17 +53,18 @@ bool ExcluirComConfirmacaoMGI(const TabelaMGI &t, int id, const QString &codigo)
     return true;
 }
 
-bool GravarDatasMGI(const QList<CampoData *> &datas)
+ChecagemCadastro ChecarDatasMGI(const QList<CampoData *> &datas)
 {
     for (CampoData *d : datas)
-        if (const QString recusa = d->recusa(); !recusa.isEmpty()) {
-            Dialogs::warning(recusa);
-            d->caixa()->setFocus();
-            return false;
-        }
+        if (const QString recusa = d->recusa(); !recusa.isEmpty())
+            return {recusa, d->campo()};
+    return {};
+}
+
+void EscreverDatasMGI(const QList<CampoData *> &datas)
+{
     for (CampoData *d : datas)
         d->gravar();
-    return true;
 }
 
 bool DescricaoInformadaMGI(const Dataset &linha, const QString &coluna, QWidget *caixa,

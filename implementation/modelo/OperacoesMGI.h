@@ -4,6 +4,8 @@
 // deletion behind the refusal, the question and the captcha, and the summary
 // request of the detail windows.
 
+#include "ChecagemCadastro.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,10 +25,11 @@ QString NovoCodigoMGI(const TabelaMGI &t, const QString &codigoTarefa, bool acao
 // (the rows on display must be read again).
 bool ExcluirComConfirmacaoMGI(const TabelaMGI &t, int id, const QString &codigo);
 
-// The date boxes of a detail window on "Salvar": the first that holds no
-// whole, possible date shows its message and takes the focus (false, nothing
-// written); else every box writes its date (or NULL) into the row.
-bool GravarDatasMGI(const QList<CampoData *> &datas);
+// The date boxes of a detail window on "Salvar": the check of the first that
+// holds no whole, possible date (its message and column), and the writing of
+// every box's date (or NULL) into the row once the checks passed.
+ChecagemCadastro ChecarDatasMGI(const QList<CampoData *> &datas);
+void EscreverDatasMGI(const QList<CampoData *> &datas);
 
 // The checks of a detail window on "Salvar", each showing prefixoErro and why
 // and giving the box the focus when it refuses: the row's description column

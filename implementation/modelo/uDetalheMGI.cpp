@@ -71,7 +71,7 @@ void TfrmDetalheMGI::aoAbrir()
     ui->cbxHORAS_SGPD->setVisible(horas);
 }
 
-bool TfrmDetalheMGI::antesDeGravar()
+bool TfrmDetalheMGI::gravar()
 {
     Dataset *ds = dataset();
     // The row refuses a missing description and hours that are not a whole number.
@@ -84,7 +84,7 @@ bool TfrmDetalheMGI::antesDeGravar()
     ds->setValue(QStringLiteral("HORAS_SGPD"), horas.isEmpty() || !comHoras
                                                    ? ds->value(QStringLiteral("HORAS_SGPD")).toInt()
                                                    : horas.toInt());
-    return true;
+    return EditorLinha::gravar();
 }
 
 void TfrmDetalheMGI::spbAssistenteClick()

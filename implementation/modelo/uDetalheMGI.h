@@ -38,7 +38,7 @@ protected:
     void ligar(DataBinder &binder) override;
     QWidget *primeiroCampo() const override;
     void aoAbrir() override;
-    bool antesDeGravar() override;
+    bool gravar() override;
 
 private:
     std::unique_ptr<Ui::TfrmDetalheMGI> ui;
