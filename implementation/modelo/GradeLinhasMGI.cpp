@@ -3,6 +3,7 @@
 #include "CodigoMGI.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
+#include "uFuncaoGrid.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -136,6 +137,14 @@ void GradeLinhasMGI::reconstruir()
     const int coluna = modelo->columnCount() - 1;
     if (coluna < 0)
         return;
+    // The declared widths, then the spare width spread over them: a reset
+    // model brings every column back to the header's default width.
+    QHeaderView *cabecalho = m_view->horizontalHeader();
+    const QList<GradeDataset::Coluna> &colunas = m_grade->colunas();
+    for (int c = 0; c <= coluna && c < colunas.size(); ++c)
+        if (colunas.at(c).largura > 0)
+            cabecalho->resizeSection(c, colunas.at(c).largura);
+    AutoSizeDBGrid(m_view);
     const int campo = m_ds->fieldIndex(m_campoCodigo);
     for (int linha = 0; linha < modelo->rowCount(); ++linha) {
         const CodigoMGI codigo(m_ds->rowValue(linha, campo).toString());
