@@ -143,6 +143,11 @@ QString ShellErrorText(int code)
     return {};
 }
 
+bool AbrirNoDesktop(const QUrl &url)
+{
+    return openWithDesktop(url);
+}
+
 UrlOpener SetUrlOpener(UrlOpener opener)
 {
     return std::exchange(currentOpener(), std::move(opener));

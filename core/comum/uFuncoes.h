@@ -37,6 +37,9 @@ using UrlOpener = std::function<bool(const QUrl &)>;
 // Replaces the opener and returns the previous one; an empty function restores
 // the default.
 UrlOpener SetUrlOpener(UrlOpener opener);
+// Hands an address the caller has already checked to the desktop through the
+// opener above; true when it was handed over.
+bool AbrirNoDesktop(const QUrl &url);
 
 // ---- browser emulation -----------------------------------------------------
 

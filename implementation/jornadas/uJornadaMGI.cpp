@@ -1,0 +1,199 @@
+#include "uJornadaMGI.h"
+
+#include "ui_uJornadaMGI.h"
+
+#include "Clock.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
+#include "PlanoMGI.h"
+#include "Servicos.h"
+#include "Sessao.h"
+#include "uDetalheJornadaMGI.h"
+#include "uFormularios.h"
+#include "uLogAcoes.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableView>
+
+TfrmJornadaMGI *frmJornadaMGI = nullptr;
+
+QString TextoStatusJornadaMGI(const QVariant &status)
+{
+    const QString s = status.toString().trimmed();
+    if (s == QLatin1String("1"))
+        return QStringLiteral("Em Andamento");
+    if (s == QLatin1String("2"))
+        return QStringLiteral("Encerrado");
+    return QStringLiteral("Aberto");
+}
+
+TfrmJornadaMGI::TfrmJornadaMGI(QWidget *parent)
+    : FormDocado(parent), ui(std::make_unique<Ui::TfrmJornadaMGI>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmJornadaMGI"));
+    dbgMGI = ui->dbgMGI;
+    ui->pbProgresso->setVisible(false);
+
+    qryMGI = new Dataset(Servicos::conexao(), this);
+    qryMGI->setObjectName(QStringLiteral("qryMGI"));
+    qryMGI->setSql(QStringLiteral("SELECT * FROM jornadamgi WHERE ID_CONTROLADOR = :PARAM ORDER BY ID_MGI"));
+    qryMGI->setUpdateTable(QStringLiteral("jornadamgi"), QStringLiteral("ID_MGI"));
+    qryMGI->setCachedUpdates(true);
+    qryMGI->addCalculatedField(
+        QStringLiteral("STATUS"), QMetaType::fromType<QString>(), [](const Dataset &d) {
+            return QVariant(TextoStatusJornadaMGI(d.value(QStringLiteral("STATUS_MGI"))));
+        });
+
+    auto *grade = new GradeDataset(dbgMGI, qryMGI);
+    grade->setColunas({{QStringLiteral("ID_MGI"), QStringLiteral("ID"), 30, Qt::AlignCenter},
+                       {QStringLiteral("TITULO_MGI"), QStringLiteral("NOME DA JORNADA"), 30},
+                       {QStringLiteral("RESP_MGI"), QStringLiteral("RESPONSÁVEL PELA JORNADA"), 30},
+                       {QStringLiteral("DTAEDI_MGI"), QStringLiteral("ÚLTIMO ACESSO"), 30},
+                       {QStringLiteral("DTAINI_MGI"), QStringLiteral("INÍCIO"), 30},
+                       {QStringLiteral("DTALIM_MGI"), QStringLiteral("LIMITE"), 30},
+                       {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30}});
+    dbgMGI->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgMGI->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgMGI->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The row the list stands on is the current journey.
+    connect(qryMGI, &Dataset::currentChanged, this, [this] {
+        if (qryMGI->isActive() && !qryMGI->isEditing() && qryMGI->recNo() >= 0)
+            JornadaAtualMGI::definir(qryMGI->value(QStringLiteral("ID_MGI")).toInt(),
+                                     qryMGI->value(QStringLiteral("TITULO_MGI")).toString());
+        else if (!qryMGI->isEditing())
+            JornadaAtualMGI::limpar();
+    });
+
+    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmJornadaMGI::spbNovoClick);
+    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmJornadaMGI::spbEditarClick);
+    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmJornadaMGI::spbExcluirClick);
+    connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmJornadaMGI::spbAbrirClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmJornadaMGI::spbVoltarClick);
+
+    setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, LOG_DET_SAIU_CENARIOS);
+    setDatasets({qryMGI});
+    setGradeAjustada(dbgMGI);
+    m_instancia.registrar(frmJornadaMGI, this);
+}
+
+TfrmJornadaMGI::~TfrmJornadaMGI() = default;
+
+void TfrmJornadaMGI::showEvent(QShowEvent *event)
+{
+    // The entry names the controller open at this showing.
+    if (!event->spontaneous())
+        setAuditoriaEntrada(LOG_ENTROU_MGI, LogDetalheAgente(Sessao::rotuloAgente()));
+    FormDocado::showEvent(event);
+}
+
+void TfrmJornadaMGI::aoMostrar()
+{
+    ui->pbProgresso->setVisible(false);
+    Connection *c = Servicos::conexao();
+    if (!c)
+        return;
+    if (qryMGI->connection() != c)
+        qryMGI->setConnection(c);
+    qryMGI->close();
+    qryMGI->setParam(QStringLiteral("PARAM"), nID_Controlador);
+    if (!qryMGI->open())
+        Dialogs::error(QStringLiteral("Erro ao abrir as jornadas MGI: ") + qryMGI->lastError());
+    if (qryMGI->isEmpty())
+        JornadaAtualMGI::limpar();
+    dbgMGI->setFocus();
+}
+
+void TfrmJornadaMGI::aoFechar()
+{
+    JornadaAtualMGI::limpar();
+}
+
+void TfrmJornadaMGI::spbNovoClick()
+{
+    if (!qryMGI->isActive() || !qryMGI->append())
+        return;
+    qryMGI->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
+    qryMGI->setValue(QStringLiteral("STATUS_MGI"), QStringLiteral("0"));
+    qryMGI->setValue(QStringLiteral("DTACRI_MGI"), QDateTime(Clock::today(), QTime(0, 0)));
+    qryMGI->setValue(QStringLiteral("DTAEDI_MGI"), QDateTime(Clock::today(), QTime(0, 0)));
+    editarCabecalho();
+}
+
+void TfrmJornadaMGI::spbEditarClick()
+{
+    if (!qryMGI->isActive() || qryMGI->isEmpty()) {
+        Dialogs::information(QStringLiteral("Não há MODELO MGI criado"));
+        return;
+    }
+    if (!qryMGI->edit())
+        return;
+    qryMGI->setValue(QStringLiteral("DTAEDI_MGI"), QDateTime(Clock::today(), QTime(0, 0)));
+    editarCabecalho();
+}
+
+void TfrmJornadaMGI::editarCabecalho()
+{
+    if (!frmDetalheJornadaMGI)
+        new TfrmDetalheJornadaMGI(window());
+    frmDetalheJornadaMGI->Editar(qryMGI);
+    if (qryMGI->recNo() >= 0)
+        JornadaAtualMGI::definir(qryMGI->value(QStringLiteral("ID_MGI")).toInt(),
+                                 qryMGI->value(QStringLiteral("TITULO_MGI")).toString());
+}
+
+void TfrmJornadaMGI::spbExcluirClick()
+{
+    if (!qryMGI->isActive() || qryMGI->isEmpty()) {
+        Dialogs::information(QStringLiteral("Não há CRONOGRAMA criado"));
+        return;
+    }
+    if (!Dialogs::question(kPerguntaExclusaoMGI))
+        return;
+    const QString titulo = qryMGI->value(QStringLiteral("TITULO_MGI")).toString();
+    // The plan and its occurrences go with the journey.
+    if (ExcluirRegistro(qryMGI, QStringLiteral("Erro ao Excluir Jornada MGI: ")))
+        RegistrarLog(LOG_MGI, LogDetalheExclusao(Sessao::rotuloAgente(), titulo));
+}
+
+void TfrmJornadaMGI::spbAbrirClick()
+{
+    Connection *c = Servicos::conexao();
+    if (!c || !qryMGI->isActive() || qryMGI->isEmpty()) {
+        Dialogs::information(QStringLiteral("Não existe Jornada para: ") + Sessao::rotuloAgente());
+        return;
+    }
+    const int id = qryMGI->value(QStringLiteral("ID_MGI")).toInt();
+    JornadaAtualMGI::definir(id, qryMGI->value(QStringLiteral("TITULO_MGI")).toString());
+    const int linhas = LinhasDoPlanoMGI(*c, id);
+    if (linhas < 0) {
+        Dialogs::error(QStringLiteral("Erro ao Salvar Programa MGI: ") + c->lastError());
+        return;
+    }
+    if (linhas > 0) {
+        // The manager, when this build has it.
+        if (QWidget *gestor = Formularios::form(QStringLiteral("frmGestorMGI"))) {
+            gestor->show();
+            gestor->raise();
+        }
+        return;
+    }
+    ui->pbProgresso->setVisible(true);
+    QString erro;
+    const bool ok = CriarProjetoMGI(*c, id, &erro);
+    ui->pbProgresso->setVisible(false);
+    if (ok)
+        Dialogs::information(QStringLiteral("Modelo MGI concluído com sucesso."));
+    else
+        Dialogs::error(QStringLiteral("Erro ao Salvar Programa MGI: ") + erro);
+}
+
+void TfrmJornadaMGI::spbVoltarClick()
+{
+    close();
+}

@@ -1,0 +1,216 @@
+#include "GradeLinhasMGI.h"
+
+#include "CodigoMGI.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "uFuncaoGrid.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace {
+
+const QColor kFundoTarefa(0xAD, 0xD2, 0xF1);
+const QColor kTextoAcao(0x80, 0x80, 0x80);
+const QColor kSelecao(0xEE, 0xF5, 0xFD);
+constexpr int kAlturaLinha = 34;
+
+// Task rows in bold.
+class DelegateLinhaMGI : public QStyledItemDelegate
+{
+public:
+    DelegateLinhaMGI(Dataset *ds, QString campo, QObject *parent)
+        : QStyledItemDelegate(parent), m_ds(ds), m_campo(std::move(campo))
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_ds && CodigoMGI(m_ds->rowValue(index.row(), m_ds->fieldIndex(m_campo)).toString()).tarefa())
+            option->font.setBold(true);
+    }
+
+private:
+    QPointer<Dataset> m_ds;
+    QString m_campo;
+};
+
+} // namespace
+
+GradeLinhasMGI::GradeLinhasMGI(QTableView *grade, Dataset *dataset, const QString &campoCodigo,
+                               QObject *parent)
+    : QObject(parent), m_view(grade), m_ds(dataset), m_campoCodigo(campoCodigo)
+{
+    m_grade = new GradeDataset(grade, dataset);
+    DatasetModel *modelo = m_grade->modelo();
+    aplicarRegras();
+    grade->setItemDelegate(new DelegateLinhaMGI(dataset, campoCodigo, grade));
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    grade->verticalHeader()->setVisible(false);
+    grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grade->verticalHeader()->setDefaultSectionSize(kAlturaLinha);
+    QPalette p = grade->palette();
+    p.setColor(QPalette::Highlight, kSelecao);
+    p.setColor(QPalette::HighlightedText, QColor(Qt::black));
+    p.setColor(QPalette::Inactive, QPalette::Highlight, kSelecao);
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(Qt::black));
+    grade->setPalette(p);
+    grade->viewport()->installEventFilter(this);
+
+    connect(modelo, &QAbstractItemModel::modelReset, this, &GradeLinhasMGI::agendar);
+    connect(modelo, &QAbstractItemModel::rowsInserted, this, &GradeLinhasMGI::agendar);
+    connect(modelo, &QAbstractItemModel::rowsRemoved, this, &GradeLinhasMGI::agendar);
+    connect(modelo, &QAbstractItemModel::dataChanged, this, &GradeLinhasMGI::agendar);
+}
+
+void GradeLinhasMGI::aplicarRegras()
+{
+    DatasetModel *modelo = m_grade->modelo();
+    modelo->clearColorRules();
+    for (const DatasetModel::ColorRule &r : std::as_const(m_primeiras))
+        modelo->addColorRule(r);
+    modelo->addColorRule({.field = m_campoCodigo,
+                          .when = [](const QVariant &v) { return CodigoMGI(v.toString()).tarefa(); },
+                          .foreground = QColor(Qt::black),
+                          .background = kFundoTarefa});
+    modelo->addColorRule({.field = m_campoCodigo,
+                          .when = [](const QVariant &v) { return CodigoMGI(v.toString()).acao(); },
+                          .foreground = kTextoAcao,
+                          .background = QColor(Qt::white)});
+}
+
+void GradeLinhasMGI::setRegrasPrimeiras(const QList<DatasetModel::ColorRule> &regras)
+{
+    m_primeiras = regras;
+    aplicarRegras();
+}
+
+void GradeLinhasMGI::setColunas(const QList<GradeDataset::Coluna> &colunas)
+{
+    m_grade->setColunas(colunas);
+}
+
+void GradeLinhasMGI::setBotoes(const QList<Botao> &botoes)
+{
+    m_botoes = botoes;
+    reconstruir();
+}
+
+void GradeLinhasMGI::agendar()
+{
+    if (m_agendado)
+        return;
+    m_agendado = true;
+    QTimer::singleShot(0, this, [this] {
+        m_agendado = false;
+        reconstruir();
+    });
+}
+
+QWidget *GradeLinhasMGI::botoesDaLinha(int linha) const
+{
+    if (!m_view || !m_view->model())
+        return nullptr;
+    const QModelIndex i = m_view->model()->index(linha, m_view->model()->columnCount() - 1);
+    return i.isValid() ? m_view->indexWidget(i) : nullptr;
+}
+
+void GradeLinhasMGI::reconstruir()
+{
+    m_agendado = false;
+    if (!m_view || !m_ds || !m_view->model())
+        return;
+    QAbstractItemModel *modelo = m_view->model();
+    while (modelo->canFetchMore({}))
+        modelo->fetchMore({});
+    const int coluna = modelo->columnCount() - 1;
+    if (coluna < 0)
+        return;
+    // The declared widths, then the spare width spread over them: a reset
+    // model brings every column back to the header's default width.
+    QHeaderView *cabecalho = m_view->horizontalHeader();
+    const QList<GradeDataset::Coluna> &colunas = m_grade->colunas();
+    for (int c = 0; c <= coluna && c < colunas.size(); ++c)
+        if (colunas.at(c).largura > 0)
+            cabecalho->resizeSection(c, colunas.at(c).largura);
+    AutoSizeDBGrid(m_view);
+    const int campo = m_ds->fieldIndex(m_campoCodigo);
+    for (int linha = 0; linha < modelo->rowCount(); ++linha) {
+        const CodigoMGI codigo(m_ds->rowValue(linha, campo).toString());
+        const QModelIndex i = modelo->index(linha, coluna);
+        auto *painel = qobject_cast<QWidget *>(m_view->indexWidget(i));
+        if (!painel) {
+            painel = new QWidget;
+            painel->setObjectName(QStringLiteral("pnlOpcoes"));
+            painel->setAutoFillBackground(false);
+            auto *lay = new QHBoxLayout(painel);
+            lay->setContentsMargins(2, 2, 2, 2);
+            lay->setSpacing(2);
+            for (const Botao &b : std::as_const(m_botoes)) {
+                auto *tb = new QToolButton(painel);
+                tb->setObjectName(b.nome);
+                tb->setToolTip(b.dica);
+                tb->setText(b.texto);
+                tb->setAutoRaise(true);
+                lay->addWidget(tb);
+                const auto acao = b.acao;
+                connect(tb, &QToolButton::clicked, this, [this, painel, acao] {
+                    if (!m_ds || m_ds->isEditing())
+                        return;
+                    m_ds->moveTo(painel->property("linha").toInt());
+                    if (acao)
+                        acao();
+                });
+            }
+            lay->addStretch();
+            m_view->setIndexWidget(i, painel);
+        }
+        painel->setProperty("linha", linha);
+        for (const Botao &b : std::as_const(m_botoes))
+            if (auto *tb = painel->findChild<QToolButton *>(b.nome))
+                tb->setVisible((codigo.tarefa() && b.emTarefa) || (codigo.acao() && b.emAcao));
+    }
+}
+
+bool GradeLinhasMGI::eventFilter(QObject *obj, QEvent *event)
+{
+    if (m_view && obj == m_view->viewport() && event->type() == QEvent::Wheel) {
+        const auto *roda = static_cast<QWheelEvent *>(event);
+        const int passos = roda->angleDelta().y() / 120;
+        const int passo = passos != 0 ? passos : (roda->angleDelta().y() > 0 ? 1 : -1);
+        if (roda->angleDelta().y() != 0)
+            m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() - passo);
+        return true;
+    }
+    return QObject::eventFilter(obj, event);
+}
+
+void AdicionarCamposLinhaMGI(Dataset *ds, const QString &tag)
+{
+    const QString codigo = QStringLiteral("CODIGO_") + tag;
+    const QString desc = QStringLiteral("DESC_") + tag;
+    ds->addCalculatedField(
+        QStringLiteral("NIVEL"), QMetaType::fromType<QString>(),
+        [codigo](const Dataset &d) { return QVariant(CodigoMGI(d.value(codigo).toString()).mascarado()); });
+    ds->addCalculatedField(
+        QStringLiteral("TAREFA"), QMetaType::fromType<QString>(), [codigo, desc](const Dataset &d) {
+            return CodigoMGI(d.value(codigo).toString()).tarefa() ? d.value(desc) : QVariant(QString());
+        });
+    ds->addCalculatedField(
+        QStringLiteral("ACAO"), QMetaType::fromType<QString>(), [codigo, desc](const Dataset &d) {
+            return CodigoMGI(d.value(codigo).toString()).acao() ? d.value(desc) : QVariant(QString());
+        });
+    ds->addCalculatedField(QStringLiteral("OPCOES"), QMetaType::fromType<QString>(),
+                           [](const Dataset &) { return QVariant(QString()); });
+}

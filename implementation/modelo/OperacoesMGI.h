@@ -1,0 +1,43 @@
+#pragma once
+// What the model editor and the manager do alike on a row of their lists: the
+// code of a new task or action (the refusal shown when there is no room), the
+// deletion behind the refusal, the question and the captcha, and the summary
+// request of the detail windows.
+
+#include "ChecagemCadastro.h"
+
+#include <QList>
+#include <QString>
+
+struct TabelaMGI;
+class CampoData;
+class Dataset;
+class QLineEdit;
+class QWidget;
+
+// The code of a new task in the phase of the task row, or of a new action in
+// the task; empty once the reason was shown.
+QString NovoCodigoMGI(const TabelaMGI &t, const QString &codigoTarefa, bool acao);
+
+// Deletes the row of that key and code with the renumbering of its task, once
+// the user answered the question and the captcha (nEXCLUIR); a task with
+// actions is refused before any question. True when a deletion was attempted
+// (the rows on display must be read again).
+bool ExcluirComConfirmacaoMGI(const TabelaMGI &t, int id, const QString &codigo);
+
+// The date boxes of a detail window on "Salvar": the check of the first that
+// holds no whole, possible date (its message and column), and the writing of
+// every box's date (or NULL) into the row once the checks passed.
+ChecagemCadastro ChecarDatasMGI(const QList<CampoData *> &datas);
+void EscreverDatasMGI(const QList<CampoData *> &datas);
+
+// The checks of a detail window on "Salvar", each showing prefixoErro and why
+// and giving the box the focus when it refuses: the row's description column
+// holds more than blanks; the hours typed are a whole number (or nothing).
+bool DescricaoInformadaMGI(const Dataset &linha, const QString &coluna, QWidget *caixa,
+                           const QString &prefixoErro);
+bool HorasInteirasMGI(const QString &texto, QWidget *caixa, const QString &prefixoErro);
+
+// The assistant's summary of the description typed in the box, shown beside
+// the window; an empty description is refused.
+void PedirResumoMGI(QLineEdit *descricao, QWidget *janela);

@@ -1,0 +1,597 @@
+// The implementation manager over a journey's plan, driven through its
+// widgets: the header, the row values and colours, the filters, the row
+// detail with its stamp, the deletion and the module button.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "../ChatMGI.h"
+#include "Clock.h"
+#include "CodigoMGI.h"
+#include "Dataset.h"
+#include "Grafico.h"
+#include "Medidor.h"
+#include "PlanoMGI.h"
+#include "ProgramaTeste.h"
+#include "Sessao.h"
+#include "uChatAtividade.h"
+#include "uDepartamento.h"
+#include "uDetalheAcao.h"
+#include "uFuncoes.h"
+#include "uGestorMGI.h"
+#include "uJornadaMGI.h"
+#include "uMGIDashBoard.h"
+
+namespace {
+
+const QDate kHoje(2026, 5, 20);
+
+} // namespace
+
+class TestGestorMGI : public ProgramaTeste
+{
+    Q_OBJECT
+
+    TfrmGestorMGI *f = nullptr;
+    int m_ctrl = 0;
+    int m_jornada = 0;
+    int m_outra = 0;
+    int m_maria = 0;
+    int m_joao = 0;
+
+    int inserir(const QString &sql, const QVariantMap &p = {})
+    {
+        execOrg(sql, p);
+        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+    }
+
+    // A plan row of the journey: status, dates (null when invalid), hours, responsible.
+    void linha(int jornada, const QString &codigo, int status, const QDate &ini = {}, const QDate &lim = {},
+               const QDate &fim = {}, int horas = 0, int realizadas = 0, int resp = 0)
+    {
+        execOrg(QStringLiteral("DELETE FROM detjornadamgi WHERE ID_MGI = :J AND CODIGO_DETMGI = :C"),
+                {{QStringLiteral("J"), jornada}, {QStringLiteral("C"), codigo}});
+        execOrg(QStringLiteral(
+                    "INSERT INTO detjornadamgi (ID_MGI, CODIGO_DETMGI, PARENTE_DETMGI, DESC_DETMGI, "
+                    "STATUS_DETMGI, DTAINI_DETMGI, DTALIM_DETMGI, DTAFIM_DETMGI, HORAS_DETMGI, "
+                    "HORASREALIZADAS_DETMGI, ID_GRUPOAPOIO) VALUES (:J, :C, :P, :D, :S, :I, :L, :F, :H, "
+                    ":R, :G)"),
+                {{QStringLiteral("J"), jornada},
+                 {QStringLiteral("C"), codigo},
+                 {QStringLiteral("P"), CodigoMGI(codigo).parente()},
+                 {QStringLiteral("D"), QStringLiteral("AÇÃO ") + codigo},
+                 {QStringLiteral("S"), status},
+                 {QStringLiteral("I"), ini.isValid() ? QVariant(ini) : QVariant()},
+                 {QStringLiteral("L"), lim.isValid() ? QVariant(lim) : QVariant()},
+                 {QStringLiteral("F"), fim.isValid() ? QVariant(fim) : QVariant()},
+                 {QStringLiteral("H"), horas},
+                 {QStringLiteral("R"), realizadas},
+                 {QStringLiteral("G"), resp ? QVariant(resp) : QVariant()}});
+    }
+
+    TfrmGestorMGI *abre()
+    {
+        m_menu->entrada(QStringLiteral("pnlGestorMGI"))->click();
+        if (!frmJornadaMGI->qryMGI->locate(QStringLiteral("ID_MGI"), m_jornada))
+            qFatal("no journey");
+        aperta(frmJornadaMGI, "spbAbrir");
+        QCoreApplication::processEvents();
+        return frmGestorMGI;
+    }
+
+    int linhaDe(const QString &codigo)
+    {
+        const int campo = f->qryMODELO->fieldIndex(QStringLiteral("CODIGO_DETMGI"));
+        for (int i = 0; i < f->qryMODELO->recordCount(); ++i)
+            if (f->qryMODELO->rowValue(i, campo).toString() == codigo)
+                return i;
+        qFatal("no row %s", qPrintable(codigo));
+    }
+
+    // The cell of the row in the column titled so.
+    QModelIndex celula(const QString &codigo, const QString &titulo)
+    {
+        QAbstractItemModel *m = f->dbDados->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == titulo)
+                return m->index(linhaDe(codigo), c);
+        qFatal("no column %s", qPrintable(titulo));
+    }
+
+    QString texto(const QString &codigo, const QString &titulo)
+    {
+        return celula(codigo, titulo).data().toString();
+    }
+    QColor cor(const QString &codigo, const QString &titulo)
+    {
+        return celula(codigo, titulo).data(Qt::ForegroundRole).value<QColor>();
+    }
+    QString campo(const QString &codigo, const char *nome)
+    {
+        return f->qryMODELO->rowValue(linhaDe(codigo), f->qryMODELO->fieldIndex(QString::fromLatin1(nome)))
+            .toString();
+    }
+
+    QToolButton *botao(const QString &codigo, const char *nome)
+    {
+        QWidget *painel = f->botoesDaLinha(linhaDe(codigo));
+        if (!painel)
+            qFatal("no buttons on %s", qPrintable(codigo));
+        return w<QToolButton>(painel, nome);
+    }
+
+    QStringList codigos()
+    {
+        QStringList out;
+        const int c = f->qryMODELO->fieldIndex(QStringLiteral("CODIGO_DETMGI"));
+        for (int i = 0; i < f->qryMODELO->recordCount(); ++i)
+            out << f->qryMODELO->rowValue(i, c).toString();
+        return out;
+    }
+
+    void filtrar(bool porResponsavel, const char *radio, const QString &responsavel = {})
+    {
+        aperta(f, "spbFiltrar");
+        marca(f, "chkResp", porResponsavel);
+        if (!responsavel.isEmpty())
+            escolhe(f, "dblResponsavel", responsavel);
+        w<QRadioButton>(f, radio)->setChecked(true);
+        aperta(f, "spbAplicarFiltro");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(provisionar(QStringLiteral("mgiges")));
+        QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
+    }
+
+    void cleanupTestCase() { descartar(); }
+
+    void init()
+    {
+        execOrg(QStringLiteral("DELETE FROM jornadamgi"));
+        execOrg(QStringLiteral("DELETE FROM grupoapoio"));
+        execOrg(QStringLiteral("DELETE FROM controlador"));
+        Clock::setNow([] { return QDateTime(kHoje, QTime(9, 30)); });
+        logar(0);
+        m_ctrl = inserir(
+            QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('ALFA', 1)"));
+        m_maria = inserir(
+            QStringLiteral("INSERT INTO grupoapoio (ID_CONTROLADOR, NME_GRUPOAPOIO) VALUES (:C, 'MARIA')"),
+            {{QStringLiteral("C"), m_ctrl}});
+        m_joao = inserir(
+            QStringLiteral("INSERT INTO grupoapoio (ID_CONTROLADOR, NME_GRUPOAPOIO) VALUES (:C, 'JOÃO')"),
+            {{QStringLiteral("C"), m_ctrl}});
+        m_jornada =
+            inserir(QStringLiteral("INSERT INTO jornadamgi (ID_CONTROLADOR, TITULO_MGI) VALUES (:C, 'J1')"),
+                    {{QStringLiteral("C"), m_ctrl}});
+        m_outra =
+            inserir(QStringLiteral("INSERT INTO jornadamgi (ID_CONTROLADOR, TITULO_MGI) VALUES (:C, 'J2')"),
+                    {{QStringLiteral("C"), m_ctrl}});
+        QString erro;
+        QVERIFY(CriarProjetoMGI(*m_org, m_jornada, &erro));
+        QVERIFY(CriarProjetoMGI(*m_org, m_outra, &erro));
+        QVERIFY(abrirAreaTrabalho(m_ctrl));
+        execOrg(QStringLiteral("DELETE FROM logacesso"));
+        f = nullptr;
+    }
+
+    void cleanup()
+    {
+        if (f)
+            f->close();
+        if (frmJornadaMGI)
+            frmJornadaMGI->close();
+        const int inesperados = m_r->unexpected();
+        restaurar();
+        QCOMPARE(inesperados, 0);
+    }
+
+    void headerWithoutHoursOrActions()
+    {
+        f = abre();
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(f->idJornada(), m_jornada);
+        QCOMPARE(logs().last(), QStringLiteral("ENTROU EM MODELOS GESTÃO DA IMPLEMENTAÇÃO|Modelos MGI "));
+        QCOMPARE(f->lblTotal->text(), QStringLiteral("0"));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(f->lblPercFase.at(i)->text(), QStringLiteral("-"));
+            QCOMPARE(f->lblConcluidoFase.at(i)->text(), QStringLiteral("0%"));
+        }
+        QCOMPARE(f->lblPercTotal->text(), QStringLiteral("0%"));
+        QCOMPARE(f->qryMODELO->recordCount(), 6);
+        aperta(f, "spbVoltar");
+        QVERIFY(!f->isVisible());
+        QCOMPARE(logs().last(), QStringLiteral("SAIU DE GESTOR DA IMPLEMENTAÇÃO|Modelos"));
+        QCOMPARE(m_menu->pnlLateral->width(), 0);
+        QVERIFY(frmJornadaMGI->isVisible());
+        f = nullptr;
+    }
+
+    void rowValuesAndColours()
+    {
+        linha(m_jornada, QStringLiteral("101001"), 1, kHoje.addDays(-10), kHoje.addDays(-1), {}, 8, 2,
+              m_maria);
+        linha(m_jornada, QStringLiteral("101002"), 1, kHoje.addDays(-3), kHoje, {}, 4, 0);
+        linha(m_jornada, QStringLiteral("101003"), 2, kHoje.addDays(-9), kHoje.addDays(-7), kHoje.addDays(-4),
+              6, 4);
+        linha(m_jornada, QStringLiteral("101004"), 0);
+        linha(m_jornada, QStringLiteral("102001"), 0);
+        linha(m_jornada, QStringLiteral("201001"), 2, {}, {}, {}, 2, 2);
+        f = abre();
+        // in progress, limit yesterday: late, both in red
+        QCOMPARE(texto("101001", "STATUS"), QStringLiteral("ATRASADO"));
+        QCOMPARE(cor("101001", "STATUS"), QColor(Qt::red));
+        QCOMPARE(cor("101001", "LIMITE"), QColor(Qt::red));
+        QCOMPARE(texto("101001", "RESPONSÁVEL"), QStringLiteral("MARIA"));
+        QCOMPARE(texto("101001", "H DIF"), QStringLiteral("-6"));
+        // on the limit day only the date is red
+        QCOMPARE(texto("101002", "STATUS"), QStringLiteral("ANDAMENTO"));
+        QVERIFY(cor("101002", "STATUS") != QColor(Qt::red));
+        QCOMPARE(cor("101002", "LIMITE"), QColor(Qt::red));
+        // concluded: 3 days planned, 6 taken, fewer hours: days up, hours down
+        QCOMPARE(texto("101003", "D PRE"), QStringLiteral("3"));
+        QCOMPARE(texto("101003", "D REA"), QStringLiteral("6"));
+        QCOMPARE(texto("101003", "D DIF"), QStringLiteral("3"));
+        QCOMPARE(campo("101003", "SETADIAS"), QStringLiteral("▲"));
+        QCOMPARE(campo("101003", "SETAHORAS"), QStringLiteral("▼"));
+        QCOMPARE(cor("101003", "LIMITE"), QColor(Qt::black));
+        // open and undated: "-" and no arrows, 1 planned day
+        QCOMPARE(texto("101004", "H DIF"), QStringLiteral("-"));
+        QCOMPARE(texto("101004", "D DIF"), QStringLiteral("-"));
+        QCOMPARE(texto("101004", "D PRE"), QStringLiteral("1"));
+        QCOMPARE(campo("101004", "SETAHORAS"), QString());
+        QCOMPARE(campo("101004", "SETADIAS"), QString());
+        // the task shows its sums; undated rows drop out of the day sums; no status
+        QCOMPARE(texto("101000", "H PRE"), QStringLiteral("18"));
+        QCOMPARE(texto("101000", "H REA"), QStringLiteral("6"));
+        QCOMPARE(texto("101000", "H DIF"), QStringLiteral("-12"));
+        QCOMPARE(texto("101000", "D PRE"), QStringLiteral("17"));
+        QCOMPARE(texto("101000", "D REA"), QStringLiteral("6"));
+        QCOMPARE(campo("101000", "SETAHORAS"), QStringLiteral("▼"));
+        QCOMPARE(texto("101000", "STATUS"), QString());
+        QCOMPARE(texto("102000", "D PRE"), QStringLiteral("0"));
+        QCOMPARE(texto("102001", "D PRE"), QStringLiteral("1"));
+        // header: hours and concluded shares (1 of 5 actions concluded in phase 1, 1 of 1 in phase 2)
+        QCOMPARE(f->lblHorasFase.at(0)->text(), QStringLiteral("18"));
+        QCOMPARE(f->lblPercFase.at(0)->text(), QStringLiteral("90%"));
+        QCOMPARE(f->lblConcluidoFase.at(0)->text(), QStringLiteral("20%"));
+        QCOMPARE(f->lblConcluidoFase.at(1)->text(), QStringLiteral("100%"));
+        QCOMPARE(f->lblConcluidoFase.at(2)->text(), QStringLiteral("0%"));
+        QCOMPARE(f->lblPercTotal->text(), QStringLiteral("33%"));
+        // only task rows offer the module button
+        QVERIFY(!botao(QStringLiteral("101000"), "btnExecutar")->isHidden());
+        QVERIFY(botao(QStringLiteral("101001"), "btnExecutar")->isHidden());
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<bool>("porResponsavel");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("responsavel");
+        QTest::addColumn<QStringList>("codigos");
+        QTest::newRow("Todos") << false << "rbTodos"
+                               << "" << QStringList{"101000", "101001", "101002", "102000",
+                                                    "103000", "104000", "105000", "106000"};
+        QTest::newRow("Aberto") << false << "rbAberto"
+                                << "" << QStringList{"101002", "301001"};
+        QTest::newRow("Andamento") << false << "rbAndamento"
+                                   << "" << QStringList{"101001", "201001", "201002"};
+        QTest::newRow("Concluído") << false << "rbConcluido"
+                                   << "" << QStringList{"401001"};
+        QTest::newRow("Atrasado") << false << "rbAtrasado"
+                                  << "" << QStringList{"101001", "201002"};
+        QTest::newRow("person, Todos") << true << "rbTodos"
+                                       << "MARIA" << QStringList{"301001", "201001", "201002", "401001"};
+        QTest::newRow("person, Aberto") << true << "rbAberto"
+                                        << "MARIA" << QStringList{"301001"};
+        QTest::newRow("person, Atrasado") << true << "rbAtrasado"
+                                          << "JOÃO" << QStringList{"101001"};
+        QTest::newRow("first person by default") << true << "rbAndamento"
+                                                 << "" << QStringList{"101001"};
+    }
+
+    // The filters over every phase; with a person they combine with the status.
+    void filters()
+    {
+        QFETCH(bool, porResponsavel);
+        QFETCH(QString, radio);
+        QFETCH(QString, responsavel);
+        QFETCH(QStringList, codigos);
+        linha(m_jornada, QStringLiteral("101001"), 1, {}, kHoje.addDays(-1), {}, 0, 0, m_joao);
+        linha(m_jornada, QStringLiteral("101002"), 0);
+        linha(m_jornada, QStringLiteral("201001"), 1, {}, kHoje, {}, 0, 0, m_maria);
+        linha(m_jornada, QStringLiteral("201002"), 1, {}, kHoje.addDays(-30), {}, 0, 0, m_maria);
+        linha(m_jornada, QStringLiteral("301001"), 0, {}, {}, {}, 0, 0, m_maria);
+        linha(m_jornada, QStringLiteral("401001"), 2, {}, {}, {}, 0, 0, m_maria);
+        linha(m_outra, QStringLiteral("101005"), 1, {}, kHoje.addDays(-1), {}, 0, 0, m_joao);
+        f = abre();
+        filtrar(porResponsavel, radio.toLatin1().constData(), responsavel);
+        QCOMPARE(this->codigos(), codigos);
+        QVERIFY(w<QWidget>(f, "pnlFiltro")->isVisible());
+    }
+
+    // The row detail: a task row carries description and detail only and is stamped.
+    void rowDetailAndStamp()
+    {
+        f = abre();
+        QVERIFY(respondeModal([this] { botao(QStringLiteral("101000"), "pnlEditar")->click(); },
+                              [](QWidget *j) {
+                                  QVERIFY(!w<QWidget>(j, "pnlAcao")->isVisible());
+                                  QCOMPARE(w<QLabel>(j, "lblTarefa")->text(), QStringLiteral("1.01"));
+                                  digita(j, "edtDESC_DETMGI", QStringLiteral("PLANEJAR"));
+                                  aperta(j, "spbSalvar");
+                              }));
+        QCOMPARE(org(QStringLiteral(
+                         "SELECT CONCAT(DESC_DETMGI, '|', ACESSO_DETMGI) FROM detjornadamgi WHERE ID_MGI = "
+                         ":J AND CODIGO_DETMGI = '101000'"),
+                     {{QStringLiteral("J"), m_jornada}})
+                     .toString(),
+                 QStringLiteral("PLANEJAR|USUÁRIO: ") + Sessao::nomeUsuario() +
+                     QStringLiteral(" em 20/05/2026 09:30:00"));
+        // a new action of the task: 001, with hours, dates, responsible and status
+        QVERIFY(respondeModal([this] { botao(QStringLiteral("101000"), "pnlInserir")->click(); },
+                              [](QWidget *j) {
+                                  QVERIFY(w<QWidget>(j, "pnlAcao")->isVisible());
+                                  QCOMPARE(w<QLineEdit>(j, "edtCODIGO_DETMGI")->text(),
+                                           QStringLiteral("1.01.001"));
+                                  digita(j, "edtDESC_DETMGI", QStringLiteral("REUNIÃO"));
+                                  digita(j, "edtHORAS_DETMGI", QStringLiteral("8"));
+                                  digita(j, "edtDTAINI_DETMGI", QStringLiteral("01052026"));
+                                  digita(j, "edtDTALIM_DETMGI", QStringLiteral("10052026"));
+                                  escolhe(j, "cbxID_GRUPOAPOIO", QStringLiteral("MARIA"));
+                                  escolhe(j, "cbxSTATUS_DETMGI", QStringLiteral("ANDAMENTO"));
+                                  aperta(j, "spbSalvar");
+                              }));
+        QCOMPARE(org(QStringLiteral(
+                         "SELECT CONCAT_WS('|', DESC_DETMGI, HORAS_DETMGI, DTAINI_DETMGI, DTALIM_DETMGI, "
+                         "ID_GRUPOAPOIO, STATUS_DETMGI, PARENTE_DETMGI) FROM detjornadamgi WHERE ID_MGI = "
+                         ":J AND CODIGO_DETMGI = '101001'"),
+                     {{QStringLiteral("J"), m_jornada}})
+                     .toString(),
+                 QStringLiteral("REUNIÃO|8|2026-05-01|2026-05-10|%1|1|101000").arg(m_maria));
+        QCOMPARE(texto("101001", "STATUS"), QStringLiteral("ATRASADO"));
+        QCOMPARE(f->lblTotal->text(), QStringLiteral("8"));
+        // hours that are not a whole number are refused and the window stays
+        bool aberta = false;
+        QVERIFY(respondeModal([this] { botao(QStringLiteral("101001"), "pnlEditar")->click(); },
+                              [&](QWidget *j) {
+                                  digita(j, "edtHORASREALIZADAS_DETMGI", QStringLiteral("2,5"));
+                                  aperta(j, "spbSalvar");
+                                  aberta = j->isVisible();
+                                  aperta(j, "spbVoltar");
+                              }));
+        QVERIFY(aberta);
+        QVERIFY(
+            m_r->texts(DialogKind::Error).value(0).startsWith(QStringLiteral("Erro ao Atualizar o MGI: ")));
+    }
+
+    // The summary request of a plan row reaches the assistant with its description.
+    void summaryRequest()
+    {
+        const QString modelo = QStringLiteral("gestor-mgi");
+        QVERIFY2(ChatMGI::apontar(*m_server, central(), m_menu->qryCLIENTE, modelo),
+                 "the chat peer is not running (use scripts/test-services)");
+        const int antes = ChatMGI::pedidos(modelo);
+        f = abre();
+        QVERIFY(respondeModal([this] { botao(QStringLiteral("101000"), "pnlInserir")->click(); },
+                              [&](QWidget *j) {
+                                  aperta(j, "spbAssistente");
+                                  digita(j, "edtDESC_DETMGI", QStringLiteral("REUNIÃO DE ABERTURA"));
+                                  aperta(j, "spbAssistente");
+                                  QVERIFY(frmChatAtividade->isVisible());
+                                  QTRY_COMPARE_WITH_TIMEOUT(ChatMGI::pedidos(modelo), antes + 1, 15000);
+                                  aperta(j, "spbVoltar");
+                              }));
+        QCOMPARE(m_r->texts(), QStringList{QStringLiteral("Descreva a TAREFA ou AÇÃO do modelo...")});
+        QCOMPARE(ChatMGI::ultimoPrompt(modelo),
+                 QStringLiteral("Faça um resumo com 500 caracteres descrevendo o que é a TAREFA ou AÇÃO EM: "
+                                "REUNIÃO DE ABERTURA"));
+        QCOMPARE(
+            org(QStringLiteral("SELECT COUNT(*) FROM detjornadamgi WHERE ID_MGI = :J AND CODIGO_DETMGI = "
+                               "'101001'"),
+                {{QStringLiteral("J"), m_jornada}})
+                .toInt(),
+            0);
+        frmChatAtividade->close();
+    }
+
+    // Deleting action 001 of three renumbers this journey's task only.
+    void deletingRenumbersThisJourney()
+    {
+        for (const char *c : {"101001", "101002", "101003"}) {
+            linha(m_jornada, QString::fromLatin1(c), 0);
+            linha(m_outra, QString::fromLatin1(c), 0);
+        }
+        execOrg(QStringLiteral(
+            "INSERT INTO itemjornadamgi (ID_DETMGI, DESC_ITEMDETMGI) SELECT ID_DETMGI, 'NOTA' FROM "
+            "detjornadamgi WHERE CODIGO_DETMGI = '101001'"));
+        f = abre();
+        m_r->answerYes();
+        m_r->answerCaptcha(true);
+        botao(QStringLiteral("101001"), "pnlExcluir")->click();
+        auto plano = [this](int j) {
+            return org(QStringLiteral(
+                           "SELECT GROUP_CONCAT(CONCAT(CODIGO_DETMGI, '=', DESC_DETMGI) ORDER BY "
+                           "CODIGO_DETMGI) FROM detjornadamgi WHERE ID_MGI = :J AND CODIGO_DETMGI LIKE "
+                           "'10100_' AND CODIGO_DETMGI <> '101000'"),
+                       {{QStringLiteral("J"), j}})
+                .toString();
+        };
+        QCOMPARE(plano(m_jornada), QStringLiteral("101001=AÇÃO 101002,101002=AÇÃO 101003"));
+        QCOMPARE(plano(m_outra), QStringLiteral("101001=AÇÃO 101001,101002=AÇÃO 101002,101003=AÇÃO 101003"));
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM itemjornadamgi")).toInt(), 1);
+        // a task with actions is refused before any question
+        m_r->clear();
+        botao(QStringLiteral("101000"), "pnlExcluir")->click();
+        QCOMPARE(m_r->texts(),
+                 QStringList{QStringLiteral(
+                     "Não é possível excluir um grupo de TAREFAS enquanto existir AÇÕES vinculadas.")});
+    }
+
+    // The dashboard reads the manager's header and counts the plan by status.
+    void dashboard()
+    {
+        linha(m_jornada, QStringLiteral("101001"), 2, {}, {}, {}, 6);
+        linha(m_jornada, QStringLiteral("101002"), 0, {}, {}, {}, 2);
+        linha(m_jornada, QStringLiteral("101003"), 2);
+        linha(m_jornada, QStringLiteral("101004"), 1, {}, kHoje.addDays(-1), {}, 0);
+        linha(m_jornada, QStringLiteral("101005"), 1, {}, kHoje, {}, 0);
+        linha(m_jornada, QStringLiteral("101006"), 0);
+        linha(m_jornada, QStringLiteral("101007"), 0);
+        linha(m_jornada, QStringLiteral("101008"), 0);
+        linha(m_jornada, QStringLiteral("301001"), 0, {}, {}, {}, 8);
+        execOrg(
+            QStringLiteral("UPDATE detjornadamgi SET STATUS_DETMGI = 2 WHERE ID_MGI = :J AND CODIGO_DETMGI = "
+                           "'102000'"),
+            {{QStringLiteral("J"), m_jornada}});
+        f = abre();
+        aperta(f, "spbDashboard");
+        QCoreApplication::processEvents();
+        TfrmMGIDashBoard *d = frmMGIDashBoard;
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->lblTitulo->text(), QStringLiteral("MGI   J1"));
+        // the slices are the header's phase hours
+        QCOMPARE(d->chtDistHoras->dados().series.at(0).valores, (QList<double>{8, 0, 8, 0, 0}));
+        // 2 of 8 actions concluded in PREPARAR: 25%; 0 of 1 in IMPLEMENTAR; none elsewhere
+        QList<int> gauges;
+        for (Medidor *g : d->ggFases)
+            gauges << g->valor();
+        QCOMPARE(gauges, (QList<int>{25, 0, 0, 0, 0}));
+        QCOMPARE(f->lblPercTotal->text(), QStringLiteral("22%"));
+        QCOMPARE(d->ggPrograma->valor(), 22);
+        // open: 5 actions and the task rows still open (phase rows never); the late row counts twice
+        const int tarefasAbertas =
+            org(QStringLiteral(
+                    "SELECT COUNT(*) FROM detjornadamgi WHERE ID_MGI = :J AND STATUS_DETMGI = 0 AND "
+                    "SUBSTRING(CODIGO_DETMGI, 4, 3) = '000' AND SUBSTRING(CODIGO_DETMGI, 2, 2) <> '00'"),
+                {{QStringLiteral("J"), m_jornada}})
+                .toInt();
+        QCOMPARE(d->chtStatus->dados().series.at(0).valores,
+                 (QList<double>{double(5 + tarefasAbertas), 2, 3, 1}));
+        aperta(d, "spbSair");
+        QVERIFY(!d->isVisible());
+        QVERIFY(f->isVisible());
+        QCOMPARE(m_menu->pnlLateral->width(), 0);
+    }
+
+    // The module of task 201000 opens over the manager; closing it leaves the side menu collapsed.
+    void moduleButton()
+    {
+        f = abre();
+        aperta(f, "btnOrganizar");
+        botao(QStringLiteral("201000"), "btnExecutar")->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(cFORMMGI, QStringLiteral("1"));
+        QVERIFY(frmDepartamento->isVisible());
+        frmDepartamento->close();
+        QCOMPARE(m_menu->pnlLateral->width(), 0);
+        // a task without a module opens nothing
+        botao(QStringLiteral("202000"), "btnExecutar")->click();
+        QCOMPARE(cFORMMGI, QStringLiteral("1"));
+        QVERIFY(f->isVisible());
+    }
+    // The occurrences of a plan row: listed by date with the undated first,
+    // added with the stamp (a half-typed date refused and kept), deleted after
+    // the question without a captcha, and their links opened through the seam.
+    void occurrences()
+    {
+        linha(m_jornada, QStringLiteral("101001"), 0);
+        const QVariantMap det{
+            {QStringLiteral("D"),
+             org(QStringLiteral("SELECT ID_DETMGI FROM detjornadamgi WHERE ID_MGI = :J AND CODIGO_DETMGI = "
+                                "'101001'"),
+                 {{QStringLiteral("J"), m_jornada}})}};
+        execOrg(QStringLiteral("INSERT INTO itemjornadamgi (ID_DETMGI, DESC_ITEMDETMGI, DTAINI_ITEMDETMGI, "
+                               "LINK_ITEMDETMGI) VALUES (:D, 'MAIO 10', '2026-05-10', 'ftp://h/f'), (:D, "
+                               "'SEM DATA', NULL, NULL), (:D, 'MAIO 01', '2026-05-01', 'HTTPS://H.COM/ata')"),
+                det);
+        QList<QUrl> abertos;
+        SetUrlOpener([&abertos](const QUrl &u) {
+            abertos << u;
+            return true;
+        });
+        auto descricoes = [] {
+            QStringList out;
+            Dataset *q = frmDetalheAcao->qryDETACAO;
+            for (int i = 0; i < q->recordCount(); ++i)
+                out << q->rowValue(i, q->fieldIndex(QStringLiteral("DESC_ITEMDETMGI"))).toString();
+            return out;
+        };
+        auto abrirLink = [](QWidget *j, const QString &descricao) {
+            QVERIFY(frmDetalheAcao->qryDETACAO->locate(QStringLiteral("DESC_ITEMDETMGI"), descricao));
+            aperta(j, "spbAbrir");
+        };
+        const QString texto = QStringLiteral("ATA 'A' 100% C:\\pasta");
+        f = abre();
+        QVERIFY(respondeModal(
+            [this] {
+                botao(QStringLiteral("101001"), "Image7")->click();
+                f->mnuLinha->findChild<QAction *>(QStringLiteral("mnuOcorrencias"))->trigger();
+            },
+            [&](QWidget *j) {
+                QCOMPARE(w<QLabel>(j, "lblTitulo")->text(), QStringLiteral("AÇÃO 101001"));
+                QCOMPARE(descricoes(), (QStringList{"SEM DATA", "MAIO 01", "MAIO 10"}));
+                abrirLink(j, QStringLiteral("MAIO 01"));
+                abrirLink(j, QStringLiteral("MAIO 10"));
+                abrirLink(j, QStringLiteral("SEM DATA"));
+                QVERIFY(respondeModal([j] { aperta(j, "spbNovo"); },
+                                      [&texto](QWidget *i) {
+                                          QCOMPARE(w<QLabel>(i, "lblTitulo")->text(),
+                                                   QStringLiteral("AÇÃO 101001"));
+                                          digita(i, "edtDESC_ITEMDETMGI", texto);
+                                          digita(i, "edtDTAINI_ITEMDETMGI", QStringLiteral("0205"));
+                                          aperta(i, "spbSalvar");
+                                          QVERIFY(i->isVisible());
+                                          QVERIFY(w<QLineEdit>(i, "edtDTAINI_ITEMDETMGI")
+                                                      ->text()
+                                                      .startsWith(QStringLiteral("02/05/")));
+                                          digita(i, "edtDTAINI_ITEMDETMGI", QStringLiteral("02052026"));
+                                          digita(i, "edtLINK_ITEMDETMGI", QStringLiteral("https://h.com/x"));
+                                          aperta(i, "spbSalvar");
+                                      }));
+                QCOMPARE(descricoes(), (QStringList{"SEM DATA", "MAIO 01", texto, "MAIO 10"}));
+                m_r->answerYes();
+                QVERIFY(frmDetalheAcao->qryDETACAO->locate(QStringLiteral("DESC_ITEMDETMGI"),
+                                                           QStringLiteral("MAIO 10")));
+                aperta(j, "spbExcluir");
+                QCOMPARE(descricoes(), (QStringList{"SEM DATA", "MAIO 01", texto}));
+                aperta(j, "spbVoltar");
+            }));
+        SetUrlOpener({});
+        QCOMPARE(abertos, QList<QUrl>{QUrl(QStringLiteral("https://h.com/ata"))});
+        const QString invalido =
+            QStringLiteral("A string fornecida não é um link válido nem um caminho de arquivo.");
+        QCOMPARE(m_r->texts(),
+                 (QStringList{QStringLiteral("Link aberto com sucesso"), invalido,
+                              QStringLiteral("Erro ao abrir o link"),
+                              QStringLiteral("A string fornecida está vazia."),
+                              QStringLiteral("Erro ao abrir o link"), QStringLiteral("Data inválida"),
+                              QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este "
+                                             "Diagnóstico.\rA exlusão causará a perda total das lançamentos "
+                                             "vinculadss")}));
+        QCOMPARE(logs().last(),
+                 QStringLiteral("MGI|EXCLUIU: ") + Sessao::rotuloAgente() + QStringLiteral("\rMAIO 10"));
+        QCOMPARE(org(QStringLiteral("SELECT CONCAT_WS('|', DESC_ITEMDETMGI, DATE(DTAINI_ITEMDETMGI), "
+                                    "LINK_ITEMDETMGI, STATUS_ITEMDETMGI, ACESSO_ITEMDETMGI) FROM "
+                                    "itemjornadamgi WHERE DESC_ITEMDETMGI LIKE 'ATA%'"))
+                     .toString(),
+                 texto + QStringLiteral("|2026-05-02|https://h.com/x|0|USUÁRIO: ") + Sessao::nomeUsuario() +
+                     QStringLiteral(" em 20/05/2026 09:30:00"));
+        QVERIFY(!frmDetalheAcao->qryDETACAO->isActive());
+        QVERIFY(f->isVisible());
+    }
+};
+
+QTEST_MAIN(TestGestorMGI)
+#include "tst_gestormgi.moc"
