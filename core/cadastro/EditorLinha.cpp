@@ -16,14 +16,15 @@ void EditorLinha::ligarBotoes()
 {
     if (auto *b = findChild<QPushButton *>(QStringLiteral("spbSalvar")))
         connect(b, &QPushButton::clicked, this, &EditorLinha::spbSalvarClick);
-    if (auto *b = findChild<QPushButton *>(QStringLiteral("spbVoltar")))
-        connect(b, &QPushButton::clicked, this, &EditorLinha::reject);
+    for (const QString &nome : {QStringLiteral("spbVoltar"), QStringLiteral("spbCancelar")})
+        if (auto *b = findChild<QPushButton *>(nome))
+            connect(b, &QPushButton::clicked, this, &EditorLinha::reject);
 }
 
-int EditorLinha::Editar(Dataset *ds)
+bool EditorLinha::preparar(Dataset *ds)
 {
     if (!ds || !ds->isActive())
-        return Rejected;
+        return false;
     if (m_ds != ds) {
         delete m_binder;
         m_ds = ds;
@@ -32,40 +33,66 @@ int EditorLinha::Editar(Dataset *ds)
     }
     m_binder->load();
     // A row shown without an edit in progress is only read.
-    const bool editando = ds->isEditing();
+    m_editando = ds->isEditing();
     if (auto *campos = findChild<QWidget *>(QStringLiteral("pnlCampos")))
-        campos->setEnabled(editando);
+        campos->setEnabled(m_editando);
     if (auto *b = findChild<QPushButton *>(QStringLiteral("spbSalvar")))
-        b->setEnabled(editando);
+        b->setEnabled(m_editando);
     aoAbrir();
-    if (editando && primeiroCampo())
+    if (m_editando && primeiroCampo())
         primeiroCampo()->setFocus();
-    return exec();
+    return true;
+}
+
+int EditorLinha::Editar(Dataset *ds)
+{
+    if (isVisible())
+        hide();
+    setModal(true);
+    return preparar(ds) ? exec() : Rejected;
+}
+
+void EditorLinha::Mostrar(Dataset *ds)
+{
+    if (!preparar(ds))
+        return;
+    setModal(false);
+    show();
+    raise();
+}
+
+bool EditorLinha::gravar()
+{
+    return GravarDataset(m_ds, m_prefixoErro);
 }
 
 void EditorLinha::spbSalvarClick()
 {
     if (!m_ds || !m_ds->isEditing())
         return;
-    // Nothing is checked: what was typed is stored as it is.
-    if (!GravarDataset(m_ds, m_prefixoErro)) {
+    if (!AceitarChecagem(this, checar()))
+        return;
+    if (!gravar()) {
         if (primeiroCampo())
             primeiroCampo()->setFocus();
         return;
     }
+    m_editando = false;
     accept();
 }
 
 void EditorLinha::reject()
 {
-    if (m_ds) {
+    // A pending insert or edit, or a change the database refused, is dropped
+    // with the editor.
+    if (m_ds && m_editando) {
         if (m_ds->isEditing())
             m_ds->cancel();
-        // A change the database refused is dropped with the editor.
         if (m_ds->hasPendingUpdates()) {
             m_ds->cancelUpdates();
             m_ds->refresh();
         }
     }
+    m_editando = false;
     QDialog::reject();
 }

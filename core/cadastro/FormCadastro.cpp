@@ -317,15 +317,30 @@ QVariant CicloCadastro::valorInicial(const QString &coluna) const
     return i >= 0 && i < m_inicio.size() ? m_inicio.at(i) : QVariant();
 }
 
-QWidget *CicloCadastro::campo(const QString &coluna) const
+QWidget *CampoDaColuna(const QWidget *janela, const QString &coluna)
 {
     if (coluna.isEmpty())
         return nullptr;
-    const QList<QWidget *> filhos = m_janela->findChildren<QWidget *>();
+    const QList<QWidget *> filhos = janela->findChildren<QWidget *>();
     for (QWidget *w : filhos)
         if (w->property("dbField").toString().compare(coluna, Qt::CaseInsensitive) == 0)
             return w;
-    return m_janela->findChild<QWidget *>(coluna);
+    return janela->findChild<QWidget *>(coluna);
+}
+
+bool AceitarChecagem(const QWidget *janela, const ChecagemCadastro &c)
+{
+    if (c.ok())
+        return true;
+    c.informacao ? Dialogs::information(c.mensagem) : Dialogs::warning(c.mensagem);
+    if (QWidget *w = CampoDaColuna(janela, c.campo))
+        w->setFocus();
+    return false;
+}
+
+QWidget *CicloCadastro::campo(const QString &coluna) const
+{
+    return CampoDaColuna(m_janela, coluna);
 }
 
 void CicloCadastro::recarregar()
@@ -456,13 +471,8 @@ bool CicloCadastro::spbSalvarClick()
     Dataset *ds = decl().dataset;
     if (!ds || !ds->isEditing())
         return false;
-    const ChecagemCadastro c = checar();
-    if (!c.ok()) {
-        c.informacao ? Dialogs::information(c.mensagem) : Dialogs::warning(c.mensagem);
-        if (QWidget *w = campo(c.campo))
-            w->setFocus();
+    if (!AceitarChecagem(m_janela, checar()))
         return false;
-    }
     if (!gravar())
         return false;
     prepararLista();

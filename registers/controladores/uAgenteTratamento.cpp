@@ -174,10 +174,9 @@ TfrmDetalheAgente *TfrmAgenteTratamento::detalhe()
 {
     if (!frmDetalheAgente)
         new TfrmDetalheAgente(window()); // becomes frmDetalheAgente
-    TfrmDetalheAgente *d = frmDetalheAgente;
-    d->setDataset(qryAgente);
-    connect(d, &QDialog::finished, this, &TfrmAgenteTratamento::detalheFechado, Qt::UniqueConnection);
-    return d;
+    connect(frmDetalheAgente, &QDialog::finished, this, &TfrmAgenteTratamento::detalheFechado,
+            Qt::UniqueConnection);
+    return frmDetalheAgente;
 }
 
 void TfrmAgenteTratamento::detalheFechado()
@@ -210,10 +209,7 @@ void TfrmAgenteTratamento::spbNovoClick()
     qryAgente->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     qryAgente->setValue(QStringLiteral("TXTCOMITE_CONTROLADOR"), ModeloTermoComite());
     qryAgente->setValue(QStringLiteral("TXTDPO_CONTROLADOR"), ModeloTermoDPO());
-    TfrmDetalheAgente *d = detalhe();
-    if (d->isVisible())
-        d->hide();
-    d->exec();
+    detalhe()->Editar(qryAgente);
     setTransparente(false);
 }
 
@@ -226,10 +222,7 @@ void TfrmAgenteTratamento::spbEditarClick()
         setTransparente(false);
         return;
     }
-    TfrmDetalheAgente *d = detalhe();
-    if (d->isVisible())
-        d->hide();
-    d->exec();
+    detalhe()->Editar(qryAgente);
     setTransparente(false);
 }
 
@@ -238,9 +231,7 @@ void TfrmAgenteTratamento::dbgAgenteDblClick()
     if (qryAgente->recNo() < 0 || qryAgente->isEditing())
         return;
     setTransparente(true);
-    TfrmDetalheAgente *d = detalhe();
-    d->show();
-    d->raise();
+    detalhe()->Mostrar(qryAgente);
 }
 
 // ---------------------------------------------------------------- storing

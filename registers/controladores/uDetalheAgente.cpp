@@ -12,109 +12,81 @@
 #include <QEvent>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QShowEvent>
 
 TfrmDetalheAgente *frmDetalheAgente = nullptr;
 
 namespace {
 
 const QString kNome = QStringLiteral("NME_CONTROLADOR");
-const QString kCNPJCPF = QStringLiteral("CNPJCPF_CONTROLADOR");
-const QString kCPFResp = QStringLiteral("CPFRESP_CONTROLADOR");
-const QString kCNPJCPFDPO = QStringLiteral("CNPJCPFDPO_CONTROLADOR");
-const QString kEmailResp = QStringLiteral("EMAILRESP_CONTROLADOR");
-const QString kEmailDPO = QStringLiteral("EMAILDPO_CONTROLADOR");
 const QString kLogo = QStringLiteral("LOGOMARCA_CONTROLADOR");
+
+// The numbers checked before saving and kept as digits only.
+struct Documento
+{
+    QString campo;
+    QString quem;    // who the number belongs to, as the messages name them
+    bool somenteCPF; // the column holds 11 characters: a CPF and nothing else
+};
+const Documento kDocumentos[] = {
+    {QStringLiteral("CNPJCPF_CONTROLADOR"), QStringLiteral("Agente de Tratamento"), false},
+    {QStringLiteral("CPFRESP_CONTROLADOR"), QStringLiteral("Responsável"), true},
+    {QStringLiteral("CNPJCPFDPO_CONTROLADOR"), QUEM_DPO, false}, // not shown in this window
+};
 
 } // namespace
 
 TfrmDetalheAgente::TfrmDetalheAgente(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmDetalheAgente>())
+    : EditorLinha(QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: "), parent),
+      ui(std::make_unique<Ui::TfrmDetalheAgente>())
 {
     ui->setupUi(this);
-
+    setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
     rgStatus = new QButtonGroup(this);
     rgStatus->setObjectName(QStringLiteral("grpStatus"));
-    rgStatus->addButton(ui->rbStatus0, 0);
-    rgStatus->addButton(ui->rbStatus1, 1);
-    rgStatus->addButton(ui->rbStatus2, 2);
-    rgStatus->addButton(ui->rbStatus3, 3);
-
+    for (QAbstractButton *b : {ui->rbStatus0, ui->rbStatus1, ui->rbStatus2, ui->rbStatus3})
+        rgStatus->addButton(b, rgStatus->buttons().size());
     ui->imgLogo->installEventFilter(this);
-    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmDetalheAgente::spbSalvarClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDetalheAgente::spbVoltarClick);
-
+    ligarBotoes();
     m_instancia.registrar(frmDetalheAgente, this);
-    if (frmAgenteTratamento)
-        setDataset(frmAgenteTratamento->qryAgente);
 }
 
 TfrmDetalheAgente::~TfrmDetalheAgente() = default;
 
-void TfrmDetalheAgente::setDataset(Dataset *dataset)
+void TfrmDetalheAgente::ligar(DataBinder &b)
 {
-    if (m_ds == dataset)
-        return;
-    if (m_ds)
-        disconnect(m_ds, nullptr, this, nullptr);
-    delete m_binder;
-    m_binder = nullptr;
-    m_ds = dataset;
-    if (!m_ds)
-        return;
-    m_binder = new DataBinder(m_ds, this);
-    m_binder->setAutoEdit(false);
-    m_binder->bind(ui->edtNome, kNome);
-    m_binder->bind(ui->edtCNPJCPF, kCNPJCPF);
-    m_binder->bind(ui->edtResp, QStringLiteral("RESP_CONTROLADOR"));
-    m_binder->bind(ui->edtCPFResp, kCPFResp);
-    m_binder->bind(ui->edtEmailResp, kEmailResp);
-    m_binder->bind(ui->edtDPO, QStringLiteral("DPO_CONTROLADOR"));
-    m_binder->bind(ui->edtEmailDPO, kEmailDPO);
-    m_binder->bind(ui->edtDetalheTE, QStringLiteral("DETALHE_TE"));
-    m_binder->bind(rgStatus, ui->rgStatus, QStringLiteral("STATUS_CONTROLADOR"), {0, 1, 2, 3});
-    connect(m_ds, &Dataset::currentChanged, this, &TfrmDetalheAgente::mostrarLogo);
-    connect(m_ds, &Dataset::stateChanged, this, &TfrmDetalheAgente::mostrarLogo);
+    b.setAutoEdit(false);
+    b.bind(ui->edtNome, kNome);
+    b.bind(ui->edtCNPJCPF, kDocumentos[0].campo);
+    b.bind(ui->edtResp, QStringLiteral("RESP_CONTROLADOR"));
+    b.bind(ui->edtCPFResp, kDocumentos[1].campo);
+    b.bind(ui->edtEmailResp, QStringLiteral("EMAILRESP_CONTROLADOR"));
+    b.bind(ui->edtDPO, QStringLiteral("DPO_CONTROLADOR"));
+    b.bind(ui->edtEmailDPO, QStringLiteral("EMAILDPO_CONTROLADOR"));
+    b.bind(ui->edtDetalheTE, QStringLiteral("DETALHE_TE"));
+    b.bind(rgStatus, ui->rgStatus, QStringLiteral("STATUS_CONTROLADOR"), {0, 1, 2, 3});
+    connect(dataset(), &Dataset::currentChanged, this, &TfrmDetalheAgente::mostrarLogo);
+    connect(dataset(), &Dataset::stateChanged, this, &TfrmDetalheAgente::mostrarLogo);
 }
 
-void TfrmDetalheAgente::showEvent(QShowEvent *event)
+QWidget *TfrmDetalheAgente::primeiroCampo() const
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) // not when the window is merely restored
-        FormShow();
+    return ui->edtNome;
 }
 
-void TfrmDetalheAgente::FormShow()
+void TfrmDetalheAgente::aoAbrir()
 {
-    if (!m_ds && frmAgenteTratamento)
-        setDataset(frmAgenteTratamento->qryAgente);
-    m_edicao = m_ds && m_ds->isEditing();
-    if (m_binder)
-        m_binder->load();
     mostrarLogo();
-    if (m_edicao) {
-        EnableEditComponents(this);
-        ui->imgLogo->setEnabled(true);
-        ui->spbSalvar->setEnabled(true);
-        ui->edtNome->setFocus();
-    } else {
-        DisableEditComponents(this);
-        ui->imgLogo->setEnabled(false);
-        ui->spbSalvar->setEnabled(false);
-    }
+    editando() ? EnableEditComponents(this) : DisableEditComponents(this);
+    ui->imgLogo->setEnabled(editando());
 }
 
 void TfrmDetalheAgente::mostrarLogo()
 {
     QImage imagem;
-    if (m_ds && m_ds->isActive())
-        imagem.loadFromData(m_ds->value(kLogo).toByteArray());
+    if (dataset() && dataset()->isActive())
+        imagem.loadFromData(dataset()->value(kLogo).toByteArray());
     if (imagem.isNull())
         ui->imgLogo->clear();
     else
@@ -129,12 +101,12 @@ bool TfrmDetalheAgente::eventFilter(QObject *watched, QEvent *event)
         imgLogoClick();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return EditorLinha::eventFilter(watched, event);
 }
 
 void TfrmDetalheAgente::imgLogoClick()
 {
-    if (!m_ds || !m_ds->isEditing())
+    if (!dataset() || !dataset()->isEditing())
         return;
     const QString arquivo = Dialogs::openFile(QStringLiteral("Logomarca"), QString(),
                                               QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp *.gif)"));
@@ -150,108 +122,43 @@ void TfrmDetalheAgente::imgLogoClick()
         Dialogs::error(QStringLiteral("Erro ao carregar a imagem: ") + arquivo);
         return;
     }
-    m_ds->setValue(kLogo, dados);
+    dataset()->setValue(kLogo, dados);
     mostrarLogo();
 }
 
-bool TfrmDetalheAgente::ValidarCampo()
+ChecagemCadastro TfrmDetalheAgente::checar()
 {
-    if (!m_ds)
-        return false;
-    struct Documento
-    {
-        QString campo;
-        QLineEdit *edit; // nullptr: not shown in this window
-        QString quem;    // who the number belongs to, as the messages name them
-        bool somenteCPF; // the column holds 11 characters: a CPF and nothing else
-    };
-    const Documento documentos[] = {
-        {kCNPJCPF, ui->edtCNPJCPF, QStringLiteral("Agente de Tratamento"), false},
-        {kCPFResp, ui->edtCPFResp, QStringLiteral("Responsável"), true},
-        {kCNPJCPFDPO, nullptr, QUEM_DPO, false},
-    };
-    for (const Documento &d : documentos) {
-        const QString valor = m_ds->value(d.campo).toString();
+    for (const Documento &d : kDocumentos) {
+        const QString valor = dataset()->value(d.campo).toString();
         const QString erro = d.somenteCPF ? ValidaCPF(valor, d.quem) : ValidaCNPJCPF(valor, d.quem);
-        if (!erro.isEmpty()) {
-            Dialogs::warning(erro);
-            if (d.edit)
-                d.edit->setFocus();
-            return false;
-        }
+        if (!erro.isEmpty())
+            return {erro, d.campo};
     }
     const struct
     {
         QString campo;
-        QLineEdit *edit;
         QString msg;
     } emails[] = {
-        {kEmailResp, ui->edtEmailResp, QStringLiteral("E-mail do Responsável Legal Inválido")},
-        {kEmailDPO, ui->edtEmailDPO, MSG_EMAIL_DPO_INVALIDO},
+        {QStringLiteral("EMAILRESP_CONTROLADOR"), QStringLiteral("E-mail do Responsável Legal Inválido")},
+        {QStringLiteral("EMAILDPO_CONTROLADOR"), MSG_EMAIL_DPO_INVALIDO},
     };
     for (const auto &e : emails) {
-        const QString email = m_ds->value(e.campo).toString();
-        if (!email.isEmpty() && !ValidEmail(email)) {
-            Dialogs::warning(e.msg);
-            e.edit->setFocus();
-            return false;
-        }
+        const QString email = dataset()->value(e.campo).toString();
+        if (!email.isEmpty() && !ValidEmail(email))
+            return {e.msg, e.campo};
     }
-
-    if (m_ds->isEditing()) {
-        const QVariant nome = m_ds->value(kNome);
-        if (!nome.isNull())
-            m_ds->setValue(kNome, RTrim(nome.toString()));
-        for (const Documento &d : documentos) {
-            const QVariant v = m_ds->value(d.campo);
-            if (!v.isNull() && !v.toString().isEmpty())
-                m_ds->setValue(d.campo, SomenteDigitos(v.toString()));
-        }
-    }
-    return true;
+    return {};
 }
 
 bool TfrmDetalheAgente::gravar()
 {
-    if (frmAgenteTratamento && frmAgenteTratamento->qryAgente == m_ds)
+    Dataset *ds = dataset();
+    if (const QVariant nome = ds->value(kNome); !nome.isNull())
+        ds->setValue(kNome, RTrim(nome.toString()));
+    for (const Documento &d : kDocumentos)
+        if (const QVariant v = ds->value(d.campo); !v.isNull() && !v.toString().isEmpty())
+            ds->setValue(d.campo, SomenteDigitos(v.toString()));
+    if (frmAgenteTratamento && frmAgenteTratamento->qryAgente == ds)
         return frmAgenteTratamento->AtualizarTabela();
-    if (!m_ds->applyUpdates()) {
-        Dialogs::error(QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ") + m_ds->lastError());
-        return false;
-    }
-    return true;
-}
-
-void TfrmDetalheAgente::spbSalvarClick()
-{
-    if (!m_ds || !m_ds->isEditing())
-        return;
-    if (!ValidarCampo())
-        return;
-    if (!m_ds->post()) {
-        Dialogs::error(QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ") + m_ds->lastError());
-        return;
-    }
-    if (!gravar()) {
-        // The refused change stays on screen, still being edited.
-        m_ds->edit();
-        return;
-    }
-    m_edicao = false;
-    accept();
-}
-
-void TfrmDetalheAgente::spbVoltarClick()
-{
-    reject();
-}
-
-void TfrmDetalheAgente::reject()
-{
-    if (m_ds && m_edicao) {
-        m_ds->cancel();
-        m_ds->cancelUpdates();
-    }
-    m_edicao = false;
-    QDialog::reject();
+    return EditorLinha::gravar();
 }

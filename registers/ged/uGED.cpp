@@ -336,8 +336,8 @@ void TfrmGED::mostrarEditor()
     // While the editor holds the row, the list and its buttons wait.
     ui->pnlTopo->setEnabled(false);
     ui->dbgGED->setEnabled(false);
-    frmManutencaoGED->show();
-    frmManutencaoGED->raise();
+    connect(frmManutencaoGED, &QDialog::finished, this, &TfrmGED::editorFechado, Qt::UniqueConnection);
+    frmManutencaoGED->Mostrar(qryGED);
 }
 
 void TfrmGED::editorFechado()

@@ -16,16 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QShowEvent>
 
 TfrmManutencaoGED *frmManutencaoGED = nullptr;
 
 namespace {
-
-Dataset *lista()
-{
-    return frmGED ? frmGED->qryGED : nullptr;
-}
 
 bool hexadecimal32(const QString &texto)
 {
@@ -36,12 +30,11 @@ bool hexadecimal32(const QString &texto)
 } // namespace
 
 TfrmManutencaoGED::TfrmManutencaoGED(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmManutencaoGED>())
+    : EditorLinha(QStringLiteral("Erro ao salvar o documento: "), parent),
+      ui(std::make_unique<Ui::TfrmManutencaoGED>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmManutencaoGED"));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setModal(false);
     // Both dates are required; they reach the row when it is saved.
     m_criacao =
         new CampoData(ui->edtDtaCriacao, QStringLiteral("DTACRI_GED"), CampoData::Escrita::AoGravar, this);
@@ -59,8 +52,7 @@ TfrmManutencaoGED::TfrmManutencaoGED(QWidget *parent)
     rgStatus->addButton(ui->rbRevisando, 1);
     rgStatus->addButton(ui->rbRevisado, 2);
 
-    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmManutencaoGED::spbSalvarClick);
-    connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmManutencaoGED::spbCancelarClick);
+    ligarBotoes();
     connect(ui->spbAnexar, &QPushButton::clicked, this, &TfrmManutencaoGED::spbAnexarClick);
 
     m_instancia.registrar(frmManutencaoGED, this);
@@ -68,26 +60,16 @@ TfrmManutencaoGED::TfrmManutencaoGED(QWidget *parent)
 
 TfrmManutencaoGED::~TfrmManutencaoGED() = default;
 
-void TfrmManutencaoGED::showEvent(QShowEvent *event)
+QWidget *TfrmManutencaoGED::primeiroCampo() const
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    return ui->cbxTipo;
 }
 
-void TfrmManutencaoGED::FormShow()
+void TfrmManutencaoGED::aoAbrir()
 {
-    carregar();
-    ui->cbxTipo->setFocus();
-}
-
-void TfrmManutencaoGED::carregar()
-{
-    Dataset *ds = lista();
+    Dataset *ds = dataset();
     ui->cbxTipo->clear();
-    if (!ds)
-        return;
-    if (Dataset *tipos = frmGED->qryTPDOC; tipos->isActive())
+    if (Dataset *tipos = frmGED ? frmGED->qryTPDOC : nullptr; tipos && tipos->isActive())
         for (tipos->first(); !tipos->eof(); tipos->next())
             ui->cbxTipo->addItem(tipos->value(QStringLiteral("DESC_TPGED")).toString().trimmed(),
                                  tipos->value(QStringLiteral("ID_TPGED")));
@@ -113,9 +95,9 @@ void TfrmManutencaoGED::carregar()
     ui->edtAnexo->setText(ds->value(QStringLiteral("LOCALELETRONICO_GED")).toString());
 }
 
-void TfrmManutencaoGED::guardar()
+bool TfrmManutencaoGED::gravar()
 {
-    Dataset *ds = lista();
+    Dataset *ds = dataset();
     const int tipo = ui->cbxTipo->currentIndex();
     // An optional key left empty is NULL, never 0.
     ds->setValue(QStringLiteral("ID_TPGED"), tipo < 0 ? QVariant() : ui->cbxTipo->itemData(tipo));
@@ -133,75 +115,43 @@ void TfrmManutencaoGED::guardar()
     // A status outside the three buttons stays as stored.
     if (rgStatus->checkedId() >= 0)
         ds->setValue(QStringLiteral("STATUS_GED"), rgStatus->checkedId());
-}
-
-bool TfrmManutencaoGED::ValidarCampos()
-{
-    const auto falha = [](const QString &mensagem, QWidget *campo) {
-        Dialogs::warning(mensagem);
-        campo->setFocus();
-        return false;
-    };
-    if (ui->edtNro->text().trimmed().isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\r O Número do Documento deve ser Informado"), ui->edtNro);
-    if (ui->edtTitulo->text().trimmed().isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\r O Título do Documento deve ser Informado"), ui->edtTitulo);
-    if (ui->edtVersao->text().trimmed().isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\r A Versão do Documento deve ser Informada"), ui->edtVersao);
-    for (const CampoData *dia : {m_criacao, m_expiracao})
-        if (const QString recusa = dia->recusa(); !recusa.isEmpty())
-            return falha(recusa, dia->caixa());
-    if (ui->edtRedator->text().trimmed().isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\rNome do Redator do Documento deve ser Informado"),
-                     ui->edtRedator);
-    if (ui->edtRevisor->text().trimmed().isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\rNome do Revisor do Documento deve ser Informado"),
-                     ui->edtRevisor);
-    if (ui->mmDetalhe->toPlainText().trimmed().isEmpty())
-        return falha(QStringLiteral("ATENÇÃO\rDescrição do Documento deve ser Informado"), ui->mmDetalhe);
+    if (!EditorLinha::gravar())
+        return false; // a refused change stays on screen, still being edited
+    if (frmGED)
+        frmGED->AbrirTabela();
     return true;
 }
 
-void TfrmManutencaoGED::spbSalvarClick()
+ChecagemCadastro TfrmManutencaoGED::checar()
 {
-    Dataset *ds = lista();
-    if (!ds || !ds->isEditing())
-        return;
-    if (!ValidarCampos())
-        return;
-    guardar();
-    // A refused change stays on screen, still being edited.
-    if (!GravarDataset(ds, QStringLiteral("Erro ao salvar o documento: ")))
-        return;
-    frmGED->AbrirTabela();
-    terminar(QDialog::Accepted);
-}
-
-void TfrmManutencaoGED::spbCancelarClick()
-{
-    reject();
-}
-
-void TfrmManutencaoGED::reject()
-{
-    if (Dataset *ds = lista()) {
-        if (ds->isEditing())
-            ds->cancel();
-        ds->cancelUpdates();
-    }
-    terminar(QDialog::Rejected);
-}
-
-void TfrmManutencaoGED::terminar(int resultado)
-{
-    QDialog::done(resultado);
-    if (frmGED)
-        frmGED->editorFechado();
+    const auto vazio = [](const QString &texto) { return texto.trimmed().isEmpty(); };
+    if (vazio(ui->edtNro->text()))
+        return {QStringLiteral("ATENÇÃO\r O Número do Documento deve ser Informado"),
+                ui->edtNro->objectName()};
+    if (vazio(ui->edtTitulo->text()))
+        return {QStringLiteral("ATENÇÃO\r O Título do Documento deve ser Informado"),
+                ui->edtTitulo->objectName()};
+    if (vazio(ui->edtVersao->text()))
+        return {QStringLiteral("ATENÇÃO\r A Versão do Documento deve ser Informada"),
+                ui->edtVersao->objectName()};
+    for (const CampoData *dia : {m_criacao, m_expiracao})
+        if (const QString recusa = dia->recusa(); !recusa.isEmpty())
+            return {recusa, dia->caixa()->objectName()};
+    if (vazio(ui->edtRedator->text()))
+        return {QStringLiteral("ATENÇÃO\rNome do Redator do Documento deve ser Informado"),
+                ui->edtRedator->objectName()};
+    if (vazio(ui->edtRevisor->text()))
+        return {QStringLiteral("ATENÇÃO\rNome do Revisor do Documento deve ser Informado"),
+                ui->edtRevisor->objectName()};
+    if (vazio(ui->mmDetalhe->toPlainText()))
+        return {QStringLiteral("ATENÇÃO\rDescrição do Documento deve ser Informado"),
+                ui->mmDetalhe->objectName()};
+    return {};
 }
 
 void TfrmManutencaoGED::spbAnexarClick()
 {
-    Dataset *ds = lista();
+    Dataset *ds = dataset();
     if (!ds || !ds->isEditing())
         return;
     const QString caminho =
