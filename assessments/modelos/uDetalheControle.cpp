@@ -82,8 +82,8 @@ void TfrmDetalheControle::consultar(TextosModelos::PromptControle qual)
 {
     Connection *c = Servicos::conexao();
     const QString titulo = c ? Modelos::TituloModelo(*c, DiagnosticoAtual::instancia().modelo()) : QString();
-    // This editor is modal: the answer window opens over it as a modal window
-    // too, or it could not be read or closed until the editor is.
+    // Over a modal editor the answer window is modal too: otherwise it could
+    // not be read or closed until the editor is.
     AbrirChat(TextosModelos::TextoPromptControle(qual, ui->mmDESC->toPlainText(), titulo),
-              TextosModelos::LEGENDA_CONTROLE, titulo, this, true);
+              TextosModelos::LEGENDA_CONTROLE, titulo, this, isModal());
 }
