@@ -9,13 +9,7 @@ using Modulos::Entrada;
 Modulos::Modulo ModulosPendentes()
 {
     Modulos::Modulo m{QStringLiteral("pendentes"), {}, {}, {}};
-    m.entradas << Entrada{90, "pnlDiagnostico", "Diagnósticos de Maturidade", "frmCriarDiagnostico",
-                          Modulos::Docado}
-                      .zerandoMGI()
-                      .agente()
-                      .direito("MOD1_USU")
-                      .naSelecao()
-               << Entrada{100, "pnlFornecedor", "Cadastro de Terceiros / Operadores", "frmCadFornecedor",
+    m.entradas << Entrada{100, "pnlFornecedor", "Cadastro de Terceiros / Operadores", "frmCadFornecedor",
                           Modulos::Docado}
                       .zerandoMGI()
                       .agente()

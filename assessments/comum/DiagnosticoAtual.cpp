@@ -25,6 +25,10 @@ void DiagnosticoAtual::aplicar(const SelecaoDiagnostico &nova)
 
 void DiagnosticoAtual::limpar()
 {
+    const bool tinhaCenario = m_cenario.cenario || m_cenario.lote;
+    m_cenario = {};
+    if (tinhaCenario && m_selecao == SelecaoDiagnostico{})
+        emit mudou();
     aplicar({});
 }
 
@@ -67,5 +71,60 @@ bool DiagnosticoAtual::definirArea(int idArea)
     if (!r || r->isEmpty())
         return false;
     aplicar({r->value(0).toInt(), idArea});
+    return true;
+}
+
+bool DiagnosticoAtual::definirCenario(int idCenario)
+{
+    if (idCenario == m_cenario.cenario)
+        return true;
+    if (idCenario != 0) {
+        Connection *c = conexao();
+        if (!c || !c->isOpen())
+            return false;
+        const std::optional<SqlRow> r =
+            c->row(QStringLiteral(
+                       "SELECT ID_LOTEDIAGNOSTICO FROM lotediagnostico WHERE ID_LOTEDIAGNOSTICO = :ID AND "
+                       "ID_CONTROLADOR = :CONTROLADOR AND ID_LICENCIADO = :LIC"),
+                   {{QStringLiteral("ID"), idCenario},
+                    {QStringLiteral("CONTROLADOR"), nID_Controlador},
+                    {QStringLiteral("LIC"), nID_Licenciado}});
+        if (!r || r->isEmpty())
+            return false;
+    }
+    m_cenario.cenario = idCenario;
+    m_cenario.area = 0;
+    emit mudou();
+    return true;
+}
+
+bool DiagnosticoAtual::definirAreaCenario(int idArea)
+{
+    if (idArea == m_cenario.area)
+        return true;
+    if (idArea != 0) {
+        Connection *c = conexao();
+        if (!c || !c->isOpen() || m_cenario.cenario <= 0)
+            return false;
+        const std::optional<SqlRow> r =
+            c->row(QStringLiteral(
+                       "SELECT ID_SUBDIAGNOSTICO FROM subgrupodiagnostico WHERE ID_LOTEDIAGNOSTICO = :RUN "
+                       "AND ID_SUBGRUDIAGNOSTICO = :ID AND ID_LICENCIADO = :LIC"),
+                   {{QStringLiteral("RUN"), m_cenario.cenario},
+                    {QStringLiteral("ID"), idArea},
+                    {QStringLiteral("LIC"), nID_Licenciado}});
+        if (!r || r->isEmpty())
+            return false;
+    }
+    m_cenario.area = idArea;
+    emit mudou();
+    return true;
+}
+
+bool DiagnosticoAtual::abrirCenario(int idCenario)
+{
+    if (!definirCenario(idCenario))
+        return false;
+    m_cenario.lote = idCenario;
     return true;
 }

@@ -39,7 +39,23 @@ public:
     // tenant's (or cannot be read); 0 forgets that level and the one below.
     bool definirModelo(int idModelo);
     bool definirArea(int idArea);
+    // Forgets the model, the area and the run below.
     void limpar();
+
+    // The current diagnostic run of the open controller (lotediagnostico), the
+    // current area of that run (its ID_SUBGRUDIAGNOSTICO: with the run it names
+    // one run area) and the run opened for answering (nID_LoteDiagnostico). The
+    // run list makes a run current, "Abrir" opens it; the workspace, the
+    // respondents, the dashboards, the plans and the reports read them here.
+    int cenario() const { return m_cenario.cenario; }
+    int areaCenario() const { return m_cenario.area; }
+    int lote() const { return m_cenario.lote; }
+    // False, changing nothing, when the run is not the open controller's (or
+    // the area not the run's); 0 forgets the run and its area.
+    bool definirCenario(int idCenario);
+    bool definirAreaCenario(int idArea);
+    // The run becomes the current one and the one opened for answering.
+    bool abrirCenario(int idCenario);
 
     // Tests and tools: the connection to read from (nullptr: Servicos::conexao()).
     void setConnection(Connection *connection) { m_conn = connection; }
@@ -53,5 +69,11 @@ private:
     void aplicar(const SelecaoDiagnostico &nova);
 
     SelecaoDiagnostico m_selecao;
+    struct
+    {
+        int cenario = 0;
+        int area = 0;
+        int lote = 0;
+    } m_cenario;
     Connection *m_conn = nullptr;
 };

@@ -1,6 +1,10 @@
 #include "ModuloDiagnosticos.h"
 
 #include "uCriarAreaAtencao.h"
+#include "uCriarDiagnostico.h"
+#include "uCriarLoteDiagnostico.h"
+#include "uResponderDiagnostico.h"
+
 #include "uDetalheAreaNegocio.h"
 #include "uDetalheControle.h"
 #include "uDetalheModelo.h"
@@ -32,5 +36,23 @@ Modulos::Modulo ModuloDiagnosticos()
     m.entradas << Entrada{30, "pnlModDiag", "Modelos de Diagnósticos", "frmModeloDiagnostico",
                           Modulos::Docado}
                       .ateNivel(0);
+    // The diagnostic runs of the open controller.
+    m.forms << form(QStringLiteral("frmCriarDiagnostico"), frmCriarDiagnostico, Modulos::Docado)
+            << form(QStringLiteral("frmCriarLoteDiagnostico"), frmCriarLoteDiagnostico)
+            << form(QStringLiteral("frmResponderDiagnostico"), frmResponderDiagnostico, Modulos::Docado);
+    m.entradas << Entrada{90, "pnlDiagnostico", "Diagnósticos de Maturidade", "frmCriarDiagnostico",
+                          Modulos::Docado}
+                      .zerandoMGI()
+                      .agente()
+                      .direito("MOD1_USU")
+                      .naSelecao();
+    // The implementation manager opens the run list by name (with cFORMMGI set,
+    // so that closing it leaves the side menu collapsed).
+    m.comandos << Modulos::Comando{QStringLiteral("frmCriarDiagnostico"), [] {
+                                       if (!frmCriarDiagnostico)
+                                           return;
+                                       frmCriarDiagnostico->show();
+                                       frmCriarDiagnostico->raise();
+                                   }};
     return m;
 }

@@ -1,0 +1,452 @@
+#include "Diagnosticos.h"
+
+#include "Connection.h"
+#include "DataDigitada.h"
+#include "Dataset.h"
+#include "FuncoesBase.h"
+#include "Pontuacao.h"
+#include "TextosDiagnosticos.h"
+
+#include <QStringList>
+
+namespace Diagnosticos {
+
+namespace {
+
+const QString kLic = QStringLiteral("LIC");
+
+void definir(QString *erro, const QString &texto)
+{
+    if (erro)
+        *erro = texto;
+}
+
+int ultimaChave(Connection &c)
+{
+    const QVariant id = c.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
+    return id.isValid() ? id.toInt() : 0;
+}
+
+// A text column of a control without its trailing blanks (spaces, tabs, line breaks).
+QString semBrancosFinais(const QString &coluna)
+{
+    return QStringLiteral("REGEXP_REPLACE(%1, '[[:space:]]+$', '')").arg(coluna);
+}
+
+QString sqlNivel(const NivelCopia &n)
+{
+    QStringList destino, origem;
+    for (const auto &[coluna, expressao] : n.colunas) {
+        destino << coluna;
+        origem << expressao;
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY %6")
+        .arg(n.destino, destino.join(QStringLiteral(", ")), origem.join(QStringLiteral(", ")), n.origem,
+             n.filtro, n.ordem);
+}
+
+bool abrir(Dataset &ds, const QString &sql, const QVariantMap &params)
+{
+    ds.close();
+    if (ds.sql() != sql)
+        ds.setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        ds.setParam(it.key(), it.value());
+    return ds.open();
+}
+
+// The runs of the controller, for the per-run counters.
+const QString kCenariosDoControlador =
+    QStringLiteral("SELECT ID_LOTEDIAGNOSTICO FROM lotediagnostico WHERE ID_CONTROLADOR = :CONTROLADOR AND "
+                   "ID_LICENCIADO = :LIC");
+
+} // namespace
+
+// ---------------------------------------------------------------- the lists
+
+void ConfigurarCenarios(Dataset &qryCenario)
+{
+    qryCenario.setSql(QStringLiteral(
+        "SELECT L.*, (SELECT COUNT(*) FROM tabdiagnostico T WHERE T.ID_LOTEDIAGNOSTICO = "
+        "L.ID_LOTEDIAGNOSTICO) "
+        "AS TOTALRESP, (SELECT COUNT(*) FROM tabdiagnostico T WHERE T.ID_LOTEDIAGNOSTICO = "
+        "L.ID_LOTEDIAGNOSTICO AND T.DTALIM_TABDIAGNOSTICO < :HOJE AND T.STATUS_TABDIAGNOSTICO = 0) AS "
+        "TOTATRASADO, (SELECT COUNT(*) FROM tabdiagnostico T WHERE T.ID_LOTEDIAGNOSTICO = "
+        "L.ID_LOTEDIAGNOSTICO AND T.STATUS_TABDIAGNOSTICO = 1) AS TOTCONCLUIDO FROM lotediagnostico L WHERE "
+        "L.ID_CONTROLADOR = :CONTROLADOR AND L.ID_LICENCIADO = :LIC ORDER BY L.ID_LOTEDIAGNOSTICO"));
+    qryCenario.setUpdateTable(QStringLiteral("lotediagnostico"), QStringLiteral("ID_LOTEDIAGNOSTICO"));
+    qryCenario.setReadOnlyFields(
+        {QStringLiteral("TOTALRESP"), QStringLiteral("TOTATRASADO"), QStringLiteral("TOTCONCLUIDO")});
+    qryCenario.addCalculatedField(QStringLiteral("STATUS"), QMetaType(QMetaType::QString),
+                                  [](const Dataset &d) {
+                                      return d.value(QStringLiteral("OK_LOTEDIAGNOSTICO")).toInt() == 1
+                                                 ? TextosDiagnosticos::STATUS_CONCLUIDO
+                                                 : TextosDiagnosticos::STATUS_ABERTO;
+                                  });
+    qryCenario.setCachedUpdates(true);
+}
+
+bool AbrirCenarios(Dataset &qryCenario, int idControlador, const QDate &hoje)
+{
+    if (qryCenario.sql().isEmpty())
+        ConfigurarCenarios(qryCenario);
+    return abrir(qryCenario, qryCenario.sql(),
+                 {{kLic, nID_Licenciado},
+                  {QStringLiteral("CONTROLADOR"), idControlador},
+                  {QStringLiteral("HOJE"), hoje}});
+}
+
+bool AbrirMaturidade(Dataset &qryMaturidade, int idControlador)
+{
+    return abrir(
+        qryMaturidade,
+        QStringLiteral("SELECT ID_LOTEDIAGNOSTICO, SUM(ID_MATURIDADE = 9) AS NAORESP, SUM(ID_MATURIDADE < 9) "
+                       "AS RESP FROM itemdiagnostico WHERE ID_LICENCIADO = :LIC AND ID_LOTEDIAGNOSTICO IN "
+                       "(%1) GROUP BY ID_LOTEDIAGNOSTICO ORDER BY ID_LOTEDIAGNOSTICO")
+            .arg(kCenariosDoControlador),
+        {{kLic, nID_Licenciado}, {QStringLiteral("CONTROLADOR"), idControlador}});
+}
+
+bool AbrirStatusAcao(Dataset &qryStatusAcao, int idControlador, const QDate &hoje)
+{
+    return abrir(
+        qryStatusAcao,
+        QStringLiteral(
+            "SELECT ID_LOTEDIAGNOSTICO, COUNT(*) AS TOTALACAO, SUM(ID_MATURIDADE = 6) AS NAOAPLICAVEL, "
+            "SUM(ID_MATURIDADE = 9) AS NAORESPONDIDO, SUM(STATUS_DIAGNOSTICO = 'ABERTO') AS ABERTO, "
+            "SUM(STATUS_DIAGNOSTICO = 'ANDAMENTO') AS ANDAMENTO, SUM(COALESCE(STATUS_DIAGNOSTICO, '') "
+            "<> 'CONCLUÍDO' AND FIMACAO_DIAGNOSTICO < :HOJE) AS ATRASADA, SUM(STATUS_DIAGNOSTICO = "
+            "'CONCLUÍDO') AS CONCLUIDO FROM itemdiagnostico WHERE ID_LICENCIADO = :LIC AND "
+            "ID_MATURIDADE < 6 AND ID_LOTEDIAGNOSTICO IN (%1) GROUP BY ID_LOTEDIAGNOSTICO ORDER BY "
+            "ID_LOTEDIAGNOSTICO")
+            .arg(kCenariosDoControlador),
+        {{kLic, nID_Licenciado},
+         {QStringLiteral("CONTROLADOR"), idControlador},
+         {QStringLiteral("HOJE"), hoje}});
+}
+
+bool AbrirAreasCenario(Dataset &qryAREADIAG, int idCenario)
+{
+    return abrir(qryAREADIAG,
+                 QStringLiteral("SELECT * FROM subgrupodiagnostico WHERE ID_LOTEDIAGNOSTICO = :CENARIO AND "
+                                "ID_LICENCIADO = :LIC ORDER BY ORDEM, ID_SUBDIAGNOSTICO"),
+                 {{kLic, nID_Licenciado}, {QStringLiteral("CENARIO"), idCenario}});
+}
+
+int LarguraBarraRespostas(int resp, int naoResp)
+{
+    const int total = resp + naoResp;
+    return total > 0 ? resp * 200 / total : 0;
+}
+
+// ---------------------------------------------------------------- a new run
+
+ChecagemCenario ChecarNovoCenario(const NovoCenario &novo, const QDate &hoje)
+{
+    using namespace TextosDiagnosticos;
+    if (novo.titulo.trimmed().isEmpty())
+        return {SEM_TITULO, CampoCenario::Titulo};
+    if (novo.respEdicao.trimmed().isEmpty())
+        return {SEM_RESP_EDICAO, CampoCenario::RespEdicao};
+    if (novo.respValidacao.trimmed().isEmpty())
+        return {SEM_RESP_VALIDACAO, CampoCenario::RespValidacao};
+    // A partial or impossible date is no date either: nothing is stored from it.
+    const DataDigitada limite = DataDigitada::ler(novo.dataLimite);
+    if (!limite.data.isValid())
+        return {SEM_DATA_LIMITE, CampoCenario::DataLimite};
+    if (limite.data < hoje)
+        return {DATA_LIMITE_PASSADA, CampoCenario::DataLimite};
+    if (novo.idModelo <= 0)
+        return {SEM_MODELO, CampoCenario::Modelo};
+    return {};
+}
+
+// ---------------------------------------------------------------- the copy
+
+const MapaCopia &MapaDiagnostico()
+{
+    static const MapaCopia mapa = [] {
+        MapaCopia m;
+        m.tabelaCenario = QStringLiteral("lotediagnostico");
+        m.modelo = QStringLiteral("SELECT RESP_MODMATURIDADE FROM modelomaturidade WHERE "
+                                  "ID_MODMATURIDADE = :MODELO AND ID_LICENCIADO = :LIC");
+        const QString filtro = QStringLiteral("ID_MODMATURIDADE = :MODELO AND ID_LICENCIADO = :LIC");
+        NivelCopia areas;
+        areas.destino = QStringLiteral("subgrupodiagnostico");
+        areas.origem = QStringLiteral("grupomaturidade");
+        areas.filtro = filtro;
+        areas.ordem = QStringLiteral("ID_GRUMATURIDADE");
+        areas.colunas = {
+            {QStringLiteral("ID_CONTROLADOR"), QStringLiteral(":CONTROLADOR")},
+            {QStringLiteral("ID_LICENCIADO"), QStringLiteral(":LIC")},
+            {QStringLiteral("ID_LOTEDIAGNOSTICO"), QStringLiteral(":CENARIO")},
+            {QStringLiteral("ID_GRUDIAGNOSTICO"), QStringLiteral("ID_MODMATURIDADE")},
+            {QStringLiteral("ID_SUBGRUDIAGNOSTICO"), QStringLiteral("ID_GRUMATURIDADE")},
+            {QStringLiteral("DESC_SUBGRUDIAGNOSTICO"), QStringLiteral("DESC_GRUMATURIDADE")},
+            {QStringLiteral("DET_SUBGRUDIAGNOSTICO"), QStringLiteral("LEFT(DET_GRUMATURIDADE, 100)")},
+            {QStringLiteral("ORDEM"), QStringLiteral("ORDEM")},
+        };
+        NivelCopia itens;
+        itens.destino = QStringLiteral("itemdiagnostico");
+        itens.origem = QStringLiteral("itemmaturidade");
+        itens.filtro = filtro;
+        itens.ordem = QStringLiteral("ID_ITEMMATURIDADE");
+        itens.colunas = {
+            {QStringLiteral("ID_LICENCIADO"), QStringLiteral(":LIC")},
+            {QStringLiteral("ID_CONTROLADOR"), QStringLiteral(":CONTROLADOR")},
+            {QStringLiteral("ID_LOTEDIAGNOSTICO"), QStringLiteral(":CENARIO")},
+            {QStringLiteral("ID_GRUDIAGNOSTICO"), QStringLiteral("ID_MODMATURIDADE")},
+            {QStringLiteral("ID_SUBGRUDIAGNOSTICO"), QStringLiteral("ID_GRUMATURIDADE")},
+            {QStringLiteral("ID_ITEMDIAGNOSTICO"), QStringLiteral("ID_ITEMMATURIDADE")},
+            {QStringLiteral("ORDEM"), QStringLiteral("ORDEM")},
+            {QStringLiteral("ITEM_DIAGNOSTICO"), semBrancosFinais(QStringLiteral("DESC_ITEMMATURIDADE"))},
+            {QStringLiteral("DET_DIAGNOSTICO"), semBrancosFinais(QStringLiteral("DET_ITEMMATURIDADE"))},
+            {QStringLiteral("DESCCON_DIAGNOSTICO"),
+             semBrancosFinais(QStringLiteral("CONSEQ_ITEMMATURIDADE"))},
+            {QStringLiteral("DESCSUG_DIAGNOSTICO"),
+             semBrancosFinais(QStringLiteral("SUGEST_ITEMMATURIDADE"))},
+            {QStringLiteral("ID_MATURIDADE"), QString::number(Pontuacao::NaoRespondido)},
+            {QStringLiteral("ID_ACAO"), QStringLiteral("5")},
+            {QStringLiteral("ID_ITEMESCOPOLGPD"), QStringLiteral("ID_ITEMESCOPOLGPD")},
+            {QStringLiteral("PROB_DIAGNOSTICO"), QStringLiteral("PROB_ITEMMATURIDADE")},
+            {QStringLiteral("IMPAC_DIAGNOSTICO"), QStringLiteral("IMPAC_ITEMMATURIDADE")},
+            {QStringLiteral("RISCO_DIAGNOSTICO"), QStringLiteral("RISCO_ITEMMATURIDADE")},
+            {QStringLiteral("PLANO_DIAGNOSTICO"), QStringLiteral("PLANO_ITEMMATURIDADE")},
+        };
+        m.niveis = {areas, itens};
+        return m;
+    }();
+    return mapa;
+}
+
+int CopiarModelo(Connection &conexao, const MapaCopia &mapa, int idModelo, int idControlador,
+                 const QVariantMap &linhaCenario, const std::function<void(int)> &progresso, QString *erro)
+{
+    static const int kPassos[] = {30, 80};
+    const auto avisar = [&](int passo) {
+        if (progresso)
+            progresso(passo);
+    };
+    int cenario = 0;
+    QString falha;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            QVariantMap params{{QStringLiteral("MODELO"), idModelo},
+                               {QStringLiteral("CONTROLADOR"), idControlador},
+                               {kLic, nID_Licenciado}};
+            const std::optional<SqlRow> modelo = conexao.row(mapa.modelo, params);
+            if (!modelo)
+                return false;
+            if (modelo->isEmpty()) {
+                falha = QStringLiteral("modelo não encontrado");
+                return false;
+            }
+            QStringList colunas, valores;
+            QVariantMap valoresLinha;
+            int n = 0;
+            for (auto it = linhaCenario.begin(); it != linhaCenario.end(); ++it, ++n) {
+                const QString p = QStringLiteral("V%1").arg(n);
+                colunas << it.key();
+                valores << QLatin1Char(':') + p;
+                valoresLinha.insert(p, it.value());
+            }
+            if (!conexao.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(mapa.tabelaCenario, colunas.join(QStringLiteral(", ")),
+                                       valores.join(QStringLiteral(", "))),
+                              valoresLinha))
+                return false;
+            cenario = ultimaChave(conexao);
+            if (cenario <= 0)
+                return false;
+            params.insert(QStringLiteral("CENARIO"), cenario);
+            for (int i = 0; i < mapa.niveis.size(); ++i) {
+                avisar(kPassos[qMin(i, 1)]);
+                if (!conexao.exec(sqlNivel(mapa.niveis.at(i)), params))
+                    return false;
+            }
+            return true;
+        },
+        &falha);
+    if (!ok) {
+        definir(erro, falha);
+        return 0;
+    }
+    avisar(100);
+    return cenario;
+}
+
+int CriarCenario(Connection &conexao, const NovoCenario &novo, int idControlador, const QDate &hoje,
+                 const std::function<void(int)> &progresso, QString *erro)
+{
+    // The run takes its model's response strategy: read in the same transaction
+    // as the copy, so that the run and its items agree.
+    int cenario = 0;
+    QString falha;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            const QVariant estrategia = conexao.scalar(
+                QStringLiteral("SELECT COALESCE(RESP_MODMATURIDADE, 0) FROM modelomaturidade WHERE "
+                               "ID_MODMATURIDADE = :MODELO AND ID_LICENCIADO = :LIC"),
+                {{QStringLiteral("MODELO"), novo.idModelo}, {kLic, nID_Licenciado}});
+            if (!estrategia.isValid()) {
+                if (conexao.lastError().isEmpty())
+                    falha = QStringLiteral("modelo não encontrado");
+                return false;
+            }
+            const QVariantMap linha{
+                {QStringLiteral("ID_LICENCIADO"), nID_Licenciado},
+                {QStringLiteral("ID_CONTROLADOR"), idControlador},
+                {QStringLiteral("ID_MODMATURIDADE"), novo.idModelo},
+                {QStringLiteral("DTACRI_LOTEDIAGNOSTICO"), hoje},
+                {QStringLiteral("DTAEDI_LOTEDIAGNOSTICO"), hoje},
+                {QStringLiteral("DTAVAL_LOTEDIAGNOSTICO"), DataDigitada::ler(novo.dataLimite).valor()},
+                {QStringLiteral("STATUS_LOTEDIAGNOSTICO"), novo.gerarPlano ? 0 : 1},
+                {QStringLiteral("OK_LOTEDIAGNOSTICO"), 0},
+                {QStringLiteral("TITULO_LOTEDIAGNOSTICO"), novo.titulo},
+                {QStringLiteral("RESPEDI_LOTEDIAGNOSTICO"), novo.respEdicao},
+                {QStringLiteral("RESPVAL_LOTEDIAGNOSTICO"), novo.respValidacao},
+                {QStringLiteral("PLANORESP_LOTEDIAGNOSTICO"), estrategia.toInt()},
+            };
+            cenario = CopiarModelo(conexao, MapaDiagnostico(), novo.idModelo, idControlador, linha, progresso,
+                                   &falha);
+            return cenario > 0;
+        },
+        &falha);
+    if (!ok) {
+        definir(erro, falha);
+        return 0;
+    }
+    return cenario;
+}
+
+bool ExcluirCenario(Connection &conexao, int idCenario, int idControlador, QString *erro)
+{
+    const bool ok = conexao.execOne(
+        QStringLiteral("DELETE FROM lotediagnostico WHERE ID_LOTEDIAGNOSTICO = :ID AND ID_CONTROLADOR = "
+                       ":CONTROLADOR AND ID_LICENCIADO = :LIC"),
+        {{QStringLiteral("ID"), idCenario},
+         {QStringLiteral("CONTROLADOR"), idControlador},
+         {kLic, nID_Licenciado}});
+    if (!ok)
+        definir(erro, conexao.lastError());
+    return ok;
+}
+
+// ---------------------------------------------------------------- answers
+
+double FatorAcao(Connection &conexao, const QVariant &idAcao)
+{
+    const QVariant f = conexao.scalar(
+        QStringLiteral("SELECT RESIDUAL_ACAO FROM acao WHERE ID_ACAO = :ACAO AND ID_LICENCIADO = :LIC"),
+        {{QStringLiteral("ACAO"), idAcao}, {kLic, nID_Licenciado}});
+    return f.isValid() && !f.isNull() ? f.toDouble() : 1.0;
+}
+
+bool Responder(Connection &conexao, int idChave, int nivel, QString *erro)
+{
+    QString falha;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            const std::optional<SqlRow> item =
+                conexao.row(QStringLiteral("SELECT IMPAC_DIAGNOSTICO, ID_ACAO FROM itemdiagnostico WHERE "
+                                           "ID_CHAVEDIAGNOSTICO = :ID AND ID_LICENCIADO = :LIC FOR UPDATE"),
+                            {{QStringLiteral("ID"), idChave}, {kLic, nID_Licenciado}});
+            if (!item)
+                return false;
+            if (item->isEmpty()) {
+                falha = QStringLiteral("controle não encontrado");
+                return false;
+            }
+            // Not applicable consults no response: its figures are all 0.
+            const double fator = nivel == Pontuacao::NaoAplicavel ? 0.0 : FatorAcao(conexao, item->value(1));
+            const std::optional<Pontuacao::Figuras> f =
+                Pontuacao::pontuarResposta(nivel, item->value(0).toInt(), fator);
+            if (!f) {
+                falha = QStringLiteral("nível de maturidade inválido");
+                return false;
+            }
+            return conexao.execOne(
+                QStringLiteral("UPDATE itemdiagnostico SET ID_MATURIDADE = :NIVEL, PROB_DIAGNOSTICO = :PROB, "
+                               "RISCO_DIAGNOSTICO = :RISCO, RESIDUAL_ACAO = :RESIDUAL WHERE "
+                               "ID_CHAVEDIAGNOSTICO = :ID AND ID_LICENCIADO = :LIC"),
+                {{QStringLiteral("NIVEL"), nivel},
+                 {QStringLiteral("PROB"), f->probabilidade},
+                 {QStringLiteral("RISCO"), f->risco},
+                 {QStringLiteral("RESIDUAL"), f->residual},
+                 {QStringLiteral("ID"), idChave},
+                 {kLic, nID_Licenciado}});
+        },
+        &falha);
+    if (!ok)
+        definir(erro, falha);
+    return ok;
+}
+
+Progresso ProgressoCenario(Connection &conexao, int idCenario)
+{
+    const std::optional<SqlRow> r = conexao.row(
+        QStringLiteral("SELECT COALESCE(SUM(ID_MATURIDADE < 9), 0), COUNT(*) FROM itemdiagnostico WHERE "
+                       "ID_LOTEDIAGNOSTICO = :ID AND ID_LICENCIADO = :LIC"),
+        {{QStringLiteral("ID"), idCenario}, {kLic, nID_Licenciado}});
+    if (!r || r->isEmpty())
+        return {};
+    return {r->value(0).toInt(), r->value(1).toInt()};
+}
+
+EscopoOrdem EscopoItens(int idCenario, int idArea)
+{
+    return {
+        QStringLiteral("itemdiagnostico"),
+        QStringLiteral("ID_CHAVEDIAGNOSTICO"),
+        QStringLiteral("ID_LICENCIADO = :LIC AND ID_LOTEDIAGNOSTICO = :CENARIO AND "
+                       "ID_SUBGRUDIAGNOSTICO = :AREA"),
+        {{kLic, nID_Licenciado}, {QStringLiteral("CENARIO"), idCenario}, {QStringLiteral("AREA"), idArea}}};
+}
+
+void ConfigurarItens(Dataset &qryITEMDIAG)
+{
+    qryITEMDIAG.setSql(QStringLiteral(
+        "SELECT I.*, M.DESC_MATURIDADE FROM itemdiagnostico I LEFT JOIN maturidade M ON M.ID_MATURIDADE = "
+        "I.ID_MATURIDADE AND M.ID_LICENCIADO = I.ID_LICENCIADO WHERE I.ID_LICENCIADO = :LIC AND "
+        "I.ID_LOTEDIAGNOSTICO = :CENARIO AND I.ID_SUBGRUDIAGNOSTICO = :AREA ORDER BY I.ORDEM, "
+        "I.ID_CHAVEDIAGNOSTICO"));
+    qryITEMDIAG.setUpdateTable(QStringLiteral("itemdiagnostico"), QStringLiteral("ID_CHAVEDIAGNOSTICO"));
+    qryITEMDIAG.setReadOnlyFields({QStringLiteral("DESC_MATURIDADE")});
+    qryITEMDIAG.setCachedUpdates(true);
+}
+
+bool AbrirItens(Dataset &qryITEMDIAG, int idCenario, int idArea)
+{
+    if (qryITEMDIAG.sql().isEmpty())
+        ConfigurarItens(qryITEMDIAG);
+    return abrir(
+        qryITEMDIAG, qryITEMDIAG.sql(),
+        {{kLic, nID_Licenciado}, {QStringLiteral("CENARIO"), idCenario}, {QStringLiteral("AREA"), idArea}});
+}
+
+bool RemoverControle(Connection &conexao, int idCenario, int idArea, int idChave, bool excluir, QString *erro)
+{
+    const EscopoOrdem escopo = EscopoItens(idCenario, idArea);
+    return conexao.runInTransaction(
+        [&] {
+            if (excluir) {
+                QVariantMap params = escopo.params;
+                params.insert(QStringLiteral("ID_EXCLUIDO"), idChave);
+                if (!conexao.execOne(QStringLiteral("DELETE FROM itemdiagnostico WHERE ID_CHAVEDIAGNOSTICO = "
+                                                    ":ID_EXCLUIDO AND %1")
+                                         .arg(escopo.filtro),
+                                     params))
+                    return false;
+            }
+            return RenumerarOrdem(conexao, escopo, erro);
+        },
+        erro);
+}
+
+int ControlesNaoRespondidos(Connection &conexao, int idCenario)
+{
+    const Progresso p = ProgressoCenario(conexao, idCenario);
+    return p.total - p.respondidos;
+}
+
+} // namespace Diagnosticos

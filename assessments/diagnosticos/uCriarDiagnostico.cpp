@@ -1,0 +1,320 @@
+#include "uCriarDiagnostico.h"
+
+#include "ui_uCriarDiagnostico.h"
+
+#include "CampoData.h"
+#include "Clock.h"
+#include "Comandos.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "DiagnosticoAtual.h"
+#include "Diagnosticos.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
+#include "Modulos.h"
+#include "Servicos.h"
+#include "Sessao.h"
+#include "TextosDiagnosticos.h"
+#include "uCriarLoteDiagnostico.h"
+#include "uFormularios.h"
+#include "uLogAcoes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+TfrmCriarDiagnostico *frmCriarDiagnostico = nullptr;
+
+namespace {
+
+const QString kID = QStringLiteral("ID_LOTEDIAGNOSTICO");
+const QString kTitulo = QStringLiteral("TITULO_LOTEDIAGNOSTICO");
+const QString kRespostas = QStringLiteral("OK_LOTEDIAGNOSTICO");
+const QColor kAtrasado(0xFF, 0x80, 0x80);
+
+// Paints the grid of runs: a late run in light red (its text, or the
+// background of the selected row) and the "RESPOSTAS" column as a bar of the
+// answered share, 200 x 20 at the cell's top-left corner.
+class PintorCenarios : public QStyledItemDelegate
+{
+public:
+    PintorCenarios(TfrmCriarDiagnostico *form, DatasetModel *modelo)
+        : QStyledItemDelegate(modelo), m_form(form), m_modelo(modelo)
+    {
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        Dataset *ds = m_modelo->dataset();
+        const int campoAtraso = ds->fieldIndex(QStringLiteral("TOTATRASADO"));
+        QStyleOptionViewItem opcao = option;
+        initStyleOption(&opcao, index);
+        if (campoAtraso >= 0 && ds->rowValue(index.row(), campoAtraso).toInt() > 0) {
+            if (opcao.state & QStyle::State_Selected)
+                opcao.palette.setColor(QPalette::Highlight, kAtrasado);
+            else
+                opcao.palette.setColor(QPalette::Text, kAtrasado);
+        }
+        const bool barra = m_modelo->fieldForColumn(index.column()) == ds->fieldIndex(kRespostas);
+        if (barra)
+            opcao.text.clear();
+        // The column's own number is not shown: the bar stands for it.
+        const QWidget *grade = opcao.widget;
+        (grade ? grade->style() : QApplication::style())
+            ->drawControl(QStyle::CE_ItemViewItem, &opcao, p, grade);
+        if (!barra)
+            return;
+        const int largura = m_form->larguraBarra(ds->rowValue(index.row(), ds->fieldIndex(kID)).toInt());
+        if (largura < 0)
+            return;
+        const QRect r(option.rect.topLeft(), QSize(200, 20));
+        p->fillRect(r, QColor(0xF7, 0xF7, 0xF7));
+        p->fillRect(QRect(r.topLeft(), QSize(largura, 20)), QColor(0x00, 0xF2, 0x00));
+    }
+
+private:
+    TfrmCriarDiagnostico *m_form;
+    DatasetModel *m_modelo;
+};
+
+} // namespace
+
+TfrmCriarDiagnostico::TfrmCriarDiagnostico(QWidget *parent)
+    : FormDocado(parent), ui(std::make_unique<Ui::TfrmCriarDiagnostico>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmCriarDiagnostico"));
+    Connection *c = Servicos::conexao();
+    const auto dataset = [&](const char *nome) {
+        auto *ds = new Dataset(c, this);
+        ds->setObjectName(QLatin1String(nome));
+        return ds;
+    };
+    qryCenario = dataset("qryCenario");
+    Diagnosticos::ConfigurarCenarios(*qryCenario);
+    qryMaturidade = dataset("qryMaturidade");
+    qryStatusAcao = dataset("qryStatusAcao");
+    qryAREADIAG = dataset("qryAREADIAG");
+
+    auto *modelo = new DatasetModel(qryCenario, ui->dbgCenario);
+    auto *grade = new GradeDataset(ui->dbgCenario, modelo);
+    grade->setColunas(
+        {{kTitulo, QStringLiteral("DIAGNÓSTICO"), 30},
+         {QStringLiteral("DTACRI_LOTEDIAGNOSTICO"), QStringLiteral("CRIAÇÃO"), 30, Qt::AlignCenter},
+         {QStringLiteral("DTAEDI_LOTEDIAGNOSTICO"), QStringLiteral("EDIÇÃO"), 30, Qt::AlignCenter},
+         {QStringLiteral("DTAVAL_LOTEDIAGNOSTICO"), QStringLiteral("LIMITE"), 30, Qt::AlignCenter},
+         {QStringLiteral("RESPEDI_LOTEDIAGNOSTICO"), QStringLiteral("RESPONSÁVEL PELA EDIÇÃO"), 30},
+         {QStringLiteral("RESPVAL_LOTEDIAGNOSTICO"), QStringLiteral("RESPONSÁVEL PELA VALIDAÇÃO"), 30},
+         {kRespostas, QStringLiteral("RESPOSTAS"), 204},
+         {QStringLiteral("TOTALRESP"), QStringLiteral("RESPONDENTES"), 30, Qt::AlignCenter},
+         {QStringLiteral("TOTATRASADO"), QStringLiteral("ATRASADO"), 30, Qt::AlignCenter},
+         {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter}});
+    ui->dbgCenario->setItemDelegate(new PintorCenarios(this, modelo));
+    ui->dbgCenario->verticalHeader()->setDefaultSectionSize(22);
+    setGradeAjustada(ui->dbgCenario);
+    setDatasets({qryCenario, qryMaturidade, qryStatusAcao, qryAREADIAG});
+
+    m_binder = new DataBinder(qryCenario, this);
+    m_binder->setAutoEdit(false);
+    m_binder->bind(ui->edtTitulo, kTitulo);
+    m_binder->bind(ui->edtRespEdicao, QStringLiteral("RESPEDI_LOTEDIAGNOSTICO"));
+    m_binder->bind(ui->edtRespValidacao, QStringLiteral("RESPVAL_LOTEDIAGNOSTICO"));
+    m_binder->bindValues(ui->cboPlano, QStringLiteral("STATUS_LOTEDIAGNOSTICO"), {0, 1});
+    m_binder->bindValues(ui->cboStatus, kRespostas, {0, 1});
+    m_limite = new CampoData(ui->edtLimite, QStringLiteral("DTAVAL_LOTEDIAGNOSTICO"),
+                             CampoData::Escrita::AoGravar, this);
+    m_limite->setDataset(qryCenario);
+    m_limite->setMensagens(TextosDiagnosticos::SEM_DATA_LIMITE, TextosDiagnosticos::SEM_DATA_LIMITE);
+
+    // Windows other parts of the subsystem offer by name: greyed until one does.
+    m_respondentes = LigarComando(new QAction(QStringLiteral("Respondentes"), this),
+                                  QStringLiteral("frmRespondentesDiagnostico"));
+    m_visao = LigarComando(new QAction(QStringLiteral("Visão 360º"), this),
+                           QStringLiteral("frmVisaoGeralDiagnostico"));
+    ui->spbRespondentes->setDefaultAction(m_respondentes);
+    ui->spbVisao->setDefaultAction(m_visao);
+
+    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmCriarDiagnostico::spbNovoClick);
+    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmCriarDiagnostico::spbEditarClick);
+    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmCriarDiagnostico::spbExcluirClick);
+    connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmCriarDiagnostico::spbAbrirClick);
+    connect(ui->dbgCenario, &QTableView::doubleClicked, this, &TfrmCriarDiagnostico::spbAbrirClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->btnSalvar, &QPushButton::clicked, this, &TfrmCriarDiagnostico::btnSalvarClick);
+    connect(ui->btnVoltarEdicao, &QPushButton::clicked, this, &TfrmCriarDiagnostico::btnVoltarEdicaoClick);
+    connect(qryCenario, &Dataset::currentChanged, this, [this] {
+        if (!qryCenario->isEditing())
+            DiagnosticoAtual::instancia().definirCenario(atual());
+        if (!ui->pnlEdicao->isVisible()) {
+            m_binder->load();
+            m_limite->mostrar();
+        }
+    });
+
+    setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, QStringLiteral("Saiu dos Cenários de Diagnósticos"));
+    m_instancia.registrar(frmCriarDiagnostico, this);
+}
+
+TfrmCriarDiagnostico::~TfrmCriarDiagnostico() = default;
+
+int TfrmCriarDiagnostico::atual() const
+{
+    return qryCenario->isActive() && qryCenario->recNo() >= 0 ? qryCenario->value(kID).toInt() : 0;
+}
+
+void TfrmCriarDiagnostico::permissoes()
+{
+    const bool gestor = nNivel_Usuario != 2;
+    ui->spbNovo->setEnabled(gestor);
+    ui->spbEditar->setEnabled(gestor);
+    ui->spbExcluir->setEnabled(gestor);
+    // "Abrir" needs the answering workspace of this build.
+    ui->spbAbrir->setEnabled(Formularios::form(QStringLiteral("frmResponderDiagnostico")) != nullptr);
+    m_visao->setEnabled(gestor && bool(Modulos::comando(QStringLiteral("frmVisaoGeralDiagnostico"))));
+    m_respondentes->setEnabled(bool(Modulos::comando(QStringLiteral("frmRespondentesDiagnostico"))));
+}
+
+void TfrmCriarDiagnostico::aoMostrar()
+{
+    permissoes();
+    ui->pnlEdicao->hide();
+    Connection *c = Servicos::conexao();
+    if (c)
+        for (Dataset *ds : {qryCenario, qryMaturidade, qryStatusAcao, qryAREADIAG})
+            if (ds->connection() != c)
+                ds->setConnection(c);
+    Recarregar();
+    RegistrarLog(LOG_ENTROU_AREA_DIAGNOSTICOS, QStringLiteral("AGENTE: ") + Sessao::rotuloAgente());
+    ui->dbgCenario->setFocus();
+}
+
+void TfrmCriarDiagnostico::aoFechar()
+{
+    ui->pnlEdicao->hide();
+}
+
+void TfrmCriarDiagnostico::Recarregar()
+{
+    const int antes = DiagnosticoAtual::instancia().cenario();
+    if (!Diagnosticos::AbrirCenarios(*qryCenario, nID_Controlador, Clock::today()))
+        Dialogs::error(qryCenario->lastError());
+    if (antes <= 0 || !qryCenario->locate(kID, antes))
+        qryCenario->first();
+    DiagnosticoAtual::instancia().definirCenario(atual());
+    m_binder->load();
+    m_limite->mostrar();
+    AbreGrafico();
+}
+
+void TfrmCriarDiagnostico::AbreGrafico()
+{
+    const QDate hoje = Clock::today();
+    if (!Diagnosticos::AbrirMaturidade(*qryMaturidade, nID_Controlador) ||
+        !Diagnosticos::AbrirStatusAcao(*qryStatusAcao, nID_Controlador, hoje))
+        Dialogs::error(qryMaturidade->lastError() + qryStatusAcao->lastError());
+    m_respostas.clear();
+    const int id = qryMaturidade->fieldIndex(kID);
+    const int resp = qryMaturidade->fieldIndex(QStringLiteral("RESP"));
+    const int nao = qryMaturidade->fieldIndex(QStringLiteral("NAORESP"));
+    for (int r = 0, n = qryMaturidade->recordCount(); r < n; ++r)
+        m_respostas.insert(qryMaturidade->rowValue(r, id).toInt(), {qryMaturidade->rowValue(r, resp).toInt(),
+                                                                    qryMaturidade->rowValue(r, nao).toInt()});
+    ui->dbgCenario->viewport()->update();
+}
+
+int TfrmCriarDiagnostico::larguraBarra(int idCenario) const
+{
+    const auto it = m_respostas.constFind(idCenario);
+    if (it == m_respostas.cend())
+        return -1;
+    return Diagnosticos::LarguraBarraRespostas(it->first, it->second);
+}
+
+void TfrmCriarDiagnostico::spbNovoClick()
+{
+    if (!frmCriarLoteDiagnostico)
+        new TfrmCriarLoteDiagnostico(window()); // becomes frmCriarLoteDiagnostico
+    if (frmCriarLoteDiagnostico->exec() != QDialog::Accepted)
+        return;
+    DiagnosticoAtual::instancia().definirCenario(frmCriarLoteDiagnostico->cenarioCriado());
+    Recarregar();
+    ui->dbgCenario->setFocus();
+}
+
+void TfrmCriarDiagnostico::spbEditarClick()
+{
+    if (atual() <= 0 || !qryCenario->edit())
+        return;
+    m_binder->load();
+    m_limite->mostrar();
+    ui->pnlEdicao->show();
+    ui->edtTitulo->setFocus();
+}
+
+void TfrmCriarDiagnostico::btnSalvarClick()
+{
+    if (const QString recusa = m_limite->recusa(); !recusa.isEmpty()) {
+        Dialogs::information(recusa);
+        ui->edtLimite->setFocus();
+        return;
+    }
+    m_limite->gravar();
+    if (!GravarDataset(qryCenario, QStringLiteral("Erro ao Salvar o Diagnóstico: ")))
+        return;
+    ui->pnlEdicao->hide();
+    AbreGrafico();
+    ui->dbgCenario->setFocus();
+}
+
+void TfrmCriarDiagnostico::btnVoltarEdicaoClick()
+{
+    qryCenario->cancel();
+    ui->pnlEdicao->hide();
+    m_binder->load();
+    m_limite->mostrar();
+    ui->dbgCenario->setFocus();
+}
+
+void TfrmCriarDiagnostico::spbExcluirClick()
+{
+    const int id = atual();
+    Connection *c = Servicos::conexao();
+    if (id <= 0 || !c)
+        return;
+    if (!Dialogs::question(TextosDiagnosticos::PERGUNTA_EXCLUIR))
+        return;
+    if (!Dialogs::captcha(QStringLiteral("Você está solicitando a Exclusão de um"),
+                          QStringLiteral("DIAGNÓSTICO INTEIRO"),
+                          QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS")))
+        return;
+    const QString titulo = qryCenario->value(kTitulo).toString();
+    QString erro;
+    if (!Diagnosticos::ExcluirCenario(*c, id, nID_Controlador, &erro)) {
+        Dialogs::error(QStringLiteral("Erro ao Excluir o Diagnóstico: ") + erro);
+        return;
+    }
+    RegistrarLog(LOG_CENARIO_DIAGNOSTICO_MATURIDADE,
+                 QStringLiteral("EXCLUIU: ") + Sessao::rotuloAgente() + QLatin1Char('\r') + titulo);
+    DiagnosticoAtual::instancia().definirCenario(0);
+    Recarregar();
+}
+
+void TfrmCriarDiagnostico::spbAbrirClick()
+{
+    const int id = atual();
+    QWidget *area = Formularios::form(QStringLiteral("frmResponderDiagnostico"));
+    if (id <= 0 || !area || !DiagnosticoAtual::instancia().abrirCenario(id))
+        return;
+    if (!Diagnosticos::AbrirAreasCenario(*qryAREADIAG, id)) {
+        Dialogs::error(qryAREADIAG->lastError());
+        return;
+    }
+    qryAREADIAG->first();
+    DiagnosticoAtual::instancia().definirAreaCenario(
+        qryAREADIAG->recNo() >= 0 ? qryAREADIAG->value(QStringLiteral("ID_SUBGRUDIAGNOSTICO")).toInt() : 0);
+    area->show();
+    area->raise();
+}

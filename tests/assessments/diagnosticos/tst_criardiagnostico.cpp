@@ -1,0 +1,364 @@
+// The diagnostic runs of a controller through their screens: the list with its
+// counters and bars, the new-run dialog, the edit panel, the deletion with its
+// captcha, the level gates and the implementation manager's command.
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+#include "Clock.h"
+#include "Comandos.h"
+#include "Dataset.h"
+#include "DiagnosticoAtual.h"
+#include "Diagnosticos.h"
+#include "ProgramaTeste.h"
+#include "Sessao.h"
+#include "TextosDiagnosticos.h"
+#include "uCriarDiagnostico.h"
+#include "uCriarLoteDiagnostico.h"
+
+class TestCriarDiagnostico : public ProgramaTeste
+{
+    Q_OBJECT
+
+    int m_ctrl = 0;
+    const QDate m_hoje{2026, 3, 10};
+
+    int inserir(const QString &sql, const QVariantMap &params = {})
+    {
+        execOrg(sql, params);
+        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+    }
+
+    // A model of n controls in one area.
+    int modelo(const QString &titulo, int controles)
+    {
+        const int m = inserir(QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, "
+                                             "ID_LICENCIADO) VALUES (:T, 1, 1)"),
+                              {{QStringLiteral("T"), titulo}});
+        const int a =
+            inserir(QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, DESC_GRUMATURIDADE, "
+                                   "ORDEM, ID_LICENCIADO) VALUES (:M, 'Área', 1, 1)"),
+                    {{QStringLiteral("M"), m}});
+        for (int i = 1; i <= controles; ++i)
+            execOrg(QStringLiteral(
+                        "INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
+                        "DESC_ITEMMATURIDADE, PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, "
+                        "RISCO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :A, :P, 5, 4, 20, :O, 1)"),
+                    {{QStringLiteral("M"), m},
+                     {QStringLiteral("A"), a},
+                     {QStringLiteral("P"), QStringLiteral("Pergunta %1").arg(i)},
+                     {QStringLiteral("O"), i}});
+        return m;
+    }
+
+    int cenario(int idModelo, const QString &titulo, int respondidos = 0)
+    {
+        QString erro;
+        const int c = Diagnosticos::CriarCenario(
+            *m_org,
+            {idModelo, titulo, QStringLiteral("E"), QStringLiteral("V"), QStringLiteral("10/03/2026")},
+            m_ctrl, m_hoje, {}, &erro);
+        if (c <= 0)
+            qWarning() << erro;
+        execOrg(QStringLiteral("UPDATE itemdiagnostico SET ID_MATURIDADE = 3 WHERE ID_LOTEDIAGNOSTICO = :C "
+                               "ORDER BY ORDEM LIMIT %1")
+                    .arg(respondidos),
+                {{QStringLiteral("C"), c}});
+        return c;
+    }
+
+    TfrmCriarDiagnostico *abre()
+    {
+        m_menu->entrada(QStringLiteral("pnlDiagnostico"))->click();
+        QCoreApplication::processEvents();
+        return frmCriarDiagnostico;
+    }
+
+    QStringList cenarios()
+    {
+        QStringList out;
+        const std::optional<SqlRows> r = m_org->rows(
+            QStringLiteral("SELECT TITULO_LOTEDIAGNOSTICO FROM lotediagnostico ORDER BY ID_LOTEDIAGNOSTICO"));
+        if (r)
+            for (const SqlRow &l : *r)
+                out << l.value(0).toString();
+        return out;
+    }
+
+    // Fills the new-run dialog and presses "Salvar"; pesquisa filters the models first.
+    void noDialogo(const QString &pesquisa, const QString &modelo, const QStringList &campos, bool *aberto)
+    {
+        quandoAbrir([=, this] {
+            TfrmCriarLoteDiagnostico *d = frmCriarLoteDiagnostico;
+            QVERIFY(d && d->isVisible());
+            QCOMPARE(d->windowTitle(), TextosDiagnosticos::TITULO_NOVO);
+            if (!pesquisa.isEmpty())
+                digita(d, "edtPesquisar", pesquisa);
+            if (!modelo.isEmpty())
+                QVERIFY(d->qryModelos->locate(QStringLiteral("DESC_MODMATURIDADE"), modelo));
+            const char *nomes[] = {"edtTitulo", "edtRespEdicao", "edtRespValidacao", "edtLimite"};
+            for (int i = 0; i < campos.size(); ++i)
+                digita(d, nomes[i], campos.at(i));
+            clica(d, "btnSalvar");
+            *aberto = d->isVisible();
+            if (d->isVisible())
+                clica(d, "btnCancelar");
+            Q_UNUSED(this);
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(provisionar(QStringLiteral("criardiag")));
+        QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
+    }
+
+    void cleanupTestCase() { descartar(); }
+
+    void init()
+    {
+        execOrg(QStringLiteral("DELETE FROM controlador"));
+        execOrg(QStringLiteral("DELETE FROM modelomaturidade"));
+        execOrg(QStringLiteral("DELETE FROM logacesso"));
+        execOrg(QStringLiteral("DROP TRIGGER IF EXISTS recusa_item"));
+        Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
+        m_ctrl = inserir(
+            QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('ALFA', 1)"));
+        logar(0);
+        QVERIFY(abrirAreaTrabalho(m_ctrl));
+        execOrg(QStringLiteral("DELETE FROM logacesso"));
+    }
+
+    void cleanup()
+    {
+        if (frmCriarDiagnostico && frmCriarDiagnostico->isVisible())
+            frmCriarDiagnostico->close();
+        QCOMPARE(m_r->unexpected(), 0);
+        restaurar();
+    }
+
+    // Bars of 0, 66 and 200 pixels for 0, 1 and 3 of 3 answered, none for a run
+    // without controls; a late respondent paints the row; the counters and status.
+    void barrasEAtrasos()
+    {
+        const int m = modelo(QStringLiteral("Modelo"), 3);
+        const int vazio = modelo(QStringLiteral("Vazio"), 0);
+        const int c0 = cenario(m, QStringLiteral("Nenhum"), 0);
+        const int c1 = cenario(m, QStringLiteral("Um"), 1);
+        const int c3 = cenario(m, QStringLiteral("Todos"), 3);
+        const int cv = cenario(vazio, QStringLiteral("Sem controles"));
+        execOrg(
+            QStringLiteral("UPDATE lotediagnostico SET OK_LOTEDIAGNOSTICO = 1 WHERE ID_LOTEDIAGNOSTICO = :C"),
+            {{QStringLiteral("C"), c3}});
+        // Run c1: one respondent late, one due today, one finalised late.
+        execOrg(QStringLiteral(
+                    "INSERT INTO tabdiagnostico (ID_LICENCIADO, ID_LOTEDIAGNOSTICO, DTALIM_TABDIAGNOSTICO, "
+                    "STATUS_TABDIAGNOSTICO) VALUES (1, :C, '2026-03-09', 0), (1, :C, '2026-03-10', 0), "
+                    "(1, :C, '2026-03-01', 1)"),
+                {{QStringLiteral("C"), c1}});
+
+        TfrmCriarDiagnostico *f = abre();
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
+        QVERIFY(logs().contains(QStringLiteral("ENTROU NA ÁREA DE DIAGNÓSTICOS|AGENTE: ") +
+                                Sessao::rotuloAgente()));
+        QCOMPARE(f->larguraBarra(c0), 0);
+        QCOMPARE(f->larguraBarra(c1), 66);
+        QCOMPARE(f->larguraBarra(c3), 200);
+        QCOMPARE(f->larguraBarra(cv), -1);
+
+        Dataset *q = f->qryCenario;
+        QVERIFY(q->locate(QStringLiteral("ID_LOTEDIAGNOSTICO"), c1));
+        QCOMPARE(q->value(QStringLiteral("TOTALRESP")).toInt(), 3);
+        QCOMPARE(q->value(QStringLiteral("TOTATRASADO")).toInt(), 1);
+        QCOMPARE(q->value(QStringLiteral("TOTCONCLUIDO")).toInt(), 1);
+        QCOMPARE(q->value(QStringLiteral("STATUS")).toString(), QStringLiteral("ABERTO"));
+        QVERIFY(q->locate(QStringLiteral("ID_LOTEDIAGNOSTICO"), c3));
+        QCOMPARE(q->value(QStringLiteral("STATUS")).toString(), QStringLiteral("CONCLUÍDO"));
+        QCOMPARE(DiagnosticoAtual::instancia().cenario(), c3);
+
+        // What the grid paints: the bars by pixel and the late row's text.
+        auto *grade = w<QTableView>(f, "dbgCenario");
+        const int col = grade->model()->columnCount() > 6 ? 6 : 0;
+        grade->resize(1300, 300);
+        grade->setColumnWidth(col, 210);
+        const QImage img = grade->viewport()->grab().toImage();
+        const auto pixel = [&](int linha, int x) {
+            const QRect r = grade->visualRect(grade->model()->index(linha, col));
+            return img.pixelColor(r.left() + x, r.top() + 10);
+        };
+        QCOMPARE(pixel(0, 5), QColor(0xF7, 0xF7, 0xF7));  // nothing answered: only grey
+        QCOMPARE(pixel(1, 60), QColor(0x00, 0xF2, 0x00)); // 66 of 200
+        QCOMPARE(pixel(1, 70), QColor(0xF7, 0xF7, 0xF7));
+        QCOMPARE(pixel(2, 195), QColor(0x00, 0xF2, 0x00));  // all answered
+        QVERIFY(pixel(3, 100) != QColor(0xF7, 0xF7, 0xF7)); // no controls: no bar
+
+        clica(f, "spbVoltar");
+        QVERIFY(!f->isVisible());
+        QVERIFY(logs().contains(
+            QStringLiteral("SAÍDA DIAGNÓSTICO DE MATURIDADE|Saiu dos Cenários de Diagnósticos")));
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 300);
+    }
+
+    // The dialog's checks in order, the model chosen at "Salvar" copied, a
+    // refusal of the copy keeping the dialog without an audit entry.
+    void novoCenario()
+    {
+        modelo(QStringLiteral("Alfa 100%"), 2);
+        const int beta = modelo(QStringLiteral("Beta"), 1);
+        TfrmCriarDiagnostico *f = abre();
+        execOrg(QStringLiteral("DELETE FROM logacesso"));
+        const QStringList ok{QStringLiteral("Novo"), QStringLiteral("Ana"), QStringLiteral("Bia"),
+                             QStringLiteral("10/03/2026")};
+        bool aberto = false;
+
+        // Each check refuses in turn; nothing is written.
+        const QList<std::pair<QStringList, QString>> recusas{
+            {{}, TextosDiagnosticos::SEM_TITULO},
+            {{QStringLiteral("T")}, TextosDiagnosticos::SEM_RESP_EDICAO},
+            {{QStringLiteral("T"), QStringLiteral("E")}, TextosDiagnosticos::SEM_RESP_VALIDACAO},
+            {{QStringLiteral("T"), QStringLiteral("E"), QStringLiteral("V"), QStringLiteral("31/02/2026")},
+             TextosDiagnosticos::SEM_DATA_LIMITE},
+            {{QStringLiteral("T"), QStringLiteral("E"), QStringLiteral("V"), QStringLiteral("09/03/2026")},
+             TextosDiagnosticos::DATA_LIMITE_PASSADA},
+        };
+        for (const auto &[campos, mensagem] : recusas) {
+            m_r->clear();
+            noDialogo({}, {}, campos, &aberto);
+            clica(f, "spbNovo");
+            QVERIFY(aberto);
+            QCOMPARE(m_r->texts(), QStringList{mensagem});
+        }
+        // A search that hides every model leaves none chosen; a quote or "%" is matched as typed.
+        m_r->clear();
+        noDialogo(QStringLiteral("zzz"), {}, ok, &aberto);
+        clica(f, "spbNovo");
+        QVERIFY(aberto);
+        QCOMPARE(m_r->texts(), QStringList{TextosDiagnosticos::SEM_MODELO});
+        QCOMPARE(cenarios(), QStringList{});
+
+        // A refusal of the copy keeps the dialog and writes no audit entry.
+        execOrg(QStringLiteral("CREATE TRIGGER recusa_item BEFORE INSERT ON itemdiagnostico FOR EACH ROW "
+                               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'recusado'"));
+        m_r->clear();
+        noDialogo(QStringLiteral("100%"), QStringLiteral("Alfa 100%"), ok, &aberto);
+        clica(f, "spbNovo");
+        QVERIFY(aberto);
+        QCOMPARE(m_r->texts().size(), 1);
+        QVERIFY(m_r->texts().first().startsWith(TextosDiagnosticos::ERRO_CRIAR));
+        QCOMPARE(cenarios(), QStringList{});
+        QCOMPARE(logs(), QStringList{});
+        execOrg(QStringLiteral("DROP TRIGGER recusa_item"));
+
+        // Today is accepted; the model chosen when "Salvar" is pressed is the one copied.
+        m_r->clear();
+        noDialogo({}, QStringLiteral("Beta"), ok, &aberto);
+        clica(f, "spbNovo");
+        QVERIFY(!aberto);
+        QCOMPARE(m_r->texts(), QStringList{});
+        QCOMPARE(cenarios(), QStringList{QStringLiteral("Novo")});
+        const int novo = org(QStringLiteral("SELECT ID_LOTEDIAGNOSTICO FROM lotediagnostico")).toInt();
+        QCOMPARE(org(QStringLiteral("SELECT ID_MODMATURIDADE FROM lotediagnostico")).toInt(), beta);
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM itemdiagnostico WHERE ID_LOTEDIAGNOSTICO = :C"),
+                     {{QStringLiteral("C"), novo}})
+                     .toInt(),
+                 1);
+        QCOMPARE(logs(), QStringList{QStringLiteral("NOVO LOTE DIAGNÓSTICO|AGENTE: ") +
+                                     Sessao::rotuloAgente() + QStringLiteral(": Novo")});
+        QCOMPARE(f->qryCenario->value(QStringLiteral("ID_LOTEDIAGNOSTICO")).toInt(), novo);
+        QCOMPARE(f->larguraBarra(novo), 0);
+    }
+
+    // The edit panel stores what was typed; a partial deadline is refused.
+    void edicao()
+    {
+        const int c = cenario(modelo(QStringLiteral("M"), 1), QStringLiteral("Antes"));
+        TfrmCriarDiagnostico *f = abre();
+        clica(f, "spbEditar");
+        QVERIFY(w<QWidget>(f, "pnlEdicao")->isVisible());
+        digita(f, "edtTitulo", QStringLiteral("Depois"));
+        digita(f, "edtLimite", QStringLiteral("12/1"));
+        clica(f, "btnSalvar");
+        QCOMPARE(m_r->texts(), QStringList{TextosDiagnosticos::SEM_DATA_LIMITE});
+        QVERIFY(w<QWidget>(f, "pnlEdicao")->isVisible());
+        digita(f, "edtLimite", QStringLiteral("20/04/2026"));
+        escolhe(f, "cboStatus", QStringLiteral("Concluído"));
+        clica(f, "btnSalvar");
+        QVERIFY(!w<QWidget>(f, "pnlEdicao")->isVisible());
+        QCOMPARE(org(QStringLiteral("SELECT CONCAT(TITULO_LOTEDIAGNOSTICO, ' ', DTAVAL_LOTEDIAGNOSTICO, ' ', "
+                                    "OK_LOTEDIAGNOSTICO, ' ', DTAEDI_LOTEDIAGNOSTICO) FROM lotediagnostico "
+                                    "WHERE ID_LOTEDIAGNOSTICO = :C"),
+                     {{QStringLiteral("C"), c}})
+                     .toString(),
+                 QStringLiteral("Depois 2026-04-20 1 2026-03-10"));
+        QCOMPARE(f->qryCenario->value(QStringLiteral("STATUS")).toString(), QStringLiteral("CONCLUÍDO"));
+    }
+
+    // A wrong captcha leaves the run; a confirmed delete takes everything of it.
+    void exclusao()
+    {
+        const int c = cenario(modelo(QStringLiteral("M"), 2), QStringLiteral("Apagar"));
+        execOrg(
+            QStringLiteral("INSERT INTO tabdiagnostico (ID_LICENCIADO, ID_LOTEDIAGNOSTICO) VALUES (1, :C)"),
+            {{QStringLiteral("C"), c}});
+        TfrmCriarDiagnostico *f = abre();
+        execOrg(QStringLiteral("DELETE FROM logacesso"));
+        m_r->answerYes();
+        m_r->answerCaptcha(false);
+        clica(f, "spbExcluir");
+        QCOMPARE(cenarios(), QStringList{QStringLiteral("Apagar")});
+        QCOMPARE(m_r->texts().first(), TextosDiagnosticos::PERGUNTA_EXCLUIR);
+        QCOMPARE(m_r->records().at(1).request.lines,
+                 (QStringList{QStringLiteral("Você está solicitando a Exclusão de um"),
+                              QStringLiteral("DIAGNÓSTICO INTEIRO"),
+                              QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS")}));
+        QCOMPARE(logs(), QStringList{});
+
+        m_r->answerYes();
+        m_r->answerCaptcha(true);
+        clica(f, "spbExcluir");
+        QCOMPARE(cenarios(), QStringList{});
+        QCOMPARE(org(QStringLiteral("SELECT (SELECT COUNT(*) FROM itemdiagnostico) + (SELECT COUNT(*) FROM "
+                                    "subgrupodiagnostico) + (SELECT COUNT(*) FROM tabdiagnostico)"))
+                     .toInt(),
+                 0);
+        QCOMPARE(logs(),
+                 QStringList{QStringLiteral("CENÁRIO DE DIAGNÓSTICO DE MATURIDADE|EXCLUIU: ") +
+                             Sessao::rotuloAgente() + QStringLiteral("\r") + QStringLiteral("Apagar")});
+        QCOMPARE(f->qryCenario->recordCount(), 0);
+    }
+
+    // A level-2 user keeps only opening; the implementation manager's command
+    // opens the list and closing it leaves the side menu collapsed.
+    void nivelEComando()
+    {
+        cenario(modelo(QStringLiteral("M"), 1), QStringLiteral("D"));
+        nNivel_Usuario = 2;
+        TfrmCriarDiagnostico *f = abre();
+        QVERIFY(!w<QPushButton>(f, "spbNovo")->isEnabled());
+        QVERIFY(!w<QPushButton>(f, "spbEditar")->isEnabled());
+        QVERIFY(!w<QPushButton>(f, "spbExcluir")->isEnabled());
+        QVERIFY(!w<QToolButton>(f, "spbVisao")->isEnabled());
+        f->close();
+
+        nNivel_Usuario = 0;
+        cFORMMGI = QStringLiteral("1");
+        QVERIFY(ExecutarComando(QStringLiteral("frmCriarDiagnostico")));
+        QCoreApplication::processEvents();
+        QVERIFY(frmCriarDiagnostico->isVisible());
+        QVERIFY(w<QPushButton>(f, "spbNovo")->isEnabled());
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
+        clica(f, "spbVoltar");
+        QVERIFY(!f->isVisible());
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
+        cFORMMGI = QStringLiteral("0");
+    }
+};
+
+QTEST_MAIN(TestCriarDiagnostico)
+#include "tst_criardiagnostico.moc"

@@ -1,0 +1,285 @@
+// The answering workspace of a run through its widgets: what each answer
+// panel stores and paints, the gauge, the plan panel's gates, the removal and
+// moves of controls, the scrolling of a long area and two runs of one model
+// kept apart.
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "Clock.h"
+#include "Dataset.h"
+#include "DiagnosticoAtual.h"
+#include "Diagnosticos.h"
+#include "Medidor.h"
+#include "PainelControles.h"
+#include "Paletas.h"
+#include "ProgramaTeste.h"
+#include "TextosDiagnosticos.h"
+#include "uCriarDiagnostico.h"
+#include "uResponderDiagnostico.h"
+
+class TestResponderDiagnostico : public ProgramaTeste
+{
+    Q_OBJECT
+
+    int m_ctrl = 0;
+    int m_modelo = 0;
+
+    int inserir(const QString &sql, const QVariantMap &params = {})
+    {
+        execOrg(sql, params);
+        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+    }
+
+    // A model of two areas: n controls in the first (impact 4), one in the second.
+    void modelo(int controles)
+    {
+        m_modelo =
+            inserir(QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, ID_LICENCIADO) "
+                                   "VALUES ('Modelo', 1, 1)"));
+        const auto area = [&](const QString &nome, int ordem) {
+            return inserir(
+                QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, DESC_GRUMATURIDADE, "
+                               "DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :N, 'Sobre', :O, 1)"),
+                {{QStringLiteral("M"), m_modelo}, {QStringLiteral("N"), nome}, {QStringLiteral("O"), ordem}});
+        };
+        const auto controle = [&](int a, int i) {
+            execOrg(QStringLiteral(
+                        "INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
+                        "DESC_ITEMMATURIDADE, PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, "
+                        "RISCO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :A, :P, 5, 4, 20, :O, 1)"),
+                    {{QStringLiteral("M"), m_modelo},
+                     {QStringLiteral("A"), a},
+                     {QStringLiteral("P"), QStringLiteral("Pergunta %1").arg(i)},
+                     {QStringLiteral("O"), i}});
+        };
+        const int a1 = area(QStringLiteral("Primeira"), 1);
+        const int a2 = area(QStringLiteral("Segunda"), 2);
+        for (int i = 1; i <= controles; ++i)
+            controle(a1, i);
+        controle(a2, 1);
+    }
+
+    int cenario(bool plano = true)
+    {
+        QString erro;
+        const int c = Diagnosticos::CriarCenario(*m_org,
+                                                 {m_modelo, QStringLiteral("Run"), QStringLiteral("E"),
+                                                  QStringLiteral("V"), QStringLiteral("10/03/2026"), plano},
+                                                 m_ctrl, QDate(2026, 3, 10), {}, &erro);
+        if (c <= 0)
+            qWarning() << erro;
+        return c;
+    }
+
+    // The run list, then "Abrir" on the run.
+    TfrmResponderDiagnostico *abre(int idCenario)
+    {
+        m_menu->entrada(QStringLiteral("pnlDiagnostico"))->click();
+        QCoreApplication::processEvents();
+        if (!frmCriarDiagnostico->qryCenario->locate(QStringLiteral("ID_LOTEDIAGNOSTICO"), idCenario))
+            return nullptr;
+        clica(frmCriarDiagnostico, "spbAbrir");
+        QCoreApplication::processEvents();
+        return frmResponderDiagnostico;
+    }
+
+    QString figuras(int linha)
+    {
+        return org(QStringLiteral("SELECT CONCAT_WS('/', ID_MATURIDADE, PROB_DIAGNOSTICO, RISCO_DIAGNOSTICO, "
+                                  "RESIDUAL_ACAO) FROM itemdiagnostico WHERE ID_CHAVEDIAGNOSTICO = :I"),
+                   {{QStringLiteral("I"), linha}})
+            .toString();
+    }
+
+    static QColor fundo(QPushButton *b)
+    {
+        const QString css = b->styleSheet();
+        const qsizetype i = css.indexOf(u'#');
+        return i < 0 ? QColor() : QColor(css.mid(i, 7));
+    }
+
+    QStringList ordens(int idCenario)
+    {
+        QStringList out;
+        const std::optional<SqlRows> r = m_org->rows(
+            QStringLiteral(
+                "SELECT CONCAT(ORDEM, ' ', ITEM_DIAGNOSTICO) FROM itemdiagnostico WHERE "
+                "ID_LOTEDIAGNOSTICO = :C AND ORDEM IS NOT NULL AND ID_SUBGRUDIAGNOSTICO = (SELECT "
+                "MIN(ID_SUBGRUDIAGNOSTICO) FROM itemdiagnostico WHERE ID_LOTEDIAGNOSTICO = :C) ORDER BY "
+                "ORDEM"),
+            {{QStringLiteral("C"), idCenario}});
+        if (r)
+            for (const SqlRow &l : *r)
+                out << l.value(0).toString();
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(provisionar(QStringLiteral("respdiag")));
+        QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
+    }
+
+    void cleanupTestCase() { descartar(); }
+
+    void init()
+    {
+        execOrg(QStringLiteral("DELETE FROM controlador"));
+        execOrg(QStringLiteral("DELETE FROM modelomaturidade"));
+        execOrg(QStringLiteral("UPDATE acao SET RESIDUAL_ACAO = 0.5 WHERE ID_ACAO = 5"));
+        Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
+        m_ctrl = inserir(
+            QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('ALFA', 1)"));
+        logar(0);
+        QVERIFY(abrirAreaTrabalho(m_ctrl));
+    }
+
+    void cleanup()
+    {
+        for (QWidget *f :
+             {static_cast<QWidget *>(frmResponderDiagnostico), static_cast<QWidget *>(frmCriarDiagnostico)})
+            if (f && f->isVisible())
+                f->close();
+        QCOMPARE(m_r->unexpected(), 0);
+        restaurar();
+    }
+
+    // "3" on impact 4 with factor 0.5 stores 3/3/12/6.00, "NA" 6/0/0/0.00; the
+    // panels' colours follow; the other run of the model is untouched; the gauge moves.
+    void respostasECores()
+    {
+        modelo(3);
+        const int c1 = cenario();
+        const int c2 = cenario();
+        const QString outro =
+            org(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('/', ID_MATURIDADE, PROB_DIAGNOSTICO, "
+                               "RISCO_DIAGNOSTICO) ORDER BY ID_CHAVEDIAGNOSTICO) FROM "
+                               "itemdiagnostico WHERE ID_LOTEDIAGNOSTICO = :C"),
+                {{QStringLiteral("C"), c2}})
+                .toString();
+        TfrmResponderDiagnostico *f = abre(c1);
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(DiagnosticoAtual::instancia().lote(), c1);
+        QCOMPARE(f->qryITEMDIAG->recordCount(), 3);
+        auto *painel = f->findChild<PainelControles *>(QStringLiteral("pnlControles"));
+        QVERIFY(painel);
+        const int id0 = painel->controles().at(0).id;
+        const int id1 = painel->controles().at(1).id;
+
+        painel->botaoResposta(0, 3)->click();
+        QCOMPARE(figuras(id0), QStringLiteral("3/3/12/6.00"));
+        painel->botaoResposta(1, 6)->click();
+        QCOMPARE(figuras(id1), QStringLiteral("6/0/0/0.00"));
+        QCOMPARE(w<Medidor>(f, "ggRespostas")->valor(), 2 * 100 / 4);
+
+        // Colours: "5" all five green, "2" the first two orange, "NA" all yellow.
+        const QList<std::pair<int, int>> casos{{5, 5}, {2, 2}, {6, 5}};
+        for (const auto &[nivel, pintados] : casos) {
+            painel->botaoResposta(0, nivel)->click();
+            for (int n = 1; n <= 5; ++n)
+                QCOMPARE(fundo(painel->botaoResposta(0, n)),
+                         n <= pintados ? Paletas::corNivelResposta(nivel) : QColor());
+        }
+        QCOMPARE(
+            org(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('/', ID_MATURIDADE, PROB_DIAGNOSTICO, "
+                               "RISCO_DIAGNOSTICO) ORDER BY ID_CHAVEDIAGNOSTICO) FROM itemdiagnostico WHERE "
+                               "ID_LOTEDIAGNOSTICO = :C"),
+                {{QStringLiteral("C"), c2}})
+                .toString(),
+            outro);
+
+        // "Plano" on a not-applicable control refuses.
+        painel->botaoPlano(0)->click();
+        QCOMPARE(m_r->texts().last(),
+                 QStringLiteral("ATENÇÃO\rMATURIDADE [NÃO APLICÁVEL]\rNO CONTEXTO DO TRATAMENTO"));
+
+        // Answering everything fills the gauge and the list of unanswered says so.
+        painel->botaoResposta(2, 1)->click();
+        clica(f, "spbProximo");
+        QCOMPARE(f->qryITEMDIAG->recordCount(), 1);
+        painel->botaoResposta(0, 4)->click();
+        QCOMPARE(w<Medidor>(f, "ggRespostas")->valor(), 100);
+        clica(f, "spbNaoRespondidos");
+        QCOMPARE(m_r->texts().last(), QStringLiteral("Todos os Controles foram Respondidos"));
+
+        // Closing brings the run list's bars up to date, with the side menu still collapsed.
+        clica(f, "spbVoltar");
+        QVERIFY(!f->isVisible());
+        QCOMPARE(frmCriarDiagnostico->larguraBarra(c1), 200);
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
+    }
+
+    // A run without action plans shows no "Plano"; a level-2 user answers but
+    // cannot remove.
+    void semPlanoENivel2()
+    {
+        modelo(1);
+        const int c = cenario(false);
+        nNivel_Usuario = 2;
+        TfrmResponderDiagnostico *f = abre(c);
+        QVERIFY(f);
+        auto *painel = f->findChild<PainelControles *>(QStringLiteral("pnlControles"));
+        QVERIFY(!painel->botaoPlano(0)->isVisible());
+        QVERIFY(!w<QToolButton>(f, "spbPlanoAcao")->isVisible());
+        QVERIFY(!w<QPushButton>(f, "spbRemover")->isEnabled());
+        QVERIFY(!w<QPushButton>(f, "spbCriar")->isEnabled());
+        QVERIFY(!w<QPushButton>(f, "spbImportar")->isEnabled());
+        painel->botaoResposta(0, 2)->click();
+        QCOMPARE(figuras(painel->controles().at(0).id), QStringLiteral("2/4/16/8.00"));
+    }
+
+    // Removing: "No" still numbers 1..n, "Yes" removes and numbers; a move swaps two numbers.
+    void removerEMover()
+    {
+        modelo(4);
+        const int c = cenario();
+        execOrg(QStringLiteral("UPDATE itemdiagnostico SET ORDEM = ORDEM * 10 WHERE ID_LOTEDIAGNOSTICO = :C"),
+                {{QStringLiteral("C"), c}});
+        TfrmResponderDiagnostico *f = abre(c);
+        auto *painel = f->findChild<PainelControles *>(QStringLiteral("pnlControles"));
+        m_r->answerNo();
+        clica(f, "spbRemover");
+        QCOMPARE(ordens(c), (QStringList{QStringLiteral("1 Pergunta 1"), QStringLiteral("2 Pergunta 2"),
+                                         QStringLiteral("3 Pergunta 3"), QStringLiteral("4 Pergunta 4")}));
+        painel->botaoDetalhes(1)->click(); // stands on the second control
+        m_r->answerYes();
+        clica(f, "spbRemover");
+        QCOMPARE(m_r->texts().last(), TextosDiagnosticos::PERGUNTA_EXCLUIR_REGISTRO);
+        QCOMPARE(ordens(c), (QStringList{QStringLiteral("1 Pergunta 1"), QStringLiteral("2 Pergunta 3"),
+                                         QStringLiteral("3 Pergunta 4")}));
+        QCOMPARE(painel->atual(), painel->controles().at(0).id);
+        clica(f, "spbCima"); // the first does not move up
+        clica(f, "spbBaixo");
+        QCOMPARE(ordens(c), (QStringList{QStringLiteral("1 Pergunta 3"), QStringLiteral("2 Pergunta 1"),
+                                         QStringLiteral("3 Pergunta 4")}));
+        QCOMPARE(painel->controles().at(1).pergunta, QStringLiteral("Pergunta 1"));
+    }
+
+    // An area of 30 controls keeps 13 panels and scrolls one control per wheel notch.
+    void rolagem()
+    {
+        modelo(30);
+        TfrmResponderDiagnostico *f = abre(cenario());
+        auto *painel = f->findChild<PainelControles *>(QStringLiteral("pnlControles"));
+        QCOMPARE(painel->controles().size(), 30);
+        QCOMPARE(painel->findChildren<QPushButton *>(QStringLiteral("btnResposta0_NA")).size(), 1);
+        QCOMPARE(painel->primeiro(), 0);
+        QWheelEvent abaixo(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, -120), Qt::NoButton, {},
+                           Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(painel, &abaixo);
+        QCOMPARE(painel->primeiro(), 1);
+        painel->botaoResposta(0, 5)->click();
+        QCOMPARE(figuras(painel->controles().at(1).id), QStringLiteral("5/1/4/2.00"));
+        QWheelEvent acima(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, 120), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(painel, &acima);
+        QCOMPARE(painel->primeiro(), 0);
+    }
+};
+
+QTEST_MAIN(TestResponderDiagnostico)
+#include "tst_responderdiagnostico.moc"
