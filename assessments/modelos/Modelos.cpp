@@ -6,6 +6,8 @@
 #include "SqlText.h"
 #include "TextosModelos.h"
 
+#include <QHash>
+
 namespace Modelos {
 
 namespace {
@@ -330,6 +332,183 @@ int ImportarPergunta(Connection &conexao, int idOrigem, int idArea, QString *err
         return 0;
     }
     return novo;
+}
+
+} // namespace Modelos
+
+// ---------------------------------------------------------------- exchange file
+
+namespace Modelos {
+
+QString TextoPlano(const QVariant &plano)
+{
+    return plano.typeId() == QMetaType::QByteArray ? QString::fromUtf8(plano.toByteArray())
+                                                   : plano.toString();
+}
+
+std::optional<ArquivoModelo::Modelo> ModeloParaArquivo(Connection &conexao, int idModelo, QString *erro)
+{
+    const QVariantMap params{{QStringLiteral("MOD"), idModelo}, {kLic, nID_Licenciado}};
+    const std::optional<SqlRow> linha = conexao.row(
+        QStringLiteral(
+            "SELECT DESC_MODMATURIDADE, DET_MODMATURIDADE, RESP_MODMATURIDADE FROM modelomaturidade "
+            "WHERE ID_MODMATURIDADE = :MOD AND ID_LICENCIADO = :LIC"),
+        params);
+    if (!linha || linha->isEmpty()) {
+        definir(erro, linha ? QStringLiteral("modelo não encontrado") : conexao.lastError());
+        return std::nullopt;
+    }
+    ArquivoModelo::Modelo modelo;
+    modelo.titulo = linha->value(0).toString();
+    modelo.descricao = linha->value(1).toString();
+    modelo.estrategia = linha->value(2).toInt();
+
+    QHash<int, qsizetype> posicao; // area key -> its place in modelo.areas
+    const bool areas = conexao.forEachRow(
+        QStringLiteral(
+            "SELECT ID_GRUMATURIDADE, DESC_GRUMATURIDADE, DET_GRUMATURIDADE FROM grupomaturidade "
+            "WHERE ID_MODMATURIDADE = :MOD AND ID_LICENCIADO = :LIC ORDER BY ORDEM, ID_GRUMATURIDADE"),
+        params, [&](const SqlRow &a) {
+            posicao.insert(a.value(0).toInt(), modelo.areas.size());
+            modelo.areas.append({a.value(1).toString(), a.value(2).toString(), {}});
+            return true;
+        });
+    // The controls of every area in one reading; NULL numbers are 0.
+    const bool controles =
+        areas &&
+        conexao.forEachRow(
+            QStringLiteral("SELECT ID_GRUMATURIDADE, DESC_ITEMMATURIDADE, DET_ITEMMATURIDADE, "
+                           "CONSEQ_ITEMMATURIDADE, SUGEST_ITEMMATURIDADE, ID_ITEMESCOPOLGPD, "
+                           "PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, RISCO_ITEMMATURIDADE, "
+                           "PLANO_ITEMMATURIDADE FROM itemmaturidade WHERE ID_MODMATURIDADE = :MOD AND "
+                           "ID_LICENCIADO = :LIC ORDER BY ORDEM, ID_ITEMMATURIDADE"),
+            params, [&](const SqlRow &c) {
+                const auto area = posicao.constFind(c.value(0).toInt());
+                if (area == posicao.constEnd())
+                    return true; // under an area of another model: not this model's
+                ArquivoModelo::Controle controle;
+                controle.pergunta = c.value(1).toString();
+                controle.explicacao = c.value(2).toString();
+                controle.consequencia = c.value(3).toString();
+                controle.sugestao = c.value(4).toString();
+                controle.escopo = c.value(5).toInt();
+                controle.probabilidade = c.value(6).toInt();
+                controle.impacto = c.value(7).toInt();
+                controle.risco = c.value(8).toInt();
+                controle.plano = TextoPlano(c.value(9));
+                modelo.areas[*area].controles.append(controle);
+                return true;
+            });
+    if (!controles) {
+        definir(erro, conexao.lastError());
+        return std::nullopt;
+    }
+    return modelo;
+}
+
+QString TituloImportado(const QString &titulo)
+{
+    // TituloCopia cuts what comes before " (cópia)" to the column.
+    return TituloCopia(TextosModelos::PREFIXO_IMPORTADO + titulo);
+}
+
+QString PrefixoImportacao(ArquivoModelo::Falha::Registro registro)
+{
+    switch (registro) {
+    case ArquivoModelo::Falha::DaArea:
+        return TextosModelos::ERRO_IMPORTAR_AREA;
+    case ArquivoModelo::Falha::DoControle:
+        return TextosModelos::ERRO_IMPORTAR_CONTROLES;
+    case ArquivoModelo::Falha::DoModelo:
+        break;
+    }
+    return TextosModelos::ERRO_IMPORTAR_MODELO;
+}
+
+ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoModelo::Modelo> &modelos)
+{
+    ResultadoImportacao r;
+    int primeiro = 0;
+    auto recusar = [&](ArquivoModelo::Falha::Registro registro) {
+        r.registro = registro;
+        return false;
+    };
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            int ordem = ProximaOrdem(conexao, EscopoModelos(), &r.erro);
+            if (ordem < 0)
+                return false;
+            for (const ArquivoModelo::Modelo &m : modelos) {
+                // The strategy is not taken from the file: the column's default.
+                if (!conexao.exec(
+                        QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, "
+                                       "DET_MODMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:DESC, :DET, "
+                                       ":ORDEM, :LIC)"),
+                        {{QStringLiteral("DESC"), TituloImportado(m.titulo)},
+                         {QStringLiteral("DET"), m.descricao},
+                         {QStringLiteral("ORDEM"), ordem++},
+                         {kLic, nID_Licenciado}}))
+                    return recusar(ArquivoModelo::Falha::DoModelo);
+                const int idModelo = ultimaChave(conexao);
+                if (idModelo <= 0)
+                    return recusar(ArquivoModelo::Falha::DoModelo);
+                if (!primeiro)
+                    primeiro = idModelo;
+                int ordemArea = 0;
+                for (const ArquivoModelo::Area &a : m.areas) {
+                    if (!conexao.exec(
+                            QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, "
+                                           "DESC_GRUMATURIDADE, DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) "
+                                           "VALUES (:MOD, :DESC, :DET, :ORDEM, :LIC)"),
+                            {{QStringLiteral("MOD"), idModelo},
+                             {QStringLiteral("DESC"), a.nome},
+                             {QStringLiteral("DET"), a.descricao},
+                             {QStringLiteral("ORDEM"), ++ordemArea},
+                             {kLic, nID_Licenciado}}))
+                        return recusar(ArquivoModelo::Falha::DaArea);
+                    const int idArea = ultimaChave(conexao);
+                    if (idArea <= 0)
+                        return recusar(ArquivoModelo::Falha::DaArea);
+                    int ordemControle = 0;
+                    for (const ArquivoModelo::Controle &c : a.controles) {
+                        if (!conexao.exec(
+                                QStringLiteral(
+                                    "INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
+                                    "DESC_ITEMMATURIDADE, DET_ITEMMATURIDADE, CONSEQ_ITEMMATURIDADE, "
+                                    "SUGEST_ITEMMATURIDADE, ID_ITEMESCOPOLGPD, PROB_ITEMMATURIDADE, "
+                                    "IMPAC_ITEMMATURIDADE, RISCO_ITEMMATURIDADE, ORDEM, "
+                                    "PLANO_ITEMMATURIDADE, "
+                                    "ID_LICENCIADO) VALUES (:MOD, :GRU, :DESC, :DET, :CONSEQ, :SUGEST, "
+                                    ":ESCOPO, "
+                                    ":PROB, :IMPAC, :RISCO, :ORDEM, :PLANO, :LIC)"),
+                                {{QStringLiteral("MOD"), idModelo},
+                                 {QStringLiteral("GRU"), idArea},
+                                 {QStringLiteral("DESC"), c.pergunta},
+                                 {QStringLiteral("DET"), c.explicacao},
+                                 {QStringLiteral("CONSEQ"), c.consequencia},
+                                 {QStringLiteral("SUGEST"), c.sugestao},
+                                 {QStringLiteral("ESCOPO"), c.escopo},
+                                 {QStringLiteral("PROB"), c.probabilidade},
+                                 {QStringLiteral("IMPAC"), c.impacto},
+                                 {QStringLiteral("RISCO"), c.risco},
+                                 {QStringLiteral("ORDEM"), ++ordemControle},
+                                 {QStringLiteral("PLANO"),
+                                  c.plano.isEmpty() ? QVariant() : QVariant(c.plano)},
+                                 {kLic, nID_Licenciado}}))
+                            return recusar(ArquivoModelo::Falha::DoControle);
+                    }
+                }
+            }
+            if (!RenumerarOrdem(conexao, EscopoModelos(), &r.erro))
+                return recusar(ArquivoModelo::Falha::DoModelo);
+            return true;
+        },
+        &r.erro);
+    if (ok)
+        r.primeiro = primeiro;
+    else if (r.erro.isEmpty())
+        r.erro = conexao.lastError();
+    return r;
 }
 
 } // namespace Modelos

@@ -3,7 +3,8 @@
 // their controls (tables modelomaturidade, grupomaturidade, itemmaturidade):
 // the lists the screens show and edit, their order, the duplication of a
 // model, the search and import of controls, and the lookups other screens
-// share (articles of the law, their groups, the impact names).
+// share (articles of the law, their groups, the impact names), and a model to
+// and from its exchange file (ArquivoModelo).
 //
 // Every list is the tenant's (ID_LICENCIADO = nID_Licenciado) and runs on the
 // connection it is given; a multi-row change runs in one transaction.
@@ -14,6 +15,7 @@
 
 #include <optional>
 
+#include "ArquivoModelo.h"
 #include "OrdemExibicao.h"
 
 class Connection;
@@ -79,5 +81,35 @@ std::optional<QList<PerguntaEncontrada>> BuscarPerguntas(Connection &conexao, co
 // model): question, explanation, suggestion, article, probability, impact,
 // risk and plan; not the consequence. Returns the new control's id, or 0 with erro.
 int ImportarPergunta(Connection &conexao, int idOrigem, int idArea, QString *erro = nullptr);
+
+// The plan of a control as text (PLANO_ITEMMATURIDADE, a blob holding UTF-8).
+QString TextoPlano(const QVariant &plano);
+
+// ---------------------------------------------------------------- exchange file
+
+// The model with its areas and their controls, each in ORDEM. An empty number
+// is 0. Nothing and erro when it cannot be read or is not the tenant's.
+std::optional<ArquivoModelo::Modelo> ModeloParaArquivo(Connection &conexao, int idModelo,
+                                                       QString *erro = nullptr);
+
+// The title an imported model takes: "Import: " + title + " (cópia)", the
+// title cut so that the whole fits the column.
+QString TituloImportado(const QString &titulo);
+
+// The message prefix of a fault in a record ("Erro ao Importar Controles: ", ...).
+QString PrefixoImportacao(ArquivoModelo::Falha::Registro registro);
+
+struct ResultadoImportacao
+{
+    int primeiro = 0;                                                         // the first new model
+    ArquivoModelo::Falha::Registro registro = ArquivoModelo::Falha::DoModelo; // what the database refused
+    QString erro;
+    bool ok() const { return primeiro > 0; }
+};
+
+// Every model of the list after the tenant's last model, in one transaction:
+// titles as TituloImportado, strategy 0, areas and controls numbered 1..n in
+// the file's order, the list renumbered. A refusal leaves nothing.
+ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoModelo::Modelo> &modelos);
 
 } // namespace Modelos

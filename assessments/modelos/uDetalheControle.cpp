@@ -4,11 +4,13 @@
 
 #include "CaixaCatalogo.h"
 #include "CamposTexto.h"
+#include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
+#include "DiagnosticoAtual.h"
 #include "Modelos.h"
 #include "Servicos.h"
-#include "TextosModelos.h"
+#include "uChatAtividade.h"
 
 TfrmDetalheControle *frmDetalheControle = nullptr;
 
@@ -28,6 +30,9 @@ TfrmDetalheControle::TfrmDetalheControle(QWidget *parent)
         ui->lblPergunta2->setText(ui->mmDESC->toPlainText());
         ui->lblPergunta3->setText(ui->mmDESC->toPlainText());
     });
+    connect(ui->spbAssistDet, &QPushButton::clicked, this, &TfrmDetalheControle::spbAssistDetClick);
+    connect(ui->spbAssistSug, &QPushButton::clicked, this, &TfrmDetalheControle::spbAssistSugClick);
+    connect(ui->spbAssistPlano, &QPushButton::clicked, this, &TfrmDetalheControle::spbAssistPlanoClick);
     ligarBotoes();
     m_instancia.registrar(frmDetalheControle, this);
 }
@@ -56,4 +61,29 @@ void TfrmDetalheControle::aoAbrir()
         qryPI->setConnection(c);
     Modelos::AbrirProbImpacto(*qryPI);
     ui->pgcControle->setCurrentIndex(0);
+}
+
+void TfrmDetalheControle::spbAssistDetClick()
+{
+    consultar(TextosModelos::PromptControle::Explicacao);
+}
+
+void TfrmDetalheControle::spbAssistSugClick()
+{
+    consultar(TextosModelos::PromptControle::Resumo);
+}
+
+void TfrmDetalheControle::spbAssistPlanoClick()
+{
+    consultar(TextosModelos::PromptControle::Detalhado);
+}
+
+void TfrmDetalheControle::consultar(TextosModelos::PromptControle qual)
+{
+    Connection *c = Servicos::conexao();
+    const QString titulo = c ? Modelos::TituloModelo(*c, DiagnosticoAtual::instancia().modelo()) : QString();
+    // Over a modal editor the answer window is modal too: otherwise it could
+    // not be read or closed until the editor is.
+    AbrirChat(TextosModelos::TextoPromptControle(qual, ui->mmDESC->toPlainText(), titulo),
+              TextosModelos::LEGENDA_CONTROLE, titulo, this, isModal());
 }

@@ -10,6 +10,7 @@
 #include "Modelos.h"
 #include "Servicos.h"
 #include "TextosModelos.h"
+#include "uCriarAreaAtencao.h"
 #include "uDetalheAreaNegocio.h"
 #include "uLogAcoes.h"
 #include "uModeloControles.h"
@@ -48,6 +49,7 @@ TfrmModeloAreasAtencao::TfrmModeloAreasAtencao(QWidget *parent)
 
     connect(dbgDados, &QTableView::doubleClicked, this, &TfrmModeloAreasAtencao::spbPerguntasClick);
     connect(ui->spbPerguntas, &QPushButton::clicked, this, &TfrmModeloAreasAtencao::spbPerguntasClick);
+    connect(ui->spbConsultar, &QPushButton::clicked, this, &TfrmModeloAreasAtencao::spbConsultarClick);
     m_instancia.registrar(frmModeloAreasAtencao, this);
 }
 
@@ -114,4 +116,12 @@ void TfrmModeloAreasAtencao::spbPerguntasClick()
     DiagnosticoAtual::instancia().definirArea(id);
     frmModeloControles->show();
     frmModeloControles->raise();
+}
+
+void TfrmModeloAreasAtencao::spbConsultarClick()
+{
+    const QString titulo = ui->lblCabecalho->text(); // the model's title, read when the list was shown
+    if (!frmCriarAreaAtencao)
+        new TfrmCriarAreaAtencao(window()); // becomes frmCriarAreaAtencao
+    frmCriarAreaAtencao->Abrir(TextosModelos::PromptAreas(titulo), titulo);
 }

@@ -29,6 +29,7 @@ public:
 
 public slots:
     void spbPerguntasClick();
+    void spbConsultarClick();
 
 protected:
     void aoMostrar() override;

@@ -2,6 +2,8 @@
 
 #include "ui_uModeloDiagnostico.h"
 
+#include "AppPaths.h"
+#include "ArquivoModelo.h"
 #include "Connection.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
@@ -15,7 +17,9 @@
 #include "uModeloAreasAtencao.h"
 #include "uRelListagemModMaturidadePlano.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTableView>
 
 TfrmModeloDiagnostico *frmModeloDiagnostico = nullptr;
@@ -56,6 +60,8 @@ TfrmModeloDiagnostico::TfrmModeloDiagnostico(QWidget *parent)
     connect(dbgDados, &QTableView::doubleClicked, this, &TfrmModeloDiagnostico::spbAreasClick);
     connect(ui->spbAreas, &QPushButton::clicked, this, &TfrmModeloDiagnostico::spbAreasClick);
     connect(ui->spbDuplicar, &QPushButton::clicked, this, &TfrmModeloDiagnostico::spbDuplicarClick);
+    connect(ui->spbExportar, &QPushButton::clicked, this, &TfrmModeloDiagnostico::spbExportarClick);
+    connect(ui->spbImportar, &QPushButton::clicked, this, &TfrmModeloDiagnostico::spbImportarClick);
     connect(ui->spbSimples, &QPushButton::clicked, this, &TfrmModeloDiagnostico::spbSimplesClick);
     connect(ui->spbCompleta, &QPushButton::clicked, this, &TfrmModeloDiagnostico::spbCompletaClick);
 
@@ -149,6 +155,74 @@ void TfrmModeloDiagnostico::spbDuplicarClick()
     recarregar(copia);
     Dialogs::information(TextosModelos::DUPLICACAO_FINALIZADA);
     RegistrarLog(LOG_DUPLICOU_MODELO_DIAGNOSTICOS, LOG_DET_PREFIXO_MODELO + titulo);
+}
+
+void TfrmModeloDiagnostico::spbExportarClick()
+{
+    const int id = Atual();
+    Connection *c = Servicos::conexao();
+    if (id <= 0 || !c)
+        return;
+    const QString titulo = qryMODELO->value(kTitulo).toString();
+    RegistrarLog(LOG_EXPORTOU_MODELO_DIAGNOSTICOS, LOG_DET_PREFIXO_MODELOS + titulo);
+    QString erro;
+    const std::optional<ArquivoModelo::Modelo> modelo = Modelos::ModeloParaArquivo(*c, id, &erro);
+    if (!modelo) {
+        Dialogs::error(TextosModelos::ERRO_EXPORTAR + erro);
+        return;
+    }
+    // The whole file is made before anything is asked: a model the format
+    // cannot carry writes nothing.
+    const auto bytes = ArquivoModelo::Escrever(*modelo);
+    if (const auto *falha = std::get_if<ArquivoModelo::Falha>(&bytes)) {
+        Dialogs::error(TextosModelos::ERRO_EXPORTAR + falha->texto());
+        return;
+    }
+    const QString nome = Dialogs::saveFile(
+        TextosModelos::TITULO_EXPORTAR, AppPaths::nomeArquivoSeguro(titulo) + TextosModelos::EXTENSAO_ARQUIVO,
+        TextosModelos::FILTRO_ARQUIVO);
+    if (nome.isEmpty()) {
+        Dialogs::information(TextosModelos::EXPORTACAO_CANCELADA);
+        return;
+    }
+    QSaveFile arquivo(nome);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(std::get<QByteArray>(bytes)) < 0 ||
+        !arquivo.commit()) {
+        Dialogs::error(TextosModelos::ERRO_EXPORTAR + arquivo.errorString());
+        return;
+    }
+    Dialogs::information(TextosModelos::EXPORTACAO_CONCLUIDA);
+}
+
+void TfrmModeloDiagnostico::spbImportarClick()
+{
+    Connection *c = Servicos::conexao();
+    if (!c)
+        return;
+    const QString nome = Dialogs::openFile(TextosModelos::TITULO_IMPORTAR, {}, TextosModelos::FILTRO_ARQUIVO);
+    if (nome.isEmpty())
+        return;
+    RegistrarLog(LOG_IMPORTOU_MODELO_DIAGNOSTICOS, LOG_DET_PREFIXO_MODELOS + nome);
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        Dialogs::error(TextosModelos::ERRO_IMPORTAR_MODELO + arquivo.errorString());
+        return;
+    }
+    // The file comes from elsewhere: it is read and checked whole before anything is written.
+    const auto lidos = ArquivoModelo::Ler(arquivo.readAll());
+    if (const auto *falha = std::get_if<ArquivoModelo::Falha>(&lidos)) {
+        Dialogs::error(Modelos::PrefixoImportacao(falha->registro) + falha->texto());
+        return;
+    }
+    const Modelos::ResultadoImportacao r =
+        Modelos::ImportarModelos(*c, std::get<QList<ArquivoModelo::Modelo>>(lidos));
+    if (!r.ok()) {
+        Dialogs::error(Modelos::PrefixoImportacao(r.registro) + r.erro);
+        recarregar(Atual());
+        return;
+    }
+    recarregar();
+    Dialogs::information(TextosModelos::IMPORTACAO_CONCLUIDA);
 }
 
 void TfrmModeloDiagnostico::imprimir(bool completa)

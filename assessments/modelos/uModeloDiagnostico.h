@@ -1,8 +1,9 @@
 #pragma once
 // "MODELOS DE DIAGNÓSTICOS": the organisation's diagnostic models, docked,
 // opened from the side menu. New, edited (TfrmDetalheModelo), deleted,
-// moved, duplicated, printed ("  Simples" / "Completa") and opened into their
-// areas of attention. The row the user stands on is the current model
+// moved, duplicated, exported to and imported from the exchange file
+// (".wmq"), printed ("  Simples" / "Completa") and opened into their areas of
+// attention. The row the user stands on is the current model
 // (DiagnosticoAtual).
 
 #include "InstanciaUnica.h"
@@ -34,6 +35,8 @@ public:
 public slots:
     void spbAreasClick();
     void spbDuplicarClick();
+    void spbExportarClick();
+    void spbImportarClick();
     void spbSimplesClick() { imprimir(false); }
     void spbCompletaClick() { imprimir(true); }
 

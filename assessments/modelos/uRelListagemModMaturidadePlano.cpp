@@ -27,11 +27,6 @@ enum Linha
     Plano
 };
 
-QString textoDe(const QVariant &v)
-{
-    return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
-}
-
 } // namespace
 
 TfrmRelListagemModMaturidadePlano::TfrmRelListagemModMaturidadePlano(QWidget *parent)
@@ -86,7 +81,7 @@ std::shared_ptr<ReportDocument> TfrmRelListagemModMaturidadePlano::Preparar(QStr
         linhas->addRow({gru, TituloSugestao, TextosModelos::LISTAGEM_SUGESTAO});
         linhas->addRow({gru, Sugestao, qryItem->value(QStringLiteral("SUGEST_ITEMMATURIDADE")).toString()});
         if (m_completa) {
-            const QString plano = textoDe(qryItem->value(QStringLiteral("PLANO_ITEMMATURIDADE")));
+            const QString plano = Modelos::TextoPlano(qryItem->value(QStringLiteral("PLANO_ITEMMATURIDADE")));
             if (!plano.isEmpty())
                 linhas->addRow({gru, Plano, plano});
         }

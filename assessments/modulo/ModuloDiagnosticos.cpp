@@ -1,5 +1,6 @@
 #include "ModuloDiagnosticos.h"
 
+#include "uCriarAreaAtencao.h"
 #include "uCriarDiagnostico.h"
 #include "uCriarLoteDiagnostico.h"
 #include "uResponderDiagnostico.h"
@@ -30,7 +31,8 @@ Modulos::Modulo ModuloDiagnosticos()
             << form(QStringLiteral("frmModeloControles"), frmModeloControles, Modulos::Docado)
             << form(QStringLiteral("frmDetalheControle"), frmDetalheControle)
             << form(QStringLiteral("frmImportarPergunta"), frmImportarPergunta)
-            << form(QStringLiteral("frmHelpMaturidade"), frmHelpMaturidade);
+            << form(QStringLiteral("frmHelpMaturidade"), frmHelpMaturidade)
+            << form(QStringLiteral("frmCriarAreaAtencao"), frmCriarAreaAtencao);
     m.entradas << Entrada{30, "pnlModDiag", "Modelos de Diagnósticos", "frmModeloDiagnostico",
                           Modulos::Docado}
                       .ateNivel(0);

@@ -38,6 +38,8 @@ void RequisicaoAssistente::enviar(const QString &prompt, int maxTokens)
     }
     if (m_tempoLimite > 0)
         config.settings.timeoutMs = m_tempoLimite;
+    if (m_topP)
+        config.settings.topP = *m_topP;
     m_cliente = new ChatClient(this);
     m_cliente->setSettings(config.settings);
     connect(m_cliente, &ChatClient::answered, this, &RequisicaoAssistente::respondida);

@@ -1,12 +1,15 @@
 #pragma once
 // One assistant request of a window that sends its prompt each time it is
-// shown: the organisation's settings with the window's answer limit, the
+// shown: the organisation's settings with the window's answer limit (and
+// top-p, when it has its own), the
 // answer or the failure delivered on the UI thread. A new request drops the
 // one before it (its answer, when it comes, is ignored).
 
 #include <QColor>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class ChatClient;
 
@@ -25,6 +28,8 @@ public:
     bool emAndamento() const;
     // Time limit of each request in milliseconds (0: the client's default).
     void setTempoLimite(int ms) { m_tempoLimite = ms; }
+    // The window's top-p, when it is not the client's default.
+    void setTopP(double topP) { m_topP = topP; }
 
 signals:
     void respondida(const QString &texto);
@@ -35,4 +40,5 @@ private:
 
     ChatClient *m_cliente = nullptr;
     int m_tempoLimite = 0;
+    std::optional<double> m_topP;
 };

@@ -1,0 +1,346 @@
+#include "ArquivoModelo.h"
+
+#include "Cp1252.h"
+
+#include <optional>
+
+namespace ArquivoModelo {
+
+namespace {
+
+const QByteArray kFimLinha = QByteArrayLiteral("\r\n");
+const QString kModelo = QStringLiteral("0|");
+const QString kArea = QStringLiteral("1|");
+const QString kControle = QStringLiteral("2|");
+const QString kTexto = QStringLiteral("3|");
+const QString kPlano = QStringLiteral("4|");
+
+// ---------------------------------------------------------------- writing
+
+// A text as it goes into the file: each line break one blank, in Windows-1252.
+QByteArray bytesDe(QString texto)
+{
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    texto.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    texto.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return Cp1252::encode(texto);
+}
+
+class Escritor
+{
+public:
+    // Appends the value padded with blanks to the width (not padded when
+    // `preencher` is false); false when it does not fit.
+    bool campo(const QByteArray &valor, int largura, bool preencher = true)
+    {
+        if (valor.size() > largura)
+            return false;
+        m_linha += valor;
+        if (preencher)
+            m_linha += QByteArray(largura - valor.size(), ' ');
+        return true;
+    }
+    void literal(const QByteArray &texto) { m_linha += texto; }
+    void fimLinha()
+    {
+        m_arquivo += m_linha;
+        m_arquivo += kFimLinha;
+        m_linha.clear();
+    }
+    QByteArray arquivo() const { return m_arquivo; }
+
+private:
+    QByteArray m_linha;
+    QByteArray m_arquivo;
+};
+
+Falha recusa(Falha::Registro registro, const QString &motivo)
+{
+    return {registro, 0, motivo};
+}
+
+QString doControle(const Controle &c, const QString &motivo)
+{
+    return QStringLiteral("controle \"%1\": %2").arg(c.pergunta, motivo);
+}
+
+// ---------------------------------------------------------------- reading
+
+// The text with its trailing blanks removed.
+QString semBrancosFinais(const QString &texto)
+{
+    qsizetype fim = texto.size();
+    while (fim > 0 && texto.at(fim - 1) == QLatin1Char(' '))
+        --fim;
+    return texto.left(fim);
+}
+
+bool hexadecimal(const QString &texto)
+{
+    for (const QChar ch : texto) {
+        const char16_t c = ch.unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    return true;
+}
+
+class Leitor
+{
+public:
+    explicit Leitor(const QByteArray &arquivo)
+    {
+        const QList<QByteArray> linhas = arquivo.split('\n');
+        for (QByteArray linha : linhas) {
+            if (linha.endsWith('\r'))
+                linha.chop(1);
+            m_linhas.append(Cp1252::decode(linha));
+        }
+        // The break after the last line opens no line of its own.
+        if (!m_linhas.isEmpty() && m_linhas.constLast().isEmpty() && arquivo.endsWith('\n'))
+            m_linhas.removeLast();
+    }
+
+    std::variant<QList<Modelo>, Falha> ler()
+    {
+        for (m_i = 0; m_i < m_linhas.size(); ++m_i) {
+            const QString &linha = m_linhas.at(m_i);
+            if (linha.startsWith(kModelo))
+                lerModelo(linha);
+            else if (linha.startsWith(kArea))
+                lerArea(linha);
+            else if (linha.startsWith(kControle))
+                lerControle();
+            // Any other line ("3|" and "4|" read with their control, the end
+            // line, or what no tag names) is passed over.
+            if (m_falha)
+                return *m_falha;
+        }
+        if (m_modelos.isEmpty())
+            return Falha{Falha::DoModelo, 1,
+                         QStringLiteral("o arquivo não contém nenhum modelo (linha \"0|\")")};
+        return m_modelos;
+    }
+
+private:
+    void falhar(Falha::Registro registro, int indice, const QString &motivo)
+    {
+        if (!m_falha)
+            m_falha = Falha{registro, indice + 1, motivo};
+    }
+
+    // Positions de..de+largura-1 (from 1) with trailing blanks removed, read
+    // where they stand whatever the bytes around them.
+    static QString coluna(const QString &linha, int de, int largura)
+    {
+        return semBrancosFinais(linha.mid(de - 1, largura));
+    }
+
+    // From position de to the end, trailing blanks removed; nothing when
+    // longer than largura.
+    std::optional<QString> resto(const QString &linha, int de, int largura)
+    {
+        QString texto = semBrancosFinais(linha.mid(de - 1));
+        if (texto.size() > largura)
+            return std::nullopt;
+        return texto;
+    }
+
+    void lerModelo(const QString &linha)
+    {
+        Modelo m;
+        m.titulo = coluna(linha, 3, LarguraTitulo);
+        m.descricao = coluna(linha, 104, LarguraDescricao);
+        // The strategy is written for the record; a model read takes strategy 0.
+        m_modelos.append(m);
+    }
+
+    void lerArea(const QString &linha)
+    {
+        if (m_modelos.isEmpty())
+            return falhar(Falha::DoModelo, m_i,
+                          QStringLiteral("área de atenção antes da linha \"0|\" do modelo"));
+        const std::optional<QString> descricao = resto(linha, 104, LarguraDescricao);
+        if (!descricao)
+            return falhar(Falha::DaArea, m_i,
+                          QStringLiteral("a descrição passa de %1 caracteres").arg(LarguraDescricao));
+        m_modelos.last().areas.append({coluna(linha, 3, LarguraTitulo), *descricao, {}});
+    }
+
+    // The line of a control that must follow its "2|" (desvio 1 to 4), or nothing.
+    const QString *seguinte(int desvio)
+    {
+        const int indice = m_i + desvio;
+        if (indice >= m_linhas.size()) {
+            falhar(Falha::DoControle, m_i, QStringLiteral("o arquivo termina dentro do controle"));
+            return nullptr;
+        }
+        const QString &linha = m_linhas.at(indice);
+        if (!linha.startsWith(kTexto)) {
+            falhar(Falha::DoControle, indice, QStringLiteral("falta a linha \"3|\" do controle"));
+            return nullptr;
+        }
+        return &linha;
+    }
+
+    std::optional<int> numero(const QString &linha, int de, int largura, const QString &nome)
+    {
+        bool ok = false;
+        const int valor = linha.mid(de - 1, largura).trimmed().toInt(&ok, 10);
+        if (!ok) {
+            falhar(Falha::DoControle, m_i + 4,
+                   nome + QStringLiteral(" não é um número inteiro que caiba na coluna"));
+            return std::nullopt;
+        }
+        return valor;
+    }
+
+    void lerControle()
+    {
+        if (m_modelos.isEmpty())
+            return falhar(Falha::DoModelo, m_i, QStringLiteral("controle antes da linha \"0|\" do modelo"));
+        if (m_modelos.constLast().areas.isEmpty())
+            return falhar(Falha::DaArea, m_i,
+                          QStringLiteral("controle antes da linha \"1|\" da sua área de atenção"));
+        Controle c;
+        const std::optional<QString> pergunta = resto(m_linhas.at(m_i), 3, LarguraPergunta);
+        if (!pergunta)
+            return falhar(Falha::DoControle, m_i,
+                          QStringLiteral("a pergunta passa de %1 caracteres").arg(LarguraPergunta));
+        c.pergunta = *pergunta;
+        QString *textos[] = {&c.explicacao, &c.consequencia, &c.sugestao};
+        for (int k = 0; k < 3; ++k) {
+            const QString *linha = seguinte(k + 1);
+            if (!linha)
+                return;
+            const std::optional<QString> texto = resto(*linha, 3, LarguraTextoControle);
+            if (!texto)
+                return falhar(Falha::DoControle, m_i + k + 1,
+                              QStringLiteral("o texto passa de %1 caracteres").arg(LarguraTextoControle));
+            *textos[k] = *texto;
+        }
+        const QString *numeros = seguinte(4);
+        if (!numeros)
+            return;
+        // "3|" art "|" pro "|" imp "|" risk: the separators stand at 6, 10 and 14.
+        for (const int sep : {6, 10, 14})
+            if (numeros->size() < sep || numeros->at(sep - 1) != QLatin1Char('|'))
+                return falhar(Falha::DoControle, m_i + 4,
+                              QStringLiteral("falta o separador \"|\" na posição %1").arg(sep));
+        const std::optional<int> escopo = numero(*numeros, 3, LarguraNumero, QStringLiteral("o artigo"));
+        const std::optional<int> prob = numero(*numeros, 7, LarguraNumero, QStringLiteral("a probabilidade"));
+        const std::optional<int> impacto = numero(*numeros, 11, LarguraNumero, QStringLiteral("o impacto"));
+        const std::optional<int> risco = numero(*numeros, 15, -1, QStringLiteral("o risco"));
+        if (!escopo || !prob || !impacto || !risco)
+            return;
+        c.escopo = *escopo;
+        c.probabilidade = *prob;
+        c.impacto = *impacto;
+        c.risco = *risco;
+        if (m_i + 5 < m_linhas.size() && m_linhas.at(m_i + 5).startsWith(kPlano)) {
+            const QString hex = m_linhas.at(m_i + 5).mid(2).trimmed();
+            if (hex.size() % 2 != 0 || !hexadecimal(hex))
+                return falhar(Falha::DoControle, m_i + 5,
+                              QStringLiteral("o plano não é uma sequência de pares de dígitos hexadecimais"));
+            const QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
+            if (bytes.size() > LarguraPlano)
+                return falhar(Falha::DoControle, m_i + 5,
+                              QStringLiteral("o plano passa de %1 bytes").arg(LarguraPlano));
+            c.plano = Cp1252::decode(bytes);
+        }
+        m_modelos.last().areas.last().controles.append(c);
+    }
+
+    QStringList m_linhas;
+    qsizetype m_i = 0;
+    QList<Modelo> m_modelos;
+    std::optional<Falha> m_falha;
+};
+
+} // namespace
+
+QString Falha::texto() const
+{
+    return linha > 0 ? QStringLiteral("linha %1: %2").arg(linha).arg(motivo) : motivo;
+}
+
+std::variant<QByteArray, Falha> Escrever(const Modelo &modelo)
+{
+    Escritor e;
+    e.literal(kModelo.toLatin1());
+    if (!e.campo(bytesDe(modelo.titulo), LarguraTitulo))
+        return recusa(Falha::DoModelo, QStringLiteral("o título passa de %1 caracteres").arg(LarguraTitulo));
+    e.literal("|");
+    if (!e.campo(bytesDe(modelo.descricao), LarguraDescricao))
+        return recusa(Falha::DoModelo,
+                      QStringLiteral("a descrição passa de %1 caracteres").arg(LarguraDescricao));
+    e.literal("|");
+    e.literal(QByteArray::number(modelo.estrategia));
+    e.fimLinha();
+
+    for (const Area &a : modelo.areas) {
+        e.literal(kArea.toLatin1());
+        const QString area = QStringLiteral("área de atenção \"%1\": ").arg(a.nome);
+        if (!e.campo(bytesDe(a.nome), LarguraTitulo))
+            return recusa(Falha::DaArea,
+                          area + QStringLiteral("o nome passa de %1 caracteres").arg(LarguraTitulo));
+        e.literal("|");
+        if (!e.campo(bytesDe(a.descricao), LarguraDescricao, false))
+            return recusa(Falha::DaArea,
+                          area + QStringLiteral("a descrição passa de %1 caracteres").arg(LarguraDescricao));
+        e.fimLinha();
+
+        for (const Controle &c : a.controles) {
+            e.literal(kControle.toLatin1());
+            if (!e.campo(bytesDe(c.pergunta), LarguraPergunta))
+                return recusa(
+                    Falha::DoControle,
+                    doControle(c, QStringLiteral("a pergunta passa de %1 caracteres").arg(LarguraPergunta)));
+            e.fimLinha();
+            for (const QString *texto : {&c.explicacao, &c.consequencia, &c.sugestao}) {
+                e.literal(kTexto.toLatin1());
+                if (!e.campo(bytesDe(*texto), LarguraTextoControle))
+                    return recusa(
+                        Falha::DoControle,
+                        doControle(
+                            c, QStringLiteral("um texto passa de %1 caracteres").arg(LarguraTextoControle)));
+                e.fimLinha();
+            }
+            e.literal(kTexto.toLatin1());
+            const struct
+            {
+                int valor;
+                const char *nome;
+            } numeros[] = {{c.escopo, "a chave do artigo"},
+                           {c.probabilidade, "a probabilidade"},
+                           {c.impacto, "o impacto"}};
+            for (const auto &n : numeros) {
+                if (!e.campo(QByteArray::number(n.valor), LarguraNumero))
+                    return recusa(Falha::DoControle,
+                                  doControle(c, QStringLiteral("%1 (%2) tem mais de três dígitos")
+                                                    .arg(QString::fromUtf8(n.nome))
+                                                    .arg(n.valor)));
+                e.literal("|");
+            }
+            e.literal(QByteArray::number(c.risco));
+            e.fimLinha();
+            const QByteArray plano = Cp1252::encode(c.plano);
+            if (plano.size() > LarguraPlano)
+                return recusa(Falha::DoControle,
+                              doControle(c, QStringLiteral("o plano passa de %1 bytes").arg(LarguraPlano)));
+            e.literal(kPlano.toLatin1());
+            e.literal(plano.toHex().toUpper());
+            e.fimLinha();
+        }
+    }
+    e.literal(FimDoArquivo);
+    e.fimLinha();
+    return e.arquivo();
+}
+
+std::variant<QList<Modelo>, Falha> Ler(const QByteArray &arquivo)
+{
+    return Leitor(arquivo).ler();
+}
+
+} // namespace ArquivoModelo

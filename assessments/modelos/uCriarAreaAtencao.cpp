@@ -1,0 +1,74 @@
+#include "uCriarAreaAtencao.h"
+
+#include "ui_uCriarAreaAtencao.h"
+
+#include "EstadoRequisicao.h"
+#include "FuncoesBase.h"
+#include "RequisicaoAssistente.h"
+#include "TextosModelos.h"
+
+#include <QShowEvent>
+
+TfrmCriarAreaAtencao *frmCriarAreaAtencao = nullptr;
+
+const QColor TfrmCriarAreaAtencao::CorRecebida = QColor(0x00, 0xD6, 0x6B);
+
+TfrmCriarAreaAtencao::TfrmCriarAreaAtencao(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmCriarAreaAtencao>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmCriarAreaAtencao"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    lblTITULO = ui->lblTITULO;
+    pnlChat = ui->pnlChat;
+    lblRequisicao = ui->lblRequisicao;
+    RichEdit1 = ui->RichEdit1;
+    m_requisicao = new RequisicaoAssistente(this);
+    m_requisicao->setTopP(TopP);
+    connect(m_requisicao, &RequisicaoAssistente::respondida, this, &TfrmCriarAreaAtencao::respondida);
+    connect(m_requisicao, &RequisicaoAssistente::falhou, this, &TfrmCriarAreaAtencao::falhou);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmCriarAreaAtencao::spbVoltarClick);
+    m_instancia.registrar(frmCriarAreaAtencao, this);
+}
+
+TfrmCriarAreaAtencao::~TfrmCriarAreaAtencao() = default;
+
+void TfrmCriarAreaAtencao::Abrir(const QString &prompt, const QString &titulo)
+{
+    cCHAT = prompt;
+    setWindowTitle(TextosModelos::LEGENDA_SUGESTAO_AREAS);
+    lblTITULO->setText(titulo);
+    if (isVisible())
+        hide(); // shown again: a new request
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmCriarAreaAtencao::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmCriarAreaAtencao::FormShow()
+{
+    MostrarEstadoRequisicao(pnlChat, lblRequisicao, RequisicaoAssistente::CorEnviada,
+                            RequisicaoAssistente::TextoEnviada);
+    RichEdit1->clear();
+    // The prompt goes as it is, with nothing added.
+    m_requisicao->enviar(cCHAT, LimiteTokens);
+}
+
+void TfrmCriarAreaAtencao::respondida(const QString &texto)
+{
+    MostrarEstadoRequisicao(pnlChat, lblRequisicao, CorRecebida, RequisicaoAssistente::TextoRecebida);
+    RichEdit1->appendPlainText(texto);
+}
+
+void TfrmCriarAreaAtencao::falhou(const QString &erro)
+{
+    // The status stays "Requisição enviada...": the answer box tells what happened.
+    RichEdit1->appendPlainText(QStringLiteral("Erro: ") + erro);
+}
