@@ -81,10 +81,12 @@ int largura(const QFontMetrics &fm, const QString &texto)
 // Report definitions: the page layouts the report printer draws into a PDF
 // or its preview. They are created with the program but never shown on
 // screen, so there is nothing of them for a person to look at. They are named
-// frmRel... and never opened from the side menu.
+// frmRel... (or frmListagem..., the implementation model's listings) and never
+// opened from the side menu.
 bool definicaoRelatorio(const Modulos::Form &f)
 {
-    return f.abertura == Modulos::Oculto && f.nome.startsWith(QStringLiteral("frmRel"));
+    return f.abertura == Modulos::Oculto &&
+           (f.nome.startsWith(QStringLiteral("frmRel")) || f.nome.startsWith(QStringLiteral("frmListagem")));
 }
 
 } // namespace
@@ -467,6 +469,10 @@ private slots:
                 visitados << form.nome;
                 QWidget *f = Formularios::form(form.nome);
                 const bool docado = docados.contains(form.nome);
+                // Each form starts from the screen's size, so a window grown by
+                // one form is reported against that form alone.
+                m_menu->resize(TELA);
+                QCoreApplication::processEvents();
                 if (f && docado) {
                     docar(form.nome);
                 } else if (f) {

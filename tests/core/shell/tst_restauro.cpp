@@ -108,7 +108,8 @@ private slots:
         // from the lowest layer up
         QCOMPARE(subsistemasRestaurados(),
                  (QStringList{QStringLiteral("plataforma"), QStringLiteral("core"),
-                              QStringLiteral("inventario"), QStringLiteral("diagnosticos")}));
+                              QStringLiteral("inventario"), QStringLiteral("diagnosticos"),
+                              QStringLiteral("solicitacoes"), QStringLiteral("implementacao")}));
     }
 };
 

@@ -34,9 +34,10 @@ std::vector<Restauro> &restauros()
 // layers below it, so it may set again what it builds on. Others run last.
 int camada(const char *subsistema)
 {
-    static const QStringList ordem{QStringLiteral("plataforma"), QStringLiteral("core"),
-                                   QStringLiteral("registros"), QStringLiteral("inventario"),
-                                   QStringLiteral("relatorios")};
+    static const QStringList ordem{QStringLiteral("plataforma"),   QStringLiteral("core"),
+                                   QStringLiteral("registros"),    QStringLiteral("inventario"),
+                                   QStringLiteral("relatorios"),   QStringLiteral("diagnosticos"),
+                                   QStringLiteral("solicitacoes"), QStringLiteral("implementacao")};
     const int i = ordem.indexOf(QString::fromLatin1(subsistema));
     return i < 0 ? ordem.size() : i;
 }
