@@ -39,7 +39,7 @@ TfrmModeloAreasAtencao::TfrmModeloAreasAtencao(QWidget *parent)
     d.dataset = qrySubGruMat;
     d.grade = dbgDados;
     d.chave = kID;
-    d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 30, Qt::AlignCenter},
+    d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 0, Qt::AlignCenter},
                  {kNome, QStringLiteral("ÁREA DE ATENÇÃO"), 200},
                  {QStringLiteral("DET_GRUMATURIDADE"), QStringLiteral("DETALHAMENTO"), 300}};
     d.erroExcluir = TextosModelos::ERRO_EXCLUIR_AREA;

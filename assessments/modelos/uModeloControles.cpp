@@ -39,7 +39,7 @@ TfrmModeloControles::TfrmModeloControles(QWidget *parent)
     d.dataset = qryItemMat;
     d.grade = dbgDados;
     d.chave = kID;
-    d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 30, Qt::AlignCenter},
+    d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 0, Qt::AlignCenter},
                  {kPergunta, QStringLiteral("DESCRIÇÃO DO CONTROLE"), 30},
                  {QStringLiteral("DESC_ESCOPO"), QStringLiteral("ESCOPO"), 30}};
     d.erroExcluir = TextosModelos::ERRO_EXCLUIR_CONTROLE;

@@ -50,7 +50,7 @@ TfrmModeloDiagnostico::TfrmModeloDiagnostico(QWidget *parent)
     d.dataset = qryMODELO;
     d.grade = dbgDados;
     d.chave = kID;
-    d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 30, Qt::AlignCenter},
+    d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 0, Qt::AlignCenter},
                  {kTitulo, QStringLiteral("TÍTULO DO MODELO"), 200},
                  {QStringLiteral("DET_MODMATURIDADE"), QStringLiteral("DETALHAMENTO"), 300}};
     d.erroExcluir = TextosModelos::ERRO_EXCLUIR_MODELO;
