@@ -4,6 +4,7 @@
 #include "DataDigitada.h"
 #include "Dataset.h"
 #include "FuncoesBase.h"
+#include "LeituraAvaliacao.h"
 #include "Pontuacao.h"
 #include "TextosDiagnosticos.h"
 
@@ -14,18 +15,6 @@ namespace Diagnosticos {
 namespace {
 
 const QString kLic = QStringLiteral("LIC");
-
-void definir(QString *erro, const QString &texto)
-{
-    if (erro)
-        *erro = texto;
-}
-
-int ultimaChave(Connection &c)
-{
-    const QVariant id = c.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
-    return id.isValid() ? id.toInt() : 0;
-}
 
 // A text column of a control without its trailing blanks (spaces, tabs, line breaks).
 QString semBrancosFinais(const QString &coluna)
@@ -43,16 +32,6 @@ QString sqlNivel(const NivelCopia &n)
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY %6")
         .arg(n.destino, destino.join(QStringLiteral(", ")), origem.join(QStringLiteral(", ")), n.origem,
              n.filtro, n.ordem);
-}
-
-bool abrir(Dataset &ds, const QString &sql, const QVariantMap &params)
-{
-    ds.close();
-    if (ds.sql() != sql)
-        ds.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        ds.setParam(it.key(), it.value());
-    return ds.open();
 }
 
 // The runs of the controller, for the per-run counters.
@@ -90,15 +69,15 @@ bool AbrirCenarios(Dataset &qryCenario, int idControlador, const QDate &hoje)
 {
     if (qryCenario.sql().isEmpty())
         ConfigurarCenarios(qryCenario);
-    return abrir(qryCenario, qryCenario.sql(),
-                 {{kLic, nID_Licenciado},
-                  {QStringLiteral("CONTROLADOR"), idControlador},
-                  {QStringLiteral("HOJE"), hoje}});
+    return ReabrirDataset(qryCenario, qryCenario.sql(),
+                          {{kLic, nID_Licenciado},
+                           {QStringLiteral("CONTROLADOR"), idControlador},
+                           {QStringLiteral("HOJE"), hoje}});
 }
 
 bool AbrirMaturidade(Dataset &qryMaturidade, int idControlador)
 {
-    return abrir(
+    return ReabrirDataset(
         qryMaturidade,
         QStringLiteral("SELECT ID_LOTEDIAGNOSTICO, SUM(ID_MATURIDADE = 9) AS NAORESP, SUM(ID_MATURIDADE < 9) "
                        "AS RESP FROM itemdiagnostico WHERE ID_LICENCIADO = :LIC AND ID_LOTEDIAGNOSTICO IN "
@@ -109,7 +88,7 @@ bool AbrirMaturidade(Dataset &qryMaturidade, int idControlador)
 
 bool AbrirStatusAcao(Dataset &qryStatusAcao, int idControlador, const QDate &hoje)
 {
-    return abrir(
+    return ReabrirDataset(
         qryStatusAcao,
         QStringLiteral(
             "SELECT ID_LOTEDIAGNOSTICO, COUNT(*) AS TOTALACAO, SUM(ID_MATURIDADE = 6) AS NAOAPLICAVEL, "
@@ -127,10 +106,11 @@ bool AbrirStatusAcao(Dataset &qryStatusAcao, int idControlador, const QDate &hoj
 
 bool AbrirAreasCenario(Dataset &qryAREADIAG, int idCenario)
 {
-    return abrir(qryAREADIAG,
-                 QStringLiteral("SELECT * FROM subgrupodiagnostico WHERE ID_LOTEDIAGNOSTICO = :CENARIO AND "
-                                "ID_LICENCIADO = :LIC ORDER BY ORDEM, ID_SUBDIAGNOSTICO"),
-                 {{kLic, nID_Licenciado}, {QStringLiteral("CENARIO"), idCenario}});
+    return ReabrirDataset(
+        qryAREADIAG,
+        QStringLiteral("SELECT * FROM subgrupodiagnostico WHERE ID_LOTEDIAGNOSTICO = :CENARIO AND "
+                       "ID_LICENCIADO = :LIC ORDER BY ORDEM, ID_SUBDIAGNOSTICO"),
+        {{kLic, nID_Licenciado}, {QStringLiteral("CENARIO"), idCenario}});
 }
 
 int LarguraBarraRespostas(int resp, int naoResp)
@@ -255,7 +235,7 @@ int CopiarModelo(Connection &conexao, const MapaCopia &mapa, int idModelo, int i
                                        valores.join(QStringLiteral(", "))),
                               valoresLinha))
                 return false;
-            cenario = ultimaChave(conexao);
+            cenario = UltimaChaveInserida(conexao);
             if (cenario <= 0)
                 return false;
             params.insert(QStringLiteral("CENARIO"), cenario);
@@ -268,7 +248,7 @@ int CopiarModelo(Connection &conexao, const MapaCopia &mapa, int idModelo, int i
         },
         &falha);
     if (!ok) {
-        definir(erro, falha);
+        DefinirErro(erro, falha);
         return 0;
     }
     avisar(100);
@@ -313,7 +293,7 @@ int CriarCenario(Connection &conexao, const NovoCenario &novo, int idControlador
         },
         &falha);
     if (!ok) {
-        definir(erro, falha);
+        DefinirErro(erro, falha);
         return 0;
     }
     return cenario;
@@ -328,7 +308,7 @@ bool ExcluirCenario(Connection &conexao, int idCenario, int idControlador, QStri
          {QStringLiteral("CONTROLADOR"), idControlador},
          {kLic, nID_Licenciado}});
     if (!ok)
-        definir(erro, conexao.lastError());
+        DefinirErro(erro, conexao.lastError());
     return ok;
 }
 
@@ -378,7 +358,7 @@ bool Responder(Connection &conexao, int idChave, int nivel, QString *erro)
         },
         &falha);
     if (!ok)
-        definir(erro, falha);
+        DefinirErro(erro, falha);
     return ok;
 }
 
@@ -419,7 +399,7 @@ bool AbrirItens(Dataset &qryITEMDIAG, int idCenario, int idArea)
 {
     if (qryITEMDIAG.sql().isEmpty())
         ConfigurarItens(qryITEMDIAG);
-    return abrir(
+    return ReabrirDataset(
         qryITEMDIAG, qryITEMDIAG.sql(),
         {{kLic, nID_Licenciado}, {QStringLiteral("CENARIO"), idCenario}, {QStringLiteral("AREA"), idArea}});
 }

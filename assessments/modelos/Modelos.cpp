@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "FuncoesBase.h"
+#include "LeituraAvaliacao.h"
 #include "SqlText.h"
 #include "TextosModelos.h"
 
@@ -17,22 +18,6 @@ const QString kLic = QStringLiteral("LIC");
 // The width of DESC_MODMATURIDADE.
 constexpr int kLarguraTitulo = 100;
 
-void definir(QString *erro, const QString &texto)
-{
-    if (erro)
-        *erro = texto;
-}
-
-bool abrir(Dataset &ds, const QString &sql, const QVariantMap &params)
-{
-    ds.close();
-    if (ds.sql() != sql)
-        ds.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        ds.setParam(it.key(), it.value());
-    return ds.open();
-}
-
 QString texto(Connection &c, const QString &sql, int id)
 {
     const QVariant v = c.scalar(sql, {{QStringLiteral("ID"), id}, {kLic, nID_Licenciado}});
@@ -43,12 +28,6 @@ QString texto(Connection &c, const QString &sql, int id)
 const QString kColunasControle =
     QStringLiteral("DESC_ITEMMATURIDADE, DET_ITEMMATURIDADE, SUGEST_ITEMMATURIDADE, ID_ITEMESCOPOLGPD, "
                    "PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, RISCO_ITEMMATURIDADE, PLANO_ITEMMATURIDADE");
-
-int ultimaChave(Connection &c)
-{
-    const QVariant id = c.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
-    return id.isValid() ? id.toInt() : 0;
-}
 
 } // namespace
 
@@ -90,7 +69,7 @@ bool AbrirModelos(Dataset &qryMODELO)
 {
     if (qryMODELO.sql().isEmpty())
         ConfigurarModelos(qryMODELO);
-    return abrir(qryMODELO, qryMODELO.sql(), {{kLic, nID_Licenciado}});
+    return ReabrirDataset(qryMODELO, qryMODELO.sql(), {{kLic, nID_Licenciado}});
 }
 
 void ConfigurarAreas(Dataset &qrySubGruMat)
@@ -105,8 +84,8 @@ bool AbrirAreas(Dataset &qrySubGruMat, int idModelo)
 {
     if (qrySubGruMat.sql().isEmpty())
         ConfigurarAreas(qrySubGruMat);
-    return abrir(qrySubGruMat, qrySubGruMat.sql(),
-                 {{kLic, nID_Licenciado}, {QStringLiteral("MOD"), idModelo}});
+    return ReabrirDataset(qrySubGruMat, qrySubGruMat.sql(),
+                          {{kLic, nID_Licenciado}, {QStringLiteral("MOD"), idModelo}});
 }
 
 void ConfigurarControles(Dataset &qryItemMat)
@@ -124,29 +103,31 @@ bool AbrirControles(Dataset &qryItemMat, int idArea)
 {
     if (qryItemMat.sql().isEmpty())
         ConfigurarControles(qryItemMat);
-    return abrir(qryItemMat, qryItemMat.sql(), {{kLic, nID_Licenciado}, {QStringLiteral("GRU"), idArea}});
+    return ReabrirDataset(qryItemMat, qryItemMat.sql(),
+                          {{kLic, nID_Licenciado}, {QStringLiteral("GRU"), idArea}});
 }
 
 // ---------------------------------------------------------------- lookups
 
 bool AbrirEscopo(Dataset &qryESCOPO)
 {
-    return abrir(qryESCOPO,
-                 QStringLiteral("SELECT * FROM itemescopolgpd WHERE ID_LICENCIADO = :LIC "
-                                "ORDER BY DESC_ESCOPOLGPD"),
-                 {{kLic, nID_Licenciado}});
+    return ReabrirDataset(qryESCOPO,
+                          QStringLiteral("SELECT * FROM itemescopolgpd WHERE ID_LICENCIADO = :LIC "
+                                         "ORDER BY DESC_ESCOPOLGPD"),
+                          {{kLic, nID_Licenciado}});
 }
 
 bool AbrirGrupoEscopo(Dataset &qryGRESCOPO)
 {
-    return abrir(qryGRESCOPO,
-                 QStringLiteral("SELECT * FROM escopolgpd WHERE ID_LICENCIADO = :LIC ORDER BY ID_ESCOPOLGPD"),
-                 {{kLic, nID_Licenciado}});
+    return ReabrirDataset(
+        qryGRESCOPO,
+        QStringLiteral("SELECT * FROM escopolgpd WHERE ID_LICENCIADO = :LIC ORDER BY ID_ESCOPOLGPD"),
+        {{kLic, nID_Licenciado}});
 }
 
 bool AbrirProbImpacto(Dataset &qryPI)
 {
-    return abrir(
+    return ReabrirDataset(
         qryPI, QStringLiteral("SELECT * FROM probimpacto WHERE ID_LICENCIADO = :LIC ORDER BY ID_PROBIMPACTO"),
         {{kLic, nID_Licenciado}});
 }
@@ -220,7 +201,7 @@ int DuplicarModelo(Connection &conexao, int idModelo, QString *erro)
                                {QStringLiteral("ORDEM"), ordem},
                                {kLic, nID_Licenciado}}))
                 return false;
-            copia = ultimaChave(conexao);
+            copia = UltimaChaveInserida(conexao);
             if (copia <= 0)
                 return false;
             const std::optional<SqlRows> areas = conexao.rows(
@@ -242,7 +223,7 @@ int DuplicarModelo(Connection &conexao, int idModelo, QString *erro)
                          {kLic, nID_Licenciado}}))
                     return false;
                 // The controls go under the area just inserted, by its own key.
-                const int novaArea = ultimaChave(conexao);
+                const int novaArea = UltimaChaveInserida(conexao);
                 if (novaArea <= 0)
                     return false;
                 if (!conexao.exec(
@@ -263,7 +244,7 @@ int DuplicarModelo(Connection &conexao, int idModelo, QString *erro)
         },
         &falha);
     if (!ok) {
-        definir(erro, falha);
+        DefinirErro(erro, falha);
         return 0;
     }
     return copia;
@@ -280,7 +261,7 @@ std::optional<QList<PerguntaEncontrada>> BuscarPerguntas(Connection &conexao, co
                        "GROUP BY DESC_ITEMMATURIDADE ORDER BY DESC_ITEMMATURIDADE"),
         {{kLic, nID_Licenciado}, {QStringLiteral("PALAVRA"), likeContains(palavra)}});
     if (!linhas) {
-        definir(erro, conexao.lastError());
+        DefinirErro(erro, conexao.lastError());
         return std::nullopt;
     }
     QList<PerguntaEncontrada> achadas;
@@ -323,12 +304,12 @@ int ImportarPergunta(Connection &conexao, int idOrigem, int idArea, QString *err
                 falha = QStringLiteral("controle não encontrado");
                 return false;
             }
-            novo = ultimaChave(conexao);
+            novo = UltimaChaveInserida(conexao);
             return novo > 0;
         },
         &falha);
     if (!ok) {
-        definir(erro, falha);
+        DefinirErro(erro, falha);
         return 0;
     }
     return novo;
@@ -355,7 +336,7 @@ std::optional<ArquivoModelo::Modelo> ModeloParaArquivo(Connection &conexao, int 
             "WHERE ID_MODMATURIDADE = :MOD AND ID_LICENCIADO = :LIC"),
         params);
     if (!linha || linha->isEmpty()) {
-        definir(erro, linha ? QStringLiteral("modelo não encontrado") : conexao.lastError());
+        DefinirErro(erro, linha ? QStringLiteral("modelo não encontrado") : conexao.lastError());
         return std::nullopt;
     }
     ArquivoModelo::Modelo modelo;
@@ -400,7 +381,7 @@ std::optional<ArquivoModelo::Modelo> ModeloParaArquivo(Connection &conexao, int 
                 return true;
             });
     if (!controles) {
-        definir(erro, conexao.lastError());
+        DefinirErro(erro, conexao.lastError());
         return std::nullopt;
     }
     return modelo;
@@ -449,7 +430,7 @@ ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoMode
                          {QStringLiteral("ORDEM"), ordem++},
                          {kLic, nID_Licenciado}}))
                     return recusar(ArquivoModelo::Falha::DoModelo);
-                const int idModelo = ultimaChave(conexao);
+                const int idModelo = UltimaChaveInserida(conexao);
                 if (idModelo <= 0)
                     return recusar(ArquivoModelo::Falha::DoModelo);
                 if (!primeiro)
@@ -466,7 +447,7 @@ ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoMode
                              {QStringLiteral("ORDEM"), ++ordemArea},
                              {kLic, nID_Licenciado}}))
                         return recusar(ArquivoModelo::Falha::DaArea);
-                    const int idArea = ultimaChave(conexao);
+                    const int idArea = UltimaChaveInserida(conexao);
                     if (idArea <= 0)
                         return recusar(ArquivoModelo::Falha::DaArea);
                     int ordemControle = 0;
