@@ -65,3 +65,14 @@ private:
     Connection m_organizacao;
     PedidoProvisao m_pedido;
 };
+
+// A text of exactly tamanho characters made of ordinary words, so that a
+// listing wraps as real text does.
+inline QString TextoRepetido(int tamanho,
+                             const QString &palavras = QStringLiteral("controle de privacidade avaliado "))
+{
+    QString t;
+    while (t.size() < tamanho)
+        t += palavras;
+    return t.left(tamanho);
+}

@@ -42,27 +42,20 @@ int main(int argc, char **argv)
         return 1;
     Connection &c = banco.organizacao();
 
-    // Words of ordinary length, so that the listing wraps as real text does.
-    const QString palavras = QStringLiteral("controle de privacidade avaliado ");
-    auto repetir = [&](int tamanho) {
-        QString t;
-        while (t.size() < tamanho)
-            t += palavras;
-        return t.left(tamanho);
-    };
-    const QString t600 = repetir(600);
-    const QString plano = repetir(4096);
+    const QString t600 = TextoRepetido(600);
+    const QString plano = TextoRepetido(4096);
     bool ok =
         c.exec(QStringLiteral("INSERT INTO modelomaturidade (ID_MODMATURIDADE, DESC_MODMATURIDADE, "
                               "DET_MODMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (1, 'Modelo', :DET, 1, 1)"),
-               {{QStringLiteral("DET"), repetir(300)}});
-    ok = ok && inserirEmLotes(
-                   c,
-                   QStringLiteral("INSERT INTO grupomaturidade (ID_GRUMATURIDADE, ID_MODMATURIDADE, "
-                                  "DESC_GRUMATURIDADE, DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES "),
-                   Areas, [&](int i) {
-                       return QStringLiteral("(%1, 1, 'Área %1', '%2', %1, 1)").arg(i + 1).arg(repetir(300));
-                   });
+               {{QStringLiteral("DET"), TextoRepetido(300)}});
+    ok = ok &&
+         inserirEmLotes(
+             c,
+             QStringLiteral("INSERT INTO grupomaturidade (ID_GRUMATURIDADE, ID_MODMATURIDADE, "
+                            "DESC_GRUMATURIDADE, DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES "),
+             Areas, [&](int i) {
+                 return QStringLiteral("(%1, 1, 'Área %1', '%2', %1, 1)").arg(i + 1).arg(TextoRepetido(300));
+             });
     ok = ok &&
          inserirEmLotes(
              c,
@@ -74,7 +67,7 @@ int main(int argc, char **argv)
                  return QStringLiteral("(1, %1, 'Controle %2 %3', '%4', '%4', '%4', '%5', 3, 4, 12, %6, 1)")
                      .arg(i / ControlesPorArea + 1)
                      .arg(i)
-                     .arg(repetir(280))
+                     .arg(TextoRepetido(280))
                      .arg(t600, plano)
                      .arg(i % ControlesPorArea + 1);
              });
