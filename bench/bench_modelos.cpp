@@ -18,6 +18,7 @@
 #include "Connection.h"
 #include "DiagnosticoAtual.h"
 #include "FuncoesBase.h"
+#include "ModeloBench.h"
 #include "Modelos.h"
 #include "ReportDocument.h"
 #include "Resultado.h"
@@ -42,35 +43,11 @@ int main(int argc, char **argv)
         return 1;
     Connection &c = banco.organizacao();
 
-    const QString t600 = TextoRepetido(600);
-    const QString plano = TextoRepetido(4096);
     bool ok =
         c.exec(QStringLiteral("INSERT INTO modelomaturidade (ID_MODMATURIDADE, DESC_MODMATURIDADE, "
                               "DET_MODMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (1, 'Modelo', :DET, 1, 1)"),
                {{QStringLiteral("DET"), TextoRepetido(300)}});
-    ok = ok &&
-         inserirEmLotes(
-             c,
-             QStringLiteral("INSERT INTO grupomaturidade (ID_GRUMATURIDADE, ID_MODMATURIDADE, "
-                            "DESC_GRUMATURIDADE, DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES "),
-             Areas, [&](int i) {
-                 return QStringLiteral("(%1, 1, 'Área %1', '%2', %1, 1)").arg(i + 1).arg(TextoRepetido(300));
-             });
-    ok = ok &&
-         inserirEmLotes(
-             c,
-             QStringLiteral("INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
-                            "DESC_ITEMMATURIDADE, DET_ITEMMATURIDADE, CONSEQ_ITEMMATURIDADE, "
-                            "SUGEST_ITEMMATURIDADE, PLANO_ITEMMATURIDADE, PROB_ITEMMATURIDADE, "
-                            "IMPAC_ITEMMATURIDADE, RISCO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES "),
-             Areas * ControlesPorArea, [&](int i) {
-                 return QStringLiteral("(1, %1, 'Controle %2 %3', '%4', '%4', '%4', '%5', 3, 4, 12, %6, 1)")
-                     .arg(i / ControlesPorArea + 1)
-                     .arg(i)
-                     .arg(TextoRepetido(280))
-                     .arg(t600, plano)
-                     .arg(i % ControlesPorArea + 1);
-             });
+    ok = ok && InserirAreasEControles(c, Areas, ControlesPorArea);
     if (!ok)
         return 1;
 

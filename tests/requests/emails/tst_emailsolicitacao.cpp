@@ -16,7 +16,6 @@
 #include "Dataset.h"
 #include "EmailSolicitacao.h"
 #include "Sigilo.h"
-#include "uMenuPRIVANTO.h"
 
 using namespace MailTest;
 using EmailSolicitacao::Envio;

@@ -21,7 +21,6 @@
 #include "Sigilo.h"
 #include "TestDb.h"
 #include "uFuncoes.h"
-#include "uMenuPRIVANTO.h"
 
 using namespace MailTest;
 using namespace Solicitacao;
