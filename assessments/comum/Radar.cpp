@@ -15,7 +15,7 @@ namespace {
 
 // Delphi-style point sizes at 96 dpi, as pixel heights, so the pictures do not
 // depend on the device's resolution: 10 pt is 13 px, 7 pt is 9 px.
-QFont roboto(int pixels, bool negrito = false)
+QFont fonteRadar(int pixels, bool negrito = false)
 {
     CarregarFontesRoboto();
     QFont f(FamiliaRoboto());
@@ -26,12 +26,12 @@ QFont roboto(int pixels, bool negrito = false)
 }
 
 // Text whose cell's top-left corner is at (x, y).
-void escrever(QPainter &p, int x, int y, const QString &texto)
+void escreverRadar(QPainter &p, int x, int y, const QString &texto)
 {
     p.drawText(QPoint(x, y + QFontMetrics(p.font()).ascent()), texto);
 }
 
-const QColor CINZA(0x80, 0x80, 0x80);
+const QColor CINZA_RADAR(0x80, 0x80, 0x80);
 
 } // namespace
 
@@ -119,16 +119,16 @@ QImage DesenharRadar(const QList<LinhaRadar> &linhas, const QString &titulo, con
     }
 
     p.setPen(Qt::black);
-    p.setFont(roboto(13));
-    escrever(p, 15, 15, titulo);
+    p.setFont(fonteRadar(13));
+    escreverRadar(p, 15, 15, titulo);
 
-    p.setFont(roboto(9));
-    p.setPen(CINZA);
+    p.setFont(fonteRadar(9));
+    p.setPen(CINZA_RADAR);
     for (int i = 0; i < n; ++i) {
         const QPoint fora = aneis[0].at(i);
-        escrever(p, fora.x() + 7, fora.y() - 15, linhas.at(i).rotulo);
+        escreverRadar(p, fora.x() + 7, fora.y() - 15, linhas.at(i).rotulo);
         const QPoint ponto = dados.at(i);
-        escrever(p, ponto.x() + 7, ponto.y() - 15, TextoPercentual(linhas.at(i).valor * 100));
+        escreverRadar(p, ponto.x() + 7, ponto.y() - 15, TextoPercentual(linhas.at(i).valor * 100));
     }
     return img;
 }
@@ -139,19 +139,19 @@ QImage DesenharTabelaRadar(const QList<LinhaRadar> &linhas, const QSize &tamanho
     QImage img(tamanho.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    p.setFont(roboto(9, true));
+    p.setFont(fonteRadar(9, true));
     p.setPen(QColor(0xFF, 0x00, 0x00));
     const int x = variante.tituloNoQuartoDaLargura ? tamanho.width() / 2 / 2 : 10;
-    escrever(p, x, 10, variante.tituloTabela);
+    escreverRadar(p, x, 10, variante.tituloTabela);
     p.setPen(QColor(0x00, 0x80, 0x00));
     for (int i = 0; i < variante.cabecalhos.size() && i < variante.xCabecalhos.size(); ++i)
-        escrever(p, variante.xCabecalhos.at(i), 28, variante.cabecalhos.at(i));
-    p.setFont(roboto(9));
-    p.setPen(CINZA);
+        escreverRadar(p, variante.xCabecalhos.at(i), 28, variante.cabecalhos.at(i));
+    p.setFont(fonteRadar(9));
+    p.setPen(CINZA_RADAR);
     int y = 55;
     for (const LinhaRadar &linha : linhas) {
         for (int i = 0; i < linha.textos.size() && i < variante.xColunas.size(); ++i)
-            escrever(p, variante.xColunas.at(i), y, linha.textos.at(i));
+            escreverRadar(p, variante.xColunas.at(i), y, linha.textos.at(i));
         y += 12;
     }
     return img;

@@ -7,14 +7,14 @@
 
 namespace {
 
-QString texto(const SqlRow &r, const char *coluna)
+QString textoLinha(const SqlRow &r, const char *coluna)
 {
     const QVariant v = r.value(QString::fromLatin1(coluna));
     // BLOB notes come back as bytes
     return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
 }
 
-int inteiro(const SqlRow &r, const char *coluna)
+int inteiroLinha(const SqlRow &r, const char *coluna)
 {
     return r.value(QString::fromLatin1(coluna)).toInt();
 }
@@ -78,11 +78,11 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
                           QStringLiteral(" ORDER BY T.ID_LOTEDIAGNOSTICO"),
                       p, [&f](const SqlRow &r) {
                           CenarioResultado x;
-                          x.id = inteiro(r, "ID_LOTEDIAGNOSTICO");
-                          x.titulo = texto(r, "TITULO_LOTEDIAGNOSTICO");
-                          x.responsavel = texto(r, "RESP_LOTEDIAGNOSTICO");
-                          x.editor = texto(r, "RESPEDI_LOTEDIAGNOSTICO");
-                          x.validador = texto(r, "RESPVAL_LOTEDIAGNOSTICO");
+                          x.id = inteiroLinha(r, "ID_LOTEDIAGNOSTICO");
+                          x.titulo = textoLinha(r, "TITULO_LOTEDIAGNOSTICO");
+                          x.responsavel = textoLinha(r, "RESP_LOTEDIAGNOSTICO");
+                          x.editor = textoLinha(r, "RESPEDI_LOTEDIAGNOSTICO");
+                          x.validador = textoLinha(r, "RESPVAL_LOTEDIAGNOSTICO");
                           x.criacao = r.value(QStringLiteral("DTACRI_LOTEDIAGNOSTICO")).toDate();
                           x.revisao = r.value(QStringLiteral("DTAEDI_LOTEDIAGNOSTICO")).toDate();
                           f.cenarios << x;
@@ -96,9 +96,10 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
                            "FROM subgrupodiagnostico T WHERE ") +
                 cond + QStringLiteral(" ORDER BY T.ID_LOTEDIAGNOSTICO, T.ORDEM, T.ID_SUBDIAGNOSTICO"),
             p, [&f](const SqlRow &r) {
-                f.areas << AreaResultado{inteiro(r, "ID_LOTEDIAGNOSTICO"), inteiro(r, "ID_SUBGRUDIAGNOSTICO"),
-                                         texto(r, "DESC_SUBGRUDIAGNOSTICO"),
-                                         texto(r, "DET_SUBGRUDIAGNOSTICO"), inteiro(r, "ORDEM")};
+                f.areas << AreaResultado{inteiroLinha(r, "ID_LOTEDIAGNOSTICO"),
+                                         inteiroLinha(r, "ID_SUBGRUDIAGNOSTICO"),
+                                         textoLinha(r, "DESC_SUBGRUDIAGNOSTICO"),
+                                         textoLinha(r, "DET_SUBGRUDIAGNOSTICO"), inteiroLinha(r, "ORDEM")};
                 return true;
             }))
         return falha();
@@ -108,31 +109,31 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
                                          "T.ID_CHAVEDIAGNOSTICO"),
                       p, [&f](const SqlRow &r) {
                           ItemResultado x;
-                          x.chave = inteiro(r, "ID_CHAVEDIAGNOSTICO");
-                          x.cenario = inteiro(r, "ID_LOTEDIAGNOSTICO");
-                          x.area = inteiro(r, "ID_SUBGRUDIAGNOSTICO");
-                          x.ordem = inteiro(r, "ORDEM");
+                          x.chave = inteiroLinha(r, "ID_CHAVEDIAGNOSTICO");
+                          x.cenario = inteiroLinha(r, "ID_LOTEDIAGNOSTICO");
+                          x.area = inteiroLinha(r, "ID_SUBGRUDIAGNOSTICO");
+                          x.ordem = inteiroLinha(r, "ORDEM");
                           const QVariant nivel = r.value(QStringLiteral("ID_MATURIDADE"));
                           x.nivel = nivel.isNull() ? 9 : nivel.toInt();
-                          x.questao = texto(r, "ITEM_DIAGNOSTICO");
-                          x.explicacao = texto(r, "DET_DIAGNOSTICO");
-                          x.observacao = texto(r, "DESCCON_DIAGNOSTICO");
-                          x.sugestao = texto(r, "DESCSUG_DIAGNOSTICO");
-                          x.anotacao = texto(r, "OBSCONS_DIAGNOSTICO");
-                          x.anotacaoPlano = texto(r, "OBS_DIAGNOSTICO");
-                          x.probabilidade = inteiro(r, "PROB_DIAGNOSTICO");
-                          x.impacto = inteiro(r, "IMPAC_DIAGNOSTICO");
-                          x.risco = inteiro(r, "RISCO_DIAGNOSTICO");
+                          x.questao = textoLinha(r, "ITEM_DIAGNOSTICO");
+                          x.explicacao = textoLinha(r, "DET_DIAGNOSTICO");
+                          x.observacao = textoLinha(r, "DESCCON_DIAGNOSTICO");
+                          x.sugestao = textoLinha(r, "DESCSUG_DIAGNOSTICO");
+                          x.anotacao = textoLinha(r, "OBSCONS_DIAGNOSTICO");
+                          x.anotacaoPlano = textoLinha(r, "OBS_DIAGNOSTICO");
+                          x.probabilidade = inteiroLinha(r, "PROB_DIAGNOSTICO");
+                          x.impacto = inteiroLinha(r, "IMPAC_DIAGNOSTICO");
+                          x.risco = inteiroLinha(r, "RISCO_DIAGNOSTICO");
                           const QVariant residual = r.value(QStringLiteral("RESIDUAL_ACAO"));
                           if (!residual.isNull())
                               x.residual = residual.toDouble();
-                          x.acao = inteiro(r, "ID_ACAO");
-                          x.status = texto(r, "STATUS_DIAGNOSTICO");
+                          x.acao = inteiroLinha(r, "ID_ACAO");
+                          x.status = textoLinha(r, "STATUS_DIAGNOSTICO");
                           x.inicio = r.value(QStringLiteral("INIACAO_DIAGNOSTICO"));
                           x.limite = r.value(QStringLiteral("FIMACAO_DIAGNOSTICO"));
                           x.conclusao = r.value(QStringLiteral("CONCLUSAOACAO_DIAGNOSTICO"));
-                          x.pessoa = inteiro(r, "ID_GRUPOAPOIO");
-                          x.artigo = inteiro(r, "ID_ITEMESCOPOLGPD");
+                          x.pessoa = inteiroLinha(r, "ID_GRUPOAPOIO");
+                          x.artigo = inteiroLinha(r, "ID_ITEMESCOPOLGPD");
                           f.itens << x;
                           return true;
                       }))
@@ -141,8 +142,9 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
     if (!c.forEachRow(QStringLiteral("SELECT ID_MATURIDADE, DESC_MATURIDADE, DET_MATURIDADE, PESO_MATURIDADE "
                                      "FROM maturidade WHERE ID_LICENCIADO = :LIC ORDER BY ID_MATURIDADE"),
                       p, [&f](const SqlRow &r) {
-                          f.niveis << NivelResultado{inteiro(r, "ID_MATURIDADE"), texto(r, "DESC_MATURIDADE"),
-                                                     texto(r, "DET_MATURIDADE"),
+                          f.niveis << NivelResultado{inteiroLinha(r, "ID_MATURIDADE"),
+                                                     textoLinha(r, "DESC_MATURIDADE"),
+                                                     textoLinha(r, "DET_MATURIDADE"),
                                                      r.value(QStringLiteral("PESO_MATURIDADE")).toDouble()};
                           return true;
                       }))
@@ -151,8 +153,9 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
     if (!c.forEachRow(
             QStringLiteral("SELECT ID_ACAO, DESC_ACAO, RESIDUAL_ACAO FROM acao WHERE ID_LICENCIADO = :LIC"),
             p, [&f](const SqlRow &r) {
-                f.acoes.insert(inteiro(r, "ID_ACAO"),
-                               {texto(r, "DESC_ACAO"), r.value(QStringLiteral("RESIDUAL_ACAO")).toDouble()});
+                f.acoes.insert(
+                    inteiroLinha(r, "ID_ACAO"),
+                    {textoLinha(r, "DESC_ACAO"), r.value(QStringLiteral("RESIDUAL_ACAO")).toDouble()});
                 return true;
             }))
         return falha();
@@ -160,9 +163,10 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
     if (!c.forEachRow(QStringLiteral("SELECT I.ID_ITEMESCOPOLGPD, I.ID_ESCOPOLGPD, I.ARTIGO_ESCOPOLGPD, "
                                      "I.DESC_ESCOPOLGPD FROM itemescopolgpd I WHERE I.ID_LICENCIADO = :LIC"),
                       p, [&f](const SqlRow &r) {
-                          const int id = inteiro(r, "ID_ITEMESCOPOLGPD");
-                          f.artigos.insert(id, {id, inteiro(r, "ID_ESCOPOLGPD"),
-                                                texto(r, "ARTIGO_ESCOPOLGPD"), texto(r, "DESC_ESCOPOLGPD")});
+                          const int id = inteiroLinha(r, "ID_ITEMESCOPOLGPD");
+                          f.artigos.insert(id, {id, inteiroLinha(r, "ID_ESCOPOLGPD"),
+                                                textoLinha(r, "ARTIGO_ESCOPOLGPD"),
+                                                textoLinha(r, "DESC_ESCOPOLGPD")});
                           return true;
                       }))
         return falha();
@@ -170,7 +174,7 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
     if (!c.forEachRow(QStringLiteral("SELECT ID_GRUPOAPOIO, NME_GRUPOAPOIO FROM grupoapoio WHERE "
                                      "ID_LICENCIADO = :LIC AND ID_CONTROLADOR = :CTL"),
                       p, [&f](const SqlRow &r) {
-                          f.pessoas.insert(inteiro(r, "ID_GRUPOAPOIO"), texto(r, "NME_GRUPOAPOIO"));
+                          f.pessoas.insert(inteiroLinha(r, "ID_GRUPOAPOIO"), textoLinha(r, "NME_GRUPOAPOIO"));
                           return true;
                       }))
         return falha();
@@ -179,8 +183,8 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
             QStringLiteral("SELECT ID_PROBIMPACTO, DESC_PROBABILIDADE, DESC_IMPACTO FROM probimpacto "
                            "WHERE ID_LICENCIADO = :LIC"),
             p, [&f](const SqlRow &r) {
-                f.probImpacto.insert(inteiro(r, "ID_PROBIMPACTO"),
-                                     {texto(r, "DESC_PROBABILIDADE"), texto(r, "DESC_IMPACTO")});
+                f.probImpacto.insert(inteiroLinha(r, "ID_PROBIMPACTO"),
+                                     {textoLinha(r, "DESC_PROBABILIDADE"), textoLinha(r, "DESC_IMPACTO")});
                 return true;
             }))
         return falha();
@@ -192,9 +196,9 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
                            "T.ID_CHAVEDIAGNOSTICO = E.ID_CHAVEDIAGNOSTICO WHERE ") +
                 cond + QStringLiteral(" ORDER BY E.ID_EVDIAGNOSTICO"),
             p, [&f](const SqlRow &r) {
-                f.evidencias[inteiro(r, "ID_CHAVEDIAGNOSTICO")]
-                    << EvidenciaResultado{texto(r, "TIT_EVDIAGNOSTICO"), texto(r, "PATH_EVDIAGNOSTICO"),
-                                          texto(r, "LNK_EVDIAGNOSTICO")};
+                f.evidencias[inteiroLinha(r, "ID_CHAVEDIAGNOSTICO")] << EvidenciaResultado{
+                    textoLinha(r, "TIT_EVDIAGNOSTICO"), textoLinha(r, "PATH_EVDIAGNOSTICO"),
+                    textoLinha(r, "LNK_EVDIAGNOSTICO")};
                 return true;
             }))
         return falha();

@@ -4,7 +4,8 @@ namespace GraficosResultados {
 
 namespace {
 
-GraficoSerie serie(const QString &nome, const QList<double> &valores, const QString &cor, bool linha = false)
+GraficoSerie serieGrafico(const QString &nome, const QList<double> &valores, const QString &cor,
+                          bool linha = false)
 {
     GraficoSerie s;
     s.nome = nome;
@@ -14,8 +15,8 @@ GraficoSerie serie(const QString &nome, const QList<double> &valores, const QStr
     return s;
 }
 
-GraficoDados pizza(const QString &titulo, const QStringList &categorias, const QList<double> &valores,
-                   const QStringList &cores = {})
+GraficoDados pizzaResultados(const QString &titulo, const QStringList &categorias,
+                             const QList<double> &valores, const QStringList &cores = {})
 {
     GraficoDados d;
     d.tipo = GraficoDados::Pizza;
@@ -34,13 +35,14 @@ GraficoDados pizza(const QString &titulo, const QStringList &categorias, const Q
 GraficoDados respostas(const PainelResultados &p, bool geral)
 {
     const ContagemRespostas &r = p.respostas;
-    return pizza(QStringLiteral("TOTAL DE CONTROLES: %1").arg(r.total),
-                 {QStringLiteral("REPONDIDO: %1").arg(r.respondidos),
-                  (geral ? QStringLiteral("NÃO RESPONDDO: %1") : QStringLiteral("NÃO RESPONDIDO: %1"))
-                      .arg(r.naoRespondidos),
-                  QStringLiteral("NÃO APLICÁVEL: %1").arg(r.naoAplicaveis)},
-                 {double(r.respondidos), double(r.naoRespondidos), double(r.naoAplicaveis)},
-                 {QStringLiteral("#9DFFCE"), QStringLiteral("#FF8080"), QStringLiteral("#FFC1A4")});
+    return pizzaResultados(
+        QStringLiteral("TOTAL DE CONTROLES: %1").arg(r.total),
+        {QStringLiteral("REPONDIDO: %1").arg(r.respondidos),
+         (geral ? QStringLiteral("NÃO RESPONDDO: %1") : QStringLiteral("NÃO RESPONDIDO: %1"))
+             .arg(r.naoRespondidos),
+         QStringLiteral("NÃO APLICÁVEL: %1").arg(r.naoAplicaveis)},
+        {double(r.respondidos), double(r.naoRespondidos), double(r.naoAplicaveis)},
+        {QStringLiteral("#9DFFCE"), QStringLiteral("#FF8080"), QStringLiteral("#FFC1A4")});
 }
 
 GraficoDados resumoPlano(const PainelResultados &p, bool geral)
@@ -50,10 +52,11 @@ GraficoDados resumoPlano(const PainelResultados &p, bool geral)
     d.titulo = geral ? QStringLiteral(".") : QStringLiteral("RESUMO DO PLANO POR ÁREAS DE ATENÇÃO");
     d.categorias = {QStringLiteral("CONCLUÍDO"), QStringLiteral("ATRASADA"), QStringLiteral("ANDAMENTO"),
                     QStringLiteral("A FAZER"), QStringLiteral("TOTAL")};
-    GraficoSerie s = serie(QString(),
-                           {double(p.status.concluido), double(p.status.atrasada), double(p.status.andamento),
-                            double(p.status.aberto), double(p.status.totalAcao)},
-                           {});
+    GraficoSerie s =
+        serieGrafico(QString(),
+                     {double(p.status.concluido), double(p.status.atrasada), double(p.status.andamento),
+                      double(p.status.aberto), double(p.status.totalAcao)},
+                     {});
     s.cores = {QStringLiteral("#6CCFFF"), QStringLiteral("#FF8080"), QStringLiteral("#FF8040"),
                QStringLiteral("#FFFF00"), QStringLiteral("#0080C0")};
     d.series = {s};
@@ -70,7 +73,7 @@ GraficoDados totalizadoresMaturidade(const PainelResultados &p)
         categorias << n.nome;
         valores << n.quantidade;
     }
-    return pizza(QStringLiteral("TOTALIZADORES DA MATURIDADE"), categorias, valores);
+    return pizzaResultados(QStringLiteral("TOTALIZADORES DA MATURIDADE"), categorias, valores);
 }
 
 GraficoDados maturidadePorArea(const PainelResultados &p)
@@ -85,10 +88,10 @@ GraficoDados maturidadePorArea(const PainelResultados &p)
         media << m.media;
         geral << m.mediaGeral;
     }
-    d.series = {serie(QStringLiteral("MATURIDADE"), feito, QStringLiteral("#95DDFF")),
-                serie(QStringLiteral("MÁXIMO"), maximo, QStringLiteral("#00FF40"), true),
-                serie(QStringLiteral("ESPERADO"), media, QStringLiteral("#0080C0"), true),
-                serie(QStringLiteral("MÉDIA"), geral, QStringLiteral("#FF8080"), true)};
+    d.series = {serieGrafico(QStringLiteral("MATURIDADE"), feito, QStringLiteral("#95DDFF")),
+                serieGrafico(QStringLiteral("MÁXIMO"), maximo, QStringLiteral("#00FF40"), true),
+                serieGrafico(QStringLiteral("ESPERADO"), media, QStringLiteral("#0080C0"), true),
+                serieGrafico(QStringLiteral("MÉDIA"), geral, QStringLiteral("#FF8080"), true)};
     return d;
 }
 
@@ -103,9 +106,9 @@ GraficoDados riscosPorArea(const PainelResultados &p, bool geral)
         previsto << r.residual;
         realizado << r.realizado;
     }
-    d.series = {serie(QStringLiteral("RISCO INICIAL"), inicial, QStringLiteral("#E9E9E9")),
-                serie(QStringLiteral("RISCO FINAL PREVISTO"), previsto, QStringLiteral("#6CCFFF")),
-                serie(QStringLiteral("RISCO FINAL REALIZADO"), realizado, QStringLiteral("#FF8080"))};
+    d.series = {serieGrafico(QStringLiteral("RISCO INICIAL"), inicial, QStringLiteral("#E9E9E9")),
+                serieGrafico(QStringLiteral("RISCO FINAL PREVISTO"), previsto, QStringLiteral("#6CCFFF")),
+                serieGrafico(QStringLiteral("RISCO FINAL REALIZADO"), realizado, QStringLiteral("#FF8080"))};
     return d;
 }
 
@@ -120,8 +123,8 @@ GraficoDados riscosPorArtigo(const PainelResultados &p)
         inicial << a.mediaRisco;
         previsto << a.mediaResidual;
     }
-    d.series = {serie(QStringLiteral("RISCO INICIAL"), inicial, QStringLiteral("#E6E6E6")),
-                serie(QStringLiteral("RISCO FINAL PREVISTO"), previsto, QStringLiteral("#95DDFF"))};
+    d.series = {serieGrafico(QStringLiteral("RISCO INICIAL"), inicial, QStringLiteral("#E6E6E6")),
+                serieGrafico(QStringLiteral("RISCO FINAL PREVISTO"), previsto, QStringLiteral("#95DDFF"))};
     return d;
 }
 
@@ -133,7 +136,7 @@ GraficoDados estrategias(const PainelResultados &p)
         categorias << a.nome;
         valores << a.quantidade;
     }
-    return pizza(QStringLiteral("ESTRATÉGIAS DE AÇÃO"), categorias, valores);
+    return pizzaResultados(QStringLiteral("ESTRATÉGIAS DE AÇÃO"), categorias, valores);
 }
 
 GraficoDados totalAcoes(const PainelResultados &p, bool geral)
@@ -147,7 +150,7 @@ GraficoDados totalAcoes(const PainelResultados &p, bool geral)
         d.categorias << l.nome;
         totais << l.status.totalAcao;
     }
-    d.series = {serie(QStringLiteral("TOTAIS DE AÇÕES"), totais, QStringLiteral("#0080C0"))};
+    d.series = {serieGrafico(QStringLiteral("TOTAIS DE AÇÕES"), totais, QStringLiteral("#0080C0"))};
     d.marcas = GraficoDados::Valores;
     d.larguraCategorias = 30;
     return d;
@@ -166,10 +169,10 @@ GraficoDados statusAcoes(const PainelResultados &p)
         concluido << l.status.perConcluido();
         atrasadas << l.status.perAtrasado();
     }
-    d.series = {serie(QStringLiteral("A FAZER"), fazer, QStringLiteral("#00A4F2")),
-                serie(QStringLiteral("FAZENDO"), fazendo, QStringLiteral("#FF8040")),
-                serie(QStringLiteral("CONCLUÍDO"), concluido, QStringLiteral("#00D76B")),
-                serie(QStringLiteral("ATRASADAS"), atrasadas, QStringLiteral("#FF8080"))};
+    d.series = {serieGrafico(QStringLiteral("A FAZER"), fazer, QStringLiteral("#00A4F2")),
+                serieGrafico(QStringLiteral("FAZENDO"), fazendo, QStringLiteral("#FF8040")),
+                serieGrafico(QStringLiteral("CONCLUÍDO"), concluido, QStringLiteral("#00D76B")),
+                serieGrafico(QStringLiteral("ATRASADAS"), atrasadas, QStringLiteral("#FF8080"))};
     d.larguraCategorias = 30;
     return d;
 }

@@ -11,11 +11,11 @@
 
 namespace {
 
-const QString ABERTO = QStringLiteral("ABERTO");
-const QString ANDAMENTO = QStringLiteral("ANDAMENTO");
-const QString CONCLUIDO = QStringLiteral("CONCLUÍDO");
+const QString ACAO_ABERTO = QStringLiteral("ABERTO");
+const QString ACAO_ANDAMENTO = QStringLiteral("ANDAMENTO");
+const QString ACAO_CONCLUIDO = QStringLiteral("CONCLUÍDO");
 
-struct Grupo
+struct GrupoResultado
 {
     int cenario = 0, area = 0;
     int ordem = 0; // where the group stands: the area's ORDEM, or the run's id
@@ -24,12 +24,12 @@ struct Grupo
 };
 
 // The items by group, in the order of the groups (area ORDEM, or run id).
-QList<Grupo> agrupar(const FonteResultados &f, AgrupamentoResultados ag)
+QList<GrupoResultado> agruparItens(const FonteResultados &f, AgrupamentoResultados ag)
 {
-    QMap<QPair<int, int>, Grupo> grupos;
+    QMap<QPair<int, int>, GrupoResultado> grupos;
     for (const ItemResultado &it : f.itens) {
         const QPair<int, int> chave(it.cenario, ag == AgrupamentoResultados::PorArea ? it.area : 0);
-        Grupo &g = grupos[chave];
+        GrupoResultado &g = grupos[chave];
         if (g.itens.isEmpty()) {
             g.cenario = chave.first;
             g.area = chave.second;
@@ -45,17 +45,17 @@ QList<Grupo> agrupar(const FonteResultados &f, AgrupamentoResultados ag)
         }
         g.itens << &it;
     }
-    QList<Grupo> out = grupos.values();
-    std::stable_sort(out.begin(), out.end(), [](const Grupo &a, const Grupo &b) {
+    QList<GrupoResultado> out = grupos.values();
+    std::stable_sort(out.begin(), out.end(), [](const GrupoResultado &a, const GrupoResultado &b) {
         return std::tie(a.cenario, a.ordem, a.area) < std::tie(b.cenario, b.ordem, b.area);
     });
     if (ag == AgrupamentoResultados::PorArea)
         std::stable_sort(out.begin(), out.end(),
-                         [](const Grupo &a, const Grupo &b) { return a.ordem < b.ordem; });
+                         [](const GrupoResultado &a, const GrupoResultado &b) { return a.ordem < b.ordem; });
     return out;
 }
 
-QList<int> niveisDe(const QList<const ItemResultado *> &itens)
+QList<int> niveisDosItens(const QList<const ItemResultado *> &itens)
 {
     QList<int> out;
     for (const ItemResultado *it : itens)
@@ -63,27 +63,27 @@ QList<int> niveisDe(const QList<const ItemResultado *> &itens)
     return out;
 }
 
-StatusPlano contarStatus(const QList<const ItemResultado *> &itens, const QDate &hoje)
+StatusPlano contarStatusPlano(const QList<const ItemResultado *> &itens, const QDate &hoje)
 {
     StatusPlano s;
     for (const ItemResultado *it : itens) {
         if (!Pontuacao::avaliado(it->nivel) || it->status.isEmpty())
             continue;
         ++s.totalAcao;
-        if (it->status == ABERTO)
+        if (it->status == ACAO_ABERTO)
             ++s.aberto;
-        else if (it->status == ANDAMENTO)
+        else if (it->status == ACAO_ANDAMENTO)
             ++s.andamento;
-        else if (it->status == CONCLUIDO)
+        else if (it->status == ACAO_CONCLUIDO)
             ++s.concluido;
         const QDate limite = it->limite.toDate();
-        if (it->status != CONCLUIDO && !it->limite.isNull() && limite.isValid() && limite < hoje)
+        if (it->status != ACAO_CONCLUIDO && !it->limite.isNull() && limite.isValid() && limite < hoje)
             ++s.atrasada;
     }
     return s;
 }
 
-double media(double soma, int n)
+double mediaOuZero(double soma, int n)
 {
     return n ? soma / n : 0;
 }
@@ -144,15 +144,15 @@ PainelResultados CalcularPainel(const FonteResultados &f, AgrupamentoResultados 
             ++p.respostas.naoRespondidos;
         }
     }
-    p.maturidade = Pontuacao::percentualMaturidade(niveisDe(todos));
+    p.maturidade = Pontuacao::percentualMaturidade(niveisDosItens(todos));
     const int mediaGeral = Pontuacao::referenciasGrafico(p.maturidade).media;
     for (auto it = porNivel.cbegin(); it != porNivel.cend(); ++it) {
         const NivelResultado *n = f.nivel(it.key());
         p.niveis << LinhaNivel{it.key(), n ? n->nome : QString(), it.value()};
     }
 
-    const QList<Grupo> grupos = agrupar(f, ag);
-    for (const Grupo &g : grupos) {
+    const QList<GrupoResultado> grupos = agruparItens(f, ag);
+    for (const GrupoResultado &g : grupos) {
         // maturity: groups with rated items, fewest rated items first
         QList<const ItemResultado *> avaliados, semNA;
         for (const ItemResultado *it : g.itens) {
@@ -167,13 +167,13 @@ PainelResultados CalcularPainel(const FonteResultados &f, AgrupamentoResultados 
             m.area = g.area;
             m.nome = g.nome;
             m.quantidade = int(avaliados.size());
-            m.feito = Pontuacao::percentualMaturidade(niveisDe(avaliados)).value_or(0);
+            m.feito = Pontuacao::percentualMaturidade(niveisDosItens(avaliados)).value_or(0);
             m.perc = TextoPercentual(m.feito);
             m.abreviado = AbreviarNome(g.nome).left(6);
             m.mediaGeral = mediaGeral;
             p.porMaturidade << m;
 
-            LinhaPlano l{g.cenario, g.area, g.nome, contarStatus(avaliados, hoje)};
+            LinhaPlano l{g.cenario, g.area, g.nome, contarStatusPlano(avaliados, hoje)};
             p.planos << l;
         }
         // risks: every group with items not at level 6
@@ -191,13 +191,13 @@ PainelResultados CalcularPainel(const FonteResultados &f, AgrupamentoResultados 
                 if (it->residual) {
                     somaResidual += *it->residual;
                     ++nResidual;
-                    somaRealizado += it->status == CONCLUIDO ? *it->residual : 0;
+                    somaRealizado += it->status == ACAO_CONCLUIDO ? *it->residual : 0;
                     ++nRealizado;
                 }
             }
-            r.media = media(somaRisco, int(semNA.size()));
-            r.residual = media(somaResidual, nResidual);
-            r.realizado = media(somaRealizado, nRealizado);
+            r.media = mediaOuZero(somaRisco, int(semNA.size()));
+            r.residual = mediaOuZero(somaResidual, nResidual);
+            r.realizado = mediaOuZero(somaRealizado, nRealizado);
             r.riscoMedio = Pontuacao::classeRiscoInerente(r.media);
             r.riscoResidual = Pontuacao::classeRiscoResidual(r.residual);
             p.riscos << r;
@@ -241,8 +241,8 @@ PainelResultados CalcularPainel(const FonteResultados &f, AgrupamentoResultados 
         l.capitulo = QString::number(a.capitulo);
         l.codigo = a.artigo;
         l.descricao = a.descricao;
-        l.mediaRisco = media(it->risco, it->n);
-        l.mediaResidual = media(it->residual, it->nResidual);
+        l.mediaRisco = mediaOuZero(it->risco, it->n);
+        l.mediaResidual = mediaOuZero(it->residual, it->nResidual);
         l.classeRisco = Pontuacao::classeArtigoInerente(l.mediaRisco);
         l.classeResidual = Pontuacao::classeArtigoResidual(l.mediaResidual);
         p.artigos << l;
@@ -252,6 +252,6 @@ PainelResultados CalcularPainel(const FonteResultados &f, AgrupamentoResultados 
     std::sort(p.acoes.begin(), p.acoes.end(), [](const LinhaAcao &a, const LinhaAcao &b) {
         return std::tie(a.quantidade, a.nome) < std::tie(b.quantidade, b.nome);
     });
-    p.status = contarStatus(todos, hoje);
+    p.status = contarStatusPlano(todos, hoje);
     return p;
 }

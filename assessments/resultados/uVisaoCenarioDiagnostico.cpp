@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "Clock.h"
+#include "Connection.h"
 #include "DiagnosticoAtual.h"
 #include "Dialogs.h"
 #include "FuncoesBase.h"
@@ -21,7 +22,6 @@
 #include "Medidor.h"
 #include "Paletas.h"
 #include "Radar.h"
-#include "Connection.h"
 #include "Servicos.h"
 
 TfrmVisaoCenarioDiagnostico *frmVisaoCenarioDiagnostico = nullptr;
@@ -29,9 +29,9 @@ TfrmVisaoGeralDiagnostico *frmVisaoGeralDiagnostico = nullptr;
 
 namespace {
 
-const QString COPIAR = QStringLiteral("Copiar para a área de transferência");
+const QString TEXTO_COPIAR_IMAGEM = QStringLiteral("Copiar para a área de transferência");
 
-Grafico *novoGrafico(QWidget *pai, const char *nome)
+Grafico *novoGraficoVisao(QWidget *pai, const char *nome)
 {
     auto *g = new Grafico(pai);
     g->setObjectName(QString::fromLatin1(nome));
@@ -41,7 +41,7 @@ Grafico *novoGrafico(QWidget *pai, const char *nome)
     return g;
 }
 
-QTableWidget *novaGrade(QWidget *pai, const char *nome)
+QTableWidget *novaGradeVisao(QWidget *pai, const char *nome)
 {
     auto *t = new QTableWidget(pai);
     t->setObjectName(QString::fromLatin1(nome));
@@ -52,8 +52,8 @@ QTableWidget *novaGrade(QWidget *pai, const char *nome)
     return t;
 }
 
-void preencherGrade(QTableWidget *t, const QStringList &cabecalhos, const QList<QStringList> &linhas,
-                    const QList<int> &colunasClasse, int colunaLarga)
+void preencherGradeVisao(QTableWidget *t, const QStringList &cabecalhos, const QList<QStringList> &linhas,
+                         const QList<int> &colunasClasse, int colunaLarga)
 {
     t->clear();
     t->setColumnCount(int(cabecalhos.size()));
@@ -86,8 +86,8 @@ QuadroImagem::QuadroImagem(QWidget *parent) : QWidget(parent)
     setPalette(p);
     m_copiar = new QToolButton(this);
     m_copiar->setText(QStringLiteral("⧉"));
-    m_copiar->setToolTip(COPIAR);
-    m_copiar->setAccessibleName(COPIAR);
+    m_copiar->setToolTip(TEXTO_COPIAR_IMAGEM);
+    m_copiar->setAccessibleName(TEXTO_COPIAR_IMAGEM);
     connect(m_copiar, &QToolButton::clicked, this, [this] {
         if (m_imagem.isNull())
             return;
@@ -195,13 +195,13 @@ void TfrmVisaoCenarioDiagnostico::montar()
     pnlFaixa->setFont(negrito);
     pnlFaixa->setMinimumHeight(24);
     col->addWidget(pnlFaixa);
-    chtRespostas = novoGrafico(esquerda, "chtRespostas");
+    chtRespostas = novoGraficoVisao(esquerda, "chtRespostas");
     col->addWidget(chtRespostas, 3);
     ggRespostas = new Medidor(esquerda);
     ggRespostas->setObjectName(QStringLiteral("ggRespostas"));
     ggRespostas->setCores(QColor(0x5E, 0xCB, 0xFF), QColor(0xE4, 0xE4, 0xE4));
     col->addWidget(ggRespostas);
-    chtResumoPlano = novoGrafico(esquerda, "chtResumoPlano");
+    chtResumoPlano = novoGraficoVisao(esquerda, "chtResumoPlano");
     col->addWidget(chtResumoPlano, 3);
     if (m_geral)
         col->addWidget(new QLabel(QStringLiteral("RESUMO DO PLANO DE AÇÃO GERAL"), esquerda));
@@ -219,10 +219,10 @@ void TfrmVisaoCenarioDiagnostico::montar()
     auto *c0 = new QWidget(cartoes);
     auto *g0 = new QGridLayout(c0);
     g0->setContentsMargins(0, 0, 0, 0);
-    chtNiveis = novoGrafico(c0, "chtNiveis");
+    chtNiveis = novoGraficoVisao(c0, "chtNiveis");
     imgTabela = new QuadroImagem(c0);
     imgTabela->setObjectName(QStringLiteral("imgTabela"));
-    chtMaturidade = novoGrafico(c0, "chtMaturidade");
+    chtMaturidade = novoGraficoVisao(c0, "chtMaturidade");
     imgRadar = new QuadroImagem(c0);
     imgRadar->setObjectName(QStringLiteral("imgRadar"));
     g0->addWidget(chtNiveis, 0, 0);
@@ -242,10 +242,10 @@ void TfrmVisaoCenarioDiagnostico::montar()
     auto *c1 = new QWidget(cartoes);
     auto *g1 = new QGridLayout(c1);
     g1->setContentsMargins(0, 0, 0, 0);
-    chtRiscoArea = novoGrafico(c1, "chtRiscoArea");
-    grdRiscoArea = novaGrade(c1, "grdRiscoArea");
-    chtRiscoArtigo = novoGrafico(c1, "chtRiscoArtigo");
-    grdRiscoArtigo = novaGrade(c1, "grdRiscoArtigo");
+    chtRiscoArea = novoGraficoVisao(c1, "chtRiscoArea");
+    grdRiscoArea = novaGradeVisao(c1, "grdRiscoArea");
+    chtRiscoArtigo = novoGraficoVisao(c1, "chtRiscoArtigo");
+    grdRiscoArtigo = novaGradeVisao(c1, "grdRiscoArtigo");
     g1->addWidget(chtRiscoArea, 0, 0);
     g1->addWidget(grdRiscoArea, 0, 1);
     g1->addWidget(chtRiscoArtigo, 1, 0);
@@ -261,16 +261,16 @@ void TfrmVisaoCenarioDiagnostico::montar()
     auto *g2 = new QGridLayout(c2);
     g2->setContentsMargins(0, 0, 0, 0);
     auto *esq2 = new QVBoxLayout;
-    chtEstrategias = novoGrafico(c2, "chtEstrategias");
+    chtEstrategias = novoGraficoVisao(c2, "chtEstrategias");
     esq2->addWidget(chtEstrategias, 1);
     ggConclusao = new Medidor(c2);
     ggConclusao->setObjectName(QStringLiteral("ggConclusao"));
     ggConclusao->setCores(QColor(0x53, 0xFF, 0xA9), QColor(0xE4, 0xE4, 0xE4));
     esq2->addWidget(ggConclusao);
     g2->addLayout(esq2, 0, 0);
-    chtTotalAcoes = novoGrafico(c2, "chtTotalAcoes");
+    chtTotalAcoes = novoGraficoVisao(c2, "chtTotalAcoes");
     g2->addWidget(chtTotalAcoes, 0, 1);
-    chtStatusAcoes = novoGrafico(c2, "chtStatusAcoes");
+    chtStatusAcoes = novoGraficoVisao(c2, "chtStatusAcoes");
     g2->addWidget(chtStatusAcoes, 1, 0, 1, 2);
     for (int i = 0; i < 2; ++i) {
         g2->setRowStretch(i, 1);
@@ -371,20 +371,21 @@ void TfrmVisaoCenarioDiagnostico::preencherGrades()
         areas << (m_geral ? QStringList{r.nome, r.riscoMedio, r.riscoResidual}
                           : QStringList{r.sigla, r.nome, r.riscoMedio, r.riscoResidual});
     if (m_geral)
-        preencherGrade(
+        preencherGradeVisao(
             grdRiscoArea,
             {QStringLiteral("ÁREA DE INTERESSE"), QStringLiteral("INICIAL"), QStringLiteral("FINAL")}, areas,
             {1, 2}, 0);
     else
-        preencherGrade(grdRiscoArea,
-                       {QStringLiteral("ID"), QStringLiteral("ÁREA DE INTERESSE"), QStringLiteral("INICIAL"),
-                        QStringLiteral("FINAL")},
-                       areas, {2, 3}, 1);
+        preencherGradeVisao(grdRiscoArea,
+                            {QStringLiteral("ID"), QStringLiteral("ÁREA DE INTERESSE"),
+                             QStringLiteral("INICIAL"), QStringLiteral("FINAL")},
+                            areas, {2, 3}, 1);
     QList<QStringList> artigos;
     for (const LinhaArtigo &a : m_painel.artigos)
         artigos << QStringList{a.descricao, a.classeRisco, a.classeResidual};
-    preencherGrade(grdRiscoArtigo,
-                   {m_geral ? QStringLiteral("ÁREA DE INTERESSE") : QStringLiteral("ESCOPO DA MATURIDADE"),
-                    QStringLiteral("INICIAL"), QStringLiteral("FINAL")},
-                   artigos, {1, 2}, 0);
+    preencherGradeVisao(
+        grdRiscoArtigo,
+        {m_geral ? QStringLiteral("ÁREA DE INTERESSE") : QStringLiteral("ESCOPO DA MATURIDADE"),
+         QStringLiteral("INICIAL"), QStringLiteral("FINAL")},
+        artigos, {1, 2}, 0);
 }

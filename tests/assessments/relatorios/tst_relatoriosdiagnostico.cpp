@@ -3,6 +3,8 @@
 // sheet.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +52,11 @@ class TestRelatoriosDiagnostico : public QObject
         const QString caminho = m_dir.filePath(nome + QStringLiteral(".pdf"));
         if (!doc || !doc->savePdf(caminho))
             return {};
+        // a copy to look at when PRIVANTO_CAPTURAS names a folder
+        const QString pasta = qEnvironmentVariable("PRIVANTO_CAPTURAS");
+        if (!pasta.isEmpty())
+            QFile::copy(caminho,
+                        QDir(pasta).filePath(QStringLiteral("d33-") + nome + QStringLiteral(".pdf")));
         return caminho;
     }
 

@@ -16,6 +16,8 @@ class FixturaResultados
 {
 public:
     std::unique_ptr<Connection> org;
+    Connection *externa = nullptr; // a GUI test's organisation connection, in place of org
+    Connection &conexao() { return externa ? *externa : *org; }
     PedidoProvisao pedido;
     int controlador = 501;
 
@@ -52,16 +54,16 @@ public:
 
     bool exec(const QString &sql, const QVariantMap &p = {})
     {
-        if (org->exec(sql, p))
+        if (conexao().exec(sql, p))
             return true;
-        qWarning("%s :: %s", qPrintable(org->lastError()), qPrintable(sql));
+        qWarning("%s :: %s", qPrintable(conexao().lastError()), qPrintable(sql));
         return false;
     }
     int inserir(const QString &sql, const QVariantMap &p = {})
     {
         if (!exec(sql, p))
             return 0;
-        return org->scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+        return conexao().scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
     }
 
     int cenario(const QString &titulo, const QString &responsavel = QStringLiteral("RESP ANTIGO"))
