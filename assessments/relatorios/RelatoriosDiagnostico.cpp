@@ -12,6 +12,7 @@
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "GraficoRelatorio.h"
+#include "GraficosResultados.h"
 #include "Paletas.h"
 #include "Pontuacao.h"
 #include "Radar.h"
@@ -234,14 +235,7 @@ void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
         raios << LinhaRadar{
             l.percentual / 100, l.sigla, {l.sigla, l.nome.left(30), TextoPercentual(l.percentual)}};
     }
-    const auto serie = [](const QString &nome, const QList<double> &v, const QString &cor, bool linha) {
-        GraficoSerie s;
-        s.nome = nome;
-        s.valores = v;
-        s.cor = cor;
-        s.linha = linha;
-        return s;
-    };
+    using GraficosResultados::serie;
     barras.series = {serie(QStringLiteral("MATURIDADE INICIAL"), valores, QStringLiteral("#95DDFF"), false),
                      serie(QStringLiteral("MATURIDADE MÁXIMA"), maximo, QStringLiteral("#00FF40"), true),
                      serie(QStringLiteral("ESPERADO"), esperado, QStringLiteral("#0080C0"), true),

@@ -2,10 +2,7 @@
 
 namespace GraficosResultados {
 
-namespace {
-
-GraficoSerie serieGrafico(const QString &nome, const QList<double> &valores, const QString &cor,
-                          bool linha = false)
+GraficoSerie serie(const QString &nome, const QList<double> &valores, const QString &cor, bool linha)
 {
     GraficoSerie s;
     s.nome = nome;
@@ -14,6 +11,8 @@ GraficoSerie serieGrafico(const QString &nome, const QList<double> &valores, con
     s.linha = linha;
     return s;
 }
+
+namespace {
 
 GraficoDados pizzaResultados(const QString &titulo, const QStringList &categorias,
                              const QList<double> &valores, const QStringList &cores = {})
@@ -52,11 +51,10 @@ GraficoDados resumoPlano(const PainelResultados &p, bool geral)
     d.titulo = geral ? QStringLiteral(".") : QStringLiteral("RESUMO DO PLANO POR ÁREAS DE ATENÇÃO");
     d.categorias = {QStringLiteral("CONCLUÍDO"), QStringLiteral("ATRASADA"), QStringLiteral("ANDAMENTO"),
                     QStringLiteral("A FAZER"), QStringLiteral("TOTAL")};
-    GraficoSerie s =
-        serieGrafico(QString(),
-                     {double(p.status.concluido), double(p.status.atrasada), double(p.status.andamento),
-                      double(p.status.aberto), double(p.status.totalAcao)},
-                     {});
+    GraficoSerie s = serie(QString(),
+                           {double(p.status.concluido), double(p.status.atrasada), double(p.status.andamento),
+                            double(p.status.aberto), double(p.status.totalAcao)},
+                           {});
     s.cores = {QStringLiteral("#6CCFFF"), QStringLiteral("#FF8080"), QStringLiteral("#FF8040"),
                QStringLiteral("#FFFF00"), QStringLiteral("#0080C0")};
     d.series = {s};
@@ -88,10 +86,10 @@ GraficoDados maturidadePorArea(const PainelResultados &p)
         media << m.media;
         geral << m.mediaGeral;
     }
-    d.series = {serieGrafico(QStringLiteral("MATURIDADE"), feito, QStringLiteral("#95DDFF")),
-                serieGrafico(QStringLiteral("MÁXIMO"), maximo, QStringLiteral("#00FF40"), true),
-                serieGrafico(QStringLiteral("ESPERADO"), media, QStringLiteral("#0080C0"), true),
-                serieGrafico(QStringLiteral("MÉDIA"), geral, QStringLiteral("#FF8080"), true)};
+    d.series = {serie(QStringLiteral("MATURIDADE"), feito, QStringLiteral("#95DDFF")),
+                serie(QStringLiteral("MÁXIMO"), maximo, QStringLiteral("#00FF40"), true),
+                serie(QStringLiteral("ESPERADO"), media, QStringLiteral("#0080C0"), true),
+                serie(QStringLiteral("MÉDIA"), geral, QStringLiteral("#FF8080"), true)};
     return d;
 }
 
@@ -106,9 +104,9 @@ GraficoDados riscosPorArea(const PainelResultados &p, bool geral)
         previsto << r.residual;
         realizado << r.realizado;
     }
-    d.series = {serieGrafico(QStringLiteral("RISCO INICIAL"), inicial, QStringLiteral("#E9E9E9")),
-                serieGrafico(QStringLiteral("RISCO FINAL PREVISTO"), previsto, QStringLiteral("#6CCFFF")),
-                serieGrafico(QStringLiteral("RISCO FINAL REALIZADO"), realizado, QStringLiteral("#FF8080"))};
+    d.series = {serie(QStringLiteral("RISCO INICIAL"), inicial, QStringLiteral("#E9E9E9")),
+                serie(QStringLiteral("RISCO FINAL PREVISTO"), previsto, QStringLiteral("#6CCFFF")),
+                serie(QStringLiteral("RISCO FINAL REALIZADO"), realizado, QStringLiteral("#FF8080"))};
     return d;
 }
 
@@ -123,8 +121,8 @@ GraficoDados riscosPorArtigo(const PainelResultados &p)
         inicial << a.mediaRisco;
         previsto << a.mediaResidual;
     }
-    d.series = {serieGrafico(QStringLiteral("RISCO INICIAL"), inicial, QStringLiteral("#E6E6E6")),
-                serieGrafico(QStringLiteral("RISCO FINAL PREVISTO"), previsto, QStringLiteral("#95DDFF"))};
+    d.series = {serie(QStringLiteral("RISCO INICIAL"), inicial, QStringLiteral("#E6E6E6")),
+                serie(QStringLiteral("RISCO FINAL PREVISTO"), previsto, QStringLiteral("#95DDFF"))};
     return d;
 }
 
@@ -150,7 +148,7 @@ GraficoDados totalAcoes(const PainelResultados &p, bool geral)
         d.categorias << l.nome;
         totais << l.status.totalAcao;
     }
-    d.series = {serieGrafico(QStringLiteral("TOTAIS DE AÇÕES"), totais, QStringLiteral("#0080C0"))};
+    d.series = {serie(QStringLiteral("TOTAIS DE AÇÕES"), totais, QStringLiteral("#0080C0"))};
     d.marcas = GraficoDados::Valores;
     d.larguraCategorias = 30;
     return d;
@@ -169,10 +167,10 @@ GraficoDados statusAcoes(const PainelResultados &p)
         concluido << l.status.perConcluido();
         atrasadas << l.status.perAtrasado();
     }
-    d.series = {serieGrafico(QStringLiteral("A FAZER"), fazer, QStringLiteral("#00A4F2")),
-                serieGrafico(QStringLiteral("FAZENDO"), fazendo, QStringLiteral("#FF8040")),
-                serieGrafico(QStringLiteral("CONCLUÍDO"), concluido, QStringLiteral("#00D76B")),
-                serieGrafico(QStringLiteral("ATRASADAS"), atrasadas, QStringLiteral("#FF8080"))};
+    d.series = {serie(QStringLiteral("A FAZER"), fazer, QStringLiteral("#00A4F2")),
+                serie(QStringLiteral("FAZENDO"), fazendo, QStringLiteral("#FF8040")),
+                serie(QStringLiteral("CONCLUÍDO"), concluido, QStringLiteral("#00D76B")),
+                serie(QStringLiteral("ATRASADAS"), atrasadas, QStringLiteral("#FF8080"))};
     d.larguraCategorias = 30;
     return d;
 }

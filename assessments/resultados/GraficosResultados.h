@@ -11,6 +11,9 @@
 
 namespace GraficosResultados {
 
+// A named series in one colour ("#RRGGBB"), drawn as a line over bars when asked.
+GraficoSerie serie(const QString &nome, const QList<double> &valores, const QString &cor, bool linha = false);
+
 // "TOTAL DE CONTROLES: 10", slices "REPONDIDO: 4", "NÃO RESPONDIDO: 4" (the
 // overview writes "NÃO RESPONDDO: "), "NÃO APLICÁVEL: 2".
 GraficoDados respostas(const PainelResultados &p, bool geral);

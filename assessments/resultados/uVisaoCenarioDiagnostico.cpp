@@ -311,7 +311,7 @@ void TfrmVisaoCenarioDiagnostico::preencher()
     Connection *c = Servicos::conexao();
     const EscopoFonte escopo = m_geral ? EscopoFonte::controladorInteiro(nID_Licenciado, nID_Controlador)
                                        : EscopoFonte::cenarioUnico(nID_Licenciado, nID_Controlador, lote);
-    if (!c || !CarregarFonteDiagnostico(*c, escopo, f, &erro))
+    if (c && !CarregarFonteDiagnostico(*c, escopo, f, &erro))
         Dialogs::error(erro);
     m_painel = CalcularPainel(f, m_geral ? AgrupamentoResultados::PorCenario : AgrupamentoResultados::PorArea,
                               Clock::today());
