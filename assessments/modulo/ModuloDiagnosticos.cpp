@@ -1,9 +1,11 @@
 #include "ModuloDiagnosticos.h"
 
+#include "RelatoriosDiagnostico.h"
 #include "uCriarAreaAtencao.h"
 #include "uCriarDiagnostico.h"
 #include "uCriarLoteDiagnostico.h"
 #include "uResponderDiagnostico.h"
+#include "uVisaoCenarioDiagnostico.h"
 
 #include "uDetalheAreaNegocio.h"
 #include "uDetalheControle.h"
@@ -46,6 +48,34 @@ Modulos::Modulo ModuloDiagnosticos()
                       .agente()
                       .direito("MOD1_USU")
                       .naSelecao();
+    // The results of a run and of all runs of the controller, offered by name to
+    // the workspace's and the run list's "Visão 360º".
+    m.forms << form(QStringLiteral("frmVisaoCenarioDiagnostico"), frmVisaoCenarioDiagnostico, Modulos::Docado)
+            << form(QStringLiteral("frmVisaoGeralDiagnostico"), frmVisaoGeralDiagnostico, Modulos::Docado);
+    m.comandos << Modulos::Comando{QStringLiteral("frmVisaoCenarioDiagnostico"),
+                                   [] {
+                                       if (frmVisaoCenarioDiagnostico)
+                                           frmVisaoCenarioDiagnostico->show();
+                                   }}
+               << Modulos::Comando{QStringLiteral("frmVisaoGeralDiagnostico"), [] {
+                                       if (frmVisaoGeralDiagnostico)
+                                           frmVisaoGeralDiagnostico->show();
+                                   }};
+    // The papers of the current run, offered by name to the workspace.
+    using namespace RelatoriosDiagnostico;
+    const auto papel = [](const QString &nome, PreparoDiagnostico preparar) {
+        return Modulos::Comando{nome, [preparar] { VisualizarRelatorioDiagnostico(preparar); }};
+    };
+    m.comandos << papel(QStringLiteral("frmCapaDiagnostico.completo"),
+                        [](const auto &ctx, QString *erro) { return PrepararResultado(ctx, true, erro); })
+               << papel(QStringLiteral("frmCapaDiagnostico.resumido"),
+                        [](const auto &ctx, QString *erro) { return PrepararResultado(ctx, false, erro); })
+               << papel(QStringLiteral("frmRelatorioRiscosLegais"), PrepararRiscosLegais)
+               << papel(QStringLiteral("frmRelatorioPlanoAcaoDiagnostico.detalhado"),
+                        [](const auto &ctx, QString *erro) { return PrepararPlanoAcao(ctx, true, erro); })
+               << papel(QStringLiteral("frmRelatorioPlanoAcaoDiagnostico.resumido"),
+                        [](const auto &ctx, QString *erro) { return PrepararPlanoAcao(ctx, false, erro); })
+               << papel(QStringLiteral("frmCapaRespostaDiagnostico"), PrepararFolhaResposta);
     // The implementation manager opens the run list by name (with cFORMMGI set,
     // so that closing it leaves the side menu collapsed).
     m.comandos << Modulos::Comando{QStringLiteral("frmCriarDiagnostico"), [] {

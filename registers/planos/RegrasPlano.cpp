@@ -78,6 +78,48 @@ QString TextoAtrasoMonitor(const QVariant &inicio, const QVariant &limite, const
     return QString::number(Atraso(inicio, limite, conclusao, hoje).value_or(0));
 }
 
+// Whole days between two typed dates, always positive; none when one is missing.
+static std::optional<qint64> diasEntre(const QVariant &de, const QVariant &ate)
+{
+    const DataDigitada a = DataDigitada::de(de);
+    const DataDigitada b = DataDigitada::de(ate);
+    if (!a.data.isValid() || !b.data.isValid())
+        return std::nullopt;
+    return qAbs(a.data.daysTo(b.data));
+}
+
+static QString textoDias(std::optional<qint64> dias)
+{
+    return dias ? QString::number(*dias) : QStringLiteral("-");
+}
+
+QString TextoDiasPrevisao(const QVariant &inicio, const QVariant &limite)
+{
+    return textoDias(diasEntre(inicio, limite));
+}
+
+QString TextoAtrasoConclusao(const QVariant &inicio, const QVariant &limite, const QVariant &conclusao,
+                             const QDate &hoje)
+{
+    const DataDigitada con = DataDigitada::de(conclusao);
+    QDate referencia;
+    if (con.data.isValid())
+        referencia = con.data;
+    else if (DataDigitada::de(inicio).data.isValid())
+        referencia = hoje;
+    else
+        return QStringLiteral("-");
+    const DataDigitada lim = DataDigitada::de(limite);
+    if (!lim.data.isValid() || !(lim.data < referencia))
+        return QStringLiteral("0");
+    return QString::number(lim.data.daysTo(referencia));
+}
+
+QString TextoDiasRealizado(const QVariant &inicio, const QVariant &conclusao)
+{
+    return textoDias(diasEntre(inicio, conclusao));
+}
+
 QString CondicaoAtrasada()
 {
     return QStringLiteral("PL.STATUS_PLANOINV = 'FAZENDO' AND PL.DTALIM_PLANOINV < :HOJE");

@@ -77,6 +77,20 @@ QString TextoAtrasoRelatorio(const QVariant &inicio, const QVariant &limite, con
 QString TextoAtrasoMonitor(const QVariant &inicio, const QVariant &limite, const QVariant &conclusao,
                            const QDate &hoje);
 
+// The day columns of a plan report, in whole days, always positive:
+//   "DIAS" under "PREVISÃO": from the start date to the limit date;
+//   "ATRASO": with a completion date, 0 or the days from the limit to the
+//     completion when it came after the limit; without one but with a start
+//     date, 0 or the days from the limit to today when today is after it;
+//     otherwise "-";
+//   "DIAS" under "REALIZADO": from the start date to the completion date.
+// "-" wherever a date the count needs is missing (an empty limit counts as
+// not passed: "ATRASO" 0).
+QString TextoDiasPrevisao(const QVariant &inicio, const QVariant &limite);
+QString TextoAtrasoConclusao(const QVariant &inicio, const QVariant &limite, const QVariant &conclusao,
+                             const QDate &hoje);
+QString TextoDiasRealizado(const QVariant &inicio, const QVariant &conclusao);
+
 // The summary rule on planoacaoinventario aliased PL; binds :HOJE.
 QString CondicaoAtrasada();
 inline const QString PARAM_HOJE = QStringLiteral("HOJE");

@@ -1,0 +1,163 @@
+#include "Radar.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QPolygon>
+
+#include <cmath>
+#include <numbers>
+
+#include "Fontes.h"
+
+namespace {
+
+// Delphi-style point sizes at 96 dpi, as pixel heights, so the pictures do not
+// depend on the device's resolution: 10 pt is 13 px, 7 pt is 9 px.
+QFont fonteRadar(int pixels, bool negrito = false)
+{
+    CarregarFontesRoboto();
+    QFont f(FamiliaRoboto());
+    f.setPixelSize(pixels);
+    f.setBold(negrito);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    return f;
+}
+
+// Text whose cell's top-left corner is at (x, y).
+void escreverRadar(QPainter &p, int x, int y, const QString &texto)
+{
+    p.drawText(QPoint(x, y + QFontMetrics(p.font()).ascent()), texto);
+}
+
+const QColor CINZA_RADAR(0x80, 0x80, 0x80);
+
+} // namespace
+
+VarianteRadar VarianteRadar::cenario()
+{
+    VarianteRadar v;
+    v.tituloTabela = QStringLiteral("QUADRO QUALITATIVO DA MATURIDADE POR ÁREA DE ATENÇÃO");
+    v.cabecalhos = {QStringLiteral("ÁREA DE ATENÇÃO"), QStringLiteral("MATURIDADE")};
+    v.xCabecalhos = {10, 500};
+    v.xColunas = {10, 90, 500};
+    return v;
+}
+
+VarianteRadar VarianteRadar::geral()
+{
+    VarianteRadar v = cenario();
+    v.cabecalhos = {QStringLiteral("CENÁRIOS DE DIAGNÓSTICOS"), QStringLiteral("MATURIDADE")};
+    v.xCabecalhos = {90, 500};
+    v.xColunas = {90, 500};
+    return v;
+}
+
+VarianteRadar VarianteRadar::resumo()
+{
+    VarianteRadar v;
+    v.tamanho = 550;
+    v.centro = 270;
+    v.tituloTabela = QStringLiteral("QUADRO QUALITATIVO DA POR ÁREA DE ATENÇÃO");
+    v.tituloNoQuartoDaLargura = false;
+    v.cabecalhos = {QStringLiteral("ÁREA DE ATENÇÃO"), QStringLiteral("MATURIDADE")};
+    v.xCabecalhos = {10, 200};
+    v.xColunas = {10, 50, 230};
+    return v;
+}
+
+QPoint PontoRadar(int centro, int i, int n, double valor)
+{
+    const double a = n > 0 ? 2 * std::numbers::pi * i / n : 0;
+    // std::nearbyint rounds a half to the even neighbour (the default rounding mode).
+    const int dx = int(std::nearbyint(std::cos(a) * valor * RAIO_RADAR));
+    const int dy = int(std::nearbyint(std::sin(a) * valor * RAIO_RADAR));
+    return {centro + dx, centro - dy};
+}
+
+QImage DesenharRadar(const QList<LinhaRadar> &linhas, const QString &titulo, const VarianteRadar &variante)
+{
+    const int s = variante.tamanho;
+    const int c = variante.centro;
+    const int n = int(linhas.size());
+    QImage img(s, s, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+
+    // rings[k] is the ring of value (10 - k) / 10: rings[0] the outer one, rings[10] the centre
+    QList<QPolygon> aneis(11);
+    QPolygon dados;
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k <= 10; ++k)
+            aneis[k] << PontoRadar(c, i, n, (10 - k) / 10.0);
+        dados << PontoRadar(c, i, n, linhas.at(i).valor);
+    }
+    if (n > 0) {
+        for (QPolygon &anel : aneis)
+            anel << anel.first();
+        dados << dados.first();
+
+        p.setPen(QPen(QColor(0x00, 0xF4, 0x7A), 2));
+        p.drawPolyline(aneis[0]);
+        p.setPen(QPen(QColor(0xEE, 0xEE, 0xEE), 1));
+        for (int k = 1; k <= 10; ++k)
+            p.drawPolyline(aneis[k]);
+        p.setPen(QPen(QColor(0xFF, 0x80, 0x80), 2));
+        p.drawPolyline(dados);
+        const QPen raio(QColor(0x95, 0xDD, 0xFF), 1);
+        const QPen valor(QColor(0xFF, 0x80, 0x80), 4);
+        for (int i = 0; i < n; ++i) {
+            QPolygon linha;
+            for (int k = 0; k <= 10; ++k)
+                linha << aneis[k].at(i);
+            p.setPen(raio);
+            p.drawPolyline(linha);
+            p.setPen(valor);
+            p.drawLine(aneis[10].at(i), dados.at(i));
+        }
+    }
+
+    p.setPen(Qt::black);
+    p.setFont(fonteRadar(13));
+    escreverRadar(p, 15, 15, titulo);
+
+    p.setFont(fonteRadar(9));
+    p.setPen(CINZA_RADAR);
+    for (int i = 0; i < n; ++i) {
+        const QPoint fora = aneis[0].at(i);
+        escreverRadar(p, fora.x() + 7, fora.y() - 15, linhas.at(i).rotulo);
+        const QPoint ponto = dados.at(i);
+        escreverRadar(p, ponto.x() + 7, ponto.y() - 15, TextoPercentual(linhas.at(i).valor * 100));
+    }
+    return img;
+}
+
+QImage DesenharTabelaRadar(const QList<LinhaRadar> &linhas, const QSize &tamanho,
+                           const VarianteRadar &variante)
+{
+    QImage img(tamanho.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(fonteRadar(9, true));
+    p.setPen(QColor(0xFF, 0x00, 0x00));
+    const int x = variante.tituloNoQuartoDaLargura ? tamanho.width() / 2 / 2 : 10;
+    escreverRadar(p, x, 10, variante.tituloTabela);
+    p.setPen(QColor(0x00, 0x80, 0x00));
+    for (int i = 0; i < variante.cabecalhos.size() && i < variante.xCabecalhos.size(); ++i)
+        escreverRadar(p, variante.xCabecalhos.at(i), 28, variante.cabecalhos.at(i));
+    p.setFont(fonteRadar(9));
+    p.setPen(CINZA_RADAR);
+    int y = 55;
+    for (const LinhaRadar &linha : linhas) {
+        for (int i = 0; i < linha.textos.size() && i < variante.xColunas.size(); ++i)
+            escreverRadar(p, variante.xColunas.at(i), y, linha.textos.at(i));
+        y += 12;
+    }
+    return img;
+}
+
+QString TextoPercentual(double percentual)
+{
+    return QLocale().toString(percentual, 'f', 2) + QLatin1Char('%');
+}

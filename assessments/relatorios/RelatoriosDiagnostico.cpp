@@ -1,0 +1,726 @@
+#include "RelatoriosDiagnostico.h"
+
+#include <QFont>
+#include <QMap>
+#include <QPen>
+
+#include <algorithm>
+
+#include "Clock.h"
+#include "Connection.h"
+#include "DiagnosticoAtual.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "GraficoRelatorio.h"
+#include "GraficosResultados.h"
+#include "Paletas.h"
+#include "Pontuacao.h"
+#include "Radar.h"
+#include "RegrasPlano.h"
+#include "Report.h"
+#include "ReportPreview.h"
+#include "ReportSource.h"
+#include "Servicos.h"
+
+namespace {
+
+const QString TITULO_PAPEIS_DIAG = QStringLiteral("LISTAGEM GERAL TESTES");
+const QString TITULO_CAPA_DIAG = QStringLiteral("LISTAGEM GERAL");
+const QColor AZUL_AREA_DIAG(0x42, 0xA0, 0xFF);
+const QColor AZUL_RODAPE_DIAG(0x00, 0x40, 0x80);
+const QColor CINZA_DIAG(0x80, 0x80, 0x80);
+
+QString nomeNivelDiag(const FonteResultados &f, int nivel)
+{
+    const NivelResultado *n = f.nivel(nivel);
+    return n ? n->nome : QString();
+}
+
+std::unique_ptr<TableSource> tabelaDiag(const QStringList &colunas, const QVector<QVariantList> &linhas,
+                                        const QString &filtro = {})
+{
+    auto t = std::make_unique<TableSource>(colunas, linhas);
+    if (!filtro.isEmpty())
+        t->filterBy(filtro, filtro);
+    return t;
+}
+
+ReportText *textoDiag(ReportBand *b, const QRectF &r, const QString &t, bool negrito = false,
+                      double tamanho = 8)
+{
+    ReportText *x = b->addValue(r, t);
+    x->setBold(negrito);
+    x->setFontSize(tamanho);
+    return x;
+}
+
+ReportText *campoDiag(ReportBand *b, const QRectF &r, const QString &f, bool negrito = false,
+                      double tamanho = 8)
+{
+    ReportText *x = b->addField(r, f);
+    x->setBold(negrito);
+    x->setFontSize(tamanho);
+    return x;
+}
+
+ReportText *crescenteDiag(ReportBand *b, const QRectF &r, const QString &f, double tamanho = 8)
+{
+    ReportText *x = campoDiag(b, r, f, false, tamanho);
+    x->setWordWrap(true);
+    x->setAutoStretch(true);
+    return x;
+}
+
+// The blue band of an area: its name in bold white (and the detail below when asked).
+ReportBand *bandaAreaDiag(ReportSection *s, double largura, double altura, bool detalhe)
+{
+    ReportBand *b = s->addDetail(altura);
+    b->setBackground(AZUL_AREA_DIAG);
+    ReportText *n = campoDiag(b, {4, 2, largura - 8, 12}, QStringLiteral("NOME"), true, 9);
+    n->setColor(Qt::white);
+    if (detalhe) {
+        ReportText *d = crescenteDiag(b, {4, 15, largura - 8, 10}, QStringLiteral("DETALHE"));
+        d->setColor(Qt::white);
+    }
+    return b;
+}
+
+// The areas of the run by ORDEM, keyed for their controls.
+QVector<QVariantList> linhasAreasDiag(const ContextoRelatorioDiagnostico &ctx)
+{
+    QVector<QVariantList> out;
+    for (const AreaResultado &a : ctx.fonte.areas)
+        if (a.cenario == ctx.cenario)
+            out << QVariantList{a.area, a.nome, a.detalhe};
+    return out;
+}
+const QStringList COLUNAS_AREA_DIAG{QStringLiteral("AREA"), QStringLiteral("NOME"),
+                                    QStringLiteral("DETALHE")};
+
+void paginaA4Diag(Report &r, QPageLayout::Orientation o = QPageLayout::Portrait)
+{
+    RelatorioInventario::pagina(r, o);
+    r.setTitle(TITULO_PAPEIS_DIAG);
+}
+
+// The cover's header part: banner, logo, agent, legal representative and DPO.
+void topoCapaDiag(ReportBand *b, const ContextoRelatorioDiagnostico &ctx, double largura)
+{
+    b->addImage({0, 0, largura, 60}, RelatorioInventario::faixaCapa());
+    if (!ctx.dados.logo.isNull())
+        b->addImage({4, 64, 80, 50}, ctx.dados.logo);
+    textoDiag(b, {90, 64, 200, 11}, QStringLiteral("AGENTE DE TRATAMENTO"), true);
+    textoDiag(b, {90, 76, largura - 90, 11}, ctx.dados.controlador);
+    textoDiag(b, {90, 89, 70, 11}, QStringLiteral("RESP. LEGAL:"), true);
+    textoDiag(b, {160, 89, largura - 160, 11}, ctx.dados.responsavel);
+    textoDiag(b, {90, 102, 70, 11}, QStringLiteral("DPO:"), true);
+    textoDiag(b, {160, 102, largura - 160, 11}, ctx.dados.dpo);
+}
+
+void rodapeCapaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
+{
+    const double w = r.contentWidth();
+    ReportBand *f = r.addPageFooter(48, QStringLiteral("bndRodapeCapa"));
+    f->addBox({0, 0, w, 46}, Qt::NoPen, AZUL_RODAPE_DIAG);
+    for (const auto &[x, rotulo, nome] :
+         {std::tuple{10.0, QStringLiteral("Edição"), ctx.run().editor},
+          std::tuple{w / 2, QStringLiteral("Validação"), ctx.run().validador}}) {
+        textoDiag(f, {x, 6, 200, 11}, rotulo, true)->setColor(Qt::white);
+        textoDiag(f, {x, 20, w / 2 - 70, 11}, nome)->setColor(Qt::white);
+    }
+    f->addImage({w - 50, 6, 40, 34}, RelatorioInventario::marcaRodape());
+}
+
+// The cover of both chains: banner, "Diagnóstico de Maturidade" (and a subtitle),
+// the run title, the dates.
+ReportBand *capaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, const QString &subtitulo,
+                     double altura)
+{
+    paginaA4Diag(r);
+    r.setTitle(TITULO_CAPA_DIAG);
+    const double w = r.contentWidth();
+    ReportBand *b = r.body()->addDetail(altura, QStringLiteral("bndCapa"));
+    topoCapaDiag(b, ctx, w);
+    textoDiag(b, {0, 170, w, 30}, QStringLiteral("Diagnóstico de Maturidade"), false, 26)
+        ->setColor(CINZA_DIAG);
+    double y = 205;
+    if (!subtitulo.isEmpty()) {
+        textoDiag(b, {0, y, w, 26}, subtitulo, false, 20)->setColor(CINZA_DIAG);
+        y += 30;
+    }
+    textoDiag(b, {0, y, w, 16}, ctx.run().titulo, true, 12);
+    textoDiag(b, {0, y + 30, 90, 11}, QStringLiteral("Data de Criação"), true);
+    textoDiag(b, {90, y + 30, 100, 11}, ctx.run().criacao.toString(QStringLiteral("dd/MM/yyyy")));
+    textoDiag(b, {0, y + 43, 90, 11}, QStringLiteral("Última Revisão"), true);
+    textoDiag(b, {90, y + 43, 100, 11}, ctx.run().revisao.toString(QStringLiteral("dd/MM/yyyy")));
+    rodapeCapaDiag(r, ctx);
+    return b;
+}
+
+// The first six level rows, by id: (name, description); missing ones empty.
+QList<QPair<QString, QString>> criteriosDiag(const FonteResultados &f)
+{
+    QList<QPair<QString, QString>> out;
+    for (const NivelResultado &n : f.niveis) {
+        if (out.size() == 6)
+            break;
+        out << qMakePair(n.nome, n.descricao);
+    }
+    while (out.size() < 6)
+        out << qMakePair(QString(), QString());
+    return out;
+}
+
+// ---------------------------------------------------------------- the summary page
+
+struct LinhaResumoDiag
+{
+    QString sigla, nome;
+    double percentual = 0; // the weighted percentage
+};
+
+void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
+{
+    paginaA4Diag(r);
+    const double w = r.contentWidth();
+    const FonteResultados &f = ctx.fonte;
+    QList<int> todos;
+    QMap<int, QList<int>> porArea; // by area key: creation order
+    QMap<int, int> porNivel;
+    for (const ItemResultado &it : f.itens) {
+        if (it.cenario != ctx.cenario)
+            continue;
+        todos << it.nivel;
+        porArea[it.area] << it.nivel;
+        ++porNivel[it.nivel];
+    }
+    const std::optional<double> m = Pontuacao::percentualMaturidade(todos);
+    const int media = Pontuacao::referenciasGrafico(m).media;
+    QList<LinhaResumoDiag> linhas;
+    const QHash<int, double> pesos = f.pesos();
+    for (auto it = porArea.cbegin(); it != porArea.cend(); ++it) {
+        const std::optional<double> p = Pontuacao::percentualPonderado(it.value(), pesos);
+        if (!p)
+            continue;
+        const AreaResultado *a = f.area(ctx.cenario, it.key());
+        const QString nome = a ? a->nome : QString();
+        linhas << LinhaResumoDiag{AbreviarNome(nome).left(4), nome, *p};
+    }
+
+    // header: banner, agent, the overall figure and the count of controls
+    ReportBand *cab = r.addPageHeader(120, QStringLiteral("bndCabecalhoResumo"));
+    topoCapaDiag(cab, ctx, w);
+    textoDiag(cab, {w - 230, 64, 110, 11}, QStringLiteral("MATURIDADE"), true);
+    textoDiag(cab, {w - 230, 76, 110, 16}, m ? TextoPercentual(*m) : QStringLiteral("-"), true, 12);
+    if (m) {
+        const Pontuacao::Faixa faixa = Pontuacao::faixaMaturidade(*m);
+        ReportText *t = textoDiag(cab, {w - 230, 94, 110, 14}, faixa.nome, true);
+        t->setBackground(faixa.cor);
+        t->setAlignment(Qt::AlignCenter);
+    }
+    textoDiag(cab, {w - 110, 64, 110, 11}, QStringLiteral("TOTAL DE CONTROLES"), true);
+    textoDiag(cab, {w - 110, 76, 110, 16}, QString::number(todos.size()), true, 12)->setColor(Qt::red);
+
+    ReportBand *b = r.body()->addDetail(600, QStringLiteral("bndResumo"));
+    GraficoDados barras;
+    barras.titulo = QStringLiteral("ANÁLISE DA CONFORMIDADE");
+    QList<double> valores, maximo, esperado, medias;
+    QList<LinhaRadar> raios;
+    for (const LinhaResumoDiag &l : linhas) {
+        barras.categorias << l.sigla;
+        valores << l.percentual;
+        maximo << 100;
+        esperado << 50;
+        medias << media;
+        raios << LinhaRadar{
+            l.percentual / 100, l.sigla, {l.sigla, l.nome.left(30), TextoPercentual(l.percentual)}};
+    }
+    using GraficosResultados::serie;
+    barras.series = {serie(QStringLiteral("MATURIDADE INICIAL"), valores, QStringLiteral("#95DDFF"), false),
+                     serie(QStringLiteral("MATURIDADE MÁXIMA"), maximo, QStringLiteral("#00FF40"), true),
+                     serie(QStringLiteral("ESPERADO"), esperado, QStringLiteral("#0080C0"), true),
+                     serie(QStringLiteral("MÉDIA"), medias, QStringLiteral("#FF8080"), true)};
+    addGrafico(b, {0, 0, w, 170}, barras, QStringLiteral("chtConformidade"));
+
+    const VarianteRadar v = VarianteRadar::resumo();
+    const QImage tabelaImg = DesenharTabelaRadar(raios, QSize(300, 275), v);
+    b->addImage({0, 175, w / 2 - 4, 230}, tabelaImg, QStringLiteral("imgTabela"));
+    b->addImage({w / 2, 175, w / 2, 230}, DesenharRadar(raios, ctx.run().titulo, v),
+                QStringLiteral("imgRadar"));
+
+    GraficoDados pizza;
+    pizza.tipo = GraficoDados::Pizza;
+    pizza.titulo = QStringLiteral("TOTALIZADORES DA MATURIDADE");
+    GraficoSerie s;
+    for (auto it = porNivel.cbegin(); it != porNivel.cend(); ++it) {
+        pizza.categorias << nomeNivelDiag(f, it.key());
+        s.valores << it.value();
+    }
+    pizza.series = {s};
+    pizza.marcas = GraficoDados::Valores;
+    addGrafico(b, {0, 410, w / 2 - 4, 180}, pizza, QStringLiteral("chtTotalizadores"));
+
+    textoDiag(b, {w / 2, 410, w / 2, 11}, QStringLiteral("CRITÉRIOS AVALIATIVOS DA MATURIDADE"), true);
+    double y = 424;
+    for (const auto &[nome, descricao] : criteriosDiag(f)) {
+        textoDiag(b, {w / 2, y, w / 2, 9}, nome, true, 7);
+        ReportText *d = textoDiag(b, {w / 2, y + 9, w / 2, 18}, descricao, false, 6);
+        d->setWordWrap(true);
+        y += 28;
+    }
+    RelatorioInventario::rodape(r, ctx.dados);
+}
+
+// ---------------------------------------------------------------- the detail
+
+const QStringList COLUNAS_ITEM_DIAG{
+    QStringLiteral("AREA"),       QStringLiteral("CHAVE"),      QStringLiteral("ORDEM"),
+    QStringLiteral("QUESTAO"),    QStringLiteral("NIVEL"),      QStringLiteral("NOMENIVEL"),
+    QStringLiteral("EXPLICACAO"), QStringLiteral("OBSERVACAO"), QStringLiteral("SUGESTAO"),
+    QStringLiteral("PROB"),       QStringLiteral("IMPACTO"),    QStringLiteral("RISCO"),
+    QStringLiteral("ACAO"),       QStringLiteral("RESIDUAL"),   QStringLiteral("RESPONSAVEL"),
+    QStringLiteral("INICIO"),     QStringLiteral("LIMITE"),     QStringLiteral("CONCLUSAO"),
+    QStringLiteral("STATUS"),     QStringLiteral("ANOTACAO"),   QStringLiteral("ANOTACAOPLANO")};
+
+// The run's controls by area and ORDEM (all levels unless a filter drops them).
+QVector<QVariantList> linhasItensDiag(const ContextoRelatorioDiagnostico &ctx,
+                                      const std::function<bool(const ItemResultado &)> &manter = {})
+{
+    QList<const ItemResultado *> itens;
+    for (const ItemResultado &it : ctx.fonte.itens)
+        if (it.cenario == ctx.cenario && (!manter || manter(it)))
+            itens << &it;
+    std::stable_sort(itens.begin(), itens.end(), [](const ItemResultado *a, const ItemResultado *b) {
+        return std::tie(a->ordem, a->chave) < std::tie(b->ordem, b->chave);
+    });
+    QVector<QVariantList> out;
+    for (const ItemResultado *it : itens) {
+        const QString acao = ctx.fonte.acoes.value(it->acao).nome;
+        out << QVariantList{it->area,
+                            it->chave,
+                            it->ordem,
+                            it->questao,
+                            it->nivel,
+                            nomeNivelDiag(ctx.fonte, it->nivel),
+                            it->explicacao,
+                            it->observacao,
+                            it->sugestao,
+                            ctx.fonte.probImpacto.value(it->probabilidade).first,
+                            ctx.fonte.probImpacto.value(it->impacto).second,
+                            Pontuacao::classeRiscoInerente(it->risco),
+                            acao,
+                            it->residual ? Pontuacao::classeRiscoInerente(*it->residual)
+                                         : QStringLiteral("-"),
+                            ctx.fonte.pessoas.value(it->pessoa),
+                            it->inicio,
+                            it->limite,
+                            it->conclusao,
+                            it->status,
+                            it->anotacao,
+                            it->anotacaoPlano};
+    }
+    return out;
+}
+
+// The level name on its box colour.
+ReportText *caixaNivelDiag(ReportBand *b, const QRectF &r)
+{
+    ReportText *t = campoDiag(b, r, QStringLiteral("NOMENIVEL"), true, 7);
+    t->setAlignment(Qt::AlignCenter);
+    b->setBeforePrint([t](ReportBand &band, bool &) {
+        t->setBackground(Paletas::corCaixaNivel(band.value(QStringLiteral("NIVEL")).toInt()));
+    });
+    return t;
+}
+
+void paginaDetalheDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, bool completo)
+{
+    paginaA4Diag(r);
+    const double w = r.contentWidth();
+    RelatoriosDiagnostico::cabecalho(r, ctx, QStringLiteral("RELATÓRIO DE DIAGNOSTICO"));
+    r.body()->setSource(tabelaDiag(COLUNAS_AREA_DIAG, linhasAreasDiag(ctx)));
+    bandaAreaDiag(r.body(), w, 28, true);
+
+    const QVector<QVariantList> itens = linhasItensDiag(ctx);
+    ReportSection *controles = r.body()->addSubDetail(QStringLiteral("controles"));
+    controles->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("AREA")));
+    controles->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
+    ReportBand *c = controles->addDetail(16, QStringLiteral("bndControle"));
+    c->setBackground(QColor(0xFF, 0xFF, 0xEA));
+    campoDiag(c, {2, 2, 24, 11}, QStringLiteral("ORDEM"), true);
+    crescenteDiag(c, {28, 2, w - 130, 11}, QStringLiteral("QUESTAO"));
+    caixaNivelDiag(c, {w - 98, 2, 96, 11});
+
+    if (completo) {
+        ReportSection *exp = controles->addSubDetail(QStringLiteral("explicacao"));
+        exp->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("CHAVE")));
+        exp->linkToParent(QStringLiteral("CHAVE"), QStringLiteral("CHAVE"));
+        ReportBand *e = exp->addDetail(13, QStringLiteral("bndExplicacao"));
+        crescenteDiag(e, {28, 1, w - 30, 11}, QStringLiteral("EXPLICACAO"))->setItalic(true);
+
+        ReportSection *obs = controles->addSubDetail(QStringLiteral("observacoes"));
+        obs->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("CHAVE")));
+        obs->linkToParent(QStringLiteral("CHAVE"), QStringLiteral("CHAVE"));
+        ReportBand *o = obs->addDetail(26, QStringLiteral("bndObservacoes"));
+        textoDiag(o, {28, 1, w / 2 - 30, 10}, QStringLiteral("OBSERVAÇÕES"), true);
+        textoDiag(o, {w / 2 + 2, 1, w / 2 - 2, 10}, QStringLiteral("SUGESTÃO"), true);
+        crescenteDiag(o, {28, 12, w / 2 - 30, 11}, QStringLiteral("OBSERVACAO"));
+        crescenteDiag(o, {w / 2 + 2, 12, w / 2 - 2, 11}, QStringLiteral("SUGESTAO"));
+    }
+
+    // evidence: the head prints under every control, with or without lines
+    QVector<QVariantList> evidencias;
+    for (const QVariantList &it : itens)
+        for (const EvidenciaResultado &e : ctx.fonte.evidencias.value(it.at(1).toInt()))
+            evidencias << QVariantList{it.at(1),
+                                       QStringLiteral("- %1: %2; %3").arg(e.titulo, e.caminho, e.link)};
+    ReportSection *ev = controles->addSubDetail(QStringLiteral("evidencias"));
+    ev->setSource(
+        tabelaDiag({QStringLiteral("CHAVE"), QStringLiteral("LINHA")}, evidencias, QStringLiteral("CHAVE")));
+    ev->linkToParent(QStringLiteral("CHAVE"), QStringLiteral("CHAVE"));
+    ev->setPrintIfEmpty(true);
+    textoDiag(ev->addHeader(12, QStringLiteral("bndEvidencias")), {28, 1, 200, 10},
+              QStringLiteral("REGISTRO DE EVIDÊNCIAS"), true, 7);
+    crescenteDiag(ev->addDetail(11), {36, 0, w - 40, 10}, QStringLiteral("LINHA"), 7);
+    RelatorioInventario::rodape(r, ctx.dados);
+}
+
+void paginaNiveisDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
+{
+    paginaA4Diag(r);
+    const double w = r.contentWidth();
+    RelatoriosDiagnostico::cabecalho(r, ctx, QStringLiteral("RELATÓRIO AGRUPADO POR NÍVEL DE MATURIDADE"));
+    QMap<int, bool> presentes;
+    for (const ItemResultado &it : ctx.fonte.itens)
+        if (it.cenario == ctx.cenario)
+            presentes.insert(it.nivel, true);
+    QVector<QVariantList> niveis;
+    for (auto it = presentes.cbegin(); it != presentes.cend(); ++it)
+        niveis << QVariantList{it.key(), nomeNivelDiag(ctx.fonte, it.key()), QString()};
+    r.body()->setSource(
+        tabelaDiag({QStringLiteral("NIVEL"), QStringLiteral("NOME"), QStringLiteral("DETALHE")}, niveis));
+    bandaAreaDiag(r.body(), w, 16, false);
+    QVector<QVariantList> itens;
+    for (const ItemResultado &it : ctx.fonte.itens)
+        if (it.cenario == ctx.cenario)
+            itens << QVariantList{it.nivel, it.questao};
+    ReportSection *s = r.body()->addSubDetail(QStringLiteral("controles"));
+    s->setSource(
+        tabelaDiag({QStringLiteral("NIVEL"), QStringLiteral("QUESTAO")}, itens, QStringLiteral("NIVEL")));
+    s->linkToParent(QStringLiteral("NIVEL"), QStringLiteral("NIVEL"));
+    ReportBand *d = s->addDetail(12);
+    d->addBox({4, 3, 5, 5}, Qt::NoPen, Qt::black);
+    crescenteDiag(d, {14, 1, w - 16, 10}, QStringLiteral("QUESTAO"));
+    RelatorioInventario::rodape(r, ctx.dados);
+}
+
+std::shared_ptr<ReportDocument> prepararCadeiaDiag(std::vector<Report *> cadeia, QString *erro)
+{
+    for (size_t i = 0; i + 1 < cadeia.size(); ++i)
+        cadeia[i]->setNextReport(cadeia[i + 1]);
+    return cadeia.front()->prepare(erro);
+}
+
+// A cell coloured by its text (probability and impact names, risk classes).
+void pintarPorTextoDiag(ReportBand *b,
+                        const QList<QPair<ReportText *, std::function<QColor(const QString &)>>> &celulas,
+                        ReportText *nivel)
+{
+    b->setBeforePrint([celulas, nivel](ReportBand &band, bool &) {
+        if (nivel)
+            nivel->setBackground(Paletas::corCaixaNivel(band.value(QStringLiteral("NIVEL")).toInt()));
+        for (const auto &[t, cor] : celulas)
+            t->setBackground(cor(band.value(t->field()).toString()));
+    });
+}
+
+QColor corClasseDiag(const QString &classe)
+{
+    const QColor c = Paletas::corClasseRisco(classe);
+    return c.isValid() ? c : QColor(Qt::white);
+}
+
+} // namespace
+
+const CenarioResultado &ContextoRelatorioDiagnostico::run() const
+{
+    static const CenarioResultado vazio;
+    const CenarioResultado *c = fonte.cenario(cenario);
+    return c ? *c : vazio;
+}
+
+bool ContextoRelatorioDiagnostico::carregar(ContextoRelatorioDiagnostico &ctx, QString *erro)
+{
+    ctx.cenario = DiagnosticoAtual::instancia().cenario();
+    ctx.hoje = Clock::today();
+    ctx.dados = DadosRelatorio::atuais();
+    Connection *c = Servicos::conexao();
+    if (!c)
+        return false;
+    return CarregarFonteDiagnostico(
+        *c, EscopoFonte::cenarioUnico(nID_Licenciado, nID_Controlador, ctx.cenario), ctx.fonte, erro);
+}
+
+namespace RelatoriosDiagnostico {
+
+ReportBand *cabecalho(Report &r, const ContextoRelatorioDiagnostico &ctx, const QString &titulo,
+                      const QString &primeiraLinha)
+{
+    const double w = r.contentWidth();
+    ReportBand *b = r.addPageHeader(44, QStringLiteral("bndCabecalho"));
+    textoDiag(b, {0, 0, w / 2, 12}, primeiraLinha, true, 9)->setColor(CINZA_DIAG);
+    ReportText *lbl = textoDiag(b, {0, 13, w / 2, 12}, titulo, true, 9);
+    lbl->setColor(CINZA_DIAG);
+    lbl->setName(QStringLiteral("lblTitulo"));
+    ReportText *t = textoDiag(b, {w / 2, 0, w / 2, 12}, ctx.run().titulo, true, 9);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    textoDiag(b, {0, 28, 120, 11}, QStringLiteral("AGENTE DE TRATAMENTO:"), false);
+    textoDiag(b, {120, 28, w - 120, 11}, ctx.dados.controlador, true);
+    b->addLine({0, 42}, {w, 42});
+    return b;
+}
+
+std::shared_ptr<ReportDocument> PrepararResultado(const ContextoRelatorioDiagnostico &ctx, bool completo,
+                                                  QString *erro)
+{
+    Report rptGeral(QStringLiteral("rptGeral"));
+    capaDiag(rptGeral, ctx, {}, 520);
+    Report rptCapaDiagnostico(QStringLiteral("rptCapaDiagnostico"));
+    paginaResumoDiag(rptCapaDiagnostico, ctx);
+    Report rptDiagnostico(QStringLiteral("rptDiagnostico"));
+    paginaDetalheDiag(rptDiagnostico, ctx, completo);
+    Report rptDiagnosticoMaturidade(QStringLiteral("rptDiagnosticoMaturidade"));
+    paginaNiveisDiag(rptDiagnosticoMaturidade, ctx);
+    return prepararCadeiaDiag({&rptGeral, &rptCapaDiagnostico, &rptDiagnostico, &rptDiagnosticoMaturidade},
+                              erro);
+}
+
+std::shared_ptr<ReportDocument> PrepararRiscosLegais(const ContextoRelatorioDiagnostico &ctx, QString *erro)
+{
+    Report r(QStringLiteral("rptGeral"));
+    paginaA4Diag(r, QPageLayout::Landscape);
+    const double w = r.contentWidth();
+    cabecalho(r, ctx, QStringLiteral("RELATÓRIO RISCOS DE CONFORMIDADE"));
+    r.body()->setSource(tabelaDiag(COLUNAS_AREA_DIAG, linhasAreasDiag(ctx)));
+    ReportBand *a = bandaAreaDiag(r.body(), w, 40, false);
+    // column heads, left to right
+    const double xs[] = {2, 30, w - 420, w - 330, w - 250, w - 170, w - 110, w - 55};
+    for (const auto &[x, t] :
+         {std::pair{xs[0], QStringLiteral("ID")}, std::pair{xs[1], QStringLiteral("QUESTÃO DO DIAGNÓSTICO")},
+          std::pair{xs[2], QStringLiteral("MATURIDADE")}, std::pair{xs[3], QStringLiteral("PROBABIL.")},
+          std::pair{xs[4], QStringLiteral("IMPACTO")}, std::pair{xs[5], QStringLiteral("INICIAL")},
+          std::pair{xs[6], QStringLiteral("AÇÃO")}, std::pair{xs[7], QStringLiteral("FINAL")}})
+        textoDiag(a, {x, 27, 80, 10}, t, true, 7)->setColor(Qt::white);
+    textoDiag(a, {xs[5], 16, 170, 10}, QStringLiteral("RISCO DE CONFORMIDADE"), true, 7)->setColor(Qt::white);
+    textoDiag(a, {xs[7], 16, 50, 10}, QStringLiteral("RISCO"), true, 7)->setColor(Qt::white);
+
+    ReportSection *s = r.body()->addSubDetail(QStringLiteral("controles"));
+    s->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, linhasItensDiag(ctx), QStringLiteral("AREA")));
+    s->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
+    ReportBand *d = s->addDetail(14, QStringLiteral("bndControle"));
+    campoDiag(d, {xs[0], 1, 26, 11}, QStringLiteral("ORDEM"));
+    crescenteDiag(d, {xs[1], 1, xs[2] - xs[1] - 4, 11}, QStringLiteral("QUESTAO"));
+    ReportText *nivel = campoDiag(d, {xs[2], 1, 86, 11}, QStringLiteral("NOMENIVEL"), true, 7);
+    ReportText *prob = campoDiag(d, {xs[3], 1, 76, 11}, QStringLiteral("PROB"), false, 7);
+    ReportText *imp = campoDiag(d, {xs[4], 1, 76, 11}, QStringLiteral("IMPACTO"), false, 7);
+    ReportText *ini = campoDiag(d, {xs[5], 1, 56, 11}, QStringLiteral("RISCO"), true, 7);
+    ReportText *acao = campoDiag(d, {xs[6], 1, 54, 11}, QStringLiteral("ACAO"), true, 7);
+    ReportText *fim = campoDiag(d, {xs[7], 1, 54, 11}, QStringLiteral("RESIDUAL"), true, 7);
+    pintarPorTextoDiag(d,
+                       {{prob, corProbabilidadeImpacto},
+                        {imp, corProbabilidadeImpacto},
+                        {ini, corClasseDiag},
+                        {fim, corClasseDiag}},
+                       nivel);
+    ReportBand::BeforePrint cores = d->beforePrint();
+    d->setBeforePrint([cores, acao](ReportBand &band, bool &print) {
+        cores(band, print);
+        acao->setColor(corTextoAcao(band.value(QStringLiteral("ACAO")).toString()));
+    });
+    RelatorioInventario::rodape(r, ctx.dados);
+    return r.prepare(erro);
+}
+
+std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnostico &ctx, bool detalhado,
+                                                  QString *erro)
+{
+    Report r(QStringLiteral("rptGeral"));
+    paginaA4Diag(r, QPageLayout::Landscape);
+    const double w = r.contentWidth();
+    cabecalho(r, ctx, QStringLiteral("RELATÓRIO GERAL DO PLANO DE AÇÃO"));
+    r.body()->setSource(tabelaDiag(COLUNAS_AREA_DIAG, linhasAreasDiag(ctx)));
+    ReportBand *a = bandaAreaDiag(r.body(), w, 40, false);
+    // the question takes what the fixed columns leave
+    const double x0 = w - 560;
+    const double xs[] = {2,        x0,       x0 + 64,  x0 + 112, x0 + 166, x0 + 246,
+                         x0 + 296, x0 + 346, x0 + 380, x0 + 430, x0 + 466, x0 + 500};
+    const QStringList heads{QStringLiteral("CONTROLE DO DIAGNÓSTICO"),
+                            QStringLiteral("MATURIDADE"),
+                            QStringLiteral("RISCO"),
+                            QStringLiteral("AÇÃO"),
+                            QStringLiteral("RESPONSÁVEL"),
+                            QStringLiteral("INICIO"),
+                            QStringLiteral("LIMITE"),
+                            QStringLiteral("DIAS"),
+                            QStringLiteral("CONCLUSÃO"),
+                            QStringLiteral("ATRASO"),
+                            QStringLiteral("DIAS")};
+    for (int i = 0; i < heads.size(); ++i)
+        textoDiag(a, {xs[i], 27, xs[i + 1] - xs[i] - 2, 10}, heads.at(i), true, 6.5)->setColor(Qt::white);
+    textoDiag(a, {xs[7] - 8, 16, 50, 10}, QStringLiteral("PREVISÃO"), true, 6.5)->setColor(Qt::white);
+    textoDiag(a, {xs[10], 16, 40, 10}, QStringLiteral("REALIZADO"), true, 6.5)->setColor(Qt::white);
+
+    QVector<QVariantList> itens = linhasItensDiag(ctx, [&ctx](const ItemResultado &it) {
+        return Pontuacao::avaliado(it.nivel) && ctx.fonte.acoes.contains(it.acao);
+    });
+    // the day columns, from the plan rules
+    QStringList colunas = COLUNAS_ITEM_DIAG;
+    colunas << QStringLiteral("DIASPREV") << QStringLiteral("ATRASO") << QStringLiteral("DIASREAL");
+    for (QVariantList &l : itens) {
+        const QVariant ini = l.at(15), lim = l.at(16), con = l.at(17);
+        l << PlanoAcao::TextoDiasPrevisao(ini, lim)
+          << PlanoAcao::TextoAtrasoConclusao(ini, lim, con, ctx.hoje)
+          << PlanoAcao::TextoDiasRealizado(ini, con);
+    }
+    ReportSection *s = r.body()->addSubDetail(QStringLiteral("controles"));
+    s->setSource(tabelaDiag(colunas, itens, QStringLiteral("AREA")));
+    s->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
+    ReportBand *d = s->addDetail(14, QStringLiteral("bndControle"));
+    d->setBackground(detalhado ? QColor(0xFF, 0xFF, 0xEA) : QColor(Qt::white));
+    crescenteDiag(d, {xs[0], 1, xs[1] - 4, 11}, QStringLiteral("QUESTAO"), 7);
+    ReportText *nivel = campoDiag(d, {xs[1], 1, 62, 11}, QStringLiteral("NOMENIVEL"), true, 6);
+    ReportText *risco = campoDiag(d, {xs[2], 1, 46, 11}, QStringLiteral("RISCO"), true, 6.5);
+    campoDiag(d, {xs[3], 1, 52, 11}, QStringLiteral("ACAO"), false, 6.5);
+    campoDiag(d, {xs[4], 1, 78, 11}, QStringLiteral("RESPONSAVEL"), false, 6.5);
+    const auto data = [](const QVariant &v) { return v.toDate().toString(QStringLiteral("dd/MM/yyyy")); };
+    campoDiag(d, {xs[5], 1, 48, 11}, QStringLiteral("INICIO"), false, 6.5)->setFormatter(data);
+    ReportText *lim = campoDiag(d, {xs[6], 1, 48, 11}, QStringLiteral("LIMITE"), true, 6.5);
+    lim->setFormatter(data);
+    lim->setColor(Qt::red);
+    campoDiag(d, {xs[7], 1, 28, 11}, QStringLiteral("DIASPREV"), false, 6.5);
+    campoDiag(d, {xs[8], 1, 48, 11}, QStringLiteral("CONCLUSAO"), false, 6.5)->setFormatter(data);
+    campoDiag(d, {xs[9], 1, 28, 11}, QStringLiteral("ATRASO"), false, 6.5);
+    campoDiag(d, {xs[10], 1, 28, 11}, QStringLiteral("DIASREAL"), false, 6.5);
+    ReportText *status = campoDiag(d, {xs[11], 1, w - xs[11], 11}, QStringLiteral("STATUS"), true, 6.5);
+    status->setAlignment(Qt::AlignCenter);
+    pintarPorTextoDiag(d, {{risco, corClasseDiag}, {status, corStatus}}, nivel);
+
+    if (detalhado) {
+        ReportSection *o = s->addSubDetail(QStringLiteral("observacoes"));
+        o->setSource(tabelaDiag(colunas, itens, QStringLiteral("CHAVE")));
+        o->linkToParent(QStringLiteral("CHAVE"), QStringLiteral("CHAVE"));
+        ReportBand *ob = o->addDetail(50, QStringLiteral("bndObservacoes"));
+        textoDiag(ob, {2, 1, w / 2 - 4, 10}, QStringLiteral("OBSERVAÇÕES"), true, 7);
+        textoDiag(ob, {w / 2, 1, w / 2, 10}, QStringLiteral("SUGESTÃO DA AÇÃO"), true, 7);
+        crescenteDiag(ob, {2, 11, w / 2 - 4, 10}, QStringLiteral("OBSERVACAO"), 7);
+        crescenteDiag(ob, {w / 2, 11, w / 2, 10}, QStringLiteral("SUGESTAO"), 7);
+        textoDiag(ob, {2, 25, w / 2 - 4, 10}, QStringLiteral("ANOTAÇÕES DO DIAGNÓSTICO"), true, 7);
+        textoDiag(ob, {w / 2, 25, w / 2, 10}, QStringLiteral("ANOTAÇÕES DO PLANO DE AÇÃO"), true, 7);
+        crescenteDiag(ob, {2, 36, w / 2 - 4, 10}, QStringLiteral("ANOTACAO"), 7);
+        crescenteDiag(ob, {w / 2, 36, w / 2, 10}, QStringLiteral("ANOTACAOPLANO"), 7);
+    }
+    RelatorioInventario::rodape(r, ctx.dados);
+    return r.prepare(erro);
+}
+
+std::shared_ptr<ReportDocument> PrepararFolhaResposta(const ContextoRelatorioDiagnostico &ctx, QString *erro)
+{
+    Report rptGeral(QStringLiteral("rptGeral"));
+    ReportBand *c = capaDiag(rptGeral, ctx, QStringLiteral("Folha de Resposta"), 690);
+    const double w = rptGeral.contentWidth();
+    textoDiag(c, {0, 320, w, 12}, QStringLiteral("CRITÉRIOS AVALIATIVOS DA MATURIDADE"), true, 9);
+    double y = 336;
+    int i = 0;
+    for (const auto &[nome, descricao] : criteriosDiag(ctx.fonte)) {
+        const QString numero = i < 5 ? QStringLiteral("%1 - ").arg(i + 1) : QStringLiteral("NA - ");
+        textoDiag(c, {0, y, w, 11}, numero + nome, true);
+        textoDiag(c, {12, y + 11, w - 12, 20}, descricao, false, 7)->setWordWrap(true);
+        y += 36;
+        ++i;
+    }
+    textoDiag(c, {0, y + 8, 300, 11}, QStringLiteral("RESPONDENTE"), true);
+    textoDiag(c, {w - 150, y + 8, 150, 11}, QStringLiteral("DATA DA RESPOSTA"), true);
+    for (const QRectF &caixa : {QRectF(0, y + 20, w - 170, 30), QRectF(w - 150, y + 20, 150, 30)}) {
+        c->addLine(caixa.topLeft(), caixa.bottomLeft());
+        c->addLine(caixa.bottomLeft(), caixa.bottomRight());
+    }
+
+    Report rptDiagnostico(QStringLiteral("rptDiagnostico"));
+    paginaA4Diag(rptDiagnostico);
+    cabecalho(rptDiagnostico, ctx, QStringLiteral("FOLHA DE RESPOSTA DO DIAGNÓSTICO"),
+              QStringLiteral("DIAGNÓSTICO DE MATURIDADE"));
+    rptDiagnostico.body()->setSource(tabelaDiag(COLUNAS_AREA_DIAG, linhasAreasDiag(ctx)));
+    ReportBand *a = bandaAreaDiag(rptDiagnostico.body(), w, 40, true);
+    textoDiag(a, {w - 150, 28, 148, 10}, QStringLiteral("GRAU DE MATURIDADE"), true, 7)->setColor(Qt::white);
+    const QVector<QVariantList> itens = linhasItensDiag(ctx);
+    ReportSection *s = rptDiagnostico.body()->addSubDetail(QStringLiteral("controles"));
+    s->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("AREA")));
+    s->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
+    ReportBand *d = s->addDetail(14, QStringLiteral("bndControle"));
+    d->setBackground(QColor(0xEC, 0xF8, 0xFF));
+    campoDiag(d, {2, 1, 24, 11}, QStringLiteral("ORDEM"), true);
+    crescenteDiag(d, {28, 1, w - 200, 11}, QStringLiteral("QUESTAO"))->setBold(true);
+    textoDiag(d, {w - 165, 1, 165, 11}, QStringLiteral("[ 1 ]  [ 2 ]  [ 3 ]  [ 4 ]  [ 5 ]  [NA]"), true);
+    ReportSection *e = s->addSubDetail(QStringLiteral("explicacao"));
+    e->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("CHAVE")));
+    e->linkToParent(QStringLiteral("CHAVE"), QStringLiteral("CHAVE"));
+    crescenteDiag(e->addDetail(13), {28, 1, w - 30, 11}, QStringLiteral("EXPLICACAO"))->setItalic(true);
+    RelatorioInventario::rodape(rptDiagnostico, ctx.dados);
+    return prepararCadeiaDiag({&rptGeral, &rptDiagnostico}, erro);
+}
+
+QColor corProbabilidadeImpacto(const QString &nome)
+{
+    if (nome == QStringLiteral("MUITO BAIXA") || nome == QStringLiteral("MUITO BAIXO"))
+        return QColor(0xC2, 0xF0, 0xD6);
+    if (nome == QStringLiteral("BAIXA") || nome == QStringLiteral("BAIXO"))
+        return QColor(0x6D, 0xDA, 0x9B);
+    if (nome == QStringLiteral("MÉDIA") || nome == QStringLiteral("MÉDIO"))
+        return QColor(0xFF, 0x80, 0x00);
+    if (nome == QStringLiteral("ALTA") || nome == QStringLiteral("ALTO"))
+        return QColor(0xFF, 0x80, 0x80);
+    if (nome == QStringLiteral("MUITO ALTA") || nome == QStringLiteral("MUITO ALTO"))
+        return QColor(0xFF, 0x4F, 0x4F);
+    return Qt::white;
+}
+
+QColor corTextoAcao(const QString &nome)
+{
+    if (nome == QStringLiteral("ACEITAR"))
+        return QColor(0x00, 0x80, 0x00);
+    if (nome == QStringLiteral("MITIGAR"))
+        return QColor(0xFF, 0x80, 0x00);
+    if (nome == QStringLiteral("ELIMINAR"))
+        return QColor(0xFF, 0x80, 0x80);
+    if (nome == QStringLiteral("TRANSFERIR"))
+        return QColor(0xA0, 0xA0, 0xA4);
+    return Qt::black;
+}
+
+QColor corStatus(const QString &status)
+{
+    if (status == QStringLiteral("ABERTO"))
+        return QColor(0xFF, 0xFF, 0x00);
+    if (status == QStringLiteral("ANDAMENTO"))
+        return QColor(0xFF, 0x80, 0x40);
+    if (status == QStringLiteral("CONCLUÍDO"))
+        return QColor(0x6C, 0xCF, 0xFF);
+    return Qt::white;
+}
+
+} // namespace RelatoriosDiagnostico
+
+bool VisualizarRelatorioDiagnostico(const PreparoDiagnostico &preparar)
+{
+    ContextoRelatorioDiagnostico ctx;
+    QString erro;
+    std::shared_ptr<ReportDocument> doc;
+    if (ContextoRelatorioDiagnostico::carregar(ctx, &erro))
+        doc = preparar(ctx, &erro);
+    if (!doc) {
+        Dialogs::error(QStringLiteral("Erro ao preparar o relatório: ") + erro);
+        return false;
+    }
+    ReportPreview::present(doc);
+    return true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The printed papers of a diagnostic run, all read from one FonteResultados of
+// the current run (DiagnosticoAtual::cenario()) and the open controller:
+//   - the result chain: cover, results summary (charts, radar, qualitative
+//     table, criteria), the detail of every control per area and the controls
+//     grouped by maturity level, in a complete and a summary form;
+//   - the compliance-risk report and the action-plan report (detailed and
+//     summary), A4 landscape;
+//   - the answer sheet: cover with the scale and the boxes for the respondent,
+//     then every control with its six boxes.
+// Each Preparar builds its reports for that one printing and lays them out as
+// one document (continuous page numbers); the page header and footer are shared.
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "FonteResultados.h"
+#include "RelatorioInventario.h"
+
+class Report;
+class ReportBand;
+class ReportDocument;
+
+struct ContextoRelatorioDiagnostico
+{
+    FonteResultados fonte;
+    DadosRelatorio dados; // organisation, user and the open controller
+    int cenario = 0;
+    QDate hoje;
+    const CenarioResultado &run() const;
+
+    // The current run of the open controller as the database holds it now;
+    // false with the reason in *erro.
+    static bool carregar(ContextoRelatorioDiagnostico &ctx, QString *erro);
+};
+
+namespace RelatoriosDiagnostico {
+
+// The page header of the detail, level, risk, plan and answer pages: the first
+// line ("LEI GERAL DE PROTEÇÃO DE DADOS") and the page's title in grey, the run
+// title right-aligned in bold, "AGENTE DE TRATAMENTO:" and the controller.
+ReportBand *cabecalho(Report &r, const ContextoRelatorioDiagnostico &ctx, const QString &titulo,
+                      const QString &primeiraLinha = QStringLiteral("LEI GERAL DE PROTEÇÃO DE DADOS"));
+
+// The result chain; completo adds the explanation and "OBSERVAÇÕES"/"SUGESTÃO".
+std::shared_ptr<ReportDocument> PrepararResultado(const ContextoRelatorioDiagnostico &ctx, bool completo,
+                                                  QString *erro = nullptr);
+// "RELATÓRIO RISCOS DE CONFORMIDADE", landscape.
+std::shared_ptr<ReportDocument> PrepararRiscosLegais(const ContextoRelatorioDiagnostico &ctx,
+                                                     QString *erro = nullptr);
+// "RELATÓRIO GERAL DO PLANO DE AÇÃO", landscape; detalhado adds the observation
+// and annotation bands and paints the control band #FFFFEA.
+std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnostico &ctx, bool detalhado,
+                                                  QString *erro = nullptr);
+// The answer sheet chain.
+std::shared_ptr<ReportDocument> PrepararFolhaResposta(const ContextoRelatorioDiagnostico &ctx,
+                                                      QString *erro = nullptr);
+
+// The class of one control's risk, inherent or residual (0 "-", up to 5
+// "BAIXO", up to 10 "MÉDIO", above "ALTO"), and the colours of the plan papers.
+QColor corProbabilidadeImpacto(const QString &nome);
+QColor corTextoAcao(const QString &nome);
+QColor corStatus(const QString &status);
+
+} // namespace RelatoriosDiagnostico
+
+// What the workspace's commands do: read the current run, prepare the paper
+// and show its preview, or "Erro ao preparar o relatório: " and the reason.
+using PreparoDiagnostico =
+    std::function<std::shared_ptr<ReportDocument>(const ContextoRelatorioDiagnostico &, QString *)>;
+bool VisualizarRelatorioDiagnostico(const PreparoDiagnostico &preparar);

@@ -1,0 +1,391 @@
+#include "uVisaoCenarioDiagnostico.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Clock.h"
+#include "Connection.h"
+#include "DiagnosticoAtual.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "Grafico.h"
+#include "GraficosResultados.h"
+#include "Medidor.h"
+#include "Paletas.h"
+#include "Radar.h"
+#include "Servicos.h"
+
+TfrmVisaoCenarioDiagnostico *frmVisaoCenarioDiagnostico = nullptr;
+TfrmVisaoGeralDiagnostico *frmVisaoGeralDiagnostico = nullptr;
+
+namespace {
+
+const QString TEXTO_COPIAR_IMAGEM = QStringLiteral("Copiar para a área de transferência");
+
+Grafico *novoGraficoVisao(QWidget *pai, const char *nome)
+{
+    auto *g = new Grafico(pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setBotaoCopiar(true);
+    QObject::connect(g, &Grafico::copiado,
+                     [] { Dialogs::information(QStringLiteral("Copiado para Área de Transferência")); });
+    return g;
+}
+
+QTableWidget *novaGradeVisao(QWidget *pai, const char *nome)
+{
+    auto *t = new QTableWidget(pai);
+    t->setObjectName(QString::fromLatin1(nome));
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setStretchLastSection(false);
+    return t;
+}
+
+void preencherGradeVisao(QTableWidget *t, const QStringList &cabecalhos, const QList<QStringList> &linhas,
+                         const QList<int> &colunasClasse, int colunaLarga)
+{
+    t->clear();
+    t->setColumnCount(int(cabecalhos.size()));
+    t->setHorizontalHeaderLabels(cabecalhos);
+    t->setRowCount(int(linhas.size()));
+    for (int r = 0; r < linhas.size(); ++r)
+        for (int c = 0; c < linhas.at(r).size(); ++c) {
+            auto *item = new QTableWidgetItem(linhas.at(r).at(c));
+            if (colunasClasse.contains(c)) {
+                const QColor cor = Paletas::corClasseRisco(linhas.at(r).at(c));
+                if (cor.isValid())
+                    item->setBackground(cor);
+            }
+            t->setItem(r, c, item);
+        }
+    for (int c = 0; c < t->columnCount(); ++c)
+        t->horizontalHeader()->setSectionResizeMode(c, c == colunaLarga ? QHeaderView::Stretch
+                                                                        : QHeaderView::ResizeToContents);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- QuadroImagem
+
+QuadroImagem::QuadroImagem(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    m_copiar = new QToolButton(this);
+    m_copiar->setText(QStringLiteral("⧉"));
+    m_copiar->setToolTip(TEXTO_COPIAR_IMAGEM);
+    m_copiar->setAccessibleName(TEXTO_COPIAR_IMAGEM);
+    connect(m_copiar, &QToolButton::clicked, this, [this] {
+        if (m_imagem.isNull())
+            return;
+        QApplication::clipboard()->setImage(m_imagem);
+        emit copiado();
+    });
+}
+
+void QuadroImagem::setImagem(const QImage &imagem)
+{
+    m_imagem = imagem;
+    update();
+}
+
+void QuadroImagem::paintEvent(QPaintEvent *)
+{
+    if (m_imagem.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize s = m_imagem.size().scaled(size(), Qt::KeepAspectRatio);
+    p.drawImage(QRect(QPoint(0, 0), s), m_imagem);
+}
+
+void QuadroImagem::resizeEvent(QResizeEvent *)
+{
+    m_copiar->move(2, height() - m_copiar->sizeHint().height() - 2);
+}
+
+// ---------------------------------------------------------------- the screen
+
+TfrmVisaoCenarioDiagnostico::TfrmVisaoCenarioDiagnostico(QWidget *parent)
+    : TfrmVisaoCenarioDiagnostico(false, parent)
+{
+    m_instancia.registrar(frmVisaoCenarioDiagnostico, this);
+}
+
+TfrmVisaoCenarioDiagnostico::TfrmVisaoCenarioDiagnostico(bool geral, QWidget *parent)
+    : FormDocado(parent), m_geral(geral)
+{
+    setObjectName(geral ? QStringLiteral("frmVisaoGeralDiagnostico")
+                        : QStringLiteral("frmVisaoCenarioDiagnostico"));
+    setAutoFillBackground(true);
+    montar();
+}
+
+TfrmVisaoGeralDiagnostico::TfrmVisaoGeralDiagnostico(QWidget *parent)
+    : TfrmVisaoCenarioDiagnostico(true, parent)
+{
+    m_instanciaGeral.registrar(frmVisaoGeralDiagnostico, this);
+}
+
+void TfrmVisaoCenarioDiagnostico::montar()
+{
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(4, 4, 4, 4);
+    raiz->setSpacing(4);
+
+    auto *barra = new QHBoxLayout;
+    lblTitulo = new QLabel(this);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont negrito = lblTitulo->font();
+    negrito.setBold(true);
+    lblTitulo->setFont(negrito);
+    barra->addWidget(lblTitulo, 1);
+    lblResponsavel = new QLabel(this);
+    lblResponsavel->setObjectName(QStringLiteral("lblResponsavel"));
+    lblResponsavel->setVisible(!m_geral);
+    barra->addWidget(lblResponsavel);
+    raiz->addLayout(barra);
+
+    auto *corpo = new QHBoxLayout;
+    raiz->addLayout(corpo, 1);
+
+    // left column, 260 pixels
+    auto *esquerda = new QWidget(this);
+    esquerda->setFixedWidth(260);
+    auto *col = new QVBoxLayout(esquerda);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(3);
+    const QStringList nomes{QStringLiteral("Visão da Maturidade"),
+                            QStringLiteral("Mapa de Calor de não Conformidade"),
+                            QStringLiteral("Resumo do Plano de Ação")};
+    for (int i = 0; i < nomes.size(); ++i) {
+        auto *b = new QPushButton(nomes.at(i), esquerda);
+        b->setObjectName(QStringLiteral("pnlCartao%1").arg(i));
+        b->setFlat(true);
+        b->setAutoFillBackground(true);
+        connect(b, &QPushButton::clicked, this, [this, i] { mostrarCartao(i); });
+        navegacao << b;
+        col->addWidget(b);
+    }
+    auto *caixa = new QHBoxLayout;
+    auto *cap = new QLabel(QStringLiteral("Maturidade"), esquerda);
+    caixa->addWidget(cap);
+    lblPercentual = new QLabel(QStringLiteral("%"), esquerda);
+    lblPercentual->setObjectName(QStringLiteral("lblPercentual"));
+    lblPercentual->setFont(negrito);
+    caixa->addWidget(lblPercentual, 1, Qt::AlignRight);
+    col->addLayout(caixa);
+    pnlFaixa = new QLabel(QStringLiteral("RESULTADO"), esquerda);
+    pnlFaixa->setObjectName(QStringLiteral("pnlFaixa"));
+    pnlFaixa->setAlignment(Qt::AlignCenter);
+    pnlFaixa->setAutoFillBackground(true);
+    pnlFaixa->setFont(negrito);
+    pnlFaixa->setMinimumHeight(24);
+    col->addWidget(pnlFaixa);
+    chtRespostas = novoGraficoVisao(esquerda, "chtRespostas");
+    col->addWidget(chtRespostas, 3);
+    ggRespostas = new Medidor(esquerda);
+    ggRespostas->setObjectName(QStringLiteral("ggRespostas"));
+    ggRespostas->setCores(QColor(0x5E, 0xCB, 0xFF), QColor(0xE4, 0xE4, 0xE4));
+    col->addWidget(ggRespostas);
+    chtResumoPlano = novoGraficoVisao(esquerda, "chtResumoPlano");
+    col->addWidget(chtResumoPlano, 3);
+    if (m_geral)
+        col->addWidget(new QLabel(QStringLiteral("RESUMO DO PLANO DE AÇÃO GERAL"), esquerda));
+    spbVoltar = new QPushButton(QStringLiteral("Voltar"), esquerda);
+    spbVoltar->setObjectName(QStringLiteral("spbVoltar"));
+    connect(spbVoltar, &QPushButton::clicked, this, &QWidget::close);
+    col->addWidget(spbVoltar);
+    corpo->addWidget(esquerda);
+
+    cartoes = new QStackedWidget(this);
+    cartoes->setObjectName(QStringLiteral("pnlCartoes"));
+    corpo->addWidget(cartoes, 1);
+
+    // card 0: maturity, two halves of two equal panels
+    auto *c0 = new QWidget(cartoes);
+    auto *g0 = new QGridLayout(c0);
+    g0->setContentsMargins(0, 0, 0, 0);
+    chtNiveis = novoGraficoVisao(c0, "chtNiveis");
+    imgTabela = new QuadroImagem(c0);
+    imgTabela->setObjectName(QStringLiteral("imgTabela"));
+    chtMaturidade = novoGraficoVisao(c0, "chtMaturidade");
+    imgRadar = new QuadroImagem(c0);
+    imgRadar->setObjectName(QStringLiteral("imgRadar"));
+    g0->addWidget(chtNiveis, 0, 0);
+    g0->addWidget(imgTabela, 0, 1);
+    g0->addWidget(chtMaturidade, 1, 0);
+    g0->addWidget(imgRadar, 1, 1);
+    for (int i = 0; i < 2; ++i) {
+        g0->setRowStretch(i, 1);
+        g0->setColumnStretch(i, 1);
+    }
+    for (QuadroImagem *q : {imgTabela, imgRadar})
+        connect(q, &QuadroImagem::copiado, this,
+                [] { Dialogs::information(QStringLiteral("Imagem copiada para a área de transferência!")); });
+    cartoes->addWidget(c0);
+
+    // card 1: heat map per area and per article, each chart with its grid
+    auto *c1 = new QWidget(cartoes);
+    auto *g1 = new QGridLayout(c1);
+    g1->setContentsMargins(0, 0, 0, 0);
+    chtRiscoArea = novoGraficoVisao(c1, "chtRiscoArea");
+    grdRiscoArea = novaGradeVisao(c1, "grdRiscoArea");
+    chtRiscoArtigo = novoGraficoVisao(c1, "chtRiscoArtigo");
+    grdRiscoArtigo = novaGradeVisao(c1, "grdRiscoArtigo");
+    g1->addWidget(chtRiscoArea, 0, 0);
+    g1->addWidget(grdRiscoArea, 0, 1);
+    g1->addWidget(chtRiscoArtigo, 1, 0);
+    g1->addWidget(grdRiscoArtigo, 1, 1);
+    for (int i = 0; i < 2; ++i) {
+        g1->setRowStretch(i, 1);
+        g1->setColumnStretch(i, 1);
+    }
+    cartoes->addWidget(c1);
+
+    // card 2: action plan
+    auto *c2 = new QWidget(cartoes);
+    auto *g2 = new QGridLayout(c2);
+    g2->setContentsMargins(0, 0, 0, 0);
+    auto *esq2 = new QVBoxLayout;
+    chtEstrategias = novoGraficoVisao(c2, "chtEstrategias");
+    esq2->addWidget(chtEstrategias, 1);
+    ggConclusao = new Medidor(c2);
+    ggConclusao->setObjectName(QStringLiteral("ggConclusao"));
+    ggConclusao->setCores(QColor(0x53, 0xFF, 0xA9), QColor(0xE4, 0xE4, 0xE4));
+    esq2->addWidget(ggConclusao);
+    g2->addLayout(esq2, 0, 0);
+    chtTotalAcoes = novoGraficoVisao(c2, "chtTotalAcoes");
+    g2->addWidget(chtTotalAcoes, 0, 1);
+    chtStatusAcoes = novoGraficoVisao(c2, "chtStatusAcoes");
+    g2->addWidget(chtStatusAcoes, 1, 0, 1, 2);
+    for (int i = 0; i < 2; ++i) {
+        g2->setRowStretch(i, 1);
+        g2->setColumnStretch(i, 1);
+    }
+    cartoes->addWidget(c2);
+}
+
+void TfrmVisaoCenarioDiagnostico::mostrarCartao(int cartao)
+{
+    cartoes->setCurrentIndex(cartao);
+    const QColor destaque = m_geral ? QColor(0x51, 0xA1, 0xE3) : QColor(0xCC, 0xE8, 0xFD);
+    const QColor texto = m_geral ? QColor(Qt::white) : QColor(Qt::black);
+    for (int i = 0; i < navegacao.size(); ++i) {
+        QPalette p = navegacao.at(i)->palette();
+        p.setColor(QPalette::Button, i == cartao ? destaque : QColor(Qt::white));
+        p.setColor(QPalette::Window, i == cartao ? destaque : QColor(Qt::white));
+        p.setColor(QPalette::ButtonText, i == cartao ? texto : QColor(Qt::gray));
+        navegacao.at(i)->setPalette(p);
+    }
+}
+
+void TfrmVisaoCenarioDiagnostico::aoMostrar()
+{
+    lblPercentual->setText(QStringLiteral("%"));
+    imgRadar->setImagem({});
+    imgTabela->setImagem({});
+    mostrarCartao(0);
+    preencher();
+}
+
+void TfrmVisaoCenarioDiagnostico::preencher()
+{
+    const DiagnosticoAtual &atual = DiagnosticoAtual::instancia();
+    const int lote = atual.lote();
+    FonteResultados f;
+    QString erro;
+    Connection *c = Servicos::conexao();
+    const EscopoFonte escopo = m_geral ? EscopoFonte::controladorInteiro(nID_Licenciado, nID_Controlador)
+                                       : EscopoFonte::cenarioUnico(nID_Licenciado, nID_Controlador, lote);
+    if (c && !CarregarFonteDiagnostico(*c, escopo, f, &erro))
+        Dialogs::error(erro);
+    m_painel = CalcularPainel(f, m_geral ? AgrupamentoResultados::PorCenario : AgrupamentoResultados::PorArea,
+                              Clock::today());
+
+    // the title bar and the radar's title come from the current-rows object
+    QString tituloRadar;
+    if (m_geral) {
+        lblTitulo->setText(QStringLiteral("RESULTADO CONSOLIDADO DOS DIAGNÓSTICOS"));
+        const CenarioResultado *atualRow = f.cenario(atual.cenario());
+        tituloRadar = atualRow ? atualRow->titulo : QString();
+    } else {
+        const CenarioResultado *cen = f.cenario(lote);
+        tituloRadar = cen ? cen->titulo : QString();
+        lblTitulo->setText(QStringLiteral("TÍTULO: ") + tituloRadar);
+        lblResponsavel->setText(QStringLiteral("RESPONSÁVEL: ") + (cen ? cen->responsavel : QString()));
+    }
+
+    using namespace GraficosResultados;
+    ggConclusao->setValor(m_painel.conclusao());
+    chtResumoPlano->setDados(resumoPlano(m_painel, m_geral));
+    chtRespostas->setDados(respostas(m_painel, m_geral));
+    const ContagemRespostas &r = m_painel.respostas;
+    ggRespostas->setValor(percentualPar(r.respondidos + r.naoAplicaveis, r.total));
+    ggRespostas->setLegenda(QStringLiteral("%1 de %2").arg(r.respondidos + r.naoAplicaveis).arg(r.total));
+    lblPercentual->setText(m_painel.textoMaturidade());
+    QPalette pf = pnlFaixa->palette();
+    if (const auto faixa = m_painel.faixa()) {
+        pnlFaixa->setText(faixa->nome);
+        pf.setColor(QPalette::Window, faixa->cor);
+    } else {
+        pnlFaixa->setText(QStringLiteral("-"));
+        pf.setColor(QPalette::Window, palette().color(QPalette::Window));
+    }
+    pnlFaixa->setPalette(pf);
+
+    chtNiveis->setDados(totalizadoresMaturidade(m_painel));
+    chtMaturidade->setDados(maturidadePorArea(m_painel));
+    chtRiscoArea->setDados(riscosPorArea(m_painel, m_geral));
+    chtRiscoArtigo->setDados(riscosPorArtigo(m_painel));
+    chtEstrategias->setDados(estrategias(m_painel));
+    chtTotalAcoes->setDados(totalAcoes(m_painel, m_geral));
+    chtStatusAcoes->setDados(statusAcoes(m_painel));
+    preencherGrades();
+
+    const VarianteRadar v = m_geral ? VarianteRadar::geral() : VarianteRadar::cenario();
+    const QList<LinhaRadar> linhas = linhasRadar(m_painel, m_geral);
+    imgRadar->setImagem(DesenharRadar(linhas, tituloRadar, v));
+    // the table picture is as wide as the radar picture, as tall as its rows need
+    const int altura = qMax(v.tamanho / 2, 55 + 12 * int(linhas.size()) + 10);
+    imgTabela->setImagem(DesenharTabelaRadar(linhas, QSize(v.tamanho + 80, altura), v));
+}
+
+void TfrmVisaoCenarioDiagnostico::preencherGrades()
+{
+    QList<QStringList> areas;
+    for (const LinhaRisco &r : m_painel.riscos)
+        areas << (m_geral ? QStringList{r.nome, r.riscoMedio, r.riscoResidual}
+                          : QStringList{r.sigla, r.nome, r.riscoMedio, r.riscoResidual});
+    if (m_geral)
+        preencherGradeVisao(
+            grdRiscoArea,
+            {QStringLiteral("ÁREA DE INTERESSE"), QStringLiteral("INICIAL"), QStringLiteral("FINAL")}, areas,
+            {1, 2}, 0);
+    else
+        preencherGradeVisao(grdRiscoArea,
+                            {QStringLiteral("ID"), QStringLiteral("ÁREA DE INTERESSE"),
+                             QStringLiteral("INICIAL"), QStringLiteral("FINAL")},
+                            areas, {2, 3}, 1);
+    QList<QStringList> artigos;
+    for (const LinhaArtigo &a : m_painel.artigos)
+        artigos << QStringList{a.descricao, a.classeRisco, a.classeResidual};
+    preencherGradeVisao(
+        grdRiscoArtigo,
+        {m_geral ? QStringLiteral("ÁREA DE INTERESSE") : QStringLiteral("ESCOPO DA MATURIDADE"),
+         QStringLiteral("INICIAL"), QStringLiteral("FINAL")},
+        artigos, {1, 2}, 0);
+}

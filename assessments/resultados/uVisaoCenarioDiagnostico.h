@@ -1,0 +1,110 @@
+#pragma once
+// The results dashboard of a diagnostic run (frmVisaoCenarioDiagnostico) and,
+// as the same screen over every run of the open controller, the overview of
+// all diagnostics (frmVisaoGeralDiagnostico). A left column with the three
+// card choices, the maturity box and band, the answers pie and gauge and the
+// plan summary; three cards: maturity (levels pie, qualitative table, bars
+// per area, radar), heat map (risks per area and per article) and action plan
+// (responses, completion gauge, totals and statuses per area). Everything is
+// built when the screen is shown and only read.
+
+#include <QImage>
+#include <QWidget>
+
+#include "FormDocado.h"
+#include "InstanciaUnica.h"
+#include "Resultados.h"
+
+class Grafico;
+class Medidor;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class QToolButton;
+
+// A picture drawn to fit its box, keeping its proportions; "copiar" puts the
+// whole picture on the clipboard.
+class QuadroImagem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QuadroImagem(QWidget *parent = nullptr);
+    const QImage &imagem() const { return m_imagem; }
+    void setImagem(const QImage &imagem);
+    QToolButton *botaoCopiar() const { return m_copiar; }
+
+signals:
+    void copiado();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QImage m_imagem;
+    QToolButton *m_copiar = nullptr;
+};
+
+class TfrmVisaoCenarioDiagnostico : public FormDocado
+{
+    Q_OBJECT
+public:
+    explicit TfrmVisaoCenarioDiagnostico(QWidget *parent = nullptr);
+
+    // Tests read what the screen shows.
+    const PainelResultados &painel() const { return m_painel; }
+    bool geral() const { return m_geral; }
+    QLabel *lblTitulo = nullptr;
+    QLabel *lblResponsavel = nullptr;
+    QList<QPushButton *> navegacao; // "Visão da Maturidade", heat map, plan summary
+    QLabel *lblPercentual = nullptr;
+    QLabel *pnlFaixa = nullptr;
+    Grafico *chtRespostas = nullptr;
+    Medidor *ggRespostas = nullptr;
+    Grafico *chtResumoPlano = nullptr;
+    QStackedWidget *cartoes = nullptr;
+    Grafico *chtNiveis = nullptr;
+    QuadroImagem *imgTabela = nullptr;
+    Grafico *chtMaturidade = nullptr;
+    QuadroImagem *imgRadar = nullptr;
+    Grafico *chtRiscoArea = nullptr;
+    QTableWidget *grdRiscoArea = nullptr;
+    Grafico *chtRiscoArtigo = nullptr;
+    QTableWidget *grdRiscoArtigo = nullptr;
+    Grafico *chtEstrategias = nullptr;
+    Medidor *ggConclusao = nullptr;
+    Grafico *chtTotalAcoes = nullptr;
+    Grafico *chtStatusAcoes = nullptr;
+    QPushButton *spbVoltar = nullptr;
+
+public slots:
+    void mostrarCartao(int cartao);
+
+protected:
+    // The overview: every run of the open controller.
+    TfrmVisaoCenarioDiagnostico(bool geral, QWidget *parent);
+    void aoMostrar() override;
+
+private:
+    void montar();
+    void preencher();
+    void preencherGrades();
+
+    bool m_geral = false;
+    PainelResultados m_painel;
+    InstanciaUnica m_instancia;
+};
+
+class TfrmVisaoGeralDiagnostico : public TfrmVisaoCenarioDiagnostico
+{
+    Q_OBJECT
+public:
+    explicit TfrmVisaoGeralDiagnostico(QWidget *parent = nullptr);
+
+private:
+    InstanciaUnica m_instanciaGeral;
+};
+
+extern TfrmVisaoCenarioDiagnostico *frmVisaoCenarioDiagnostico;
+extern TfrmVisaoGeralDiagnostico *frmVisaoGeralDiagnostico;
