@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace ConviteRespondente {
@@ -39,7 +40,8 @@ QByteArray logoPng()
 
 QString Pasta(int idControlador)
 {
-    return AppPaths::dataSubfolder(QStringLiteral("form_diagnostico/diag_") + StrZero(qint64(idControlador), 4));
+    return AppPaths::dataSubfolder(QStringLiteral("form_diagnostico/diag_") +
+                                   StrZero(qint64(idControlador), 4));
 }
 
 QString EscreverPagina(Connection &c, int idRespondente, QString *erro)
@@ -56,8 +58,8 @@ QString EscreverPagina(Connection &c, int idRespondente, QString *erro)
             *erro = QStringLiteral("pasta dos questionários indisponível");
         return {};
     }
-    const QString caminho =
-        QDir(pasta).filePath(QStringLiteral("diag_") + AppPaths::nomeArquivoSeguro(d->nome) + QStringLiteral(".html"));
+    const QString caminho = QDir(pasta).filePath(
+        QStringLiteral("diag_") + AppPaths::nomeArquivoSeguro(d->nome) + QStringLiteral(".html"));
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly) || f.write(EscreverPaginaQuestionario(*d)) < 0 || !f.commit()) {
         if (erro)
@@ -87,7 +89,8 @@ QStringList Corpo(const QString &textoQuestionario, const QString &controlador, 
             QStringLiteral("Auxiliando Consultores e Organizações nos Programas de Adequação")};
 }
 
-MailMessage Mensagem(const ContaEmail &conta, const QString &para, const QStringList &corpo, const QString &anexo)
+MailMessage Mensagem(const ContaEmail &conta, const QString &para, const QStringList &corpo,
+                     const QString &anexo)
 {
     MailMessage m = mensagemDe(conta);
     m.addTo(para);
@@ -119,7 +122,8 @@ void Enviar(int idRespondente, const QString &codigo, QObject *contexto, std::fu
     const ContaEmail conta = ContaCentral();
     MailSender::send(
         conta,
-        Mensagem(conta, pessoa->email, Corpo(agente.texto(QStringLiteral("TXT_MAILQUEST")), nome, codigo), pagina),
+        Mensagem(conta, pessoa->email, Corpo(agente.texto(QStringLiteral("TXT_MAILQUEST")), nome, codigo),
+                 pagina),
         contexto,
         [terminar](const MailResult &r) {
             if (r.ok())

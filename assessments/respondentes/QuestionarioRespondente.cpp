@@ -4,7 +4,6 @@
 #include "TextoWeb.h"
 
 #include <QRegularExpression>
-#include <QStringConverter>
 #include <QStringList>
 
 namespace {
@@ -12,10 +11,12 @@ namespace {
 const QStringList &estilos()
 {
     static const QStringList s{
-        QStringLiteral("body { font-family: Arial, sans-serif; background-color: #f4f4f4; color: #333; margin: 0; "
-                       "padding: 0; }"),
-        QStringLiteral(".container { max-width: 800px; margin: 50px auto; padding: 20px; background-color: #fff; "
-                       "border-radius: 10px; box-shadow: 0 0 10px rgba(0, 0, 0, 0.1); }"),
+        QStringLiteral(
+            "body { font-family: Arial, sans-serif; background-color: #f4f4f4; color: #333; margin: 0; "
+            "padding: 0; }"),
+        QStringLiteral(
+            ".container { max-width: 800px; margin: 50px auto; padding: 20px; background-color: #fff; "
+            "border-radius: 10px; box-shadow: 0 0 10px rgba(0, 0, 0, 0.1); }"),
         QStringLiteral("h1, h2 { text-align: center; margin-bottom: 10px; }"),
         QStringLiteral("h1 { font-size: 18px; }"),
         QStringLiteral("h2 { font-size: 14px; margin-bottom: 10px; }"),
@@ -26,12 +27,14 @@ const QStringList &estilos()
                        "border: 1px solid #ccc; border-radius: 5px; }"),
         QStringLiteral(".options { display: flex; flex-wrap: wrap; }"),
         QStringLiteral(".options label { flex: 1 1 30%; margin-bottom: 10px; font-size: 0.9em; }"),
-        QStringLiteral("button { display: inline-block; padding: 10px 20px; margin: 10px 5px; background-color: "
-                       "#007BFF; color: #fff; border: none; border-radius: 5px; cursor: pointer; }"),
+        QStringLiteral(
+            "button { display: inline-block; padding: 10px 20px; margin: 10px 5px; background-color: "
+            "#007BFF; color: #fff; border: none; border-radius: 5px; cursor: pointer; }"),
         QStringLiteral("button:hover { background-color: #0056b3; }"),
         QStringLiteral(".error { color: red; font-size: 0.9em; }"),
         QStringLiteral("#chartContainer { text-align: center; margin-top: 20px; }"),
-        QStringLiteral("#chartCanvas { display: inline-block; width: 500px; height: 500px; margin: 0 auto; }"),
+        QStringLiteral(
+            "#chartCanvas { display: inline-block; width: 500px; height: 500px; margin: 0 auto; }"),
         QStringLiteral(".privanto img { max-width: 50px; display: block; margin: 0 auto; }")};
     return s;
 }
@@ -203,15 +206,17 @@ QStringList blocoLogo(const DadosQuestionario &d)
 {
     if (d.logo.isEmpty())
         return {QStringLiteral("<div class=\"privanto\"></div>")};
-    const QString img = QStringLiteral("<img src=\"data:image/png;base64,") + QString::fromLatin1(d.logo.toBase64()) +
+    const QString img = QStringLiteral("<img src=\"data:image/png;base64,") +
+                        QString::fromLatin1(d.logo.toBase64()) +
                         QStringLiteral("\" alt=\"Ícone do PRIVANTO\">");
     const QString link = d.linkLogo.trimmed();
-    const bool seguro = link.startsWith(QStringLiteral("https://")) || link.startsWith(QStringLiteral("http://"));
+    const bool seguro =
+        link.startsWith(QStringLiteral("https://")) || link.startsWith(QStringLiteral("http://"));
     if (!seguro)
         return {QStringLiteral("<div class=\"privanto\">"), img, QStringLiteral("</div>")};
     return {QStringLiteral("<div class=\"privanto\">"),
-            QStringLiteral("<a href=\"") + TextoWeb::html(link) + QStringLiteral("\" target=\"_blank\">"), img,
-            QStringLiteral("</a>"), QStringLiteral("</div>")};
+            QStringLiteral("<a href=\"") + TextoWeb::html(link) + QStringLiteral("\" target=\"_blank\">"),
+            img, QStringLiteral("</a>"), QStringLiteral("</div>")};
 }
 
 QStringList grupoEntrada(const QString &id, const QString &rotulo, const QString &tipo, const QString &valor)
@@ -236,8 +241,8 @@ QString LiteralQuestionario(const QString &texto)
 QByteArray EscreverPaginaQuestionario(const DadosQuestionario &d)
 {
     QStringList l;
-    l << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<html lang=\"pt-BR\">") << QStringLiteral("<head>")
-      << QStringLiteral("<meta charset=\"UTF-8\">")
+    l << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<html lang=\"pt-BR\">")
+      << QStringLiteral("<head>") << QStringLiteral("<meta charset=\"UTF-8\">")
       << QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">")
       << QStringLiteral("<title>Questionário Dinâmico</title>") << QStringLiteral("<style>");
     l << estilos();
@@ -249,22 +254,25 @@ QByteArray EscreverPaginaQuestionario(const DadosQuestionario &d)
       << QStringLiteral("<h2>") + TextoWeb::html(d.titulo) + QStringLiteral("</h2>")
       << QStringLiteral("<h2>Responder até: ") + d.prazo.toString(QStringLiteral("dd/MM/yyyy")) +
              QStringLiteral("</h2>")
-      << QStringLiteral("<h2>Total de Controles: ") + QString::number(d.itens.size()) + QStringLiteral("</h2>")
+      << QStringLiteral("<h2>Total de Controles: ") + QString::number(d.itens.size()) +
+             QStringLiteral("</h2>")
       << QStringLiteral("<h2>****</h2>") << QStringLiteral("<form id=\"questionnaire\">");
-    l << grupoEntrada(QStringLiteral("nome"), QStringLiteral("NOME DO RESPONDENTE"), QStringLiteral("text"), d.nome)
+    l << grupoEntrada(QStringLiteral("nome"), QStringLiteral("NOME DO RESPONDENTE"), QStringLiteral("text"),
+                      d.nome)
       << QStringLiteral("</div>");
-    l << grupoEntrada(QStringLiteral("email"), QStringLiteral("E-MAIL DO RESPONDENTE"), QStringLiteral("email"),
-                      d.email)
+    l << grupoEntrada(QStringLiteral("email"), QStringLiteral("E-MAIL DO RESPONDENTE"),
+                      QStringLiteral("email"), d.email)
       << QStringLiteral("<span class=\"error\" id=\"emailError\"></span>") << QStringLiteral("</div>");
-    l << grupoEntrada(QStringLiteral("setor"), QStringLiteral("ÁREA OU SETOR"), QStringLiteral("text"), d.setor)
+    l << grupoEntrada(QStringLiteral("setor"), QStringLiteral("ÁREA OU SETOR"), QStringLiteral("text"),
+                      d.setor)
       << QStringLiteral("</div>");
     l << QStringLiteral("<div id=\"questions-container\"></div>")
       << QStringLiteral("<button type=\"button\" id=\"saveBtn\">Salvar Respostas</button>")
       << QStringLiteral("<button type=\"button\" id=\"loadBtn\">Carregar Respostas</button>")
       << QStringLiteral("<input type=\"file\" id=\"fileInput\" accept=\".txt\" style=\"display: none;\">")
       << QStringLiteral("<button type=\"button\" id=\"generateChartBtn\">Gerar Resultado</button>")
-      << QStringLiteral("<div id=\"chartContainer\">") << QStringLiteral("<canvas id=\"chartCanvas\"></canvas>")
-      << QStringLiteral("</div>");
+      << QStringLiteral("<div id=\"chartContainer\">")
+      << QStringLiteral("<canvas id=\"chartCanvas\"></canvas>") << QStringLiteral("</div>");
     l << blocoLogo(d);
     l << QStringLiteral("</form>") << QStringLiteral("</div>");
     // The library goes in as it is; one that could close its own element is left out.
@@ -338,22 +346,47 @@ QStringList linhas(const QString &texto)
     return out;
 }
 
-// The line of the first byte that is not UTF-8, 0 when all are.
+// The line of the first byte that is not UTF-8, 0 when all are: every
+// sequence whole, no overlong form, no surrogate, nothing past U+10FFFF.
 int linhaNaoUtf8(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     int linha = 1;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i <= bytes.size(); ++i) {
-        if (i == bytes.size() || bytes.at(i) == '\n') {
-            // A line holds whole characters: LF never occurs inside a UTF-8 sequence.
-            (void)decoder.decode(QByteArrayView(bytes).sliced(inicio, i - inicio));
-            if (decoder.hasError())
-                return linha;
-            decoder.resetState();
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c == '\n')
             ++linha;
-            inicio = i + 1;
+        if (c < 0x80) {
+            ++i;
+            continue;
         }
+        int seguintes = 0;
+        char32_t v = 0;
+        char32_t minimo = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            seguintes = 1;
+            v = c & 0x1F;
+            minimo = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            seguintes = 2;
+            v = c & 0x0F;
+            minimo = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            seguintes = 3;
+            v = c & 0x07;
+            minimo = 0x10000;
+        } else {
+            return linha;
+        }
+        for (int k = 1; k <= seguintes; ++k) {
+            if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
+                return linha;
+            v = (v << 6) | (p[i + k] & 0x3F);
+        }
+        if (v < minimo || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
+            return linha;
+        i += seguintes + 1;
     }
     return 0;
 }
@@ -396,7 +429,8 @@ LeituraQuestionario LerArquivoQuestionario(const QByteArray &bytes, const QStrin
     for (qsizetype i = 0; i < l.size(); ++i) {
         const QString &linha = l.at(i);
         if (linha.startsWith(kEmail)) {
-            if (emailVisto || linha.mid(kEmail.size()).trimmed().compare(email.trimmed(), Qt::CaseInsensitive) != 0)
+            if (emailVisto ||
+                linha.mid(kEmail.size()).trimmed().compare(email.trimmed(), Qt::CaseInsensitive) != 0)
                 return recusa(int(i + 1), QStringLiteral("o arquivo não é deste respondente"));
             emailVisto = true;
             continue;
@@ -409,8 +443,8 @@ LeituraQuestionario LerArquivoQuestionario(const QByteArray &bytes, const QStrin
         if (const QString f = lerPergunta(i, resp); !f.isEmpty())
             return recusa(int(i + 1), f);
         if (r.respostas.size() >= itens)
-            return recusa(int(i + 1), QStringLiteral("há mais respostas que os %1 controles do questionário")
-                                          .arg(itens));
+            return recusa(int(i + 1),
+                          QStringLiteral("há mais respostas que os %1 controles do questionário").arg(itens));
         resp.item = int(r.respostas.size());
         if (i + 1 < l.size() && l.at(i + 1).startsWith(kObs)) {
             const QString &primeira = l.at(++i);

@@ -24,14 +24,14 @@ struct ItemQuestionario
 
 struct DadosQuestionario
 {
-    QString agente;    // the open controller's label
-    QString titulo;    // TITULO_LOTEDIAGNOSTICO
-    QString nome;      // NME_GRUPOAPOIO
-    QString email;     // EMAIL_GRUPOAPOIO
-    QString setor;     // FUNCAO_GRUPOAPOIO
-    QDate prazo;       // DTALIM_TABDIAGNOSTICO
-    QByteArray logo;   // PNG of the logo, inlined; none when empty
-    QString linkLogo;  // address the logo links to; no link when empty
+    QString agente;     // the open controller's label
+    QString titulo;     // TITULO_LOTEDIAGNOSTICO
+    QString nome;       // NME_GRUPOAPOIO
+    QString email;      // EMAIL_GRUPOAPOIO
+    QString setor;      // FUNCAO_GRUPOAPOIO
+    QDate prazo;        // DTALIM_TABDIAGNOSTICO
+    QByteArray logo;    // PNG of the logo, inlined; none when empty
+    QString linkLogo;   // address the logo links to; no link when empty
     QByteArray grafico; // the chart library, inlined as it is; none when empty
     QList<ItemQuestionario> itens;
 };

@@ -62,14 +62,15 @@ void Configurar(Dataset &q)
         "ORDER BY G.NME_GRUPOAPOIO, T.ID_TABDIAGNOSTICO"));
     q.setUpdateTable(QStringLiteral("tabdiagnostico"), QStringLiteral("ID_TABDIAGNOSTICO"));
     q.setReadOnlyFields({QStringLiteral("NME_GRUPOAPOIO"), QStringLiteral("FUNCAO_GRUPOAPOIO"),
-                         QStringLiteral("EMAIL_GRUPOAPOIO"), QStringLiteral("TOTSIM"), QStringLiteral("TOTAL")});
+                         QStringLiteral("EMAIL_GRUPOAPOIO"), QStringLiteral("TOTSIM"),
+                         QStringLiteral("TOTAL")});
     q.addCalculatedField(QStringLiteral("RESPOSTAS"), QMetaType(QMetaType::QString), [](const Dataset &d) {
         return d.value(QStringLiteral("TOTSIM")).toString() + QStringLiteral(" / ") +
                d.value(QStringLiteral("TOTAL")).toString();
     });
     q.addCalculatedField(QStringLiteral("STATUS"), QMetaType(QMetaType::QString), [](const Dataset &d) {
         return d.value(QStringLiteral("STATUS_TABDIAGNOSTICO")).toInt() == 1 ? TextosRespondentes::CONCLUIDO
-                                                                              : TextosRespondentes::ABERTO;
+                                                                             : TextosRespondentes::ABERTO;
     });
     q.setCachedUpdates(true);
 }
@@ -83,11 +84,12 @@ bool Abrir(Dataset &q, int idCenario)
 
 bool AbrirGrupoApoio(Dataset &qryGA, int idControlador)
 {
-    return ReabrirDataset(qryGA,
-                          QStringLiteral("SELECT ID_GRUPOAPOIO, NME_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, EMAIL_GRUPOAPOIO "
-                                         "FROM grupoapoio WHERE ID_CONTROLADOR = :C AND ID_LICENCIADO = :LIC "
-                                         "ORDER BY NME_GRUPOAPOIO, ID_GRUPOAPOIO"),
-                          {{QStringLiteral("C"), idControlador}, {kLic, nID_Licenciado}});
+    return ReabrirDataset(
+        qryGA,
+        QStringLiteral("SELECT ID_GRUPOAPOIO, NME_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, EMAIL_GRUPOAPOIO "
+                       "FROM grupoapoio WHERE ID_CONTROLADOR = :C AND ID_LICENCIADO = :LIC "
+                       "ORDER BY NME_GRUPOAPOIO, ID_GRUPOAPOIO"),
+        {{QStringLiteral("C"), idControlador}, {kLic, nID_Licenciado}});
 }
 
 bool Atrasado(const QDate &limite, int status, const QDate &hoje)
@@ -154,7 +156,8 @@ int Criar(Connection &c, const NovoRespondente &n, QString *codigo, QString *err
                     "J.ID_LICENCIADO = I.ID_LICENCIADO AND J.ITEM_DIAGNOSTICO = I.ITEM_DIAGNOSTICO AND "
                     "(J.ID_GRUDIAGNOSTICO, J.ID_SUBGRUDIAGNOSTICO, J.ORDEM, J.ID_CHAVEDIAGNOSTICO) < "
                     "(I.ID_GRUDIAGNOSTICO, I.ID_SUBGRUDIAGNOSTICO, I.ORDEM, I.ID_CHAVEDIAGNOSTICO)) "
-                    "ORDER BY ") + kOrdemItens,
+                    "ORDER BY ") +
+                    kOrdemItens,
                 {{kLic, nID_Licenciado}, {QStringLiteral("T"), id}, {QStringLiteral("CENARIO"), n.cenario}});
         },
         erro);
@@ -180,7 +183,8 @@ EntradaArea ConferirCodigo(Connection &c, int idRespondente, const QString &digi
     const std::optional<SqlRow> r = respondente(c, idRespondente);
     if (!r)
         return EntradaArea::Indisponivel;
-    const std::optional<QString> codigo = AbrirCodigoAcesso(r->value(QStringLiteral("PSW_TABDIAGNOSTICO")).toString());
+    const std::optional<QString> codigo =
+        AbrirCodigoAcesso(r->value(QStringLiteral("PSW_TABDIAGNOSTICO")).toString());
     // A respondent without a code (made before codes were kept) is not entered with one.
     if (!codigo || codigo->isEmpty())
         return EntradaArea::Indisponivel;
@@ -190,10 +194,10 @@ EntradaArea ConferirCodigo(Connection &c, int idRespondente, const QString &digi
     }
     if (!ContarCodigoErrado(kTipoCodigo, idRespondente))
         return EntradaArea::CodigoInvalido;
-    RegistrarLog(LOG_AREA_RESPONDENTE, TextosRespondentes::LOG_BLOQUEOU + Sessao::rotuloAgente() +
-                                           QLatin1Char('\r') +
-                                           r->value(QStringLiteral("TITULO_LOTEDIAGNOSTICO")).toString() +
-                                           QLatin1Char('\r') + r->value(QStringLiteral("NME_GRUPOAPOIO")).toString());
+    RegistrarLog(LOG_AREA_RESPONDENTE,
+                 TextosRespondentes::LOG_BLOQUEOU + Sessao::rotuloAgente() + QLatin1Char('\r') +
+                     r->value(QStringLiteral("TITULO_LOTEDIAGNOSTICO")).toString() + QLatin1Char('\r') +
+                     r->value(QStringLiteral("NME_GRUPOAPOIO")).toString());
     return EntradaArea::Bloqueada;
 }
 
@@ -242,18 +246,18 @@ std::optional<Pessoa> LerPessoa(Connection &c, int idRespondente)
 QList<int> RespostasDosItens(Connection &c, int idRespondente)
 {
     QList<int> out;
-    c.forEachRow(
-        QStringLiteral("SELECT (SELECT MIN(R.ID_RESPDIAGNOSTICO) FROM respdiagnostico R JOIN itemdiagnostico J "
-                       "ON J.ID_CHAVEDIAGNOSTICO = R.ID_CHAVEDIAGNOSTICO WHERE R.ID_TABDIAGNOSTICO = "
-                       "T.ID_TABDIAGNOSTICO AND J.ITEM_DIAGNOSTICO = I.ITEM_DIAGNOSTICO) FROM tabdiagnostico T "
-                       "JOIN itemdiagnostico I ON I.ID_LOTEDIAGNOSTICO = T.ID_LOTEDIAGNOSTICO AND "
-                       "I.ID_LICENCIADO = T.ID_LICENCIADO WHERE T.ID_TABDIAGNOSTICO = :T AND "
-                       "T.ID_LICENCIADO = :LIC ORDER BY ") +
-            kOrdemItens,
-        {{QStringLiteral("T"), idRespondente}, {kLic, nID_Licenciado}}, [&](const SqlRow &l) {
-            out << l.value(0).toInt();
-            return true;
-        });
+    c.forEachRow(QStringLiteral(
+                     "SELECT (SELECT MIN(R.ID_RESPDIAGNOSTICO) FROM respdiagnostico R JOIN itemdiagnostico J "
+                     "ON J.ID_CHAVEDIAGNOSTICO = R.ID_CHAVEDIAGNOSTICO WHERE R.ID_TABDIAGNOSTICO = "
+                     "T.ID_TABDIAGNOSTICO AND J.ITEM_DIAGNOSTICO = I.ITEM_DIAGNOSTICO) FROM tabdiagnostico T "
+                     "JOIN itemdiagnostico I ON I.ID_LOTEDIAGNOSTICO = T.ID_LOTEDIAGNOSTICO AND "
+                     "I.ID_LICENCIADO = T.ID_LICENCIADO WHERE T.ID_TABDIAGNOSTICO = :T AND "
+                     "T.ID_LICENCIADO = :LIC ORDER BY ") +
+                     kOrdemItens,
+                 {{QStringLiteral("T"), idRespondente}, {kLic, nID_Licenciado}}, [&](const SqlRow &l) {
+                     out << l.value(0).toInt();
+                     return true;
+                 });
     return out;
 }
 
@@ -272,12 +276,13 @@ bool ImportarArquivo(Connection &c, int idRespondente, const QByteArray &bytes, 
                 const int id = linhas.value(r.item);
                 if (id <= 0)
                     continue; // an item without an answer row of its text
-                if (!c.exec(QStringLiteral("UPDATE respdiagnostico SET ID_MATURIDADE = :N, OBS_RESPDIANOSTICO = "
-                                           ":OBS WHERE ID_RESPDIAGNOSTICO = :ID AND ID_TABDIAGNOSTICO = :T"),
-                            {{QStringLiteral("N"), r.nivel},
-                             {QStringLiteral("OBS"), r.observacao},
-                             {QStringLiteral("ID"), id},
-                             {QStringLiteral("T"), idRespondente}}))
+                if (!c.exec(
+                        QStringLiteral("UPDATE respdiagnostico SET ID_MATURIDADE = :N, OBS_RESPDIANOSTICO = "
+                                       ":OBS WHERE ID_RESPDIAGNOSTICO = :ID AND ID_TABDIAGNOSTICO = :T"),
+                        {{QStringLiteral("N"), r.nivel},
+                         {QStringLiteral("OBS"), r.observacao},
+                         {QStringLiteral("ID"), id},
+                         {QStringLiteral("T"), idRespondente}}))
                     return false;
             }
             return true;
@@ -288,19 +293,20 @@ bool ImportarArquivo(Connection &c, int idRespondente, const QByteArray &bytes, 
 QList<LinhaResposta> Linhas(Connection &c, int idRespondente, bool soNaoRespondidas)
 {
     QList<LinhaResposta> out;
-    c.forEachRow(
-        QStringLiteral("SELECT R.ID_RESPDIAGNOSTICO, I.ORDEM, I.ITEM_DIAGNOSTICO, I.DET_DIAGNOSTICO, "
-                       "R.ID_MATURIDADE, R.OBS_RESPDIANOSTICO FROM respdiagnostico R JOIN itemdiagnostico I ON "
-                       "I.ID_CHAVEDIAGNOSTICO = R.ID_CHAVEDIAGNOSTICO WHERE R.ID_TABDIAGNOSTICO = :T AND "
-                       "R.ID_LICENCIADO = :LIC") +
-            (soNaoRespondidas ? QStringLiteral(" AND R.ID_MATURIDADE = 9 ORDER BY I.ITEM_DIAGNOSTICO, "
-                                               "R.ID_RESPDIAGNOSTICO")
-                              : QStringLiteral(" ORDER BY ") + kOrdemItens),
-        {{QStringLiteral("T"), idRespondente}, {kLic, nID_Licenciado}}, [&](const SqlRow &l) {
-            out << LinhaResposta{l.value(0).toInt(),     l.value(1).toInt(), l.value(2).toString(),
-                                 l.value(3).toString(), l.value(4).toInt(), l.value(5).toString()};
-            return true;
-        });
+    c.forEachRow(QStringLiteral(
+                     "SELECT R.ID_RESPDIAGNOSTICO, I.ORDEM, I.ITEM_DIAGNOSTICO, I.DET_DIAGNOSTICO, "
+                     "R.ID_MATURIDADE, R.OBS_RESPDIANOSTICO FROM respdiagnostico R JOIN itemdiagnostico I ON "
+                     "I.ID_CHAVEDIAGNOSTICO = R.ID_CHAVEDIAGNOSTICO WHERE R.ID_TABDIAGNOSTICO = :T AND "
+                     "R.ID_LICENCIADO = :LIC") +
+                     (soNaoRespondidas
+                          ? QStringLiteral(" AND R.ID_MATURIDADE = 9 ORDER BY I.ITEM_DIAGNOSTICO, "
+                                           "R.ID_RESPDIAGNOSTICO")
+                          : QStringLiteral(" ORDER BY ") + kOrdemItens),
+                 {{QStringLiteral("T"), idRespondente}, {kLic, nID_Licenciado}}, [&](const SqlRow &l) {
+                     out << LinhaResposta{l.value(0).toInt(),    l.value(1).toInt(), l.value(2).toString(),
+                                          l.value(3).toString(), l.value(4).toInt(), l.value(5).toString()};
+                     return true;
+                 });
     return out;
 }
 
@@ -318,7 +324,8 @@ bool GravarResposta(Connection &c, int idRespondente, int idResposta, int nivel,
         sql += QStringLiteral(", OBS_RESPDIANOSTICO = :OBS");
         p.insert(QStringLiteral("OBS"), observacao->left(TAMANHO_OBSERVACAO));
     }
-    sql += QStringLiteral(" WHERE ID_RESPDIAGNOSTICO = :ID AND ID_TABDIAGNOSTICO = :T AND ID_LICENCIADO = :LIC");
+    sql +=
+        QStringLiteral(" WHERE ID_RESPDIAGNOSTICO = :ID AND ID_TABDIAGNOSTICO = :T AND ID_LICENCIADO = :LIC");
     if (!c.exec(sql, p))
         return falhar(erro, c.lastError());
     return true;
@@ -337,9 +344,10 @@ Totais ContarRespostas(Connection &c, int idRespondente)
 
 bool Finalizar(Connection &c, int idRespondente, const QDate &hoje, QString *erro)
 {
-    if (!c.execOne(QStringLiteral("UPDATE tabdiagnostico SET DTADEV_TABDIAGNOSTICO = :HOJE, "
-                                  "STATUS_TABDIAGNOSTICO = 1 WHERE ID_TABDIAGNOSTICO = :T AND ID_LICENCIADO = :LIC"),
-                   {{QStringLiteral("HOJE"), hoje}, {QStringLiteral("T"), idRespondente}, {kLic, nID_Licenciado}}))
+    if (!c.execOne(
+            QStringLiteral("UPDATE tabdiagnostico SET DTADEV_TABDIAGNOSTICO = :HOJE, "
+                           "STATUS_TABDIAGNOSTICO = 1 WHERE ID_TABDIAGNOSTICO = :T AND ID_LICENCIADO = :LIC"),
+            {{QStringLiteral("HOJE"), hoje}, {QStringLiteral("T"), idRespondente}, {kLic, nID_Licenciado}}))
         return falhar(erro, c.lastError());
     return true;
 }
@@ -395,19 +403,20 @@ Resumo Resumir(Connection &c, int idCenario)
 {
     Resumo r;
     const QVariantMap p{{QStringLiteral("CENARIO"), idCenario}, {kLic, nID_Licenciado}};
-    c.forEachRow(QStringLiteral("SELECT R.ID_MATURIDADE, M.DESC_MATURIDADE, COUNT(*) FROM respdiagnostico R JOIN "
-                                "tabdiagnostico T ON T.ID_TABDIAGNOSTICO = R.ID_TABDIAGNOSTICO LEFT JOIN maturidade "
-                                "M ON M.ID_MATURIDADE = R.ID_MATURIDADE AND M.ID_LICENCIADO = T.ID_LICENCIADO "
-                                "WHERE T.ID_LOTEDIAGNOSTICO = :CENARIO AND T.ID_LICENCIADO = :LIC "
-                                "GROUP BY R.ID_MATURIDADE, M.DESC_MATURIDADE ORDER BY R.ID_MATURIDADE"),
-                 p, [&](const SqlRow &l) {
-                     const int nivel = l.value(0).toInt();
-                     const int n = l.value(2).toInt();
-                     r.frequencias << Frequencia{nivel, l.value(1).toString(), n};
-                     r.total += n;
-                     (nivel == 9 ? r.naoRespondidas : r.respondidas) += n;
-                     return true;
-                 });
+    c.forEachRow(
+        QStringLiteral("SELECT R.ID_MATURIDADE, M.DESC_MATURIDADE, COUNT(*) FROM respdiagnostico R JOIN "
+                       "tabdiagnostico T ON T.ID_TABDIAGNOSTICO = R.ID_TABDIAGNOSTICO LEFT JOIN maturidade "
+                       "M ON M.ID_MATURIDADE = R.ID_MATURIDADE AND M.ID_LICENCIADO = T.ID_LICENCIADO "
+                       "WHERE T.ID_LOTEDIAGNOSTICO = :CENARIO AND T.ID_LICENCIADO = :LIC "
+                       "GROUP BY R.ID_MATURIDADE, M.DESC_MATURIDADE ORDER BY R.ID_MATURIDADE"),
+        p, [&](const SqlRow &l) {
+            const int nivel = l.value(0).toInt();
+            const int n = l.value(2).toInt();
+            r.frequencias << Frequencia{nivel, l.value(1).toString(), n};
+            r.total += n;
+            (nivel == 9 ? r.naoRespondidas : r.respondidas) += n;
+            return true;
+        });
     r.respondentes =
         c.scalar(QStringLiteral("SELECT COUNT(*) FROM tabdiagnostico WHERE ID_LOTEDIAGNOSTICO = :CENARIO AND "
                                 "ID_LICENCIADO = :LIC"),
@@ -429,22 +438,25 @@ bool GravarTabulacao(Connection &c, int idCenario, const QList<LinhaTabulacao> &
     return c.runInTransaction(
         [&] {
             for (const LinhaTabulacao &t : linhas) {
-                const std::optional<Pontuacao::FigurasConsolidadas> f = Pontuacao::pontuarConsolidado(t.maior);
+                const std::optional<Pontuacao::FigurasConsolidadas> f =
+                    Pontuacao::pontuarConsolidado(t.maior);
                 QVariantMap p{{QStringLiteral("N"), t.maior},
                               {QStringLiteral("ID"), t.chave},
                               {QStringLiteral("CENARIO"), idCenario},
                               {kLic, nID_Licenciado}};
                 QString sql = QStringLiteral("UPDATE itemdiagnostico SET ID_MATURIDADE = :N");
                 if (f) {
-                    sql += QStringLiteral(", PROB_DIAGNOSTICO = :P, IMPAC_DIAGNOSTICO = :I, RISCO_DIAGNOSTICO = "
-                                          ":R, RESIDUAL_ACAO = :RES");
+                    sql +=
+                        QStringLiteral(", PROB_DIAGNOSTICO = :P, IMPAC_DIAGNOSTICO = :I, RISCO_DIAGNOSTICO = "
+                                       ":R, RESIDUAL_ACAO = :RES");
                     p.insert(QStringLiteral("P"), f->probabilidade);
                     p.insert(QStringLiteral("I"), f->impacto);
                     p.insert(QStringLiteral("R"), f->risco);
                     p.insert(QStringLiteral("RES"), f->residual);
                 }
-                sql += QStringLiteral(" WHERE ID_CHAVEDIAGNOSTICO = :ID AND ID_LOTEDIAGNOSTICO = :CENARIO AND "
-                                      "ID_LICENCIADO = :LIC");
+                sql +=
+                    QStringLiteral(" WHERE ID_CHAVEDIAGNOSTICO = :ID AND ID_LOTEDIAGNOSTICO = :CENARIO AND "
+                                   "ID_LICENCIADO = :LIC");
                 if (!c.exec(sql, p))
                     return false;
             }

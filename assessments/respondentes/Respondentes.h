@@ -107,7 +107,8 @@ QList<int> RespostasDosItens(Connection &conexao, int idRespondente);
 
 // Reads the answer file whole and stores its answers in one transaction.
 // erro holds "linha " + n + ": " + the fault, or the database's error.
-bool ImportarArquivo(Connection &conexao, int idRespondente, const QByteArray &bytes, QString *erro = nullptr);
+bool ImportarArquivo(Connection &conexao, int idRespondente, const QByteArray &bytes,
+                     QString *erro = nullptr);
 
 // ---------------------------------------------------------------- answering
 

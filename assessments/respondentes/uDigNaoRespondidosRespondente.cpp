@@ -25,7 +25,8 @@ TfrmDigNaoRespondidosRespondente::TfrmDigNaoRespondidosRespondente(QWidget *pare
     setModal(true);
     resize(820, 560);
     auto *raiz = new QVBoxLayout(this);
-    raiz->addWidget(new QLabel(QStringLiteral("CONTROLES DO DIAGNÓSTICO NÃO RESPONDIDOS POR RESPONDENTE"), this));
+    raiz->addWidget(
+        new QLabel(QStringLiteral("CONTROLES DO DIAGNÓSTICO NÃO RESPONDIDOS POR RESPONDENTE"), this));
     lstControles = new QListWidget(this);
     lstControles->setObjectName(QStringLiteral("lstControles"));
     lstControles->setWordWrap(true);
@@ -139,8 +140,9 @@ void TfrmDigNaoRespondidosRespondente::btnSalvarClick()
     Connection *c = Servicos::conexao();
     if (c && m_editada >= 0 && m_editada < m_linhas.size()) {
         QString erro;
-        if (!Respondentes::GravarResposta(*c, m_respondente, m_linhas.at(m_editada).id, cbxNivel->currentData().toInt(),
-                                          mmObservacao->toPlainText(), &erro))
+        if (!Respondentes::GravarResposta(*c, m_respondente, m_linhas.at(m_editada).id,
+                                          cbxNivel->currentData().toInt(), mmObservacao->toPlainText(),
+                                          &erro))
             Dialogs::error(TextosRespondentes::ERRO_SALVAR_RESPOSTA + erro);
     }
     ler();

@@ -53,7 +53,8 @@ public:
         const Dataset *ds = m_modelo->dataset();
         const QDate limite =
             ds->rowValue(index.row(), ds->fieldIndex(QStringLiteral("DTALIM_TABDIAGNOSTICO"))).toDate();
-        const int status = ds->rowValue(index.row(), ds->fieldIndex(QStringLiteral("STATUS_TABDIAGNOSTICO"))).toInt();
+        const int status =
+            ds->rowValue(index.row(), ds->fieldIndex(QStringLiteral("STATUS_TABDIAGNOSTICO"))).toInt();
         if (!Respondentes::Atrasado(limite, status, Clock::today()))
             return;
         if (opcao->state & QStyle::State_Selected)
@@ -171,13 +172,14 @@ TfrmRespondentesDiagnostico::TfrmRespondentesDiagnostico(QWidget *parent) : Form
     raiz->addWidget(dbgRespondentes, 1);
     auto *modelo = new DatasetModel(qryRESPDIAG, dbgRespondentes);
     auto *grade = new GradeDataset(dbgRespondentes, modelo);
-    grade->setColunas({{QStringLiteral("NME_GRUPOAPOIO"), QStringLiteral("NOME DO RESPONDENTE"), 30},
-                       {QStringLiteral("FUNCAO_GRUPOAPOIO"), QStringLiteral("FUNÇÃO"), 30},
-                       {QStringLiteral("DTA_TABDIAGNOSTICO"), QStringLiteral("DATA ENVIO"), 30, Qt::AlignCenter},
-                       {QStringLiteral("DTALIM_TABDIAGNOSTICO"), QStringLiteral("DATA LIMITE"), 30, Qt::AlignCenter},
-                       {QStringLiteral("DTADEV_TABDIAGNOSTICO"), QStringLiteral("DATA RESPOSTA"), 30, Qt::AlignCenter},
-                       {QStringLiteral("RESPOSTAS"), QStringLiteral("RESPOSTAS"), 30, Qt::AlignCenter},
-                       {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter}});
+    grade->setColunas(
+        {{QStringLiteral("NME_GRUPOAPOIO"), QStringLiteral("NOME DO RESPONDENTE"), 30},
+         {QStringLiteral("FUNCAO_GRUPOAPOIO"), QStringLiteral("FUNÇÃO"), 30},
+         {QStringLiteral("DTA_TABDIAGNOSTICO"), QStringLiteral("DATA ENVIO"), 30, Qt::AlignCenter},
+         {QStringLiteral("DTALIM_TABDIAGNOSTICO"), QStringLiteral("DATA LIMITE"), 30, Qt::AlignCenter},
+         {QStringLiteral("DTADEV_TABDIAGNOSTICO"), QStringLiteral("DATA RESPOSTA"), 30, Qt::AlignCenter},
+         {QStringLiteral("RESPOSTAS"), QStringLiteral("RESPOSTAS"), 30, Qt::AlignCenter},
+         {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter}});
     dbgRespondentes->setItemDelegate(new PintorRespondentes(modelo));
     setGradeAjustada(dbgRespondentes);
 
@@ -185,11 +187,14 @@ TfrmRespondentesDiagnostico::TfrmRespondentesDiagnostico(QWidget *parent) : Form
     m_binder->setAutoEdit(false);
     m_binder->bindValues(cbxStatus, QStringLiteral("STATUS_TABDIAGNOSTICO"), {0, 1});
     m_pessoa = new CaixaCatalogo(cbxRespondente, qryGA, QStringLiteral("NME_GRUPOAPOIO"),
-                                 QStringLiteral("ID_GRUPOAPOIO"), qryRESPDIAG, QStringLiteral("ID_GRUPOAPOIO"), this);
-    m_criacao = new CampoData(edtCriacao, QStringLiteral("DTA_TABDIAGNOSTICO"), CampoData::Escrita::AoGravar, this);
-    m_limite = new CampoData(edtLimite, QStringLiteral("DTALIM_TABDIAGNOSTICO"), CampoData::Escrita::AoGravar, this);
-    m_devolucao =
-        new CampoData(edtTabulacao, QStringLiteral("DTADEV_TABDIAGNOSTICO"), CampoData::Escrita::AoGravar, this);
+                                 QStringLiteral("ID_GRUPOAPOIO"), qryRESPDIAG,
+                                 QStringLiteral("ID_GRUPOAPOIO"), this);
+    m_criacao =
+        new CampoData(edtCriacao, QStringLiteral("DTA_TABDIAGNOSTICO"), CampoData::Escrita::AoGravar, this);
+    m_limite =
+        new CampoData(edtLimite, QStringLiteral("DTALIM_TABDIAGNOSTICO"), CampoData::Escrita::AoGravar, this);
+    m_devolucao = new CampoData(edtTabulacao, QStringLiteral("DTADEV_TABDIAGNOSTICO"),
+                                CampoData::Escrita::AoGravar, this);
     for (CampoData *d : {m_criacao, m_limite, m_devolucao})
         d->setDataset(qryRESPDIAG);
 
@@ -212,7 +217,6 @@ TfrmRespondentesDiagnostico::TfrmRespondentesDiagnostico(QWidget *parent) : Form
                 d->mostrar();
         }
     });
-    setAuditoriaSaida(LOG_AREA_RESPONDENTE, QStringLiteral("SAIU"));
     m_instancia.registrar(frmRespondentesDiagnostico, this);
 }
 

@@ -1,9 +1,9 @@
 #include "uResponderDiagnosticoRespondente.h"
 
+#include "CamposTexto.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "Dialogs.h"
-#include "CamposTexto.h"
 #include "Medidor.h"
 #include "PainelControles.h"
 #include "Respondentes.h"
@@ -102,17 +102,20 @@ TfrmResponderDiagnosticoRespondente::TfrmResponderDiagnosticoRespondente(QWidget
             b->setText(QStringLiteral("Observações"));
     raiz->addWidget(pnlControles, 1);
 
-    connect(pnlControles, &PainelControles::respondido, this, &TfrmResponderDiagnosticoRespondente::Responder);
+    connect(pnlControles, &PainelControles::respondido, this,
+            &TfrmResponderDiagnosticoRespondente::Responder);
     connect(pnlControles, &PainelControles::detalhesPedidos, this,
             &TfrmResponderDiagnosticoRespondente::abrirObservacao);
-    connect(btnSalvarObs, &QPushButton::clicked, this, &TfrmResponderDiagnosticoRespondente::salvarObservacao);
+    connect(btnSalvarObs, &QPushButton::clicked, this,
+            &TfrmResponderDiagnosticoRespondente::salvarObservacao);
     connect(spbVoltar, &QPushButton::clicked, this, [this] {
         if (frmRespondentesDiagnostico)
             frmRespondentesDiagnostico->esconderAcesso();
         close();
     });
     connect(spbAjuda, &QPushButton::clicked, this, &TfrmResponderDiagnosticoRespondente::spbAjudaClick);
-    connect(spbFinalizar, &QPushButton::clicked, this, &TfrmResponderDiagnosticoRespondente::spbFinalizarClick);
+    connect(spbFinalizar, &QPushButton::clicked, this,
+            &TfrmResponderDiagnosticoRespondente::spbFinalizarClick);
     connect(spbImportar, &QPushButton::clicked, this, &TfrmResponderDiagnosticoRespondente::spbImportarClick);
     connect(spbNaoRespondidos, &QPushButton::clicked, this,
             &TfrmResponderDiagnosticoRespondente::spbNaoRespondidosClick);
@@ -149,7 +152,8 @@ void TfrmResponderDiagnosticoRespondente::carregar()
 void TfrmResponderDiagnosticoRespondente::atualizarGrafico()
 {
     Connection *c = Servicos::conexao();
-    const Respondentes::Totais t = c ? Respondentes::ContarRespostas(*c, m_respondente) : Respondentes::Totais{};
+    const Respondentes::Totais t =
+        c ? Respondentes::ContarRespostas(*c, m_respondente) : Respondentes::Totais{};
     ggRespostas->setValor(t.total > 0 ? t.respondidas * 100 / t.total : 0);
 }
 
@@ -190,7 +194,8 @@ void TfrmResponderDiagnosticoRespondente::salvarObservacao()
         if (p.id == m_observada)
             nivel = p.nivel;
     QString erro;
-    if (!Respondentes::GravarResposta(*c, m_respondente, m_observada, nivel, mmObservacao->toPlainText(), &erro))
+    if (!Respondentes::GravarResposta(*c, m_respondente, m_observada, nivel, mmObservacao->toPlainText(),
+                                      &erro))
         Dialogs::error(TextosRespondentes::ERRO_SALVAR_RESPOSTA + erro);
     pnlObservacao->hide();
     atualizarGrafico();
@@ -205,8 +210,8 @@ void TfrmResponderDiagnosticoRespondente::spbAjudaClick()
 
 void TfrmResponderDiagnosticoRespondente::spbImportarClick()
 {
-    const QString arquivo = Dialogs::openFile(QStringLiteral("Importar Resposta"), {},
-                                              QStringLiteral("Questionário (*.txt)"));
+    const QString arquivo =
+        Dialogs::openFile(QStringLiteral("Importar Resposta"), {}, QStringLiteral("Questionário (*.txt)"));
     if (arquivo.isEmpty()) {
         Dialogs::information(TextosRespondentes::IMPORTACAO_CANCELADA);
         return;

@@ -16,7 +16,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -47,7 +49,7 @@ const QColor kCoresColunas[7] = {QColor(0xEA, 0xFF, 0xEA), QColor(255, 239, 232)
 QTableWidgetItem *celula(const QString &texto, const QColor &fundo = {}, Qt::Alignment a = Qt::AlignCenter)
 {
     auto *i = new QTableWidgetItem(texto);
-    i->setTextAlignment(int(a | Qt::AlignVCenter));
+    i->setTextAlignment(a | Qt::AlignVCenter);
     if (fundo.isValid())
         i->setBackground(fundo);
     i->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -109,11 +111,10 @@ TfrmVisualizarTabulacaoRespondente::TfrmVisualizarTabulacaoRespondente(QWidget *
     pgcTabulacao->setObjectName(QStringLiteral("pgcTabulacao"));
     dbgTabulacao = new QTableWidget(0, 9, this);
     dbgTabulacao->setObjectName(QStringLiteral("dbgTabulacao"));
-    dbgTabulacao->setHorizontalHeaderLabels({QStringLiteral("DIAGNÓSTICO"), QStringLiteral("NÃO IMP"),
-                                             QStringLiteral("INFORMAL"), QStringLiteral("DEFINIDO"),
-                                             QStringLiteral("MENSURÁVEL"), QStringLiteral("OTIMIZADO"),
-                                             QStringLiteral("NAO APLIC"), QStringLiteral("N/ RESP"),
-                                             QStringLiteral("FINAL")});
+    dbgTabulacao->setHorizontalHeaderLabels(
+        {QStringLiteral("DIAGNÓSTICO"), QStringLiteral("NÃO IMP"), QStringLiteral("INFORMAL"),
+         QStringLiteral("DEFINIDO"), QStringLiteral("MENSURÁVEL"), QStringLiteral("OTIMIZADO"),
+         QStringLiteral("NAO APLIC"), QStringLiteral("N/ RESP"), QStringLiteral("FINAL")});
     dbgTabulacao->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 9; ++c)
         dbgTabulacao->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
@@ -126,8 +127,8 @@ TfrmVisualizarTabulacaoRespondente::TfrmVisualizarTabulacaoRespondente(QWidget *
     auto *esquerda = new QVBoxLayout;
     dbgFrequencia = new QTableWidget(0, 4, frequencia);
     dbgFrequencia->setObjectName(QStringLiteral("dbgFrequencia"));
-    dbgFrequencia->setHorizontalHeaderLabels(
-        {QStringLiteral("ID"), QStringLiteral("MATURIDADE"), QStringLiteral("FREQUÊNCIA"), QStringLiteral("(%)")});
+    dbgFrequencia->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("MATURIDADE"),
+                                              QStringLiteral("FREQUÊNCIA"), QStringLiteral("(%)")});
     dbgFrequencia->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     dbgFrequencia->verticalHeader()->hide();
     esquerda->addWidget(dbgFrequencia, 1);
@@ -142,7 +143,8 @@ TfrmVisualizarTabulacaoRespondente::TfrmVisualizarTabulacaoRespondente(QWidget *
         return v;
     };
     lblTotal = linhaRotulo(QStringLiteral("TOTAL DE CONTROLES"), QStringLiteral("lblTotal"));
-    lblTotalRespondentes = linhaRotulo(QStringLiteral("RESPONDENTES"), QStringLiteral("lblTotalRespondentes"));
+    lblTotalRespondentes =
+        linhaRotulo(QStringLiteral("RESPONDENTES"), QStringLiteral("lblTotalRespondentes"));
     lblRespondidos = linhaRotulo(QStringLiteral("RESPONDIDOS"), QStringLiteral("lblRespondidos"));
     lf->addLayout(esquerda, 1);
     auto *meio = new QVBoxLayout;
@@ -164,8 +166,10 @@ TfrmVisualizarTabulacaoRespondente::TfrmVisualizarTabulacaoRespondente(QWidget *
     raiz->addWidget(pgcTabulacao, 1);
 
     connect(spbVoltar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(spbAtualizar, &QPushButton::clicked, this, &TfrmVisualizarTabulacaoRespondente::spbAtualizarClick);
-    connect(pgcTabulacao, &QTabWidget::currentChanged, this, &TfrmVisualizarTabulacaoRespondente::atualizarResumo);
+    connect(spbAtualizar, &QPushButton::clicked, this,
+            &TfrmVisualizarTabulacaoRespondente::spbAtualizarClick);
+    connect(pgcTabulacao, &QTabWidget::currentChanged, this,
+            &TfrmVisualizarTabulacaoRespondente::atualizarResumo);
     connect(dbgTabulacao, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         if (linha >= 0 && linha < m_linhas.size())
             Dialogs::information(m_linhas.at(linha).pergunta);
@@ -233,8 +237,10 @@ void TfrmVisualizarTabulacaoRespondente::atualizarResumo()
         dbgFrequencia->setItem(r, 0, celula(QString::number(f.nivel)));
         dbgFrequencia->setItem(r, 1, celula(f.descricao, {}, Qt::AlignLeft));
         dbgFrequencia->setItem(r, 2, celula(QString::number(f.frequencia)));
-        dbgFrequencia->setItem(r, 3, celula(QString::number(perc, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) +
-                                            QLatin1Char('%')));
+        dbgFrequencia->setItem(
+            r, 3,
+            celula(QString::number(perc, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) +
+                   QLatin1Char('%')));
         niveis.categorias << f.descricao;
         serie.valores << f.frequencia;
         serie.cores << corFinal(f.nivel).name().toUpper();

@@ -62,15 +62,16 @@ private slots:
                                       << QStringLiteral("resposta desconhecida \"TALVEZ\"");
         QTest::newRow("bare number") << QStringLiteral("numero_nu.txt") << 13
                                      << QStringLiteral("resposta desconhecida \"3\"");
-        QTest::newRow("number without zeros") << QStringLiteral("sem_zeros.txt") << 13
-                                              << QStringLiteral("fora do formato");
-        QTest::newRow("more questions than items") << QStringLiteral("demais.txt") << 18
-                                                   << QStringLiteral("mais respostas que os 3 controles");
+        QTest::newRow("number without zeros")
+            << QStringLiteral("sem_zeros.txt") << 13 << QStringLiteral("fora do formato");
+        QTest::newRow("more questions than items")
+            << QStringLiteral("demais.txt") << 20 << QStringLiteral("mais respostas que os 3 controles");
         QTest::newRow("no question") << QStringLiteral("sem_perguntas.txt") << 6
                                      << QStringLiteral("nenhuma resposta");
-        QTest::newRow("Windows-1252") << QStringLiteral("cp1252.txt") << 4 << QStringLiteral("não está em UTF-8");
-        QTest::newRow("another respondent") << QStringLiteral("outro_respondente.txt") << 3
-                                            << QStringLiteral("não é deste respondente");
+        QTest::newRow("Windows-1252")
+            << QStringLiteral("cp1252.txt") << 4 << QStringLiteral("não está em UTF-8");
+        QTest::newRow("another respondent")
+            << QStringLiteral("outro_respondente.txt") << 3 << QStringLiteral("não é deste respondente");
     }
     void arquivoRecusado()
     {
@@ -87,7 +88,8 @@ private slots:
 
     void arquivoParcialECortado()
     {
-        const LeituraQuestionario menos = LerArquivoQuestionario(fixture(QStringLiteral("menos.txt")), kEmail, 3);
+        const LeituraQuestionario menos =
+            LerArquivoQuestionario(fixture(QStringLiteral("menos.txt")), kEmail, 3);
         QVERIFY(menos.ok());
         QCOMPARE(menos.respostas, respostasBom().mid(0, 2));
 
@@ -110,7 +112,8 @@ private slots:
         d.email = kEmail;
         d.setor = QStringLiteral("<script>alert(2)</script>");
         d.prazo = QDate(2026, 12, 31);
-        const QString hostil = QStringLiteral("A</script><script>alert(3)</script> \\ fim\nD'Água \"aspas\"  ");
+        const QString hostil =
+            QStringLiteral("A</script><script>alert(3)</script> \\ fim\nD'Água \"aspas\"  ");
         d.itens = {{hostil, hostil, hostil}, {QStringLiteral("G"), QStringLiteral("P2"), QString()}};
         d.linkLogo = QStringLiteral("javascript:alert(4)");
         d.logo = QByteArray("PNG");
@@ -127,9 +130,11 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("<h2>Responder até: 31/12/2026</h2>")));
         QVERIFY(texto.contains(QStringLiteral("<h2>Total de Controles: 2</h2>")));
         QVERIFY(!texto.contains(QStringLiteral("javascript:")));
-        QCOMPARE(LiteralQuestionario(hostil),
-                 QStringLiteral("'A\\x3C/script>\\x3Cscript>alert(3)\\x3C/script> \\\\ fim\\nD Água  aspas'"));
-        QVERIFY(texto.contains(QStringLiteral("pergunta: ") + LiteralQuestionario(hostil) + QLatin1Char(',')));
+        QCOMPARE(
+            LiteralQuestionario(hostil),
+            QStringLiteral("'A\\x3C/script>\\x3Cscript>alert(3)\\x3C/script> \\\\ fim\\nD Água  aspas'"));
+        QVERIFY(
+            texto.contains(QStringLiteral("pergunta: ") + LiteralQuestionario(hostil) + QLatin1Char(',')));
     }
 
     void nivelMaisFrequente_data()

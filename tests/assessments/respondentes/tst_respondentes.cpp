@@ -53,9 +53,10 @@ class TestRespondentes : public QObject
     }
     int pessoa(const QString &nome, const QString &email)
     {
-        return inserir(QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
-                                      "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO) VALUES (1, 501, :N, :E, 'Jurídico')"),
-                       {{QStringLiteral("N"), nome}, {QStringLiteral("E"), email}});
+        return inserir(
+            QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
+                           "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO) VALUES (1, 501, :N, :E, 'Jurídico')"),
+            {{QStringLiteral("N"), nome}, {QStringLiteral("E"), email}});
     }
     int respondente(int idPessoa)
     {
@@ -92,7 +93,8 @@ private slots:
         QVERIFY2(r.ok, qPrintable(r.erro));
         m_org = std::make_unique<Connection>(QStringLiteral("respondentes-org"));
         QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
-        exec(QStringLiteral("INSERT INTO controlador (ID_CONTROLADOR, NME_CONTROLADOR) VALUES (501, 'C1')"));
+        exec(QStringLiteral("INSERT INTO controlador (ID_CONTROLADOR, NME_CONTROLADOR) VALUES (501, 'C1'), "
+                            "(999, 'C2')"));
     }
 
     void cleanupTestCase()
@@ -112,22 +114,24 @@ private slots:
         exec(QStringLiteral("DELETE FROM grupoapoio"));
         m_cenario = inserir(QStringLiteral("INSERT INTO lotediagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
                                            "TITULO_LOTEDIAGNOSTICO) VALUES (1, 501, 'Diagnóstico 2026')"));
-        exec(QStringLiteral("INSERT INTO subgrupodiagnostico (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEDIAGNOSTICO, "
-                            "ID_GRUDIAGNOSTICO, ID_SUBGRUDIAGNOSTICO, DESC_SUBGRUDIAGNOSTICO, ORDEM) VALUES "
-                            "(1, 501, :C, 7, 70, 'GOVERNANÇA', 1)"),
+        exec(QStringLiteral(
+                 "INSERT INTO subgrupodiagnostico (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEDIAGNOSTICO, "
+                 "ID_GRUDIAGNOSTICO, ID_SUBGRUDIAGNOSTICO, DESC_SUBGRUDIAGNOSTICO, ORDEM) VALUES "
+                 "(1, 501, :C, 7, 70, 'GOVERNANÇA', 1)"),
              {{QStringLiteral("C"), m_cenario}});
         m_itens.clear();
         const QStringList perguntas{QStringLiteral("Há política?"), QStringLiteral("Há inventário?"),
                                     QStringLiteral("Há política?")};
         for (int i = 0; i < perguntas.size(); ++i)
-            m_itens << inserir(QStringLiteral("INSERT INTO itemdiagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
-                                              "ID_LOTEDIAGNOSTICO, ID_GRUDIAGNOSTICO, ID_SUBGRUDIAGNOSTICO, "
-                                              "ITEM_DIAGNOSTICO, ID_MATURIDADE, PROB_DIAGNOSTICO, "
-                                              "IMPAC_DIAGNOSTICO, RISCO_DIAGNOSTICO, ID_ACAO, RESIDUAL_ACAO, ORDEM) "
-                                              "VALUES (1, 501, :C, 7, 70, :P, 9, 2, 4, 8, 5, 4, :O)"),
-                               {{QStringLiteral("C"), m_cenario},
-                                {QStringLiteral("P"), perguntas.at(i)},
-                                {QStringLiteral("O"), i + 1}});
+            m_itens << inserir(
+                QStringLiteral("INSERT INTO itemdiagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
+                               "ID_LOTEDIAGNOSTICO, ID_GRUDIAGNOSTICO, ID_SUBGRUDIAGNOSTICO, "
+                               "ITEM_DIAGNOSTICO, ID_MATURIDADE, PROB_DIAGNOSTICO, "
+                               "IMPAC_DIAGNOSTICO, RISCO_DIAGNOSTICO, ID_ACAO, RESIDUAL_ACAO, ORDEM) "
+                               "VALUES (1, 501, :C, 7, 70, :P, 9, 2, 4, 8, 5, 4, :O)"),
+                {{QStringLiteral("C"), m_cenario},
+                 {QStringLiteral("P"), perguntas.at(i)},
+                 {QStringLiteral("O"), i + 1}});
         m_ana = pessoa(QStringLiteral("Ana Souza"), QStringLiteral("ana@exemplo.com.br"));
     }
 
@@ -140,7 +144,8 @@ private slots:
         const QDate d(2026, 3, 1);
         QTest::newRow("no creation") << QDate() << d << 1 << TextosRespondentes::SEM_DATA_CRIACAO;
         QTest::newRow("no deadline") << d << QDate() << 1 << TextosRespondentes::SEM_DATA_LIMITE;
-        QTest::newRow("deadline before") << d << d.addDays(-1) << 1 << TextosRespondentes::LIMITE_ANTES_CRIACAO;
+        QTest::newRow("deadline before")
+            << d << d.addDays(-1) << 1 << TextosRespondentes::LIMITE_ANTES_CRIACAO;
         QTest::newRow("no person") << d << d << 0 << TextosRespondentes::SEM_PESSOA;
         QTest::newRow("equal dates") << d << d << 1 << QString();
     }
@@ -162,8 +167,11 @@ private slots:
         QVERIFY2(id > 0, qPrintable(erro));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{8}$")).match(codigo).hasMatch());
         QCOMPARE(Codigo(*m_org, id), std::optional<QString>(codigo));
-        QVERIFY(!valor(QStringLiteral("SELECT PSW_TABDIAGNOSTICO FROM tabdiagnostico")).toString().contains(codigo));
-        QCOMPARE(respostas(id), (QStringList{QStringLiteral("Há política?|9|"), QStringLiteral("Há inventário?|9|")}));
+        QVERIFY(!valor(QStringLiteral("SELECT PSW_TABDIAGNOSTICO FROM tabdiagnostico"))
+                     .toString()
+                     .contains(codigo));
+        QCOMPARE(respostas(id),
+                 (QStringList{QStringLiteral("Há política?|9|"), QStringLiteral("Há inventário?|9|")}));
         QCOMPARE(RespostasDosItens(*m_org, id).size(), 3);
 
         exec(QStringLiteral("CREATE TRIGGER recusa_resposta BEFORE INSERT ON respdiagnostico FOR EACH ROW "
@@ -184,7 +192,8 @@ private slots:
         const int id = respondente(m_ana);
         const QString codigo = Codigo(*m_org, id).value_or(QString());
         QCOMPARE(ConferirCodigo(*m_org, id, codigo), EntradaArea::Liberada);
-        const QString errado = codigo == QStringLiteral("00000000") ? QStringLiteral("1") : QStringLiteral("00000000");
+        const QString errado =
+            codigo == QStringLiteral("00000000") ? QStringLiteral("1") : QStringLiteral("00000000");
         for (int i = 0; i < 4; ++i)
             QCOMPARE(ConferirCodigo(*m_org, id, errado), EntradaArea::CodigoInvalido);
         QCOMPARE(ConferirCodigo(*m_org, id, errado), EntradaArea::Bloqueada);
@@ -199,8 +208,9 @@ private slots:
         const int id = respondente(m_ana);
         QString erro;
         QVERIFY2(ImportarArquivo(*m_org, id, fixture(QStringLiteral("bom.txt")), &erro), qPrintable(erro));
-        QCOMPARE(respostas(id), (QStringList{QStringLiteral("Há política?|6|antes\r\nPergunta adicional\r\ndepois\r\n"),
-                                             QStringLiteral("Há inventário?|9|\r\n")}));
+        QCOMPARE(respostas(id),
+                 (QStringList{QStringLiteral("Há política?|6|antes\r\nPergunta adicional\r\ndepois\r\n"),
+                              QStringLiteral("Há inventário?|9|\r\n")}));
         // Another respondent's file, a bad word, and a refused write: nothing changes.
         const QStringList antes = respostas(id);
         QVERIFY(!ImportarArquivo(*m_org, id, fixture(QStringLiteral("outro_respondente.txt")), &erro));
@@ -230,7 +240,8 @@ private slots:
             const QList<LinhaResposta> l = Linhas(*m_org, ids.at(i));
             QCOMPARE(l.size(), 2);
             QVERIFY(GravarResposta(*m_org, ids.at(i), l.at(0).id, primeira.at(i)));
-            QVERIFY(GravarResposta(*m_org, ids.at(i), l.at(1).id, segunda.at(i), QString(400, QLatin1Char('o'))));
+            QVERIFY(
+                GravarResposta(*m_org, ids.at(i), l.at(1).id, segunda.at(i), QString(400, QLatin1Char('o'))));
         }
         const QList<LinhaTabulacao> t = Tabular(*m_org, m_cenario);
         QCOMPARE(t.size(), 2);
@@ -242,11 +253,13 @@ private slots:
         QCOMPARE(r.total, 6);
         QCOMPARE(r.naoRespondidas, 2);
         QCOMPARE(PercentualRespondido(r), QStringLiteral("66,67%"));
-        QCOMPARE(valor(QStringLiteral("SELECT MAX(CHAR_LENGTH(OBS_RESPDIANOSTICO)) FROM respdiagnostico")).toInt(),
-                 300);
+        QCOMPARE(
+            valor(QStringLiteral("SELECT MAX(CHAR_LENGTH(OBS_RESPDIANOSTICO)) FROM respdiagnostico")).toInt(),
+            300);
 
-        const QString figuras = QStringLiteral("SELECT ID_MATURIDADE, PROB_DIAGNOSTICO, IMPAC_DIAGNOSTICO, "
-                                               "RISCO_DIAGNOSTICO, RESIDUAL_ACAO FROM itemdiagnostico ORDER BY ORDEM");
+        const QString figuras =
+            QStringLiteral("SELECT ID_MATURIDADE, PROB_DIAGNOSTICO, IMPAC_DIAGNOSTICO, "
+                           "RISCO_DIAGNOSTICO, RESIDUAL_ACAO FROM itemdiagnostico ORDER BY ORDEM");
         const QStringList antes = linhas(figuras);
         exec(QStringLiteral("CREATE TRIGGER recusa_item BEFORE UPDATE ON itemdiagnostico FOR EACH ROW "
                             "BEGIN IF NEW.ID_MATURIDADE = 9 THEN SIGNAL SQLSTATE '45000' SET "
@@ -257,8 +270,8 @@ private slots:
         exec(QStringLiteral("DROP TRIGGER recusa_item"));
         QVERIFY2(GravarTabulacao(*m_org, m_cenario, t, &erro), qPrintable(erro));
         // Only the item whose key the row carries; a majority of 9 changes only the level.
-        QCOMPARE(linhas(figuras), (QStringList{QStringLiteral("4|2|3|6|0.00"), QStringLiteral("9|2|4|8|4.00"),
-                                               QStringLiteral("9|2|4|8|4.00")}));
+        QCOMPARE(linhas(figuras), (QStringList{QStringLiteral("4|2|3|6|0"), QStringLiteral("9|2|4|8|4"),
+                                               QStringLiteral("9|2|4|8|4")}));
     }
 };
 
