@@ -277,7 +277,8 @@ void TfrmRespondentesDiagnostico::estados()
     spbAbrir->setEnabled(!editando);
     spbVoltar->setEnabled(!editando);
     spbReEnviar->setEnabled(!editando && gestor);
-    spbImprimir->setEnabled(gestor);
+    // The individual answers report is not part of this build.
+    spbImprimir->setEnabled(false);
     cbxRespondente->setEnabled(editando && m_novo);
 }
 
@@ -470,7 +471,4 @@ void TfrmRespondentesDiagnostico::spbTabulacaoClick()
     recarregar();
 }
 
-void TfrmRespondentesDiagnostico::spbImprimirClick()
-{
-    // The individual answers report is not part of this build.
-}
+void TfrmRespondentesDiagnostico::spbImprimirClick() {}

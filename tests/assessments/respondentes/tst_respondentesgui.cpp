@@ -140,8 +140,7 @@ private slots:
         f->recarregar();
         foto(f, QStringLiteral("r35-respondentes.png"));
 
-        const QStringList gestao{"spbNovo",      "spbEditar",   "spbExcluir",
-                                 "spbTabulacao", "spbReEnviar", "spbImprimir"};
+        const QStringList gestao{"spbNovo", "spbEditar", "spbExcluir", "spbTabulacao", "spbReEnviar"};
         for (int nivel : {9, 2}) {
             f->close();
             nNivel_Usuario = nivel;
