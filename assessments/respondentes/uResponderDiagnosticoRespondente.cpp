@@ -58,6 +58,7 @@ TfrmResponderDiagnosticoRespondente::TfrmResponderDiagnosticoRespondente(QWidget
     auto *spbNaoRespondidos = new QPushButton(QStringLiteral("?"), this);
     spbNaoRespondidos->setObjectName(QStringLiteral("spbNaoRespondidos"));
     spbNaoRespondidos->setToolTip(QStringLiteral("Lista os controles não respondidos"));
+    spbNaoRespondidos->setFixedWidth(40);
     topo->addWidget(spbNaoRespondidos);
     raiz->addLayout(topo);
 

@@ -105,8 +105,9 @@ private slots:
                                                 "NME_GRUPOAPOIO, EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO) VALUES "
                                                 "(1, :C, :N, 'pessoa@exemplo.com.br', 'Jurídico')"),
                                  {{QStringLiteral("C"), m_ctrl}, {QStringLiteral("N"), nome}});
-        logar(1);
+        logar(0);
         QVERIFY(abrirAreaTrabalho(m_ctrl));
+        nNivel_Usuario = 1; // the levels' gates are read when the list is shown
         m_r->clear();
     }
 
