@@ -316,7 +316,7 @@ QString LeituraQuestionario::mensagem() const
 
 namespace {
 
-LeituraQuestionario recusa(int linha, const QString &falha)
+LeituraQuestionario recusaArquivo(int linha, const QString &falha)
 {
     LeituraQuestionario r;
     r.linha = linha;
@@ -326,7 +326,7 @@ LeituraQuestionario recusa(int linha, const QString &falha)
 
 // The file's lines: CR LF, LF and CR each end one; a last line without an end
 // counts, the empty piece after a final end does not.
-QStringList linhas(const QString &texto)
+QStringList linhasDoArquivo(const QString &texto)
 {
     QStringList out;
     QString atual;
@@ -396,13 +396,13 @@ int linhaNaoUtf8(const QByteArray &bytes)
 LeituraQuestionario LerArquivoQuestionario(const QByteArray &bytes, const QString &email, int itens)
 {
     if (bytes.size() > TAMANHO_MAXIMO_RESPOSTA)
-        return recusa(1, QStringLiteral("o arquivo é grande demais para um questionário"));
+        return recusaArquivo(1, QStringLiteral("o arquivo é grande demais para um questionário"));
     if (const int n = linhaNaoUtf8(bytes))
-        return recusa(n, QStringLiteral("o arquivo não está em UTF-8"));
+        return recusaArquivo(n, QStringLiteral("o arquivo não está em UTF-8"));
     QString texto = QString::fromUtf8(bytes);
     if (texto.startsWith(QChar(0xFEFF)))
         texto.remove(0, 1);
-    const QStringList l = linhas(texto);
+    const QStringList l = linhasDoArquivo(texto);
 
     static const QRegularExpression pergunta(QStringLiteral("^Pergunta (\\d{4}): (.*)$"));
     // What a question line was meant to be: the word, blanks, a number, a colon.
@@ -431,20 +431,22 @@ LeituraQuestionario LerArquivoQuestionario(const QByteArray &bytes, const QStrin
         if (linha.startsWith(kEmail)) {
             if (emailVisto ||
                 linha.mid(kEmail.size()).trimmed().compare(email.trimmed(), Qt::CaseInsensitive) != 0)
-                return recusa(int(i + 1), QStringLiteral("o arquivo não é deste respondente"));
+                return recusaArquivo(int(i + 1), QStringLiteral("o arquivo não é deste respondente"));
             emailVisto = true;
             continue;
         }
         if (!linha.startsWith(QStringLiteral("Pergunta")))
             continue;
         if (!emailVisto)
-            return recusa(int(i + 1), QStringLiteral("falta o e-mail do respondente antes das respostas"));
+            return recusaArquivo(int(i + 1),
+                                 QStringLiteral("falta o e-mail do respondente antes das respostas"));
         RespostaQuestionario resp;
         if (const QString f = lerPergunta(i, resp); !f.isEmpty())
-            return recusa(int(i + 1), f);
+            return recusaArquivo(int(i + 1), f);
         if (r.respostas.size() >= itens)
-            return recusa(int(i + 1),
-                          QStringLiteral("há mais respostas que os %1 controles do questionário").arg(itens));
+            return recusaArquivo(
+                int(i + 1),
+                QStringLiteral("há mais respostas que os %1 controles do questionário").arg(itens));
         resp.item = int(r.respostas.size());
         if (i + 1 < l.size() && l.at(i + 1).startsWith(kObs)) {
             const QString &primeira = l.at(++i);
@@ -463,6 +465,6 @@ LeituraQuestionario LerArquivoQuestionario(const QByteArray &bytes, const QStrin
         r.respostas << resp;
     }
     if (r.respostas.isEmpty())
-        return recusa(int(l.size()), QStringLiteral("o arquivo não traz nenhuma resposta"));
+        return recusaArquivo(int(l.size()), QStringLiteral("o arquivo não traz nenhuma resposta"));
     return r;
 }

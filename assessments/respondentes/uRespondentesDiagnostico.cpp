@@ -38,8 +38,8 @@ TfrmRespondentesDiagnostico *frmRespondentesDiagnostico = nullptr;
 
 namespace {
 
-const QString kID = QStringLiteral("ID_TABDIAGNOSTICO");
-const QColor kAtrasado(0xFF, 0x80, 0x80);
+const QString kIdRespondente = QStringLiteral("ID_TABDIAGNOSTICO");
+const QColor kRespondenteAtrasado(0xFF, 0x80, 0x80);
 
 // Late rows in light red: the background of the selected row, else the text.
 class PintorRespondentes : public QStyledItemDelegate
@@ -58,16 +58,16 @@ public:
         if (!Respondentes::Atrasado(limite, status, Clock::today()))
             return;
         if (opcao->state & QStyle::State_Selected)
-            opcao->palette.setColor(QPalette::Highlight, kAtrasado);
+            opcao->palette.setColor(QPalette::Highlight, kRespondenteAtrasado);
         else
-            opcao->palette.setColor(QPalette::Text, kAtrasado);
+            opcao->palette.setColor(QPalette::Text, kRespondenteAtrasado);
     }
 
 private:
     DatasetModel *m_modelo;
 };
 
-QPushButton *botao(const QString &texto, const QString &nome, QWidget *pai)
+QPushButton *botaoRespondentes(const QString &texto, const QString &nome, QWidget *pai)
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(nome);
@@ -105,16 +105,16 @@ TfrmRespondentesDiagnostico::TfrmRespondentesDiagnostico(QWidget *parent) : Form
     titulo->setFont(f);
     raiz->addWidget(titulo);
     auto *barra = new QHBoxLayout;
-    spbNovo = botao(QStringLiteral("Novo"), QStringLiteral("spbNovo"), this);
-    spbEditar = botao(QStringLiteral("    Editar"), QStringLiteral("spbEditar"), this);
-    spbSalvar = botao(QStringLiteral("    Salvar"), QStringLiteral("spbSalvar"), this);
-    spbCancelar = botao(QStringLiteral("Cancelar"), QStringLiteral("spbCancelar"), this);
-    spbExcluir = botao(QStringLiteral("    Excluir"), QStringLiteral("spbExcluir"), this);
-    spbReEnviar = botao(QStringLiteral("Re-Enviar"), QStringLiteral("spbReEnviar"), this);
-    spbAbrir = botao(QStringLiteral("Abrir"), QStringLiteral("spbAbrir"), this);
-    spbTabulacao = botao(QStringLiteral("Tabulação"), QStringLiteral("spbTabulacao"), this);
-    spbImprimir = botao(QStringLiteral("Imprimir"), QStringLiteral("spbImprimir"), this);
-    spbVoltar = botao(QStringLiteral("Voltar"), QStringLiteral("spbVoltar"), this);
+    spbNovo = botaoRespondentes(QStringLiteral("Novo"), QStringLiteral("spbNovo"), this);
+    spbEditar = botaoRespondentes(QStringLiteral("    Editar"), QStringLiteral("spbEditar"), this);
+    spbSalvar = botaoRespondentes(QStringLiteral("    Salvar"), QStringLiteral("spbSalvar"), this);
+    spbCancelar = botaoRespondentes(QStringLiteral("Cancelar"), QStringLiteral("spbCancelar"), this);
+    spbExcluir = botaoRespondentes(QStringLiteral("    Excluir"), QStringLiteral("spbExcluir"), this);
+    spbReEnviar = botaoRespondentes(QStringLiteral("Re-Enviar"), QStringLiteral("spbReEnviar"), this);
+    spbAbrir = botaoRespondentes(QStringLiteral("Abrir"), QStringLiteral("spbAbrir"), this);
+    spbTabulacao = botaoRespondentes(QStringLiteral("Tabulação"), QStringLiteral("spbTabulacao"), this);
+    spbImprimir = botaoRespondentes(QStringLiteral("Imprimir"), QStringLiteral("spbImprimir"), this);
+    spbVoltar = botaoRespondentes(QStringLiteral("Voltar"), QStringLiteral("spbVoltar"), this);
     for (QPushButton *b : {spbNovo, spbEditar, spbSalvar, spbCancelar, spbExcluir, spbReEnviar, spbAbrir,
                            spbTabulacao, spbImprimir, spbVoltar})
         barra->addWidget(b);
@@ -137,8 +137,8 @@ TfrmRespondentesDiagnostico::TfrmRespondentesDiagnostico(QWidget *parent) : Form
     edtSenha->setMaxLength(8);
     acesso->addWidget(edtSenha);
     auto *botoesAcesso = new QHBoxLayout;
-    auto *btnEntrar = botao(QStringLiteral("ENTRAR"), QStringLiteral("btnEntrar"), pnlAcesso);
-    auto *btnSair = botao(QStringLiteral("SAIR"), QStringLiteral("btnSair"), pnlAcesso);
+    auto *btnEntrar = botaoRespondentes(QStringLiteral("ENTRAR"), QStringLiteral("btnEntrar"), pnlAcesso);
+    auto *btnSair = botaoRespondentes(QStringLiteral("SAIR"), QStringLiteral("btnSair"), pnlAcesso);
     botoesAcesso->addWidget(btnEntrar);
     botoesAcesso->addWidget(btnSair);
     acesso->addLayout(botoesAcesso);
@@ -224,7 +224,8 @@ TfrmRespondentesDiagnostico::~TfrmRespondentesDiagnostico() = default;
 
 int TfrmRespondentesDiagnostico::respondenteAtual() const
 {
-    return qryRESPDIAG->isActive() && qryRESPDIAG->recNo() >= 0 ? qryRESPDIAG->value(kID).toInt() : 0;
+    return qryRESPDIAG->isActive() && qryRESPDIAG->recNo() >= 0 ? qryRESPDIAG->value(kIdRespondente).toInt()
+                                                                : 0;
 }
 
 void TfrmRespondentesDiagnostico::aoMostrar()
@@ -258,7 +259,7 @@ void TfrmRespondentesDiagnostico::recarregar()
     const int antes = respondenteAtual();
     if (!Respondentes::Abrir(*qryRESPDIAG, m_cenario))
         Dialogs::error(qryRESPDIAG->lastError());
-    if (antes <= 0 || !qryRESPDIAG->locate(kID, antes))
+    if (antes <= 0 || !qryRESPDIAG->locate(kIdRespondente, antes))
         qryRESPDIAG->first();
     m_binder->load();
     for (CampoData *d : {m_criacao, m_limite, m_devolucao})
@@ -355,7 +356,7 @@ void TfrmRespondentesDiagnostico::spbSalvarClick()
     pnlDetalhe->hide();
     if (!Respondentes::Abrir(*qryRESPDIAG, m_cenario))
         Dialogs::error(qryRESPDIAG->lastError());
-    qryRESPDIAG->locate(kID, id);
+    qryRESPDIAG->locate(kIdRespondente, id);
     estados();
     ConviteRespondente::Enviar(id, codigo, this);
 }
