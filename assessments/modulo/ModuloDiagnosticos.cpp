@@ -7,6 +7,11 @@
 #include "uResponderDiagnostico.h"
 #include "uVisaoCenarioDiagnostico.h"
 
+#include "uDigNaoRespondidosRespondente.h"
+#include "uRespondentesDiagnostico.h"
+#include "uResponderDiagnosticoRespondente.h"
+#include "uVisualizarTabulacaoRespondente.h"
+
 #include "uDetalheAreaNegocio.h"
 #include "uDetalheControle.h"
 #include "uDetalheModelo.h"
@@ -76,6 +81,19 @@ Modulos::Modulo ModuloDiagnosticos()
                << papel(QStringLiteral("frmRelatorioPlanoAcaoDiagnostico.resumido"),
                         [](const auto &ctx, QString *erro) { return PrepararPlanoAcao(ctx, false, erro); })
                << papel(QStringLiteral("frmCapaRespostaDiagnostico"), PrepararFolhaResposta);
+    // The respondents of a run, their answering and the cross tabulation; the
+    // run list offers the respondents by name.
+    m.forms << form(QStringLiteral("frmRespondentesDiagnostico"), frmRespondentesDiagnostico, Modulos::Docado)
+            << form(QStringLiteral("frmResponderDiagnosticoRespondente"), frmResponderDiagnosticoRespondente,
+                    Modulos::Docado)
+            << form(QStringLiteral("frmDigNaoRespondidosRespondente"), frmDigNaoRespondidosRespondente)
+            << form(QStringLiteral("frmVisualizarTabulacaoRespondente"), frmVisualizarTabulacaoRespondente);
+    m.comandos << Modulos::Comando{QStringLiteral("frmRespondentesDiagnostico"), [] {
+                                       if (!frmRespondentesDiagnostico)
+                                           return;
+                                       frmRespondentesDiagnostico->show();
+                                       frmRespondentesDiagnostico->raise();
+                                   }};
     // The implementation manager opens the run list by name (with cFORMMGI set,
     // so that closing it leaves the side menu collapsed).
     m.comandos << Modulos::Comando{QStringLiteral("frmCriarDiagnostico"), [] {

@@ -19,14 +19,21 @@ namespace {
 
 const QString kSelado = QStringLiteral("s1:");
 
-// Wrong codes in a row and locked areas of one login session (organisation
-// database and user).
+// Wrong codes in a row and locked entries of one login session (organisation
+// database and user), by kind of entry and row.
 struct Tentativas
 {
     QString sessao;
-    QHash<int, int> erradas;
-    QSet<int> bloqueadas;
+    QHash<QString, int> erradas;
+    QSet<QString> bloqueadas;
 };
+
+const QString kTipoArea = QStringLiteral("area");
+
+QString chaveTentativa(const QString &tipo, int id)
+{
+    return tipo + QLatin1Char('|') + QString::number(id);
+}
 
 Tentativas &tentativas()
 {
@@ -159,10 +166,30 @@ bool AreaPedeCodigo(Connection &conexao, int idLotemap)
     return !area || !area->at(0).toString().trimmed().isEmpty();
 }
 
-EntradaArea ConferirCodigoAcesso(Connection &conexao, int idLotemap, const QString &digitado)
+bool CodigoBloqueado(const QString &tipo, int id)
+{
+    return tentativas().bloqueadas.contains(chaveTentativa(tipo, id));
+}
+
+bool ContarCodigoErrado(const QString &tipo, int id)
 {
     Tentativas &t = tentativas();
-    if (t.bloqueadas.contains(idLotemap))
+    const QString chave = chaveTentativa(tipo, id);
+    if (++t.erradas[chave] < TENTATIVAS_CODIGO_AREA)
+        return false;
+    t.erradas.remove(chave);
+    t.bloqueadas.insert(chave);
+    return true;
+}
+
+void AcertarCodigo(const QString &tipo, int id)
+{
+    tentativas().erradas.remove(chaveTentativa(tipo, id));
+}
+
+EntradaArea ConferirCodigoAcesso(Connection &conexao, int idLotemap, const QString &digitado)
+{
+    if (CodigoBloqueado(kTipoArea, idLotemap))
         return EntradaArea::Bloqueada;
     const std::optional<QVariantList> area = areaDoControlador(conexao, idLotemap, nullptr);
     if (!area)
@@ -173,14 +200,11 @@ EntradaArea ConferirCodigoAcesso(Connection &conexao, int idLotemap, const QStri
     if (!codigo)
         return EntradaArea::Indisponivel;
     if (digitado == *codigo) {
-        t.erradas.remove(idLotemap);
+        AcertarCodigo(kTipoArea, idLotemap);
         return EntradaArea::Liberada;
     }
-    const int erradas = ++t.erradas[idLotemap];
-    if (erradas < TENTATIVAS_CODIGO_AREA)
+    if (!ContarCodigoErrado(kTipoArea, idLotemap))
         return EntradaArea::CodigoInvalido;
-    t.erradas.remove(idLotemap);
-    t.bloqueadas.insert(idLotemap);
     RegistrarLog(TextosAreas::LOG_BLOQUEOU_AREA_NEGOCIO,
                  LogDetalheAreaNegocio(Inventario::rotuloAgente(), area->at(1).toString()));
     return EntradaArea::Bloqueada;

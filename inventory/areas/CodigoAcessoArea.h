@@ -68,3 +68,13 @@ EntradaArea ConferirCodigoAcesso(Connection &conexao, int idLotemap, const QStri
 
 // Forgets the counts and locks (a new session; tests).
 void EsquecerTentativasCodigo();
+
+// The count of wrong codes in a row behind every access panel, for the login
+// session, kept per kind of entry ("area", a diagnostic respondent, ...) and row.
+// Whether the row's entry is locked.
+bool CodigoBloqueado(const QString &tipo, int id);
+// Counts one wrong code; true when it is the fifth in a row, which locks the
+// entry (the caller writes the audit entry).
+bool ContarCodigoErrado(const QString &tipo, int id);
+// A right code clears the count.
+void AcertarCodigo(const QString &tipo, int id);

@@ -42,6 +42,7 @@
 --           reaches, are deleted first, parents before children (142-151); an
 --           article whose chapter is gone loses the reference (152). The two
 --           area indexes come before the keys that use them (153, 154).
+--   166     added: PSW_TABDIAGNOSTICO holds a sealed code (VARCHAR(255)).
 
 -- 1
 CREATE TABLE IF NOT EXISTS `solicitacaotitular` (
@@ -1056,3 +1057,7 @@ ALTER TABLE `respdiagnostico`
 -- 165
 ALTER TABLE `evdiagnostico`
   ADD CONSTRAINT `FK_EVDIAGNOSTICO_ITEM` FOREIGN KEY (`ID_CHAVEDIAGNOSTICO`) REFERENCES `itemdiagnostico` (`ID_CHAVEDIAGNOSTICO`) ON UPDATE CASCADE ON DELETE CASCADE;
+
+-- 166
+ALTER TABLE `tabdiagnostico`
+  MODIFY COLUMN `PSW_TABDIAGNOSTICO` VARCHAR(255) NULL DEFAULT NULL;

@@ -8,9 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -19,6 +16,7 @@
 #include "Connection.h"
 #include "Consultas360.h"
 #include "Cp1252.h"
+#include "NavegadorTeste.h"
 #include "Pagina360.h"
 #include "ProvisaoTeste.h"
 #include "TestDb.h"
@@ -134,41 +132,6 @@ class TestPagina360 : public QObject
         QTest::newRow("transferencias") << Diagrama360::Transferencias << 0 << QString();
         QTest::newRow("terceiros") << Diagrama360::Terceiros << 0 << QString();
         QTest::newRow("compartilhamentos") << Diagrama360::Compartilhamentos << 0 << QString();
-    }
-
-    // Loads the page in headless Chromium; the stand-in loader's record, or an
-    // empty object with a warning.
-    QJsonObject carregarNoChromium(const QString &pagina)
-    {
-        const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-        if (chromium.isEmpty()) {
-            qWarning("chromium is not installed (scripts/setup installs it)");
-            return {};
-        }
-        QTemporaryDir perfil;
-        QProcess p;
-        p.start(
-            chromium,
-            {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-             QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
-             QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
-             QStringLiteral("--disable-sync"), QStringLiteral("--disable-dev-shm-usage"),
-             QStringLiteral("--user-data-dir=") + perfil.path(), QStringLiteral("--virtual-time-budget=5000"),
-             QStringLiteral("--dump-dom"), QUrl::fromLocalFile(pagina).toString()});
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished();
-            qWarning("chromium did not finish");
-            return {};
-        }
-        const QString dom = QString::fromUtf8(p.readAllStandardOutput());
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("<pre id=\"registro\">([^<]*)</pre>")).match(dom);
-        if (!m.hasMatch()) {
-            qWarning() << "no record in the page:" << dom.left(2000) << p.readAllStandardError().right(2000);
-            return {};
-        }
-        return QJsonDocument::fromJson(QUrl::fromPercentEncoding(m.captured(1).toLatin1()).toUtf8()).object();
     }
 
 private slots:
@@ -461,7 +424,7 @@ private slots:
         QString erro;
         QVERIFY2(GravarPagina360(EscreverPagina360(p), AreaDificil, &erro), qPrintable(erro));
 
-        const QJsonObject registro = carregarNoChromium(cArqhtml);
+        const QJsonObject registro = RegistroNoChromium(cArqhtml);
         QVERIFY(!registro.isEmpty());
         QCOMPARE(registro.value(QStringLiteral("injetado")).toBool(), false);
         QCOMPARE(registro.value(QStringLiteral("titulo")).toString(), TituloDiagrama360(diagrama, item));
