@@ -16,7 +16,7 @@ namespace Respondentes {
 
 namespace {
 
-const QString kLic = QStringLiteral("LIC");
+const QString kLicRespondente = QStringLiteral("LIC");
 const QString kTipoCodigo = QStringLiteral("respondente");
 
 // The run's items in the order of the page: model, area, order.
@@ -38,7 +38,7 @@ std::optional<SqlRow> respondente(Connection &c, int id)
                        "FROM tabdiagnostico T LEFT JOIN grupoapoio G ON G.ID_GRUPOAPOIO = T.ID_GRUPOAPOIO "
                        "LEFT JOIN lotediagnostico L ON L.ID_LOTEDIAGNOSTICO = T.ID_LOTEDIAGNOSTICO "
                        "WHERE T.ID_TABDIAGNOSTICO = :ID AND T.ID_LICENCIADO = :LIC"),
-        {{QStringLiteral("ID"), id}, {kLic, nID_Licenciado}});
+        {{QStringLiteral("ID"), id}, {kLicRespondente, nID_Licenciado}});
     if (!r || r->isEmpty())
         return std::nullopt;
     return r;
@@ -79,7 +79,7 @@ bool Abrir(Dataset &q, int idCenario)
 {
     if (q.sql().isEmpty())
         Configurar(q);
-    return ReabrirDataset(q, q.sql(), {{kLic, nID_Licenciado}, {QStringLiteral("CENARIO"), idCenario}});
+    return ReabrirDataset(q, q.sql(), {{kLicRespondente, nID_Licenciado}, {QStringLiteral("CENARIO"), idCenario}});
 }
 
 bool AbrirGrupoApoio(Dataset &qryGA, int idControlador)
@@ -89,7 +89,7 @@ bool AbrirGrupoApoio(Dataset &qryGA, int idControlador)
         QStringLiteral("SELECT ID_GRUPOAPOIO, NME_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, EMAIL_GRUPOAPOIO "
                        "FROM grupoapoio WHERE ID_CONTROLADOR = :C AND ID_LICENCIADO = :LIC "
                        "ORDER BY NME_GRUPOAPOIO, ID_GRUPOAPOIO"),
-        {{QStringLiteral("C"), idControlador}, {kLic, nID_Licenciado}});
+        {{QStringLiteral("C"), idControlador}, {kLicRespondente, nID_Licenciado}});
 }
 
 bool Atrasado(const QDate &limite, int status, const QDate &hoje)
@@ -121,7 +121,7 @@ int Criar(Connection &c, const NovoRespondente &n, QString *codigo, QString *err
         QStringLiteral("SELECT COUNT(*) FROM grupoapoio G JOIN lotediagnostico L ON L.ID_CONTROLADOR = "
                        "G.ID_CONTROLADOR WHERE G.ID_GRUPOAPOIO = :P AND L.ID_LOTEDIAGNOSTICO = :CENARIO AND "
                        "L.ID_LICENCIADO = :LIC"),
-        {{QStringLiteral("P"), n.pessoa}, {QStringLiteral("CENARIO"), n.cenario}, {kLic, nID_Licenciado}});
+        {{QStringLiteral("P"), n.pessoa}, {QStringLiteral("CENARIO"), n.cenario}, {kLicRespondente, nID_Licenciado}});
     if (dono.toInt() != 1) {
         DefinirErro(erro, c.lastError().isEmpty() ? TextosRespondentes::PESSOA_DE_OUTRO : c.lastError());
         return 0;
@@ -133,7 +133,7 @@ int Criar(Connection &c, const NovoRespondente &n, QString *codigo, QString *err
                                        "ID_GRUPOAPOIO, DTA_TABDIAGNOSTICO, DTALIM_TABDIAGNOSTICO, "
                                        "DTADEV_TABDIAGNOSTICO, PSW_TABDIAGNOSTICO, STATUS_TABDIAGNOSTICO) "
                                        "VALUES (:LIC, :CENARIO, :P, :CRI, :LIM, :DEV, :PSW, :ST)"),
-                        {{kLic, nID_Licenciado},
+                        {{kLicRespondente, nID_Licenciado},
                          {QStringLiteral("CENARIO"), n.cenario},
                          {QStringLiteral("P"), n.pessoa},
                          {QStringLiteral("CRI"), n.criacao},
@@ -158,7 +158,7 @@ int Criar(Connection &c, const NovoRespondente &n, QString *codigo, QString *err
                     "(I.ID_GRUDIAGNOSTICO, I.ID_SUBGRUDIAGNOSTICO, I.ORDEM, I.ID_CHAVEDIAGNOSTICO)) "
                     "ORDER BY ") +
                     kOrdemItens,
-                {{kLic, nID_Licenciado}, {QStringLiteral("T"), id}, {QStringLiteral("CENARIO"), n.cenario}});
+                {{kLicRespondente, nID_Licenciado}, {QStringLiteral("T"), id}, {QStringLiteral("CENARIO"), n.cenario}});
         },
         erro);
     if (!ok)
@@ -221,7 +221,7 @@ std::optional<DadosQuestionario> LerDadosQuestionario(Connection &c, int idRespo
                        "I.ID_LOTEDIAGNOSTICO AND S.ID_SUBGRUDIAGNOSTICO = I.ID_SUBGRUDIAGNOSTICO "
                        "WHERE I.ID_LOTEDIAGNOSTICO = :CENARIO AND I.ID_LICENCIADO = :LIC ORDER BY ") +
             kOrdemItens,
-        {{QStringLiteral("CENARIO"), r->value(QStringLiteral("ID_LOTEDIAGNOSTICO"))}, {kLic, nID_Licenciado}},
+        {{QStringLiteral("CENARIO"), r->value(QStringLiteral("ID_LOTEDIAGNOSTICO"))}, {kLicRespondente, nID_Licenciado}},
         [&](const SqlRow &l) {
             d.itens << ItemQuestionario{l.value(0).toString(), l.value(1).toString(), l.value(2).toString()};
             return true;
@@ -254,7 +254,7 @@ QList<int> RespostasDosItens(Connection &c, int idRespondente)
                      "I.ID_LICENCIADO = T.ID_LICENCIADO WHERE T.ID_TABDIAGNOSTICO = :T AND "
                      "T.ID_LICENCIADO = :LIC ORDER BY ") +
                      kOrdemItens,
-                 {{QStringLiteral("T"), idRespondente}, {kLic, nID_Licenciado}}, [&](const SqlRow &l) {
+                 {{QStringLiteral("T"), idRespondente}, {kLicRespondente, nID_Licenciado}}, [&](const SqlRow &l) {
                      out << l.value(0).toInt();
                      return true;
                  });
@@ -302,7 +302,7 @@ QList<LinhaResposta> Linhas(Connection &c, int idRespondente, bool soNaoRespondi
                           ? QStringLiteral(" AND R.ID_MATURIDADE = 9 ORDER BY I.ITEM_DIAGNOSTICO, "
                                            "R.ID_RESPDIAGNOSTICO")
                           : QStringLiteral(" ORDER BY ") + kOrdemItens),
-                 {{QStringLiteral("T"), idRespondente}, {kLic, nID_Licenciado}}, [&](const SqlRow &l) {
+                 {{QStringLiteral("T"), idRespondente}, {kLicRespondente, nID_Licenciado}}, [&](const SqlRow &l) {
                      out << LinhaResposta{l.value(0).toInt(),    l.value(1).toInt(), l.value(2).toString(),
                                           l.value(3).toString(), l.value(4).toInt(), l.value(5).toString()};
                      return true;
@@ -319,7 +319,7 @@ bool GravarResposta(Connection &c, int idRespondente, int idResposta, int nivel,
     QVariantMap p{{QStringLiteral("N"), nivel},
                   {QStringLiteral("ID"), idResposta},
                   {QStringLiteral("T"), idRespondente},
-                  {kLic, nID_Licenciado}};
+                  {kLicRespondente, nID_Licenciado}};
     if (observacao) {
         sql += QStringLiteral(", OBS_RESPDIANOSTICO = :OBS");
         p.insert(QStringLiteral("OBS"), observacao->left(TAMANHO_OBSERVACAO));
@@ -336,7 +336,7 @@ Totais ContarRespostas(Connection &c, int idRespondente)
     const std::optional<SqlRow> r = c.row(
         QStringLiteral("SELECT COUNT(*), COALESCE(SUM(ID_MATURIDADE < 9), 0) FROM respdiagnostico WHERE "
                        "ID_TABDIAGNOSTICO = :T AND ID_LICENCIADO = :LIC"),
-        {{QStringLiteral("T"), idRespondente}, {kLic, nID_Licenciado}});
+        {{QStringLiteral("T"), idRespondente}, {kLicRespondente, nID_Licenciado}});
     if (!r || r->isEmpty())
         return {};
     return {r->value(0).toInt(), r->value(1).toInt()};
@@ -347,7 +347,7 @@ bool Finalizar(Connection &c, int idRespondente, const QDate &hoje, QString *err
     if (!c.execOne(
             QStringLiteral("UPDATE tabdiagnostico SET DTADEV_TABDIAGNOSTICO = :HOJE, "
                            "STATUS_TABDIAGNOSTICO = 1 WHERE ID_TABDIAGNOSTICO = :T AND ID_LICENCIADO = :LIC"),
-            {{QStringLiteral("HOJE"), hoje}, {QStringLiteral("T"), idRespondente}, {kLic, nID_Licenciado}}))
+            {{QStringLiteral("HOJE"), hoje}, {QStringLiteral("T"), idRespondente}, {kLicRespondente, nID_Licenciado}}))
         return falhar(erro, c.lastError());
     return true;
 }
@@ -377,7 +377,7 @@ QList<LinhaTabulacao> Tabular(Connection &c, int idCenario)
                        "T.ID_TABDIAGNOSTICO = R.ID_TABDIAGNOSTICO JOIN itemdiagnostico I ON "
                        "I.ID_CHAVEDIAGNOSTICO = R.ID_CHAVEDIAGNOSTICO WHERE T.ID_LOTEDIAGNOSTICO = :CENARIO "
                        "AND T.ID_LICENCIADO = :LIC ORDER BY R.ORDEM_RESPDIAGNOSTICO, R.ID_RESPDIAGNOSTICO"),
-        {{QStringLiteral("CENARIO"), idCenario}, {kLic, nID_Licenciado}}, [&](const SqlRow &l) {
+        {{QStringLiteral("CENARIO"), idCenario}, {kLicRespondente, nID_Licenciado}}, [&](const SqlRow &l) {
             const QString texto = l.value(3).toString();
             auto it = porTexto.constFind(texto);
             if (it == porTexto.cend()) {
@@ -402,7 +402,7 @@ QList<LinhaTabulacao> Tabular(Connection &c, int idCenario)
 Resumo Resumir(Connection &c, int idCenario)
 {
     Resumo r;
-    const QVariantMap p{{QStringLiteral("CENARIO"), idCenario}, {kLic, nID_Licenciado}};
+    const QVariantMap p{{QStringLiteral("CENARIO"), idCenario}, {kLicRespondente, nID_Licenciado}};
     c.forEachRow(
         QStringLiteral("SELECT R.ID_MATURIDADE, M.DESC_MATURIDADE, COUNT(*) FROM respdiagnostico R JOIN "
                        "tabdiagnostico T ON T.ID_TABDIAGNOSTICO = R.ID_TABDIAGNOSTICO LEFT JOIN maturidade "
@@ -443,7 +443,7 @@ bool GravarTabulacao(Connection &c, int idCenario, const QList<LinhaTabulacao> &
                 QVariantMap p{{QStringLiteral("N"), t.maior},
                               {QStringLiteral("ID"), t.chave},
                               {QStringLiteral("CENARIO"), idCenario},
-                              {kLic, nID_Licenciado}};
+                              {kLicRespondente, nID_Licenciado}};
                 QString sql = QStringLiteral("UPDATE itemdiagnostico SET ID_MATURIDADE = :N");
                 if (f) {
                     sql +=
