@@ -4,8 +4,11 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 class Connection;
 class Dataset;
+struct EscopoOrdem;
 
 // Opens the dataset again with this statement and these parameters; false
 // when it did not open (its lastError() says why).
@@ -16,3 +19,12 @@ int UltimaChaveInserida(Connection &c);
 
 // Puts texto in *erro when the caller asked for it.
 void DefinirErro(QString *erro, const QString &texto);
+
+// Copies one row to the end of an ordered list, in one transaction: preparar
+// reads what the copy needs (it may lock rows), adds it to the parameters and
+// returns the INSERT ... SELECT, or an empty text (with falha) to give up; the
+// parameters then carry :ORDEM, the list's next number. Exactly one row must
+// go in. Returns its key, or 0 with erro.
+int CopiarParaFimDaLista(Connection &conexao, const EscopoOrdem &escopo,
+                         const std::function<QString(QVariantMap &params, QString &falha)> &preparar,
+                         QString *erro = nullptr);

@@ -525,23 +525,18 @@ std::optional<QVariantMap> NovoControle(Connection &conexao, int idCenario, int 
 
 int ImportarControle(Connection &conexao, int idOrigem, int idCenario, int idArea, QString *erro)
 {
-    int novo = 0;
-    QString falha;
-    const bool ok = conexao.runInTransaction(
-        [&] {
+    const EscopoOrdem escopo = EscopoItens(idCenario, idArea);
+    return CopiarParaFimDaLista(
+        conexao, escopo,
+        [&](QVariantMap &params, QString &falha) {
             const QVariant modelo = modeloDaArea(conexao, idCenario, idArea);
             const QVariant controlador = controladorDoCenario(conexao, idCenario);
             if (!modelo.isValid() || !controlador.isValid()) {
-                if (conexao.lastError().isEmpty())
-                    falha = QStringLiteral("área de atenção não encontrada");
-                return false;
+                falha = conexao.lastError().isEmpty() ? QStringLiteral("área de atenção não encontrada")
+                                                      : conexao.lastError();
+                return QString();
             }
-            const EscopoOrdem escopo = EscopoItens(idCenario, idArea);
-            const int ordem = ProximaOrdem(conexao, escopo, &falha);
-            if (ordem < 0)
-                return false;
             // The number after the area's last control's, as ORDEM is.
-            QVariantMap params = escopo.params;
             const QVariant ultimo =
                 conexao.scalar(QStringLiteral("SELECT ID_ITEMDIAGNOSTICO FROM itemdiagnostico WHERE %1 ORDER "
                                               "BY ORDEM DESC, ID_CHAVEDIAGNOSTICO DESC LIMIT 1")
@@ -549,38 +544,21 @@ int ImportarControle(Connection &conexao, int idOrigem, int idCenario, int idAre
                                params);
             params.insert(QStringLiteral("CONTROLADOR"), controlador);
             params.insert(QStringLiteral("MODELO"), modelo);
-            params.insert(QStringLiteral("ORDEM"), ordem);
             params.insert(QStringLiteral("ITEM"), ultimo.toInt() + 1);
             params.insert(QStringLiteral("ORIGEM"), idOrigem);
             params.insert(QStringLiteral("ABERTO"), TextosDiagnosticos::STATUS_ABERTO);
-            if (!conexao.exec(
-                    QStringLiteral(
-                        "INSERT INTO itemdiagnostico (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEDIAGNOSTICO, "
-                        "ID_GRUDIAGNOSTICO, ID_SUBGRUDIAGNOSTICO, ID_ITEMDIAGNOSTICO, ORDEM, ID_MATURIDADE, "
-                        "STATUS_DIAGNOSTICO, ID_ACAO, ITEM_DIAGNOSTICO, DET_DIAGNOSTICO, "
-                        "DESCSUG_DIAGNOSTICO, "
-                        "ID_ITEMESCOPOLGPD, PROB_DIAGNOSTICO, IMPAC_DIAGNOSTICO, RISCO_DIAGNOSTICO, "
-                        "PLANO_DIAGNOSTICO) SELECT :LIC, :CONTROLADOR, :CENARIO, :MODELO, :AREA, :ITEM, "
-                        ":ORDEM, 9, :ABERTO, 5, DESC_ITEMMATURIDADE, DET_ITEMMATURIDADE, "
-                        "SUGEST_ITEMMATURIDADE, ID_ITEMESCOPOLGPD, PROB_ITEMMATURIDADE, "
-                        "IMPAC_ITEMMATURIDADE, "
-                        "RISCO_ITEMMATURIDADE, PLANO_ITEMMATURIDADE FROM itemmaturidade WHERE "
-                        "ID_ITEMMATURIDADE = :ORIGEM AND ID_LICENCIADO = :LIC"),
-                    params))
-                return false;
-            if (conexao.rowsAffected() != 1) {
-                falha = QStringLiteral("controle não encontrado");
-                return false;
-            }
-            novo = UltimaChaveInserida(conexao);
-            return novo > 0;
+            return QStringLiteral(
+                "INSERT INTO itemdiagnostico (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEDIAGNOSTICO, "
+                "ID_GRUDIAGNOSTICO, ID_SUBGRUDIAGNOSTICO, ID_ITEMDIAGNOSTICO, ORDEM, ID_MATURIDADE, "
+                "STATUS_DIAGNOSTICO, ID_ACAO, ITEM_DIAGNOSTICO, DET_DIAGNOSTICO, DESCSUG_DIAGNOSTICO, "
+                "ID_ITEMESCOPOLGPD, PROB_DIAGNOSTICO, IMPAC_DIAGNOSTICO, RISCO_DIAGNOSTICO, "
+                "PLANO_DIAGNOSTICO) "
+                "SELECT :LIC, :CONTROLADOR, :CENARIO, :MODELO, :AREA, :ITEM, :ORDEM, 9, :ABERTO, 5, "
+                "DESC_ITEMMATURIDADE, DET_ITEMMATURIDADE, SUGEST_ITEMMATURIDADE, ID_ITEMESCOPOLGPD, "
+                "PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, RISCO_ITEMMATURIDADE, PLANO_ITEMMATURIDADE FROM "
+                "itemmaturidade WHERE ID_ITEMMATURIDADE = :ORIGEM AND ID_LICENCIADO = :LIC");
         },
-        &falha);
-    if (!ok) {
-        DefinirErro(erro, falha);
-        return 0;
-    }
-    return novo;
+        erro);
 }
 
 void ConfigurarEvidencias(Dataset &qryEvidencias)
