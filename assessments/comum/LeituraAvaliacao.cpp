@@ -20,12 +20,6 @@ int UltimaChaveInserida(Connection &c)
     return id.isValid() ? id.toInt() : 0;
 }
 
-void DefinirErro(QString *erro, const QString &texto)
-{
-    if (erro)
-        *erro = texto;
-}
-
 int CopiarParaFimDaLista(Connection &conexao, const EscopoOrdem &escopo,
                          const std::function<QString(QVariantMap &params, QString &falha)> &preparar,
                          QString *erro)

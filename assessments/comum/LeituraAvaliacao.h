@@ -1,6 +1,8 @@
 #pragma once
 // Small reading steps the diagnostic models and runs share.
 
+#include "DefinirErro.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -16,9 +18,6 @@ bool ReabrirDataset(Dataset &ds, const QString &sql, const QVariantMap &params);
 
 // The key the connection's last INSERT gave its row, 0 when there is none.
 int UltimaChaveInserida(Connection &c);
-
-// Puts texto in *erro when the caller asked for it.
-void DefinirErro(QString *erro, const QString &texto);
 
 // Copies one row to the end of an ordered list, in one transaction: preparar
 // reads what the copy needs (it may lock rows), adds it to the parameters and
