@@ -1,6 +1,7 @@
 #include "DiagnosticoAtual.h"
 
 #include "Connection.h"
+#include "ControladorAtual.h"
 #include "FuncoesBase.h"
 #include "Servicos.h"
 
@@ -8,6 +9,27 @@ DiagnosticoAtual &DiagnosticoAtual::instancia()
 {
     static DiagnosticoAtual *unico = new DiagnosticoAtual;
     return *unico;
+}
+
+DiagnosticoAtual::DiagnosticoAtual()
+{
+    connect(&ControladorAtual::instancia(), &ControladorAtual::mudou, this,
+            &DiagnosticoAtual::controladorMudou);
+}
+
+void DiagnosticoAtual::controladorMudou()
+{
+    // The record is read again after a save of the same controller: the run stays.
+    if (ControladorAtual::instancia().id() != m_cenario.controlador)
+        esquecerCenario();
+}
+
+void DiagnosticoAtual::esquecerCenario()
+{
+    if (!m_cenario.cenario && !m_cenario.lote && !m_cenario.area)
+        return;
+    m_cenario = {};
+    emit mudou();
 }
 
 Connection *DiagnosticoAtual::conexao() const
@@ -94,6 +116,7 @@ bool DiagnosticoAtual::definirCenario(int idCenario)
     }
     m_cenario.cenario = idCenario;
     m_cenario.area = 0;
+    m_cenario.controlador = idCenario ? nID_Controlador : 0;
     emit mudou();
     return true;
 }

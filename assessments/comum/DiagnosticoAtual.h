@@ -12,7 +12,9 @@
 // The two levels hang together: making an area current makes its model
 // current; choosing another model forgets the area. Models belong to the
 // organisation (the tenant), not to a controller, so opening another
-// controller keeps them.
+// controller keeps them; the run, its area and the run opened for answering
+// belong to the controller they were chosen under and are forgotten (with
+// mudou()) when another controller's workspace opens or the workspace closes.
 
 #include <QObject>
 
@@ -56,6 +58,9 @@ public:
     bool definirAreaCenario(int idArea);
     // The run becomes the current one and the one opened for answering.
     bool abrirCenario(int idCenario);
+    // Forgets the run, its area and the run opened for answering (the model
+    // and its area stay).
+    void esquecerCenario();
 
     // Tests and tools: the connection to read from (nullptr: Servicos::conexao()).
     void setConnection(Connection *connection) { m_conn = connection; }
@@ -64,7 +69,8 @@ signals:
     void mudou();
 
 private:
-    DiagnosticoAtual() = default;
+    DiagnosticoAtual();
+    void controladorMudou();
     Connection *conexao() const;
     void aplicar(const SelecaoDiagnostico &nova);
 
@@ -74,6 +80,7 @@ private:
         int cenario = 0;
         int area = 0;
         int lote = 0;
+        int controlador = 0; // the controller the run was chosen under
     } m_cenario;
     Connection *m_conn = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Dataset.h"
+#include "OrdemExibicao.h"
 
 bool ReabrirDataset(Dataset &ds, const QString &sql, const QVariantMap &params)
 {
@@ -17,4 +18,37 @@ int UltimaChaveInserida(Connection &c)
 {
     const QVariant id = c.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
     return id.isValid() ? id.toInt() : 0;
+}
+
+int CopiarParaFimDaLista(Connection &conexao, const EscopoOrdem &escopo,
+                         const std::function<QString(QVariantMap &params, QString &falha)> &preparar,
+                         QString *erro)
+{
+    int novo = 0;
+    QString falha;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            QVariantMap params = escopo.params;
+            const QString sql = preparar(params, falha);
+            if (sql.isEmpty())
+                return false;
+            const int ordem = ProximaOrdem(conexao, escopo, &falha);
+            if (ordem < 0)
+                return false;
+            params.insert(QStringLiteral("ORDEM"), ordem);
+            if (!conexao.exec(sql, params))
+                return false;
+            if (conexao.rowsAffected() != 1) {
+                falha = QStringLiteral("registro de origem não encontrado");
+                return false;
+            }
+            novo = UltimaChaveInserida(conexao);
+            return novo > 0;
+        },
+        &falha);
+    if (!ok) {
+        DefinirErro(erro, falha);
+        return 0;
+    }
+    return novo;
 }

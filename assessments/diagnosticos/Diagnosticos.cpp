@@ -423,10 +423,181 @@ bool RemoverControle(Connection &conexao, int idCenario, int idArea, int idChave
         erro);
 }
 
-int ControlesNaoRespondidos(Connection &conexao, int idCenario)
+// ---------------------------------------------------------------- item tools
+
+void ConfigurarNaoRespondidos(Dataset &qryControleAberto)
 {
-    const Progresso p = ProgressoCenario(conexao, idCenario);
-    return p.total - p.respondidos;
+    qryControleAberto.setSql(QStringLiteral(
+        "SELECT * FROM itemdiagnostico WHERE ID_LICENCIADO = :LIC AND ID_LOTEDIAGNOSTICO = :CENARIO AND "
+        "ID_MATURIDADE = 9 ORDER BY ID_SUBGRUDIAGNOSTICO, ORDEM, ID_CHAVEDIAGNOSTICO"));
+    qryControleAberto.setUpdateTable(QStringLiteral("itemdiagnostico"),
+                                     QStringLiteral("ID_CHAVEDIAGNOSTICO"));
+    qryControleAberto.setCachedUpdates(true);
+}
+
+bool AbrirNaoRespondidos(Dataset &qryControleAberto, int idCenario)
+{
+    if (qryControleAberto.sql().isEmpty())
+        ConfigurarNaoRespondidos(qryControleAberto);
+    return ReabrirDataset(qryControleAberto, qryControleAberto.sql(),
+                          {{kLic, nID_Licenciado}, {QStringLiteral("CENARIO"), idCenario}});
+}
+
+void RiscoDoControle(Dataset &ds)
+{
+    ds.setValue(QStringLiteral("RISCO_DIAGNOSTICO"),
+                ds.value(QStringLiteral("PROB_DIAGNOSTICO")).toInt() *
+                    ds.value(QStringLiteral("IMPAC_DIAGNOSTICO")).toInt());
+}
+
+void FigurasDoDetalhe(Connection &conexao, Dataset &ds)
+{
+    if (ds.value(QStringLiteral("ID_MATURIDADE")).toInt() == Pontuacao::NaoRespondido) {
+        for (const char *coluna : {"FIMACAO_DIAGNOSTICO", "CONCLUSAOACAO_DIAGNOSTICO", "ID_GRUPOAPOIO"})
+            ds.setValue(QLatin1String(coluna), QVariant());
+        ds.setValue(QStringLiteral("ID_ACAO"), 5);
+        ds.setValue(QStringLiteral("STATUS_DIAGNOSTICO"), TextosDiagnosticos::STATUS_ABERTO);
+    }
+    RiscoDoControle(ds);
+    ds.setValue(QStringLiteral("RESIDUAL_ACAO"),
+                Pontuacao::residual(ds.value(QStringLiteral("RISCO_DIAGNOSTICO")).toInt(),
+                                    FatorAcao(conexao, ds.value(QStringLiteral("ID_ACAO")))));
+}
+
+namespace {
+
+// The model (ID_GRUDIAGNOSTICO) of one area of a run, invalid when the area is
+// not the run's.
+QVariant modeloDaArea(Connection &conexao, int idCenario, int idArea)
+{
+    return conexao.scalar(
+        QStringLiteral("SELECT ID_GRUDIAGNOSTICO FROM subgrupodiagnostico WHERE "
+                       "ID_LOTEDIAGNOSTICO = :CENARIO AND ID_SUBGRUDIAGNOSTICO = :AREA AND "
+                       "ID_LICENCIADO = :LIC LIMIT 1"),
+        {{QStringLiteral("CENARIO"), idCenario}, {QStringLiteral("AREA"), idArea}, {kLic, nID_Licenciado}});
+}
+
+// The controller of a run, invalid when the run is not the tenant's.
+QVariant controladorDoCenario(Connection &conexao, int idCenario)
+{
+    return conexao.scalar(QStringLiteral("SELECT ID_CONTROLADOR FROM lotediagnostico WHERE "
+                                         "ID_LOTEDIAGNOSTICO = :CENARIO AND ID_LICENCIADO = :LIC"),
+                          {{QStringLiteral("CENARIO"), idCenario}, {kLic, nID_Licenciado}});
+}
+
+} // namespace
+
+std::optional<QVariantMap> NovoControle(Connection &conexao, int idCenario, int idArea, QString *erro)
+{
+    const QVariant modelo = modeloDaArea(conexao, idCenario, idArea);
+    const QVariant controlador = controladorDoCenario(conexao, idCenario);
+    if (!modelo.isValid() || !controlador.isValid()) {
+        DefinirErro(erro, conexao.lastError().isEmpty() ? QStringLiteral("área de atenção não encontrada")
+                                                        : conexao.lastError());
+        return std::nullopt;
+    }
+    QString falha;
+    const int ordem = ProximaOrdem(conexao, EscopoItens(idCenario, idArea), &falha);
+    if (ordem < 0) {
+        DefinirErro(erro, falha);
+        return std::nullopt;
+    }
+    // The number after the last row's (nothing reads it back).
+    const QVariant ultimo = conexao.scalar(
+        QStringLiteral("SELECT ID_ITEMDIAGNOSTICO FROM itemdiagnostico WHERE ID_LICENCIADO = :LIC ORDER BY "
+                       "ID_CHAVEDIAGNOSTICO DESC LIMIT 1"),
+        {{kLic, nID_Licenciado}});
+    return QVariantMap{
+        {QStringLiteral("ID_LICENCIADO"), nID_Licenciado},
+        {QStringLiteral("ID_CONTROLADOR"), controlador},
+        {QStringLiteral("ID_LOTEDIAGNOSTICO"), idCenario},
+        {QStringLiteral("ID_GRUDIAGNOSTICO"), modelo},
+        {QStringLiteral("ID_SUBGRUDIAGNOSTICO"), idArea},
+        {QStringLiteral("ID_ITEMDIAGNOSTICO"), ultimo.toInt() + 1},
+        {QStringLiteral("ORDEM"), ordem},
+        {QStringLiteral("ID_MATURIDADE"), int(Pontuacao::NaoImplementado)},
+        {QStringLiteral("STATUS_DIAGNOSTICO"), TextosDiagnosticos::STATUS_ABERTO},
+        {QStringLiteral("ID_ACAO"), 5},
+        {QStringLiteral("PROB_DIAGNOSTICO"), 5},
+        {QStringLiteral("IMPAC_DIAGNOSTICO"), 4},
+    };
+}
+
+int ImportarControle(Connection &conexao, int idOrigem, int idCenario, int idArea, QString *erro)
+{
+    const EscopoOrdem escopo = EscopoItens(idCenario, idArea);
+    return CopiarParaFimDaLista(
+        conexao, escopo,
+        [&](QVariantMap &params, QString &falha) {
+            const QVariant modelo = modeloDaArea(conexao, idCenario, idArea);
+            const QVariant controlador = controladorDoCenario(conexao, idCenario);
+            if (!modelo.isValid() || !controlador.isValid()) {
+                falha = conexao.lastError().isEmpty() ? QStringLiteral("área de atenção não encontrada")
+                                                      : conexao.lastError();
+                return QString();
+            }
+            // The number after the area's last control's, as ORDEM is.
+            const QVariant ultimo =
+                conexao.scalar(QStringLiteral("SELECT ID_ITEMDIAGNOSTICO FROM itemdiagnostico WHERE %1 ORDER "
+                                              "BY ORDEM DESC, ID_CHAVEDIAGNOSTICO DESC LIMIT 1")
+                                   .arg(escopo.filtro),
+                               params);
+            params.insert(QStringLiteral("CONTROLADOR"), controlador);
+            params.insert(QStringLiteral("MODELO"), modelo);
+            params.insert(QStringLiteral("ITEM"), ultimo.toInt() + 1);
+            params.insert(QStringLiteral("ORIGEM"), idOrigem);
+            params.insert(QStringLiteral("ABERTO"), TextosDiagnosticos::STATUS_ABERTO);
+            return QStringLiteral(
+                "INSERT INTO itemdiagnostico (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEDIAGNOSTICO, "
+                "ID_GRUDIAGNOSTICO, ID_SUBGRUDIAGNOSTICO, ID_ITEMDIAGNOSTICO, ORDEM, ID_MATURIDADE, "
+                "STATUS_DIAGNOSTICO, ID_ACAO, ITEM_DIAGNOSTICO, DET_DIAGNOSTICO, DESCSUG_DIAGNOSTICO, "
+                "ID_ITEMESCOPOLGPD, PROB_DIAGNOSTICO, IMPAC_DIAGNOSTICO, RISCO_DIAGNOSTICO, "
+                "PLANO_DIAGNOSTICO) "
+                "SELECT :LIC, :CONTROLADOR, :CENARIO, :MODELO, :AREA, :ITEM, :ORDEM, 9, :ABERTO, 5, "
+                "DESC_ITEMMATURIDADE, DET_ITEMMATURIDADE, SUGEST_ITEMMATURIDADE, ID_ITEMESCOPOLGPD, "
+                "PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, RISCO_ITEMMATURIDADE, PLANO_ITEMMATURIDADE FROM "
+                "itemmaturidade WHERE ID_ITEMMATURIDADE = :ORIGEM AND ID_LICENCIADO = :LIC");
+        },
+        erro);
+}
+
+void ConfigurarEvidencias(Dataset &qryEvidencias)
+{
+    qryEvidencias.setSql(QStringLiteral("SELECT * FROM evdiagnostico WHERE ID_CHAVEDIAGNOSTICO = :CHAVE AND "
+                                        "ID_LICENCIADO = :LIC ORDER BY ID_EVDIAGNOSTICO"));
+    qryEvidencias.setUpdateTable(QStringLiteral("evdiagnostico"), QStringLiteral("ID_EVDIAGNOSTICO"));
+    qryEvidencias.setCachedUpdates(true);
+}
+
+bool AbrirEvidencias(Dataset &qryEvidencias, int idChave)
+{
+    if (qryEvidencias.sql().isEmpty())
+        ConfigurarEvidencias(qryEvidencias);
+    return ReabrirDataset(qryEvidencias, qryEvidencias.sql(),
+                          {{kLic, nID_Licenciado}, {QStringLiteral("CHAVE"), idChave}});
+}
+
+int ContarEvidencias(Connection &conexao, int idChave)
+{
+    return conexao
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM evdiagnostico WHERE ID_CHAVEDIAGNOSTICO = :CHAVE AND "
+                               "ID_LICENCIADO = :LIC"),
+                {{QStringLiteral("CHAVE"), idChave}, {kLic, nID_Licenciado}})
+        .toInt();
+}
+
+bool AbrirRespostasRespondentes(Dataset &qryRespondentes, int idChave)
+{
+    return ReabrirDataset(
+        qryRespondentes,
+        QStringLiteral(
+            "SELECT R.ID_RESPDIAGNOSTICO, G.NME_GRUPOAPOIO, M.DESC_MATURIDADE, R.OBS_RESPDIANOSTICO "
+            "FROM respdiagnostico R JOIN tabdiagnostico T ON T.ID_TABDIAGNOSTICO = "
+            "R.ID_TABDIAGNOSTICO LEFT JOIN grupoapoio G ON G.ID_GRUPOAPOIO = T.ID_GRUPOAPOIO LEFT "
+            "JOIN maturidade M ON M.ID_MATURIDADE = R.ID_MATURIDADE AND M.ID_LICENCIADO = "
+            "R.ID_LICENCIADO WHERE R.ID_CHAVEDIAGNOSTICO = :CHAVE AND R.ID_LICENCIADO = :LIC ORDER "
+            "BY R.ID_RESPDIAGNOSTICO"),
+        {{kLic, nID_Licenciado}, {QStringLiteral("CHAVE"), idChave}});
 }
 
 } // namespace Diagnosticos

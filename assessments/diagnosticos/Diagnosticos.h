@@ -165,7 +165,43 @@ bool AbrirItens(Dataset &qryITEMDIAG, int idCenario, int idArea);
 bool RemoverControle(Connection &conexao, int idCenario, int idArea, int idChave, bool excluir,
                      QString *erro = nullptr);
 
-// The number of the run's controls still at level 9.
-int ControlesNaoRespondidos(Connection &conexao, int idCenario);
+// ---------------------------------------------------------------- item tools
+
+// qryControleAberto: every column of the run's controls at level 9, by area and
+// ORDEM; writes itemdiagnostico by its key with cached updates.
+void ConfigurarNaoRespondidos(Dataset &qryControleAberto);
+bool AbrirNaoRespondidos(Dataset &qryControleAberto, int idCenario);
+
+// An answer picked in a control's detail (the row of ds being edited): at level
+// 9 the plan starts over (no deadline, completion or person in charge, response
+// 5, "ABERTO"; the start date stays); the risk is the stored probability times
+// the impact, the residual that risk times the response's factor (1 without an
+// acao row). The probability is left as it is.
+void FigurasDoDetalhe(Connection &conexao, Dataset &ds);
+// The risk of a row being edited: the stored probability times the impact.
+void RiscoDoControle(Dataset &ds);
+
+// The values a control typed into an area of a run starts with: level 1,
+// "ABERTO", response 5, probability 5, impact 4, the run's controller, the
+// area's model, the next ORDEM of the area and ID_ITEMDIAGNOSTICO one above the
+// last row's. Nothing and erro when the area is not one of the run's.
+std::optional<QVariantMap> NovoControle(Connection &conexao, int idCenario, int idArea,
+                                        QString *erro = nullptr);
+
+// Copies the model control idOrigem (itemmaturidade) to the end of an area of a
+// run, unanswered (level 9, response 5, "ABERTO"): question, explanation,
+// suggestion, article, probability, impact, risk and plan; stored at once.
+// Returns the new key, or 0 with erro.
+int ImportarControle(Connection &conexao, int idOrigem, int idCenario, int idArea, QString *erro = nullptr);
+
+// The evidence rows of a control (evdiagnostico by ID_CHAVEDIAGNOSTICO);
+// writes evdiagnostico by its key with cached updates.
+void ConfigurarEvidencias(Dataset &qryEvidencias);
+bool AbrirEvidencias(Dataset &qryEvidencias, int idChave);
+int ContarEvidencias(Connection &conexao, int idChave);
+
+// The respondents' answers to a control: NME_GRUPOAPOIO, DESC_MATURIDADE and
+// OBS_RESPDIANOSTICO of each respdiagnostico row.
+bool AbrirRespostasRespondentes(Dataset &qryRespondentes, int idChave);
 
 } // namespace Diagnosticos

@@ -5,6 +5,7 @@
 #include "CampoData.h"
 #include "Clock.h"
 #include "Comandos.h"
+#include "ControladorAtual.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
@@ -153,6 +154,16 @@ TfrmCriarDiagnostico::TfrmCriarDiagnostico(QWidget *parent)
             m_limite->mostrar();
         }
     });
+
+    // Another controller's workspace: its runs, read once the open controller
+    // is set (after the record is read).
+    connect(
+        &ControladorAtual::instancia(), &ControladorAtual::mudou, this,
+        [this] {
+            if (isVisible())
+                Recarregar();
+        },
+        Qt::QueuedConnection);
 
     setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, QStringLiteral("Saiu dos Cenários de Diagnósticos"));
     m_instancia.registrar(frmCriarDiagnostico, this);

@@ -9,15 +9,18 @@
 #include "Diagnosticos.h"
 #include "Dialogs.h"
 #include "FuncoesBase.h"
-#include "Modulos.h"
 #include "OrdemExibicao.h"
 #include "Pontuacao.h"
 #include "Servicos.h"
 #include "Sessao.h"
 #include "TextosDiagnosticos.h"
 #include "uCriarDiagnostico.h"
+#include "uDigNaoRespondidos.h"
 #include "uHelpMaturidade.h"
+#include "uImportarPergunta.h"
 #include "uLogAcoes.h"
+#include "uNovoControle.h"
+#include "uTabularResposta.h"
 
 #include <QAction>
 #include <QMenu>
@@ -39,7 +42,10 @@ TfrmResponderDiagnostico::TfrmResponderDiagnostico(QWidget *parent)
     Diagnosticos::ConfigurarItens(*qryITEMDIAG);
     qryAREADIAG = new Dataset(Servicos::conexao(), this);
     qryAREADIAG->setObjectName(QStringLiteral("qryAREADIAG"));
-    setDatasets({qryITEMDIAG, qryAREADIAG});
+    qryControleAberto = new Dataset(Servicos::conexao(), this);
+    qryControleAberto->setObjectName(QStringLiteral("qryControleAberto"));
+    Diagnosticos::ConfigurarNaoRespondidos(*qryControleAberto);
+    setDatasets({qryITEMDIAG, qryAREADIAG, qryControleAberto});
     // Shown over the run list, which keeps the side menu collapsed.
     setRestauraMenuAoFechar(false);
     ui->ggRespostas->setLegenda(QStringLiteral("Respostas"));
@@ -47,7 +53,6 @@ TfrmResponderDiagnostico::TfrmResponderDiagnostico(QWidget *parent)
     // Windows and reports other parts of the subsystem offer by name: greyed until one does.
     const auto comando = [this](const QString &texto, const QString &nome) {
         QAction *a = LigarComando(new QAction(texto, this), nome);
-        a->setProperty("comando", nome);
         m_comandos << a;
         return a;
     };
@@ -76,6 +81,9 @@ TfrmResponderDiagnostico::TfrmResponderDiagnostico(QWidget *parent)
     connect(painel, &PainelControles::respondido, this, &TfrmResponderDiagnostico::Responder);
     connect(painel, &PainelControles::atualMudou, this, [this](int id) { qryITEMDIAG->locate(kChave, id); });
     connect(painel, &PainelControles::planoPedido, this, &TfrmResponderDiagnostico::pedirPlano);
+    connect(painel, &PainelControles::detalhesPedidos, this, &TfrmResponderDiagnostico::pedirDetalhes);
+    connect(ui->spbCriar, &QPushButton::clicked, this, &TfrmResponderDiagnostico::spbCriarClick);
+    connect(ui->spbImportar, &QPushButton::clicked, this, &TfrmResponderDiagnostico::spbImportarClick);
     connect(ui->spbRemover, &QPushButton::clicked, this, &TfrmResponderDiagnostico::spbRemoverClick);
     connect(ui->spbCima, &QPushButton::clicked, this, &TfrmResponderDiagnostico::spbCimaClick);
     connect(ui->spbBaixo, &QPushButton::clicked, this, &TfrmResponderDiagnostico::spbBaixoClick);
@@ -87,6 +95,12 @@ TfrmResponderDiagnostico::TfrmResponderDiagnostico(QWidget *parent)
     connect(ui->spbAnterior, &QPushButton::clicked, this, [this] { irParaArea(-1); });
     connect(ui->spbProximo, &QPushButton::clicked, this, [this] { irParaArea(+1); });
     connect(ui->spbUltimo, &QPushButton::clicked, this, [this] { irParaArea(+2); });
+    // The open run is forgotten when another controller's workspace opens:
+    // what is shown here is not that controller's.
+    connect(&DiagnosticoAtual::instancia(), &DiagnosticoAtual::mudou, this, [this] {
+        if (isVisible() && DiagnosticoAtual::instancia().lote() <= 0)
+            close();
+    });
     m_instancia.registrar(frmResponderDiagnostico, this);
 }
 
@@ -107,13 +121,13 @@ void TfrmResponderDiagnostico::aoMostrar()
     // Creating, importing and removing controls is for levels 0 and 1; level 9
     // is the hidden privileged level and keeps them.
     const bool gestor = nNivel_Usuario <= 1 || nNivel_Usuario == 9;
-    ui->spbCriar->setEnabled(false);    // the new-control window is not part of this build
-    ui->spbImportar->setEnabled(false); // nor the run mode of the control import
+    ui->spbCriar->setEnabled(gestor);
+    ui->spbImportar->setEnabled(gestor);
     ui->spbRemover->setEnabled(gestor);
     Connection *c = Servicos::conexao();
     if (!c)
         return;
-    for (Dataset *ds : {qryITEMDIAG, qryAREADIAG})
+    for (Dataset *ds : {qryITEMDIAG, qryAREADIAG, qryControleAberto})
         if (ds->connection() != c)
             ds->setConnection(c);
     const std::optional<SqlRow> run = c->row(
@@ -128,8 +142,9 @@ void TfrmResponderDiagnostico::aoMostrar()
     m_comPlano = run && !run->isEmpty() && run->value(1).toInt() == 0;
     ui->pnlControles->setPlanoVisivel(m_comPlano);
     ui->spbPlanoAcao->setVisible(m_comPlano);
+    // A command offered since the last showing is enabled now.
     for (QAction *a : std::as_const(m_comandos))
-        a->setEnabled(bool(Modulos::comando(a->property("comando").toString())));
+        LigarComando(a, a->property(kPropriedadeComando).toString());
     if (!Diagnosticos::AbrirAreasCenario(*qryAREADIAG, cenario()))
         Dialogs::error(qryAREADIAG->lastError());
     if (area() <= 0 || !qryAREADIAG->locate(kArea, area()))
@@ -139,8 +154,9 @@ void TfrmResponderDiagnostico::aoMostrar()
 
 void TfrmResponderDiagnostico::aoFechar()
 {
-    // The run list shows the new counters.
-    if (frmCriarDiagnostico && frmCriarDiagnostico->isVisible())
+    // The run list shows the new counters (closed because another controller's
+    // workspace opened, the list reads that controller's runs by itself).
+    if (frmCriarDiagnostico && frmCriarDiagnostico->isVisible() && DiagnosticoAtual::instancia().lote() > 0)
         frmCriarDiagnostico->Recarregar();
 }
 
@@ -228,6 +244,55 @@ void TfrmResponderDiagnostico::pedirPlano(int idChave)
     ExecutarComando(QStringLiteral("frmPlanoAcaoDiag"));
 }
 
+void TfrmResponderDiagnostico::recarregarItens(int idFoco)
+{
+    if (!qryITEMDIAG->refresh())
+        Dialogs::error(qryITEMDIAG->lastError());
+    if (idFoco > 0)
+        qryITEMDIAG->locate(kChave, idFoco);
+    carregarPainel();
+    if (idFoco > 0)
+        ui->pnlControles->setAtual(idFoco);
+    MontaGrafResposta();
+}
+
+void TfrmResponderDiagnostico::pedirDetalhes(int idChave)
+{
+    if (!qryITEMDIAG->locate(kChave, idChave))
+        return;
+    if (!frmTabularResposta)
+        new TfrmTabularResposta(window()); // becomes frmTabularResposta
+    frmTabularResposta->Detalhar(qryITEMDIAG);
+    recarregarItens(idChave);
+}
+
+void TfrmResponderDiagnostico::spbCriarClick()
+{
+    if (area() <= 0)
+        return;
+    if (!frmNovoControle)
+        new TfrmNovoControle(window()); // becomes frmNovoControle
+    const int antes = ui->pnlControles->atual();
+    if (frmNovoControle->Criar(qryITEMDIAG, cenario(), area()) == QDialog::Accepted)
+        recarregarItens(qryITEMDIAG->value(kChave).toInt());
+    else
+        recarregarItens(antes);
+}
+
+void TfrmResponderDiagnostico::spbImportarClick()
+{
+    if (area() <= 0)
+        return;
+    if (!frmImportarPergunta)
+        new TfrmImportarPergunta(window()); // becomes frmImportarPergunta
+    int ultimo = 0;
+    const QMetaObject::Connection importou = connect(frmImportarPergunta, &TfrmImportarPergunta::importado,
+                                                     this, [&ultimo](int id) { ultimo = id; });
+    frmImportarPergunta->AbrirCenario(cenario(), area());
+    disconnect(importou);
+    recarregarItens(ultimo > 0 ? ultimo : ui->pnlControles->atual());
+}
+
 void TfrmResponderDiagnostico::spbRemoverClick()
 {
     const int id = ui->pnlControles->atual();
@@ -267,8 +332,18 @@ void TfrmResponderDiagnostico::spbNaoRespondidosClick()
     Connection *c = Servicos::conexao();
     if (!c)
         return;
-    if (Diagnosticos::ControlesNaoRespondidos(*c, cenario()) == 0)
+    if (!Diagnosticos::AbrirNaoRespondidos(*qryControleAberto, cenario())) {
+        Dialogs::error(qryControleAberto->lastError());
+        return;
+    }
+    if (qryControleAberto->isEmpty()) {
         Dialogs::information(QStringLiteral("Todos os Controles foram Respondidos"));
+        return;
+    }
+    if (!frmDigNaoRespondidos)
+        new TfrmDigNaoRespondidos(window()); // becomes frmDigNaoRespondidos
+    frmDigNaoRespondidos->Mostrar(qryControleAberto, cenario());
+    recarregarItens(ui->pnlControles->atual());
 }
 
 void TfrmResponderDiagnostico::spbAjudaClick()

@@ -272,47 +272,27 @@ std::optional<QList<PerguntaEncontrada>> BuscarPerguntas(Connection &conexao, co
 
 int ImportarPergunta(Connection &conexao, int idOrigem, int idArea, QString *erro)
 {
-    int novo = 0;
-    QString falha;
-    const bool ok = conexao.runInTransaction(
-        [&] {
+    return CopiarParaFimDaLista(
+        conexao, EscopoControles(idArea),
+        [&](QVariantMap &params, QString &falha) {
             const QVariant modelo = conexao.scalar(
                 QStringLiteral("SELECT ID_MODMATURIDADE FROM grupomaturidade WHERE ID_GRUMATURIDADE = :GRU "
                                "AND ID_LICENCIADO = :LIC FOR UPDATE"),
                 {{QStringLiteral("GRU"), idArea}, {kLicModelo, nID_Licenciado}});
             if (!modelo.isValid()) {
-                if (conexao.lastError().isEmpty())
-                    falha = QStringLiteral("área de atenção não encontrada");
-                return false;
+                falha = conexao.lastError().isEmpty() ? QStringLiteral("área de atenção não encontrada")
+                                                      : conexao.lastError();
+                return QString();
             }
-            const int ordem = ProximaOrdem(conexao, EscopoControles(idArea), &falha);
-            if (ordem < 0)
-                return false;
-            if (!conexao.exec(
-                    QStringLiteral("INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
-                                   "ORDEM, ID_LICENCIADO, %1) SELECT :MOD, :GRU, :ORDEM, :LIC, %1 FROM "
-                                   "itemmaturidade WHERE ID_ITEMMATURIDADE = :ORIGEM AND "
-                                   "ID_LICENCIADO = :LIC")
-                        .arg(kColunasControle),
-                    {{QStringLiteral("MOD"), modelo},
-                     {QStringLiteral("GRU"), idArea},
-                     {QStringLiteral("ORDEM"), ordem},
-                     {QStringLiteral("ORIGEM"), idOrigem},
-                     {kLicModelo, nID_Licenciado}}))
-                return false;
-            if (conexao.rowsAffected() != 1) {
-                falha = QStringLiteral("controle não encontrado");
-                return false;
-            }
-            novo = UltimaChaveInserida(conexao);
-            return novo > 0;
+            params.insert(QStringLiteral("MOD"), modelo);
+            params.insert(QStringLiteral("ORIGEM"), idOrigem);
+            return QStringLiteral(
+                       "INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, ORDEM, "
+                       "ID_LICENCIADO, %1) SELECT :MOD, :GRU, :ORDEM, :LIC, %1 FROM itemmaturidade "
+                       "WHERE ID_ITEMMATURIDADE = :ORIGEM AND ID_LICENCIADO = :LIC")
+                .arg(kColunasControle);
         },
-        &falha);
-    if (!ok) {
-        DefinirErro(erro, falha);
-        return 0;
-    }
-    return novo;
+        erro);
 }
 
 } // namespace Modelos

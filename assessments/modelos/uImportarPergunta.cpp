@@ -3,6 +3,7 @@
 #include "ui_uImportarPergunta.h"
 
 #include "Connection.h"
+#include "Diagnosticos.h"
 #include "Dialogs.h"
 #include "Servicos.h"
 #include "TextosModelos.h"
@@ -39,6 +40,17 @@ void TfrmImportarPergunta::limpar()
 void TfrmImportarPergunta::AbrirModelo(int idArea)
 {
     nTipoDiagnostico = 0;
+    m_cenario = 0;
+    m_area = idArea;
+    limpar();
+    edtPalavra->setFocus();
+    exec();
+}
+
+void TfrmImportarPergunta::AbrirCenario(int idCenario, int idArea)
+{
+    nTipoDiagnostico = 1;
+    m_cenario = idCenario;
     m_area = idArea;
     limpar();
     edtPalavra->setFocus();
@@ -71,10 +83,13 @@ void TfrmImportarPergunta::spbImportarClick()
 {
     const int linha = lstPerguntas->currentRow();
     Connection *c = Servicos::conexao();
-    if (!c || linha < 0 || linha >= m_achadas.size() || nTipoDiagnostico != 0)
+    if (!c || linha < 0 || linha >= m_achadas.size())
         return;
     QString erro;
-    const int novo = Modelos::ImportarPergunta(*c, m_achadas.at(linha).id, m_area, &erro);
+    const int origem = m_achadas.at(linha).id;
+    const int novo = nTipoDiagnostico == 1
+                         ? Diagnosticos::ImportarControle(*c, origem, m_cenario, m_area, &erro)
+                         : Modelos::ImportarPergunta(*c, origem, m_area, &erro);
     if (novo <= 0) {
         Dialogs::error(TextosModelos::ERRO_IMPORTAR + erro);
         return;

@@ -3,7 +3,9 @@
 // whose question contains a word (one result per distinct question) and copies
 // the one picked into an area. In model mode (nTipoDiagnostico 0, opened from
 // the controls list) it copies into the area given, after its last control;
-// the window stays open for further imports until "Cancelar".
+// in run mode (1, opened from the diagnostic workspace) it copies into an area
+// of a run, unanswered, stored at once. The window stays open for further
+// imports until "Cancelar".
 
 #include <QDialog>
 #include <QList>
@@ -27,17 +29,20 @@ public:
     explicit TfrmImportarPergunta(QWidget *parent = nullptr);
     ~TfrmImportarPergunta() override;
 
-    // 0: into an area of a model.
+    // 0: into an area of a model; 1: into an area of a run.
     int nTipoDiagnostico = 0;
 
     // Shows the window modally in model mode, importing into the area.
     void AbrirModelo(int idArea);
+    // Shows the window modally in run mode, importing into the run's area.
+    void AbrirCenario(int idCenario, int idArea);
 
     QLineEdit *edtPalavra = nullptr;
     QListWidget *lstPerguntas = nullptr;
 
 signals:
-    // A control was copied into the area (its new key).
+    // A control was copied into the area (its new key: itemmaturidade in model
+    // mode, itemdiagnostico in run mode).
     void importado(int idControle);
 
 public slots:
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<Ui::TfrmImportarPergunta> ui;
     QList<Modelos::PerguntaEncontrada> m_achadas;
     int m_area = 0;
+    int m_cenario = 0;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

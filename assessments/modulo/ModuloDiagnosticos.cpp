@@ -4,12 +4,16 @@
 #include "uCriarAreaAtencao.h"
 #include "uCriarDiagnostico.h"
 #include "uCriarLoteDiagnostico.h"
+#include "uDigNaoRespondidos.h"
+#include "uDocumentoEvidenciasDiagnostico.h"
+#include "uNovoControle.h"
 #include "uResponderDiagnostico.h"
 #include "uVisaoCenarioDiagnostico.h"
 
 #include "uDigNaoRespondidosRespondente.h"
 #include "uRespondentesDiagnostico.h"
 #include "uResponderDiagnosticoRespondente.h"
+#include "uTabularResposta.h"
 #include "uVisualizarTabulacaoRespondente.h"
 
 #include "uDetalheAreaNegocio.h"
@@ -46,7 +50,11 @@ Modulos::Modulo ModuloDiagnosticos()
     // The diagnostic runs of the open controller.
     m.forms << form(QStringLiteral("frmCriarDiagnostico"), frmCriarDiagnostico, Modulos::Docado)
             << form(QStringLiteral("frmCriarLoteDiagnostico"), frmCriarLoteDiagnostico)
-            << form(QStringLiteral("frmResponderDiagnostico"), frmResponderDiagnostico, Modulos::Docado);
+            << form(QStringLiteral("frmResponderDiagnostico"), frmResponderDiagnostico, Modulos::Docado)
+            << form(QStringLiteral("frmTabularResposta"), frmTabularResposta)
+            << form(QStringLiteral("frmDigNaoRespondidos"), frmDigNaoRespondidos)
+            << form(QStringLiteral("frmNovoControle"), frmNovoControle)
+            << form(QStringLiteral("frmDocumentoEvidenciasDiagnostico"), frmDocumentoEvidenciasDiagnostico);
     m.entradas << Entrada{90, "pnlDiagnostico", "Diagnósticos de Maturidade", "frmCriarDiagnostico",
                           Modulos::Docado}
                       .zerandoMGI()

@@ -33,6 +33,19 @@ private slots:
         QVERIFY(ExecutarComando(QStringLiteral("frmRel.rpt")));
         QCOMPARE(executado, 2);
         QVERIFY(!ExecutarComando(QStringLiteral("frmOutro.rpt")));
+
+        // Wired again (a window shown anew looks its commands up once more):
+        // still one run per trigger, and a renamed action runs its new command.
+        LigarComando(&oferecido, QStringLiteral("frmRel.rpt"));
+        LigarComando(&oferecido, QStringLiteral("frmRel.rpt"));
+        oferecido.trigger();
+        QCOMPARE(executado, 3);
+        LigarComando(&ausente, QStringLiteral("frmRel.rpt"));
+        QVERIFY(ausente.isEnabled());
+        ausente.trigger();
+        QCOMPARE(executado, 4);
+        LigarComando(&oferecido, QStringLiteral("frmOutro.rpt"));
+        QVERIFY(!oferecido.isEnabled());
     }
 };
 
