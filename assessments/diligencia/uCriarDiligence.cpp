@@ -227,7 +227,7 @@ void TfrmCriarDiligence::btnSalvarClick()
 
 void TfrmCriarDiligence::btnVoltarEdicaoClick()
 {
-    qryCenario->cancel();
+    qryCenario->cancelUpdates(); // the edit, and what a refused save left pending
     ui->pnlEdicao->hide();
     ui->pnlTopo->setEnabled(true);
     ui->dbgCenario->setFocus();

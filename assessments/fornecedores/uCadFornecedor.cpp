@@ -358,7 +358,7 @@ void TfrmCadFornecedor::btnSalvarObsClick()
 
 void TfrmCadFornecedor::btnVoltarObsClick()
 {
-    qryFornecedor->cancel();
+    qryFornecedor->cancelUpdates(); // the edit, and what a refused save left pending
     ui->pnlObservacoes->hide();
     ui->pnlTopo->setEnabled(true);
     ui->dbgFornecedor->setEnabled(true);

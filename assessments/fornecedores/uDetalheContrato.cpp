@@ -132,8 +132,11 @@ void TfrmDetalheContrato::btnSalvarClick()
 
 void TfrmDetalheContrato::reject()
 {
+    // A refused save left its row pending in the list's cache: it goes too.
     if (m_ds && m_ds->isEditing())
         m_ds->cancel();
+    if (m_ds && m_ds->hasPendingUpdates())
+        m_ds->cancelUpdates();
     QDialog::reject();
 }
 

@@ -122,7 +122,10 @@ void TfrmDetalheFornecedor::btnVoltarClick()
 
 void TfrmDetalheFornecedor::reject()
 {
+    // A refused save left its row pending in the list's cache: it goes too.
     if (m_ds && m_ds->isEditing())
         m_ds->cancel();
+    if (m_ds && m_ds->hasPendingUpdates())
+        m_ds->cancelUpdates();
     QDialog::reject();
 }

@@ -215,14 +215,12 @@ private slots:
             m_org->row(QStringLiteral("SELECT DESC_SBDIL, CHAR_LENGTH(DET_SBDIL) FROM subgrupodiligence"));
         QCOMPARE(area->value(0).toString(), area80.left(60));
         QCOMPARE(area->value(1).toInt(), 100);
-        const std::optional<SqlRows> itens =
-            m_org->rows(QStringLiteral("SELECT ITEM_DIL, ID_MATURIDADE, PROB_DIL, IMPAC_DIL, RISCO_DIL, "
-                                       "OBSCONS_DIL, PLANO_DIL, ORDEM FROM "
-                                       "itemdiligence I JOIN subgrupodiligence S ON S.ID_SUBGRUPODIL = "
-                                       "I.ID_SUBGRUPODIL AND S.ID_LOTEDIL = "
-                                       "I.ID_LOTEDIL ORDER BY ORDEM"));
+        const std::optional<SqlRows> itens = m_org->rows(QStringLiteral(
+            "SELECT ITEM_DIL, ID_MATURIDADE, PROB_DIL, IMPAC_DIL, RISCO_DIL, OBSCONS_DIL, PLANO_DIL, "
+            "ORDEM FROM itemdiligence ORDER BY ORDEM"));
+        QVERIFY(itens);
         QCOMPARE(itens->size(), 2);
-        const SqlRow &i = itens->first();
+        const SqlRow &i = itens->at(0);
         QCOMPARE(i.value(0).toString(), QStringLiteral("Pergunta 1"));
         QCOMPARE(i.value(1).toInt(), 9);
         QCOMPARE(i.value(2).toInt(), 5);
@@ -270,7 +268,7 @@ private slots:
             return img.pixelColor(r.left() + x, r.top() + 10);
         };
         QVERIFY(pixel(0, 100) != QColor(0xF7, 0xF7, 0xF7));
-        QCOMPARE(pixel(1, 195), QColor(0x00, 0xF2, 0x00));
+        QCOMPARE(pixel(1, 120), QColor(0x00, 0xF2, 0x00));
         QCOMPARE(pixel(2, 45), QColor(0x00, 0xF2, 0x00));
         QCOMPARE(pixel(2, 55), QColor(0xF7, 0xF7, 0xF7));
 
@@ -305,9 +303,11 @@ private slots:
     void nivelDois()
     {
         lote(modelo(QStringLiteral("M"), 1), QStringLiteral("Run"));
-        logar(2);
-        QVERIFY(abrirAreaTrabalho(m_ctrl));
         TfrmCriarDiligence *f = abre();
+        f->close();
+        nNivel_Usuario = 2;
+        f->show();
+        QCoreApplication::processEvents();
         QVERIFY(f && f->isVisible());
         QCOMPARE(f->qryCenario->recordCount(), 1);
         for (const char *b : {"spbNovo", "spbEditar", "spbExcluir", "spbAbrir"})

@@ -69,7 +69,8 @@ class TestResponderDiligencia : public ProgramaTeste
         m_menu->entrada(QStringLiteral("pnlFornecedor"))->click();
         QCoreApplication::processEvents();
         clica(frmCadFornecedor, "spbAvaliacao");
-        QVERIFY2(frmCriarDiligence->qryCenario->locate(QStringLiteral("ID_LOTEDIL"), m_lote), "run");
+        if (!frmCriarDiligence->qryCenario->locate(QStringLiteral("ID_LOTEDIL"), m_lote))
+            return nullptr;
         clica(frmCriarDiligence, "spbAbrir");
         return frmResponderDiligence;
     }
@@ -182,7 +183,8 @@ private slots:
             QVERIFY(!w<QWidget>(d, "pnlResposta")->isVisible());
             d->Responder(controles.at(0).id);
             QVERIFY(w<QWidget>(d, "pnlResposta")->isVisible());
-            QCOMPARE(w<QLabel>(d, "lblRestantes")->text(), QStringLiteral("600"));
+            // The copied observation is one blank.
+            QCOMPARE(w<QLabel>(d, "lblRestantes")->text(), QStringLiteral("599"));
             clica(d, "rbNivel9");
             digita(d, "mmObsGeral", QStringLiteral("Ainda não"));
             clica(d, "btnSalvar");

@@ -183,7 +183,7 @@ private slots:
         QVERIFY(r);
         QCOMPARE(r->size(), mensagem.isEmpty() ? 1 : 0);
         if (mensagem.isEmpty()) {
-            const SqlRow &l = r->first();
+            const SqlRow &l = r->at(0);
             QCOMPARE(l.value(0).toString(), nome.trimmed());
             QCOMPARE(l.value(1).toString(), documento);
             QCOMPARE(l.value(2).toString(), email);

@@ -275,11 +275,12 @@ private slots:
         const int antes = ChatPeer::registros(kModeloChat).size();
         QString legenda;
         QString enviado;
+        bool chegou = false;
         quandoAbrir([&] {
             TfrmDetalheContrato *d = frmDetalheContrato;
             quandoAbrir([&] {
                 TfrmChatAtividade *chat = frmChatAtividade;
-                QTest::qWaitFor(
+                chegou = QTest::qWaitFor(
                     [chat] { return chat->lblRequisicao->text() == RequisicaoAssistente::TextoRecebida; },
                     15000);
                 legenda = chat->windowTitle() + QLatin1Char('|') + chat->lblTITULO->text();
@@ -299,6 +300,7 @@ private slots:
             clica(d, "btnVoltar");
         });
         clica(f, "spbEditar");
+        QVERIFY(chegou);
         QCOMPARE(legenda, QStringLiteral("MODELO DE CONTRATO|FORNECEDOR : GAMA"));
         QCOMPARE(
             enviado,
