@@ -12,19 +12,19 @@ namespace Diligencias {
 
 namespace {
 
-const QString kLote = QStringLiteral("LOTE");
+const QString kLoteDil = QStringLiteral("LOTE");
 
 // A text column of a control without its trailing blanks (spaces, tabs, line breaks).
-QString semBrancosFinais(const QString &coluna)
+QString semBrancosFinaisDil(const QString &coluna)
 {
     return QStringLiteral("REGEXP_REPLACE(%1, '[[:space:]]+$', '')").arg(coluna);
 }
 
-const QString kSelectItens = QStringLiteral(
+const QString kSelectItensDil = QStringLiteral(
     "SELECT R.*, M.DESC_MATURIDADE FROM itemdiligence R JOIN maturidade M ON M.ID_MATURIDADE = "
     "R.ID_MATURIDADE WHERE R.ID_LOTEDIL = :LOTE ");
 
-void configurarItens(Dataset &ds)
+void configurarItensDil(Dataset &ds)
 {
     ds.setUpdateTable(QStringLiteral("itemdiligence"), QStringLiteral("ID_CHAVEDIL"));
     ds.setReadOnlyFields({QStringLiteral("DESC_MATURIDADE")});
@@ -78,25 +78,25 @@ bool AbrirAreas(Dataset &qryAREADIAG, int idLote)
     return ReabrirDataset(
         qryAREADIAG,
         QStringLiteral("SELECT * FROM subgrupodiligence WHERE ID_LOTEDIL = :LOTE ORDER BY ORDEM, ID_SBDIL"),
-        {{kLote, idLote}});
+        {{kLoteDil, idLote}});
 }
 
 bool AbrirItens(Dataset &qryITEMDIAG, int idLote, int idArea)
 {
-    configurarItens(qryITEMDIAG);
+    configurarItensDil(qryITEMDIAG);
     return ReabrirDataset(qryITEMDIAG,
-                          kSelectItens +
+                          kSelectItensDil +
                               QStringLiteral("AND R.ID_SUBGRUPODIL = :AREA ORDER BY R.ORDEM, R.ID_CHAVEDIL"),
-                          {{kLote, idLote}, {QStringLiteral("AREA"), idArea}});
+                          {{kLoteDil, idLote}, {QStringLiteral("AREA"), idArea}});
 }
 
 bool AbrirNaoRespondidos(Dataset &qryControleAberto, int idLote)
 {
-    configurarItens(qryControleAberto);
+    configurarItensDil(qryControleAberto);
     return ReabrirDataset(qryControleAberto,
-                          kSelectItens +
+                          kSelectItensDil +
                               QStringLiteral("AND R.ID_MATURIDADE = 9 ORDER BY R.ITEM_DIL, R.ID_CHAVEDIL"),
-                          {{kLote, idLote}});
+                          {{kLoteDil, idLote}});
 }
 
 // ---------------------------------------------------------------- a new run
@@ -146,10 +146,10 @@ const Diagnosticos::MapaCopia &MapaDiligencia()
             {QStringLiteral("ID_LOTEDIL"), QStringLiteral(":CENARIO")},
             {QStringLiteral("ID_SUBGRUPODIL"), QStringLiteral("ID_GRUMATURIDADE")},
             {QStringLiteral("ID_ITEMDIL"), QStringLiteral("ID_ITEMMATURIDADE")},
-            {QStringLiteral("ITEM_DIL"), semBrancosFinais(QStringLiteral("DESC_ITEMMATURIDADE"))},
-            {QStringLiteral("DET_DIL"), semBrancosFinais(QStringLiteral("DET_ITEMMATURIDADE"))},
-            {QStringLiteral("DESCCON_DIL"), semBrancosFinais(QStringLiteral("CONSEQ_ITEMMATURIDADE"))},
-            {QStringLiteral("DESCSUG_DIL"), semBrancosFinais(QStringLiteral("SUGEST_ITEMMATURIDADE"))},
+            {QStringLiteral("ITEM_DIL"), semBrancosFinaisDil(QStringLiteral("DESC_ITEMMATURIDADE"))},
+            {QStringLiteral("DET_DIL"), semBrancosFinaisDil(QStringLiteral("DET_ITEMMATURIDADE"))},
+            {QStringLiteral("DESCCON_DIL"), semBrancosFinaisDil(QStringLiteral("CONSEQ_ITEMMATURIDADE"))},
+            {QStringLiteral("DESCSUG_DIL"), semBrancosFinaisDil(QStringLiteral("SUGEST_ITEMMATURIDADE"))},
             {QStringLiteral("ID_MATURIDADE"), QString::number(Pontuacao::NaoRespondido)},
             {QStringLiteral("PROB_DIL"), QStringLiteral("PROB_ITEMMATURIDADE")},
             {QStringLiteral("IMPAC_DIL"), QStringLiteral("IMPAC_ITEMMATURIDADE")},
@@ -221,7 +221,7 @@ Respostas ContarRespostas(Connection &conexao, int idLote)
     const std::optional<SqlRow> r = conexao.row(
         QStringLiteral("SELECT COALESCE(SUM(ID_MATURIDADE < 9), 0), COALESCE(SUM(ID_MATURIDADE = 9), "
                        "0) FROM itemdiligence WHERE ID_LOTEDIL = :LOTE"),
-        {{kLote, idLote}});
+        {{kLoteDil, idLote}});
     if (!r || r->isEmpty())
         return {};
     return {r->value(0).toInt(), r->value(1).toInt()};

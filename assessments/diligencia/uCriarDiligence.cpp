@@ -30,10 +30,10 @@ TfrmCriarDiligence *frmCriarDiligence = nullptr;
 
 namespace {
 
-const QString kID = QStringLiteral("ID_LOTEDIL");
-const QString kTitulo = QStringLiteral("TITULO_LOTEDIL");
+const QString kIdLoteDil = QStringLiteral("ID_LOTEDIL");
+const QString kTituloLoteDil = QStringLiteral("TITULO_LOTEDIL");
 // The bar stands in the column of the remarks, which no screen shows.
-const QString kRespostas = QStringLiteral("OBS_LOTEDIL");
+const QString kRespostasDil = QStringLiteral("OBS_LOTEDIL");
 
 // The "RESPOSTAS" column drawn as the run's answer bar.
 class PintorDiligencias : public QStyledItemDelegate
@@ -47,7 +47,7 @@ public:
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         Dataset *ds = m_modelo->dataset();
-        const bool barra = m_modelo->fieldForColumn(index.column()) == ds->fieldIndex(kRespostas);
+        const bool barra = m_modelo->fieldForColumn(index.column()) == ds->fieldIndex(kRespostasDil);
         if (!barra) {
             QStyledItemDelegate::paint(p, option, index);
             return;
@@ -58,7 +58,8 @@ public:
         const QWidget *grade = opcao.widget;
         (grade ? grade->style() : QApplication::style())
             ->drawControl(QStyle::CE_ItemViewItem, &opcao, p, grade);
-        const int largura = m_form->larguraBarra(ds->rowValue(index.row(), ds->fieldIndex(kID)).toInt());
+        const int largura =
+            m_form->larguraBarra(ds->rowValue(index.row(), ds->fieldIndex(kIdLoteDil)).toInt());
         if (largura >= 0)
             PintarBarraRespostas(p, option.rect, largura);
     }
@@ -88,14 +89,14 @@ TfrmCriarDiligence::TfrmCriarDiligence(QWidget *parent)
 
     auto *modelo = new DatasetModel(qryCenario, ui->dbgCenario);
     (new GradeDataset(ui->dbgCenario, modelo))
-        ->setColunas({{kTitulo, QStringLiteral("DIAGNÓSTICO DUE DILIGENCE"), 30},
+        ->setColunas({{kTituloLoteDil, QStringLiteral("DIAGNÓSTICO DUE DILIGENCE"), 30},
                       {QStringLiteral("DTACRI_LOTEDIL"), QStringLiteral("CRIAÇÃO"), 30, Qt::AlignCenter},
                       {QStringLiteral("DTAEDI_LOTEDIL"), QStringLiteral("EDIÇÃO"), 30, Qt::AlignCenter},
                       {QStringLiteral("DTAVAL_LOTEDIL"), QStringLiteral("LIMITE"), 30, Qt::AlignCenter},
                       {QStringLiteral("RESPEDI_LOTEDIL"), QStringLiteral("RESPONSÁVEL PELA EDIÇÃO"), 30},
                       {QStringLiteral("RESPVAL_LOTEDIL"), QStringLiteral("RESPONSÁVEL PELA VALIDAÇÃO"), 30},
                       {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter},
-                      {kRespostas, QStringLiteral("RESPOSTAS"), 204}});
+                      {kRespostasDil, QStringLiteral("RESPOSTAS"), 204}});
     ui->dbgCenario->setItemDelegate(new PintorDiligencias(this, modelo));
     ui->dbgCenario->verticalHeader()->setDefaultSectionSize(22);
     setGradeAjustada(ui->dbgCenario);
@@ -107,7 +108,7 @@ TfrmCriarDiligence::TfrmCriarDiligence(QWidget *parent)
         m_status->addButton(botoes.at(i), i);
     m_binder = new DataBinder(qryCenario, this);
     m_binder->setAutoEdit(false);
-    m_binder->bind(ui->edtTitulo, kTitulo);
+    m_binder->bind(ui->edtTitulo, kTituloLoteDil);
     m_binder->bind(ui->edtRespEdicao, QStringLiteral("RESPEDI_LOTEDIL"));
     m_binder->bind(ui->edtRespValidacao, QStringLiteral("RESPVAL_LOTEDIL"));
     m_binder->bind(m_status, ui->grpStatus, QStringLiteral("STATUS_LOTEDIL"), {0, 1, 2, 3});
@@ -131,7 +132,7 @@ TfrmCriarDiligence::~TfrmCriarDiligence() = default;
 
 int TfrmCriarDiligence::atual() const
 {
-    return qryCenario->isActive() && qryCenario->recNo() >= 0 ? qryCenario->value(kID).toInt() : 0;
+    return qryCenario->isActive() && qryCenario->recNo() >= 0 ? qryCenario->value(kIdLoteDil).toInt() : 0;
 }
 
 void TfrmCriarDiligence::aoMostrar()
@@ -167,7 +168,7 @@ void TfrmCriarDiligence::lerRespostas()
         Dialogs::error(qryMaturidade->lastError());
         return;
     }
-    const int id = qryMaturidade->fieldIndex(kID);
+    const int id = qryMaturidade->fieldIndex(kIdLoteDil);
     const int resp = qryMaturidade->fieldIndex(QStringLiteral("RESP"));
     const int nao = qryMaturidade->fieldIndex(QStringLiteral("NAORESP"));
     for (int r = 0, n = qryMaturidade->recordCount(); r < n; ++r)
@@ -195,7 +196,7 @@ void TfrmCriarDiligence::spbNovoClick()
     // The new run joins the list; its bar comes the next time the window is shown.
     if (!qryCenario->refresh())
         Dialogs::error(qryCenario->lastError());
-    qryCenario->locate(kID, frmCriarLoteDiligence->loteCriado());
+    qryCenario->locate(kIdLoteDil, frmCriarLoteDiligence->loteCriado());
     ui->dbgCenario->setFocus();
 }
 
@@ -244,7 +245,7 @@ void TfrmCriarDiligence::spbExcluirClick()
     if (!Dialogs::question(TextosFornecedores::PERGUNTA_EXCLUIR))
         return;
     RegistrarLog(LOG_CENARIO_DILIGENCE, QStringLiteral("EXCLUIU: ") + Sessao::rotuloAgente() +
-                                            QLatin1Char('\r') + qryCenario->value(kTitulo).toString());
+                                            QLatin1Char('\r') + qryCenario->value(kTituloLoteDil).toString());
     // The run's areas and controls go with it by the schema's keys.
     ExcluirRegistro(qryCenario, TextosDiligencia::ERRO_EXCLUIR);
 }

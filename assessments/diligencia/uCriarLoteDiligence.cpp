@@ -20,7 +20,7 @@
 TfrmCriarLoteDiligence *frmCriarLoteDiligence = nullptr;
 
 namespace {
-const QString kTituloModelo = QStringLiteral("DESC_MODMATURIDADE");
+const QString kTituloModeloDil = QStringLiteral("DESC_MODMATURIDADE");
 }
 
 TfrmCriarLoteDiligence::TfrmCriarLoteDiligence(QWidget *parent)
@@ -35,7 +35,7 @@ TfrmCriarLoteDiligence::TfrmCriarLoteDiligence(QWidget *parent)
         QStringLiteral("SELECT ID_MODMATURIDADE, DESC_MODMATURIDADE FROM modelomaturidade WHERE "
                        "ID_LICENCIADO = :LIC ORDER BY DESC_MODMATURIDADE, ID_MODMATURIDADE"));
     (new GradeDataset(ui->dbgModelos, qryModelos))
-        ->setColunas({{kTituloModelo, QStringLiteral("Projetos de Áreas de Negócio"), 300}});
+        ->setColunas({{kTituloModeloDil, QStringLiteral("Projetos de Áreas de Negócio"), 300}});
     ui->dbgModelos->horizontalHeader()->setStretchLastSection(true);
     ui->ggProgresso->setLegenda(QString());
     ManterMaiusculas(ui->edtPesquisar);
@@ -74,7 +74,7 @@ void TfrmCriarLoteDiligence::edtPesquisarChange(const QString &texto)
     }
     // The text as typed: a quote, "%" or "_" is matched as itself.
     qryModelos->setFilterFunction([texto](const Dataset &d) {
-        return d.value(kTituloModelo).toString().contains(texto, Qt::CaseInsensitive);
+        return d.value(kTituloModeloDil).toString().contains(texto, Qt::CaseInsensitive);
     });
 }
 

@@ -18,9 +18,9 @@
 TfrmDigNaoRespondidosDiligence *frmDigNaoRespondidosDiligence = nullptr;
 
 namespace {
-const QString kChave = QStringLiteral("ID_CHAVEDIL");
-const QString kTexto = QStringLiteral("ITEM_DIL");
-const QString kExplicacao = QStringLiteral("DET_DIL");
+const QString kChaveAberto = QStringLiteral("ID_CHAVEDIL");
+const QString kTextoAberto = QStringLiteral("ITEM_DIL");
+const QString kExplicacaoAberto = QStringLiteral("DET_DIL");
 } // namespace
 
 TfrmDigNaoRespondidosDiligence::TfrmDigNaoRespondidosDiligence(QWidget *parent)
@@ -41,7 +41,7 @@ TfrmDigNaoRespondidosDiligence::TfrmDigNaoRespondidosDiligence(QWidget *parent)
     connect(ui->btnVoltar, &QPushButton::clicked, this, &TfrmDigNaoRespondidosDiligence::btnVoltarClick);
     connect(ui->btnAjudaResposta, &QPushButton::clicked, this, [this] {
         if (m_ds && m_ds->recNo() >= 0)
-            ajuda(m_ds->value(kExplicacao));
+            ajuda(m_ds->value(kExplicacaoAberto));
     });
     m_instancia.registrar(frmDigNaoRespondidosDiligence, this);
 }
@@ -55,7 +55,7 @@ void TfrmDigNaoRespondidosDiligence::Mostrar(Dataset *controles)
         delete m_binder;
         m_binder = new DataBinder(m_ds, this);
         m_binder->setAutoEdit(false);
-        m_binder->bind(ui->lblControle, kTexto);
+        m_binder->bind(ui->lblControle, kTextoAberto);
         m_binder->bind(m_nivel, ui->grpNivel, QStringLiteral("ID_MATURIDADE"), {1, 2, 3, 4, 5, 6, 9});
         m_binder->bind(ui->mmObsGeral, QStringLiteral("OBSCONS_DIL"));
     }
@@ -71,9 +71,9 @@ void TfrmDigNaoRespondidosDiligence::montarLista()
         delete item->widget();
         delete item;
     }
-    const int chave = m_ds->fieldIndex(kChave);
-    const int texto = m_ds->fieldIndex(kTexto);
-    const int explicacao = m_ds->fieldIndex(kExplicacao);
+    const int chave = m_ds->fieldIndex(kChaveAberto);
+    const int texto = m_ds->fieldIndex(kTextoAberto);
+    const int explicacao = m_ds->fieldIndex(kExplicacaoAberto);
     for (int r = 0, n = m_ds->recordCount(); r < n; ++r) {
         auto *linha = new QFrame(ui->pnlLista);
         linha->setObjectName(QStringLiteral("pnlControle%1").arg(r));
@@ -110,7 +110,7 @@ void TfrmDigNaoRespondidosDiligence::Responder(int idChave)
         return;
     if (m_ds->isEditing())
         m_ds->cancel();
-    if (!m_ds->locate(kChave, idChave))
+    if (!m_ds->locate(kChaveAberto, idChave))
         return;
     abrirAtual();
 }

@@ -24,8 +24,8 @@
 TfrmResponderDiligence *frmResponderDiligence = nullptr;
 
 namespace {
-const QString kChave = QStringLiteral("ID_CHAVEDIL");
-const QString kArea = QStringLiteral("ID_SUBGRUPODIL");
+const QString kChaveDil = QStringLiteral("ID_CHAVEDIL");
+const QString kAreaDil = QStringLiteral("ID_SUBGRUPODIL");
 } // namespace
 
 TfrmResponderDiligence::TfrmResponderDiligence(QWidget *parent)
@@ -72,7 +72,7 @@ TfrmResponderDiligence::TfrmResponderDiligence(QWidget *parent)
     connect(painel, &PainelControles::respondido, this, &TfrmResponderDiligence::Responder);
     connect(painel, &PainelControles::atualMudou, this, [this](int id) {
         if (!qryITEMDIAG->isEditing())
-            qryITEMDIAG->locate(kChave, id);
+            qryITEMDIAG->locate(kChaveDil, id);
     });
     connect(painel, &PainelControles::detalhesPedidos, this, &TfrmResponderDiligence::observacoes);
     connect(ui->spbNaoRespondidos, &QPushButton::clicked, this,
@@ -126,7 +126,7 @@ void TfrmResponderDiligence::aoMostrar()
 void TfrmResponderDiligence::abrirArea()
 {
     const bool tem = qryAREADIAG->isActive() && qryAREADIAG->recNo() >= 0;
-    const int idArea = tem ? qryAREADIAG->value(kArea).toInt() : 0;
+    const int idArea = tem ? qryAREADIAG->value(kAreaDil).toInt() : 0;
     ui->lblArea->setText(tem ? qryAREADIAG->value(QStringLiteral("DESC_SBDIL")).toString() : QString());
     ui->mmDescricao->setPlainText(tem ? qryAREADIAG->value(QStringLiteral("DET_SBDIL")).toString()
                                       : QString());
@@ -145,7 +145,7 @@ void TfrmResponderDiligence::abrirArea()
 void TfrmResponderDiligence::carregarPainel()
 {
     QList<ControlePainel> linhas;
-    const int id = qryITEMDIAG->fieldIndex(kChave);
+    const int id = qryITEMDIAG->fieldIndex(kChaveDil);
     const int ordem = qryITEMDIAG->fieldIndex(QStringLiteral("ORDEM"));
     const int pergunta = qryITEMDIAG->fieldIndex(QStringLiteral("ITEM_DIL"));
     const int nivel = qryITEMDIAG->fieldIndex(QStringLiteral("ID_MATURIDADE"));
@@ -173,7 +173,7 @@ void TfrmResponderDiligence::Responder(int idChave, int nivel)
         Dialogs::error(TextosDiagnosticos::ERRO_SALVAR_RESPOSTA + erro);
     // The rows as the database holds them, whatever became of the answer.
     qryITEMDIAG->refresh();
-    qryITEMDIAG->locate(kChave, idChave);
+    qryITEMDIAG->locate(kChaveDil, idChave);
     carregarPainel();
     ui->pnlControles->setAtual(idChave);
     MontaGrafResposta();
@@ -181,7 +181,7 @@ void TfrmResponderDiligence::Responder(int idChave, int nivel)
 
 void TfrmResponderDiligence::observacoes(int idChave)
 {
-    if (qryITEMDIAG->isEditing() || !qryITEMDIAG->locate(kChave, idChave) || !qryITEMDIAG->edit())
+    if (qryITEMDIAG->isEditing() || !qryITEMDIAG->locate(kChaveDil, idChave) || !qryITEMDIAG->edit())
         return;
     m_obs->load();
     ui->pnlObservacao->show();

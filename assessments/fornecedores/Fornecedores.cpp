@@ -14,23 +14,23 @@ namespace Fornecedores {
 namespace {
 
 // The code of a status value, -1 for NULL or a code off the list.
-int codigo(const QVariant &v)
+int codigoStatus(const QVariant &v)
 {
     bool ok = false;
     const int n = v.toInt(&ok);
     return !v.isNull() && ok && n >= 0 && n < kStatus ? n : -1;
 }
 
-QDate dataDe(const QVariant &v)
+QDate dataDoCampo(const QVariant &v)
 {
     if (v.isNull())
         return {};
     return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
 }
 
-QString dataCurta(const QVariant &v)
+QString dataCurtaLocal(const QVariant &v)
 {
-    const QDate d = dataDe(v);
+    const QDate d = dataDoCampo(v);
     return d.isValid() ? QLocale().toString(d, QLocale::ShortFormat) : QString();
 }
 
@@ -41,20 +41,20 @@ QString StatusTexto(const QVariant &v)
     static const char *const kPalavras[kStatus] = {
         "EM ANÁLISE", "REPROVADO", "SUSPENSO", "APROVADO COM RESTRIÇÕES", "APROVADO SEM RESTRIÇÕES",
         "ENCERRADO"};
-    const int n = codigo(v);
+    const int n = codigoStatus(v);
     return n < 0 ? QString() : QString::fromUtf8(kPalavras[n]);
 }
 
 QColor CorFundoStatus(const QVariant &v)
 {
     static const QRgb kFundo[kStatus] = {0xA6CAF0, 0xF20000, 0xFFA477, 0xF95100, 0x96E68A, 0xFF8080};
-    const int n = codigo(v);
+    const int n = codigoStatus(v);
     return n < 0 ? QColor() : QColor(kFundo[n]);
 }
 
 QColor CorTextoStatus(const QVariant &v)
 {
-    switch (codigo(v)) {
+    switch (codigoStatus(v)) {
     case 1:
     case 4:
     case 5:
@@ -70,7 +70,7 @@ QColor CorTextoStatus(const QVariant &v)
 
 bool Vencido(const QVariant &data, const QDate &hoje)
 {
-    const QDate d = dataDe(data);
+    const QDate d = dataDoCampo(data);
     return d.isValid() && d <= hoje;
 }
 
@@ -133,7 +133,7 @@ QString PromptContrato(const DadosContrato &d)
            QStringLiteral("; CNPJ / CPF ou identificador equivalente: ") + d.cpfCnpj +
            QStringLiteral(" RESPONSÁVEL PELO CONTRATO: ") + d.responsavel +
            QStringLiteral(" E SERVIÇOS CONTRATADO É ") + d.escopo + QStringLiteral(" DATA DE INICIO: ") +
-           dataCurta(d.inicio) + QStringLiteral(" DATA DE TÉRMINO: ") + dataCurta(d.fim);
+           dataCurtaLocal(d.inicio) + QStringLiteral(" DATA DE TÉRMINO: ") + dataCurtaLocal(d.fim);
 }
 
 } // namespace Fornecedores

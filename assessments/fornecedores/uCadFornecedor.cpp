@@ -30,12 +30,12 @@ TfrmCadFornecedor *frmCadFornecedor = nullptr;
 
 namespace {
 
-const QString kID = QStringLiteral("ID_FORNECEDOR");
-const QString kNome = QStringLiteral("NME_FORNECEDOR");
-const QString kStatusCodigo = QStringLiteral("STATUS_FORNECEDOR");
-const QString kStatus = QStringLiteral("STATUS");
-const QString kRevisao = QStringLiteral("DTAEDI_FORNECEDOR");
-const QString kObs = QStringLiteral("OBS_FORNECEDOR");
+const QString kIdFornecedor = QStringLiteral("ID_FORNECEDOR");
+const QString kNomeFornecedor = QStringLiteral("NME_FORNECEDOR");
+const QString kStatusFornecedor = QStringLiteral("STATUS_FORNECEDOR");
+const QString kStatusPalavra = QStringLiteral("STATUS");
+const QString kRevisaoFornecedor = QStringLiteral("DTAEDI_FORNECEDOR");
+const QString kObsFornecedor = QStringLiteral("OBS_FORNECEDOR");
 
 // The grid's columns and the field each one sorts by.
 const struct
@@ -43,13 +43,13 @@ const struct
     const char *campo;
     const char *titulo;
     const char *ordem;
-} kColunas[] = {{"NME_FORNECEDOR", "NOME DO TERCEIRO / OPERADOR", "NME_FORNECEDOR"},
-                {"RESP_FORNECEDOR", "DPO (ENCARREGADO DE DADOS)", "RESP_FORNECEDOR"},
-                {"DTACAD_FORNECEDOR", "ATUALIZADO EM", "DTACAD_FORNECEDOR"},
-                {"DTAEDI_FORNECEDOR", "REVISAR EM", "DTAEDI_FORNECEDOR"},
-                {"STATUS", "STATUS", "STATUS_FORNECEDOR"}};
+} kColunasFornecedor[] = {{"NME_FORNECEDOR", "NOME DO TERCEIRO / OPERADOR", "NME_FORNECEDOR"},
+                          {"RESP_FORNECEDOR", "DPO (ENCARREGADO DE DADOS)", "RESP_FORNECEDOR"},
+                          {"DTACAD_FORNECEDOR", "ATUALIZADO EM", "DTACAD_FORNECEDOR"},
+                          {"DTAEDI_FORNECEDOR", "REVISAR EM", "DTAEDI_FORNECEDOR"},
+                          {"STATUS", "STATUS", "STATUS_FORNECEDOR"}};
 
-bool devido(const QVariant &revisao)
+bool revisaoDevida(const QVariant &revisao)
 {
     return Fornecedores::Vencido(revisao, Clock::today());
 }
@@ -58,11 +58,12 @@ bool devido(const QVariant &revisao)
 DatasetModel *modeloFornecedor(Dataset *ds, QObject *parent)
 {
     auto *m = new DatasetModel(ds, parent);
-    m->addColorRule({.column = kStatus,
-                     .field = kStatusCodigo,
+    m->addColorRule({.column = kStatusPalavra,
+                     .field = kStatusFornecedor,
                      .foregroundOf = &Fornecedores::CorTextoStatus,
                      .backgroundOf = &Fornecedores::CorFundoStatus});
-    m->addColorRule({.field = kRevisao, .when = &devido, .foreground = Fornecedores::kCorVencido});
+    m->addColorRule(
+        {.field = kRevisaoFornecedor, .when = &revisaoDevida, .foreground = Fornecedores::kCorVencido});
     return m;
 }
 
@@ -83,7 +84,7 @@ protected:
             return;
         auto *m = static_cast<const DatasetModel *>(index.model());
         Dataset *ds = m->dataset();
-        if (ds && devido(ds->rowValue(index.row(), ds->fieldIndex(m_campo))))
+        if (ds && revisaoDevida(ds->rowValue(index.row(), ds->fieldIndex(m_campo))))
             option->palette.setColor(QPalette::Highlight, Fornecedores::kCorVencido);
     }
 
@@ -117,10 +118,10 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
     qryFornecedor->setObjectName(QStringLiteral("qryFornecedor"));
     qryFornecedor->setSql(QStringLiteral(
         "SELECT * FROM fornecedor WHERE ID_CONTROLADOR = :PARAM0 ORDER BY NME_FORNECEDOR, ID_FORNECEDOR"));
-    qryFornecedor->setUpdateTable(QStringLiteral("fornecedor"), kID);
+    qryFornecedor->setUpdateTable(QStringLiteral("fornecedor"), kIdFornecedor);
     qryFornecedor->setCachedUpdates(true);
-    qryFornecedor->addCalculatedField(kStatus, QMetaType(QMetaType::QString), [](const Dataset &d) {
-        return QVariant(Fornecedores::StatusTexto(d.value(kStatusCodigo)));
+    qryFornecedor->addCalculatedField(kStatusPalavra, QMetaType(QMetaType::QString), [](const Dataset &d) {
+        return QVariant(Fornecedores::StatusTexto(d.value(kStatusFornecedor)));
     });
     qryPAISES = new Dataset(c, this);
     qryPAISES->setObjectName(QStringLiteral("qryPAISES"));
@@ -130,18 +131,18 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
     qryTERMOS->setSql(QStringLiteral("SELECT * FROM garantiatransferencia ORDER BY DESC_GT"));
 
     QList<GradeDataset::Coluna> colunas;
-    for (const auto &col : kColunas)
+    for (const auto &col : kColunasFornecedor)
         colunas << GradeDataset::Coluna{QString::fromLatin1(col.campo), QString::fromUtf8(col.titulo), 30,
                                         colunas.size() < 2 ? Qt::Alignment() : Qt::AlignCenter};
     (new GradeDataset(ui->dbgFornecedor, modeloFornecedor(qryFornecedor, this)))->setColunas(colunas);
-    ui->dbgFornecedor->setItemDelegate(new DelegateFornecedor(kRevisao, ui->dbgFornecedor));
+    ui->dbgFornecedor->setItemDelegate(new DelegateFornecedor(kRevisaoFornecedor, ui->dbgFornecedor));
     ui->dbgFornecedor->horizontalHeader()->setSectionsClickable(true);
     setGradeAjustada(ui->dbgFornecedor);
     setDatasets({qryFornecedor, qryPAISES, qryTERMOS});
 
     m_obs = new DataBinder(qryFornecedor, this);
     m_obs->setAutoEdit(false);
-    m_obs->bind(ui->mmObs, kObs);
+    m_obs->bind(ui->mmObs, kObsFornecedor);
 
     ui->spbExcluir->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     ui->edtPesquisar->setMaxLength(120);
@@ -197,7 +198,9 @@ QString TfrmCadFornecedor::textoExibir() const
 
 int TfrmCadFornecedor::atual() const
 {
-    return qryFornecedor->isActive() && qryFornecedor->recNo() >= 0 ? qryFornecedor->value(kID).toInt() : 0;
+    return qryFornecedor->isActive() && qryFornecedor->recNo() >= 0
+               ? qryFornecedor->value(kIdFornecedor).toInt()
+               : 0;
 }
 
 // ---------------------------------------------------------------- showing and closing
@@ -242,10 +245,10 @@ void TfrmCadFornecedor::aoFechar()
 
 void TfrmCadFornecedor::ordenar(int coluna)
 {
-    if (coluna < 0 || coluna >= int(std::size(kColunas)) || !qryFornecedor->isActive() ||
+    if (coluna < 0 || coluna >= int(std::size(kColunasFornecedor)) || !qryFornecedor->isActive() ||
         qryFornecedor->isEditing())
         return;
-    qryFornecedor->setSort(QString::fromLatin1(kColunas[coluna].ordem));
+    qryFornecedor->setSort(QString::fromLatin1(kColunasFornecedor[coluna].ordem));
 }
 
 void TfrmCadFornecedor::cbxExibirChange(int indice)
@@ -257,12 +260,13 @@ void TfrmCadFornecedor::cbxExibirChange(int indice)
         return;
     }
     if (indice == 7) {
-        qryFornecedor->setFilterFunction([](const Dataset &d) { return devido(d.value(kRevisao)); });
+        qryFornecedor->setFilterFunction(
+            [](const Dataset &d) { return revisaoDevida(d.value(kRevisaoFornecedor)); });
         return;
     }
     const int codigo = indice - 1;
     qryFornecedor->setFilterFunction([codigo](const Dataset &d) {
-        const QVariant v = d.value(kStatusCodigo);
+        const QVariant v = d.value(kStatusFornecedor);
         return !v.isNull() && v.toInt() == codigo;
     });
 }
@@ -273,8 +277,9 @@ void TfrmCadFornecedor::edtPesquisarChange(const QString &texto)
         return;
     // The typed text is data: a quote, "%" or "_" is just a character. It
     // replaces the status filter (the box keeps its text).
-    qryFornecedor->setFilterFunction(
-        [texto](const Dataset &d) { return d.value(kNome).toString().contains(texto, Qt::CaseInsensitive); });
+    qryFornecedor->setFilterFunction([texto](const Dataset &d) {
+        return d.value(kNomeFornecedor).toString().contains(texto, Qt::CaseInsensitive);
+    });
 }
 
 // ---------------------------------------------------------------- new, edit and the detail
@@ -294,7 +299,7 @@ void TfrmCadFornecedor::spbNovoClick()
         Dialogs::error(TextosFornecedores::ERRO_SALVAR_FORNECEDOR + qryFornecedor->lastError());
         return;
     }
-    qryFornecedor->setValue(kStatusCodigo, 0);
+    qryFornecedor->setValue(kStatusFornecedor, 0);
     qryFornecedor->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     qryFornecedor->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
     mostrarDetalhe(true);
@@ -338,7 +343,7 @@ void TfrmCadFornecedor::spbObservacoesClick()
     }
     if (qryFornecedor->isEditing() || !qryFornecedor->edit())
         return;
-    ui->lblNomeObs->setText(qryFornecedor->value(kNome).toString());
+    ui->lblNomeObs->setText(qryFornecedor->value(kNomeFornecedor).toString());
     m_obs->load();
     ui->pnlObservacoes->show();
     ui->pnlTopo->setEnabled(false);
@@ -454,7 +459,7 @@ void TfrmCadFornecedor::spbExcluirClick()
                    : 0;
     if (nEXCLUIR != 1)
         return;
-    const QString nome = qryFornecedor->value(kNome).toString();
+    const QString nome = qryFornecedor->value(kNomeFornecedor).toString();
     RegistrarLog(LOG_CADASTRO_FORNECEDOR,
                  QStringLiteral("EXCLUIU: ") + Sessao::rotuloAgente() + QLatin1Char('\r') + nome);
     ExcluirRegistro(qryFornecedor, TextosFornecedores::ERRO_EXCLUIR_FORNECEDOR);

@@ -24,12 +24,12 @@ TfrmCriarContrato *frmCriarContrato = nullptr;
 
 namespace {
 
-const QString kTitulo = QStringLiteral("TITULO_CONTRATOFOR");
-const QString kFim = QStringLiteral("DTAFIM_CONTRATOFOR");
-const QString kStatus = QStringLiteral("STATUS");
-const QString kStatusCodigo = QStringLiteral("STATUS_CONTRATOFOR");
+const QString kTituloContratoLista = QStringLiteral("TITULO_CONTRATOFOR");
+const QString kFimContrato = QStringLiteral("DTAFIM_CONTRATOFOR");
+const QString kStatusContratoPalavra = QStringLiteral("STATUS");
+const QString kStatusContratoCodigo = QStringLiteral("STATUS_CONTRATOFOR");
 
-bool vencido(const QVariant &fim)
+bool contratoVencido(const QVariant &fim)
 {
     return Fornecedores::Vencido(fim, Clock::today());
 }
@@ -48,7 +48,7 @@ protected:
             return;
         auto *m = static_cast<const DatasetModel *>(index.model());
         Dataset *ds = m->dataset();
-        if (ds && vencido(ds->rowValue(index.row(), ds->fieldIndex(kFim))))
+        if (ds && contratoVencido(ds->rowValue(index.row(), ds->fieldIndex(kFimContrato))))
             option->palette.setColor(QPalette::Highlight, Fornecedores::kCorVencido);
     }
 };
@@ -67,25 +67,26 @@ TfrmCriarContrato::TfrmCriarContrato(QWidget *parent)
                        "C.ID_CONTRATOFOR"));
     qryContrato->setUpdateTable(QStringLiteral("contratofornecedor"), QStringLiteral("ID_CONTRATOFOR"));
     qryContrato->setCachedUpdates(true);
-    qryContrato->addCalculatedField(kStatus, QMetaType(QMetaType::QString), [](const Dataset &d) {
-        return QVariant(Fornecedores::StatusTexto(d.value(kStatusCodigo)));
-    });
+    qryContrato->addCalculatedField(
+        kStatusContratoPalavra, QMetaType(QMetaType::QString),
+        [](const Dataset &d) { return QVariant(Fornecedores::StatusTexto(d.value(kStatusContratoCodigo))); });
 
     auto *modelo = new DatasetModel(qryContrato, this);
-    modelo->addColorRule({.column = kStatus,
-                          .field = kStatusCodigo,
+    modelo->addColorRule({.column = kStatusContratoPalavra,
+                          .field = kStatusContratoCodigo,
                           .foregroundOf = &Fornecedores::CorTextoStatus,
                           .backgroundOf = &Fornecedores::CorFundoStatus});
-    modelo->addColorRule({.field = kFim, .when = &vencido, .foreground = Fornecedores::kCorVencido});
+    modelo->addColorRule(
+        {.field = kFimContrato, .when = &contratoVencido, .foreground = Fornecedores::kCorVencido});
     (new GradeDataset(ui->dbgContrato, modelo))
         ->setColunas(
             {{QStringLiteral("NUMERO_CONTRATOFOR"), QStringLiteral("CONTRATO"), 30},
-             {kTitulo, QStringLiteral("TÍTULO DO CONTRATO"), 30},
+             {kTituloContratoLista, QStringLiteral("TÍTULO DO CONTRATO"), 30},
              {QStringLiteral("DTACAD_CONTRATOFOR"), QStringLiteral("CRIAÇÃO"), 30, Qt::AlignCenter},
              {QStringLiteral("RESPONSAVEL_CONTRATOFOR"), QStringLiteral("RESPONSÁVEL PELO CONTRATO"), 30},
              {QStringLiteral("DTAINI_CONTRATOFOR"), QStringLiteral("INÍCIO"), 30, Qt::AlignCenter},
-             {kFim, QStringLiteral("TÉRMINO"), 30, Qt::AlignCenter},
-             {kStatus, QStringLiteral("STATUS"), 30, Qt::AlignCenter}});
+             {kFimContrato, QStringLiteral("TÉRMINO"), 30, Qt::AlignCenter},
+             {kStatusContratoPalavra, QStringLiteral("STATUS"), 30, Qt::AlignCenter}});
     ui->dbgContrato->setItemDelegate(new DelegateContrato(ui->dbgContrato));
     setGradeAjustada(ui->dbgContrato);
     setDatasets({qryContrato});
@@ -144,7 +145,7 @@ void TfrmCriarContrato::spbNovoClick()
         Dialogs::error(TextosFornecedores::ERRO_SALVAR_CONTRATO + qryContrato->lastError());
         return;
     }
-    qryContrato->setValue(kStatusCodigo, 0);
+    qryContrato->setValue(kStatusContratoCodigo, 0);
     qryContrato->setValue(QStringLiteral("ID_FORNECEDOR"), fornecedor);
     mostrarDetalhe();
 }
@@ -175,6 +176,7 @@ void TfrmCriarContrato::spbExcluirClick()
     if (!Dialogs::question(TextosFornecedores::PERGUNTA_EXCLUIR))
         return;
     RegistrarLog(LOG_CENARIO_DILIGENCE, QStringLiteral("EXCLUIU: ") + Sessao::rotuloAgente() +
-                                            QLatin1Char('\r') + qryContrato->value(kTitulo).toString());
+                                            QLatin1Char('\r') +
+                                            qryContrato->value(kTituloContratoLista).toString());
     ExcluirRegistro(qryContrato, TextosFornecedores::ERRO_EXCLUIR_CONTRATO);
 }

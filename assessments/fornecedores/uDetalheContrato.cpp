@@ -22,9 +22,9 @@
 TfrmDetalheContrato *frmDetalheContrato = nullptr;
 
 namespace {
-const QString kTitulo = QStringLiteral("TITULO_CONTRATOFOR");
-const QString kLink = QStringLiteral("LINK_CONTRATOFOR");
-const QString kTexto = QStringLiteral("OBS_CONTRATOFOR");
+const QString kTituloContrato = QStringLiteral("TITULO_CONTRATOFOR");
+const QString kLinkContrato = QStringLiteral("LINK_CONTRATOFOR");
+const QString kTextoContrato = QStringLiteral("OBS_CONTRATOFOR");
 } // namespace
 
 TfrmDetalheContrato::TfrmDetalheContrato(QWidget *parent)
@@ -48,7 +48,7 @@ TfrmDetalheContrato::TfrmDetalheContrato(QWidget *parent)
     });
     connect(ui->rteModelo, &RichTextEditor::textChanged, this, [this] {
         if (m_ds && m_ds->isEditing())
-            m_ds->setValue(kTexto, ui->rteModelo->rtf());
+            m_ds->setValue(kTextoContrato, ui->rteModelo->rtf());
     });
     m_instancia.registrar(frmDetalheContrato, this);
 }
@@ -66,13 +66,13 @@ void TfrmDetalheContrato::Mostrar(Dataset *contrato)
         m_listas.clear();
         m_binder = new DataBinder(m_ds, this);
         m_binder->setAutoEdit(false);
-        m_binder->bind(ui->edtTitulo, kTitulo);
+        m_binder->bind(ui->edtTitulo, kTituloContrato);
         m_binder->bind(ui->edtResponsavel, QStringLiteral("RESPONSAVEL_CONTRATOFOR"));
         m_binder->bind(ui->edtCPF, QStringLiteral("CPFRESPONSAVEL_CONTRATOFOR"));
         m_binder->bind(ui->edtEmail, QStringLiteral("EMAILRESP_CONTRATOFOR"));
         m_binder->bind(ui->edtTelefone, QStringLiteral("FONERESP_CONTRATOFOR"));
         m_binder->bind(ui->edtNumero, QStringLiteral("NUMERO_CONTRATOFOR"));
-        m_binder->bind(ui->edtLink, kLink);
+        m_binder->bind(ui->edtLink, kLinkContrato);
         m_binder->bind(ui->mmEscopo, QStringLiteral("ESCOPO_CONTRATOFOR"));
         m_binder->bind(m_status, ui->grpStatus, QStringLiteral("STATUS_CONTRATOFOR"), {0, 1, 2, 3, 4, 5});
         const std::pair<QLineEdit *, const char *> datas[] = {{ui->edtCadastro, "DTACAD_CONTRATOFOR"},
@@ -102,7 +102,7 @@ void TfrmDetalheContrato::Mostrar(Dataset *contrato)
     }
     {
         const QSignalBlocker bloqueio(ui->rteModelo);
-        ui->rteModelo->setRtf(m_ds->value(kTexto).toByteArray());
+        ui->rteModelo->setRtf(m_ds->value(kTextoContrato).toByteArray());
     }
     ui->lblCabecalho->setText(QStringLiteral("CADASTRO DE CONTRATO: ") + ui->edtTitulo->text());
     ui->pgcContrato->setCurrentIndex(0);
@@ -122,8 +122,8 @@ void TfrmDetalheContrato::btnSalvarClick()
         return;
     }
     const QString titulo = RTrim(ui->edtTitulo->text());
-    m_ds->setValue(kTitulo, titulo);
-    m_ds->setValue(kTexto, ui->rteModelo->rtf());
+    m_ds->setValue(kTituloContrato, titulo);
+    m_ds->setValue(kTextoContrato, ui->rteModelo->rtf());
     // A refusal keeps the dialog open with what was typed.
     if (!GravarDataset(m_ds, TextosFornecedores::ERRO_SALVAR_CONTRATO))
         return;
@@ -148,7 +148,7 @@ void TfrmDetalheContrato::btnAnexarClick()
     // the way to take a link away.
     const QString caminho = Dialogs::openFile(QStringLiteral("Anexar cópia do contrato atual"), {},
                                               QStringLiteral("Arquivos PDF (*.pdf)"));
-    m_ds->setValue(kLink, caminho.isEmpty() ? QVariant() : QVariant(caminho));
+    m_ds->setValue(kLinkContrato, caminho.isEmpty() ? QVariant() : QVariant(caminho));
     ui->edtLink->setText(caminho);
 }
 
@@ -157,7 +157,7 @@ void TfrmDetalheContrato::btnAssistenteClick()
     if (!m_ds)
         return;
     Fornecedores::DadosContrato d;
-    d.titulo = m_ds->value(kTitulo).toString();
+    d.titulo = m_ds->value(kTituloContrato).toString();
     d.fornecedor = frmCriarContrato ? frmCriarContrato->nomeFornecedor() : QString();
     d.cpfCnpj = frmCriarContrato ? frmCriarContrato->cpfCnpjFornecedor() : QString();
     d.responsavel = m_ds->value(QStringLiteral("RESPONSAVEL_CONTRATOFOR")).toString();
