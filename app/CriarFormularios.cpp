@@ -3,6 +3,7 @@
 #include "ModuloAtividades.h"
 #include "ModuloCore.h"
 #include "ModuloDiagnosticos.h"
+#include "ModuloFornecedores.h"
 #include "ModuloImplementacao.h"
 #include "ModuloInventario.h"
 #include "ModuloRegistros.h"
@@ -26,6 +27,7 @@ void RegistrarModulos()
     Modulos::registrar(ModuloAtividades());
     Modulos::registrar(ModuloRelatoriosInventario());
     Modulos::registrar(ModuloDiagnosticos());
+    Modulos::registrar(ModuloFornecedores());
     Modulos::registrar(ModuloSolicitacoes());
     Modulos::registrar(ModuloImplementacao());
     Modulos::registrar(ModulosPendentes());

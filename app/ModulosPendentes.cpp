@@ -9,13 +9,7 @@ using Modulos::Entrada;
 Modulos::Modulo ModulosPendentes()
 {
     Modulos::Modulo m{QStringLiteral("pendentes"), {}, {}, {}};
-    m.entradas << Entrada{100, "pnlFornecedor", "Cadastro de Terceiros / Operadores", "frmCadFornecedor",
-                          Modulos::Docado}
-                      .zerandoMGI()
-                      .agente()
-                      .direito("MOD5_USU")
-                      .naSelecao()
-               << Entrada{130, "pnlZiraDoc", "ZIRA Doc - Analisador de Documentos", "frmZIRADoc",
+    m.entradas << Entrada{130, "pnlZiraDoc", "ZIRA Doc - Analisador de Documentos", "frmZIRADoc",
                           Modulos::Docado}
                       .zerandoMGI()
                       .agente()

@@ -47,8 +47,9 @@ void DiagnosticoAtual::aplicar(const SelecaoDiagnostico &nova)
 
 void DiagnosticoAtual::limpar()
 {
-    const bool tinhaCenario = m_cenario.cenario || m_cenario.lote;
+    const bool tinhaCenario = m_cenario.cenario || m_cenario.lote || m_fornecedor.fornecedor;
     m_cenario = {};
+    m_fornecedor = {};
     if (tinhaCenario && m_selecao == SelecaoDiagnostico{})
         emit mudou();
     aplicar({});
@@ -149,5 +150,46 @@ bool DiagnosticoAtual::abrirCenario(int idCenario)
     if (!definirCenario(idCenario))
         return false;
     m_cenario.lote = idCenario;
+    return true;
+}
+
+bool DiagnosticoAtual::definirFornecedor(int idFornecedor)
+{
+    if (idFornecedor == m_fornecedor.fornecedor)
+        return true;
+    if (idFornecedor != 0) {
+        Connection *c = conexao();
+        if (!c || !c->isOpen())
+            return false;
+        const std::optional<SqlRow> r =
+            c->row(QStringLiteral(
+                       "SELECT ID_FORNECEDOR FROM fornecedor WHERE ID_FORNECEDOR = :ID AND ID_CONTROLADOR = "
+                       ":CONTROLADOR"),
+                   {{QStringLiteral("ID"), idFornecedor}, {QStringLiteral("CONTROLADOR"), nID_Controlador}});
+        if (!r || r->isEmpty())
+            return false;
+    }
+    m_fornecedor = {idFornecedor, 0};
+    emit mudou();
+    return true;
+}
+
+bool DiagnosticoAtual::abrirDiligencia(int idLote)
+{
+    if (idLote != 0) {
+        Connection *c = conexao();
+        if (!c || !c->isOpen() || m_fornecedor.fornecedor <= 0)
+            return false;
+        const std::optional<SqlRow> r =
+            c->row(QStringLiteral("SELECT ID_LOTEDIL FROM lotediligence WHERE ID_LOTEDIL = :ID AND "
+                                  "ID_FORNECEDOR = :FORNECEDOR"),
+                   {{QStringLiteral("ID"), idLote}, {QStringLiteral("FORNECEDOR"), m_fornecedor.fornecedor}});
+        if (!r || r->isEmpty())
+            return false;
+    }
+    if (idLote != m_fornecedor.diligencia) {
+        m_fornecedor.diligencia = idLote;
+        emit mudou();
+    }
     return true;
 }

@@ -41,7 +41,7 @@ public:
     // tenant's (or cannot be read); 0 forgets that level and the one below.
     bool definirModelo(int idModelo);
     bool definirArea(int idArea);
-    // Forgets the model, the area and the run below.
+    // Forgets the model, the area and the run below, and the current supplier.
     void limpar();
 
     // The current diagnostic run of the open controller (lotediagnostico), the
@@ -61,6 +61,17 @@ public:
     // Forgets the run, its area and the run opened for answering (the model
     // and its area stay).
     void esquecerCenario();
+
+    // The current supplier of the open controller (fornecedor: the row the
+    // supplier register stands on) and the due-diligence run of that supplier
+    // opened for answering. The contracts, the runs and the answering screens
+    // read them here. False, changing nothing, when the supplier is not the
+    // open controller's (or the run not the supplier's); 0 forgets it. A new
+    // supplier forgets the run.
+    int fornecedor() const { return m_fornecedor.fornecedor; }
+    int diligencia() const { return m_fornecedor.diligencia; }
+    bool definirFornecedor(int idFornecedor);
+    bool abrirDiligencia(int idLote);
 
     // Tests and tools: the connection to read from (nullptr: Servicos::conexao()).
     void setConnection(Connection *connection) { m_conn = connection; }
@@ -82,5 +93,10 @@ private:
         int lote = 0;
         int controlador = 0; // the controller the run was chosen under
     } m_cenario;
+    struct
+    {
+        int fornecedor = 0;
+        int diligencia = 0;
+    } m_fornecedor;
     Connection *m_conn = nullptr;
 };

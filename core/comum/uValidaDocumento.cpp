@@ -2,11 +2,11 @@
 
 #include "uFuncoes.h"
 
-QString ValidaCNPJCPF(const QString &texto, const QString &quem)
+QString ValidaCNPJCPF(const QString &texto, const QString &quem, LeituraDocumento leitura)
 {
     if (texto.trimmed().isEmpty())
         return {};
-    const QString digitos = SomenteDigitos(texto);
+    const QString digitos = leitura == LeituraDocumento::SemPontuacao ? SomenteDigitos(texto) : texto;
     if (digitos.size() == 11)
         return cpf(digitos) ? QString() : QStringLiteral("CPF do ") + quem + QStringLiteral(" Inválido");
     if (digitos.size() == 14)

@@ -1,6 +1,6 @@
 #pragma once
 // The checks of a CNPJ/CPF field shared by the screens that edit one: the
-// controller's detail window and the DPO designation.
+// controller's detail window, the DPO designation and the supplier register.
 
 #include <QString>
 
@@ -13,9 +13,17 @@ inline const QString MSG_EMAIL_DPO_INVALIDO = QStringLiteral("E-mail do DPO (Enc
 //   a length other than 11 or 14      "CNPJ / CPF do " + quem + " Inválido"
 //   11 characters, wrong check digits  "CPF do " + quem + " Inválido"
 //   14 characters, wrong check digits  "CNPJ do " + quem + " Inválido"
-// Dots, dashes, slashes and blanks of a formatted number are not counted;
-// the caller stores SomenteDigitos of a number that passed.
-QString ValidaCNPJCPF(const QString &texto, const QString &quem);
+// With SemPontuacao, dots, dashes, slashes and blanks of a formatted number
+// are not counted and the caller stores SomenteDigitos of a number that
+// passed; with ComoDigitado the text is checked as typed, so a punctuated
+// number fails (its length or its check digits) and what passes is digits.
+enum class LeituraDocumento
+{
+    SemPontuacao,
+    ComoDigitado
+};
+QString ValidaCNPJCPF(const QString &texto, const QString &quem,
+                      LeituraDocumento leitura = LeituraDocumento::SemPontuacao);
 
 // A field that holds a CPF only (11 characters): empty passes, exactly 11
 // digits with the right check digits pass; another length fails with

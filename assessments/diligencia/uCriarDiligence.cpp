@@ -1,0 +1,265 @@
+#include "uCriarDiligence.h"
+
+#include "ui_uCriarDiligence.h"
+
+#include "BarraRespostas.h"
+#include "CampoData.h"
+#include "Connection.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "DiagnosticoAtual.h"
+#include "Diagnosticos.h"
+#include "Dialogs.h"
+#include "Diligencias.h"
+#include "FuncoesBase.h"
+#include "GradeDataset.h"
+#include "Gravacao.h"
+#include "Servicos.h"
+#include "Sessao.h"
+#include "TextosDiligencia.h"
+#include "TextosFornecedores.h"
+#include "uCriarLoteDiligence.h"
+#include "uLogAcoes.h"
+#include "uResponderDiligence.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QStyledItemDelegate>
+
+TfrmCriarDiligence *frmCriarDiligence = nullptr;
+
+namespace {
+
+const QString kIdLoteDil = QStringLiteral("ID_LOTEDIL");
+const QString kTituloLoteDil = QStringLiteral("TITULO_LOTEDIL");
+// The bar stands in the column of the remarks, which no screen shows.
+const QString kRespostasDil = QStringLiteral("OBS_LOTEDIL");
+
+// The "RESPOSTAS" column drawn as the run's answer bar.
+class PintorDiligencias : public QStyledItemDelegate
+{
+public:
+    PintorDiligencias(TfrmCriarDiligence *form, DatasetModel *modelo)
+        : QStyledItemDelegate(modelo), m_form(form), m_modelo(modelo)
+    {
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        Dataset *ds = m_modelo->dataset();
+        const bool barra = m_modelo->fieldForColumn(index.column()) == ds->fieldIndex(kRespostasDil);
+        if (!barra) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        QStyleOptionViewItem opcao = option;
+        initStyleOption(&opcao, index);
+        opcao.text.clear();
+        const QWidget *grade = opcao.widget;
+        (grade ? grade->style() : QApplication::style())
+            ->drawControl(QStyle::CE_ItemViewItem, &opcao, p, grade);
+        const int largura =
+            m_form->larguraBarra(ds->rowValue(index.row(), ds->fieldIndex(kIdLoteDil)).toInt());
+        if (largura >= 0)
+            PintarBarraRespostas(p, option.rect, largura);
+    }
+
+private:
+    TfrmCriarDiligence *m_form;
+    DatasetModel *m_modelo;
+};
+
+} // namespace
+
+TfrmCriarDiligence::TfrmCriarDiligence(QWidget *parent)
+    : FormDocado(parent), ui(std::make_unique<Ui::TfrmCriarDiligence>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmCriarDiligence"));
+    Connection *c = Servicos::conexao();
+    const auto dataset = [&](const char *nome) {
+        auto *ds = new Dataset(c, this);
+        ds->setObjectName(QLatin1String(nome));
+        return ds;
+    };
+    qryCenario = dataset("qryCenario");
+    Diligencias::ConfigurarCenarios(*qryCenario);
+    qryMaturidade = dataset("qryMaturidade");
+    qryAREADIAG = dataset("qryAREADIAG");
+
+    auto *modelo = new DatasetModel(qryCenario, ui->dbgCenario);
+    (new GradeDataset(ui->dbgCenario, modelo))
+        ->setColunas({{kTituloLoteDil, QStringLiteral("DIAGNÓSTICO DUE DILIGENCE"), 30},
+                      {QStringLiteral("DTACRI_LOTEDIL"), QStringLiteral("CRIAÇÃO"), 30, Qt::AlignCenter},
+                      {QStringLiteral("DTAEDI_LOTEDIL"), QStringLiteral("EDIÇÃO"), 30, Qt::AlignCenter},
+                      {QStringLiteral("DTAVAL_LOTEDIL"), QStringLiteral("LIMITE"), 30, Qt::AlignCenter},
+                      {QStringLiteral("RESPEDI_LOTEDIL"), QStringLiteral("RESPONSÁVEL PELA EDIÇÃO"), 30},
+                      {QStringLiteral("RESPVAL_LOTEDIL"), QStringLiteral("RESPONSÁVEL PELA VALIDAÇÃO"), 30},
+                      {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter},
+                      {kRespostasDil, QStringLiteral("RESPOSTAS"), 204}});
+    ui->dbgCenario->setItemDelegate(new PintorDiligencias(this, modelo));
+    ui->dbgCenario->verticalHeader()->setDefaultSectionSize(22);
+    setGradeAjustada(ui->dbgCenario);
+    setDatasets({qryCenario, qryMaturidade, qryAREADIAG});
+
+    m_status = new QButtonGroup(this);
+    const QList<QRadioButton *> botoes{ui->rbStatus0, ui->rbStatus1, ui->rbStatus2, ui->rbStatus3};
+    for (int i = 0; i < botoes.size(); ++i)
+        m_status->addButton(botoes.at(i), i);
+    m_binder = new DataBinder(qryCenario, this);
+    m_binder->setAutoEdit(false);
+    m_binder->bind(ui->edtTitulo, kTituloLoteDil);
+    m_binder->bind(ui->edtRespEdicao, QStringLiteral("RESPEDI_LOTEDIL"));
+    m_binder->bind(ui->edtRespValidacao, QStringLiteral("RESPVAL_LOTEDIL"));
+    m_binder->bind(m_status, ui->grpStatus, QStringLiteral("STATUS_LOTEDIL"), {0, 1, 2, 3});
+    m_validacao = new CampoData(ui->edtValidacao, QStringLiteral("DTAVAL_LOTEDIL"),
+                                CampoData::Escrita::AoDigitar, this);
+    m_validacao->setDataset(qryCenario);
+
+    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmCriarDiligence::spbNovoClick);
+    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmCriarDiligence::spbEditarClick);
+    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmCriarDiligence::spbExcluirClick);
+    connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmCriarDiligence::spbAbrirClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->btnSalvar, &QPushButton::clicked, this, &TfrmCriarDiligence::btnSalvarClick);
+    connect(ui->btnVoltarEdicao, &QPushButton::clicked, this, &TfrmCriarDiligence::btnVoltarEdicaoClick);
+
+    setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, TextosFornecedores::LOG_SAIDA_DETALHE);
+    m_instancia.registrar(frmCriarDiligence, this);
+}
+
+TfrmCriarDiligence::~TfrmCriarDiligence() = default;
+
+int TfrmCriarDiligence::atual() const
+{
+    return qryCenario->isActive() && qryCenario->recNo() >= 0 ? qryCenario->value(kIdLoteDil).toInt() : 0;
+}
+
+void TfrmCriarDiligence::aoMostrar()
+{
+    // Creating, editing, deleting and opening runs is for levels 0 and 1.
+    const bool gestor = Sessao::nivelAte(1);
+    for (QPushButton *b : {ui->spbNovo, ui->spbEditar, ui->spbExcluir, ui->spbAbrir})
+        b->setEnabled(gestor);
+    ui->pnlEdicao->hide();
+    Connection *c = Servicos::conexao();
+    if (c)
+        for (Dataset *ds : {qryCenario, qryMaturidade, qryAREADIAG})
+            if (ds->connection() != c)
+                ds->setConnection(c);
+    const int fornecedor = DiagnosticoAtual::instancia().fornecedor();
+    m_nome.clear();
+    if (c && fornecedor > 0)
+        m_nome = c->scalar(QStringLiteral("SELECT NME_FORNECEDOR FROM fornecedor WHERE ID_FORNECEDOR = :ID"),
+                           {{QStringLiteral("ID"), fornecedor}})
+                     .toString();
+    ui->lblTitulo->setText(QStringLiteral("DUE DILIGENCE: ") + m_nome);
+    if (!Diligencias::AbrirCenarios(*qryCenario, fornecedor))
+        Dialogs::error(qryCenario->lastError());
+    lerRespostas();
+    RegistrarLog(LOG_ENTROU_AREA_DILIGENCE, QStringLiteral("AGENTE: ") + Sessao::rotuloAgente());
+    ui->dbgCenario->setFocus();
+}
+
+void TfrmCriarDiligence::lerRespostas()
+{
+    m_respostas.clear();
+    if (!Diligencias::AbrirRespostas(*qryMaturidade, DiagnosticoAtual::instancia().fornecedor())) {
+        Dialogs::error(qryMaturidade->lastError());
+        return;
+    }
+    const int id = qryMaturidade->fieldIndex(kIdLoteDil);
+    const int resp = qryMaturidade->fieldIndex(QStringLiteral("RESP"));
+    const int nao = qryMaturidade->fieldIndex(QStringLiteral("NAORESP"));
+    for (int r = 0, n = qryMaturidade->recordCount(); r < n; ++r)
+        m_respostas.insert(qryMaturidade->rowValue(r, id).toInt(), {qryMaturidade->rowValue(r, resp).toInt(),
+                                                                    qryMaturidade->rowValue(r, nao).toInt()});
+    ui->dbgCenario->viewport()->update();
+}
+
+int TfrmCriarDiligence::larguraBarra(int idLote) const
+{
+    const auto it = m_respostas.constFind(idLote);
+    if (it == m_respostas.cend())
+        return -1;
+    return Diagnosticos::LarguraBarraRespostas(it->first, it->second);
+}
+
+void TfrmCriarDiligence::spbNovoClick()
+{
+    if (!Sessao::nivelAte(1) || qryCenario->isEditing() || DiagnosticoAtual::instancia().fornecedor() <= 0)
+        return;
+    if (!frmCriarLoteDiligence)
+        new TfrmCriarLoteDiligence(window()); // becomes frmCriarLoteDiligence
+    if (frmCriarLoteDiligence->exec() != QDialog::Accepted)
+        return;
+    // The new run joins the list; its bar comes the next time the window is shown.
+    if (!qryCenario->refresh())
+        Dialogs::error(qryCenario->lastError());
+    qryCenario->locate(kIdLoteDil, frmCriarLoteDiligence->loteCriado());
+    ui->dbgCenario->setFocus();
+}
+
+void TfrmCriarDiligence::spbEditarClick()
+{
+    if (!Sessao::nivelAte(1) || qryCenario->isEditing())
+        return;
+    if (atual() <= 0) {
+        Dialogs::information(TextosDiligencia::SEM_CENARIO);
+        return;
+    }
+    if (!qryCenario->edit())
+        return;
+    m_binder->load();
+    m_validacao->mostrar();
+    ui->pnlEdicao->show();
+    ui->pnlTopo->setEnabled(false);
+    ui->edtTitulo->setFocus();
+}
+
+void TfrmCriarDiligence::btnSalvarClick()
+{
+    if (!GravarDataset(qryCenario, TextosDiligencia::ERRO_SALVAR))
+        return;
+    ui->pnlEdicao->hide();
+    ui->pnlTopo->setEnabled(true);
+    ui->dbgCenario->setFocus();
+}
+
+void TfrmCriarDiligence::btnVoltarEdicaoClick()
+{
+    qryCenario->cancelUpdates(); // the edit, and what a refused save left pending
+    ui->pnlEdicao->hide();
+    ui->pnlTopo->setEnabled(true);
+    ui->dbgCenario->setFocus();
+}
+
+void TfrmCriarDiligence::spbExcluirClick()
+{
+    if (!Sessao::nivelAte(1) || qryCenario->isEditing())
+        return;
+    if (atual() <= 0) {
+        Dialogs::information(TextosDiligencia::SEM_CENARIO);
+        return;
+    }
+    if (!Dialogs::question(TextosFornecedores::PERGUNTA_EXCLUIR))
+        return;
+    RegistrarLog(LOG_CENARIO_DILIGENCE, QStringLiteral("EXCLUIU: ") + Sessao::rotuloAgente() +
+                                            QLatin1Char('\r') + qryCenario->value(kTituloLoteDil).toString());
+    // The run's areas and controls go with it by the schema's keys.
+    ExcluirRegistro(qryCenario, TextosDiligencia::ERRO_EXCLUIR);
+}
+
+void TfrmCriarDiligence::spbAbrirClick()
+{
+    if (!Sessao::nivelAte(1) || qryCenario->isEditing() || !frmResponderDiligence)
+        return;
+    const int id = atual();
+    DiagnosticoAtual::instancia().abrirDiligencia(id);
+    if (!Diligencias::AbrirAreas(*qryAREADIAG, id)) {
+        Dialogs::error(qryAREADIAG->lastError());
+        return;
+    }
+    frmResponderDiligence->show();
+    frmResponderDiligence->raise();
+}

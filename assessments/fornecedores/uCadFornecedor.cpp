@@ -1,0 +1,469 @@
+#include "uCadFornecedor.h"
+
+#include "ui_uCadFornecedor.h"
+
+#include "CamposTexto.h"
+#include "Clock.h"
+#include "DataBinder.h"
+#include "Dataset.h"
+#include "DiagnosticoAtual.h"
+#include "Dialogs.h"
+#include "Fornecedores.h"
+#include "FuncoesBase.h"
+#include "GradeDataset.h"
+#include "Grafico.h"
+#include "Gravacao.h"
+#include "Servicos.h"
+#include "Sessao.h"
+#include "TextosFornecedores.h"
+#include "uCriarContrato.h"
+#include "uCriarDiligence.h"
+#include "uDetalheFornecedor.h"
+#include "uLogAcoes.h"
+#include "uRelatorioFornecedor.h"
+
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+TfrmCadFornecedor *frmCadFornecedor = nullptr;
+
+namespace {
+
+const QString kIdFornecedor = QStringLiteral("ID_FORNECEDOR");
+const QString kNomeFornecedor = QStringLiteral("NME_FORNECEDOR");
+const QString kStatusFornecedor = QStringLiteral("STATUS_FORNECEDOR");
+const QString kStatusPalavra = QStringLiteral("STATUS");
+const QString kRevisaoFornecedor = QStringLiteral("DTAEDI_FORNECEDOR");
+const QString kObsFornecedor = QStringLiteral("OBS_FORNECEDOR");
+
+// The grid's columns and the field each one sorts by.
+const struct
+{
+    const char *campo;
+    const char *titulo;
+    const char *ordem;
+} kColunasFornecedor[] = {{"NME_FORNECEDOR", "NOME DO TERCEIRO / OPERADOR", "NME_FORNECEDOR"},
+                          {"RESP_FORNECEDOR", "DPO (ENCARREGADO DE DADOS)", "RESP_FORNECEDOR"},
+                          {"DTACAD_FORNECEDOR", "ATUALIZADO EM", "DTACAD_FORNECEDOR"},
+                          {"DTAEDI_FORNECEDOR", "REVISAR EM", "DTAEDI_FORNECEDOR"},
+                          {"STATUS", "STATUS", "STATUS_FORNECEDOR"}};
+
+bool revisaoDevida(const QVariant &revisao)
+{
+    return Fornecedores::Vencido(revisao, Clock::today());
+}
+
+// The status cell by its code; a row due for revision in light red text.
+DatasetModel *modeloFornecedor(Dataset *ds, QObject *parent)
+{
+    auto *m = new DatasetModel(ds, parent);
+    m->addColorRule({.column = kStatusPalavra,
+                     .field = kStatusFornecedor,
+                     .foregroundOf = &Fornecedores::CorTextoStatus,
+                     .backgroundOf = &Fornecedores::CorFundoStatus});
+    m->addColorRule(
+        {.field = kRevisaoFornecedor, .when = &revisaoDevida, .foreground = Fornecedores::kCorVencido});
+    return m;
+}
+
+// A selected row due for revision takes the light red as its highlight.
+class DelegateFornecedor : public QStyledItemDelegate
+{
+public:
+    DelegateFornecedor(const QString &campoData, QObject *parent)
+        : QStyledItemDelegate(parent), m_campo(campoData)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->state & QStyle::State_Selected))
+            return;
+        auto *m = static_cast<const DatasetModel *>(index.model());
+        Dataset *ds = m->dataset();
+        if (ds && revisaoDevida(ds->rowValue(index.row(), ds->fieldIndex(m_campo))))
+            option->palette.setColor(QPalette::Highlight, Fornecedores::kCorVencido);
+    }
+
+private:
+    QString m_campo;
+};
+
+GraficoDados pizza(const QString &titulo, const QStringList &categorias, const QList<double> &valores,
+                   const QStringList &cores)
+{
+    GraficoDados d;
+    d.tipo = GraficoDados::Pizza;
+    d.titulo = titulo;
+    d.categorias = categorias;
+    GraficoSerie s;
+    s.valores = valores;
+    s.cores = cores;
+    d.series = {s};
+    return d;
+}
+
+} // namespace
+
+TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
+    : FormDocado(parent), ui(std::make_unique<Ui::TfrmCadFornecedor>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmCadFornecedor"));
+    Connection *c = Servicos::conexao();
+    qryFornecedor = new Dataset(c, this);
+    qryFornecedor->setObjectName(QStringLiteral("qryFornecedor"));
+    qryFornecedor->setSql(QStringLiteral(
+        "SELECT * FROM fornecedor WHERE ID_CONTROLADOR = :PARAM0 ORDER BY NME_FORNECEDOR, ID_FORNECEDOR"));
+    qryFornecedor->setUpdateTable(QStringLiteral("fornecedor"), kIdFornecedor);
+    qryFornecedor->setCachedUpdates(true);
+    qryFornecedor->addCalculatedField(kStatusPalavra, QMetaType(QMetaType::QString), [](const Dataset &d) {
+        return QVariant(Fornecedores::StatusTexto(d.value(kStatusFornecedor)));
+    });
+    qryPAISES = new Dataset(c, this);
+    qryPAISES->setObjectName(QStringLiteral("qryPAISES"));
+    qryPAISES->setSql(QStringLiteral("SELECT * FROM paises ORDER BY NOME_PAISES"));
+    qryTERMOS = new Dataset(c, this);
+    qryTERMOS->setObjectName(QStringLiteral("qryTERMOS"));
+    qryTERMOS->setSql(QStringLiteral("SELECT * FROM garantiatransferencia ORDER BY DESC_GT"));
+
+    QList<GradeDataset::Coluna> colunas;
+    for (const auto &col : kColunasFornecedor)
+        colunas << GradeDataset::Coluna{QString::fromLatin1(col.campo), QString::fromUtf8(col.titulo), 30,
+                                        colunas.size() < 2 ? Qt::Alignment() : Qt::AlignCenter};
+    (new GradeDataset(ui->dbgFornecedor, modeloFornecedor(qryFornecedor, this)))->setColunas(colunas);
+    ui->dbgFornecedor->setItemDelegate(new DelegateFornecedor(kRevisaoFornecedor, ui->dbgFornecedor));
+    ui->dbgFornecedor->horizontalHeader()->setSectionsClickable(true);
+    setGradeAjustada(ui->dbgFornecedor);
+    setDatasets({qryFornecedor, qryPAISES, qryTERMOS});
+
+    m_obs = new DataBinder(qryFornecedor, this);
+    m_obs->setAutoEdit(false);
+    m_obs->bind(ui->mmObs, kObsFornecedor);
+
+    ui->spbExcluir->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    ui->edtPesquisar->setMaxLength(120);
+    for (Grafico *g : {ui->charAnalise, ui->charVencido}) {
+        g->setMinimumHeight(200);
+        g->setBotaoCopiar(true);
+        connect(g, &Grafico::copiado, this, [] { Dialogs::information(TextosFornecedores::IMAGEM_COPIADA); });
+    }
+
+    connect(ui->dbgFornecedor->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmCadFornecedor::ordenar);
+    connect(ui->dbgFornecedor, &QTableView::doubleClicked, this, &TfrmCadFornecedor::dbgFornecedorDblClick);
+    connect(ui->cbxExibir, &QComboBox::activated, this, &TfrmCadFornecedor::cbxExibirChange);
+    ManterMaiusculas(ui->edtPesquisar);
+    connect(ui->edtPesquisar, &QLineEdit::textChanged, this, &TfrmCadFornecedor::edtPesquisarChange);
+    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmCadFornecedor::spbNovoClick);
+    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmCadFornecedor::spbEditarClick);
+    connect(ui->spbObservacoes, &QPushButton::clicked, this, &TfrmCadFornecedor::spbObservacoesClick);
+    connect(ui->spbAvaliacao, &QPushButton::clicked, this, &TfrmCadFornecedor::spbAvaliacaoClick);
+    connect(ui->spbContratos, &QPushButton::clicked, this, &TfrmCadFornecedor::spbContratosClick);
+    connect(ui->spbVisao, &QPushButton::clicked, this, &TfrmCadFornecedor::spbVisaoClick);
+    connect(ui->spbImprimir, &QPushButton::clicked, this, &TfrmCadFornecedor::spbImprimirClick);
+    connect(ui->spbExcluir, &QToolButton::clicked, this, &TfrmCadFornecedor::spbExcluirClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->btnSalvarObs, &QPushButton::clicked, this, &TfrmCadFornecedor::btnSalvarObsClick);
+    connect(ui->btnVoltarObs, &QPushButton::clicked, this, &TfrmCadFornecedor::btnVoltarObsClick);
+    connect(qryFornecedor, &Dataset::currentChanged, this, [this] {
+        if (!qryFornecedor->isEditing())
+            DiagnosticoAtual::instancia().definirFornecedor(atual());
+    });
+
+    setAuditoriaEntrada(LOG_AGENTES_DE_TRATAMENTO, TextosFornecedores::LOG_ENTRADA_CADASTRO);
+    setAuditoriaSaida(LOG_AGENTES_DE_TRATAMENTO, TextosFornecedores::LOG_SAIDA_CADASTRO);
+    m_instancia.registrar(frmCadFornecedor, this);
+}
+
+TfrmCadFornecedor::~TfrmCadFornecedor() = default;
+
+Grafico *TfrmCadFornecedor::charAnalise() const
+{
+    return ui->charAnalise;
+}
+
+Grafico *TfrmCadFornecedor::charVencido() const
+{
+    return ui->charVencido;
+}
+
+QString TfrmCadFornecedor::textoExibir() const
+{
+    return ui->cbxExibir->currentText();
+}
+
+int TfrmCadFornecedor::atual() const
+{
+    return qryFornecedor->isActive() && qryFornecedor->recNo() >= 0
+               ? qryFornecedor->value(kIdFornecedor).toInt()
+               : 0;
+}
+
+// ---------------------------------------------------------------- showing and closing
+
+void TfrmCadFornecedor::aoMostrar()
+{
+    ui->pnlTotal->hide();
+    ui->pnlObservacoes->hide();
+    Connection *c = Servicos::conexao();
+    if (c)
+        for (Dataset *ds : {qryFornecedor, qryPAISES, qryTERMOS})
+            if (ds->connection() != c)
+                ds->setConnection(c);
+    qryFornecedor->close();
+    qryFornecedor->clearFilter();
+    qryFornecedor->setSort(QString());
+    ui->cbxExibir->setCurrentIndex(0);
+    {
+        const QSignalBlocker bloqueio(ui->edtPesquisar);
+        ui->edtPesquisar->clear();
+    }
+    qryFornecedor->setParam(QStringLiteral("PARAM0"), nID_Controlador);
+    if (!qryFornecedor->open())
+        Dialogs::error(qryFornecedor->lastError());
+    for (Dataset *ds : {qryPAISES, qryTERMOS}) {
+        ds->close();
+        if (!ds->open())
+            Dialogs::error(ds->lastError());
+    }
+    DiagnosticoAtual::instancia().definirFornecedor(atual());
+    ui->dbgFornecedor->setFocus();
+}
+
+void TfrmCadFornecedor::aoFechar()
+{
+    ui->pnlObservacoes->hide();
+    if (frmDetalheFornecedor && frmDetalheFornecedor->isVisible())
+        frmDetalheFornecedor->reject();
+}
+
+// ---------------------------------------------------------------- sorting and filtering
+
+void TfrmCadFornecedor::ordenar(int coluna)
+{
+    if (coluna < 0 || coluna >= int(std::size(kColunasFornecedor)) || !qryFornecedor->isActive() ||
+        qryFornecedor->isEditing())
+        return;
+    qryFornecedor->setSort(QString::fromLatin1(kColunasFornecedor[coluna].ordem));
+}
+
+void TfrmCadFornecedor::cbxExibirChange(int indice)
+{
+    if (!qryFornecedor->isActive() || qryFornecedor->isEditing())
+        return;
+    if (indice <= 0) {
+        qryFornecedor->clearFilter();
+        return;
+    }
+    if (indice == 7) {
+        qryFornecedor->setFilterFunction(
+            [](const Dataset &d) { return revisaoDevida(d.value(kRevisaoFornecedor)); });
+        return;
+    }
+    const int codigo = indice - 1;
+    qryFornecedor->setFilterFunction([codigo](const Dataset &d) {
+        const QVariant v = d.value(kStatusFornecedor);
+        return !v.isNull() && v.toInt() == codigo;
+    });
+}
+
+void TfrmCadFornecedor::edtPesquisarChange(const QString &texto)
+{
+    if (!qryFornecedor->isActive() || qryFornecedor->isEditing())
+        return;
+    // The typed text is data: a quote, "%" or "_" is just a character. It
+    // replaces the status filter (the box keeps its text).
+    qryFornecedor->setFilterFunction([texto](const Dataset &d) {
+        return d.value(kNomeFornecedor).toString().contains(texto, Qt::CaseInsensitive);
+    });
+}
+
+// ---------------------------------------------------------------- new, edit and the detail
+
+void TfrmCadFornecedor::mostrarDetalhe(bool modal)
+{
+    if (!frmDetalheFornecedor)
+        new TfrmDetalheFornecedor(window()); // becomes frmDetalheFornecedor
+    frmDetalheFornecedor->Mostrar(qryFornecedor, modal);
+}
+
+void TfrmCadFornecedor::spbNovoClick()
+{
+    if (!qryFornecedor->isActive() || qryFornecedor->isEditing())
+        return;
+    if (!qryFornecedor->append()) {
+        Dialogs::error(TextosFornecedores::ERRO_SALVAR_FORNECEDOR + qryFornecedor->lastError());
+        return;
+    }
+    qryFornecedor->setValue(kStatusFornecedor, 0);
+    qryFornecedor->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
+    qryFornecedor->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
+    mostrarDetalhe(true);
+}
+
+void TfrmCadFornecedor::spbEditarClick()
+{
+    if (atual() <= 0 || qryFornecedor->isEditing())
+        return;
+    if (!qryFornecedor->edit()) {
+        Dialogs::error(TextosFornecedores::ERRO_SALVAR_FORNECEDOR + qryFornecedor->lastError());
+        return;
+    }
+    mostrarDetalhe(true);
+}
+
+void TfrmCadFornecedor::dbgFornecedorDblClick()
+{
+    if (atual() <= 0)
+        return;
+    mostrarDetalhe(false);
+}
+
+bool TfrmCadFornecedor::AtualizarTabela()
+{
+    const bool ok = GravarDataset(qryFornecedor, TextosFornecedores::ERRO_SALVAR_FORNECEDOR);
+    if (ok)
+        DiagnosticoAtual::instancia().definirFornecedor(atual());
+    if (ok && ui->pnlTotal->isVisible())
+        Totalizadores();
+    return ok;
+}
+
+// ---------------------------------------------------------------- observations
+
+void TfrmCadFornecedor::spbObservacoesClick()
+{
+    if (atual() <= 0) {
+        Dialogs::information(TextosFornecedores::TABELA_VAZIA);
+        return;
+    }
+    if (qryFornecedor->isEditing() || !qryFornecedor->edit())
+        return;
+    ui->lblNomeObs->setText(qryFornecedor->value(kNomeFornecedor).toString());
+    m_obs->load();
+    ui->pnlObservacoes->show();
+    ui->pnlTopo->setEnabled(false);
+    ui->dbgFornecedor->setEnabled(false);
+    ui->mmObs->setFocus();
+}
+
+void TfrmCadFornecedor::btnSalvarObsClick()
+{
+    if (!AtualizarTabela())
+        return;
+    ui->pnlObservacoes->hide();
+    ui->pnlTopo->setEnabled(true);
+    ui->dbgFornecedor->setEnabled(true);
+    ui->dbgFornecedor->setFocus();
+}
+
+void TfrmCadFornecedor::btnVoltarObsClick()
+{
+    qryFornecedor->cancelUpdates(); // the edit, and what a refused save left pending
+    ui->pnlObservacoes->hide();
+    ui->pnlTopo->setEnabled(true);
+    ui->dbgFornecedor->setEnabled(true);
+    ui->dbgFornecedor->setFocus();
+}
+
+// ---------------------------------------------------------------- other windows
+
+void TfrmCadFornecedor::spbAvaliacaoClick()
+{
+    if (atual() <= 0 || qryFornecedor->isEditing())
+        return;
+    if (!frmCriarDiligence)
+        return;
+    frmCriarDiligence->show();
+    frmCriarDiligence->raise();
+}
+
+void TfrmCadFornecedor::spbContratosClick()
+{
+    if (atual() <= 0 || qryFornecedor->isEditing())
+        return;
+    if (!frmCriarContrato)
+        return;
+    frmCriarContrato->show();
+    frmCriarContrato->raise();
+}
+
+void TfrmCadFornecedor::spbImprimirClick()
+{
+    if (!qryFornecedor->isActive() || qryFornecedor->isEditing() || !frmRelatorioFornecedor)
+        return;
+    // The grid keeps still while the listing walks the rows, then stands on the first.
+    ui->dbgFornecedor->setUpdatesEnabled(false);
+    frmRelatorioFornecedor->setFornecedores(qryFornecedor, textoExibir());
+    frmRelatorioFornecedor->Visualizar(window());
+    qryFornecedor->first();
+    ui->dbgFornecedor->setUpdatesEnabled(true);
+}
+
+// ---------------------------------------------------------------- the 360 panel
+
+void TfrmCadFornecedor::spbVisaoClick()
+{
+    ui->pnlTotal->setVisible(!ui->pnlTotal->isVisible());
+    if (ui->pnlTotal->isVisible())
+        Totalizadores();
+}
+
+void TfrmCadFornecedor::Totalizadores()
+{
+    Connection *c = Servicos::conexao();
+    Fornecedores::Totais t;
+    QString erro;
+    if (!c || !Fornecedores::LerTotais(*c, nID_Controlador, Clock::today(), &t, &erro)) {
+        Dialogs::error(erro);
+        return;
+    }
+    ui->lblTotal->setText(QString::number(qryFornecedor->isActive() ? qryFornecedor->recordCount() : 0));
+    QList<double> status;
+    for (int n : t.porStatus)
+        status << n;
+    ui->charAnalise->setDados(
+        pizza(QStringLiteral("TOTAL DE CONTRATOS: ") + QString::number(t.total),
+              {QStringLiteral("EM ANÁLISE"), QStringLiteral("REPROVADO"), QStringLiteral("SUSPENSO"),
+               QStringLiteral("APROVADO C/ RESTRIÇOES"), QStringLiteral("APROVADO S/ RESTRI~ÇÕES"),
+               QStringLiteral("ENCERRADO")},
+              status,
+              {QStringLiteral("#DEEBFA"), QStringLiteral("#FF8080"), QStringLiteral("#FFE6D9"),
+               QStringLiteral("#FFCEB7"), QStringLiteral("#E2F9DF"), QStringLiteral("#FFCECE")}));
+    ui->charVencido->setDados(pizza(Fornecedores::TituloVencidos(t),
+                                    {QStringLiteral("VENCIDOS"), QStringLiteral("ABERTOS")},
+                                    {double(t.vencido), double(t.total - t.vencido)},
+                                    {QStringLiteral("#FF8040"), QStringLiteral("#FFD9C6")}));
+}
+
+// ---------------------------------------------------------------- deleting
+
+void TfrmCadFornecedor::spbExcluirClick()
+{
+    if (qryFornecedor->isEditing())
+        return;
+    if (atual() <= 0) {
+        Dialogs::information(TextosFornecedores::SEM_FORNECEDOR);
+        return;
+    }
+    if (!Dialogs::question(TextosFornecedores::PERGUNTA_EXCLUIR))
+        return;
+    nEXCLUIR = Dialogs::captcha(QStringLiteral("Você está solicitando a exclusão"),
+                                QStringLiteral("de um FORNECEDOR"),
+                                QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS"))
+                   ? 1
+                   : 0;
+    if (nEXCLUIR != 1)
+        return;
+    const QString nome = qryFornecedor->value(kNomeFornecedor).toString();
+    RegistrarLog(LOG_CADASTRO_FORNECEDOR,
+                 QStringLiteral("EXCLUIU: ") + Sessao::rotuloAgente() + QLatin1Char('\r') + nome);
+    ExcluirRegistro(qryFornecedor, TextosFornecedores::ERRO_EXCLUIR_FORNECEDOR);
+    DiagnosticoAtual::instancia().definirFornecedor(atual());
+    if (ui->pnlTotal->isVisible())
+        Totalizadores();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// "CADASTRO DE TERCEIROS / OPERADORES": the third parties and processors of the
+// open controller, docked. Each row shows its DPO, its dates and its status
+// (coloured); a row due for revision is marked. The list is sorted by a click
+// on a column title and filtered by status ("Exibir") or by name
+// ("Pesquisar"), one filter at a time. From here a supplier is created and
+// edited (TfrmDetalheFornecedor), annotated, deleted after a question and the
+// captcha, and its contracts and due-diligence runs are opened; the 360 panel
+// sums up the controller's contracts and "Imprimir" lists the rows shown. The
+// row the user stands on is the current supplier (DiagnosticoAtual).
+
+#include <memory>
+
+#include "FormDocado.h"
+#include "InstanciaUnica.h"
+
+class DataBinder;
+class Dataset;
+class Grafico;
+class QComboBox;
+
+namespace Ui {
+class TfrmCadFornecedor;
+}
+
+class TfrmCadFornecedor : public FormDocado
+{
+    Q_OBJECT
+public:
+    explicit TfrmCadFornecedor(QWidget *parent = nullptr);
+    ~TfrmCadFornecedor() override;
+
+    Dataset *qryFornecedor = nullptr; // the controller's suppliers by name, with STATUS
+    Dataset *qryPAISES = nullptr;     // countries by name
+    Dataset *qryTERMOS = nullptr;     // international-transfer guarantees by name
+
+    // Saves what the detail dialog or the observations panel posted; false
+    // (with "Erro ao Cadastrar Novo Fornecedor: ") when the database refused.
+    bool AtualizarTabela();
+    // Fills the 360 panel: the contract figures of the controller and the
+    // number of suppliers the list shows.
+    void Totalizadores();
+
+    Grafico *charAnalise() const;
+    Grafico *charVencido() const;
+    // The status box's current text (the listing's title).
+    QString textoExibir() const;
+
+public slots:
+    void spbNovoClick();
+    void spbEditarClick();
+    void spbObservacoesClick();
+    void spbAvaliacaoClick();
+    void spbContratosClick();
+    void spbVisaoClick();
+    void spbImprimirClick();
+    void spbExcluirClick();
+    void btnSalvarObsClick();
+    void btnVoltarObsClick();
+    void dbgFornecedorDblClick();
+    void cbxExibirChange(int indice);
+    void edtPesquisarChange(const QString &texto);
+
+protected:
+    void aoMostrar() override;
+    void aoFechar() override;
+
+private:
+    void ordenar(int coluna);
+    int atual() const;
+    void mostrarDetalhe(bool modal);
+
+    std::unique_ptr<Ui::TfrmCadFornecedor> ui;
+    DataBinder *m_obs = nullptr;
+    InstanciaUnica m_instancia;
+};
+
+extern TfrmCadFornecedor *frmCadFornecedor;

@@ -1,0 +1,217 @@
+// Answering a due-diligence run: a click stores the level with its
+// probability and risk and moves the gauge; the boxes' colours; the
+// respondent's observation; the quick entry of the unanswered controls.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Clock.h"
+#include "Dataset.h"
+#include "DiagnosticoAtual.h"
+#include "Diligencias.h"
+#include "Medidor.h"
+#include "PainelControles.h"
+#include "Paletas.h"
+#include "ProgramaTeste.h"
+#include "TextosDiligencia.h"
+#include "uCadFornecedor.h"
+#include "uCriarDiligence.h"
+#include "uDigNaoRespondidosDiligence.h"
+#include "uResponderDiligence.h"
+
+class TestResponderDiligencia : public ProgramaTeste
+{
+    Q_OBJECT
+
+    int m_ctrl = 0;
+    int m_fornecedor = 0;
+    int m_lote = 0;
+
+    int inserir(const QString &sql, const QVariantMap &params = {})
+    {
+        execOrg(sql, params);
+        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+    }
+
+    // A run of one area of n controls at impact 3 (probability 2, risk 6 in the model).
+    int lote(int controles)
+    {
+        const int m = inserir(QStringLiteral(
+            "INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, ID_LICENCIADO) VALUES ('M', 1, 1)"));
+        const int a =
+            inserir(QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, DESC_GRUMATURIDADE, "
+                                   "DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, 'Segurança', "
+                                   "'Detalhe da área', 1, 1)"),
+                    {{QStringLiteral("M"), m}});
+        for (int i = 1; i <= controles; ++i)
+            execOrg(QStringLiteral(
+                        "INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
+                        "DESC_ITEMMATURIDADE, DET_ITEMMATURIDADE, PROB_ITEMMATURIDADE, "
+                        "IMPAC_ITEMMATURIDADE, RISCO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, "
+                        ":A, :P, 'Explicação', 2, 3, 6, :O, 1)"),
+                    {{QStringLiteral("M"), m},
+                     {QStringLiteral("A"), a},
+                     {QStringLiteral("P"), QStringLiteral("Controle %1").arg(i, 2, 10, QLatin1Char('0'))},
+                     {QStringLiteral("O"), i}});
+        QString erro;
+        const int l = Diligencias::CriarDiligencia(
+            *m_org, {m, QStringLiteral("DD 2026"), QStringLiteral("E"), QStringLiteral("V")}, m_fornecedor,
+            QDate(2026, 3, 10), {}, &erro);
+        if (l <= 0)
+            qWarning() << erro;
+        return l;
+    }
+
+    TfrmResponderDiligence *abre()
+    {
+        m_menu->entrada(QStringLiteral("pnlFornecedor"))->click();
+        QCoreApplication::processEvents();
+        clica(frmCadFornecedor, "spbAvaliacao");
+        if (!frmCriarDiligence->qryCenario->locate(QStringLiteral("ID_LOTEDIL"), m_lote))
+            return nullptr;
+        clica(frmCriarDiligence, "spbAbrir");
+        return frmResponderDiligence;
+    }
+
+    QString figuras(int id)
+    {
+        return org(QStringLiteral(
+                       "SELECT CONCAT_WS('/', ID_MATURIDADE, PROB_DIL, RISCO_DIL) FROM itemdiligence "
+                       "WHERE ID_CHAVEDIL = :I"),
+                   {{QStringLiteral("I"), id}})
+            .toString();
+    }
+
+    static QColor fundo(QPushButton *b)
+    {
+        const QString css = b->styleSheet();
+        const qsizetype i = css.indexOf(u'#');
+        return i < 0 ? QColor() : QColor(css.mid(i, 7));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(provisionar(QStringLiteral("respdilig")));
+        QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
+    }
+
+    void cleanupTestCase() { descartar(); }
+
+    void init()
+    {
+        execOrg(QStringLiteral("DELETE FROM controlador"));
+        execOrg(QStringLiteral("DELETE FROM modelomaturidade"));
+        Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
+        m_ctrl = inserir(
+            QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('ALFA', 1)"));
+        m_fornecedor = inserir(QStringLiteral("INSERT INTO fornecedor (ID_CONTROLADOR, NME_FORNECEDOR, "
+                                              "STATUS_FORNECEDOR) VALUES (:C, 'GAMA', 0)"),
+                               {{QStringLiteral("C"), m_ctrl}});
+        logar(0);
+        QVERIFY(abrirAreaTrabalho(m_ctrl));
+    }
+
+    void cleanup()
+    {
+        for (QWidget *f :
+             {static_cast<QWidget *>(frmResponderDiligence), static_cast<QWidget *>(frmCriarDiligence),
+              static_cast<QWidget *>(frmCadFornecedor)})
+            if (f && f->isVisible())
+                f->close();
+        QCOMPARE(m_r->unexpected(), 0);
+        restaurar();
+    }
+
+    // A click stores level, probability and risk ("NA": 0 and 0, and it counts
+    // as answered); "1" paints all five boxes, "2" the first two; the
+    // observation is saved alone.
+    void respostas()
+    {
+        m_lote = lote(3);
+        TfrmResponderDiligence *f = abre();
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(w<QLabel>(f, "lblArea")->text(), QStringLiteral("Segurança"));
+        QCOMPARE(w<QLabel>(f, "lblDiagnostico")->text(), QStringLiteral("DD 2026"));
+        QVERIFY(w<QLabel>(f, "lblTitulo")->text().endsWith(QStringLiteral("GAMA")));
+        auto *painel = w<PainelControles>(f, "pnlControles");
+        QCOMPARE(painel->controles().size(), 3);
+        const int id0 = painel->controles().at(0).id;
+        const int id1 = painel->controles().at(1).id;
+        QCOMPARE(w<Medidor>(f, "ggRespostas")->valor(), 0);
+
+        painel->botaoResposta(0, 6)->click();
+        QCOMPARE(figuras(id0), QStringLiteral("6/0/0"));
+        QCOMPARE(w<Medidor>(f, "ggRespostas")->valor(), 33);
+        painel->botaoResposta(1, 1)->click();
+        QCOMPARE(figuras(id1), QStringLiteral("1/5/15"));
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(fundo(painel->botaoResposta(1, n)), Paletas::corNivelResposta(1));
+        painel->botaoResposta(1, 2)->click();
+        QCOMPARE(figuras(id1), QStringLiteral("2/4/12"));
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(fundo(painel->botaoResposta(1, n)), n <= 2 ? Paletas::corNivelResposta(2) : QColor());
+        QCOMPARE(w<Medidor>(f, "ggRespostas")->valor(), 66);
+
+        painel->botaoDetalhes(1)->click();
+        QVERIFY(w<QWidget>(f, "pnlObservacao")->isVisible());
+        QCOMPARE(w<QPlainTextEdit>(f, "mmControle")->toPlainText(), QStringLiteral("Controle 02"));
+        digita(f, "mmObservacao", QStringLiteral("Há contrato assinado"));
+        clica(f, "btnSalvarObs");
+        QVERIFY(!w<QWidget>(f, "pnlObservacao")->isVisible());
+        QCOMPARE(org(QStringLiteral("SELECT OBSCONS_DIL FROM itemdiligence WHERE ID_CHAVEDIL = :I"),
+                     {{QStringLiteral("I"), id1}})
+                     .toString(),
+                 QStringLiteral("Há contrato assinado"));
+        QCOMPARE(figuras(id1), QStringLiteral("2/4/12"));
+    }
+
+    // The quick entry walks the unanswered controls: "NÃO RESPONDIDO" keeps the
+    // control listed and open; an answer keeps the model's probability and risk
+    // and moves on; the last one closes the window.
+    void entradaRapida()
+    {
+        m_lote = lote(2);
+        TfrmResponderDiligence *f = abre();
+        const QList<ControlePainel> controles = w<PainelControles>(f, "pnlControles")->controles();
+        QStringList passos;
+        quandoAbrir([&] {
+            TfrmDigNaoRespondidosDiligence *d = frmDigNaoRespondidosDiligence;
+            QVERIFY(d && d->isVisible());
+            QVERIFY(!w<QWidget>(d, "pnlResposta")->isVisible());
+            d->Responder(controles.at(0).id);
+            QVERIFY(w<QWidget>(d, "pnlResposta")->isVisible());
+            // The copied observation is one blank.
+            QCOMPARE(w<QLabel>(d, "lblRestantes")->text(), QStringLiteral("599"));
+            clica(d, "rbNivel9");
+            digita(d, "mmObsGeral", QStringLiteral("Ainda não"));
+            clica(d, "btnSalvar");
+            passos << w<QLabel>(d, "lblControle")->text();
+            clica(d, "rbNivel1");
+            clica(d, "btnSalvar");
+            passos << w<QLabel>(d, "lblControle")->text();
+            clica(d, "rbNivel6");
+            clica(d, "btnSalvar");
+            passos << QString::number(d->isVisible());
+        });
+        clica(f, "spbNaoRespondidos");
+        QCOMPARE(passos, (QStringList{QStringLiteral("Controle 01"), QStringLiteral("Controle 02"),
+                                      QStringLiteral("0")}));
+        QCOMPARE(m_r->texts(), QStringList{TextosDiligencia::TODOS_RESPONDIDOS_RAPIDO});
+        QCOMPARE(figuras(controles.at(0).id), QStringLiteral("1/2/6"));
+        QCOMPARE(figuras(controles.at(1).id), QStringLiteral("6/2/6"));
+        QCOMPARE(org(QStringLiteral("SELECT OBSCONS_DIL FROM itemdiligence WHERE ID_CHAVEDIL = :I"),
+                     {{QStringLiteral("I"), controles.at(0).id}})
+                     .toString(),
+                 QStringLiteral("Ainda não"));
+        QCOMPARE(w<Medidor>(f, "ggRespostas")->valor(), 100);
+        m_r->clear();
+        clica(f, "spbNaoRespondidos");
+        QCOMPARE(m_r->texts(), QStringList{TextosDiligencia::TODOS_RESPONDIDOS});
+    }
+};
+
+QTEST_MAIN(TestResponderDiligencia)
+#include "tst_responderdiligencia.moc"
