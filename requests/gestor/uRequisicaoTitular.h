@@ -70,6 +70,7 @@ public slots:
     void AbrirAnexoSolicitacao(); // "Abrir Anexo" of the request menu
     void AnexoSolicitacao();      // "Abrir" > "Anexo da Solicitação"
     void AnexoResposta();         // "Abrir" > "Anexo da Resposta"
+    void AbrirLog();              // "Abrir Log de Atividades"
 
 signals:
     // A step that mails the data subject ended (sent or not).
@@ -93,6 +94,8 @@ private:
     void ordenar(int coluna);
     void abrirEditor(int idSolicitacao);
     void editorTerminou(int resultado);
+    // After a dialog of the request closed: the list read again on it, and the counters.
+    void dialogoTerminou(int id);
     int statusAtual() const;
     int idAtual() const;
     // Sends the step's e-mail for the current request, then writes the step.
