@@ -92,7 +92,11 @@ std::shared_ptr<ReportDocument> TfrmRelLogRequisicao::Preparar(QString *erro)
     r.body()->addDetail(0, QStringLiteral("bndCorpo"));
     auto texto = [&](const QString &nome, const QString &cabecalho, const QString &conteudo) {
         ReportSection *s = r.body()->addSubDetail(QStringLiteral("sec") + nome);
-        s->setSource(SecoesRelatorio::fonteRegistro({{QStringLiteral("TEXTO"), conteudo}}));
+        // the line break that ends the last line opens no page of its own
+        QString t = conteudo;
+        while (t.endsWith(QLatin1Char('\n')))
+            t.chop(1);
+        s->setSource(SecoesRelatorio::fonteRegistro({{QStringLiteral("TEXTO"), t}}));
         ReportBand *b = s->addDetail(34, QStringLiteral("bnd") + nome);
         b->addText({0, 6, w, 12}, cabecalho, QStringLiteral("lbl") + nome)->setBold(true);
         RelatorioInventario::textoCrescente(b, {0, 20, w, 12}, QStringLiteral("TEXTO"),
