@@ -55,7 +55,7 @@ std::shared_ptr<ReportDocument> TfrmRelLogRequisicao::Preparar(QString *erro)
     cab->addImage({0, 0, 40, 40}, RelatorioInventario::marcaRodape(), QStringLiteral("imgMarca"));
     cab->addImage({w / 2 - 40, 0, 80, 46}, d.logo, QStringLiteral("imgLogo"))->setFit(ReportImage::Shrink);
     cab->addImage({w - 40, 0, 40, 40}, SecoesRelatorio::iconeSecao(), QStringLiteral("imgSecao"));
-    const double xv = 190;
+    const double xv = 220;
     double y = 52;
     auto par = [&](const QString &titulo, const QString &texto, const QString &nome) {
         rotulo(cab, {0, y, xv - 4, 11}, titulo)->setName(QStringLiteral("lbl") + nome);
