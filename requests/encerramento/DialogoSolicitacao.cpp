@@ -17,6 +17,20 @@ QDate DiaDe(const QVariant &valor)
     return valor.toDateTime().isValid() ? valor.toDateTime().date() : valor.toDate();
 }
 
+void MostrarModal(QWidget *janela)
+{
+    janela->setWindowModality(Qt::ApplicationModal);
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
+}
+
+void CentrarNaTela(QWidget *janela)
+{
+    if (QScreen *tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen())
+        janela->move(tela->availableGeometry().center() - janela->rect().center());
+}
+
 DialogoSolicitacao::DialogoSolicitacao(QWidget *parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -72,12 +86,9 @@ bool DialogoSolicitacao::Abrir(int idSolicitacao, const QString &categoria, cons
     mostra("edtSobrenome", campo("SOBRENOME_SOLICITACAO"));
     mostra("edtDataSolicitacao", dia("DTAPED_SOLICITACAO"));
     mostra("edtDataLimite", dia("DTALIM_SOLICITACAO"));
-    m_ligados.clear();
+    ocupado(false);
     aoAbrir();
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    MostrarModal(this);
     return true;
 }
 
@@ -86,15 +97,16 @@ void DialogoSolicitacao::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    CentrarNaTela(this);
     if (QWidget *w = focoInicial())
         w->setFocus();
 }
 
 void DialogoSolicitacao::reject()
 {
-    fechar();
+    // Escape waits, like the buttons, for the message on its way
+    if (!m_ocupado)
+        fechar();
 }
 
 void DialogoSolicitacao::fechar()
@@ -109,6 +121,7 @@ void DialogoSolicitacao::fechar()
 void DialogoSolicitacao::ocupado(bool sim)
 {
     // the buttons come back as they were before the sending
+    m_ocupado = sim;
     if (sim) {
         m_ligados.clear();
         for (QAbstractButton *b : findChildren<QAbstractButton *>())

@@ -67,7 +67,14 @@ private:
     QDate m_limiteLido;
     QDateTime m_aberto;
     QList<QPointer<QAbstractButton>> m_ligados;
+    bool m_ocupado = false;
 };
+
+// Shows a borderless window of the requests modally, and centres it on its
+// screen when it is shown (MostrarModal before show; CentrarNaTela from its
+// showEvent).
+void MostrarModal(QWidget *janela);
+void CentrarNaTela(QWidget *janela);
 
 // A DATETIME column's day.
 QDate DiaDe(const QVariant &valor);

@@ -568,13 +568,7 @@ void TfrmRequisicaoTitular::spbReagendarClick()
     }
     if (!frmProrrogacaoDsar)
         new TfrmProrrogacaoDsar(window());
-    const int id = idAtual();
-    connect(
-        frmProrrogacaoDsar, &DialogoSolicitacao::terminado, this, [this, id] { dialogoTerminou(id); },
-        Qt::SingleShotConnection);
-    if (!frmProrrogacaoDsar->Abrir(id, qryCadST->value(QStringLiteral("CATEGORIA")).toString(),
-                                   qryCadST->value(QStringLiteral("DESCDT")).toString()))
-        disconnect(frmProrrogacaoDsar, &DialogoSolicitacao::terminado, this, nullptr);
+    abrirDialogo(frmProrrogacaoDsar);
 }
 
 void TfrmRequisicaoTitular::spbResponderClick()
@@ -592,13 +586,18 @@ void TfrmRequisicaoTitular::spbResponderClick()
     }
     if (!frmEncerramentoDSAR)
         new TfrmEncerramentoDSAR(window());
+    abrirDialogo(frmEncerramentoDSAR);
+}
+
+void TfrmRequisicaoTitular::abrirDialogo(DialogoSolicitacao *dialogo)
+{
     const int id = idAtual();
     connect(
-        frmEncerramentoDSAR, &DialogoSolicitacao::terminado, this, [this, id] { dialogoTerminou(id); },
+        dialogo, &DialogoSolicitacao::terminado, this, [this, id] { dialogoTerminou(id); },
         Qt::SingleShotConnection);
-    if (!frmEncerramentoDSAR->Abrir(id, qryCadST->value(QStringLiteral("CATEGORIA")).toString(),
-                                    qryCadST->value(QStringLiteral("DESCDT")).toString()))
-        disconnect(frmEncerramentoDSAR, &DialogoSolicitacao::terminado, this, nullptr);
+    if (!dialogo->Abrir(id, qryCadST->value(QStringLiteral("CATEGORIA")).toString(),
+                        qryCadST->value(QStringLiteral("DESCDT")).toString()))
+        disconnect(dialogo, &DialogoSolicitacao::terminado, this, nullptr);
 }
 
 void TfrmRequisicaoTitular::dialogoTerminou(int id)

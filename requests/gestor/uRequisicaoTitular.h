@@ -24,6 +24,7 @@
 
 class Dataset;
 class DatasetModel;
+class DialogoSolicitacao;
 class GradeDataset;
 class QAction;
 class QMenu;
@@ -94,6 +95,8 @@ private:
     void ordenar(int coluna);
     void abrirEditor(int idSolicitacao);
     void editorTerminou(int resultado);
+    // Opens the extension or closing dialog on the current request.
+    void abrirDialogo(DialogoSolicitacao *dialogo);
     // After a dialog of the request closed: the list read again on it, and the counters.
     void dialogoTerminou(int id);
     int statusAtual() const;

@@ -4,14 +4,13 @@
 #include "Connection.h"
 #include "ConsultasSolicitacao.h"
 #include "ControladorAtual.h"
+#include "DialogoSolicitacao.h"
 #include "Dialogs.h"
 #include "EmailLogSolicitacao.h"
 #include "RelatorioInventario.h"
 #include "Servicos.h"
 #include "uRelLogRequisicao.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 
 TfrmLogDSAR *frmLogDSAR = nullptr;
@@ -46,20 +45,15 @@ bool TfrmLogDSAR::Abrir(int idSolicitacao)
     ui->edtDTAPED_SOLICITACAO->setText(
         RelatorioInventario::texto(linha->value(QStringLiteral("DTAPED_SOLICITACAO"))));
     ui->mmLOG_SOLICITACAO->setPlainText(TextoSolicitacao(linha->value(QStringLiteral("LOG_SOLICITACAO"))));
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    MostrarModal(this);
     return true;
 }
 
 void TfrmLogDSAR::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    if (!event->spontaneous())
+        CentrarNaTela(this);
 }
 
 void TfrmLogDSAR::spbImprimirClick()
