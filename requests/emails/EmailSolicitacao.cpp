@@ -24,14 +24,9 @@ QString textoControlador(const char *campo)
     return textoValor(ControladorAtual::instancia().valor(QString::fromLatin1(campo)));
 }
 
-} // namespace
-
-QStringList BlocoPrazo(const Dados &dados)
-{
-    return {QStringLiteral("PRAZO LIMITE..: ") + data(dados.limite)};
-}
-
-QStringList Corpo(const Dados &d, const QStringList &blocoDatas, const QString &tituloNotas)
+// The standard body; aposTexto goes between the controller text and the request's lines.
+QStringList corpo(const Dados &d, const QStringList &blocoDatas, const QString &tituloNotas,
+                  const QStringList &aposTexto)
 {
     const QString b = QStringLiteral(" ");
     const QString nome = d.nome + b + d.sobrenome;
@@ -42,12 +37,12 @@ QStringList Corpo(const Dados &d, const QStringList &blocoDatas, const QString &
                       QStringLiteral(" sobre os dados tratados pela ") + d.controlador + QStringLiteral("."),
                   b,
                   d.textoControlador,
-                  b,
-                  QStringLiteral("SOLICITANTE...: ") + nome,
-                  QStringLiteral("DATA..........: ") + data(d.pedido),
-                  QStringLiteral("SOLICITAÇÃO...: ") + d.direito,
-                  QStringLiteral("PROTOCOLO.....: ") + Solicitacao::ProtocoloExibido(d.protocolo),
                   b};
+    l << aposTexto;
+    l << QStringList{QStringLiteral("SOLICITANTE...: ") + nome,
+                     QStringLiteral("DATA..........: ") + data(d.pedido),
+                     QStringLiteral("SOLICITAÇÃO...: ") + d.direito,
+                     QStringLiteral("PROTOCOLO.....: ") + Solicitacao::ProtocoloExibido(d.protocolo), b};
     l << blocoDatas;
     l << b << tituloNotas << d.notas << b;
     l << QStringLiteral("Atenciosamente, ") << b << QStringLiteral("COMITE DE PRIVACIDADE") << d.controlador
@@ -55,6 +50,18 @@ QStringList Corpo(const Dados &d, const QStringList &blocoDatas, const QString &
     l << QStringLiteral("DPO -  ENCARREGADO DE DADOS") << d.dpo << d.emailDpo << b << b;
     l << d.textoRelatorio << b << QStringLiteral("PRIVANTO") << QStringLiteral("ampliverso");
     return l;
+}
+
+} // namespace
+
+QStringList BlocoPrazo(const Dados &dados)
+{
+    return {QStringLiteral("PRAZO LIMITE..: ") + data(dados.limite)};
+}
+
+QStringList Corpo(const Dados &d, const QStringList &blocoDatas, const QString &tituloNotas)
+{
+    return corpo(d, blocoDatas, tituloNotas, {});
 }
 
 QString Assunto(Mensagem mensagem, const QString &protocolo)
@@ -70,11 +77,18 @@ QString Assunto(Mensagem mensagem, const QString &protocolo)
     case Mensagem::Rejeicao:
         inicio = QStringLiteral("REJEIÇÃO DO ATENTIMENTO POR FALTA DE AUTENTICAÇÃO: ");
         break;
+    case Mensagem::Prorrogacao:
+        inicio = QStringLiteral("PRORROGAÇÃO DO PRAZO PARA O ATENDIMENTO AO TITULAR: ");
+        break;
+    case Mensagem::Resposta:
+        return QStringLiteral("RESPOSTA À SOLICITAÇÃO DO TITULAR");
+    case Mensagem::Log:
+        return QStringLiteral("RELATÓRIO DETALHADO DA SOLICITAÇÃO DO TITULAR");
     }
     return inicio + Solicitacao::ProtocoloExibido(protocolo);
 }
 
-QString CampoTexto(Mensagem mensagem)
+QString CampoTexto(Mensagem mensagem, int resultado)
 {
     switch (mensagem) {
     case Mensagem::Autenticacao:
@@ -83,6 +97,13 @@ QString CampoTexto(Mensagem mensagem)
         return QStringLiteral("TXT_AUTENTICADO");
     case Mensagem::Rejeicao:
         return QStringLiteral("TXT_REJEITADO");
+    case Mensagem::Prorrogacao:
+        return QStringLiteral("TXT_PRORROGADO");
+    case Mensagem::Resposta:
+        return resultado == Solicitacao::NaoAtendida ? QStringLiteral("TXT_NAOATENDIDO")
+                                                     : QStringLiteral("TXT_ATENDIDO");
+    case Mensagem::Log:
+        return QStringLiteral("TXT_ATENDIDO");
     }
     return {};
 }
@@ -92,7 +113,33 @@ MailMessage Montar(const ContaEmail &conta, Mensagem mensagem, const Dados &dado
     MailMessage m = mensagemDe(conta);
     m.addTo(dados.email);
     m.setSubject(Assunto(mensagem, dados.protocolo));
-    m.setBody(Corpo(dados, BlocoPrazo(dados)));
+    const QString b = QStringLiteral(" ");
+    const QStringList respondida{QStringLiteral("PRAZO LIMITE..: ") + data(dados.limite),
+                                 QStringLiteral("DATA RESPOSTA.: ") + data(dados.encerramento)};
+    const QString observacoes = QStringLiteral("OBSERVAÇÕES");
+    switch (mensagem) {
+    case Mensagem::Autenticacao:
+    case Mensagem::Confirmacao:
+    case Mensagem::Rejeicao:
+        m.setBody(Corpo(dados, BlocoPrazo(dados)));
+        break;
+    case Mensagem::Prorrogacao:
+        m.setBody(Corpo(dados, {QStringLiteral("PRAZO INICIAL.: ") + data(dados.limiteAnterior),
+                                QStringLiteral("NOVA DATA......: ") + data(dados.limite)}));
+        break;
+    case Mensagem::Resposta:
+        m.setBody(Corpo(dados, respondida, observacoes));
+        break;
+    case Mensagem::Log:
+        m.setBody(
+            corpo(dados, respondida, observacoes,
+                  {QStringLiteral(
+                       "Segue, anexo, um relatório detalhado de todas as transações da sua solicitação. "),
+                   b}));
+        break;
+    }
+    if ((mensagem == Mensagem::Resposta || mensagem == Mensagem::Log) && !dados.anexo.trimmed().isEmpty())
+        m.addAttachment(dados.anexo);
     return m;
 }
 
@@ -107,18 +154,23 @@ Dados DadosDe(const Dataset &s, const QString &direito, Mensagem mensagem)
     d.pedido = s.value(QStringLiteral("DTAPED_SOLICITACAO")).toDate();
     d.limite = s.value(QStringLiteral("DTALIM_SOLICITACAO")).toDate();
     d.protocolo = texto("PROTOCOLO_SOLICITACAO");
+    d.encerramento = s.value(QStringLiteral("DTAENC_SOLICITACAO")).toDate();
     d.notas = Cp1252::decode(s.value(QStringLiteral("JUSTIFICA_SOLICITACAO")).toByteArray());
     d.controlador = textoControlador("NME_CONTROLADOR");
     d.dpo = textoControlador("DPO_CONTROLADOR");
     d.emailDpo = textoControlador("EMAILDPO_CONTROLADOR");
     d.textoRelatorio = textoControlador("TXT_MAILREL");
-    d.textoControlador = textoValor(ControladorAtual::instancia().valor(CampoTexto(mensagem)));
+    d.textoControlador = textoValor(ControladorAtual::instancia().valor(
+        CampoTexto(mensagem, s.value(QStringLiteral("RESULT_SOLICITACAO")).toInt())));
+    if (mensagem == Mensagem::Resposta)
+        d.anexo = texto("PATH_ATENDIMENTO");
     return d;
 }
 
 void Enviar(Mensagem mensagem, const Dados &dados, QObject *contexto, std::function<void(Envio)> fim)
 {
-    const ContaEmail conta = ContaCentral();
+    const bool caixa = mensagem == Mensagem::Resposta || mensagem == Mensagem::Log;
+    const ContaEmail conta = caixa ? ContaCaixaTitular() : ContaCentral();
     MailSender::send(
         conta, Montar(conta, mensagem, dados), contexto,
         [fim](const MailResult &r) {

@@ -3,8 +3,9 @@
 // the request manager (authentication request, confirmation of the
 // authentication, rejection for lack of authentication), all through the
 // central sending account ("Não Responder: " + the controller's name, from the
-// no-reply address). The extension, answer and log messages use the same body
-// with their own date block, notes heading and route.
+// no-reply address). The extension (central account), answer and log messages
+// (the request mailbox, "ÁREA DO TITULAR: " + the controller's name) use the
+// same body with their own date block, notes heading and attachment.
 //
 // A sending ends in one of three ways, told apart for the caller: the
 // connection or login failed (the "Erro na conexão ou autenticação" warning was
@@ -43,6 +44,10 @@ struct Dados
     QString emailDpo;         // EMAILDPO_CONTROLADOR
     QString textoRelatorio;   // TXT_MAILREL
     QString textoControlador; // the message's own text (TXT_RECEBIMENTO, ...)
+    // of the later messages
+    QDate limiteAnterior; // the extension: the deadline before it
+    QDate encerramento;   // answer and log: DTAENC_SOLICITACAO
+    QString anexo;        // answer and log: the file attached when it exists
 };
 
 enum class Mensagem
@@ -50,6 +55,9 @@ enum class Mensagem
     Autenticacao, // TXT_RECEBIMENTO
     Confirmacao,  // TXT_AUTENTICADO
     Rejeicao,     // TXT_REJEITADO
+    Prorrogacao,  // TXT_PRORROGADO, central account
+    Resposta,     // TXT_ATENDIDO or TXT_NAOATENDIDO, request mailbox
+    Log,          // TXT_ATENDIDO, request mailbox
 };
 
 enum class Envio
@@ -67,10 +75,12 @@ QStringList Corpo(const Dados &dados, const QStringList &blocoDatas,
 QStringList BlocoPrazo(const Dados &dados);
 
 QString Assunto(Mensagem mensagem, const QString &protocolo);
-// The controller text column of a message.
-QString CampoTexto(Mensagem mensagem);
+// The controller text column of a message (the answer's follows the result,
+// RESULT_SOLICITACAO).
+QString CampoTexto(Mensagem mensagem, int resultado = 0);
 
-// The message of the manager from the account to the request's address.
+// The message from the account to the request's address: its date block,
+// notes heading and attachment.
 MailMessage Montar(const ContaEmail &conta, Mensagem mensagem, const Dados &dados);
 
 // The request's fields from the current row of a request list, the right's
@@ -78,8 +88,9 @@ MailMessage Montar(const ContaEmail &conta, Mensagem mensagem, const Dados &dado
 // current controller (ControladorAtual).
 Dados DadosDe(const Dataset &solicitacao, const QString &direito, Mensagem mensagem);
 
-// Sends the message through the central sending account off the user-interface
-// thread; shows the warning of a failure and hands the outcome to `fim` on
+// Sends the message through its route (the central sending account, or the
+// request mailbox for the answer and the log) off the user-interface thread;
+// shows the warning of a failure and hands the outcome to `fim` on
 // `contexto`'s thread (not at all when `contexto` goes first).
 void Enviar(Mensagem mensagem, const Dados &dados, QObject *contexto, std::function<void(Envio)> fim);
 

@@ -18,9 +18,12 @@
 #include "RegrasSolicitacao.h"
 #include "Servicos.h"
 #include "SqlText.h"
+#include "uEncerramentoDSAR.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
+#include "uLogDSAR.h"
 #include "uManutencaoDSAR.h"
+#include "uProrrogacaoDsar.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -314,8 +317,8 @@ void TfrmRequisicaoTitular::montarMenus()
     m_menuOpcoes->addAction(QStringLiteral("Abrir Anexo"), this,
                             &TfrmRequisicaoTitular::AbrirAnexoSolicitacao);
     m_menuOpcoes->addSeparator();
-    // the log window comes with the request's later steps
-    m_menuOpcoes->addAction(QStringLiteral("Abrir Log de Atividades"))->setEnabled(false);
+    m_menuOpcoes->addAction(QStringLiteral("Abrir Log de Atividades"), this,
+                            &TfrmRequisicaoTitular::AbrirLog);
     ui->spbOpcoes->setMenu(m_menuOpcoes);
 
     m_menuImprimir = new QMenu(this);
@@ -563,7 +566,9 @@ void TfrmRequisicaoTitular::spbReagendarClick()
         Dialogs::information(QStringLiteral("A solicitação NÃO está em andamento\rProrrogação negada"));
         return;
     }
-    // the extension dialog comes with the request's later steps
+    if (!frmProrrogacaoDsar)
+        new TfrmProrrogacaoDsar(window());
+    abrirDialogo(frmProrrogacaoDsar);
 }
 
 void TfrmRequisicaoTitular::spbResponderClick()
@@ -579,7 +584,38 @@ void TfrmRequisicaoTitular::spbResponderClick()
         Dialogs::information(QStringLiteral("A solicitação NÃO está em andamento\rOpção de Resposta negada"));
         return;
     }
-    // the closing dialog comes with the request's later steps
+    if (!frmEncerramentoDSAR)
+        new TfrmEncerramentoDSAR(window());
+    abrirDialogo(frmEncerramentoDSAR);
+}
+
+void TfrmRequisicaoTitular::abrirDialogo(DialogoSolicitacao *dialogo)
+{
+    const int id = idAtual();
+    connect(
+        dialogo, &DialogoSolicitacao::terminado, this, [this, id] { dialogoTerminou(id); },
+        Qt::SingleShotConnection);
+    if (!dialogo->Abrir(id, qryCadST->value(QStringLiteral("CATEGORIA")).toString(),
+                        qryCadST->value(QStringLiteral("DESCDT")).toString()))
+        disconnect(dialogo, &DialogoSolicitacao::terminado, this, nullptr);
+}
+
+void TfrmRequisicaoTitular::dialogoTerminou(int id)
+{
+    qryCadST->setParam(QStringLiteral("HOJE"), Clock::today());
+    qryCadST->refresh();
+    qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id);
+    TotalizarStatus();
+}
+
+void TfrmRequisicaoTitular::AbrirLog()
+{
+    const int id = idAtual();
+    if (!id)
+        return;
+    if (!frmLogDSAR)
+        new TfrmLogDSAR(window());
+    frmLogDSAR->Abrir(id);
 }
 
 void TfrmRequisicaoTitular::EnviarAutenticacao()

@@ -24,6 +24,7 @@
 
 class Dataset;
 class DatasetModel;
+class DialogoSolicitacao;
 class GradeDataset;
 class QAction;
 class QMenu;
@@ -70,6 +71,7 @@ public slots:
     void AbrirAnexoSolicitacao(); // "Abrir Anexo" of the request menu
     void AnexoSolicitacao();      // "Abrir" > "Anexo da Solicitação"
     void AnexoResposta();         // "Abrir" > "Anexo da Resposta"
+    void AbrirLog();              // "Abrir Log de Atividades"
 
 signals:
     // A step that mails the data subject ended (sent or not).
@@ -93,6 +95,10 @@ private:
     void ordenar(int coluna);
     void abrirEditor(int idSolicitacao);
     void editorTerminou(int resultado);
+    // Opens the extension or closing dialog on the current request.
+    void abrirDialogo(DialogoSolicitacao *dialogo);
+    // After a dialog of the request closed: the list read again on it, and the counters.
+    void dialogoTerminou(int id);
     int statusAtual() const;
     int idAtual() const;
     // Sends the step's e-mail for the current request, then writes the step.

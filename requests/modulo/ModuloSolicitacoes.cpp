@@ -1,6 +1,10 @@
 #include "ModuloSolicitacoes.h"
 
+#include "uEncerramentoDSAR.h"
+#include "uLogDSAR.h"
 #include "uManutencaoDSAR.h"
+#include "uProrrogacaoDsar.h"
+#include "uRelLogRequisicao.h"
 #include "uRequisicaoTitular.h"
 
 using Modulos::Entrada;
@@ -10,7 +14,11 @@ Modulos::Modulo ModuloSolicitacoes()
 {
     Modulos::Modulo m{QStringLiteral("solicitacoes"), {}, {}, {}};
     m.forms << form(QStringLiteral("frmRequisicaoTitular"), frmRequisicaoTitular, Modulos::Docado)
-            << form(QStringLiteral("frmManutencaoDSAR"), frmManutencaoDSAR);
+            << form(QStringLiteral("frmManutencaoDSAR"), frmManutencaoDSAR)
+            << form(QStringLiteral("frmProrrogacaoDsar"), frmProrrogacaoDsar)
+            << form(QStringLiteral("frmEncerramentoDSAR"), frmEncerramentoDSAR)
+            << form(QStringLiteral("frmLogDSAR"), frmLogDSAR)
+            << form(QStringLiteral("frmRelLogRequisicao"), frmRelLogRequisicao);
     m.entradas << Entrada{140, "pnlTitular", "Gestor Respostas às Solicitações dos Titulares",
                           "frmRequisicaoTitular", Modulos::Docado}
                       .agente()

@@ -20,6 +20,16 @@ QString SqlListaPorEmail()
     return SqlLista() + QStringLiteral(" AND S.EMAIL_SOLICITACAO LIKE :EMAIL");
 }
 
+QString SqlSolicitacaoDetalhada()
+{
+    return QStringLiteral(
+        "SELECT S.*, LEFT(I.DESC_ITEM5W2H, 40) AS CATEGORIA, LEFT(D.DESC_DT, 40) AS DIREITO "
+        "FROM solicitacaotitular S "
+        "LEFT JOIN item5w2h I ON I.ID_ITEM5W2H = S.ID_TITULAR "
+        "LEFT JOIN direitostitular D ON D.ID_DT = S.ID_DT "
+        "WHERE S.ID_SOLICITACAO = :ID");
+}
+
 QString SqlDireitos()
 {
     return QStringLiteral(

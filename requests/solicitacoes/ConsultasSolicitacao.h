@@ -18,6 +18,10 @@ QString SqlLista();
 // made with likeContains).
 QString SqlListaPorEmail();
 
+// One request :ID with every column of solicitacaotitular, its category's
+// description CATEGORIA and its right's DIREITO (40 characters each).
+QString SqlSolicitacaoDetalhada();
+
 // The rights of the tenant :ID_LICENCIADO (every column of direitostitular).
 QString SqlDireitos();
 // The data-subject categories (5W2H pillar 2) of the tenant :ID_LICENCIADO.

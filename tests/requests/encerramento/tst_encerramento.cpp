@@ -1,0 +1,339 @@
+// The extension and the closing of a request in progress through their
+// widgets: the rows and logs they store, their checks, and the messages the
+// data subject receives at the local SMTP peer (the extension through the
+// central account; the answer and the log PDF through the request mailbox).
+
+#include "../gestor/FixturaEmailSolicitacoes.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "Cp1252.h"
+#include "RegrasSolicitacao.h"
+#include "uEncerramentoDSAR.h"
+#include "uProrrogacaoDsar.h"
+
+namespace {
+
+const QString SUCESSO_PRORROGACAO =
+    QStringLiteral("Prorrogação da data da resposta ao SOLICITANTE enviada com sucesso");
+const QString FALHA_PRORROGACAO = QStringLiteral(
+    "Não foi possível efetuar a alteração. \rVerifique se os dasdos estão corretos\rOu se a internet está "
+    "online.");
+const QString SUCESSO_LOG =
+    QStringLiteral("Relatório de Detalhamento da Requisição ao SOLICITANTE enviada com sucesso");
+const QString FIM = QStringLiteral("*******>>> FIM DO LOG <<<**************");
+const QString MOMENTO = QStringLiteral("10/03/2025 10:30:15");
+
+} // namespace
+
+class TestEncerramento : public FixturaEmailSolicitacoes
+{
+    Q_OBJECT
+
+    // A request in progress since 05/03/2025, due on 20/03/2025, to its own address.
+    int emAndamento(const QString &destino)
+    {
+        return pedido(Solicitacao::Andamento, QDate(2025, 3, 5), QDate(2025, 3, 20),
+                      {{QStringLiteral("EMAIL_SOLICITACAO"), destino},
+                       {QStringLiteral("LOG_SOLICITACAO"), QByteArray("INICIO\r")}});
+    }
+
+    QString log(int id)
+    {
+        return Cp1252::decode(org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular WHERE "
+                                                 "ID_SOLICITACAO = :I"),
+                                  {{QStringLiteral("I"), id}})
+                                  .toByteArray());
+    }
+
+    void abrir(int id, const char *botao, QWidget *dialogo)
+    {
+        QVERIFY(gestor()->qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id));
+        aperta(gestor(), botao);
+        QVERIFY(dialogo->isVisible());
+    }
+
+    // "Reagendar", the new deadline and the reason typed, "Salvar".
+    void prorrogar(int id, const QString &data, const QString &motivo)
+    {
+        abrir(id, "spbReagendar", frmProrrogacaoDsar);
+        digita(frmProrrogacaoDsar, "edtDTALIM_SOLICITACAO", data);
+        digita(frmProrrogacaoDsar, "mmJUSTIFICA_SOLICITACAO", motivo);
+        aperta(frmProrrogacaoDsar, "spbSalvar");
+    }
+
+    // "Responder", the closing date, the result and the notes typed, "Salvar".
+    void encerrar(int id, const char *resultado, const QString &anexo = {})
+    {
+        abrir(id, "spbResponder", frmEncerramentoDSAR);
+        digita(frmEncerramentoDSAR, "edtDTAENC_SOLICITACAO", QStringLiteral("10032025"));
+        clica(frmEncerramentoDSAR, resultado);
+        digita(frmEncerramentoDSAR, "mmJUSTIFICA_SOLICITACAO", QStringLiteral("Dados enviados."));
+        digita(frmEncerramentoDSAR, "edtPATH_ATENDIMENTO", anexo);
+        aperta(frmEncerramentoDSAR, "spbSalvar");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(prepararBase(QStringLiteral("encerdsar")));
+        QVERIFY(prepararEmail());
+    }
+    void cleanupTestCase() { descartar(); }
+    void init()
+    {
+        caixaTitular(MailTest::env("PRIVANTO_TEST_SMTP_PASSWORD"));
+        QVERIFY(iniciar());
+        QVERIFY(contaCentral());
+        m_r->clear();
+    }
+    void cleanup() { restaurar(); }
+
+    // Each extension appends its four lines and mails the data subject; the
+    // second starts from the first one's date.
+    void twoExtensions()
+    {
+        const QString destino = MailTest::uniqueAddress();
+        const int id = emAndamento(destino);
+        prorrogar(id, QStringLiteral("25032025"), QStringLiteral("Falta de dados"));
+        QVERIFY(esperaFechar(frmProrrogacaoDsar));
+        prorrogar(id, QStringLiteral("30032025"), QStringLiteral("Aguardando a área"));
+        QVERIFY(esperaFechar(frmProrrogacaoDsar));
+
+        QCOMPARE(m_r->texts(), QStringList({SUCESSO_PRORROGACAO, SUCESSO_PRORROGACAO}));
+        QCOMPARE(linha(id, QStringLiteral("DATE(DTALIM_SOLICITACAO), STATUS_SOLICITACAO")),
+                 QStringLiteral("2025-03-30|4"));
+        auto bloco = [](const char *anterior, const char *nova, const QString &motivo) {
+            return MOMENTO + QStringLiteral(" - Prorrogação da data de resposta ao titular...\r") +
+                   QStringLiteral("----- > Data Prevista: %1\r----- > Nova Data: %2\r----- > ")
+                       .arg(QLatin1String(anterior), QLatin1String(nova)) +
+                   motivo + QStringLiteral("\r");
+        };
+        QCOMPARE(log(id), QStringLiteral("INICIO\r") +
+                              bloco("20/03/2025", "25/03/2025", QStringLiteral("Falta de dados")) +
+                              bloco("25/03/2025", "30/03/2025", QStringLiteral("Aguardando a área")));
+
+        const QList<QJsonObject> mensagens = mensagensPara(destino);
+        QCOMPARE(mensagens.size(), 2);
+        const QString protocolo = QStringLiteral("ID-202503%1").arg(id, 6, 10, QLatin1Char('0'));
+        const char *datas[2][2] = {{"20/03/2025", "25/03/2025"}, {"25/03/2025", "30/03/2025"}};
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject &m = mensagens.at(i);
+            QCOMPARE(m[QStringLiteral("subject")].toString(),
+                     QStringLiteral("PRORROGAÇÃO DO PRAZO PARA O ATENDIMENTO AO TITULAR: ") + protocolo);
+            QCOMPARE(m[QStringLiteral("from")].toArray().at(0).toArray().at(0).toString(),
+                     QStringLiteral("Não Responder: ALFA"));
+            const QStringList l = linhasDe(m);
+            QVERIFY(l.contains(QStringLiteral("Prazo prorrogado.")));
+            const int prazo = int(l.indexOf(QStringLiteral("PRAZO INICIAL.: ") + QLatin1String(datas[i][0])));
+            QVERIFY2(prazo > 0, qPrintable(l.join(u'|')));
+            QCOMPARE(l.at(prazo + 1), QStringLiteral("NOVA DATA......: ") + QLatin1String(datas[i][1]));
+            QCOMPARE(l.at(prazo + 3), QStringLiteral("MOTIVO"));
+        }
+    }
+
+    // A new deadline must be given; an earlier one is taken.
+    void extensionDate_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("empty") << QString()
+                               << QStringList{QStringLiteral(
+                                      "ATENÇÃO\r A nova data limite deve ser informada")}
+                               << QStringLiteral("2025-03-20");
+        QTest::newRow("half typed") << QStringLiteral("2503")
+                                    << QStringList{QStringLiteral(
+                                           "ATENÇÃO\r A nova data limite deve ser informada")}
+                                    << QStringLiteral("2025-03-20");
+        QTest::newRow("earlier") << QStringLiteral("15032025") << QStringList{SUCESSO_PRORROGACAO}
+                                 << QStringLiteral("2025-03-15");
+    }
+    void extensionDate()
+    {
+        QFETCH(QString, data);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, gravado);
+        const int id = emAndamento(MailTest::uniqueAddress());
+        prorrogar(id, data, QStringLiteral("Motivo"));
+        if (mensagens.first() == SUCESSO_PRORROGACAO) {
+            QVERIFY(esperaFechar(frmProrrogacaoDsar));
+        } else {
+            QVERIFY(frmProrrogacaoDsar->isVisible());
+            QCOMPARE(frmProrrogacaoDsar->focusWidget(),
+                     w<QWidget>(frmProrrogacaoDsar, "edtDTALIM_SOLICITACAO"));
+            aperta(frmProrrogacaoDsar, "spbCancelar");
+        }
+        QCOMPARE(m_r->texts(), mensagens);
+        QCOMPARE(linha(id, QStringLiteral("DATE(DTALIM_SOLICITACAO)")), gravado);
+    }
+
+    // A message that did not go out leaves the stored request as it was.
+    void failedExtensionMail()
+    {
+        QVERIFY(contaCentral(QStringLiteral("errada")));
+        const QString destino = MailTest::uniqueAddress();
+        const int id = emAndamento(destino);
+        const QString antes =
+            linha(id, QStringLiteral("DTALIM_SOLICITACAO, JUSTIFICA_SOLICITACAO, LOG_SOLICITACAO"));
+        prorrogar(id, QStringLiteral("25032025"), QStringLiteral("Falta de dados"));
+        QVERIFY(esperaFechar(frmProrrogacaoDsar));
+        QCOMPARE(m_r->texts().size(), 2);
+        QVERIFY(m_r->texts().at(0).startsWith(QStringLiteral("Erro na conexão ou autenticação: ")));
+        QCOMPARE(m_r->texts().at(1), FALHA_PRORROGACAO);
+        QCOMPARE(linha(id, QStringLiteral("DTALIM_SOLICITACAO, JUSTIFICA_SOLICITACAO, LOG_SOLICITACAO")),
+                 antes);
+        QVERIFY(mensagensPara(destino).isEmpty());
+        // the manager's list shows what is stored
+        QCOMPARE(gestor()->qryCadST->value(QStringLiteral("DTALIM_SOLICITACAO")).toDate(),
+                 QDate(2025, 3, 20));
+    }
+
+    // Closing, then the answer and the log PDF; the log ends with two end marks.
+    void closeAndAnswer_data()
+    {
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<int>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("anexo");
+        QTest::newRow("attended, with its attachment") << "rbAtendida" << 0 << "Pedido atendido." << true;
+        QTest::newRow("not attended, attachment gone") << "rbNaoAtendida" << 1 << "Pedido negado." << false;
+    }
+    void closeAndAnswer()
+    {
+        QFETCH(QString, resultado);
+        QFETCH(int, valor);
+        QFETCH(QString, texto);
+        QFETCH(bool, anexo);
+        const QString destino = MailTest::uniqueAddress();
+        const int id = emAndamento(destino);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("resposta.txt"));
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("resposta");
+        f.close();
+        encerrar(id, resultado == QLatin1String("rbAtendida") ? "rbAtendida" : "rbNaoAtendida", arquivo);
+        QVERIFY(m_r->texts().isEmpty());
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, RESULT_SOLICITACAO, DATE(DTAENC_SOLICITACAO), "
+                                          "PATH_ATENDIMENTO")),
+                 QStringLiteral("5|%1|2025-03-10|%2").arg(valor).arg(arquivo));
+        QVERIFY(!w<QWidget>(frmEncerramentoDSAR, "spbSalvar")->isEnabled());
+        QVERIFY(w<QWidget>(frmEncerramentoDSAR, "spbEnviar")->isEnabled());
+        if (!anexo)
+            QFile::remove(arquivo); // gone before the answer: sent without it
+        aperta(frmEncerramentoDSAR, "spbEnviar");
+        QVERIFY(esperaFechar(frmEncerramentoDSAR));
+        QCOMPARE(m_r->texts(), QStringList{SUCESSO_LOG});
+
+        const QString esperado = QStringLiteral("INICIO\r") + MOMENTO +
+                                 QStringLiteral(" - Enviando resposta ao titular...\r-> SOLICITAÇÃO ") +
+                                 Solicitacao::TextoResultado(valor) +
+                                 QStringLiteral("\rENCERRAMENTO DAS TRANSAÇÕES DA SOLICITAÇÃO\r") + FIM +
+                                 QStringLiteral("\rEnvio do LOG de Resposta com sucesso\r") + FIM;
+        QCOMPARE(log(id), esperado);
+
+        const QList<QJsonObject> mensagens = mensagensPara(destino);
+        QCOMPARE(mensagens.size(), 2);
+        const QJsonObject &resposta = mensagens.at(0);
+        QCOMPARE(resposta[QStringLiteral("subject")].toString(),
+                 QStringLiteral("RESPOSTA À SOLICITAÇÃO DO TITULAR"));
+        QCOMPARE(resposta[QStringLiteral("from")].toArray().at(0).toArray().at(0).toString(),
+                 QStringLiteral("ÁREA DO TITULAR: ALFA"));
+        const QStringList l = linhasDe(resposta);
+        QCOMPARE(l.at(6), texto);
+        QVERIFY(l.contains(QStringLiteral("DATA RESPOSTA.: 10/03/2025")));
+        QVERIFY(l.contains(QStringLiteral("OBSERVAÇÕES")));
+        QVERIFY(l.contains(QStringLiteral("Dados enviados.")));
+        QCOMPARE(anexosDe(resposta), anexo ? QStringList{QStringLiteral("resposta.txt")} : QStringList());
+
+        const QJsonObject &relatorio = mensagens.at(1);
+        QCOMPARE(relatorio[QStringLiteral("subject")].toString(),
+                 QStringLiteral("RELATÓRIO DETALHADO DA SOLICITAÇÃO DO TITULAR"));
+        const QStringList r = linhasDe(relatorio);
+        QCOMPARE(r.mid(6, 5),
+                 QStringList({QStringLiteral("Pedido atendido."), QStringLiteral(" "),
+                              QStringLiteral("Segue, anexo, um relatório detalhado de todas as "
+                                             "transações da sua solicitação. "),
+                              QStringLiteral(" "), QStringLiteral("SOLICITANTE...: MARIA SOUZA")}));
+        const QStringList anexos = anexosDe(relatorio);
+        QCOMPARE(anexos.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^PRIVANTO_LOG_DSAR7\\d{1,4}\\.PDF$"))
+                     .match(anexos.at(0))
+                     .hasMatch(),
+                 qPrintable(anexos.at(0)));
+    }
+
+    // Date and result are asked for, in that order, with the focus on them.
+    void closingChecks()
+    {
+        const int id = emAndamento(MailTest::uniqueAddress());
+        abrir(id, "spbResponder", frmEncerramentoDSAR);
+        QVERIFY(!w<QWidget>(frmEncerramentoDSAR, "spbEnviar")->isEnabled());
+        aperta(frmEncerramentoDSAR, "spbSalvar");
+        QCOMPARE(frmEncerramentoDSAR->focusWidget(),
+                 w<QWidget>(frmEncerramentoDSAR, "edtDTAENC_SOLICITACAO"));
+        digita(frmEncerramentoDSAR, "edtDTAENC_SOLICITACAO", QStringLiteral("10032025"));
+        aperta(frmEncerramentoDSAR, "spbSalvar");
+        QCOMPARE(frmEncerramentoDSAR->focusWidget(), w<QWidget>(frmEncerramentoDSAR, "rbAtendida"));
+        QCOMPARE(m_r->texts(),
+                 QStringList({QStringLiteral("ATENÇÃO\r A data da conclusão deve ser Informada"),
+                              QStringLiteral("ATENÇÃO\r Informe se a solicitação foi atendida")}));
+        aperta(frmEncerramentoDSAR, "spbVoltar");
+        QVERIFY(!frmEncerramentoDSAR->isVisible());
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, DTAENC_SOLICITACAO")),
+                 QStringLiteral("4|NULL"));
+    }
+
+    // A save the database refuses keeps the request in progress and "Salvar" offered.
+    void refusedClosingSave()
+    {
+        const int id = emAndamento(MailTest::uniqueAddress());
+        abrir(id, "spbResponder", frmEncerramentoDSAR);
+        // another user changes the request meanwhile
+        execOrg(QStringLiteral(
+                    "UPDATE solicitacaotitular SET RESP_SOLICITACAO = 'Outro' WHERE ID_SOLICITACAO = :I"),
+                {{QStringLiteral("I"), id}});
+        digita(frmEncerramentoDSAR, "edtDTAENC_SOLICITACAO", QStringLiteral("10032025"));
+        clica(frmEncerramentoDSAR, "rbAtendida");
+        aperta(frmEncerramentoDSAR, "spbSalvar");
+        QCOMPARE(m_r->texts().size(), 1);
+        QVERIFY2(m_r->texts().at(0).startsWith(QStringLiteral("Erro ao Salvar Fechamento da Solicitação: ")),
+                 qPrintable(m_r->texts().at(0)));
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO")),
+                 QStringLiteral("4|INICIO\r"));
+        QVERIFY(w<QWidget>(frmEncerramentoDSAR, "spbSalvar")->isEnabled());
+        QVERIFY(!w<QWidget>(frmEncerramentoDSAR, "spbEnviar")->isEnabled());
+        aperta(frmEncerramentoDSAR, "spbVoltar");
+    }
+
+    // With the request mailbox down: the answer's failure, then the log
+    // e-mail's; the request stays concluded with the failure in its log.
+    void mailboxDown()
+    {
+        caixaTitular(QStringLiteral("errada"));
+        const QString destino = MailTest::uniqueAddress();
+        const int id = emAndamento(destino);
+        encerrar(id, "rbAtendida");
+        aperta(frmEncerramentoDSAR, "spbEnviar");
+        QVERIFY(esperaFechar(frmEncerramentoDSAR));
+        const QStringList ditos = m_r->texts();
+        QCOMPARE(ditos.size(), 4);
+        QVERIFY(ditos.at(0).startsWith(QStringLiteral("Erro na conexão ou autenticação: ")));
+        QCOMPARE(ditos.at(1),
+                 QStringLiteral("Não foi possível enviar a Resposta ao Titular. \rVerifique se os "
+                                "dados estão corretos\rOu se a internet está online."));
+        QVERIFY(ditos.at(2).startsWith(QStringLiteral("Erro na conexão ou autenticação: ")));
+        QCOMPARE(ditos.at(3),
+                 QStringLiteral("Não foi possível enviar o Relatório de Detalhamento ao Solicitante. "
+                                "\rVerifique se os dasdos estão corretos\rOu se a internet está online."));
+        QVERIFY(log(id).endsWith(FIM + QStringLiteral("\rNão foi possível enviar a Resposta ao Titular\r")));
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO")), QStringLiteral("5"));
+        QVERIFY(mensagensPara(destino).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestEncerramento)
+#include "tst_encerramento.moc"
