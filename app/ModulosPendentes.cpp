@@ -14,11 +14,6 @@ Modulos::Modulo ModulosPendentes()
                       .zerandoMGI()
                       .agente()
                       .direito("MOD5_USU")
-                      .naSelecao()
-               << Entrada{130, "pnlZiraDoc", "ZIRA Doc - Analisador de Documentos", "frmZIRADoc",
-                          Modulos::Docado}
-                      .zerandoMGI()
-                      .agente()
-                      .separador();
+                      .naSelecao();
     return m;
 }
