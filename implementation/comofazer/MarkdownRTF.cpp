@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <QTextEdit>
 
-#include <algorithm>
-
 namespace {
 
 // Blanks and control characters off both ends.
@@ -58,16 +56,24 @@ QString ReplaceMarkdownFormat(const QString &texto, const QString &marcador, con
 {
     const QString fechamento = abertura.trimmed() + QStringLiteral("0 ");
     QString t = texto;
+    qsizetype desde = 0;
     for (;;) {
-        const qsizetype inicio = t.indexOf(marcador);
+        const qsizetype inicio = t.indexOf(marcador, desde);
         if (inicio < 0)
             break;
+        const qsizetype dentro = inicio + marcador.size();
         const qsizetype fim = t.indexOf(marcador, inicio + 1);
         if (fim < 0)
             break;
-        const qsizetype dentro = inicio + marcador.size();
-        t = t.left(inicio) + abertura + t.mid(dentro, std::max<qsizetype>(0, fim - dentro)) + fechamento +
+        if (fim <= dentro) {
+            // markers side by side enclose nothing: an unmatched "**" seen
+            // by the "*" pass stays as it is
+            desde = fim + marcador.size();
+            continue;
+        }
+        t = t.left(inicio) + abertura + t.mid(dentro, fim - dentro) + fechamento +
             t.mid(fim + marcador.size());
+        desde = inicio;
     }
     return t;
 }

@@ -19,7 +19,8 @@ QByteArray MarkdownParaRTF(const QString &markdown);
 
 // Pairs of marcador replaced: the opening one by abertura (a control word and
 // its blank, "\b " or "\i "), the closing one by the matching "\b0 " / "\i0 ".
-// A marker without a partner stays, with all that follows it.
+// A marker without a partner stays, with all that follows it; two markers
+// side by side enclose nothing and stay too.
 QString ReplaceMarkdownFormat(const QString &texto, const QString &marcador, const QString &abertura);
 
 // The editor's text converted and loaded back; nothing when it is only

@@ -489,10 +489,10 @@ void TfrmGestorMGI::mnuComoFazerClick()
                                 {{QStringLiteral("ID_MGI"), m_idJornada}, {QStringLiteral("PARAM"), parente}})
                        .toString();
     // The window keeps this row: a late answer or "Salvar" never lands in another.
-    const QString codigo = qryMODELO->value(kCodigo).toString();
+    // After "Salvar" the list is read again where the user stands then.
     frmMGIComoFazerPlano->Abrir(qryMODELO->value(QStringLiteral("ID_DETMGI")).toInt(),
                                 qryMODELO->value(QStringLiteral("DESC_DETMGI")).toString(), cParente,
-                                [this, codigo] { Recarregar(codigo); });
+                                [this] { Recarregar(qryMODELO->value(kCodigo).toString()); });
 }
 
 void TfrmGestorMGI::mnuOcorrenciasClick()

@@ -294,10 +294,10 @@ void TfrmModeloMGI::Image7Click()
                                 {{QStringLiteral("PARAM"), parente}})
                        .toString();
     // The window keeps this row: a late answer or "Salvar" never lands in another.
-    const QString codigo = qryMODELO->value(kCodigo).toString();
+    // After "Salvar" the list is read again where the user stands then.
     frmMGIComoFazer->Abrir(qryMODELO->value(QStringLiteral("ID_SGPD")).toInt(),
                            qryMODELO->value(kDesc).toString(), cParente,
-                           [this, codigo] { Recarregar(codigo); });
+                           [this] { Recarregar(qryMODELO->value(kCodigo).toString()); });
 }
 
 void TfrmModeloMGI::imprimir(TfrmListagemMGI *listagem)

@@ -224,13 +224,14 @@ private slots:
         const int id = linha(false, QStringLiteral("101001"), desc);
         linha(false, QStringLiteral("101002"), QStringLiteral("OUTRA"));
         TfrmModeloMGI *f = modelo(QStringLiteral("101001"));
+        const int antes = ChatMGI::pedidos(kModelo);
         comoFazerDaLinha(f)->click();
         TfrmMGIComoFazer *j = frmMGIComoFazer;
-        const int antes = ChatMGI::pedidos(kModelo);
+        QTRY_COMPARE_WITH_TIMEOUT(ChatMGI::pedidos(kModelo), antes + 1, 15000);
         aperta(j, "spbChat");
         f->qryMODELO->locate(QStringLiteral("CODIGO_SGPD"), QStringLiteral("101002"));
         QTRY_COMPARE_WITH_TIMEOUT(j->lblRequisicao->text(), RequisicaoAssistente::TextoRecebida, 60000);
-        QCOMPARE(ChatMGI::pedidos(kModelo), antes + 1);
+        QCOMPARE(ChatMGI::pedidos(kModelo), antes + 2);
         QTest::qWait(500); // the dropped answer, if it came, had its chance
         const QString mostrado = j->mmAtv->toPlainText();
         QVERIFY2(mostrado.startsWith(QStringLiteral("ECO:  Você é um especialista")), qPrintable(mostrado));

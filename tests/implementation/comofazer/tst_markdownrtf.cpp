@@ -2,6 +2,7 @@
 // that try to smuggle RTF of their own.
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,7 +36,7 @@ QString textoUnrtf(const QByteArray &rtf)
     p.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), QStringLiteral("--nopict"), arquivo});
     if (!p.waitForFinished(10000))
         return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromLatin1(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -99,8 +100,9 @@ private slots:
     void hostil()
     {
         QFETCH(QString, trecho);
-        const QString resposta = QStringLiteral("### Título\r\n**negrito** ") + trecho +
-                                 QStringLiteral(" *itálico*\r\n- marcador");
+        // emphasis pairs within a line, so the fragment has a line of its own
+        const QString resposta = QStringLiteral("### Título\r\n**negrito** e *itálico*\r\n") + trecho +
+                                 QStringLiteral("\r\n- marcador");
         const QByteArray rtf = MarkdownParaRTF(resposta);
         for (const char c : rtf)
             QVERIFY2(uchar(c) < 0x80, "7-bit RTF");
@@ -108,8 +110,7 @@ private slots:
         QTextDocument doc;
         QVERIFY(Rtf::toDocument(rtf, &doc));
         const QString lido = doc.toPlainText();
-        QVERIFY2(lido.contains(QStringLiteral("negrito ") + trecho + QStringLiteral(" itálico")),
-                 qPrintable(lido));
+        QVERIFY2(lido.contains(QStringLiteral("negrito e itálico \n") + trecho + u' '), qPrintable(lido));
         QVERIFY(lido.contains(QStringLiteral("Título")));
         QVERIFY(lido.contains(QChar(0x2022)));
         QVERIFY(lido.trimmed().endsWith(QStringLiteral("marcador")));
@@ -118,23 +119,23 @@ private slots:
         const int pNeg = lido.indexOf(QStringLiteral("negrito"));
         c.setPosition(pNeg + 1);
         QVERIFY(c.charFormat().fontWeight() >= QFont::Bold);
-        c.setPosition(lido.indexOf(trecho, pNeg) + 1);
+        c.setPosition(lido.indexOf(QStringLiteral(" e "), pNeg) + 1);
         QVERIFY(c.charFormat().fontWeight() < QFont::Bold);
         QVERIFY(!c.charFormat().fontItalic());
         c.setPosition(lido.indexOf(QStringLiteral("itálico")) + 1);
         QVERIFY(c.charFormat().fontItalic());
+        c.setPosition(lido.indexOf(trecho) + 1);
+        QVERIFY(!c.charFormat().fontItalic());
+        QVERIFY(c.charFormat().fontWeight() < QFont::Bold);
 
         if (QStandardPaths::findExecutable(QStringLiteral("unrtf")).isEmpty())
             QSKIP("unrtf is not installed");
         const QString externo = textoUnrtf(rtf);
         QVERIFY2(externo.contains(QStringLiteral("marcador")), qPrintable(externo));
-        // unrtf writes a character beyond its tables as a reference; the
-        // ASCII part of the text must be there as written.
-        QString ascii;
-        for (const QChar ch : trecho)
-            if (ch.unicode() < 0x80)
-                ascii += ch;
-        const QStringList pedacos = ascii.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // unrtf writes in its own character set; the ASCII runs of the text
+        // must be there as written.
+        static const QRegularExpression foraAscii(QStringLiteral("[^\\x21-\\x7e]+"));
+        const QStringList pedacos = trecho.split(foraAscii, Qt::SkipEmptyParts);
         for (const QString &p : pedacos)
             QVERIFY2(externo.contains(p), qPrintable(p + QStringLiteral(" | ") + externo));
     }

@@ -180,7 +180,7 @@ private slots:
             << QByteArray("btnDOC")
             << arquivo(QStringLiteral("r.doc"),
                        QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, 'x'))
-            << "catdoc";
+            << "recusou";
         QTest::newRow("xlsx damaged")
             << QByteArray("btnXLS") << arquivo(QStringLiteral("d.xlsx"), bytes.left(bytes.size() / 2))
             << "planilha";
@@ -217,7 +217,7 @@ private slots:
         QVERIFY2(erro.contains(QStringLiteral("pacote catdoc")), qPrintable(erro));
 
         // a stand-in that never ends
-        const QString falso = arquivo(QStringLiteral("catdoc"), "#!/bin/sh\nexec sleep 60\n");
+        const QString falso = arquivo(QStringLiteral("catdoc"), "#!/bin/sh\nexec /bin/sleep 60\n");
         QFile::setPermissions(falso, QFile::ReadOwner | QFile::ExeOwner);
         setTempoLimiteCatdoc(500);
         QVERIFY(!LerDocumentoTexto(doc, &texto, &erro));
