@@ -491,8 +491,10 @@ void TfrmGestorMGI::mnuComoFazerClick()
     // The window keeps this row: a late answer or "Salvar" never lands in another.
     // After "Salvar" the list is read again where the user stands then.
     frmMGIComoFazerPlano->Abrir(qryMODELO->value(QStringLiteral("ID_DETMGI")).toInt(),
-                                qryMODELO->value(QStringLiteral("DESC_DETMGI")).toString(), cParente,
-                                [this] { Recarregar(qryMODELO->value(kCodigo).toString()); });
+                                qryMODELO->value(QStringLiteral("DESC_DETMGI")).toString(), cParente, [this] {
+                                    if (isVisible())
+                                        Recarregar(qryMODELO->value(kCodigo).toString());
+                                });
 }
 
 void TfrmGestorMGI::mnuOcorrenciasClick()

@@ -296,8 +296,10 @@ void TfrmModeloMGI::Image7Click()
     // The window keeps this row: a late answer or "Salvar" never lands in another.
     // After "Salvar" the list is read again where the user stands then.
     frmMGIComoFazer->Abrir(qryMODELO->value(QStringLiteral("ID_SGPD")).toInt(),
-                           qryMODELO->value(kDesc).toString(), cParente,
-                           [this] { Recarregar(qryMODELO->value(kCodigo).toString()); });
+                           qryMODELO->value(kDesc).toString(), cParente, [this] {
+                               if (isVisible())
+                                   Recarregar(qryMODELO->value(kCodigo).toString());
+                           });
 }
 
 void TfrmModeloMGI::imprimir(TfrmListagemMGI *listagem)
