@@ -18,9 +18,3 @@ int UltimaChaveInserida(Connection &c)
     const QVariant id = c.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
     return id.isValid() ? id.toInt() : 0;
 }
-
-void DefinirErro(QString *erro, const QString &texto)
-{
-    if (erro)
-        *erro = texto;
-}

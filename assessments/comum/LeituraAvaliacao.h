@@ -1,6 +1,8 @@
 #pragma once
 // Small reading steps the diagnostic models and runs share.
 
+#include "DefinirErro.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -13,6 +15,3 @@ bool ReabrirDataset(Dataset &ds, const QString &sql, const QVariantMap &params);
 
 // The key the connection's last INSERT gave its row, 0 when there is none.
 int UltimaChaveInserida(Connection &c);
-
-// Puts texto in *erro when the caller asked for it.
-void DefinirErro(QString *erro, const QString &texto);

@@ -10,7 +10,7 @@ namespace {
 
 const QByteArray kFimLinha = QByteArrayLiteral("\r\n");
 const QString kModelo = QStringLiteral("0|");
-const QString kArea = QStringLiteral("1|");
+const QString kMarcaArea = QStringLiteral("1|");
 const QString kControle = QStringLiteral("2|");
 const QString kTexto = QStringLiteral("3|");
 const QString kPlano = QStringLiteral("4|");
@@ -67,7 +67,7 @@ QString doControle(const Controle &c, const QString &motivo)
 // ---------------------------------------------------------------- reading
 
 // The text with its trailing blanks removed.
-QString semBrancosFinais(const QString &texto)
+QString semBrancosNoFimDoCampo(const QString &texto)
 {
     qsizetype fim = texto.size();
     while (fim > 0 && texto.at(fim - 1) == QLatin1Char(' '))
@@ -107,7 +107,7 @@ public:
             const QString &linha = m_linhas.at(m_i);
             if (linha.startsWith(kModelo))
                 lerModelo(linha);
-            else if (linha.startsWith(kArea))
+            else if (linha.startsWith(kMarcaArea))
                 lerArea(linha);
             else if (linha.startsWith(kControle))
                 lerControle();
@@ -133,14 +133,14 @@ private:
     // where they stand whatever the bytes around them.
     static QString coluna(const QString &linha, int de, int largura)
     {
-        return semBrancosFinais(linha.mid(de - 1, largura));
+        return semBrancosNoFimDoCampo(linha.mid(de - 1, largura));
     }
 
     // From position de to the end, trailing blanks removed; nothing when
     // longer than largura.
     std::optional<QString> resto(const QString &linha, int de, int largura)
     {
-        QString texto = semBrancosFinais(linha.mid(de - 1));
+        QString texto = semBrancosNoFimDoCampo(linha.mid(de - 1));
         if (texto.size() > largura)
             return std::nullopt;
         return texto;
@@ -279,7 +279,7 @@ std::variant<QByteArray, Falha> Escrever(const Modelo &modelo)
     e.fimLinha();
 
     for (const Area &a : modelo.areas) {
-        e.literal(kArea.toLatin1());
+        e.literal(kMarcaArea.toLatin1());
         const QString area = QStringLiteral("área de atenção \"%1\": ").arg(a.nome);
         if (!e.campo(bytesDe(a.nome), LarguraTitulo))
             return recusa(Falha::DaArea,

@@ -13,14 +13,14 @@ namespace Modelos {
 
 namespace {
 
-const QString kLic = QStringLiteral("LIC");
+const QString kLicModelo = QStringLiteral("LIC");
 
 // The width of DESC_MODMATURIDADE.
 constexpr int kLarguraTitulo = 100;
 
 QString texto(Connection &c, const QString &sql, int id)
 {
-    const QVariant v = c.scalar(sql, {{QStringLiteral("ID"), id}, {kLic, nID_Licenciado}});
+    const QVariant v = c.scalar(sql, {{QStringLiteral("ID"), id}, {kLicModelo, nID_Licenciado}});
     return v.isValid() ? v.toString() : QString();
 }
 
@@ -36,7 +36,7 @@ EscopoOrdem EscopoModelos()
     return {QStringLiteral("modelomaturidade"),
             QStringLiteral("ID_MODMATURIDADE"),
             QStringLiteral("ID_LICENCIADO = :LIC"),
-            {{kLic, nID_Licenciado}}};
+            {{kLicModelo, nID_Licenciado}}};
 }
 
 EscopoOrdem EscopoAreas(int idModelo)
@@ -44,7 +44,7 @@ EscopoOrdem EscopoAreas(int idModelo)
     return {QStringLiteral("grupomaturidade"),
             QStringLiteral("ID_GRUMATURIDADE"),
             QStringLiteral("ID_LICENCIADO = :LIC AND ID_MODMATURIDADE = :MOD"),
-            {{kLic, nID_Licenciado}, {QStringLiteral("MOD"), idModelo}}};
+            {{kLicModelo, nID_Licenciado}, {QStringLiteral("MOD"), idModelo}}};
 }
 
 EscopoOrdem EscopoControles(int idArea)
@@ -52,7 +52,7 @@ EscopoOrdem EscopoControles(int idArea)
     return {QStringLiteral("itemmaturidade"),
             QStringLiteral("ID_ITEMMATURIDADE"),
             QStringLiteral("ID_LICENCIADO = :LIC AND ID_GRUMATURIDADE = :GRU"),
-            {{kLic, nID_Licenciado}, {QStringLiteral("GRU"), idArea}}};
+            {{kLicModelo, nID_Licenciado}, {QStringLiteral("GRU"), idArea}}};
 }
 
 // ---------------------------------------------------------------- the lists
@@ -69,7 +69,7 @@ bool AbrirModelos(Dataset &qryMODELO)
 {
     if (qryMODELO.sql().isEmpty())
         ConfigurarModelos(qryMODELO);
-    return ReabrirDataset(qryMODELO, qryMODELO.sql(), {{kLic, nID_Licenciado}});
+    return ReabrirDataset(qryMODELO, qryMODELO.sql(), {{kLicModelo, nID_Licenciado}});
 }
 
 void ConfigurarAreas(Dataset &qrySubGruMat)
@@ -85,7 +85,7 @@ bool AbrirAreas(Dataset &qrySubGruMat, int idModelo)
     if (qrySubGruMat.sql().isEmpty())
         ConfigurarAreas(qrySubGruMat);
     return ReabrirDataset(qrySubGruMat, qrySubGruMat.sql(),
-                          {{kLic, nID_Licenciado}, {QStringLiteral("MOD"), idModelo}});
+                          {{kLicModelo, nID_Licenciado}, {QStringLiteral("MOD"), idModelo}});
 }
 
 void ConfigurarControles(Dataset &qryItemMat)
@@ -104,7 +104,7 @@ bool AbrirControles(Dataset &qryItemMat, int idArea)
     if (qryItemMat.sql().isEmpty())
         ConfigurarControles(qryItemMat);
     return ReabrirDataset(qryItemMat, qryItemMat.sql(),
-                          {{kLic, nID_Licenciado}, {QStringLiteral("GRU"), idArea}});
+                          {{kLicModelo, nID_Licenciado}, {QStringLiteral("GRU"), idArea}});
 }
 
 // ---------------------------------------------------------------- lookups
@@ -114,7 +114,7 @@ bool AbrirEscopo(Dataset &qryESCOPO)
     return ReabrirDataset(qryESCOPO,
                           QStringLiteral("SELECT * FROM itemescopolgpd WHERE ID_LICENCIADO = :LIC "
                                          "ORDER BY DESC_ESCOPOLGPD"),
-                          {{kLic, nID_Licenciado}});
+                          {{kLicModelo, nID_Licenciado}});
 }
 
 bool AbrirGrupoEscopo(Dataset &qryGRESCOPO)
@@ -122,14 +122,14 @@ bool AbrirGrupoEscopo(Dataset &qryGRESCOPO)
     return ReabrirDataset(
         qryGRESCOPO,
         QStringLiteral("SELECT * FROM escopolgpd WHERE ID_LICENCIADO = :LIC ORDER BY ID_ESCOPOLGPD"),
-        {{kLic, nID_Licenciado}});
+        {{kLicModelo, nID_Licenciado}});
 }
 
 bool AbrirProbImpacto(Dataset &qryPI)
 {
     return ReabrirDataset(
         qryPI, QStringLiteral("SELECT * FROM probimpacto WHERE ID_LICENCIADO = :LIC ORDER BY ID_PROBIMPACTO"),
-        {{kLic, nID_Licenciado}});
+        {{kLicModelo, nID_Licenciado}});
 }
 
 QString TituloModelo(Connection &conexao, int idModelo)
@@ -182,7 +182,7 @@ int DuplicarModelo(Connection &conexao, int idModelo, QString *erro)
             const std::optional<SqlRow> origem = conexao.row(
                 QStringLiteral("SELECT DESC_MODMATURIDADE, DET_MODMATURIDADE FROM modelomaturidade "
                                "WHERE ID_MODMATURIDADE = :ID AND ID_LICENCIADO = :LIC"),
-                {{QStringLiteral("ID"), idModelo}, {kLic, nID_Licenciado}});
+                {{QStringLiteral("ID"), idModelo}, {kLicModelo, nID_Licenciado}});
             if (!origem)
                 return false;
             if (origem->isEmpty()) {
@@ -199,7 +199,7 @@ int DuplicarModelo(Connection &conexao, int idModelo, QString *erro)
                               {{QStringLiteral("DESC"), TituloCopia(origem->value(0).toString())},
                                {QStringLiteral("DET"), origem->value(1)},
                                {QStringLiteral("ORDEM"), ordem},
-                               {kLic, nID_Licenciado}}))
+                               {kLicModelo, nID_Licenciado}}))
                 return false;
             copia = UltimaChaveInserida(conexao);
             if (copia <= 0)
@@ -208,7 +208,7 @@ int DuplicarModelo(Connection &conexao, int idModelo, QString *erro)
                 QStringLiteral("SELECT ID_GRUMATURIDADE, DESC_GRUMATURIDADE, DET_GRUMATURIDADE, ORDEM FROM "
                                "grupomaturidade WHERE ID_MODMATURIDADE = :ID AND ID_LICENCIADO = :LIC "
                                "ORDER BY ORDEM, ID_GRUMATURIDADE"),
-                {{QStringLiteral("ID"), idModelo}, {kLic, nID_Licenciado}});
+                {{QStringLiteral("ID"), idModelo}, {kLicModelo, nID_Licenciado}});
             if (!areas)
                 return false;
             for (const SqlRow &a : *areas) {
@@ -220,7 +220,7 @@ int DuplicarModelo(Connection &conexao, int idModelo, QString *erro)
                          {QStringLiteral("DESC"), a.value(1)},
                          {QStringLiteral("DET"), a.value(2)},
                          {QStringLiteral("ORDEM"), a.value(3)},
-                         {kLic, nID_Licenciado}}))
+                         {kLicModelo, nID_Licenciado}}))
                     return false;
                 // The controls go under the area just inserted, by its own key.
                 const int novaArea = UltimaChaveInserida(conexao);
@@ -237,7 +237,7 @@ int DuplicarModelo(Connection &conexao, int idModelo, QString *erro)
                         {{QStringLiteral("MOD"), copia},
                          {QStringLiteral("GRU"), novaArea},
                          {QStringLiteral("ORIGEM"), a.value(0)},
-                         {kLic, nID_Licenciado}}))
+                         {kLicModelo, nID_Licenciado}}))
                     return false;
             }
             return RenumerarOrdem(conexao, EscopoModelos(), &falha);
@@ -259,7 +259,7 @@ std::optional<QList<PerguntaEncontrada>> BuscarPerguntas(Connection &conexao, co
         QStringLiteral("SELECT MIN(ID_ITEMMATURIDADE), DESC_ITEMMATURIDADE FROM itemmaturidade WHERE "
                        "ID_LICENCIADO = :LIC AND DESC_ITEMMATURIDADE LIKE :PALAVRA "
                        "GROUP BY DESC_ITEMMATURIDADE ORDER BY DESC_ITEMMATURIDADE"),
-        {{kLic, nID_Licenciado}, {QStringLiteral("PALAVRA"), likeContains(palavra)}});
+        {{kLicModelo, nID_Licenciado}, {QStringLiteral("PALAVRA"), likeContains(palavra)}});
     if (!linhas) {
         DefinirErro(erro, conexao.lastError());
         return std::nullopt;
@@ -279,7 +279,7 @@ int ImportarPergunta(Connection &conexao, int idOrigem, int idArea, QString *err
             const QVariant modelo = conexao.scalar(
                 QStringLiteral("SELECT ID_MODMATURIDADE FROM grupomaturidade WHERE ID_GRUMATURIDADE = :GRU "
                                "AND ID_LICENCIADO = :LIC FOR UPDATE"),
-                {{QStringLiteral("GRU"), idArea}, {kLic, nID_Licenciado}});
+                {{QStringLiteral("GRU"), idArea}, {kLicModelo, nID_Licenciado}});
             if (!modelo.isValid()) {
                 if (conexao.lastError().isEmpty())
                     falha = QStringLiteral("área de atenção não encontrada");
@@ -298,7 +298,7 @@ int ImportarPergunta(Connection &conexao, int idOrigem, int idArea, QString *err
                      {QStringLiteral("GRU"), idArea},
                      {QStringLiteral("ORDEM"), ordem},
                      {QStringLiteral("ORIGEM"), idOrigem},
-                     {kLic, nID_Licenciado}}))
+                     {kLicModelo, nID_Licenciado}}))
                 return false;
             if (conexao.rowsAffected() != 1) {
                 falha = QStringLiteral("controle não encontrado");
@@ -329,7 +329,7 @@ QString TextoPlano(const QVariant &plano)
 
 std::optional<ArquivoModelo::Modelo> ModeloParaArquivo(Connection &conexao, int idModelo, QString *erro)
 {
-    const QVariantMap params{{QStringLiteral("MOD"), idModelo}, {kLic, nID_Licenciado}};
+    const QVariantMap params{{QStringLiteral("MOD"), idModelo}, {kLicModelo, nID_Licenciado}};
     const std::optional<SqlRow> linha = conexao.row(
         QStringLiteral(
             "SELECT DESC_MODMATURIDADE, DET_MODMATURIDADE, RESP_MODMATURIDADE FROM modelomaturidade "
@@ -428,7 +428,7 @@ ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoMode
                         {{QStringLiteral("DESC"), TituloImportado(m.titulo)},
                          {QStringLiteral("DET"), m.descricao},
                          {QStringLiteral("ORDEM"), ordem++},
-                         {kLic, nID_Licenciado}}))
+                         {kLicModelo, nID_Licenciado}}))
                     return recusar(ArquivoModelo::Falha::DoModelo);
                 const int idModelo = UltimaChaveInserida(conexao);
                 if (idModelo <= 0)
@@ -445,7 +445,7 @@ ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoMode
                              {QStringLiteral("DESC"), a.nome},
                              {QStringLiteral("DET"), a.descricao},
                              {QStringLiteral("ORDEM"), ++ordemArea},
-                             {kLic, nID_Licenciado}}))
+                             {kLicModelo, nID_Licenciado}}))
                         return recusar(ArquivoModelo::Falha::DaArea);
                     const int idArea = UltimaChaveInserida(conexao);
                     if (idArea <= 0)
@@ -475,7 +475,7 @@ ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoMode
                                  {QStringLiteral("ORDEM"), ++ordemControle},
                                  {QStringLiteral("PLANO"),
                                   c.plano.isEmpty() ? QVariant() : QVariant(c.plano)},
-                                 {kLic, nID_Licenciado}}))
+                                 {kLicModelo, nID_Licenciado}}))
                             return recusar(ArquivoModelo::Falha::DoControle);
                     }
                 }

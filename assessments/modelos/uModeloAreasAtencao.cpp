@@ -21,7 +21,7 @@
 TfrmModeloAreasAtencao *frmModeloAreasAtencao = nullptr;
 
 namespace {
-const QString kID = QStringLiteral("ID_GRUMATURIDADE");
+const QString kIdAreaModelo = QStringLiteral("ID_GRUMATURIDADE");
 const QString kNome = QStringLiteral("DESC_GRUMATURIDADE");
 } // namespace
 
@@ -38,7 +38,7 @@ TfrmModeloAreasAtencao::TfrmModeloAreasAtencao(QWidget *parent)
     DeclaracaoLista d;
     d.dataset = qrySubGruMat;
     d.grade = dbgDados;
-    d.chave = kID;
+    d.chave = kIdAreaModelo;
     d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 0, Qt::AlignCenter},
                  {kNome, QStringLiteral("ÁREA DE ATENÇÃO"), 200},
                  {QStringLiteral("DET_GRUMATURIDADE"), QStringLiteral("DETALHAMENTO"), 300}};
@@ -67,7 +67,7 @@ void TfrmModeloAreasAtencao::aoMostrar()
     if (!Modelos::AbrirAreas(*qrySubGruMat, m_modelo))
         Dialogs::error(qrySubGruMat->lastError());
     const int atual = DiagnosticoAtual::instancia().area();
-    if (atual <= 0 || !qrySubGruMat->locate(kID, atual))
+    if (atual <= 0 || !qrySubGruMat->locate(kIdAreaModelo, atual))
         qrySubGruMat->first();
     linhaAtualMudou();
     dbgDados->setFocus();

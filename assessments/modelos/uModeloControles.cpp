@@ -20,7 +20,7 @@
 TfrmModeloControles *frmModeloControles = nullptr;
 
 namespace {
-const QString kID = QStringLiteral("ID_ITEMMATURIDADE");
+const QString kIdControle = QStringLiteral("ID_ITEMMATURIDADE");
 const QString kPergunta = QStringLiteral("DESC_ITEMMATURIDADE");
 } // namespace
 
@@ -38,7 +38,7 @@ TfrmModeloControles::TfrmModeloControles(QWidget *parent)
     DeclaracaoLista d;
     d.dataset = qryItemMat;
     d.grade = dbgDados;
-    d.chave = kID;
+    d.chave = kIdControle;
     d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 0, Qt::AlignCenter},
                  {kPergunta, QStringLiteral("DESCRIÇÃO DO CONTROLE"), 30},
                  {QStringLiteral("DESC_ESCOPO"), QStringLiteral("ESCOPO"), 30}};

@@ -25,8 +25,8 @@
 TfrmModeloDiagnostico *frmModeloDiagnostico = nullptr;
 
 namespace {
-const QString kID = QStringLiteral("ID_MODMATURIDADE");
-const QString kTitulo = QStringLiteral("DESC_MODMATURIDADE");
+const QString kIdModelo = QStringLiteral("ID_MODMATURIDADE");
+const QString kDescModelo = QStringLiteral("DESC_MODMATURIDADE");
 } // namespace
 
 TfrmModeloDiagnostico::TfrmModeloDiagnostico(QWidget *parent)
@@ -49,9 +49,9 @@ TfrmModeloDiagnostico::TfrmModeloDiagnostico(QWidget *parent)
     DeclaracaoLista d;
     d.dataset = qryMODELO;
     d.grade = dbgDados;
-    d.chave = kID;
+    d.chave = kIdModelo;
     d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 0, Qt::AlignCenter},
-                 {kTitulo, QStringLiteral("TÍTULO DO MODELO"), 200},
+                 {kDescModelo, QStringLiteral("TÍTULO DO MODELO"), 200},
                  {QStringLiteral("DET_MODMATURIDADE"), QStringLiteral("DETALHAMENTO"), 300}};
     d.erroExcluir = TextosModelos::ERRO_EXCLUIR_MODELO;
     declararLista(d);
@@ -87,7 +87,7 @@ void TfrmModeloDiagnostico::aoMostrar()
         Dialogs::error(qryMODELO->lastError());
     // The list comes back on the model that was current.
     const int atual = DiagnosticoAtual::instancia().modelo();
-    if (atual <= 0 || !qryMODELO->locate(kID, atual))
+    if (atual <= 0 || !qryMODELO->locate(kIdModelo, atual))
         qryMODELO->first();
     linhaAtualMudou();
     dbgDados->setFocus();
@@ -118,7 +118,7 @@ QString TfrmModeloDiagnostico::acaoExclusao() const
 
 QString TfrmModeloDiagnostico::detalheExclusao() const
 {
-    return LOG_DET_PREFIXO_MODELO + qryMODELO->value(kTitulo).toString();
+    return LOG_DET_PREFIXO_MODELO + qryMODELO->value(kDescModelo).toString();
 }
 
 void TfrmModeloDiagnostico::linhaAtualMudou()
@@ -144,7 +144,7 @@ void TfrmModeloDiagnostico::spbDuplicarClick()
         return;
     if (!Dialogs::question(TextosModelos::PERGUNTA_DUPLICAR))
         return;
-    const QString titulo = qryMODELO->value(kTitulo).toString();
+    const QString titulo = qryMODELO->value(kDescModelo).toString();
     QString erro;
     const int copia = Modelos::DuplicarModelo(*c, id, &erro);
     if (copia <= 0) {
@@ -163,7 +163,7 @@ void TfrmModeloDiagnostico::spbExportarClick()
     Connection *c = Servicos::conexao();
     if (id <= 0 || !c)
         return;
-    const QString titulo = qryMODELO->value(kTitulo).toString();
+    const QString titulo = qryMODELO->value(kDescModelo).toString();
     RegistrarLog(LOG_EXPORTOU_MODELO_DIAGNOSTICOS, LOG_DET_PREFIXO_MODELOS + titulo);
     QString erro;
     const std::optional<ArquivoModelo::Modelo> modelo = Modelos::ModeloParaArquivo(*c, id, &erro);
@@ -232,7 +232,7 @@ void TfrmModeloDiagnostico::imprimir(bool completa)
         return;
     DiagnosticoAtual::instancia().definirModelo(id);
     RegistrarLog(LOG_IMPRIMIU_MODELO_DIAGNOSTICOS,
-                 LOG_DET_PREFIXO_MODELO + qryMODELO->value(kTitulo).toString());
+                 LOG_DET_PREFIXO_MODELO + qryMODELO->value(kDescModelo).toString());
     if (!frmRelListagemModMaturidadePlano)
         new TfrmRelListagemModMaturidadePlano(window()); // becomes frmRelListagemModMaturidadePlano
     frmRelListagemModMaturidadePlano->setCompleta(completa);

@@ -18,7 +18,7 @@ int porta(const QVariant &valor, int padrao)
     return ok && p > 0 ? p : padrao;
 }
 
-QString texto(const QVariant &valor)
+QString textoRota(const QVariant &valor)
 {
     return valor.toString().trimmed();
 }
@@ -27,9 +27,9 @@ ContaEmail conta(const QVariant &host, const QVariant &portaGravada, int portaPa
                  const QVariant &senhaSelada)
 {
     ContaEmail c;
-    c.host = texto(host);
+    c.host = textoRota(host);
     c.porta = porta(portaGravada, portaPadrao);
-    c.usuario = texto(usuario);
+    c.usuario = textoRota(usuario);
     c.senhaSelada = senhaSelada.toString().trimmed();
     return c;
 }

@@ -45,8 +45,6 @@ const QString kFim = QStringLiteral("DTAFIM_DETMGI");
 const QString kSelecao = QStringLiteral("SELECT * FROM detjornadamgi WHERE ID_MGI = :ID_MGI");
 const QString kOrdem = QStringLiteral(" ORDER BY CODIGO_DETMGI, PARENTE_DETMGI");
 
-const NomesFaseMGI kLblHoras{"lblPreparar", "lblOrganizar", "lblImplementar", "lblGovernar", "lblEncerrar"};
-const NomesFaseMGI kLblPerc{"lblPPerc", "lblOPerc", "lblIPerc", "lblGPerc", "lblEPerc"};
 const NomesFaseMGI kLblConcluido{"lblPercP", "lblPercO", "lblPercI", "lblPercS", "lblPercE"};
 const std::array<const char *, 5> kCorFase{"#D0F2D9", "#A2E5B4", "#73D98E", "#237D3B", "#175327"};
 
@@ -83,8 +81,9 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
     dbDados = ui->dbDados;
     lblTotal = ui->lblTotal;
     lblPercTotal = ui->lblPercTotal;
-    for (const PainelFaseMGI &p : MontarPaineisFaseMGI(ui->layFases, {kLblHoras, kLblPerc, kLblConcluido},
-                                                       [this](int fase) { SelecionarFase(fase); })) {
+    for (const PainelFaseMGI &p :
+         MontarPaineisFaseMGI(ui->layFases, {kLblHorasFase, kLblPercFase, kLblConcluido},
+                              [this](int fase) { SelecionarFase(fase); })) {
         lblHorasFase << p.rotulos.at(0);
         lblPercFase << p.rotulos.at(1);
         lblConcluidoFase << p.rotulos.at(2);

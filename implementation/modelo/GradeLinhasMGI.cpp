@@ -18,7 +18,7 @@ namespace {
 
 const QColor kFundoTarefa(0xAD, 0xD2, 0xF1);
 const QColor kTextoAcao(0x80, 0x80, 0x80);
-const QColor kSelecao(0xEE, 0xF5, 0xFD);
+const QColor kCorSelecao(0xEE, 0xF5, 0xFD);
 constexpr int kAlturaLinha = 34;
 
 // Task rows in bold.
@@ -61,9 +61,9 @@ GradeLinhasMGI::GradeLinhasMGI(QTableView *grade, Dataset *dataset, const QStrin
     grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grade->verticalHeader()->setDefaultSectionSize(kAlturaLinha);
     QPalette p = grade->palette();
-    p.setColor(QPalette::Highlight, kSelecao);
+    p.setColor(QPalette::Highlight, kCorSelecao);
     p.setColor(QPalette::HighlightedText, QColor(Qt::black));
-    p.setColor(QPalette::Inactive, QPalette::Highlight, kSelecao);
+    p.setColor(QPalette::Inactive, QPalette::Highlight, kCorSelecao);
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(Qt::black));
     grade->setPalette(p);
     grade->viewport()->installEventFilter(this);

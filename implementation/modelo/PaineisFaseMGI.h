@@ -26,5 +26,10 @@ struct PainelFaseMGI
 // The object names of one kind of label, phase 1 to 5.
 using NomesFaseMGI = std::array<const char *, 5>;
 
+// The hours and the share of each phase, as the model editor and the manager name their labels.
+inline constexpr NomesFaseMGI kLblHorasFase{"lblPreparar", "lblOrganizar", "lblImplementar", "lblGovernar",
+                                            "lblEncerrar"};
+inline constexpr NomesFaseMGI kLblPercFase{"lblPPerc", "lblOPerc", "lblIPerc", "lblGPerc", "lblEPerc"};
+
 QList<PainelFaseMGI> MontarPaineisFaseMGI(QBoxLayout *layout, const QList<NomesFaseMGI> &rotulos,
                                           const std::function<void(int fase)> &aoEscolher);

@@ -26,7 +26,7 @@ TfrmModeloMGI *frmModeloMGI = nullptr;
 
 namespace {
 
-const QString kCodigo = QStringLiteral("CODIGO_SGPD");
+const QString kCodigoModelo = QStringLiteral("CODIGO_SGPD");
 const QString kParente = QStringLiteral("PARENTE_SGPD");
 const QString kDesc = QStringLiteral("DESC_SGPD");
 const QString kHoras = QStringLiteral("HORAS_SGPD");
@@ -34,10 +34,6 @@ const QString kSql =
     QStringLiteral("SELECT * FROM sgpd WHERE CODIGO_SGPD LIKE :PARAM AND CODIGO_SGPD <> :PARAM1 "
                    "ORDER BY CODIGO_SGPD, PARENTE_SGPD");
 const QString kErroMover = QStringLiteral("Erro ao salvar MGI: ");
-
-// The names of each phase's labels, as the editor and its listings know them.
-const NomesFaseMGI kLblHoras{"lblPreparar", "lblOrganizar", "lblImplementar", "lblGovernar", "lblEncerrar"};
-const NomesFaseMGI kLblPerc{"lblPPerc", "lblOPerc", "lblIPerc", "lblGPerc", "lblEPerc"};
 
 } // namespace
 
@@ -49,7 +45,7 @@ TfrmModeloMGI::TfrmModeloMGI(QWidget *parent) : FormDocado(parent), ui(std::make
     lblTotal = ui->lblTotal;
 
     // One panel per phase: its button, its hours and its share of the total.
-    for (const PainelFaseMGI &p : MontarPaineisFaseMGI(ui->layFases, {kLblHoras, kLblPerc},
+    for (const PainelFaseMGI &p : MontarPaineisFaseMGI(ui->layFases, {kLblHorasFase, kLblPercFase},
                                                        [this](int fase) { SelecionarFase(fase); })) {
         btnFase << p.botao;
         lblHorasFase << p.rotulos.at(0);
@@ -65,7 +61,7 @@ TfrmModeloMGI::TfrmModeloMGI(QWidget *parent) : FormDocado(parent), ui(std::make
     // A task shows the hours of its actions (and its own).
     qryMODELO->addCalculatedField(QStringLiteral("HORASLINHA"), QMetaType::fromType<qlonglong>(),
                                   [this](const Dataset &d) {
-                                      const CodigoMGI c(d.value(kCodigo).toString());
+                                      const CodigoMGI c(d.value(kCodigoModelo).toString());
                                       if (c.tarefa())
                                           return QVariant(m_horasTarefa.value(c.prefixoTarefa()));
                                       return QVariant(d.value(kHoras).toLongLong());
@@ -75,7 +71,7 @@ TfrmModeloMGI::TfrmModeloMGI(QWidget *parent) : FormDocado(parent), ui(std::make
     qryCheck->setObjectName(QStringLiteral("qryCheck"));
     qryCheck->setSql(QStringLiteral("SELECT * FROM sgpd ORDER BY CODIGO_SGPD, PARENTE_SGPD"));
 
-    m_linhas = new GradeLinhasMGI(dbDados, qryMODELO, kCodigo, this);
+    m_linhas = new GradeLinhasMGI(dbDados, qryMODELO, kCodigoModelo, this);
     m_linhas->setColunas(
         {{QStringLiteral("NIVEL"), QStringLiteral("NÍVEL"), 70, Qt::AlignCenter},
          {QStringLiteral("TAREFA"), QStringLiteral("TAREFAS"), 200},
@@ -156,7 +152,7 @@ void TfrmModeloMGI::Recarregar(const QString &codigo)
         return;
     }
     if (!codigo.isEmpty())
-        qryMODELO->locate(kCodigo, codigo);
+        qryMODELO->locate(kCodigoModelo, codigo);
     m_linhas->reconstruir();
 }
 
@@ -180,14 +176,16 @@ void TfrmModeloMGI::CalcHoras()
 
 void TfrmModeloMGI::pnlTarefaClick()
 {
-    const QString codigo = NovoCodigoMGI(TabelaMGI::Modelo(), qryMODELO->value(kCodigo).toString(), false);
+    const QString codigo =
+        NovoCodigoMGI(TabelaMGI::Modelo(), qryMODELO->value(kCodigoModelo).toString(), false);
     if (!codigo.isEmpty())
         novaLinha(codigo, CodigoMGI(codigo).parente());
 }
 
 void TfrmModeloMGI::pnlInserirClick()
 {
-    const QString codigo = NovoCodigoMGI(TabelaMGI::Modelo(), qryMODELO->value(kCodigo).toString(), true);
+    const QString codigo =
+        NovoCodigoMGI(TabelaMGI::Modelo(), qryMODELO->value(kCodigoModelo).toString(), true);
     if (!codigo.isEmpty())
         novaLinha(codigo, CodigoMGI(codigo).parente());
 }
@@ -196,7 +194,7 @@ void TfrmModeloMGI::novaLinha(const QString &codigo, const QString &parente)
 {
     if (!qryMODELO->append())
         return;
-    qryMODELO->setValue(kCodigo, codigo);
+    qryMODELO->setValue(kCodigoModelo, codigo);
     qryMODELO->setValue(kParente, parente);
     qryMODELO->setValue(kHoras, 0);
     abrirDetalhe();
@@ -214,7 +212,7 @@ void TfrmModeloMGI::abrirDetalhe()
     if (!frmDetalheMGI)
         new TfrmDetalheMGI(window());
     // The labels name the row's phase and task, a new row's too.
-    const CodigoMGI c(qryMODELO->value(kCodigo).toString());
+    const CodigoMGI c(qryMODELO->value(kCodigoModelo).toString());
     frmDetalheMGI->lblFase->setText(SubstantivoFaseMGI(c.numeroFase()));
     frmDetalheMGI->lblTarefa->setText(c.rotuloTarefa());
     const QString codigo = c.texto();
@@ -230,7 +228,7 @@ void TfrmModeloMGI::pnlExcluirClick()
 {
     if (qryMODELO->isEmpty())
         return;
-    const QString codigo = qryMODELO->value(kCodigo).toString();
+    const QString codigo = qryMODELO->value(kCodigoModelo).toString();
     if (ExcluirComConfirmacaoMGI(TabelaMGI::Modelo(), qryMODELO->value(QStringLiteral("ID_SGPD")).toInt(),
                                  codigo))
         Recarregar(codigo);
@@ -255,7 +253,7 @@ void TfrmModeloMGI::mover(int deslocamento)
     if (!c || qryMODELO->isEmpty() || qryMODELO->isEditing())
         return;
     const int linha = qryMODELO->recNo();
-    const CodigoMGI atual(qryMODELO->value(kCodigo).toString());
+    const CodigoMGI atual(qryMODELO->value(kCodigoModelo).toString());
     if (!atual.acao())
         return;
     if (deslocamento < 0 && atual.numeroAcao() == 1)
@@ -264,7 +262,7 @@ void TfrmModeloMGI::mover(int deslocamento)
     if (alvo < 0 || alvo >= qryMODELO->recordCount())
         return;
     const int idAtual = qryMODELO->value(QStringLiteral("ID_SGPD")).toInt();
-    const int campoCodigo = qryMODELO->fieldIndex(kCodigo);
+    const int campoCodigo = qryMODELO->fieldIndex(kCodigoModelo);
     const CodigoMGI vizinho(qryMODELO->rowValue(alvo, campoCodigo).toString());
     if (!vizinho.acao() || vizinho.prefixoTarefa() != atual.prefixoTarefa())
         return;

@@ -17,8 +17,8 @@ using ConsultasInventario::primeiraLinha;
 
 namespace {
 
-const QString kTitulo = QStringLiteral("TITULO_LOTEMAP");
-const QString kObs = QStringLiteral("OBS_LOTEMAP");
+const QString kTituloArea = QStringLiteral("TITULO_LOTEMAP");
+const QString kObsArea = QStringLiteral("OBS_LOTEMAP");
 
 QString texto(const Dataset &ds, const QString &campo)
 {
@@ -126,8 +126,8 @@ bool NovaAreaNegocio(Dataset &qryArea, int idDep)
 std::optional<FalhaAreaNegocio> ValidarAreaNegocio(const Dataset &qryArea)
 {
     const std::pair<QString, QString> regras[] = {
-        {kTitulo, TextosAreas::TITULO_OBRIGATORIO},
-        {kObs, TextosAreas::DESCRICAO_OBRIGATORIA},
+        {kTituloArea, TextosAreas::TITULO_OBRIGATORIO},
+        {kObsArea, TextosAreas::DESCRICAO_OBRIGATORIA},
         {QStringLiteral("RESP_LOTEMAP"), TextosAreas::RESPONSAVEL_OBRIGATORIO},
         {QStringLiteral("RESPVAL_LOTEMAP"), TextosAreas::VALIDACAO_OBRIGATORIA},
     };
@@ -183,7 +183,7 @@ ResultadoSalvarArea SalvarAreaNegocio(Dataset &qryArea)
     r.salvo = true;
 
     const int id = qryArea.value(QStringLiteral("ID_LOTEMAP")).toInt();
-    if (gravarGemeo(*c, id, gemeo, texto(qryArea, kTitulo), texto(qryArea, kObs), &erro) < 0)
+    if (gravarGemeo(*c, id, gemeo, texto(qryArea, kTituloArea), texto(qryArea, kObsArea), &erro) < 0)
         r.erro = (nova ? TextosAreas::ERRO_CADASTRAR_BASE : TextosAreas::ERRO_ATUALIZAR_BASE) + erro;
     return r;
 }

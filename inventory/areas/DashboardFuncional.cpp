@@ -1,6 +1,7 @@
 #include "DashboardFuncional.h"
 
 #include "Connection.h"
+#include "ConsultasInventario.h"
 #include "Dataset.h"
 
 #include <algorithm>
@@ -10,13 +11,6 @@ namespace {
 
 const QString kMapeado = QStringLiteral("Mapeado");
 const QString kPontoAtencao = QStringLiteral("Ponto de Atenção");
-
-QString comoTexto(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
-}
 
 std::optional<double> numero(const QVariant &v)
 {
@@ -166,13 +160,13 @@ QVector<LinhaQuadro> LerQuadro(Connection &conexao, int controlador, int pilar, 
     for (ds.first(); !ds.eof(); ds.next()) {
         LinhaQuadro l;
         l.idDep = ds.value(QStringLiteral("ID_DEP")).toInt();
-        l.departamento = comoTexto(ds.value(QStringLiteral("DEPARTAMENTO")));
+        l.departamento = ConsultasInventario::textoColuna(ds.value(QStringLiteral("DEPARTAMENTO")));
         l.idProcesso = ds.value(QStringLiteral("ID_PROCESSO")).toInt();
-        l.atividade = comoTexto(ds.value(QStringLiteral("ATIVIDADE")));
+        l.atividade = ConsultasInventario::textoColuna(ds.value(QStringLiteral("ATIVIDADE")));
         l.idItem = ds.value(QStringLiteral("ID_ITEM5W2H")).toInt();
-        l.nomeDado = comoTexto(ds.value(QStringLiteral("NOME_DADO")));
-        l.status = comoTexto(ds.value(QStringLiteral("STATUS")));
-        l.detalhamento = comoTexto(ds.value(QStringLiteral("DETALHAMENTO")));
+        l.nomeDado = ConsultasInventario::textoColuna(ds.value(QStringLiteral("NOME_DADO")));
+        l.status = ConsultasInventario::textoColuna(ds.value(QStringLiteral("STATUS")));
+        l.detalhamento = ConsultasInventario::textoColuna(ds.value(QStringLiteral("DETALHAMENTO")));
         linhas << l;
     }
     if (erro)
@@ -317,7 +311,7 @@ QVector<KpiPilar> LerKpis5W2H(Connection &conexao, int controlador, QString *err
     for (ds.first(); !ds.eof(); ds.next()) {
         KpiPilar k;
         k.pilar = ds.value(QStringLiteral("ID_GRUPO5W2H")).toInt();
-        k.nome = comoTexto(ds.value(QStringLiteral("NOME_PILAR")));
+        k.nome = ConsultasInventario::textoColuna(ds.value(QStringLiteral("NOME_PILAR")));
         k.totalMapeados = ds.value(QStringLiteral("TOTAL_MAPEADOS")).toLongLong();
         k.totalComPontoAtencao = ds.value(QStringLiteral("TOTAL_COM_PONTO_ATENCAO")).toLongLong();
         k.percentualAtencao = numero(ds.value(QStringLiteral("PERCENTUAL_ATENCAO")));

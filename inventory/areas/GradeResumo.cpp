@@ -17,7 +17,7 @@ const QString kCinza = QStringLiteral("#808080");
 const QString kVerdeClaro = QStringLiteral("#EAFFEA"); // the creation date's background
 constexpr int kMinimo = 30;
 // Starting widths that let the sixteen columns fit a 1280-pixel work area once spread.
-constexpr int kNome = 196;
+constexpr int kLarguraNome = 196;
 constexpr int kResponsavel = 110;
 constexpr int kNumero = 72;
 // A date, "100,00%" and "Não Mapeado" stay whole when the columns give up width.
@@ -97,12 +97,12 @@ QList<DefColuna> colunas(NivelResumo nivel)
     const bool funcional = nivel == NivelResumo::AreaFuncional;
     QList<DefColuna> c;
     if (funcional)
-        c << DefColuna{"NOME_DEP", "ÁREA FUNCIONAL", kNome, {}}
+        c << DefColuna{"NOME_DEP", "ÁREA FUNCIONAL", kLarguraNome, {}}
           << DefColuna{"RESP_DEP", "RESPONSÁVEL", kResponsavel, {}}
           << DefColuna{"DTACAD_DEP", "CRIAÇÃO", 84, kCentro, kMinimoData}
           << DefColuna{"TOTAL_LOTEMAP", "OPERACIONAIS", kNumero, kCentro};
     else
-        c << DefColuna{"TITULO_LOTEMAP", "ÁREA OPERACIONAL", kNome, {}}
+        c << DefColuna{"TITULO_LOTEMAP", "ÁREA OPERACIONAL", kLarguraNome, {}}
           << DefColuna{"RESP_LOTEMAP", "RESPONSÁVEL", kResponsavel, {}}
           << DefColuna{"DTACRI_LOTEMAP", "CRIAÇÃO", 84, kCentro, kMinimoData};
     c << DefColuna{"TOTAL_ATIVIDADES", "ATIVIDADES", kNumero, kCentro}

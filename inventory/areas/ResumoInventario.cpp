@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kParam = QStringLiteral("PARAM");
+const QString kParamResumo = QStringLiteral("PARAM");
 
 // Per activity of the business areas that `escopoAreas` (a condition on
 // lotemapeamento L) selects: mapped pillars, mapped governance tables,
@@ -250,7 +250,7 @@ bool AbrirResumo(Dataset &ds, NivelResumo nivel, int id)
     if (ds.sql().isEmpty())
         ConfigurarResumo(ds, nivel);
     ds.close();
-    ds.setParam(kParam, id);
+    ds.setParam(kParamResumo, id);
     return ds.open();
 }
 

@@ -47,7 +47,7 @@ TfrmCriarProjetoInventario *frmCriarProjetoInventario = nullptr;
 
 namespace {
 
-const QString kID = QStringLiteral("ID_LOTEMAP");
+const QString kIdCriar = QStringLiteral("ID_LOTEMAP");
 // The activity list and the business-area dashboard come with their own screens.
 const QString kListaAtividades = QStringLiteral("frmGridAtividade");
 const QString kDashboardAreas = QStringLiteral("frmDashBoardAreaNegocio");
@@ -208,7 +208,7 @@ void TfrmCriarProjetoInventario::Atualizar(int idLotemap)
     if (!AbrirResumo(*qryAreaGrid, NivelResumo::AreaNegocio, m_idDep))
         Dialogs::error(qryAreaGrid->lastError());
     if (idLotemap > 0)
-        qryAreaGrid->locate(kID, idLotemap);
+        qryAreaGrid->locate(kIdCriar, idLotemap);
     if (!AbrirAreasNegocio(*qryArea, m_idDep))
         Dialogs::error(qryArea->lastError());
     lblTotal->setText(AtividadesTotais(*qryAreaGrid));
@@ -244,13 +244,14 @@ void TfrmCriarProjetoInventario::keyPressEvent(QKeyEvent *event)
 
 int TfrmCriarProjetoInventario::selecionada()
 {
-    const int id = qryAreaGrid->isActive() && qryAreaGrid->recNo() >= 0 ? qryAreaGrid->value(kID).toInt() : 0;
+    const int id =
+        qryAreaGrid->isActive() && qryAreaGrid->recNo() >= 0 ? qryAreaGrid->value(kIdCriar).toInt() : 0;
     if (id <= 0) {
         Dialogs::information(TextosAreas::SEM_AREA);
         return 0;
     }
     AbrirAreasNegocio(*qryArea, m_idDep);
-    qryArea->locate(kID, id);
+    qryArea->locate(kIdCriar, id);
     return id;
 }
 
@@ -346,7 +347,7 @@ void TfrmCriarProjetoInventario::spbDashboardClick()
     QWidget *painel = Formularios::form(kDashboardAreas);
     if (!painel || !PodeGerirAreas() || qryAreaGrid->recNo() < 0)
         return;
-    InventarioAtual::instancia().definirArea(qryAreaGrid->value(kID).toInt());
+    InventarioAtual::instancia().definirArea(qryAreaGrid->value(kIdCriar).toInt());
     painel->show();
     painel->raise();
 }

@@ -35,8 +35,8 @@ TfrmDepartamento *frmDepartamento = nullptr;
 
 namespace {
 
-const QString kID = QStringLiteral("ID_DEP");
-const QString kNome = QStringLiteral("NOME_DEP");
+const QString kIdDep = QStringLiteral("ID_DEP");
+const QString kNomeDep = QStringLiteral("NOME_DEP");
 
 } // namespace
 
@@ -94,7 +94,7 @@ TfrmDepartamento::~TfrmDepartamento() = default;
 
 int TfrmDepartamento::AreaAtual() const
 {
-    return qryDEP->isActive() && qryDEP->recNo() >= 0 ? qryDEP->value(kID).toInt() : 0;
+    return qryDEP->isActive() && qryDEP->recNo() >= 0 ? qryDEP->value(kIdDep).toInt() : 0;
 }
 
 // ---------------------------------------------------------------- showing
@@ -178,9 +178,9 @@ void TfrmDepartamento::editar()
     if (frmDetalheDepartamento->Editar(qryDEPCAD) != QDialog::Accepted)
         return;
     // The stored area is listed (a new one too) and becomes the current one.
-    const QVariant id = qryDEPCAD->value(kID);
+    const QVariant id = qryDEPCAD->value(kIdDep);
     AtualizarResumo();
-    if (!id.isNull() && qryDEP->locate(kID, id))
+    if (!id.isNull() && qryDEP->locate(kIdDep, id))
         InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
 }
 
@@ -262,7 +262,7 @@ void TfrmDepartamento::spbRopaClick()
     if (!temArea())
         return;
     InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
-    frmCriarRopa->Abrir(PromptRopaDepartamento(qryDEP->value(kNome).toString(), titulosAreas(AreaAtual())),
+    frmCriarRopa->Abrir(PromptRopaDepartamento(qryDEP->value(kNomeDep).toString(), titulosAreas(AreaAtual())),
                         QStringLiteral("Rascunho de ROPA por Departamento"), QStringLiteral("RD"));
 }
 
@@ -276,7 +276,7 @@ void TfrmDepartamento::spbPoliticaClick()
         ctl.texto(QStringLiteral("DPO_CONTROLADOR")), ctl.texto(QStringLiteral("EMAILDPO_CONTROLADOR"))};
     InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
     frmCriarRopa->Abrir(
-        PromptPoliticaDepartamento(qryDEP->value(kNome).toString(), id, titulosAreas(AreaAtual())),
+        PromptPoliticaDepartamento(qryDEP->value(kNomeDep).toString(), id, titulosAreas(AreaAtual())),
         QStringLiteral("Rascunho de Politica de Privacidade"), QStringLiteral("PD"));
 }
 

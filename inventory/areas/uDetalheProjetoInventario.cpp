@@ -27,9 +27,9 @@ TfrmDetalheProjetoInventario *frmDetalheProjetoInventario = nullptr;
 
 namespace {
 
-const QString kID = QStringLiteral("ID_LOTEMAP");
-const QString kTitulo = QStringLiteral("TITULO_LOTEMAP");
-const QString kObs = QStringLiteral("OBS_LOTEMAP");
+const QString kIdDetalhe = QStringLiteral("ID_LOTEMAP");
+const QString kTituloDetalhe = QStringLiteral("TITULO_LOTEMAP");
+const QString kObsDetalhe = QStringLiteral("OBS_LOTEMAP");
 const QString kDep = QStringLiteral("ID_DEP");
 const QString kRespondente = QStringLiteral("ID_GRUPOLOTEMAP");
 constexpr int kMaxObs = 600;
@@ -79,10 +79,10 @@ TfrmDetalheProjetoInventario::TfrmDetalheProjetoInventario(QWidget *parent)
 
     m_binder = new DataBinder(qryArea, this);
     m_binder->setAutoEdit(false);
-    m_binder->bind(edtTitulo, kTitulo);
+    m_binder->bind(edtTitulo, kTituloDetalhe);
     m_binder->bind(edtCriado, QStringLiteral("DTACRI_LOTEMAP"));
     m_binder->bind(edtLimite, QStringLiteral("DTAVAL_LOTMAP"));
-    m_binder->bind(mmObs, kObs);
+    m_binder->bind(mmObs, kObsDetalhe);
     m_binder->bind(edtResp, QStringLiteral("RESP_LOTEMAP"));
     m_binder->bind(edtRespVal, QStringLiteral("RESPVAL_LOTEMAP"));
     // The two choices list rows read at each opening.
@@ -156,7 +156,7 @@ bool TfrmDetalheProjetoInventario::preparar(bool nova)
     if (nova)
         ok = NovaAreaNegocio(*qryArea, m_idDep);
     else
-        ok = AbrirAreasNegocio(*qryArea, m_idDep) && qryArea->locate(kID, m_id) && qryArea->edit();
+        ok = AbrirAreasNegocio(*qryArea, m_idDep) && qryArea->locate(kIdDetalhe, m_id) && qryArea->edit();
     carregar();
     return ok;
 }
@@ -185,7 +185,7 @@ void TfrmDetalheProjetoInventario::contarObs()
 
 QWidget *TfrmDetalheProjetoInventario::controleDe(const QString &campo) const
 {
-    if (campo == kObs)
+    if (campo == kObsDetalhe)
         return mmObs;
     if (campo == QStringLiteral("RESP_LOTEMAP"))
         return edtResp;
@@ -223,7 +223,7 @@ void TfrmDetalheProjetoInventario::spbSalvarClick()
     }
     if (!r.erro.isEmpty())
         Dialogs::error(r.erro); // the area is stored; its twin in the catalogue is not
-    m_salvo = qryArea->value(kID).toInt();
+    m_salvo = qryArea->value(kIdDetalhe).toInt();
     if (Connection *c = qryArea->connection())
         c->commit();
     close();

@@ -1,12 +1,12 @@
 #include "PromptsListaAtividades.h"
 
 namespace {
-const QString kQuebra = QStringLiteral("\r\n");
+const QString kQuebraLista = QStringLiteral("\r\n");
 
 // A value between double quotes, a full stop and a line break.
 QString citado(const QString &valor)
 {
-    return QLatin1Char('"') + valor + QLatin1Char('"') + QLatin1Char('.') + kQuebra;
+    return QLatin1Char('"') + valor + QLatin1Char('"') + QLatin1Char('.') + kQuebraLista;
 }
 } // namespace
 
@@ -23,10 +23,10 @@ QString PromptAtividades(const QString &segmento, const QString &nomeDep, const 
            QStringLiteral(
                "Liste as principais **atividades de tratamento de dados pessoais** executadas por essa "
                "área operacional, junto com a finalidade de cada atividade.") +
-           kQuebra +
+           kQuebraLista +
            QStringLiteral(
                "Formato da resposta: NOME DA ATIVIDADE = Finalidade do tratamento de dados pessoais") +
-           kQuebra +
+           kQuebraLista +
            QStringLiteral(
                "O nome da atividade deve estar em letras MAIÚSCULAS e conter no máximo 59 caracteres. "
                "A finalidade deve estar em caixa baixa, com apenas a primeira letra maiúscula. Não "
@@ -43,15 +43,15 @@ QString PromptRopaAtividade(const QString &segmento, const QString &nomeDep, con
                        "organização é: ") +
         citado(segmento) + QStringLiteral("A área funcional analisada é: ") + citado(nomeDep) +
         QStringLiteral("A área operacional analisada é: ") + citado(tituloArea) +
-        QStringLiteral("Atividade: ") + atividade + kQuebra + QStringLiteral("e  Finalidade: ") + finalidade +
-        kQuebra + QStringLiteral("Responda : ") + kQuebra + QStringLiteral("Atividade  : ") + atividade +
-        kQuebra;
+        QStringLiteral("Atividade: ") + atividade + kQuebraLista + QStringLiteral("e  Finalidade: ") +
+        finalidade + kQuebraLista + QStringLiteral("Responda : ") + kQuebraLista +
+        QStringLiteral("Atividade  : ") + atividade + kQuebraLista;
     for (const char *pergunta :
          {"Descreva a Finalidade : ", "Que dados são Coletados: ", "Quem são os Titulares: ",
           "Onde podem estar Armazenados (meios físicos e digitais): ", "Origem da Coleta: ",
           "Como são Tratados (sistemas, aplicativos, softwares, manual etc): ",
           "Hipóteses de Tratamento (Base legal): ", "Medidas de Segurança: ",
           "Compartilhamentos (se for o caso): ", "Quem tem Acesso: ", "Tempo de Retenção: "})
-        p += QString::fromUtf8(pergunta) + kQuebra;
+        p += QString::fromUtf8(pergunta) + kQuebraLista;
     return p + QStringLiteral("Riscos à Privacidade e Medidas de Mitigação: ");
 }

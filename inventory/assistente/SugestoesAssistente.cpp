@@ -12,7 +12,7 @@ using ConsultasInventario::primeiraLinha;
 
 namespace {
 
-constexpr int kLarguraNome = 60;
+constexpr int kLarguraNomeSugestao = 60;
 constexpr int kLarguraObsArea = 600;
 
 template <typename F> ResultadoSugestoes emTransacao(Connection &conexao, F &&trabalho)
@@ -62,7 +62,7 @@ ResultadoSugestoes InserirAreasFuncionais(Connection &conexao, int idControlador
                              "RESP_DEP) VALUES (:C, :HOJE, :HOJE, :NOME, :RESP)"),
                          {{QStringLiteral("C"), idControlador},
                           {QStringLiteral("HOJE"), hoje.startOfDay()},
-                          {QStringLiteral("NOME"), NomeAreaFuncional(linha).left(kLarguraNome)},
+                          {QStringLiteral("NOME"), NomeAreaFuncional(linha).left(kLarguraNomeSugestao)},
                           {QStringLiteral("RESP"), QStringLiteral("GESTOR A ÁREA FUNCIONAL")}},
                          &r.erro) != 1)
                 return false;
@@ -88,7 +88,7 @@ ResultadoSugestoes InserirAreasNegocio(Connection &conexao, int idLicenciado, in
                     {{QStringLiteral("ID_LIC"), idLicenciado},
                      {QStringLiteral("ID_CTRL"), idControlador},
                      {QStringLiteral("ID_DEP"), idDep},
-                     {QStringLiteral("TITULO"), nf->nome.left(kLarguraNome)},
+                     {QStringLiteral("TITULO"), nf->nome.left(kLarguraNomeSugestao)},
                      {QStringLiteral("FINALIDADE"), nf->finalidade.left(kLarguraObsArea)},
                      {QStringLiteral("RESP"), QStringLiteral("GESTOR DE ÁREA")}},
                     &r.erro) != 1)
@@ -136,7 +136,7 @@ ResultadoSugestoes InserirAtividades(Connection &conexao, int idLicenciado, int 
                          {{QStringLiteral("ID_LIC"), idLicenciado},
                           {QStringLiteral("ID_CTRL"), idControlador},
                           {QStringLiteral("ID_DEP"), idLotemap},
-                          {QStringLiteral("TITULO"), nf->nome.left(kLarguraNome)},
+                          {QStringLiteral("TITULO"), nf->nome.left(kLarguraNomeSugestao)},
                           {QStringLiteral("FINALIDADE"), nf->finalidade.toUtf8()},
                           {QStringLiteral("RESP"), QStringLiteral("GESTOR DE ÁREA")},
                           {QStringLiteral("ID5W2H"),

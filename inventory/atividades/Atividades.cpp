@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "ConsultasInventario.h"
 #include "Dataset.h"
+#include "DefinirErro.h"
 #include "FuncoesBase.h"
 #include "InventarioAtual.h"
 #include "OrdemExibicao.h"
@@ -21,12 +22,6 @@ using ConsultasInventario::executar;
 using ConsultasInventario::primeiraLinha;
 
 namespace {
-
-void definir(QString *erro, const QString &texto)
-{
-    if (erro)
-        *erro = texto;
-}
 
 bool vazio(const Dataset &ds, const QString &campo)
 {
@@ -73,7 +68,7 @@ bool MoverAtividade(Connection &conexao, int idProcesso, int passo, QString *err
     if (!linha)
         return false;
     if (linha->isEmpty()) {
-        definir(erro, TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
+        DefinirErro(erro, TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
         return false;
     }
     return MoverNaOrdem(conexao, EscopoAtividades(linha->at(0).toInt()), idProcesso, passo, erro);
@@ -84,7 +79,7 @@ bool MoverAtividade(Connection &conexao, int idProcesso, int passo, QString *err
 bool ExcluirAtividade(Connection &conexao, int idProcesso, QString *erro)
 {
     if (!PodeGerirAreas()) {
-        definir(erro, TextosAtividades::SEM_PERMISSAO);
+        DefinirErro(erro, TextosAtividades::SEM_PERMISSAO);
         return false;
     }
     QString titulo;
@@ -98,7 +93,7 @@ bool ExcluirAtividade(Connection &conexao, int idProcesso, QString *erro)
             if (!linha)
                 return false;
             if (linha->isEmpty()) {
-                definir(erro, TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
+                DefinirErro(erro, TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
                 return false;
             }
             titulo = linha->at(0).toString();
@@ -149,7 +144,7 @@ bool NovaAtividade(Dataset &qryAtividade, int idLotemap, QString *erro)
 {
     Connection *c = qryAtividade.connection();
     if (!c || !qryAtividade.isActive()) {
-        definir(erro, QStringLiteral("Sem conexão com o banco de dados"));
+        DefinirErro(erro, QStringLiteral("Sem conexão com o banco de dados"));
         return false;
     }
     const std::optional<QVariantList> area =
@@ -158,7 +153,7 @@ bool NovaAtividade(Dataset &qryAtividade, int idLotemap, QString *erro)
     if (!area)
         return false;
     if (area->isEmpty() || nID_Controlador <= 0 || area->at(0).toInt() != nID_Controlador) {
-        definir(erro, TextosAtividades::SEM_AREA);
+        DefinirErro(erro, TextosAtividades::SEM_AREA);
         return false;
     }
     const int gemeo = GemeoWhy(*c, idLotemap, erro);
@@ -168,7 +163,7 @@ bool NovaAtividade(Dataset &qryAtividade, int idLotemap, QString *erro)
     if (qryAtividade.isEditing())
         qryAtividade.cancel();
     if (!qryAtividade.append()) {
-        definir(erro, qryAtividade.lastError());
+        DefinirErro(erro, qryAtividade.lastError());
         return false;
     }
     const QDate hoje = Clock::today();
@@ -220,13 +215,13 @@ int GravarNovaAtividade(Dataset &qryAtividade, QString *erro)
 {
     Connection *c = qryAtividade.connection();
     if (!c || qryAtividade.state() != Dataset::Insert) {
-        definir(erro, TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
+        DefinirErro(erro, TextosAtividades::ATIVIDADE_NAO_ENCONTRADA);
         return -1;
     }
     const int area = qryAtividade.value(QStringLiteral("ID_LOTEMAP")).toInt();
     const int controlador = qryAtividade.value(QStringLiteral("ID_CONTROLADOR")).toInt();
     if (controlador <= 0 || controlador != nID_Controlador) {
-        definir(erro, TextosAtividades::SEM_PERMISSAO);
+        DefinirErro(erro, TextosAtividades::SEM_PERMISSAO);
         return -1;
     }
 
@@ -241,7 +236,7 @@ int GravarNovaAtividade(Dataset &qryAtividade, QString *erro)
             if (!dono)
                 return false;
             if (dono->isEmpty() || dono->at(0).toInt() != controlador) {
-                definir(erro, TextosAtividades::SEM_AREA);
+                DefinirErro(erro, TextosAtividades::SEM_AREA);
                 return false;
             }
             const int ordem = ProximaOrdem(*c, area, erro);

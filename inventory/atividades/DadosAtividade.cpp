@@ -1,6 +1,7 @@
 #include "DadosAtividade.h"
 
 #include "Connection.h"
+#include "ConsultasInventario.h"
 #include "Dataset.h"
 #include "FuncoesBase.h"
 #include "InventarioAtual.h"
@@ -9,14 +10,7 @@
 
 namespace {
 
-const QString kParam = QStringLiteral("PARAM0");
-
-QString comoTexto(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
-}
+const QString kParamAtividade = QStringLiteral("PARAM0");
 
 // The statement of a pillar's mapping rows.
 QString sqlPilar(int grupo)
@@ -54,7 +48,8 @@ DadosAtividade::DadosAtividade(Connection *conexao, QObject *parent) : QObject(p
     gravavel(qryAtividade, QStringLiteral("loteprocesso"), QStringLiteral("ID_PROCESSO"));
     qryAtividade->addCalculatedField(
         QStringLiteral("FINALIDADE"), QMetaType(QMetaType::QString), [](const Dataset &d) {
-            return QVariant(comoTexto(d.value(QStringLiteral("FINALIDADE_PROCESSO"))).left(300));
+            return QVariant(
+                ConsultasInventario::textoColuna(d.value(QStringLiteral("FINALIDADE_PROCESSO"))).left(300));
         });
     qryAtividade->addCalculatedField(
         QStringLiteral("AGENTE"), QMetaType(QMetaType::QString), [](const Dataset &d) {
@@ -359,15 +354,15 @@ bool DadosAtividade::AtualizarMapeamento()
     m_erro.clear();
     ligarConexao();
     bool ok = lerCatalogos();
-    ok = abrir(qryGA, {{kParam, nID_Controlador}}) && ok;
-    const QVariantMap atividade{{kParam, m_atividade}, {QStringLiteral("LIC"), nID_Licenciado}};
+    ok = abrir(qryGA, {{kParamAtividade, nID_Controlador}}) && ok;
+    const QVariantMap atividade{{kParamAtividade, m_atividade}, {QStringLiteral("LIC"), nID_Licenciado}};
     for (Dataset *ds : conjuntosAtividade())
         ok = abrir(ds, atividade) && ok;
     for (Dataset *ds : {qryRISCO, qryPROBIMP})
         ok = abrir(ds, {}) && ok;
     // Empty until the risk editor picks a risk.
-    ok = abrir(qryMEDRPProcesso, {{kParam, 0}}) && ok;
-    ok = abrir(qryMEDRISCO, {{kParam, 0}}) && ok;
+    ok = abrir(qryMEDRPProcesso, {{kParamAtividade, 0}}) && ok;
+    ok = abrir(qryMEDRISCO, {{kParamAtividade, 0}}) && ok;
     return ok;
 }
 
@@ -402,7 +397,7 @@ bool DadosAtividade::AtualizarPilares()
     ligarConexao();
     bool ok = true;
     for (int grupo : pilares())
-        ok = abrir(pilar(grupo), {{kParam, m_atividade}}) && ok;
+        ok = abrir(pilar(grupo), {{kParamAtividade, m_atividade}}) && ok;
     return ok;
 }
 
@@ -410,9 +405,9 @@ DadosAtividade::Totais DadosAtividade::TotalAnexos()
 {
     ligarConexao();
     Totais t;
-    if (abrir(qryAnexo, {{kParam, m_atividade}}))
+    if (abrir(qryAnexo, {{kParamAtividade, m_atividade}}))
         t.anexos = qryAnexo->value(QStringLiteral("TOTAL")).toInt();
-    if (abrir(qryPlano, {{kParam, m_atividade}}))
+    if (abrir(qryPlano, {{kParamAtividade, m_atividade}}))
         t.plano = qryPlano->value(QStringLiteral("TOTAL")).toInt();
     emit totaisMudaram(t.anexos, t.plano);
     return t;

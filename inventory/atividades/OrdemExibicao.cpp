@@ -1,6 +1,7 @@
 #include "OrdemExibicao.h"
 
 #include "Connection.h"
+#include "DefinirErro.h"
 
 #include <QVector>
 
@@ -14,12 +15,6 @@ struct Linha
     QVariant ordem;
 };
 
-void definir(QString *erro, const QString &texto)
-{
-    if (erro)
-        *erro = texto;
-}
-
 // The list in its order, locked for the transaction.
 std::optional<QVector<Linha>> lerLista(Connection &c, const EscopoOrdem &e, QString *erro)
 {
@@ -28,7 +23,7 @@ std::optional<QVector<Linha>> lerLista(Connection &c, const EscopoOrdem &e, QStr
                    .arg(e.chave, e.tabela, e.filtro),
                e.params);
     if (!lidas) {
-        definir(erro, c.lastError());
+        DefinirErro(erro, c.lastError());
         return std::nullopt;
     }
     QVector<Linha> linhas;
@@ -42,7 +37,7 @@ bool gravar(Connection &c, const EscopoOrdem &e, const QVariant &id, int ordem, 
     if (c.execOne(QStringLiteral("UPDATE %1 SET ORDEM = :ORDEM WHERE %2 = :ID").arg(e.tabela, e.chave),
                   {{QStringLiteral("ORDEM"), ordem}, {QStringLiteral("ID"), id}}))
         return true;
-    definir(erro, c.lastError());
+    DefinirErro(erro, c.lastError());
     return false;
 }
 
@@ -93,7 +88,7 @@ bool TrocarOrdem(Connection &conexao, const EscopoOrdem &escopo, const QVariant 
             const int a = posicao(*linhas, idA);
             const int b = posicao(*linhas, idB);
             if (a < 0 || b < 0) {
-                definir(erro, QStringLiteral("Registro não encontrado na lista"));
+                DefinirErro(erro, QStringLiteral("Registro não encontrado na lista"));
                 return false;
             }
             return a == b || trocar(conexao, escopo, *linhas, a, b, erro);
@@ -111,7 +106,7 @@ bool MoverNaOrdem(Connection &conexao, const EscopoOrdem &escopo, const QVariant
                 return false;
             const int a = posicao(*linhas, id);
             if (a < 0) {
-                definir(erro, QStringLiteral("Registro não encontrado na lista"));
+                DefinirErro(erro, QStringLiteral("Registro não encontrado na lista"));
                 return false;
             }
             const int b = a + (passo < 0 ? -1 : 1);
@@ -137,7 +132,7 @@ int ProximaOrdem(Connection &conexao, const EscopoOrdem &escopo, QString *erro)
                            .arg(escopo.tabela, escopo.filtro),
                        escopo.params);
     if (!maior.isValid()) {
-        definir(erro, conexao.lastError());
+        DefinirErro(erro, conexao.lastError());
         return -1;
     }
     return maior.toInt();

@@ -20,15 +20,6 @@
 
 TfrmDetalheCriarAtividade *frmDetalheCriarAtividade = nullptr;
 
-namespace {
-
-Dataset *qryAtividade()
-{
-    return DadosAtividade::instancia().qryAtividade;
-}
-
-} // namespace
-
 TfrmDetalheCriarAtividade::TfrmDetalheCriarAtividade(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDetalheCriarAtividade>())
 {
@@ -36,7 +27,7 @@ TfrmDetalheCriarAtividade::TfrmDetalheCriarAtividade(QWidget *parent)
     setObjectName(QStringLiteral("frmDetalheCriarAtividade"));
     setModal(true);
 
-    m_binder = new DataBinder(qryAtividade(), this);
+    m_binder = new DataBinder(DadosAtividade::instancia().qryAtividade, this);
     m_binder->setAutoEdit(false);
     m_binder->bind(ui->edtTITULO_PROCESSO, QStringLiteral("TITULO_PROCESSO"));
     m_binder->bind(ui->mmoFINALIDADE_PROCESSO, QStringLiteral("FINALIDADE_PROCESSO"));
@@ -53,7 +44,7 @@ TfrmDetalheCriarAtividade::TfrmDetalheCriarAtividade(QWidget *parent)
     ui->dtpDTAVAL_PROCESSO->setMinimumDate(QDate(1900, 1, 1));
     ui->dtpDTAVAL_PROCESSO->setSpecialValueText(QStringLiteral(" "));
     connect(ui->dtpDTAVAL_PROCESSO, &QDateEdit::userDateChanged, this, [this](const QDate &d) {
-        Dataset *ds = qryAtividade();
+        Dataset *ds = DadosAtividade::instancia().qryAtividade;
         if (d == ui->dtpDTAVAL_PROCESSO->minimumDate() && ds->isEditing())
             ds->setValue(QStringLiteral("DTAVAL_PROCESSO"), QVariant());
     });
@@ -95,7 +86,7 @@ void TfrmDetalheCriarAtividade::moveEvent(QMoveEvent *event)
 
 void TfrmDetalheCriarAtividade::spbSalvarClick()
 {
-    Dataset *ds = qryAtividade();
+    Dataset *ds = DadosAtividade::instancia().qryAtividade;
     if (ds->state() != Dataset::Insert)
         return;
     if (const std::optional<FalhaAtividade> falha = ValidarNovaAtividade(*ds)) {
@@ -144,7 +135,7 @@ void TfrmDetalheCriarAtividade::spbVoltarClick()
 
 void TfrmDetalheCriarAtividade::reject()
 {
-    Dataset *ds = qryAtividade();
+    Dataset *ds = DadosAtividade::instancia().qryAtividade;
     if (ds->state() == Dataset::Insert)
         ds->cancel();
     ds->cancelUpdates();
@@ -178,7 +169,7 @@ void TfrmDetalheCriarAtividade::spbConsultarClick()
 void TfrmDetalheCriarAtividade::respostaChegou(const QString &texto)
 {
     // The dialog may have been left meanwhile: the answer has nowhere to go.
-    if (!isVisible() || qryAtividade()->state() != Dataset::Insert)
+    if (!isVisible() || DadosAtividade::instancia().qryAtividade->state() != Dataset::Insert)
         return;
     ui->mmoFINALIDADE_PROCESSO->setPlainText(AcrescentarSugestao(ui->mmoFINALIDADE_PROCESSO->toPlainText(),
                                                                  texto, TextosAtividades::LIMITE_FINALIDADE));

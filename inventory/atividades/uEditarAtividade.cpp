@@ -47,11 +47,6 @@ namespace {
 // The background of the grids' rows that are not attention points, outside work.
 const QColor kFundoConsulta(242, 242, 242);
 
-DadosAtividade &dados()
-{
-    return DadosAtividade::instancia();
-}
-
 } // namespace
 
 TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
@@ -65,7 +60,7 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
         QStringLiteral("QTabBar::tab { color: black; padding-left: 8px; } "
                        "QTabBar::tab:selected { border-top: 5px solid rgb(255, 140, 0); }"));
 
-    DadosAtividade &d = dados();
+    DadosAtividade &d = DadosAtividade::instancia();
     Dataset *qryAtividade = d.qryAtividade;
 
     // The header, bound to the current activity; typing puts it in edit.
@@ -207,12 +202,13 @@ TfrmEditarAtividade::~TfrmEditarAtividade() = default;
 
 QString TfrmEditarAtividade::tituloArea() const
 {
-    return Inventario::areaNegocio(dados().area()).texto(QStringLiteral("TITULO_LOTEMAP"));
+    return Inventario::areaNegocio(DadosAtividade::instancia().area())
+        .texto(QStringLiteral("TITULO_LOTEMAP"));
 }
 
 void TfrmEditarAtividade::aoMostrar()
 {
-    DadosAtividade &d = dados();
+    DadosAtividade &d = DadosAtividade::instancia();
     const QString area = tituloArea();
     RegistrarLog(LOG_ENTROU_ATIVIDADE,
                  LogDetalheAreaNegocio(Inventario::rotuloAgente(), area,
@@ -229,13 +225,13 @@ void TfrmEditarAtividade::aoMostrar()
 
 void TfrmEditarAtividade::AtualizarMapeamento()
 {
-    if (!dados().AtualizarMapeamento())
-        Dialogs::error(TextosAtividades::ERRO_ABRIR_ATIVIDADE + dados().lastError());
+    if (!DadosAtividade::instancia().AtualizarMapeamento())
+        Dialogs::error(TextosAtividades::ERRO_ABRIR_ATIVIDADE + DadosAtividade::instancia().lastError());
 }
 
 void TfrmEditarAtividade::TotalAnexos()
 {
-    dados().TotalAnexos();
+    DadosAtividade::instancia().TotalAnexos();
 }
 
 void TfrmEditarAtividade::mostrarTotais(int anexos, int plano)
@@ -320,7 +316,8 @@ void TfrmEditarAtividade::spbEditarClick()
                      ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")) +
                          QLatin1Char('\r') + QStringLiteral(" ÁREA DE NEGÓCIO: ") + tituloArea() +
                          QLatin1Char('\r') + QStringLiteral(" ATIVIDADE DE TRATAMENTO: ") +
-                         TextoCampo(dados().qryAtividade->value(QStringLiteral("TITULO_PROCESSO"))));
+                         TextoCampo(DadosAtividade::instancia().qryAtividade->value(
+                             QStringLiteral("TITULO_PROCESSO"))));
     }
     m_cabecalhoCompleto = true;
     aplicarEstado(Estado::Edicao);
@@ -330,7 +327,7 @@ void TfrmEditarAtividade::spbEditarClick()
 
 bool TfrmEditarAtividade::spbSalvarClick()
 {
-    Dataset *qryAtividade = dados().qryAtividade;
+    Dataset *qryAtividade = DadosAtividade::instancia().qryAtividade;
     if (!qryAtividade->isActive())
         return false;
     if (const std::optional<FalhaAtividade> falha = ValidarAtividade(*qryAtividade)) {
@@ -352,7 +349,7 @@ bool TfrmEditarAtividade::spbSalvarClick()
 
 void TfrmEditarAtividade::spbVoltarClick()
 {
-    Dataset *qryAtividade = dados().qryAtividade;
+    Dataset *qryAtividade = DadosAtividade::instancia().qryAtividade;
     // Nothing typed: nothing to check or store.
     const bool pendente = qryAtividade->isEditing() || qryAtividade->hasPendingUpdates();
     if (pendente && !spbSalvarClick())
@@ -362,7 +359,7 @@ void TfrmEditarAtividade::spbVoltarClick()
 
 void TfrmEditarAtividade::spbCancelarClick()
 {
-    Dataset *qryAtividade = dados().qryAtividade;
+    Dataset *qryAtividade = DadosAtividade::instancia().qryAtividade;
     qryAtividade->cancel();
     qryAtividade->cancelUpdates();
     close();
@@ -370,7 +367,7 @@ void TfrmEditarAtividade::spbCancelarClick()
 
 void TfrmEditarAtividade::closeEvent(QCloseEvent *event)
 {
-    Dataset *qryAtividade = dados().qryAtividade;
+    Dataset *qryAtividade = DadosAtividade::instancia().qryAtividade;
     if (qryAtividade->isEditing())
         qryAtividade->cancel();
     qryAtividade->cancelUpdates();
@@ -414,8 +411,8 @@ void TfrmEditarAtividade::spbFinalidadeIAClick()
         return;
     }
     AbrirChat(TextosAtividades::PROMPT_RESUMO_EDITOR + nome, TextosAtividades::DETALHAMENTO_ATIVIDADE,
-              TextosAtividades::TITULO_ATIVIDADE +
-                  TextoCampo(dados().qryAtividade->value(QStringLiteral("TITULO_PROCESSO"))),
+              TextosAtividades::TITULO_ATIVIDADE + TextoCampo(DadosAtividade::instancia().qryAtividade->value(
+                                                       QStringLiteral("TITULO_PROCESSO"))),
               this, false, 4000);
 }
 
@@ -440,10 +437,11 @@ void TfrmEditarAtividade::spbConfirmarCopiaClick()
     if (!c)
         return;
     ui->spbConfirmarCopia->setEnabled(false);
-    const ResultadoCopiaMapeamento r = CopiarMapeamentoArea(*c, dados().atividade(), [this](int passo) {
-        ui->ggCopia->setValue(passo);
-        ui->ggCopia->repaint();
-    });
+    const ResultadoCopiaMapeamento r =
+        CopiarMapeamentoArea(*c, DadosAtividade::instancia().atividade(), [this](int passo) {
+            ui->ggCopia->setValue(passo);
+            ui->ggCopia->repaint();
+        });
     ui->spbConfirmarCopia->setEnabled(true);
     if (!r.ok) {
         // Nothing was copied; the panel stays with the step reached.

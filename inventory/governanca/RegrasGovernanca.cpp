@@ -28,7 +28,7 @@ const RegraPlano kRegras[] = {
      "DET_ACPROCESSO"},
 };
 
-int numero(const QVariant &v)
+int inteiro(const QVariant &v)
 {
     bool ok = false;
     const int n = v.toInt(&ok);
@@ -89,7 +89,7 @@ bool BotaoGeraItem(Governanca tabela, bool chaveLigada, const QVariant &flag)
 
 QString NivelRiscoAtividade(const QVariant &probabilidade, const QVariant &impacto)
 {
-    const int produto = numero(probabilidade) * numero(impacto);
+    const int produto = inteiro(probabilidade) * inteiro(impacto);
     QString nivel = QStringLiteral("MUITO BAIXO");
     if (produto > 3)
         nivel = QStringLiteral("BAIXO");

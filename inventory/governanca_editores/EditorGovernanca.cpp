@@ -14,11 +14,6 @@
 
 namespace {
 
-DadosAtividade &dados()
-{
-    return DadosAtividade::instancia();
-}
-
 void valorSeHouver(Dataset *ds, const QString &campo, const QVariant &valor)
 {
     if (ds->fieldIndex(campo) >= 0)
@@ -29,7 +24,7 @@ void valorSeHouver(Dataset *ds, const QString &campo, const QVariant &valor)
 
 ContextoAtividade ContextoAtual()
 {
-    DadosAtividade &d = dados();
+    DadosAtividade &d = DadosAtividade::instancia();
     return ContextoAtividade{d.atividade(), d.area(), nID_Controlador, nID_Licenciado};
 }
 
@@ -45,7 +40,8 @@ bool ChavePlanoAtual(Governanca tabela, Connection *conexao)
 
 EditorGovernanca::EditorGovernanca(QWidget *parent) : CadastroDialogo(parent)
 {
-    connect(&dados(), &DadosAtividade::atividadeMudou, this, &EditorGovernanca::atividadeMudou);
+    connect(&DadosAtividade::instancia(), &DadosAtividade::atividadeMudou, this,
+            &EditorGovernanca::atividadeMudou);
     connect(&ControladorAtual::instancia(), &ControladorAtual::mudou, this,
             &EditorGovernanca::controladorMudou);
 }
@@ -70,7 +66,7 @@ bool EditorGovernanca::chaveLigada() const
 void EditorGovernanca::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        DadosAtividade &d = dados();
+        DadosAtividade &d = DadosAtividade::instancia();
         m_contexto = ContextoAtual();
         // A row added in a catalogue window since the last showing is offered.
         if (!d.AtualizarCatalogos())
@@ -140,8 +136,8 @@ bool EditorGovernanca::gravar()
         recarregar();
         return false;
     }
-    if (m_gravacao.idPlano.isValid() && dados().qryPLANOINV->isActive())
-        dados().qryPLANOINV->refresh();
+    if (m_gravacao.idPlano.isValid() && DadosAtividade::instancia().qryPLANOINV->isActive())
+        DadosAtividade::instancia().qryPLANOINV->refresh();
     return true;
 }
 
@@ -149,7 +145,7 @@ void EditorGovernanca::closeEvent(QCloseEvent *event)
 {
     CadastroDialogo::closeEvent(event);
     if (m_gov.recontarAoFechar)
-        dados().TotalAnexos();
+        DadosAtividade::instancia().TotalAnexos();
 }
 
 // ---------------------------------------------------------------- attention rows

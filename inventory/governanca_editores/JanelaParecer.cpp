@@ -12,15 +12,6 @@
 
 #include <QShowEvent>
 
-namespace {
-
-Dataset *qryAtividade()
-{
-    return DadosAtividade::instancia().qryAtividade;
-}
-
-} // namespace
-
 JanelaParecer::JanelaParecer(const Definicao &definicao, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::JanelaParecer>()), m_def(definicao)
 {
@@ -35,11 +26,11 @@ JanelaParecer::JanelaParecer(const Definicao &definicao, QWidget *parent)
     qryGA->setSql(
         QStringLiteral("SELECT * FROM grupoapoio WHERE ID_CONTROLADOR = :PARAM ORDER BY NME_GRUPOAPOIO"));
 
-    m_binder = new DataBinder(qryAtividade(), this);
+    m_binder = new DataBinder(DadosAtividade::instancia().qryAtividade, this);
     m_binder->bind(ui->mmParecer, definicao.campoParecer);
     // Only a choice the user makes changes the row.
     connect(ui->cbxResponsavel, &QComboBox::activated, this, [this](int i) {
-        Dataset *ds = qryAtividade();
+        Dataset *ds = DadosAtividade::instancia().qryAtividade;
         if (i < 0 || !ds->isActive() || (!ds->isEditing() && !ds->edit()))
             return;
         ds->setValue(m_def.campoMembro, ui->cbxResponsavel->itemData(i));
@@ -74,13 +65,13 @@ void JanelaParecer::carregarMembros()
     for (qryGA->first(); !qryGA->eof(); qryGA->next())
         ui->cbxResponsavel->addItem(qryGA->value(QStringLiteral("NME_GRUPOAPOIO")).toString(),
                                     qryGA->value(QStringLiteral("ID_GRUPOAPOIO")));
-    const QVariant membro = qryAtividade()->value(m_def.campoMembro);
+    const QVariant membro = DadosAtividade::instancia().qryAtividade->value(m_def.campoMembro);
     ui->cbxResponsavel->setCurrentIndex(membro.isNull() ? -1 : ui->cbxResponsavel->findData(membro));
 }
 
 void JanelaParecer::spbOkClick()
 {
-    Dataset *ds = qryAtividade();
+    Dataset *ds = DadosAtividade::instancia().qryAtividade;
     if ((ds->isEditing() || ds->hasPendingUpdates()) && !GravarDataset(ds, TextosAvaliacao::ERRO_PARECER))
         return; // the text stays on screen to be stored by the next "Ok"
     done(QDialog::Accepted);

@@ -26,11 +26,6 @@ TfrmFluxoAtividade *frmFluxoAtividade = nullptr;
 
 namespace {
 
-DadosAtividade &dados()
-{
-    return DadosAtividade::instancia();
-}
-
 const QString kImagem = QStringLiteral("PATHIMG_PROCESSO");
 
 } // namespace
@@ -75,14 +70,14 @@ TfrmFluxoAtividade::~TfrmFluxoAtividade() = default;
 
 Dataset *TfrmFluxoAtividade::qryFLUXO() const
 {
-    return dados().qryFLUXO;
+    return DadosAtividade::instancia().qryFLUXO;
 }
 
 // ---------------------------------------------------------------- showing
 
 void TfrmFluxoAtividade::aoMostrar()
 {
-    DadosAtividade &d = dados();
+    DadosAtividade &d = DadosAtividade::instancia();
     ui->lblArea->setText(Inventario::areaNegocio(d.area()).texto(QStringLiteral("TITULO_LOTEMAP")));
     ui->lblAtividade->setText(TextoCampo(d.qryAtividade->value(QStringLiteral("TITULO_PROCESSO"))));
     mostrarPainel(false);
@@ -134,7 +129,7 @@ void TfrmFluxoAtividade::mostrarImagem(const QString &caminho)
 
 void TfrmFluxoAtividade::spbNovaClick()
 {
-    DadosAtividade &d = dados();
+    DadosAtividade &d = DadosAtividade::instancia();
     Connection *c = d.conexao();
     Dataset *ds = qryFLUXO();
     if (!c || d.atividade() == 0 || !ds->isActive())
@@ -185,7 +180,7 @@ void TfrmFluxoAtividade::spbCancelarPassoClick()
 void TfrmFluxoAtividade::spbExcluirClick()
 {
     Dataset *ds = qryFLUXO();
-    Connection *c = dados().conexao();
+    Connection *c = DadosAtividade::instancia().conexao();
     if (!c || !ds->isActive() || ds->isEmpty())
         return;
     if (!Dialogs::question(TextoPerguntaExclusao(PerguntaExclusao::Vinculados)))
@@ -201,7 +196,7 @@ void TfrmFluxoAtividade::spbExcluirClick()
 void TfrmFluxoAtividade::mover(bool acima)
 {
     Dataset *ds = qryFLUXO();
-    Connection *c = dados().conexao();
+    Connection *c = DadosAtividade::instancia().conexao();
     if (!c || !ds->isActive() || ds->isEmpty())
         return;
     QString erro;
@@ -225,7 +220,7 @@ void TfrmFluxoAtividade::spbBaixoClick()
 
 void TfrmFluxoAtividade::spbCarregarClick()
 {
-    Dataset *qryAtividade = dados().qryAtividade;
+    Dataset *qryAtividade = DadosAtividade::instancia().qryAtividade;
     if (!qryAtividade->isActive() || qryAtividade->isEmpty())
         return;
     const QString arquivo = Dialogs::openFile(QString(), QString(), TextosAvaliacao::FILTRO_DIAGRAMA);

@@ -15,7 +15,7 @@ using ConsultasInventario::primeiraLinha;
 
 namespace {
 
-const QString kParam = QStringLiteral("PARAM0");
+const QString kParamMapeamento = QStringLiteral("PARAM0");
 
 struct TextosPilar
 {
@@ -150,7 +150,7 @@ bool AbrirPilar(Dataset &ds, int pilar)
 {
     ds.close();
     ds.cancelUpdates();
-    ds.setParam(kParam, pilar);
+    ds.setParam(kParamMapeamento, pilar);
     return ds.open();
 }
 

@@ -1,23 +1,14 @@
 #include "ConsultasInventario.h"
 
 #include "Connection.h"
+#include "DefinirErro.h"
 
 namespace ConsultasInventario {
-
-namespace {
-
-void definir(QString *erro, const QString &texto)
-{
-    if (erro)
-        *erro = texto;
-}
-
-} // namespace
 
 int executar(Connection &conexao, const QString &sql, const QVariantMap &params, QString *erro)
 {
     if (!conexao.exec(sql, params)) {
-        definir(erro, conexao.lastError());
+        DefinirErro(erro, conexao.lastError());
         return -1;
     }
     return conexao.rowsAffected();
@@ -28,7 +19,7 @@ std::optional<QVariantList> primeiraLinha(Connection &conexao, const QString &sq
 {
     const std::optional<SqlRow> linha = conexao.row(sql, params);
     if (!linha) {
-        definir(erro, conexao.lastError());
+        DefinirErro(erro, conexao.lastError());
         return std::nullopt;
     }
     return linha->values();
@@ -39,7 +30,7 @@ std::optional<QVariantList> coluna(Connection &conexao, const QString &sql, cons
 {
     const std::optional<SqlRows> todas = conexao.rows(sql, params);
     if (!todas) {
-        definir(erro, conexao.lastError());
+        DefinirErro(erro, conexao.lastError());
         return std::nullopt;
     }
     return todas->column(0);
@@ -50,10 +41,19 @@ std::optional<QVector<QVariantMap>> linhas(Connection &conexao, const QString &s
 {
     const std::optional<SqlRows> todas = conexao.rows(sql, params);
     if (!todas) {
-        definir(erro, conexao.lastError());
+        DefinirErro(erro, conexao.lastError());
         return std::nullopt;
     }
     return todas->toMaps();
+}
+
+QString textoColuna(const QVariant &valor)
+{
+    if (valor.isNull())
+        return {};
+    if (valor.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(valor.toByteArray());
+    return valor.toString();
 }
 
 } // namespace ConsultasInventario

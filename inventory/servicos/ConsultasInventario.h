@@ -30,4 +30,7 @@ std::optional<QVariantList> coluna(Connection &conexao, const QString &sql, cons
 std::optional<QVector<QVariantMap>> linhas(Connection &conexao, const QString &sql, const QVariantMap &params,
                                            QString *erro);
 
+// A column's value as text: NULL as empty, bytes read as UTF-8.
+QString textoColuna(const QVariant &valor);
+
 } // namespace ConsultasInventario

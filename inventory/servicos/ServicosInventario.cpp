@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Connection.h"
+#include "ConsultasInventario.h"
 #include "ControladorAtual.h"
 #include "FuncoesBase.h"
 #include "Servicos.h"
@@ -23,20 +24,11 @@ RegistroInventario ler(Connection *c, const QString &sql, const QVariantMap &par
     return RegistroInventario(linha->toMap());
 }
 
-QString comoTexto(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QByteArray)
-        return QString::fromUtf8(v.toByteArray());
-    return v.toString();
-}
-
 } // namespace
 
 QString RegistroInventario::texto(const QString &campo) const
 {
-    return comoTexto(valor(campo));
+    return ConsultasInventario::textoColuna(valor(campo));
 }
 
 QDate RegistroInventario::data(const QString &campo) const

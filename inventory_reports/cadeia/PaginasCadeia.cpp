@@ -16,8 +16,7 @@ TfrmRelParecerTecnico *frmRelParecerTecnico = nullptr;
 namespace {
 
 const QString TITULO_PAGINAS = QStringLiteral("RELATÓRIO DE TRATAMENTO DE DADOS PESSOAIS");
-const QString SECAO_IDENTIFICACAO =
-    QStringLiteral("1 - IDENTIFICAÇÃO DA ATIVIDADE DE TRATAMENTO DE DADOS PESSOAIS");
+using RelatorioInventario::SECAO_IDENTIFICACAO;
 
 // A heading band on a tinted strip.
 ReportText *titulo(ReportBand *b, double w, const QString &texto, double y = 2)

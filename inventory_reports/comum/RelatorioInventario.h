@@ -59,6 +59,10 @@ struct DadosRelatorio
 
 namespace RelatorioInventario {
 
+// The first section of an activity's pages, in the chain and in the flow report.
+inline const QString SECAO_IDENTIFICACAO =
+    QStringLiteral("1 - IDENTIFICAÇÃO DA ATIVIDADE DE TRATAMENTO DE DADOS PESSOAIS");
+
 // A4 in the orientation, 10 mm margins.
 void pagina(Report &report, QPageLayout::Orientation orientacao = QPageLayout::Portrait);
 

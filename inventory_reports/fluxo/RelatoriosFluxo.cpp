@@ -21,8 +21,7 @@ namespace {
 const QString SQL_FLUXO = QStringLiteral(
     "SELECT F.* FROM fluxoprocesso F WHERE F.ID_PROCESSO = :ID ORDER BY F.ORDEM, F.ID_FLUXOPROCESSO");
 const QString SEM_DIAGRAMA = QStringLiteral("N Ã O   H Á   D I A G R A M A   D E   F L U X O");
-const QString SECAO_IDENTIFICACAO =
-    QStringLiteral("1 - IDENTIFICAÇÃO DA ATIVIDADE DE TRATAMENTO DE DADOS PESSOAIS");
+using RelatorioInventario::SECAO_IDENTIFICACAO;
 
 ReportText *faixa(ReportBand *b, const QRectF &r, const QString &texto)
 {

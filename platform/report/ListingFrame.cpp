@@ -1,6 +1,8 @@
 #include "ListingFrame.h"
 
+#include "Dataset.h"
 #include "Report.h"
+#include "ReportElements.h"
 
 namespace {
 const QColor Grey(0x60, 0x60, 0x60);
@@ -55,4 +57,14 @@ ListingFrame ListingFrame::apply(Report &report, const QString &title, const QSt
     for (ReportText *t : {f.organisation, f.user, brandFooter, date, page})
         t->setFontSize(7);
     return f;
+}
+
+ReportText *ListingFrame::longField(ReportBand *band, const QRectF &rect, const QString &field)
+{
+    ReportText *t = band->addField(rect, field);
+    t->setFormatter([](const QVariant &v) { return textoValor(v); });
+    t->setWordWrap(true);
+    t->setAutoStretch(true);
+    t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return t;
 }

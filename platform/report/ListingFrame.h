@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QRectF;
 class Report;
 class ReportBand;
 class ReportText;
@@ -29,4 +30,8 @@ struct ListingFrame
     static ListingFrame apply(Report &report, const QString &title, const QString &organisation,
                               const QString &user,
                               const QString &pageFormat = QStringLiteral("Página %1 de %2"));
+
+    // A detail field of long text: wraps, grows with its text, top-left
+    // aligned, NULL printed as nothing.
+    static ReportText *longField(ReportBand *band, const QRectF &rect, const QString &field);
 };

@@ -15,7 +15,6 @@
 #include <cmath>
 
 namespace {
-constexpr double PointsPerPixel = 72.0 / 96.0;
 
 void paintRichText(QPainter &p, const ReportItem &item)
 {

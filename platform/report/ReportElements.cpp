@@ -36,7 +36,6 @@ QTextOption textOption(bool wrap, Qt::Alignment alignment)
     return opt;
 }
 
-constexpr double PointsPerPixel = 72.0 / 96.0;
 } // namespace
 
 const QPaintDevice *ReportText_::points()

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QVector>
 
+// Rich text is laid out at the screen's 96 dots per inch and printed in points.
+constexpr double PointsPerPixel = 72.0 / 96.0;
+
 class QPaintDevice;
 class QPainter;
 class ReportBand;

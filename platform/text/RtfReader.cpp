@@ -498,10 +498,10 @@ void Reader::byteChar(unsigned char b)
 void Reader::text(char16_t ch)
 {
     if (m_highSurrogate) {
-        const char16_t high = m_highSurrogate;
+        const char16_t alta = m_highSurrogate;
         m_highSurrogate = 0;
         if (QChar::isLowSurrogate(ch)) {
-            const QChar pair[2] = {QChar(high), QChar(ch)};
+            const QChar pair[2] = {QChar(alta), QChar(ch)};
             appendText(QString(pair, 2));
             return;
         }

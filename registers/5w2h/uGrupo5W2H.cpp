@@ -20,6 +20,16 @@
 #include <QTextCursor>
 
 TfrmGrupo5W2H *frmGrupo5W2H = nullptr;
+
+Dataset *Grupos5W2H()
+{
+    return frmGrupo5W2H ? frmGrupo5W2H->qryGR5W2H : nullptr;
+}
+
+Dataset *Itens5W2H()
+{
+    return frmGrupo5W2H ? frmGrupo5W2H->qryIT5W2H : nullptr;
+}
 int n5W2H_CAD = 0;
 
 namespace {

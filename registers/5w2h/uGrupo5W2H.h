@@ -64,3 +64,10 @@ private:
 };
 
 extern TfrmGrupo5W2H *frmGrupo5W2H;
+
+// The group window's groups and items, null while the window does not exist.
+Dataset *Grupos5W2H();
+Dataset *Itens5W2H();
+
+// The longest detail text of a subgroup or an item.
+constexpr int kLimiteDetalhe5W2H = 600;

@@ -16,18 +16,7 @@ TfrmItem5W2H *frmItem5W2H = nullptr;
 
 namespace {
 
-constexpr int kLimiteDetalhe = 600;
 constexpr int kLimiteAmparo = 300;
-
-Dataset *qryIT()
-{
-    return frmGrupo5W2H ? frmGrupo5W2H->qryIT5W2H : nullptr;
-}
-
-Dataset *qryGR()
-{
-    return frmGrupo5W2H ? frmGrupo5W2H->qryGR5W2H : nullptr;
-}
 
 } // namespace
 
@@ -37,11 +26,11 @@ TfrmItem5W2H::TfrmItem5W2H(QWidget *parent)
     ui->setupUi(this);
     setModal(true);
 
-    LimitarTexto(ui->mmoDET_ITEM5W2H, ui->lblContador, kLimiteDetalhe);
+    LimitarTexto(ui->mmoDET_ITEM5W2H, ui->lblContador, kLimiteDetalhe5W2H);
     LimitarTexto(ui->mmoLEICOMP_ITEM5W2H, nullptr, kLimiteAmparo);
 
     DeclaracaoCadastro d;
-    d.dataset = qryIT();
+    d.dataset = Itens5W2H();
     d.paginas = ui->pgcItem;
     d.grade = ui->dbgItem;
     d.colunas = {{QStringLiteral("DESC_ITEM5W2H")}};
@@ -62,7 +51,7 @@ TfrmItem5W2H::TfrmItem5W2H(QWidget *parent)
     binder()->bind(ui->edtDESC_ITEM5W2H, QStringLiteral("DESC_ITEM5W2H"));
     binder()->bind(ui->mmoDET_ITEM5W2H, QStringLiteral("DET_ITEM5W2H"));
     binder()->bind(ui->mmoLEICOMP_ITEM5W2H, QStringLiteral("LEICOMP_ITEM5W2H"));
-    if (Dataset *gr = qryGR()) {
+    if (Dataset *gr = Grupos5W2H()) {
         auto binderGR = new DataBinder(gr, this);
         binderGR->setAutoEdit(false);
         binderGR->bind(ui->lblSubGrupo, QStringLiteral("DESC_SUBGRUPO5W2H"));
@@ -71,12 +60,12 @@ TfrmItem5W2H::TfrmItem5W2H(QWidget *parent)
     // The item's name is kept in capitals.
     ManterMaiusculas(ui->edtDESC_ITEM5W2H);
     connect(ui->edtDESC_ITEM5W2H, &QLineEdit::textEdited, this, [this] {
-        if (Dataset *ds = qryIT(); ds && ds->isEditing())
+        if (Dataset *ds = Itens5W2H(); ds && ds->isEditing())
             ds->setValue(QStringLiteral("DESC_ITEM5W2H"), ui->edtDESC_ITEM5W2H->text());
     });
     // No legal basis is stored as NULL.
     connect(ui->cbxBL, &QComboBox::activated, this, [this](int i) {
-        if (Dataset *ds = qryIT(); ds && ds->isEditing())
+        if (Dataset *ds = Itens5W2H(); ds && ds->isEditing())
             ds->setValue(QStringLiteral("ID_BL"), ui->cbxBL->itemData(i));
     });
 
@@ -88,14 +77,14 @@ TfrmItem5W2H::~TfrmItem5W2H() = default;
 void TfrmItem5W2H::aoMostrar()
 {
     // The items of the subgroup current in the subgroup window.
-    Dataset *gr = qryGR();
+    Dataset *gr = Grupos5W2H();
     if (gr && gr->isActive() && !gr->isEmpty())
         abrirLista({{QStringLiteral("PARAM"), nID_Licenciado},
                     {QStringLiteral("PARAM1"), gr->value(QStringLiteral("ID_GRUPO5W2H"))},
                     {QStringLiteral("PARAM2"), gr->value(QStringLiteral("ID_SUBGRUPO5W2H"))}});
     carregaBasesLegais();
 
-    Dataset *it = qryIT();
+    Dataset *it = Itens5W2H();
     const int pilar = it ? it->param(QStringLiteral("PARAM1")).toInt() : 0;
     // Pillar 7 has no legal basis: its detail text takes the room.
     const int altura = pilar == 3 ? 190 : pilar == 7 ? 240 : 186;
@@ -124,7 +113,7 @@ void TfrmItem5W2H::carregaBasesLegais()
 
 void TfrmItem5W2H::mostraBaseLegal()
 {
-    Dataset *ds = qryIT();
+    Dataset *ds = Itens5W2H();
     QVariant id;
     if (ds && ds->isActive() && (ds->isEditing() || !ds->isEmpty()))
         id = ds->value(QStringLiteral("ID_BL"));
@@ -134,14 +123,14 @@ void TfrmItem5W2H::mostraBaseLegal()
 
 void TfrmItem5W2H::preencherNovo()
 {
-    Dataset *ds = qryIT();
+    Dataset *ds = Itens5W2H();
     ds->setValue(QStringLiteral("ID_GRUPO5W2H"), ds->param(QStringLiteral("PARAM1")));
     ds->setValue(QStringLiteral("ID_SUBGRUPO5W2H"), ds->param(QStringLiteral("PARAM2")));
 }
 
 bool TfrmItem5W2H::gravar()
 {
-    Dataset *ds = qryIT();
+    Dataset *ds = Itens5W2H();
     ds->setValue(QStringLiteral("DESC_ITEM5W2H"),
                  ds->value(QStringLiteral("DESC_ITEM5W2H")).toString().toUpper());
     return CadastroDialogo::gravar();
@@ -149,7 +138,7 @@ bool TfrmItem5W2H::gravar()
 
 void TfrmItem5W2H::spbExcluirClick()
 {
-    Dataset *ds = qryIT();
+    Dataset *ds = Itens5W2H();
     if (!ds || !ds->isActive() || ds->isEditing() || ds->isEmpty())
         return;
     CadastroDialogo::spbExcluirClick();
@@ -159,7 +148,7 @@ void TfrmItem5W2H::spbExcluirClick()
 
 bool TfrmItem5W2H::Renumerar()
 {
-    Dataset *ds = qryIT();
+    Dataset *ds = Itens5W2H();
     if (!ds || !ds->isActive() || !ds->connection())
         return false;
     QVariantList ids;

@@ -13,26 +13,15 @@
 
 TfrmSubGrupo5W2H *frmSubGrupo5W2H = nullptr;
 
-namespace {
-
-constexpr int kLimiteDetalhe = 600;
-
-Dataset *qryGR()
-{
-    return frmGrupo5W2H ? frmGrupo5W2H->qryGR5W2H : nullptr;
-}
-
-} // namespace
-
 TfrmSubGrupo5W2H::TfrmSubGrupo5W2H(QWidget *parent)
     : CadastroDialogo(parent), ui(std::make_unique<Ui::TfrmSubGrupo5W2H>())
 {
     ui->setupUi(this);
 
-    LimitarTexto(ui->mmoDET_SUBGRUPO5W2H, ui->lblContador, kLimiteDetalhe);
+    LimitarTexto(ui->mmoDET_SUBGRUPO5W2H, ui->lblContador, kLimiteDetalhe5W2H);
 
     DeclaracaoCadastro d;
-    d.dataset = qryGR();
+    d.dataset = Grupos5W2H();
     d.paginas = ui->pgcSubGrupo;
     d.grade = ui->dbgSubGrupo;
     d.colunas = {{QStringLiteral("DESC_SUBGRUPO5W2H")}};
@@ -66,12 +55,12 @@ void TfrmSubGrupo5W2H::aoMostrar()
 
 void TfrmSubGrupo5W2H::preencherNovo()
 {
-    qryGR()->setValue(QStringLiteral("ID_GRUPO5W2H"), n5W2H_CAD);
+    Grupos5W2H()->setValue(QStringLiteral("ID_GRUPO5W2H"), n5W2H_CAD);
 }
 
 void TfrmSubGrupo5W2H::spbItensClick()
 {
-    Dataset *ds = qryGR();
+    Dataset *ds = Grupos5W2H();
     // The items window lists the current subgroup's items.
     if (ds && ds->isActive() && !ds->isEditing() && !ds->isEmpty() && frmItem5W2H)
         frmItem5W2H->Abrir();
@@ -79,7 +68,7 @@ void TfrmSubGrupo5W2H::spbItensClick()
 
 void TfrmSubGrupo5W2H::spbListagemClick()
 {
-    Dataset *ds = qryGR();
+    Dataset *ds = Grupos5W2H();
     const QString nome = ds && ds->isActive() && !ds->isEmpty()
                              ? ds->value(QStringLiteral("DESC_SUBGRUPO5W2H")).toString()
                              : QString();

@@ -47,16 +47,6 @@ QString u(const char *t)
     return QString::fromUtf8(t);
 }
 
-ReportText *textoLongo(ReportBand *band, const QRectF &r, const QString &campo)
-{
-    ReportText *t = band->addField(r, campo);
-    t->setFormatter([](const QVariant &v) { return textoValor(v); });
-    t->setWordWrap(true);
-    t->setAutoStretch(true);
-    t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return t;
-}
-
 } // namespace
 
 void ImprimirListagemCatalogo(int pagina, Dataset *qry, QWidget *parent)
@@ -84,7 +74,7 @@ void ImprimirListagemCatalogo(int pagina, Dataset *qry, QWidget *parent)
     if (extra)
         det->addField({larguraDesc, 1, 150, 12}, u(d.extra))->setBold(pagina == TfrmTabelasAuxiliares::pgMS);
     if (*d.detalhe)
-        textoLongo(det, {10, 15, largura - 10, 12}, u(d.detalhe));
+        ListingFrame::longField(det, {10, 15, largura - 10, 12}, u(d.detalhe));
 
     rpt.preview(parent);
 }
@@ -113,14 +103,14 @@ void ImprimirListagemRisco(Connection *conn, QWidget *parent)
     rpt.body()->setDataset(&riscos, true);
     ReportBand *det = rpt.body()->addDetail(30, QStringLiteral("risco"));
     det->addField({0, 2, largura, 12}, QStringLiteral("DESC_RP"))->setBold(true);
-    textoLongo(det, {10, 16, largura - 10, 12}, QStringLiteral("DET_RP"));
+    ListingFrame::longField(det, {10, 16, largura - 10, 12}, QStringLiteral("DET_RP"));
 
     ReportSection *sub = rpt.body()->addSubDetail(QStringLiteral("medidas"));
     sub->setDataset(&medidas, true);
     sub->linkToParent(QStringLiteral("PARAM1"), QStringLiteral("ID_RP"));
     ReportBand *med = sub->addDetail(28, QStringLiteral("medida"));
     med->addField({20, 1, largura - 20, 12}, QStringLiteral("DESC_MS"))->setItalic(true);
-    textoLongo(med, {30, 14, largura - 30, 12}, QStringLiteral("DET_RM"));
+    ListingFrame::longField(med, {30, 14, largura - 30, 12}, QStringLiteral("DET_RM"));
 
     rpt.preview(parent);
 }

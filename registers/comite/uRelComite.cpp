@@ -20,16 +20,6 @@ TfrmRelTermoNomeacao *frmRelTermoNomeacao = nullptr;
 
 namespace {
 
-ReportText *textoLongo(ReportBand *band, const QRectF &r, const QString &campo)
-{
-    ReportText *t = band->addField(r, campo);
-    t->setFormatter([](const QVariant &v) { return textoValor(v); });
-    t->setWordWrap(true);
-    t->setAutoStretch(true);
-    t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return t;
-}
-
 Dataset *membros()
 {
     return frmGrupoApoio && frmGrupoApoio->qryGA->isActive() ? frmGrupoApoio->qryGA : nullptr;
@@ -69,8 +59,8 @@ void montarListagem(Report &r)
     cab->addLine({0, 46}, {w, 46});
 
     ReportBand *det = r.body()->addDetail(16, QStringLiteral("bndMembro"));
-    textoLongo(det, {xs[0], 2, xs[1] - xs[0] - 4, 12}, QStringLiteral("NME_GRUPOAPOIO"));
-    textoLongo(det, {xs[1], 2, xs[2] - xs[1] - 4, 12}, QStringLiteral("DET_GRUPOAPOIO"));
+    ListingFrame::longField(det, {xs[0], 2, xs[1] - xs[0] - 4, 12}, QStringLiteral("NME_GRUPOAPOIO"));
+    ListingFrame::longField(det, {xs[1], 2, xs[2] - xs[1] - 4, 12}, QStringLiteral("DET_GRUPOAPOIO"));
     det->addField({xs[2], 2, xs[3] - xs[2] - 4, 12}, QStringLiteral("FUNCAO_GRUPOAPOIO"));
     det->addField({xs[3], 2, xs[4] - xs[3] - 4, 12}, QStringLiteral("EMAIL_GRUPOAPOIO"));
     det->addField({xs[4], 2, xs[5] - xs[4], 12}, QStringLiteral("TIPOCOMITE"));

@@ -36,10 +36,10 @@ TfrmAgenteTratamento *frmAgenteTratamento = nullptr;
 
 namespace {
 
-const QString kID = QStringLiteral("ID_CONTROLADOR");
-const QString kNome = QStringLiteral("NME_CONTROLADOR");
-const QString kStatus = QStringLiteral("STATUS_CONTROLADOR");
-const QString kErroGravar = QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ");
+const QString kIdAgente = QStringLiteral("ID_CONTROLADOR");
+const QString kNomeAgente = QStringLiteral("NME_CONTROLADOR");
+const QString kStatusAgente = QStringLiteral("STATUS_CONTROLADOR");
+const QString kErroGravarAgente = QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ");
 
 } // namespace
 
@@ -53,13 +53,14 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
     qryAgente->setObjectName(QStringLiteral("qryAgente"));
     qryAgente->setSql(
         QStringLiteral("SELECT * FROM controlador WHERE ID_LICENCIADO = :PARAM ORDER BY NME_CONTROLADOR"));
-    qryAgente->setUpdateTable(QStringLiteral("controlador"), kID);
+    qryAgente->setUpdateTable(QStringLiteral("controlador"), kIdAgente);
     qryAgente->setCachedUpdates(true);
-    qryAgente->addCalculatedField(QStringLiteral("STATUS"), QMetaType(QMetaType::QString),
-                                  [](const Dataset &ds) { return QVariant(StatusTexto(ds.value(kStatus))); });
+    qryAgente->addCalculatedField(
+        QStringLiteral("STATUS"), QMetaType(QMetaType::QString),
+        [](const Dataset &ds) { return QVariant(StatusTexto(ds.value(kStatusAgente))); });
 
     (new GradeDataset(ui->dbgAgente, qryAgente))
-        ->setColunas({{kNome, QStringLiteral("AGENTE DE TRATAMENTO"), 30},
+        ->setColunas({{kNomeAgente, QStringLiteral("AGENTE DE TRATAMENTO"), 30},
                       {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter},
                       {QStringLiteral("RESP_CONTROLADOR"), QStringLiteral("RESPONSÁVEL LEGAL"), 30},
                       {QStringLiteral("DPO_CONTROLADOR"), QStringLiteral("ENCARREGADO DE DADOS"), 30}});
@@ -70,7 +71,7 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
     m_binder->setAutoEdit(false);
     m_binder->bind(ui->mmHistoria, QStringLiteral("HISTORIA_CONTROLADOR"));
     m_binder->bind(ui->edtDetalheTE, QStringLiteral("DETALHE_TE"));
-    m_binder->bind(ui->lblNomeAgente, kNome);
+    m_binder->bind(ui->lblNomeAgente, kNomeAgente);
     ui->pnlSegmento->setVisible(false);
 
     connect(ui->cbxExibir, &QComboBox::activated, this, &TfrmAgenteTratamento::cbxExibirCloseUp);
@@ -160,10 +161,11 @@ void TfrmAgenteTratamento::aplicarFiltro()
         qryAgente->setFilter({});
         break;
     case Filtro::Status:
-        qryAgente->setFilter({{kStatus, FilterCondition::Equals, ui->cbxExibir->currentIndex() - 1, true}});
+        qryAgente->setFilter(
+            {{kStatusAgente, FilterCondition::Equals, ui->cbxExibir->currentIndex() - 1, true}});
         break;
     case Filtro::Nome:
-        qryAgente->setFilter({{kNome, FilterCondition::Contains, ui->edtPesquisar->text(), false}});
+        qryAgente->setFilter({{kNomeAgente, FilterCondition::Contains, ui->edtPesquisar->text(), false}});
         break;
     }
 }
@@ -202,10 +204,10 @@ void TfrmAgenteTratamento::spbNovoClick()
     setTransparente(true);
     if (!qryAgente->append()) {
         setTransparente(false);
-        Dialogs::error(kErroGravar + qryAgente->lastError());
+        Dialogs::error(kErroGravarAgente + qryAgente->lastError());
         return;
     }
-    qryAgente->setValue(kStatus, 0);
+    qryAgente->setValue(kStatusAgente, 0);
     qryAgente->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     qryAgente->setValue(QStringLiteral("TXTCOMITE_CONTROLADOR"), ModeloTermoComite());
     qryAgente->setValue(QStringLiteral("TXTDPO_CONTROLADOR"), ModeloTermoDPO());
@@ -238,10 +240,10 @@ void TfrmAgenteTratamento::dbgAgenteDblClick()
 
 bool TfrmAgenteTratamento::AtualizarTabela()
 {
-    if (!GravarDataset(qryAgente, kErroGravar))
+    if (!GravarDataset(qryAgente, kErroGravarAgente))
         return false;
     // The open controller's row was saved: the current record follows it.
-    if (nID_Controlador > 0 && qryAgente->value(kID).toInt() == nID_Controlador)
+    if (nID_Controlador > 0 && qryAgente->value(kIdAgente).toInt() == nID_Controlador)
         ControladorAtual::instancia().recarregar();
     return true;
 }
@@ -311,15 +313,15 @@ void TfrmAgenteTratamento::spbConfigClick()
                 qryAgente->refresh();
         });
     }
-    config->abrir(qryAgente->value(kID).toInt());
+    config->abrir(qryAgente->value(kIdAgente).toInt());
 }
 
 void TfrmAgenteTratamento::spbAbrirClick()
 {
     if (qryAgente->recNo() < 0 || qryAgente->isEditing())
         return;
-    const int id = qryAgente->value(kID).toInt();
-    const QString nome = qryAgente->value(kNome).toString();
+    const int id = qryAgente->value(kIdAgente).toInt();
+    const QString nome = qryAgente->value(kNomeAgente).toString();
     if (!Dialogs::question(QStringLiteral("ATENÇÃO! \rVocê abrirá a Área de Trabalho de \r") + nome +
                            QStringLiteral("\r") + QStringLiteral("Confirme se os dados estão corretos")))
         return;
@@ -349,8 +351,8 @@ void TfrmAgenteTratamento::spbExcluirClick()
                           QStringLiteral("de um Agente de Tratamento"),
                           QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS")))
         return;
-    const int id = qryAgente->value(kID).toInt();
-    const QString rotulo = RotuloControlador(id, qryAgente->value(kNome).toString(), true);
+    const int id = qryAgente->value(kIdAgente).toInt();
+    const QString rotulo = RotuloControlador(id, qryAgente->value(kNomeAgente).toString(), true);
     // The database's cascading keys take every row that belongs to the controller with it.
     if (!ExcluirRegistro(qryAgente, QStringLiteral("Erro ao Excluir Agente de Tratamento: ")))
         return;

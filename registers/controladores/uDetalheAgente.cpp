@@ -19,7 +19,7 @@ TfrmDetalheAgente *frmDetalheAgente = nullptr;
 
 namespace {
 
-const QString kNome = QStringLiteral("NME_CONTROLADOR");
+const QString kNomeControlador = QStringLiteral("NME_CONTROLADOR");
 const QString kLogo = QStringLiteral("LOGOMARCA_CONTROLADOR");
 
 // The numbers checked before saving and kept as digits only.
@@ -57,7 +57,7 @@ TfrmDetalheAgente::~TfrmDetalheAgente() = default;
 void TfrmDetalheAgente::ligar(DataBinder &b)
 {
     b.setAutoEdit(false);
-    b.bind(ui->edtNome, kNome);
+    b.bind(ui->edtNome, kNomeControlador);
     b.bind(ui->edtCNPJCPF, kDocumentos[0].campo);
     b.bind(ui->edtResp, QStringLiteral("RESP_CONTROLADOR"));
     b.bind(ui->edtCPFResp, kDocumentos[1].campo);
@@ -153,8 +153,8 @@ ChecagemCadastro TfrmDetalheAgente::checar()
 bool TfrmDetalheAgente::gravar()
 {
     Dataset *ds = dataset();
-    if (const QVariant nome = ds->value(kNome); !nome.isNull())
-        ds->setValue(kNome, RTrim(nome.toString()));
+    if (const QVariant nome = ds->value(kNomeControlador); !nome.isNull())
+        ds->setValue(kNomeControlador, RTrim(nome.toString()));
     for (const Documento &d : kDocumentos)
         if (const QVariant v = ds->value(d.campo); !v.isNull() && !v.toString().isEmpty())
             ds->setValue(d.campo, SomenteDigitos(v.toString()));

@@ -25,16 +25,16 @@ TfrmDesignacaoDPO *frmDesignacaoDPO = nullptr;
 
 namespace {
 
-const QString kID = QStringLiteral("ID_CONTROLADOR");
+const QString kIdControladorDPO = QStringLiteral("ID_CONTROLADOR");
 const QString kDPO = QStringLiteral("DPO_CONTROLADOR");
 const QString kCNPJCPFDPO = QStringLiteral("CNPJCPFDPO_CONTROLADOR");
 const QString kFNEDPO = QStringLiteral("FNEDPO_CONTROLADOR");
 const QString kEmailDPO = QStringLiteral("EMAILDPO_CONTROLADOR");
 const QString kTermo = QStringLiteral("TXTDPO_CONTROLADOR");
 
-const QString kDetAcesso = QStringLiteral("Acesso ao Termo de Designação do DPO");
+const QString kDetAcessoDPO = QStringLiteral("Acesso ao Termo de Designação do DPO");
 const QString kDetImprimiu = QStringLiteral("Imprimiu ao Termo de Designação do DPO");
-const QString kErroGravar = QStringLiteral("Erro ao Salvar os Dados do Encarregado: ");
+const QString kErroGravarDPO = QStringLiteral("Erro ao Salvar os Dados do Encarregado: ");
 
 } // namespace
 
@@ -58,7 +58,7 @@ TfrmDesignacaoDPO::TfrmDesignacaoDPO(QWidget *parent)
     qryAGENTE = new Dataset(nullptr, this);
     qryAGENTE->setObjectName(QStringLiteral("qryAGENTE"));
     qryAGENTE->setSql(QStringLiteral("SELECT * FROM controlador WHERE ID_CONTROLADOR = :PARAM"));
-    qryAGENTE->setUpdateTable(QStringLiteral("controlador"), kID);
+    qryAGENTE->setUpdateTable(QStringLiteral("controlador"), kIdControladorDPO);
     qryAGENTE->setCachedUpdates(true);
 
     // Typing into a field of a stored row starts a new edit.
@@ -88,7 +88,7 @@ void TfrmDesignacaoDPO::showEvent(QShowEvent *event)
 
 void TfrmDesignacaoDPO::FormShow()
 {
-    RegistrarLog(LOG_TERMO_DESIGNACAO_DPO, kDetAcesso);
+    RegistrarLog(LOG_TERMO_DESIGNACAO_DPO, kDetAcessoDPO);
     pgcDPO->setCurrentIndex(0);
 
     // Unsaved changes of an earlier showing go: the row is read again.
@@ -159,12 +159,12 @@ bool TfrmDesignacaoDPO::Gravar()
     if (m_termoAlterado)
         qryAGENTE->setValue(kTermo, rchTermo->rtf());
     // The refused values stay on screen and are stored by the next save.
-    if (!GravarDataset(qryAGENTE, kErroGravar))
+    if (!GravarDataset(qryAGENTE, kErroGravarDPO))
         return false;
     m_termoAlterado = false;
 
     // The open controller's DPO changed: the screens that show it follow.
-    const int id = qryAGENTE->value(kID).toInt();
+    const int id = qryAGENTE->value(kIdControladorDPO).toInt();
     if (id > 0 && id == nID_Controlador) {
         ControladorAtual &atual = ControladorAtual::instancia();
         if (atual.id() == id)

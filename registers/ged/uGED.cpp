@@ -32,12 +32,12 @@ TfrmGED *frmGED = nullptr;
 
 namespace {
 
-const QString kID = QStringLiteral("ID_GED");
+const QString kIdGED = QStringLiteral("ID_GED");
 const QString kTipo = QStringLiteral("ID_TPGED");
 const QString kTitulo = QStringLiteral("TIT_GED");
 const QString kExpira = QStringLiteral("DTAEXP_GED");
 const QString kStatusGED = QStringLiteral("STATUS_GED");
-const QString kStatus = QStringLiteral("STATUS");
+const QString kStatusLista = QStringLiteral("STATUS");
 const QString kAnexo = QStringLiteral("LOCALELETRONICO_GED");
 
 const QColor kVermelho(0xFF, 0x80, 0x80);
@@ -58,16 +58,16 @@ const struct
 DatasetModel *modeloGED(Dataset *ds, QObject *parent)
 {
     auto *m = new DatasetModel(ds, parent);
-    m->addColorRule({.column = kStatus,
+    m->addColorRule({.column = kStatusLista,
                      .when = DatasetModel::equals(QStringLiteral("REVISADO")),
                      .foreground = QColor(0x7E, 0x7E, 0x7E),
                      .background = QColor(0x4F, 0xFF, 0xA7)});
-    m->addColorRule({.column = kStatus,
+    m->addColorRule({.column = kStatusLista,
                      .when = DatasetModel::equals(QStringLiteral("REVISANDO")),
                      .foreground = QColor(Qt::white),
                      .background = kVermelho});
     m->addColorRule(
-        {.column = kStatus, .foreground = QColor(Qt::white), .background = QColor(0xFF, 0xAE, 0x88)});
+        {.column = kStatusLista, .foreground = QColor(Qt::white), .background = QColor(0xFF, 0xAE, 0x88)});
     m->addColorRule({.field = kExpira, .when = &TfrmGED::Expirado, .foreground = kVermelho});
     return m;
 }
@@ -146,10 +146,10 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
     qryGED->setSql(
         QStringLiteral("SELECT G.*, TG.DESC_TPGED FROM ged G JOIN tpged TG ON TG.ID_TPGED = G.ID_TPGED "
                        "WHERE G.ID_CONTROLADOR = :PARAM"));
-    qryGED->setUpdateTable(QStringLiteral("ged"), kID);
+    qryGED->setUpdateTable(QStringLiteral("ged"), kIdGED);
     qryGED->setReadOnlyFields({QStringLiteral("DESC_TPGED")});
     qryGED->setCachedUpdates(true);
-    qryGED->addCalculatedField(kStatus, QMetaType(QMetaType::QString),
+    qryGED->addCalculatedField(kStatusLista, QMetaType(QMetaType::QString),
                                [](const Dataset &ds) { return QVariant(StatusTexto(ds.value(kStatusGED))); });
 
     // Expired means "before today" by the program's clock, the same day as the

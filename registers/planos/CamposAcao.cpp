@@ -13,7 +13,7 @@
 namespace {
 
 const QString kResponsavel = QStringLiteral("ID_GRUPOAPOIO");
-const QString kStatus = QStringLiteral("STATUS_PLANOINV");
+const QString kStatusPlano = QStringLiteral("STATUS_PLANOINV");
 const QString kInicio = QStringLiteral("DTAINI_PLANOINV");
 const QString kLimite = QStringLiteral("DTALIM_PLANOINV");
 const QString kConclusao = QStringLiteral("DTACON_PLANOINV");
@@ -60,7 +60,7 @@ void CamposAcao::setDataset(Dataset *dataset)
     m_binder->setAutoEdit(false);
     m_binder->bind(m_c.titulo, QStringLiteral("TITULO_PLANOINV"));
     m_binder->bind(m_c.detalhe, QStringLiteral("DESCRI_PLANOINV"));
-    m_binder->bindText(m_c.status, kStatus);
+    m_binder->bindText(m_c.status, kStatusPlano);
     m_ligacoes << connect(m_ds, &Dataset::currentChanged, this, &CamposAcao::mostrarResponsavel)
                << connect(m_ds, &Dataset::stateChanged, this, &CamposAcao::mostrarResponsavel)
                << connect(m_ds, &Dataset::fieldChanged, this, [this](int campo) {
@@ -117,7 +117,7 @@ PlanoAcao::DadosAcao CamposAcao::dados() const
 {
     PlanoAcao::DadosAcao a;
     if (m_ds && m_ds->isActive()) {
-        a.status = m_ds->value(kStatus).toString().trimmed();
+        a.status = m_ds->value(kStatusPlano).toString().trimmed();
         a.temResponsavel = !m_ds->value(kResponsavel).isNull();
     }
     a.inicio = m_inicio->digitada();
