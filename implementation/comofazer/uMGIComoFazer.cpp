@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TfrmMGIComoFazer *frmMGIComoFazer = nullptr;
 TfrmMGIComoFazer *frmMGIComoFazerPlano = nullptr;
 
@@ -275,10 +277,11 @@ void TfrmMGIComoFazer::showEvent(QShowEvent *event)
 
 void TfrmMGIComoFazer::FormShow()
 {
+    // 800 wide, at the right edge of the work area, never taller than it
     if (const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QRect area = tela->availableGeometry();
-        setGeometry(area.right() + 1 - 800, area.top(), 800,
-                    area.height() - (frameGeometry().height() - height()));
+        resize(800, std::min(height(), area.height() - (frameGeometry().height() - height())));
+        move(area.right() + 1 - frameGeometry().width(), area.top());
     }
     mostraEstado(palette().color(QPalette::Window), QStringLiteral("Conteúdo"));
     Connection *c = Servicos::conexao();

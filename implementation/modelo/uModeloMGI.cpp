@@ -296,7 +296,7 @@ void TfrmModeloMGI::Image7Click()
     frmMGIComoFazer->Abrir(qryMODELO->value(QStringLiteral("ID_SGPD")).toInt(),
                            qryMODELO->value(kDesc).toString(), cParente, [this] {
                                if (isVisible())
-                                   Recarregar(qryMODELO->value(kCodigo).toString());
+                                   Recarregar(qryMODELO->value(kCodigoModelo).toString());
                            });
 }
 
