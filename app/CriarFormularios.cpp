@@ -15,8 +15,6 @@
 
 #include <QWidget>
 
-Modulos::Modulo ModulosPendentes();
-
 void RegistrarModulos()
 {
     if (!Modulos::todos().isEmpty())
@@ -30,7 +28,6 @@ void RegistrarModulos()
     Modulos::registrar(ModuloFornecedores());
     Modulos::registrar(ModuloSolicitacoes());
     Modulos::registrar(ModuloImplementacao());
-    Modulos::registrar(ModulosPendentes());
 }
 
 void CriarFormularios(TfrmMenuPRIVANTO *menu)

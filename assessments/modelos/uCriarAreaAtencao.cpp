@@ -38,11 +38,7 @@ void TfrmCriarAreaAtencao::Abrir(const QString &prompt, const QString &titulo)
     cCHAT = prompt;
     setWindowTitle(TextosModelos::LEGENDA_SUGESTAO_AREAS);
     lblTITULO->setText(titulo);
-    if (isVisible())
-        hide(); // shown again: a new request
-    show();
-    raise();
-    activateWindow();
+    MostrarJanelaAssistente(this);
 }
 
 void TfrmCriarAreaAtencao::showEvent(QShowEvent *event)

@@ -21,6 +21,7 @@
 #include "uDetalheGestorMGI.h"
 #include "uFormularios.h"
 #include "uLogAcoes.h"
+#include "uMGIComoFazer.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -222,11 +223,7 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
     mnuLinha->addSeparator();
     QAction *ocorrencias = mnuLinha->addAction(QStringLiteral("Mais Informações sobre esta Ação..."));
     ocorrencias->setObjectName(QStringLiteral("mnuOcorrencias"));
-    // The how-to window comes with a window of its own; without it nothing opens.
-    connect(comoFazer, &QAction::triggered, this, [] {
-        if (QWidget *w = Formularios::form(QStringLiteral("frmMGIComoFazerPlano")))
-            w->show();
-    });
+    connect(comoFazer, &QAction::triggered, this, &TfrmGestorMGI::mnuComoFazerClick);
     connect(ocorrencias, &QAction::triggered, this, &TfrmGestorMGI::mnuOcorrenciasClick);
 
     mnuRelatorios = new QMenu(this);
@@ -476,6 +473,27 @@ void TfrmGestorMGI::abrirDetalhe()
         Recarregar(codigo);
         CalcHoras();
     });
+}
+
+void TfrmGestorMGI::mnuComoFazerClick()
+{
+    if (!frmMGIComoFazerPlano || qryMODELO->isEmpty())
+        return;
+    const QString parente = qryMODELO->value(QStringLiteral("PARENTE_DETMGI")).toString();
+    cParente.clear();
+    if (!parente.isEmpty() && Servicos::conexao())
+        cParente = Servicos::conexao()
+                       ->scalar(QStringLiteral("SELECT DESC_DETMGI FROM detjornadamgi "
+                                               "WHERE ID_MGI = :ID_MGI AND CODIGO_DETMGI = :PARAM"),
+                                {{QStringLiteral("ID_MGI"), m_idJornada}, {QStringLiteral("PARAM"), parente}})
+                       .toString();
+    // The window keeps this row: a late answer or "Salvar" never lands in another.
+    // After "Salvar" the list is read again where the user stands then.
+    frmMGIComoFazerPlano->Abrir(qryMODELO->value(QStringLiteral("ID_DETMGI")).toInt(),
+                                qryMODELO->value(QStringLiteral("DESC_DETMGI")).toString(), cParente, [this] {
+                                    if (isVisible())
+                                        Recarregar(qryMODELO->value(kCodigo).toString());
+                                });
 }
 
 void TfrmGestorMGI::mnuOcorrenciasClick()

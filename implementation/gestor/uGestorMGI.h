@@ -68,7 +68,8 @@ public slots:
     void pnlInserirClick();
     void pnlEditarClick();
     void pnlExcluirClick();
-    // The occurrences of the current plan row.
+    // The how-to window and the occurrences of the current plan row.
+    void mnuComoFazerClick();
     void mnuOcorrenciasClick();
     void btnExecutarClick();
     void spbDashboardClick();

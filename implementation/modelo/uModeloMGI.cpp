@@ -13,9 +13,9 @@
 #include "RegrasMGI.h"
 #include "Servicos.h"
 #include "uDetalheMGI.h"
-#include "uFormularios.h"
 #include "uListagemMGI.h"
 #include "uLogAcoes.h"
+#include "uMGIComoFazer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -282,26 +282,22 @@ void TfrmModeloMGI::mover(int deslocamento)
 
 void TfrmModeloMGI::Image7Click()
 {
-    // The how-to window stores its answer in the row; without it in this build nothing opens.
-    QWidget *comoFazer = Formularios::form(QStringLiteral("frmMGIComoFazer"));
-    if (!comoFazer || qryMODELO->isEmpty())
+    if (!frmMGIComoFazer || qryMODELO->isEmpty())
         return;
     const QString parente = qryMODELO->value(kParente).toString();
-    QString descParente;
     cParente.clear();
     if (!parente.isEmpty() && Servicos::conexao())
-        descParente = Servicos::conexao()
-                          ->scalar(QStringLiteral("SELECT DESC_SGPD FROM sgpd WHERE CODIGO_SGPD = :PARAM"),
-                                   {{QStringLiteral("PARAM"), parente}})
-                          .toString();
-    cParente = descParente;
-    if (qryMODELO->value(QStringLiteral("RELATORIO_SGPD")).toByteArray().isEmpty())
-        cLinhaCHAT = QStringLiteral(" Descreva como ele deve ser implementado o item ") +
-                     qryMODELO->value(kDesc).toString() + QStringLiteral("\r\n") + QStringLiteral(" no ") +
-                     QStringLiteral("programa de adequação à LGPD. ") + QStringLiteral("\r\n") +
-                     QStringLiteral("Se aplicável, elabore um documento para a formalização do objetivo");
-    qryMODELO->edit();
-    comoFazer->show();
+        cParente = Servicos::conexao()
+                       ->scalar(QStringLiteral("SELECT DESC_SGPD FROM sgpd WHERE CODIGO_SGPD = :PARAM"),
+                                {{QStringLiteral("PARAM"), parente}})
+                       .toString();
+    // The window keeps this row: a late answer or "Salvar" never lands in another.
+    // After "Salvar" the list is read again where the user stands then.
+    frmMGIComoFazer->Abrir(qryMODELO->value(QStringLiteral("ID_SGPD")).toInt(),
+                           qryMODELO->value(kDesc).toString(), cParente, [this] {
+                               if (isVisible())
+                                   Recarregar(qryMODELO->value(kCodigoModelo).toString());
+                           });
 }
 
 void TfrmModeloMGI::imprimir(TfrmListagemMGI *listagem)

@@ -8,11 +8,29 @@
 #include "uItemDetalheAcao.h"
 #include "uJornadaMGI.h"
 #include "uListagemMGI.h"
+#include "uMGIComoFazer.h"
 #include "uMGIDashBoard.h"
 #include "uModeloMGI.h"
+#include "uZIRADoc.h"
 
 using Modulos::Entrada;
 using Modulos::form;
+
+namespace {
+
+// The two how-to windows are one class in two variants.
+Modulos::Form comoFazer(const VarianteComoFazer &(*variante)(), TfrmMGIComoFazer *&global)
+{
+    return Modulos::Form{variante().nome,
+                         [variante, &global](QWidget *principal) -> QWidget * {
+                             if (!global)
+                                 new TfrmMGIComoFazer(variante(), principal);
+                             return global;
+                         },
+                         Modulos::Oculto};
+}
+
+} // namespace
 
 Modulos::Modulo ModuloImplementacao()
 {
@@ -27,12 +45,20 @@ Modulos::Modulo ModuloImplementacao()
             << form(QStringLiteral("frmDetalheGestorMGI"), frmDetalheGestorMGI)
             << form(QStringLiteral("frmDetalheAcao"), frmDetalheAcao)
             << form(QStringLiteral("frmItemDetalheAcao"), frmItemDetalheAcao)
-            << form(QStringLiteral("frmMGIDashBoard"), frmMGIDashBoard, Modulos::Docado);
+            << form(QStringLiteral("frmMGIDashBoard"), frmMGIDashBoard, Modulos::Docado)
+            << comoFazer(&VarianteComoFazer::Modelo, frmMGIComoFazer)
+            << comoFazer(&VarianteComoFazer::Plano, frmMGIComoFazerPlano)
+            << form(QStringLiteral("frmZIRADoc"), frmZIRADoc, Modulos::Docado);
     m.entradas << Entrada{20, "pnlMGI", "MGI - Modelo Gestor da Implementação", "frmModeloMGI",
                           Modulos::Docado}
                << Entrada{60, "pnlGestorMGI", "Gestor da Implementação", "frmJornadaMGI", Modulos::Docado}
                       .agente()
                       .separador()
-                      .cor("#008000");
+                      .cor("#008000")
+               << Entrada{130, "pnlZiraDoc", "ZIRA Doc - Analisador de Documentos", "frmZIRADoc",
+                          Modulos::Docado}
+                      .zerandoMGI()
+                      .agente()
+                      .separador();
     return m;
 }

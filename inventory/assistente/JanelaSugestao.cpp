@@ -33,11 +33,7 @@ void TfrmJanelaSugestao::Abrir(const QString &prompt, const QString &legenda, co
     cCHAT = prompt;
     setWindowTitle(legenda);
     lblTITULO->setText(titulo);
-    if (isVisible())
-        hide(); // shown again: a new request
-    show();
-    raise();
-    activateWindow();
+    MostrarJanelaAssistente(this);
 }
 
 void TfrmJanelaSugestao::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 
 #include "Connection.h"
 #include "Dialogs.h"
+#include "FerramentasTexto.h"
 #include "FuncoesBase.h"
 #include "InventarioAtual.h"
 #include "Markdown.h"
@@ -11,35 +12,15 @@
 #include "Rtf.h"
 #include "Servicos.h"
 
-#include <QFile>
-#include <QFontDialog>
 #include <QPalette>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextList>
 #include <QToolButton>
 
 TfrmCriarRopa *frmCriarRopa = nullptr;
 
 namespace {
-
-const QString kFiltroRtf = QStringLiteral("Rich Text Format (*.rtf)");
-
-TfrmCriarRopa::SeletorFonte &seletorFonte()
-{
-    static TfrmCriarRopa::SeletorFonte s;
-    return s;
-}
-
-TfrmCriarRopa::ConfirmarImpressao &confirmarImpressao()
-{
-    static TfrmCriarRopa::ConfirmarImpressao c;
-    return c;
-}
 
 // 720 twips left and right, 240 twips before, in the document's pixels
 // (15 twips each).
@@ -47,16 +28,6 @@ constexpr double kRecuo = 48;
 constexpr double kEspacoAntes = 16;
 
 } // namespace
-
-void TfrmCriarRopa::setSeletorFonte(SeletorFonte seletor)
-{
-    seletorFonte() = std::move(seletor);
-}
-
-void TfrmCriarRopa::setConfirmarImpressao(ConfirmarImpressao confirmar)
-{
-    confirmarImpressao() = std::move(confirmar);
-}
 
 TfrmCriarRopa::TfrmCriarRopa(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmCriarRopa>())
 {
@@ -107,11 +78,7 @@ void TfrmCriarRopa::Abrir(const QString &prompt, const QString &titulo, const QS
     cCHAT = prompt;
     cRASCUNHO = rascunho;
     lblTITULO->setText(titulo);
-    if (isVisible())
-        hide(); // shown again: a new request
-    show();
-    raise();
-    activateWindow();
+    MostrarJanelaAssistente(this);
 }
 
 void TfrmCriarRopa::showEvent(QShowEvent *event)
@@ -172,132 +139,64 @@ void TfrmCriarRopa::SetMargins()
     m_margens = false;
 }
 
-void TfrmCriarRopa::alinhar(Qt::Alignment alinhamento)
-{
-    RichEdit1->setAlignment(alinhamento);
-}
-
 void TfrmCriarRopa::SpeedButton2Click()
 {
-    alinhar(Qt::AlignRight | Qt::AlignAbsolute);
+    FerramentasTexto::alinhar(RichEdit1, Qt::AlignRight | Qt::AlignAbsolute);
 }
 
 void TfrmCriarRopa::SpeedButton3Click()
 {
-    alinhar(Qt::AlignHCenter);
+    FerramentasTexto::alinhar(RichEdit1, Qt::AlignHCenter);
 }
 
 void TfrmCriarRopa::SpeedButton4Click()
 {
-    alinhar(Qt::AlignLeft | Qt::AlignAbsolute);
+    FerramentasTexto::alinhar(RichEdit1, Qt::AlignLeft | Qt::AlignAbsolute);
 }
 
 void TfrmCriarRopa::SpeedButton6Click()
 {
-    QTextCursor c = RichEdit1->textCursor();
-    if (QTextList *lista = c.currentList()) {
-        lista->remove(c.block());
-        QTextBlockFormat f = c.blockFormat();
-        f.setIndent(0);
-        c.setBlockFormat(f);
-    } else {
-        c.createList(QTextListFormat::ListDisc);
-    }
+    FerramentasTexto::alternarMarcadores(RichEdit1);
     SetMargins();
-}
-
-void TfrmCriarRopa::ToggleStyle(Estilo estilo)
-{
-    const QTextCharFormat atual = RichEdit1->currentCharFormat();
-    QTextCharFormat f;
-    switch (estilo) {
-    case Negrito:
-        f.setFontWeight(atual.fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
-        break;
-    case Italico:
-        f.setFontItalic(!atual.fontItalic());
-        break;
-    case Sublinhado:
-        f.setFontUnderline(!atual.fontUnderline());
-        break;
-    }
-    RichEdit1->mergeCurrentCharFormat(f);
 }
 
 void TfrmCriarRopa::SpeedButton7Click()
 {
-    ToggleStyle(Italico);
+    FerramentasTexto::alternarEstilo(RichEdit1, FerramentasTexto::Estilo::Italico);
 }
 
 void TfrmCriarRopa::SpeedButton8Click()
 {
-    ToggleStyle(Negrito);
+    FerramentasTexto::alternarEstilo(RichEdit1, FerramentasTexto::Estilo::Negrito);
 }
 
 void TfrmCriarRopa::SpeedButton9Click()
 {
-    ToggleStyle(Sublinhado);
+    FerramentasTexto::alternarEstilo(RichEdit1, FerramentasTexto::Estilo::Sublinhado);
 }
 
 void TfrmCriarRopa::SpeedButton10Click()
 {
-    const QFont atual = RichEdit1->currentCharFormat().font();
-    std::optional<QFont> fonte;
-    if (seletorFonte()) {
-        fonte = seletorFonte()(atual, this);
-    } else {
-        bool ok = false;
-        const QFont escolhida = QFontDialog::getFont(&ok, atual, this);
-        if (ok)
-            fonte = escolhida;
-    }
-    if (!fonte)
-        return;
-    QTextCharFormat f;
-    f.setFont(*fonte);
-    RichEdit1->mergeCurrentCharFormat(f);
+    FerramentasTexto::escolherFonte(RichEdit1, this);
 }
 
 // ---------------------------------------------------------------- printing and files
 
 void TfrmCriarRopa::SpeedButton11Click()
 {
-    QPrinter impressora;
-    impressora.setDocName(QStringLiteral("Document"));
-    bool imprimir;
-    if (confirmarImpressao()) {
-        imprimir = confirmarImpressao()(impressora, this);
-    } else {
-        QPrintDialog dialogo(&impressora, this);
-        imprimir = dialogo.exec() == QDialog::Accepted;
-    }
-    if (imprimir)
-        RichEdit1->print(&impressora);
+    FerramentasTexto::imprimir(RichEdit1, this);
 }
 
 void TfrmCriarRopa::SpeedButton12Click()
 {
-    const QString arquivo = Dialogs::openFile(QStringLiteral("Abrir documento"), {}, kFiltroRtf);
-    if (arquivo.isEmpty())
-        return;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        Dialogs::error(QStringLiteral("Erro: ") + f.errorString());
-        return;
-    }
-    Rtf::setContent(RichEdit1->document(), f.readAll());
-    SetMargins();
+    if (FerramentasTexto::abrirRtf(RichEdit1, QStringLiteral("Abrir documento")))
+        SetMargins();
 }
 
 void TfrmCriarRopa::SpeedButton5Click()
 {
-    const QString arquivo = Dialogs::saveFile(QStringLiteral("Salvar formato word"), {}, kFiltroRtf);
-    if (arquivo.isEmpty())
-        return;
     SetMargins();
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Rtf::fromDocument(RichEdit1->document())) < 0 || !f.commit())
-        Dialogs::error(QStringLiteral("Erro: ") + f.errorString());
+    FerramentasTexto::salvarRtf(RichEdit1, QStringLiteral("Salvar formato word"));
 }
 
 void TfrmCriarRopa::SpeedButton13Click()

@@ -7,17 +7,13 @@
 // window opens.
 
 #include <QDialog>
-#include <QFont>
 #include <QString>
 
 #include "InstanciaUnica.h"
-#include <functional>
 #include <memory>
-#include <optional>
 
 class QFrame;
 class QLabel;
-class QPrinter;
 class QTextEdit;
 class RequisicaoAssistente;
 
@@ -48,13 +44,6 @@ public:
     QString rascunho() const { return m_rascunho; }
     RequisicaoAssistente *requisicao() const { return m_requisicao; }
 
-    // The font and print dialogs (tests replace them). An empty function
-    // restores the real dialog.
-    using SeletorFonte = std::function<std::optional<QFont>(const QFont &atual, QWidget *parent)>;
-    static void setSeletorFonte(SeletorFonte seletor);
-    using ConfirmarImpressao = std::function<bool(QPrinter &printer, QWidget *parent)>;
-    static void setConfirmarImpressao(ConfirmarImpressao confirmar);
-
 public slots:
     void SpeedButton2Click();  // right
     void SpeedButton3Click();  // centre
@@ -74,18 +63,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    enum Estilo
-    {
-        Negrito,
-        Italico,
-        Sublinhado
-    };
     void FormShow();
     void OpenAIChat1Chat(const QString &texto);
     void OpenAIChat1Error(const QString &erro);
     void mostraEstado(const QColor &cor, const QString &texto);
-    void alinhar(Qt::Alignment alinhamento);
-    void ToggleStyle(Estilo estilo);
     void SetMargins();
 
     std::unique_ptr<Ui::TfrmCriarRopa> ui;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 #include "PlanilhaConteudo.h"
@@ -191,6 +192,20 @@ QString Planilha::celula(int aba, int linha, const QString &coluna) const
 QString Planilha::celula(const QString &aba, int linha, const QString &coluna) const
 {
     return celula(indiceAba(aba), linha, coluna);
+}
+
+QList<Planilha::Celula> Planilha::celulasPreenchidas(int aba) const
+{
+    if (aba < 1 || aba > d->conteudo.abas.size())
+        return {};
+    const QHash<quint64, QString> &celulas = d->conteudo.abas.at(aba - 1).celulas;
+    QList<quint64> chaves = celulas.keys();
+    std::sort(chaves.begin(), chaves.end()); // the key packs the row above the column
+    QList<Celula> lista;
+    lista.reserve(chaves.size());
+    for (const quint64 chave : chaves)
+        lista.append({int(chave >> 32) + 1, int(chave & 0xFFFFFFFFu) + 1, celulas.value(chave)});
+    return lista;
 }
 
 int Planilha::numeroColuna(const QString &letras)

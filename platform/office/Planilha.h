@@ -25,6 +25,7 @@
 //       dialogs.message(erro);
 //   else if (p.celula(1, 4, "A") == "PRIVANTO") ...
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,16 @@ public:
 
     QString celula(int aba, int linha, const QString &coluna) const;
     QString celula(const QString &aba, int linha, const QString &coluna) const;
+
+    // The non-empty cells of a sheet (1-based position), row after row and
+    // left to right in each row, wherever its used range starts.
+    struct Celula
+    {
+        int linha = 0;  // 1-based
+        int coluna = 0; // 1-based
+        QString texto;
+    };
+    QList<Celula> celulasPreenchidas(int aba) const;
 
     // "A" -> 1, "Z" -> 26, "AG" -> 33 (case ignored); 0 for anything that is
     // not a column of a worksheet (empty, other characters, past "XFD").

@@ -44,4 +44,9 @@ QString toPlainText(const QByteArray &textOrRtf);
 
 // Plain text (one paragraph per line) as RTF.
 QByteArray fromPlainText(const QString &text);
+
+// Text to put inside an RTF document as text, the way the writer writes it:
+// "\", "{" and "}" escaped, tabs as \tab, other control characters dropped,
+// Windows-1252 characters as \'hh and the others as \uN with "?".
+QByteArray escape(const QString &text);
 } // namespace Rtf

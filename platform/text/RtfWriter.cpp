@@ -27,7 +27,7 @@ QString familyOf(const QTextCharFormat &f, const QString &fallback)
     return fallback;
 }
 
-void escape(QByteArray &out, const QString &text)
+void escapeInto(QByteArray &out, const QString &text)
 {
     for (const QChar qc : text) {
         const char16_t ch = qc.unicode();
@@ -165,7 +165,7 @@ QByteArray listWords(const QTextBlock &block, const QTextList *list)
         w += "{\\pntext\\f0\\bullet\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\bullet}}";
     } else {
         QByteArray text;
-        escape(text, list->itemText(block));
+        escapeInto(text, list->itemText(block));
         w += "{\\pntext\\f0 " + text + "\\tab}{\\*\\pn" + pn + "\\pnf0\\pnindent0\\pnstart1{\\pntxta.}}";
     }
     w += "\\fi-360\\li" + QByteArray::number(720 * level);
@@ -222,7 +222,7 @@ QByteArray Rtf::fromDocument(const QTextDocument *doc)
             body += '{';
             body += formatWords(frag.charFormat(), tables, defaultFamily, defaultSize);
             body += ' ';
-            escape(body, frag.text());
+            escapeInto(body, frag.text());
             body += '}';
         }
         // the paragraph mark carries the format an empty line is measured with
@@ -234,7 +234,7 @@ QByteArray Rtf::fromDocument(const QTextDocument *doc)
         out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
         QString family = tables.fonts.at(i);
         family.remove(QLatin1Char(';')); // the entry's terminator
-        escape(out, family);
+        escapeInto(out, family);
         out += ";}";
     }
     out += "}\n";
@@ -256,4 +256,11 @@ QByteArray Rtf::fromPlainText(const QString &text)
     QTextDocument doc;
     doc.setPlainText(text);
     return fromDocument(&doc);
+}
+
+QByteArray Rtf::escape(const QString &text)
+{
+    QByteArray out;
+    escapeInto(out, text);
+    return out;
 }

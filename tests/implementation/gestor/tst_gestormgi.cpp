@@ -30,6 +30,7 @@
 #include "uGestorMGI.h"
 #include "uJornadaMGI.h"
 #include "uMGIDashBoard.h"
+#include "uZIRADoc.h"
 
 namespace {
 
@@ -496,8 +497,17 @@ private slots:
         QVERIFY(frmDepartamento->isVisible());
         frmDepartamento->close();
         QCOMPARE(m_menu->pnlLateral->width(), 0);
+        // the document analyser from its two tasks, the same way
+        for (const QString &codigo : {QStringLiteral("202000"), QStringLiteral("203000")}) {
+            botao(codigo, "btnExecutar")->click();
+            QCoreApplication::processEvents();
+            QVERIFY(frmZIRADoc && frmZIRADoc->isVisible());
+            frmZIRADoc->close();
+            QCOMPARE(m_menu->pnlLateral->width(), 0);
+        }
         // a task without a module opens nothing
-        botao(QStringLiteral("202000"), "btnExecutar")->click();
+        aperta(f, "btnPreparar");
+        botao(QStringLiteral("101000"), "btnExecutar")->click();
         QCOMPARE(cFORMMGI, QStringLiteral("1"));
         QVERIFY(f->isVisible());
     }

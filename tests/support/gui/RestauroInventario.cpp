@@ -4,6 +4,7 @@
 
 #include "CodigoAcessoArea.h"
 #include "DadosAtividade.h"
+#include "FerramentasTexto.h"
 #include "InventarioAtual.h"
 #include "ProgramaTeste.h"
 #include "uCriarRopa.h"
@@ -19,8 +20,8 @@ namespace {
     InventarioAtual::instancia().limpar();
     InventarioAtual::instancia().setConnection(nullptr);
     EsquecerTentativasCodigo();
-    TfrmCriarRopa::setSeletorFonte({});
-    TfrmCriarRopa::setConfirmarImpressao({});
+    FerramentasTexto::setSeletorFonte({});
+    FerramentasTexto::setConfirmarImpressao({});
 });
 
 } // namespace

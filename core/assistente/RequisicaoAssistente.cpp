@@ -3,6 +3,8 @@
 #include "ChatClient.h"
 #include "ChaveAssistente.h"
 
+#include <QWidget>
+
 const QColor RequisicaoAssistente::CorEnviada = QColor(255, 128, 64);
 const QColor RequisicaoAssistente::CorRecebida = QColor(0, 215, 107);
 const QString RequisicaoAssistente::TextoEnviada = QStringLiteral("Requisição enviada...");
@@ -33,7 +35,7 @@ void RequisicaoAssistente::enviar(const QString &prompt, int maxTokens)
     descartar();
     ConfigAssistente config = ConfigAssistenteOrganizacao(maxTokens);
     if (!config.ok()) {
-        emit falhou(config.erro);
+        emit falhou(config.erro, ChatResult::Error::Config);
         return;
     }
     if (m_tempoLimite > 0)
@@ -42,7 +44,23 @@ void RequisicaoAssistente::enviar(const QString &prompt, int maxTokens)
         config.settings.topP = *m_topP;
     m_cliente = new ChatClient(this);
     m_cliente->setSettings(config.settings);
-    connect(m_cliente, &ChatClient::answered, this, &RequisicaoAssistente::respondida);
-    connect(m_cliente, &ChatClient::failed, this, &RequisicaoAssistente::falhou);
+    connect(m_cliente, &ChatClient::finished, this, &RequisicaoAssistente::terminou);
     m_cliente->send(prompt);
+}
+
+void RequisicaoAssistente::terminou(const ChatResult &resultado)
+{
+    if (resultado.ok())
+        emit respondida(resultado.text);
+    else
+        emit falhou(resultado.errorText, resultado.error);
+}
+
+void MostrarJanelaAssistente(QWidget *janela)
+{
+    if (janela->isVisible())
+        janela->hide();
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
 }
