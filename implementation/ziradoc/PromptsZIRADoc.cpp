@@ -4,7 +4,7 @@ namespace PromptsZIRADoc {
 
 namespace {
 
-const QString kQuebra = QStringLiteral("\r\n");
+const QString kQuebraPrompt = QStringLiteral("\r\n");
 
 // Lines 10 to 13 of the general review: the expected output.
 QStringList saidaEsperada()
@@ -84,20 +84,20 @@ QString analise(int criterio)
                    QStringLiteral("Por favor, avalie essa política de privacidade sob a perspectiva da LGPD. "
                                   "Identifique::  "),
                    false)
-            .join(kQuebra);
+            .join(kQuebraPrompt);
     case 2:
         return revisao(QStringLiteral(
                            "Por favor, avalie esse contrato de prestação de serviços sob a perspectiva "
                            "da LGPD. Identifique::  "),
                        false)
-            .join(kQuebra);
+            .join(kQuebraPrompt);
     case 3:
-        return ropa().join(kQuebra);
+        return ropa().join(kQuebraPrompt);
     default:
         return revisao(QStringLiteral("Por favor, avalie o seguinte documento sob a perspectiva da LGPD. "
                                       "Identifique::  "),
                        true)
-            .join(kQuebra);
+            .join(kQuebraPrompt);
     }
 }
 
@@ -112,7 +112,7 @@ QString descoberta()
              "Repita o processo para todos os dados pessoais identificados no documento. Caso não haja "
              "dados pessoais identificáveis, informe que o documento não contém dados pessoais.")
       << kEmpresa << kTotalizador;
-    return l.join(kQuebra);
+    return l.join(kQuebraPrompt);
 }
 
 } // namespace PromptsZIRADoc

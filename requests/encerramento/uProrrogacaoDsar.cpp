@@ -14,10 +14,12 @@ TfrmProrrogacaoDsar *frmProrrogacaoDsar = nullptr;
 
 namespace {
 
-const QString SEM_DATA = QStringLiteral("ATENÇÃO\r A nova data limite deve ser informada");
-const QString FALHA = QStringLiteral("Não foi possível efetuar a alteração. \rVerifique se os dasdos estão "
-                                     "corretos\rOu se a internet está online.");
-const QString SUCESSO = QStringLiteral("Prorrogação da data da resposta ao SOLICITANTE enviada com sucesso");
+const QString SEM_NOVA_DATA = QStringLiteral("ATENÇÃO\r A nova data limite deve ser informada");
+const QString FALHA_PRORROGACAO =
+    QStringLiteral("Não foi possível efetuar a alteração. \rVerifique se os dasdos estão "
+                   "corretos\rOu se a internet está online.");
+const QString SUCESSO_PRORROGACAO =
+    QStringLiteral("Prorrogação da data da resposta ao SOLICITANTE enviada com sucesso");
 
 } // namespace
 
@@ -29,7 +31,7 @@ TfrmProrrogacaoDsar::TfrmProrrogacaoDsar(QWidget *parent)
     m_data = new CampoData(ui->edtDTALIM_SOLICITACAO, QStringLiteral("DTALIM_SOLICITACAO"),
                            CampoData::Escrita::AoGravar, this);
     m_data->setDataset(qryST);
-    m_data->setMensagens(SEM_DATA, SEM_DATA);
+    m_data->setMensagens(SEM_NOVA_DATA, SEM_NOVA_DATA);
     connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmProrrogacaoDsar::spbSalvarClick);
     connect(ui->spbCancelar, &QPushButton::clicked, this, [this] { fechar(); });
     m_instancia.registrar(frmProrrogacaoDsar, this);
@@ -76,10 +78,10 @@ void TfrmProrrogacaoDsar::spbSalvarClick()
     EmailSolicitacao::Enviar(Mensagem::Prorrogacao, dados, this, [this](EmailSolicitacao::Envio envio) {
         ocupado(false);
         if (envio != EmailSolicitacao::Envio::Enviado)
-            Dialogs::information(FALHA); // the request stays as it was
+            Dialogs::information(FALHA_PRORROGACAO); // the request stays as it was
         else if (GravarDataset(qryST, QStringLiteral("Erro ao Salvar a Solicitação: "),
                                SeRecusado::Descartar))
-            Dialogs::information(SUCESSO);
+            Dialogs::information(SUCESSO_PRORROGACAO);
         fechar();
     });
 }
