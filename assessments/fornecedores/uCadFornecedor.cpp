@@ -147,7 +147,7 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
     ui->spbExcluir->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     ui->edtPesquisar->setMaxLength(120);
     for (Grafico *g : {ui->charAnalise, ui->charVencido}) {
-        g->setMinimumHeight(200);
+        g->setMinimumHeight(140);
         g->setBotaoCopiar(true);
         connect(g, &Grafico::copiado, this, [] { Dialogs::information(TextosFornecedores::IMAGEM_COPIADA); });
     }

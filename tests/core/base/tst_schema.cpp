@@ -340,8 +340,14 @@ private slots:
         QTest::newRow("before the list") << 0 << false;
         QTest::newRow("first 118 statements") << 118 << true;
         QTest::newRow("first 140 statements") << 140 << true;
-        QTest::newRow("all but the last")
-            << int(SqlRecursos::comandosAtualizacao(m_pedido.bancoOrganizacao).size()) - 1 << true;
+        // Statements that only change a column's type cannot be taken back here,
+        // so the last row stops before the last statement that adds something.
+        const QStringList lista = SqlRecursos::comandosAtualizacao(m_pedido.bancoOrganizacao);
+        int ultima = int(lista.size()) - 1;
+        while (ultima > 0 && !lista.at(ultima).contains(QLatin1String("ADD ")) &&
+               !lista.at(ultima).contains(QLatin1String("CREATE TABLE")))
+            --ultima;
+        QTest::newRow("all but the last that adds") << ultima << true;
     }
 
     void upgradeSendsOnlyWhatIsMissing()
