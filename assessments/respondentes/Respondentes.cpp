@@ -79,7 +79,8 @@ bool Abrir(Dataset &q, int idCenario)
 {
     if (q.sql().isEmpty())
         Configurar(q);
-    return ReabrirDataset(q, q.sql(), {{kLicRespondente, nID_Licenciado}, {QStringLiteral("CENARIO"), idCenario}});
+    return ReabrirDataset(q, q.sql(),
+                          {{kLicRespondente, nID_Licenciado}, {QStringLiteral("CENARIO"), idCenario}});
 }
 
 bool AbrirGrupoApoio(Dataset &qryGA, int idControlador)
@@ -121,7 +122,9 @@ int Criar(Connection &c, const NovoRespondente &n, QString *codigo, QString *err
         QStringLiteral("SELECT COUNT(*) FROM grupoapoio G JOIN lotediagnostico L ON L.ID_CONTROLADOR = "
                        "G.ID_CONTROLADOR WHERE G.ID_GRUPOAPOIO = :P AND L.ID_LOTEDIAGNOSTICO = :CENARIO AND "
                        "L.ID_LICENCIADO = :LIC"),
-        {{QStringLiteral("P"), n.pessoa}, {QStringLiteral("CENARIO"), n.cenario}, {kLicRespondente, nID_Licenciado}});
+        {{QStringLiteral("P"), n.pessoa},
+         {QStringLiteral("CENARIO"), n.cenario},
+         {kLicRespondente, nID_Licenciado}});
     if (dono.toInt() != 1) {
         DefinirErro(erro, c.lastError().isEmpty() ? TextosRespondentes::PESSOA_DE_OUTRO : c.lastError());
         return 0;
@@ -158,7 +161,9 @@ int Criar(Connection &c, const NovoRespondente &n, QString *codigo, QString *err
                     "(I.ID_GRUDIAGNOSTICO, I.ID_SUBGRUDIAGNOSTICO, I.ORDEM, I.ID_CHAVEDIAGNOSTICO)) "
                     "ORDER BY ") +
                     kOrdemItens,
-                {{kLicRespondente, nID_Licenciado}, {QStringLiteral("T"), id}, {QStringLiteral("CENARIO"), n.cenario}});
+                {{kLicRespondente, nID_Licenciado},
+                 {QStringLiteral("T"), id},
+                 {QStringLiteral("CENARIO"), n.cenario}});
         },
         erro);
     if (!ok)
@@ -221,7 +226,8 @@ std::optional<DadosQuestionario> LerDadosQuestionario(Connection &c, int idRespo
                        "I.ID_LOTEDIAGNOSTICO AND S.ID_SUBGRUDIAGNOSTICO = I.ID_SUBGRUDIAGNOSTICO "
                        "WHERE I.ID_LOTEDIAGNOSTICO = :CENARIO AND I.ID_LICENCIADO = :LIC ORDER BY ") +
             kOrdemItens,
-        {{QStringLiteral("CENARIO"), r->value(QStringLiteral("ID_LOTEDIAGNOSTICO"))}, {kLicRespondente, nID_Licenciado}},
+        {{QStringLiteral("CENARIO"), r->value(QStringLiteral("ID_LOTEDIAGNOSTICO"))},
+         {kLicRespondente, nID_Licenciado}},
         [&](const SqlRow &l) {
             d.itens << ItemQuestionario{l.value(0).toString(), l.value(1).toString(), l.value(2).toString()};
             return true;
@@ -254,7 +260,8 @@ QList<int> RespostasDosItens(Connection &c, int idRespondente)
                      "I.ID_LICENCIADO = T.ID_LICENCIADO WHERE T.ID_TABDIAGNOSTICO = :T AND "
                      "T.ID_LICENCIADO = :LIC ORDER BY ") +
                      kOrdemItens,
-                 {{QStringLiteral("T"), idRespondente}, {kLicRespondente, nID_Licenciado}}, [&](const SqlRow &l) {
+                 {{QStringLiteral("T"), idRespondente}, {kLicRespondente, nID_Licenciado}},
+                 [&](const SqlRow &l) {
                      out << l.value(0).toInt();
                      return true;
                  });
@@ -293,20 +300,20 @@ bool ImportarArquivo(Connection &c, int idRespondente, const QByteArray &bytes, 
 QList<LinhaResposta> Linhas(Connection &c, int idRespondente, bool soNaoRespondidas)
 {
     QList<LinhaResposta> out;
-    c.forEachRow(QStringLiteral(
-                     "SELECT R.ID_RESPDIAGNOSTICO, I.ORDEM, I.ITEM_DIAGNOSTICO, I.DET_DIAGNOSTICO, "
-                     "R.ID_MATURIDADE, R.OBS_RESPDIANOSTICO FROM respdiagnostico R JOIN itemdiagnostico I ON "
-                     "I.ID_CHAVEDIAGNOSTICO = R.ID_CHAVEDIAGNOSTICO WHERE R.ID_TABDIAGNOSTICO = :T AND "
-                     "R.ID_LICENCIADO = :LIC") +
-                     (soNaoRespondidas
-                          ? QStringLiteral(" AND R.ID_MATURIDADE = 9 ORDER BY I.ITEM_DIAGNOSTICO, "
-                                           "R.ID_RESPDIAGNOSTICO")
-                          : QStringLiteral(" ORDER BY ") + kOrdemItens),
-                 {{QStringLiteral("T"), idRespondente}, {kLicRespondente, nID_Licenciado}}, [&](const SqlRow &l) {
-                     out << LinhaResposta{l.value(0).toInt(),    l.value(1).toInt(), l.value(2).toString(),
-                                          l.value(3).toString(), l.value(4).toInt(), l.value(5).toString()};
-                     return true;
-                 });
+    c.forEachRow(
+        QStringLiteral(
+            "SELECT R.ID_RESPDIAGNOSTICO, I.ORDEM, I.ITEM_DIAGNOSTICO, I.DET_DIAGNOSTICO, "
+            "R.ID_MATURIDADE, R.OBS_RESPDIANOSTICO FROM respdiagnostico R JOIN itemdiagnostico I ON "
+            "I.ID_CHAVEDIAGNOSTICO = R.ID_CHAVEDIAGNOSTICO WHERE R.ID_TABDIAGNOSTICO = :T AND "
+            "R.ID_LICENCIADO = :LIC") +
+            (soNaoRespondidas ? QStringLiteral(" AND R.ID_MATURIDADE = 9 ORDER BY I.ITEM_DIAGNOSTICO, "
+                                               "R.ID_RESPDIAGNOSTICO")
+                              : QStringLiteral(" ORDER BY ") + kOrdemItens),
+        {{QStringLiteral("T"), idRespondente}, {kLicRespondente, nID_Licenciado}}, [&](const SqlRow &l) {
+            out << LinhaResposta{l.value(0).toInt(),    l.value(1).toInt(), l.value(2).toString(),
+                                 l.value(3).toString(), l.value(4).toInt(), l.value(5).toString()};
+            return true;
+        });
     return out;
 }
 
@@ -347,7 +354,9 @@ bool Finalizar(Connection &c, int idRespondente, const QDate &hoje, QString *err
     if (!c.execOne(
             QStringLiteral("UPDATE tabdiagnostico SET DTADEV_TABDIAGNOSTICO = :HOJE, "
                            "STATUS_TABDIAGNOSTICO = 1 WHERE ID_TABDIAGNOSTICO = :T AND ID_LICENCIADO = :LIC"),
-            {{QStringLiteral("HOJE"), hoje}, {QStringLiteral("T"), idRespondente}, {kLicRespondente, nID_Licenciado}}))
+            {{QStringLiteral("HOJE"), hoje},
+             {QStringLiteral("T"), idRespondente},
+             {kLicRespondente, nID_Licenciado}}))
         return falhar(erro, c.lastError());
     return true;
 }
