@@ -38,7 +38,7 @@ struct GraficoDados
         Area,                 // one filled area per series, the first drawn at the back
         Linhas                // one line per series
     };
-    // Marks on the slices or bars (areas and lines take none).
+    // Marks on the slices, bars or the points of lines (areas take none).
     enum Marcas
     {
         SemMarcas,

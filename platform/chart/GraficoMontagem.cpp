@@ -334,6 +334,12 @@ void montarXY(QChart *chart, const GraficoDados &d, const QFont &fonte)
             QPen caneta(cor.isValid() ? cor : linha->color(), 2);
             linha->setPen(caneta);
             linha->setPointsVisible(true);
+            if (d.tipo == GraficoDados::Linhas && d.marcas != GraficoDados::SemMarcas) {
+                linha->setPointLabelsFormat(QStringLiteral("@yPoint"));
+                linha->setPointLabelsFont(fonte);
+                linha->setPointLabelsClipping(false);
+                linha->setPointLabelsVisible(true);
+            }
         }
     }
 }

@@ -18,12 +18,14 @@
 #include "RegrasSolicitacao.h"
 #include "Servicos.h"
 #include "SqlText.h"
+#include "uDashBoardDSAR.h"
 #include "uEncerramentoDSAR.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
 #include "uLogDSAR.h"
 #include "uManutencaoDSAR.h"
 #include "uProrrogacaoDsar.h"
+#include "uRecebePortalTitular.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -177,6 +179,8 @@ TfrmRequisicaoTitular::TfrmRequisicaoTitular(QWidget *parent)
     qryRESP->setSql(SqlResponsaveis());
     qryEMAILTIT = new Dataset(conn, this);
     qryEMAILTIT->setSql(QStringLiteral("SELECT * FROM emailtitular WHERE ID_CONTROLADOR = :ID_CONTROLADOR"));
+    qryEMAILTIT->setUpdateTable(QStringLiteral("emailtitular"), QStringLiteral("ID_EMAILTITULAR"));
+    qryEMAILTIT->setCachedUpdates(true);
     qryCadST = new Dataset(conn, this);
     qryCadST->setSql(SqlLista());
     qryCadST->setUpdateTable(QStringLiteral("solicitacaotitular"), QStringLiteral("ID_SOLICITACAO"));
@@ -226,8 +230,8 @@ TfrmRequisicaoTitular::TfrmRequisicaoTitular(QWidget *parent)
         m_protocolo.clear();
         aplicarFiltro();
     });
-    ui->spbDashboard->setEnabled(false);
-    ui->spbVerificar->setEnabled(false);
+    connect(ui->spbDashboard, &QPushButton::clicked, this, &TfrmRequisicaoTitular::spbDashboardClick);
+    connect(ui->spbVerificar, &QPushButton::clicked, this, &TfrmRequisicaoTitular::spbVerificarClick);
     setDatasets({qryCadST, qryCatTIT, qryDT, qryRESP, qryEMAILTIT});
     setGradeAjustada(ui->dbgCadST);
     m_instancia.registrar(frmRequisicaoTitular, this);
@@ -504,6 +508,21 @@ void TfrmRequisicaoTitular::spbPainelClick()
 {
     ui->pnlLateral->setVisible(!ui->pnlLateral->isVisible());
     AutoSizeDBGrid(ui->dbgCadST);
+}
+
+void TfrmRequisicaoTitular::spbDashboardClick()
+{
+    if (!frmDashBoardDSAR)
+        return;
+    frmDashBoardDSAR->show();
+    frmDashBoardDSAR->raise();
+}
+
+void TfrmRequisicaoTitular::spbVerificarClick()
+{
+    if (!frmRecebePortalTitular)
+        new TfrmRecebePortalTitular(window());
+    frmRecebePortalTitular->Abrir();
 }
 
 void TfrmRequisicaoTitular::spbCaixaPostalClick()

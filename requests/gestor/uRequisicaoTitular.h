@@ -64,6 +64,8 @@ public slots:
     void spbPesquisarEmailClick();
     void spbCaixaPostalClick();
     void spbPainelClick();
+    void spbDashboardClick(); // the dashboard, over the manager
+    void spbVerificarClick(); // the portal mailbox reader, beside it
     void EnviarAutenticacao();
     void ConfirmarAutenticacao();
     void RejeitarAutenticacao();

@@ -1,9 +1,11 @@
 #include "ModuloSolicitacoes.h"
 
+#include "uDashBoardDSAR.h"
 #include "uEncerramentoDSAR.h"
 #include "uLogDSAR.h"
 #include "uManutencaoDSAR.h"
 #include "uProrrogacaoDsar.h"
+#include "uRecebePortalTitular.h"
 #include "uRelLogRequisicao.h"
 #include "uRequisicaoTitular.h"
 
@@ -18,7 +20,9 @@ Modulos::Modulo ModuloSolicitacoes()
             << form(QStringLiteral("frmProrrogacaoDsar"), frmProrrogacaoDsar)
             << form(QStringLiteral("frmEncerramentoDSAR"), frmEncerramentoDSAR)
             << form(QStringLiteral("frmLogDSAR"), frmLogDSAR)
-            << form(QStringLiteral("frmRelLogRequisicao"), frmRelLogRequisicao);
+            << form(QStringLiteral("frmRelLogRequisicao"), frmRelLogRequisicao)
+            << form(QStringLiteral("frmRecebePortalTitular"), frmRecebePortalTitular)
+            << form(QStringLiteral("frmDashBoardDSAR"), frmDashBoardDSAR, Modulos::Docado);
     m.entradas << Entrada{140, "pnlTitular", "Gestor Respostas às Solicitações dos Titulares",
                           "frmRequisicaoTitular", Modulos::Docado}
                       .agente()
