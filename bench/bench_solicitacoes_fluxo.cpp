@@ -28,7 +28,6 @@
 #include "Clock.h"
 #include "ControladorAtual.h"
 #include "ImapClient.h"
-#include "MailConfig.h"
 #include "Resultado.h"
 #include "RotasEmail.h"
 #include "Servicos.h"
@@ -175,10 +174,8 @@ void leituraPortal(Connection &c)
         std::printf("[skip] portal poll: no IMAPS peer (run through scripts/test-services)\n");
         return;
     }
-    MailConfig config;
-    config.sealKey = Chave;
-    config.extraCaFile = qEnvironmentVariable("PRIVANTO_TEST_CA_FILE");
-    MailConfig::setCurrent(config);
+    qputenv("PRIVANTO_SEAL_KEY", Chave);
+    qputenv("PRIVANTO_CA_FILE", qgetenv("PRIVANTO_TEST_CA_FILE"));
     c.exec(QStringLiteral("UPDATE controlador SET POP_HOSTDSAR = :H, POP_PORTADSAR = :P, USERDSAR = :U, "
                           "PSWDSAR = :S WHERE ID_CONTROLADOR = 1"),
            {{QStringLiteral("H"), qEnvironmentVariable("PRIVANTO_TEST_IMAP_HOST")},
@@ -188,7 +185,7 @@ void leituraPortal(Connection &c)
     ControladorAtual::instancia().ler(1);
     {
         // the first login makes the Maildir
-        ImapClient cliente(ContaCaixaTitularEntrada(), config);
+        ImapClient cliente(ContaCaixaTitularEntrada(), ConfigEmail());
         QList<quint32> uids;
         if (!cliente.listUids(&uids).ok())
             return;

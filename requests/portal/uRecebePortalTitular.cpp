@@ -8,7 +8,6 @@
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "ImapClient.h"
-#include "MailConfig.h"
 #include "RotasEmail.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
@@ -85,7 +84,7 @@ void TfrmRecebePortalTitular::Abrir()
     }
     ++m_geracao;
     m_controlador = nID_Controlador;
-    m_cliente = std::make_shared<ImapClient>(ContaCaixaTitularEntrada(), MailConfig::current());
+    m_cliente = std::make_shared<ImapClient>(ContaCaixaTitularEntrada(), ConfigEmail());
     m_pastaAnexos = AppPaths::dataSubfolder(QStringLiteral("ANEXOS"));
     m_pedidos.clear();
     m_conhecidas.clear();

@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "MailConfig.h"
+#include "ControladorAtual.h"
 #include "Sigilo.h"
 #include "uRecebePortalTitular.h"
 
@@ -118,6 +118,8 @@ class TestRecebePortal : public FixturaSolicitacoes
                  {QStringLiteral("P"), MailTest::env("PRIVANTO_TEST_IMAP_PORT").toInt()},
                  {QStringLiteral("U"), MailTest::env("PRIVANTO_TEST_IMAP_USER")},
                  {QStringLiteral("S"), Sigilo::seal(senha, chaveTeste())}});
+        if (ControladorAtual::instancia().aberto())
+            ControladorAtual::instancia().recarregar();
     }
 
     TfrmRecebePortalTitular *abrir()
@@ -343,9 +345,11 @@ private slots:
         QByteArray grande(50 * 1024 * 1024, Qt::Uninitialized);
         for (qsizetype i = 0; i < grande.size(); ++i)
             grande[i] = char((i * 7) % 253);
-        QByteArray corpo = grande.toBase64();
-        for (qsizetype i = 76; i < corpo.size(); i += 78)
-            corpo.insert(i, "\r\n");
+        const QByteArray base64 = grande.toBase64();
+        QByteArray corpo;
+        corpo.reserve(base64.size() + base64.size() / 38);
+        for (qsizetype i = 0; i < base64.size(); i += 76)
+            corpo += base64.mid(i, 76) + "\r\n";
         por({multipart("Grande", {"Content-Type: text/plain\r\n\r\n" + LINHAS_PORTAL,
                                   "Content-Type: application/octet-stream; name=\"grande.bin\"\r\n"
                                   "Content-Transfer-Encoding: base64\r\n\r\n" +
@@ -365,6 +369,7 @@ private slots:
         batida.start();
         QVERIFY(tique(j));
         batida.stop();
+        QVERIFY2(m_r->texts().isEmpty(), qPrintable(m_r->texts().join(QLatin1Char('\n'))));
         QCOMPARE(linhas(j), QStringList{QStringLiteral("0|Grande")});
         QFile salvo(pastaAnexos() + QStringLiteral("/grande.bin"));
         QVERIFY(salvo.open(QIODevice::ReadOnly));
@@ -384,14 +389,10 @@ private slots:
     void connectionFailures()
     {
         QFETCH(bool, senhaErrada);
-        const MailConfig antes = MailConfig::current();
-        if (senhaErrada) {
+        if (senhaErrada)
             caixaPortal(QStringLiteral("errada"));
-        } else {
-            MailConfig semCa = antes;
-            semCa.extraCaFile.clear();
-            MailConfig::setCurrent(semCa);
-        }
+        else
+            qputenv("PRIVANTO_CA_FILE", QByteArray("")); // only the system store: the peer is not trusted
         por({pedidoPortal(QStringLiteral("a@exemplo.test"), QStringLiteral("1"), QStringLiteral("P1"))});
         TfrmRecebePortalTitular *j = abrir();
         QCOMPARE(status(j), QStringLiteral("problemas ao conectar ao e-mail"));
@@ -401,7 +402,7 @@ private slots:
         QCOMPARE(status(j), QStringLiteral("problemas ao conectar ao e-mail"));
         QCOMPARE(m_r->texts().size(), 1);
         QCOMPARE(linhas(j), QStringList());
-        MailConfig::setCurrent(antes);
+        qputenv("PRIVANTO_CA_FILE", MailTest::env("PRIVANTO_TEST_CA_FILE").toUtf8());
         aperta(j, "spbVoltar");
         if (senhaErrada)
             caixaPortal(MailTest::env("PRIVANTO_TEST_IMAP_PASSWORD"));
