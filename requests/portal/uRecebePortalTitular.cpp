@@ -55,6 +55,7 @@ TfrmRecebePortalTitular::TfrmRecebePortalTitular(QWidget *parent)
                                           QStringLiteral("SOLICITANTE"), QStringLiteral("ASSUNTO")});
     ui->dbgPedido->setModel(cdsPedido);
     ui->dbgPedido->verticalHeader()->hide();
+    ui->dbgPedido->setWordWrap(false);
     QHeaderView *cabecalho = ui->dbgPedido->horizontalHeader();
     cabecalho->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     cabecalho->setSectionResizeMode(1, QHeaderView::ResizeToContents);
