@@ -32,6 +32,7 @@
 #include "RotasEmail.h"
 #include "Servicos.h"
 #include "Sigilo.h"
+#include "SolicitacoesBench.h"
 #include "uDashBoardDSAR.h"
 #include "uFuncoes.h"
 #include "uRecebePortalTitular.h"
@@ -52,20 +53,7 @@ double mediana(std::vector<double> v)
 
 bool povoar(Connection &c)
 {
-    bool ok = c.execRaw(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
-    ok = ok &&
-         c.execRaw(QStringLiteral("INSERT INTO controlador (ID_CONTROLADOR, ID_LICENCIADO, NME_CONTROLADOR) "
-                                  "VALUES (1, 1, 'CONTROLADOR DO BENCH')"));
-    ok =
-        ok && inserirEmLotes(c,
-                             QStringLiteral("INSERT INTO direitostitular (ID_DT, ID_LICENCIADO, DESC_DT, "
-                                            "PRAZO_DT) VALUES "),
-                             9, [](int i) { return QStringLiteral("(%1, 1, 'DIREITO %1', 15)").arg(i + 1); });
-    ok = ok &&
-         inserirEmLotes(c,
-                        QStringLiteral("INSERT INTO item5w2h (ID_ITEM5W2H, ID_LICENCIADO, ID_GRUPO5W2H, "
-                                       "DESC_ITEM5W2H) VALUES "),
-                        20, [](int i) { return QStringLiteral("(%1, 1, 2, 'CATEGORIA %1')").arg(i + 1); });
+    bool ok = BaseSolicitacoesBench(c);
     // five years back from today, every status; the closed ones answered in up to 29 days
     ok = ok &&
          inserirEmLotes(

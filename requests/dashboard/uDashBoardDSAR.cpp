@@ -187,35 +187,27 @@ void TfrmDashBoardDSAR::preencher()
         desenharLido(ui->chtPizzaTitular, pizza, TitulosPainel::pizzaCategoria(m_ano));
         break;
     }
-    case MensalTitular: {
-        const bool escolhida = m_categoria >= 0 && m_categoria < m_categorias.size();
-        f.categoria = escolhida ? m_categorias.at(m_categoria).id : -1;
-        const QString nome = escolhida ? m_categorias.at(m_categoria).descricao : QString();
-        if (f.categoria < 0) { // no category: the charts stay empty
-            desenhar(ui->chtTotaisTitular, {}, TitulosPainel::totaisCategoria(nome, m_ano));
-            desenhar(ui->chtPrazoTitular, {}, TitulosPainel::prazoMedio(m_ano));
-            break;
-        }
-        desenharLido(ui->chtTotaisTitular, TotaisMensais(c, f), TitulosPainel::totaisCategoria(nome, m_ano));
-        desenharLido(ui->chtPrazoTitular, PrazoMedioMensal(c, f), TitulosPainel::prazoMedio(m_ano));
+    case MensalTitular:
+    case MensalSolicitacao: {
+        // one category or one right per month; none chosen: the charts stay empty
+        const bool titular = cartaoAtual() == MensalTitular;
+        const QList<ItemPainel> &itens = titular ? m_categorias : m_direitos;
+        const int linha = titular ? m_categoria : m_direito;
+        const bool escolhido = linha >= 0 && linha < itens.size();
+        const QString nome = escolhido ? itens.at(linha).descricao : QString();
+        (titular ? f.categoria : f.direito) = escolhido ? itens.at(linha).id : -1;
+        Grafico *totais = titular ? ui->chtTotaisTitular : ui->chtTotaisDireito;
+        Grafico *prazo = titular ? ui->chtPrazoTitular : ui->chtPrazoDireito;
+        const QString titulo =
+            titular ? TitulosPainel::totaisCategoria(nome, m_ano) : TitulosPainel::totaisDireito(nome, m_ano);
+        desenharLido(totais, escolhido ? TotaisMensais(c, f) : PainelLido{}, titulo);
+        desenharLido(prazo, escolhido ? PrazoMedioMensal(c, f) : PainelLido{},
+                     TitulosPainel::prazoMedio(m_ano));
         break;
     }
     case PorSolicitacao:
         desenharLido(ui->chtPizzaDireito, TotaisPorDireito(c, f), TitulosPainel::pizzaDireito(m_ano));
         break;
-    case MensalSolicitacao: {
-        const bool escolhido = m_direito >= 0 && m_direito < m_direitos.size();
-        f.direito = escolhido ? m_direitos.at(m_direito).id : -1;
-        const QString nome = escolhido ? m_direitos.at(m_direito).descricao : QString();
-        if (f.direito < 0) {
-            desenhar(ui->chtTotaisDireito, {}, TitulosPainel::totaisDireito(nome, m_ano));
-            desenhar(ui->chtPrazoDireito, {}, TitulosPainel::prazoMedio(m_ano));
-            break;
-        }
-        desenharLido(ui->chtTotaisDireito, TotaisMensais(c, f), TitulosPainel::totaisDireito(nome, m_ano));
-        desenharLido(ui->chtPrazoDireito, PrazoMedioMensal(c, f), TitulosPainel::prazoMedio(m_ano));
-        break;
-    }
     default:
         break;
     }
