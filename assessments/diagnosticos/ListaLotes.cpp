@@ -23,9 +23,10 @@ const QColor kLoteAtrasado(0xFF, 0x80, 0x80);
 class PintorLotes : public QStyledItemDelegate
 {
 public:
-    PintorLotes(const ListaLotes *lista, DatasetModel *modelo, QString id, QString barra, QString atraso)
+    PintorLotes(const ListaLotes *lista, DatasetModel *modelo, QString id, QString barra, QString atraso,
+                QStringList datas)
         : QStyledItemDelegate(modelo), m_lista(lista), m_modelo(modelo), m_id(std::move(id)),
-          m_barra(std::move(barra)), m_atraso(std::move(atraso))
+          m_barra(std::move(barra)), m_atraso(std::move(atraso)), m_datas(std::move(datas))
     {
     }
 
@@ -41,9 +42,15 @@ public:
             else
                 opcao.palette.setColor(QPalette::Text, kLoteAtrasado);
         }
-        const bool barra = m_modelo->fieldForColumn(index.column()) == ds->fieldIndex(m_barra);
+        const int campo = m_modelo->fieldForColumn(index.column());
+        const bool barra = campo == ds->fieldIndex(m_barra);
         if (barra)
             opcao.text.clear();
+        // A date held with its time of day reads as the date alone.
+        const FieldDef *def = ds->fieldDef(campo);
+        if (const QVariant v = ds->rowValue(index.row(), campo);
+            def && !v.isNull() && m_datas.contains(def->name, Qt::CaseInsensitive))
+            opcao.text = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         const QWidget *grade = opcao.widget;
         (grade ? grade->style() : QApplication::style())
             ->drawControl(QStyle::CE_ItemViewItem, &opcao, p, grade);
@@ -58,6 +65,7 @@ private:
     const ListaLotes *m_lista;
     DatasetModel *m_modelo;
     QString m_id, m_barra, m_atraso;
+    QStringList m_datas;
 };
 
 } // namespace
@@ -87,7 +95,7 @@ void ListaLotes::montarGrade(QTableView *grade, QList<GradeDataset::Coluna> colu
             col.largura = std::max(col.largura, larguraData);
     auto *modelo = new DatasetModel(qryCenario, grade);
     (new GradeDataset(grade, modelo))->setColunas(colunas);
-    grade->setItemDelegate(new PintorLotes(this, modelo, m_tipo.id, m_tipo.barra, m_tipo.atraso));
+    grade->setItemDelegate(new PintorLotes(this, modelo, m_tipo.id, m_tipo.barra, m_tipo.atraso, datas));
     grade->verticalHeader()->setDefaultSectionSize(22);
     setGradeAjustada(grade);
 }
