@@ -23,6 +23,16 @@ protected:
         return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
     }
 
+    // The first column of every row the query returns.
+    QStringList coluna(const QString &sql)
+    {
+        QStringList out;
+        if (const std::optional<SqlRows> r = m_org->rows(sql))
+            for (const SqlRow &l : *r)
+                out << l.value(0).toString();
+        return out;
+    }
+
     // The controls of a model's area: "Pergunta 1" to "Pergunta n" unless
     // another pattern (with %1 for the number, of so many digits) is given.
     struct Controles

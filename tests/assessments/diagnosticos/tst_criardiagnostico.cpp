@@ -54,13 +54,8 @@ class TestCriarDiagnostico : public ModeloTeste
 
     QStringList cenarios()
     {
-        QStringList out;
-        const std::optional<SqlRows> r = m_org->rows(
+        return coluna(
             QStringLiteral("SELECT TITULO_LOTEDIAGNOSTICO FROM lotediagnostico ORDER BY ID_LOTEDIAGNOSTICO"));
-        if (r)
-            for (const SqlRow &l : *r)
-                out << l.value(0).toString();
-        return out;
     }
 
 private slots:

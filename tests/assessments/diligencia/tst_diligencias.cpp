@@ -38,12 +38,7 @@ class TestDiligencias : public DiligenciaTeste
 
     QStringList lotes()
     {
-        QStringList out;
-        if (const std::optional<SqlRows> r =
-                m_org->rows(QStringLiteral("SELECT TITULO_LOTEDIL FROM lotediligence ORDER BY ID_LOTEDIL")))
-            for (const SqlRow &l : *r)
-                out << l.value(0).toString();
-        return out;
+        return coluna(QStringLiteral("SELECT TITULO_LOTEDIL FROM lotediligence ORDER BY ID_LOTEDIL"));
     }
 
 private slots:
