@@ -13,38 +13,22 @@
 #include <cstdio>
 #include <vector>
 
-#include "BenchServidor.h"
+#include "BenchBanco.h"
 #include "Connection.h"
 #include "CriarFormularios.h"
 #include "Dialogs.h"
-#include "Provisionamento.h"
 #include "TestDb.h"
 #include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_login"),
+                                    QStringLiteral("senha-do-bench"));
+    if (!banco.abrir())
+        return 1;
     RegistrarModulos();
-    const ConnectionParams p = benchServidor();
-    Connection server(QStringLiteral("bench-server"));
-    if (!server.open(p)) {
-        std::fprintf(stderr, "bench_login: cannot connect: %s\n", qPrintable(server.lastError()));
-        return 1;
-    }
-    PedidoProvisao pedido;
-    pedido.bancoCentral = QStringLiteral("bench_login_c");
-    pedido.bancoOrganizacao = QStringLiteral("bench_login_o");
-    pedido.senhaAdmin = QStringLiteral("senha-do-bench");
-    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_c"));
-    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_o"));
-    const ResultadoProvisao r = Provisionar(server, pedido);
-    if (!r.ok) {
-        std::fprintf(stderr, "bench_login: %s\n", qPrintable(r.erro));
-        return 1;
-    }
+    const PedidoProvisao &pedido = banco.pedido();
     QTemporaryDir runtime;
     TestDb::apontarPrograma(pedido.bancoCentral, pedido.bancoOrganizacao, runtime.path());
 
@@ -74,7 +58,5 @@ int main(int argc, char **argv)
     std::printf("full login: best %.0f ms, worst %.0f ms over %zu logins\n", ms.front(), ms.back(),
                 ms.size());
     relatar("full login", ms[ms.size() / 2], "ms", Alvo::ate(300));
-    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_c"));
-    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_o"));
     return 0;
 }
