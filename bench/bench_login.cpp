@@ -17,6 +17,7 @@
 #include "Connection.h"
 #include "CriarFormularios.h"
 #include "Dialogs.h"
+#include "Senha.h"
 #include "TestDb.h"
 #include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
@@ -54,9 +55,25 @@ int main(int argc, char **argv)
         respostas.answerYes();
         menu.close();
     }
+    // The password check alone (Argon2id, the cost a login must pay), to tell it
+    // from the statements and the screen.
+    const QString hash =
+        banco.servidor()
+            .scalar(QStringLiteral("SELECT PSW_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO = :L")
+                        .arg(pedido.bancoCentral),
+                    {{QStringLiteral("L"), pedido.loginAdmin}})
+            .toString();
+    std::vector<double> senha;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer t;
+        t.start();
+        Senha::verify(hash, pedido.senhaAdmin);
+        senha.push_back(t.nsecsElapsed() / 1e6);
+    }
     std::sort(ms.begin(), ms.end());
-    std::printf("full login: best %.0f ms, worst %.0f ms over %zu logins\n", ms.front(), ms.back(),
-                ms.size());
+    std::printf("full login: best %.0f ms, worst %.0f ms over %zu logins; of it the password check, median "
+                "%.0f ms\n",
+                ms.front(), ms.back(), ms.size(), mediana(senha));
     relatar("full login", ms[ms.size() / 2], "ms", Alvo::ate(300));
     return 0;
 }
