@@ -95,7 +95,7 @@ double medir(const std::function<bool()> &passo, bool *ok)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    AplicacaoBench<QCoreApplication> app(argc, argv);
     QTemporaryDir dir;
     const QString xlsx = dir.filePath(QStringLiteral("celulas.xlsx"));
     const QString docx = dir.filePath(QStringLiteral("longo.docx"));

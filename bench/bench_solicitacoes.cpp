@@ -35,10 +35,7 @@ const QDate Hoje(2025, 6, 30);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BancoBench banco(QStringLiteral("bench_solicitacoes"));
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_solicitacoes"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();
