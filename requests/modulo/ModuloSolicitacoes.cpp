@@ -5,6 +5,8 @@
 #include "uManutencaoDSAR.h"
 #include "uProrrogacaoDsar.h"
 #include "uRelLogRequisicao.h"
+#include "uRelatorioDSARDetalhado.h"
+#include "uRelatorioDSARResponsavel.h"
 #include "uRequisicaoTitular.h"
 
 using Modulos::Entrada;
@@ -18,7 +20,9 @@ Modulos::Modulo ModuloSolicitacoes()
             << form(QStringLiteral("frmProrrogacaoDsar"), frmProrrogacaoDsar)
             << form(QStringLiteral("frmEncerramentoDSAR"), frmEncerramentoDSAR)
             << form(QStringLiteral("frmLogDSAR"), frmLogDSAR)
-            << form(QStringLiteral("frmRelLogRequisicao"), frmRelLogRequisicao);
+            << form(QStringLiteral("frmRelLogRequisicao"), frmRelLogRequisicao)
+            << form(QStringLiteral("frmRelatorioDSARDetalhado"), frmRelatorioDSARDetalhado)
+            << form(QStringLiteral("frmRelatorioDSARResponsavel"), frmRelatorioDSARResponsavel);
     m.entradas << Entrada{140, "pnlTitular", "Gestor Respostas às Solicitações dos Titulares",
                           "frmRequisicaoTitular", Modulos::Docado}
                       .agente()
