@@ -100,12 +100,15 @@ QStringList scriptFormulario(const DadosFormulario &d, const QString &data)
     };
 }
 
-// A caption and its value below it.
+// A caption and its value below it; the value's line breaks as <br>, so that
+// every line of the file ends in CR LF.
 QStringList parFormulario(const QString &rotulo, const QString &valor)
 {
+    QString texto = TextoWeb::html(valor);
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    texto.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return {QStringLiteral("<label>") + rotulo + QStringLiteral("</label>"),
-            QStringLiteral("<label style=\"color: #363636;\">") + TextoWeb::html(valor) +
-                QStringLiteral("</label>")};
+            QStringLiteral("<label style=\"color: #363636;\">") + texto + QStringLiteral("</label>")};
 }
 
 } // namespace

@@ -40,7 +40,7 @@ QString TfrmRelatorioDSARResponsavel::SqlAtividades()
                           "JOIN blprocesso BP ON BP.ID_PROCESSO = LP.ID_PROCESSO "
                           "JOIN baseslegais BL ON BL.ID_BL = BP.ID_BL "
                           "WHERE MD.ID_ITEM5W2H = :ID_TITULAR AND LP.ID_CONTROLADOR = :ID_CONTROLADOR "
-                          "ORDER BY LM.TITULO_LOTEMAP, LP.ORDEM, I.ORDEM");
+                          "ORDER BY LM.TITULO_LOTEMAP, LP.ORDEM, I.ORDEM, BP.ID_BLPROCESSO");
 }
 
 std::shared_ptr<ReportDocument> TfrmRelatorioDSARResponsavel::Preparar(QString *erro)

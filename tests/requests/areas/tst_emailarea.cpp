@@ -165,7 +165,9 @@ private slots:
                               QStringLiteral("Você está recebendo uma relação de todas as "
                                              "Solicitações de Titulares sob a sua "
                                              "responsabilidade.")}));
-        QCOMPARE(corpo.constLast(), QStringLiteral("ampliverso"));
+        QVERIFY(corpo.join(QLatin1Char('\n'))
+                    .trimmed()
+                    .endsWith(QStringLiteral("Programa ALFA\n \nPRIVANTO\nampliverso")));
     }
 
     // The checks stop before anything is written or sent; a mailbox that
