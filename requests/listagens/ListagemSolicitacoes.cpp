@@ -25,15 +25,17 @@ QString diasSemSinal(qint64 dias)
 }
 
 // Left edges of the row's columns, in points, and the right edge of the last.
-constexpr double X_CATEGORIA = 0, X_DIREITO = 140, X_RESPONSAVEL = 262, X_REGISTRO = 380, X_LIMITE = 436,
-                 X_PREVISAO = 492, X_CONCLUSAO = 540, X_ATRASO = 596, X_REALIZADO = 640, X_STATUS = 695;
+constexpr double X_CATEGORIA = 0, X_DIREITO = 140, X_RESPONSAVEL = 262, X_REGISTRO = 372, X_LIMITE = 426,
+                 X_PREVISAO = 480, X_CONCLUSAO = 530, X_ATRASO = 590, X_REALIZADO = 636, X_STATUS = 695;
 constexpr double FONTE = 7.5;
 
-ReportText *titulo(ReportBand *band, double x, double y, double largura, const QString &texto)
+ReportText *titulo(ReportBand *band, double x, double y, double largura, const QString &texto,
+                   Qt::Alignment alinhamento = Qt::AlignLeft)
 {
     ReportText *t = band->addText({x, y, largura, 10}, texto);
     t->setBold(true);
     t->setFontSize(FONTE);
+    t->setAlignment(alinhamento | Qt::AlignVCenter);
     return t;
 }
 
@@ -105,17 +107,19 @@ ReportSection *Montar(Report &r, const QString &tituloListagem, Dataset *lista, 
     titulo(cab, X_RESPONSAVEL, 2, 70, QStringLiteral("RESPONSÁVEL"));
     titulo(cab, X_REGISTRO, 2, 50, QStringLiteral("REGISTRO"));
     titulo(cab, X_LIMITE, 2, 50, QStringLiteral("LIMITE"));
-    titulo(cab, X_PREVISAO, 2, 45, QStringLiteral("PREVISÃO"));
-    titulo(cab, X_PREVISAO, 12, 45, QStringLiteral("DIAS"));
-    titulo(cab, X_CONCLUSAO, 2, 55, QStringLiteral("CONCLUSÃO"));
-    titulo(cab, X_ATRASO, 2, 40, QStringLiteral("ATRASO"));
-    titulo(cab, X_REALIZADO, 2, 50, QStringLiteral("REALIZADO"));
-    titulo(cab, X_REALIZADO, 12, 50, QStringLiteral("DIAS"));
+    const Qt::Alignment centro = Qt::AlignHCenter;
+    titulo(cab, X_PREVISAO, 2, X_CONCLUSAO - X_PREVISAO - 4, QStringLiteral("PREVISÃO"), centro);
+    titulo(cab, X_PREVISAO, 12, X_CONCLUSAO - X_PREVISAO - 4, QStringLiteral("DIAS"), centro);
+    titulo(cab, X_CONCLUSAO, 2, X_ATRASO - X_CONCLUSAO - 4, QStringLiteral("CONCLUSÃO"));
+    titulo(cab, X_ATRASO, 2, X_REALIZADO - X_ATRASO - 4, QStringLiteral("ATRASO"), centro);
+    titulo(cab, X_REALIZADO, 2, X_STATUS - X_REALIZADO - 4, QStringLiteral("REALIZADO"), centro);
+    titulo(cab, X_REALIZADO, 12, X_STATUS - X_REALIZADO - 4, QStringLiteral("DIAS"), centro);
     cab->addLine({0, 24}, {w, 24});
 
     r.body()->setSource(std::make_unique<DatasetRowsSource>(lista));
     ReportBand *det = r.body()->addDetail(58, QStringLiteral("bndSolicitacao"));
     det->setKeepTogether(true);
+    det->addLine({0, 0}, {w, 0}, QPen(Qt::gray, 0.5)); // between two requests
     valor(det, X_CATEGORIA, X_DIREITO - X_CATEGORIA, QStringLiteral("CATEGORIA"));
     valor(det, X_DIREITO, X_RESPONSAVEL - X_DIREITO, QStringLiteral("DESCDT"));
     valor(det, X_RESPONSAVEL, X_REGISTRO - X_RESPONSAVEL, QStringLiteral("RESP_SOLICITACAO"));
@@ -155,8 +159,8 @@ ReportSection *Montar(Report &r, const QString &tituloListagem, Dataset *lista, 
     email->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const double meio = w / 2;
-    titulo(det, 0, 32, 60, QStringLiteral("OBSERVAÇÕES"));
-    titulo(det, meio + 4, 32, 200, QStringLiteral("ANOTAÇÕES DO DPO - ENCARREGADO DE DADOS"));
+    titulo(det, 0, 32, 100, QStringLiteral("OBSERVAÇÕES"));
+    titulo(det, meio + 4, 32, 260, QStringLiteral("ANOTAÇÕES DO DPO - ENCARREGADO DE DADOS"));
     textoLongo(det, {0, 44, meio - 8, 11}, QStringLiteral("OBS_SOLICITACAO"), QStringLiteral("txtObs"));
     textoLongo(det, {meio + 4, 44, meio - 4, 11}, QStringLiteral("JUSTIFICA_SOLICITACAO"),
                QStringLiteral("txtAnotacoes"));

@@ -26,12 +26,11 @@ std::shared_ptr<ReportDocument> TfrmRelatorioDSARDetalhado::Preparar(QString *er
     // the log under each request, growing over the pages it needs
     ReportBand *b =
         corpo->addSubDetail(QStringLiteral("secHistorico"))->addDetail(30, QStringLiteral("bndHistorico"));
-    ReportText *t = b->addText({0, 2, 120, 10}, QStringLiteral("HISTÓRICO DO ATENDIMENTO"),
+    ReportText *t = b->addText({0, 2, 200, 10}, QStringLiteral("HISTÓRICO DO ATENDIMENTO"),
                                QStringLiteral("lblHistorico"));
     t->setBold(true);
     t->setFontSize(7.5);
     ListagemSolicitacoes::textoLongo(b, {0, 13, w, 11}, QStringLiteral("LOG_SOLICITACAO"),
                                      QStringLiteral("txtHistorico"));
-    b->addLine({0, 28}, {w, 28}, QPen(Qt::gray, 0.5));
     return r.prepare(erro);
 }

@@ -66,7 +66,7 @@ std::shared_ptr<ReportDocument> TfrmRelatorioDSARResponsavel::Preparar(QString *
                                QStringLiteral("ATIVIDADES DE TRATAMENTO"),
                                QStringLiteral("HIPÓTESES DE TRATAMENTO")};
     for (int i = 0; i < 3; ++i) {
-        ReportText *t = cab->addText({xs[i], 3, 160, 10}, titulos[i]);
+        ReportText *t = cab->addText({xs[i], 3, 220, 10}, titulos[i]);
         t->setBold(true);
         t->setFontSize(7.5);
     }
@@ -74,7 +74,5 @@ std::shared_ptr<ReportDocument> TfrmRelatorioDSARResponsavel::Preparar(QString *
     colunaAtividade(linha, {xs[0], 0, xs[1] - xs[0] - 6, 11}, QStringLiteral("TITULO_LOTEMAP"));
     colunaAtividade(linha, {xs[1], 0, xs[2] - xs[1] - 6, 11}, QStringLiteral("TITULO_PROCESSO"));
     colunaAtividade(linha, {xs[2], 0, xs[3] - xs[2], 11}, QStringLiteral("DESC_BL"));
-    ReportBand *fim = atividades->addFooter(6, QStringLiteral("bndFimAtividades"));
-    fim->addLine({0, 3}, {w, 3}, QPen(Qt::gray, 0.5));
     return r.prepare(erro);
 }
