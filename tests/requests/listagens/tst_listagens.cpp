@@ -5,11 +5,13 @@
 #include "../../platform/report/ReportTestSupport.h"
 #include "../gestor/FixturaSolicitacoes.h"
 
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "RegrasSolicitacao.h"
 #include "ReportDocument.h"
+#include "ReportPreview.h"
 #include "uRelatorioDSARDetalhado.h"
 #include "uRelatorioDSARResponsavel.h"
 
@@ -184,6 +186,42 @@ private slots:
         QVERIFY(t.contains(QStringLiteral("VISITANTES")));
         for (const char *atividade : {"Folha", "Suporte", "Cotação"})
             QVERIFY2(!t.contains(QString::fromUtf8(atividade)), atividade);
+    }
+
+    // Both "Imprimir" items preview their listing over the list as it stands,
+    // and the list is on its first row afterwards.
+    void printMenu_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("with logs") << QStringLiteral("Listagem das Solicitações Com Log de Acompanhamento")
+                                   << QStringLiteral("LISTAGEM DETALHADA DAS REQUISIÇÕES");
+        QTest::newRow("by activity")
+            << QStringLiteral("Listagem das Solicitações Completa Por Titular x Hipóteses de Tratamento")
+            << QStringLiteral("LISTAGEM DETALHADA DAS REQUISIÇÕES POR ATIVIDADE X HIPÓTESES DE TRATAMENTO");
+    }
+    void printMenu()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, titulo);
+        for (int i = 0; i < 3; ++i)
+            pedido(Andamento, QDate(2025, 3, 1), QDate(2025, 3, 16));
+        std::shared_ptr<ReportDocument> visto;
+        ReportPreview::setShowHook([&visto](std::shared_ptr<ReportDocument> d) { visto = std::move(d); });
+        gestor();
+        frmRequisicaoTitular->qryCadST->last();
+        bool achou = false;
+        for (QAction *a : w<QMenu>(frmRequisicaoTitular, "pmnImprimir")->actions())
+            if (a->text() == item) {
+                QVERIFY(a->isEnabled());
+                a->trigger();
+                achou = true;
+            }
+        QVERIFY(achou);
+        QVERIFY(visto);
+        QCOMPARE(visto->title, titulo);
+        QCOMPARE(visto->pages.first().orientation, QPageLayout::Landscape);
+        QCOMPARE(frmRequisicaoTitular->qryCadST->recNo(), 0);
     }
 
 private:
