@@ -7,6 +7,8 @@
 #include "uProrrogacaoDsar.h"
 #include "uRecebePortalTitular.h"
 #include "uRelLogRequisicao.h"
+#include "uRelatorioDSARDetalhado.h"
+#include "uRelatorioDSARResponsavel.h"
 #include "uRequisicaoTitular.h"
 
 using Modulos::Entrada;
@@ -22,7 +24,9 @@ Modulos::Modulo ModuloSolicitacoes()
             << form(QStringLiteral("frmLogDSAR"), frmLogDSAR)
             << form(QStringLiteral("frmRelLogRequisicao"), frmRelLogRequisicao)
             << form(QStringLiteral("frmRecebePortalTitular"), frmRecebePortalTitular)
-            << form(QStringLiteral("frmDashBoardDSAR"), frmDashBoardDSAR, Modulos::Docado);
+            << form(QStringLiteral("frmDashBoardDSAR"), frmDashBoardDSAR, Modulos::Docado)
+            << form(QStringLiteral("frmRelatorioDSARDetalhado"), frmRelatorioDSARDetalhado)
+            << form(QStringLiteral("frmRelatorioDSARResponsavel"), frmRelatorioDSARResponsavel);
     m.entradas << Entrada{140, "pnlTitular", "Gestor Respostas às Solicitações dos Titulares",
                           "frmRequisicaoTitular", Modulos::Docado}
                       .agente()
