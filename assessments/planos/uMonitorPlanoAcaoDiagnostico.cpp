@@ -120,7 +120,7 @@ TfrmMonitorPlanoAcaoDiagnostico::TfrmMonitorPlanoAcaoDiagnostico(QWidget *parent
              {QStringLiteral("FIMACAO_DIAGNOSTICO"), QStringLiteral("Limite"), 70, Qt::AlignCenter},
              {QStringLiteral("CONCLUSAOACAO_DIAGNOSTICO"), QStringLiteral("Conclusão"), 70, Qt::AlignCenter},
              {QStringLiteral("RESPONSAVEL_ACAO"), QStringLiteral("Responsável:"), 120},
-             {kStatusMonitor, QStringLiteral("Status"), 80, Qt::AlignCenter},
+             {kStatusMonitor, QStringLiteral("Status"), 100, Qt::AlignCenter},
              {QStringLiteral("ATRASO"), QStringLiteral("Atraso"), 45, Qt::AlignCenter},
              {QStringLiteral("DESCSUG_DIAGNOSTICO"), QStringLiteral("Sugestão"), 200}});
 

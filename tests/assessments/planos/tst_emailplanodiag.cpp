@@ -91,6 +91,9 @@ private slots:
     void initTestCase()
     {
         requirePeers();
+        // the message parser of the mail tests
+        qputenv("PRIVANTO_TEST_DATA",
+                QDir::cleanPath(env("PRIVANTO_TESTS_ROOT") + QStringLiteral("/platform/mail/data")).toUtf8());
         qputenv("PRIVANTO_SEAL_KEY", kChavePlanoDiag);
         qputenv("PRIVANTO_CA_FILE", env("PRIVANTO_TEST_CA_FILE").toUtf8());
         qputenv("PRIVANTO_DATA_DIR", m_dados.path().toUtf8());
