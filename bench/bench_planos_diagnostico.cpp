@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -137,15 +138,19 @@ int main(int argc, char **argv)
     std::printf("run: %d rated controls, %d people; all actions listed: %d\n", Controles, Pessoas,
                 monitor.qryPlanoAcao->recordCount());
 
+    // Each round: ten switches of the entry over the whole run, then, with the
+    // person filter ticked, ten switches alternating person and entry.
     std::vector<double> trocas;
     for (int r = 0; r < Rounds; ++r) {
-        marca->click();
-        QCoreApplication::processEvents();
         for (int i = 0; i < Trocas; ++i) {
+            if (i == Trocas / 2) {
+                marca->click();
+                QCoreApplication::processEvents();
+            }
             QElapsedTimer t;
             t.start();
-            if (i % 2 == 0)
-                escolher(filtro, (i / 2) % filtro->count());
+            if (i < Trocas / 2 || i % 2 == 0)
+                escolher(filtro, (i + r) % filtro->count());
             else
                 escolher(pessoa, (i * 7 + r) % pessoa->count());
             monitor.qryPlanoAcao->recordCount(); // every row of the list fetched
@@ -155,7 +160,8 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
     }
     const double sTroca = mediana(trocas);
-    std::printf("one switch of entry or person (%d per round): median %.3f s\n", Trocas, sTroca);
+    std::printf("one switch of entry or person (%d per round): median %.3f s, slowest %.3f s\n", Trocas,
+                sTroca, *std::max_element(trocas.begin(), trocas.end()));
     relatar("monitor switch on a 2,000-control run", sTroca, "s", Alvo::ate(0.3));
 
     if (!smtp) {
