@@ -115,14 +115,14 @@ TfrmMonitorPlanoAcaoDiagnostico::TfrmMonitorPlanoAcaoDiagnostico(QWidget *parent
 
     (new GradeDataset(ui->grdPlano, modeloPlanoMonitor(qryPlanoAcao, this)))
         ->setColunas(
-            {{QStringLiteral("ITEM_DIAGNOSTICO"), QStringLiteral("CONTROLE"), 240},
-             {QStringLiteral("INIACAO_DIAGNOSTICO"), QStringLiteral("Início"), 70, Qt::AlignCenter},
-             {QStringLiteral("FIMACAO_DIAGNOSTICO"), QStringLiteral("Limite"), 70, Qt::AlignCenter},
-             {QStringLiteral("CONCLUSAOACAO_DIAGNOSTICO"), QStringLiteral("Conclusão"), 70, Qt::AlignCenter},
-             {QStringLiteral("RESPONSAVEL_ACAO"), QStringLiteral("Responsável:"), 120},
+            {{QStringLiteral("ITEM_DIAGNOSTICO"), QStringLiteral("CONTROLE"), 200},
+             {QStringLiteral("INIACAO_DIAGNOSTICO"), QStringLiteral("Início"), 80, Qt::AlignCenter},
+             {QStringLiteral("FIMACAO_DIAGNOSTICO"), QStringLiteral("Limite"), 80, Qt::AlignCenter},
+             {QStringLiteral("CONCLUSAOACAO_DIAGNOSTICO"), QStringLiteral("Conclusão"), 80, Qt::AlignCenter},
+             {QStringLiteral("RESPONSAVEL_ACAO"), QStringLiteral("Responsável:"), 110},
              {kStatusMonitor, QStringLiteral("Status"), 100, Qt::AlignCenter},
-             {QStringLiteral("ATRASO"), QStringLiteral("Atraso"), 45, Qt::AlignCenter},
-             {QStringLiteral("DESCSUG_DIAGNOSTICO"), QStringLiteral("Sugestão"), 200}});
+             {QStringLiteral("ATRASO"), QStringLiteral("Atraso"), 50, Qt::AlignCenter},
+             {QStringLiteral("DESCSUG_DIAGNOSTICO"), QStringLiteral("Sugestão"), 160}});
 
     m_campos = new CamposPlanoDiagnostico({.responsavel = ui->cbxResponsavelPlano,
                                            .status = ui->cbxStatus,

@@ -66,9 +66,9 @@ TfrmRelatorioPlanoDiagnosticoFiltrado::Preparar(Dataset *plano, const CabecalhoP
     criterio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Columns: the question takes what the fixed ones leave; the badge at the right end.
-    const double x0 = w - 520;
+    const double x0 = w - 540;
     const double xs[] = {2,        x0,       x0 + 52,  x0 + 116, x0 + 206, x0 + 256,
-                         x0 + 306, x0 + 340, x0 + 390, x0 + 426, x0 + 460};
+                         x0 + 306, x0 + 340, x0 + 396, x0 + 436, x0 + 470};
     ReportSection *corpo = rptGeral.body();
     corpo->setSource(std::make_unique<DatasetRowsSource>(plano));
     ReportBand *cabecas = corpo->addHeader(30, QStringLiteral("bndTitulos"));

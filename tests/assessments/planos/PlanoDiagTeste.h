@@ -155,11 +155,16 @@ protected:
     }
 
     // A picture of the window into PRIVANTO_SHOTS, when set (to look at the screens).
-    static void foto(QWidget *janela, const QString &nome)
+    // (or of a page already drawn).
+    static void foto(QWidget *janela, const QString &nome, const QImage &pagina = {})
     {
         const QString pasta = qEnvironmentVariable("PRIVANTO_SHOTS");
-        if (!pasta.isEmpty())
+        if (pasta.isEmpty())
+            return;
+        if (janela)
             janela->grab().save(QDir(pasta).filePath(nome));
+        else
+            pagina.save(QDir(pasta).filePath(nome));
     }
 
     // The monitor shown on the open run.

@@ -298,6 +298,7 @@ private slots:
         const QStringList pngs = QDir(pasta.path()).entryList({QStringLiteral("ana*.png")});
         QCOMPARE(pngs.size(), 1);
         const QImage img(QDir(pasta.path()).filePath(pngs.first()));
+        foto(nullptr, QStringLiteral("p34-relatorio.png"), img);
         QStringList cores;
         for (const ReportItem &i : doc->pages.at(0).items)
             if (i.name == QLatin1String("txtStatus") || i.name == QLatin1String("txtRisco"))
