@@ -6,7 +6,10 @@
 #include "uCriarLoteDiagnostico.h"
 #include "uDigNaoRespondidos.h"
 #include "uDocumentoEvidenciasDiagnostico.h"
+#include "uMonitorPlanoAcaoDiagnostico.h"
 #include "uNovoControle.h"
+#include "uPlanoAcaoDiag.h"
+#include "uRelatorioPlanoDiagnosticoFiltrado.h"
 #include "uResponderDiagnostico.h"
 #include "uVisaoCenarioDiagnostico.h"
 
@@ -91,6 +94,15 @@ Modulos::Modulo ModuloDiagnosticos()
                << papel(QStringLiteral("frmRelatorioPlanoAcaoDiagnostico.resumido"),
                         [](const auto &ctx, QString *erro) { return PrepararPlanoAcao(ctx, false, erro); })
                << papel(QStringLiteral("frmCapaRespostaDiagnostico"), PrepararFolhaResposta);
+    // The action plan of a control and the plan monitor of the run, offered by
+    // name to the workspace's "Plano" and "Monitor do Plano de Ação".
+    m.forms << form(QStringLiteral("frmPlanoAcaoDiag"), frmPlanoAcaoDiag)
+            << form(QStringLiteral("frmMonitorPlanoAcaoDiagnostico"), frmMonitorPlanoAcaoDiagnostico)
+            << form(QStringLiteral("frmRelatorioPlanoDiagnosticoFiltrado"),
+                    frmRelatorioPlanoDiagnosticoFiltrado);
+    m.comandos << Modulos::Comando{QStringLiteral("frmPlanoAcaoDiag"), AbrirPlanoAcaoDiag}
+               << Modulos::Comando{QStringLiteral("frmMonitorPlanoAcaoDiagnostico"),
+                                   AbrirMonitorPlanoAcaoDiagnostico};
     // The respondents of a run, their answering and the cross tabulation; the
     // run list offers the respondents by name.
     m.forms << form(QStringLiteral("frmRespondentesDiagnostico"), frmRespondentesDiagnostico, Modulos::Docado)

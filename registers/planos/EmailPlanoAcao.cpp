@@ -15,12 +15,13 @@
 
 #include <memory>
 
-QStringList CorpoEmailPlano(const DadosEmailPlano &d)
+QStringList CorpoEmailPlano(const QString &nome, const QString &linhaFiltro, const QString &controlador,
+                            const QString &textoRelatorio)
 {
     const QString b = QStringLiteral(" ");
-    return {QStringLiteral("Prezado ") + d.nome,
+    return {QStringLiteral("Prezado ") + nome,
             b,
-            PlanoAcao::LinhaFiltroEmail(d.filtro),
+            linhaFiltro,
             QStringLiteral("para mantê-lo informado e atualizado."),
             b,
             QStringLiteral("Atenção às atividades próximas das Datas Limite e as que estão em atraso."),
@@ -33,16 +34,28 @@ QStringList CorpoEmailPlano(const DadosEmailPlano &d)
             b,
             b,
             NomeComitePrivacidade(),
-            d.controlador,
-            d.textoRelatorio};
+            controlador,
+            textoRelatorio};
 }
 
-MailMessage MensagemEmailPlano(const ContaEmail &conta, const DadosEmailPlano &dados, const QString &anexo)
+EnvioEmailPlano EnvioEmailInventario(const DadosEmailPlano &d)
+{
+    EnvioEmailPlano e;
+    e.idPessoa = d.idPessoa;
+    e.email = d.email;
+    e.assunto = TextosPlanos::ASSUNTO_EMAIL;
+    e.corpo = CorpoEmailPlano(d.nome, PlanoAcao::LinhaFiltroEmail(d.filtro), d.controlador, d.textoRelatorio);
+    e.acaoLog = LogEnvioRelatorioPlanoAcao(d.nome);
+    e.detalheLog = LogDetalheNovoLote(d.controlador, d.area);
+    return e;
+}
+
+MailMessage MensagemEmailPlano(const ContaEmail &conta, const EnvioEmailPlano &envio, const QString &anexo)
 {
     MailMessage m = mensagemDe(conta);
-    m.addTo(dados.email);
-    m.setSubject(TextosPlanos::ASSUNTO_EMAIL);
-    m.setBody(CorpoEmailPlano(dados));
+    m.addTo(envio.email);
+    m.setSubject(envio.assunto);
+    m.setBody(envio.corpo);
     if (!anexo.isEmpty())
         m.addAttachment(anexo);
     return m;
@@ -62,16 +75,23 @@ QString PastaTemporariaPlano()
 void EnviarEmailPlano(const DadosEmailPlano &dados, const GeradorPdf &gerarPdf, QObject *contexto,
                       std::function<void(bool enviado)> fim)
 {
+    EnviarEmailPlano(EnvioEmailInventario(dados), gerarPdf, contexto, std::move(fim));
+}
+
+void EnviarEmailPlano(const EnvioEmailPlano &envio, const GeradorPdf &gerarPdf, QObject *contexto,
+                      std::function<void(bool enviado)> fim)
+{
     auto terminar = [fim](bool enviado) {
         if (fim)
             fim(enviado);
     };
-    if (dados.email.trimmed().isEmpty()) {
+    if (envio.email.trimmed().isEmpty()) {
         Dialogs::information(TextosPlanos::SEM_EMAIL);
         terminar(false);
         return;
     }
-    RegistrarLog(LogEnvioRelatorioPlanoAcao(dados.nome), LogDetalheNovoLote(dados.controlador, dados.area));
+    if (!envio.acaoLog.isEmpty())
+        RegistrarLog(envio.acaoLog, envio.detalheLog);
 
     auto pasta = std::make_shared<QTemporaryDir>(PastaTemporariaPlano() + QStringLiteral("/plano-XXXXXX"));
     QString erro;
@@ -80,7 +100,7 @@ void EnviarEmailPlano(const DadosEmailPlano &dados, const GeradorPdf &gerarPdf, 
         terminar(false);
         return;
     }
-    cArquivoAnexo = pasta->filePath(NomeAnexoPlano(dados.idPessoa));
+    cArquivoAnexo = pasta->filePath(NomeAnexoPlano(envio.idPessoa));
     if (!gerarPdf || !gerarPdf(cArquivoAnexo, &erro)) {
         Dialogs::error(TextosPlanos::ERRO_PDF + erro);
         cArquivoAnexo.clear();
@@ -90,7 +110,7 @@ void EnviarEmailPlano(const DadosEmailPlano &dados, const GeradorPdf &gerarPdf, 
 
     const ContaEmail conta = ContaControlador(AssinaturaComite::ComitePrivacidade);
     MailSender::send(
-        conta, MensagemEmailPlano(conta, dados, cArquivoAnexo), contexto,
+        conta, MensagemEmailPlano(conta, envio, cArquivoAnexo), contexto,
         [pasta, terminar](const MailResult &r) {
             pasta->remove();
             cArquivoAnexo.clear();
