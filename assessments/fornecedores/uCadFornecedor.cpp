@@ -103,6 +103,7 @@ GraficoDados pizza(const QString &titulo, const QStringList &categorias, const Q
     s.valores = valores;
     s.cores = cores;
     d.series = {s};
+    d.legendaAoLado = true; // the status words whole in the narrow panel
     return d;
 }
 

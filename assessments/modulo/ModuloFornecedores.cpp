@@ -1,5 +1,6 @@
 #include "ModuloFornecedores.h"
 
+#include "RelatoriosDiagnostico.h"
 #include "uCadFornecedor.h"
 #include "uCriarContrato.h"
 #include "uCriarDiligence.h"
@@ -9,6 +10,7 @@
 #include "uDigNaoRespondidosDiligence.h"
 #include "uRelatorioFornecedor.h"
 #include "uResponderDiligence.h"
+#include "uVisaoCenarioDiligence.h"
 
 using Modulos::Entrada;
 using Modulos::form;
@@ -38,6 +40,23 @@ Modulos::Modulo ModuloFornecedores()
                                            return;
                                        frmCadFornecedor->show();
                                        frmCadFornecedor->raise();
+                                   }};
+    // The results of the run opened for answering, offered by name to its
+    // "Visão 360º", "Resultado" and "Folha Resposta".
+    m.forms << form(QStringLiteral("frmVisaoCenarioDiligence"), frmVisaoCenarioDiligence, Modulos::Docado);
+    m.comandos << Modulos::Comando{QStringLiteral("frmVisaoCenarioDiligence"),
+                                   [] {
+                                       if (frmVisaoCenarioDiligence)
+                                           frmVisaoCenarioDiligence->show();
+                                   }}
+               << Modulos::Comando{QStringLiteral("frmCapaDiligence"),
+                                   [] {
+                                       VisualizarRelatorioDiagnostico(
+                                           RelatoriosDiagnostico::PrepararResultadoDiligencia, true);
+                                   }}
+               << Modulos::Comando{QStringLiteral("frmCapaDiligenceFolha"), [] {
+                                       VisualizarRelatorioDiagnostico(
+                                           RelatoriosDiagnostico::PrepararFolhaResposta, true);
                                    }};
     return m;
 }

@@ -71,7 +71,9 @@ GraficoDados totalizadoresMaturidade(const PainelResultados &p)
         categorias << n.nome;
         valores << n.quantidade;
     }
-    return pizzaResultados(QStringLiteral("TOTALIZADORES DA MATURIDADE"), categorias, valores);
+    GraficoDados d = pizzaResultados(QStringLiteral("TOTALIZADORES DA MATURIDADE"), categorias, valores);
+    d.legendaAoLado = true; // the level names whole
+    return d;
 }
 
 GraficoDados maturidadePorArea(const PainelResultados &p)

@@ -369,7 +369,7 @@ std::unique_ptr<QChart> GraficoMontagem::montar(const GraficoDados &dados, const
     chart->setTitle(html(dados.titulo));
     chart->legend()->setFont(base);
     chart->legend()->setLabelColor(Qt::black);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(dados.legendaAoLado ? Qt::AlignRight : Qt::AlignBottom);
     chart->legend()->setVisible(dados.legenda);
 
     if (dados.tipo == GraficoDados::Pizza)
