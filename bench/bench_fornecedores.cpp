@@ -34,25 +34,6 @@ constexpr int QtdFornecedores = 10000;
 constexpr int ContratosPorFornecedor = 3;
 constexpr int Rounds = 5;
 
-double medirMsForn(const std::function<void()> &passo, const std::function<void()> &entre = {})
-{
-    std::vector<double> tempos;
-    for (int i = 0; i < Rounds; ++i) {
-        if (entre)
-            entre();
-        QElapsedTimer t;
-        t.start();
-        passo();
-        tempos.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return mediana(tempos);
-}
-
-double selectMsForn(Connection &c, const QString &sql)
-{
-    return medirMsForn([&] { c.forEachRow(sql, {}, [](const SqlRow &) { return true; }); });
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -117,14 +98,16 @@ int main(int argc, char **argv)
     TfrmCadFornecedor registro;
     TfrmRelatorioFornecedor listagem;
     registro.resize(1366, 700);
-    const double msAbrir = medirMsForn(
+    const double msAbrir = medianaMs(
+        Rounds,
         [&] {
             registro.show();
             QCoreApplication::processEvents();
         },
         [&] { registro.hide(); });
-    const double bareAbrir = selectMsForn(
-        c, QStringLiteral("SELECT * FROM fornecedor WHERE ID_CONTROLADOR = 1 ORDER BY NME_FORNECEDOR"));
+    const double bareAbrir =
+        selectMs(c, Rounds,
+                 QStringLiteral("SELECT * FROM fornecedor WHERE ID_CONTROLADOR = 1 ORDER BY NME_FORNECEDOR"));
     std::printf("register of %d suppliers shown: median %.1f ms (bare select %.1f ms)\n",
                 registro.qryFornecedor->recordCount(), msAbrir, bareAbrir);
     relatar("supplier register of 10,000 shown", msAbrir, "ms", Alvo::ate(500), bareAbrir);
@@ -132,7 +115,8 @@ int main(int argc, char **argv)
     auto *pesquisar = registro.findChild<QLineEdit *>(QStringLiteral("edtPesquisar"));
     if (!pesquisar)
         return 1;
-    const double msTecla = medirMsForn(
+    const double msTecla = medianaMs(
+        Rounds,
         [&] {
             pesquisar->insert(QStringLiteral("7"));
             QCoreApplication::processEvents();
@@ -141,16 +125,18 @@ int main(int argc, char **argv)
             pesquisar->setText(QStringLiteral("EMPRESA 0"));
             QCoreApplication::processEvents();
         });
-    const double bareTecla = selectMsForn(
-        c, QStringLiteral(
-               "SELECT * FROM fornecedor WHERE ID_CONTROLADOR = 1 AND NME_FORNECEDOR LIKE '%EMPRESA 07%'"));
+    const double bareTecla = selectMs(
+        c, Rounds,
+        QStringLiteral(
+            "SELECT * FROM fornecedor WHERE ID_CONTROLADOR = 1 AND NME_FORNECEDOR LIKE '%EMPRESA 07%'"));
     std::printf("one \"Pesquisar\" keystroke over %d suppliers: median %.2f ms (bare select %.1f ms)\n",
                 QtdFornecedores, msTecla, bareTecla);
     relatar("one \"Pesquisar\" keystroke", msTecla, "ms", Alvo::ate(100), bareTecla);
     pesquisar->clear();
     QCoreApplication::processEvents();
 
-    const double ms360 = medirMsForn(
+    const double ms360 = medianaMs(
+        Rounds,
         [&] {
             registro.spbVisaoClick(); // shows the panel and fills it
             QCoreApplication::processEvents();
@@ -158,16 +144,17 @@ int main(int argc, char **argv)
         [&] {
             registro.spbVisaoClick(); // hides it
         });
-    const double bare360 = selectMsForn(
-        c, QStringLiteral("SELECT C.* FROM contratofornecedor C JOIN fornecedor F ON F.ID_FORNECEDOR = "
-                          "C.ID_FORNECEDOR WHERE F.ID_CONTROLADOR = 1"));
+    const double bare360 =
+        selectMs(c, Rounds,
+                 QStringLiteral("SELECT C.* FROM contratofornecedor C JOIN fornecedor F ON F.ID_FORNECEDOR = "
+                                "C.ID_FORNECEDOR WHERE F.ID_CONTROLADOR = 1"));
     std::printf("the 360 panel over %d contracts: median %.1f ms (bare select %.1f ms)\n",
                 QtdFornecedores * ContratosPorFornecedor, ms360, bare360);
     relatar("supplier 360 panel", ms360, "ms", Alvo::ate(500), bare360);
 
     QTemporaryDir dir;
     int paginas = 0;
-    const double msLista = medirMsForn([&] {
+    const double msLista = medianaMs(Rounds, [&] {
         listagem.setFornecedores(registro.qryFornecedor, registro.textoExibir());
         QString erro;
         const std::shared_ptr<ReportDocument> doc = listagem.Preparar(&erro);
@@ -184,13 +171,13 @@ int main(int argc, char **argv)
 
     const Diligencias::NovaDiligencia nova{1, QStringLiteral("Due diligence"), QStringLiteral("E"),
                                            QStringLiteral("V")};
-    const double msCopia = medirMsForn([&] {
+    const double msCopia = medianaMs(Rounds, [&] {
         QString erro;
         if (Diligencias::CriarDiligencia(c, nova, 1, QDate(2026, 3, 10), {}, &erro) <= 0)
             std::fprintf(stderr, "bench_fornecedores: %s\n", qPrintable(erro));
     });
     const double bareCopia =
-        selectMsForn(c, QStringLiteral("SELECT * FROM itemmaturidade WHERE ID_MODMATURIDADE = 1"));
+        selectMs(c, Rounds, QStringLiteral("SELECT * FROM itemmaturidade WHERE ID_MODMATURIDADE = 1"));
     std::printf(
         "due-diligence run copied from a model of 1,200 controls: median %.1f ms (bare select %.1f ms)\n",
         msCopia, bareCopia);

@@ -30,27 +30,9 @@ namespace {
 
 constexpr int Rounds = 5;
 
-double medirMs(const std::function<void()> &passo)
-{
-    std::vector<double> tempos;
-    for (int i = 0; i < Rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        passo();
-        tempos.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return mediana(tempos);
-}
-
-// The bare reading of the rows a screen shows.
-double selectMs(Connection &c, const QString &sql)
-{
-    return medirMs([&] { c.forEachRow(sql, {}, [](const SqlRow &) { return true; }); });
-}
-
 double mostrarMs(QWidget &w)
 {
-    return medirMs([&] {
+    return medianaMs(Rounds, [&] {
         w.show();
         QCoreApplication::processEvents();
         w.hide();
@@ -137,7 +119,8 @@ int main(int argc, char **argv)
         v.resize(1366, 700);
         const double ms = mostrarMs(v);
         const double bare = selectMs(
-            c, QStringLiteral("SELECT * FROM itemdiagnostico WHERE ID_LOTEDIAGNOSTICO = %1").arg(grande));
+            c, Rounds,
+            QStringLiteral("SELECT * FROM itemdiagnostico WHERE ID_LOTEDIAGNOSTICO = %1").arg(grande));
         std::printf("dashboard of a run of %d controls in 40 areas: median %.1f ms (bare select %.1f ms)\n",
                     int(v.painel().respostas.total), ms, bare);
         relatar("dashboard of a 2,000-control run", ms, "ms", Alvo::ate(1000), bare);
@@ -151,7 +134,7 @@ int main(int argc, char **argv)
         v.resize(1366, 700);
         const double ms = mostrarMs(v);
         const double bare =
-            selectMs(c, QStringLiteral("SELECT * FROM itemdiagnostico WHERE ID_CONTROLADOR = 2"));
+            selectMs(c, Rounds, QStringLiteral("SELECT * FROM itemdiagnostico WHERE ID_CONTROLADOR = 2"));
         std::printf("overview of 50 runs, %d controls: median %.1f ms (bare select %.1f ms)\n",
                     int(v.painel().respostas.total), ms, bare);
         relatar("overview of 50 runs of 500 controls", ms, "ms", Alvo::ate(1000), bare);
@@ -160,7 +143,7 @@ int main(int argc, char **argv)
     // the complete chain of a 500-control run to PDF, read from the database each round
     QTemporaryDir dir;
     int paginas = 0;
-    const double msCadeia = medirMs([&] {
+    const double msCadeia = medianaMs(Rounds, [&] {
         ContextoRelatorioDiagnostico ctx;
         QString erro;
         std::shared_ptr<ReportDocument> doc;

@@ -44,19 +44,18 @@ Modulos::Modulo ModuloFornecedores()
     // The results of the run opened for answering, offered by name to its
     // "Visão 360º", "Resultado" and "Folha Resposta".
     m.forms << form(QStringLiteral("frmVisaoCenarioDiligence"), frmVisaoCenarioDiligence, Modulos::Docado);
+    using namespace RelatoriosDiagnostico;
+    const auto resultado = [](const ContextoRelatorioDiagnostico &ctx, QString *erro) {
+        return PrepararResultado(ctx, true, erro);
+    };
     m.comandos << Modulos::Comando{QStringLiteral("frmVisaoCenarioDiligence"),
                                    [] {
                                        if (frmVisaoCenarioDiligence)
                                            frmVisaoCenarioDiligence->show();
                                    }}
                << Modulos::Comando{QStringLiteral("frmCapaDiligence"),
-                                   [] {
-                                       VisualizarRelatorioDiagnostico(
-                                           RelatoriosDiagnostico::PrepararResultadoDiligencia, true);
-                                   }}
-               << Modulos::Comando{QStringLiteral("frmCapaDiligenceFolha"), [] {
-                                       VisualizarRelatorioDiagnostico(
-                                           RelatoriosDiagnostico::PrepararFolhaResposta, true);
-                                   }};
+                                   [resultado] { VisualizarRelatorioDiagnostico(resultado, true); }}
+               << Modulos::Comando{QStringLiteral("frmCapaDiligenceFolha"),
+                                   [] { VisualizarRelatorioDiagnostico(PrepararFolhaResposta, true); }};
     return m;
 }

@@ -616,14 +616,18 @@ std::shared_ptr<ReportDocument> PrepararResultado(const ContextoRelatorioDiagnos
 {
     Report rptGeral(QStringLiteral("rptGeral"));
     capaDiag(rptGeral, ctx, false, 520);
-    Report rptCapaDiagnostico(QStringLiteral("rptCapaDiagnostico"));
-    paginaResumoDiag(rptCapaDiagnostico, ctx);
+    Report rptCapa(ctx.diligencia ? QStringLiteral("rptCapaDiagnosticoDiligencia")
+                                  : QStringLiteral("rptCapaDiagnostico"));
+    paginaResumoDiag(rptCapa, ctx);
     Report rptDiagnostico(QStringLiteral("rptDiagnostico"));
-    paginaDetalheDiag(rptDiagnostico, ctx, completo);
     Report rptDiagnosticoMaturidade(QStringLiteral("rptDiagnosticoMaturidade"));
+    if (ctx.diligencia) { // the risk listing closes the due-diligence chain
+        paginaRiscosDiag(rptDiagnostico, ctx);
+        return prepararCadeiaDiag({&rptGeral, &rptCapa, &rptDiagnostico}, erro);
+    }
+    paginaDetalheDiag(rptDiagnostico, ctx, completo);
     paginaNiveisDiag(rptDiagnosticoMaturidade, ctx);
-    return prepararCadeiaDiag({&rptGeral, &rptCapaDiagnostico, &rptDiagnostico, &rptDiagnosticoMaturidade},
-                              erro);
+    return prepararCadeiaDiag({&rptGeral, &rptCapa, &rptDiagnostico, &rptDiagnosticoMaturidade}, erro);
 }
 
 std::shared_ptr<ReportDocument> PrepararRiscosLegais(const ContextoRelatorioDiagnostico &ctx, QString *erro)
@@ -631,18 +635,6 @@ std::shared_ptr<ReportDocument> PrepararRiscosLegais(const ContextoRelatorioDiag
     Report r(QStringLiteral("rptGeral"));
     paginaRiscosDiag(r, ctx);
     return r.prepare(erro);
-}
-
-std::shared_ptr<ReportDocument> PrepararResultadoDiligencia(const ContextoRelatorioDiagnostico &ctx,
-                                                            QString *erro)
-{
-    Report rptGeral(QStringLiteral("rptGeral"));
-    capaDiag(rptGeral, ctx, false, 520);
-    Report rptCapaDiagnosticoDiligencia(QStringLiteral("rptCapaDiagnosticoDiligencia"));
-    paginaResumoDiag(rptCapaDiagnosticoDiligencia, ctx);
-    Report rptRiscos(QStringLiteral("rptGeral"));
-    paginaRiscosDiag(rptRiscos, ctx);
-    return prepararCadeiaDiag({&rptGeral, &rptCapaDiagnosticoDiligencia, &rptRiscos}, erro);
 }
 
 std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnostico &ctx, bool detalhado,

@@ -12,9 +12,9 @@
 // one document (continuous page numbers); the page header and footer are shared.
 //
 // A supplier's due-diligence run (DiagnosticoAtual::diligencia()) prints the
-// same papers over its own rows with the supplier's texts: its result chain is
-// the cover, the results summary and its risk listing, its answer sheet the
-// same two reports (PrepararFolhaResposta).
+// same papers over its own rows with the supplier's texts: its result chain
+// (PrepararResultado) is the cover, the results summary and its risk listing,
+// its answer sheet the same two reports (PrepararFolhaResposta).
 
 #include <QDate>
 #include <QString>
@@ -54,11 +54,9 @@ ReportBand *cabecalho(Report &r, const ContextoRelatorioDiagnostico &ctx, const 
                       const QString &primeiraLinha = QStringLiteral("LEI GERAL DE PROTEÇÃO DE DADOS"));
 
 // The result chain; completo adds the explanation and "OBSERVAÇÕES"/"SUGESTÃO".
+// A due-diligence run: cover, results summary and the risk listing.
 std::shared_ptr<ReportDocument> PrepararResultado(const ContextoRelatorioDiagnostico &ctx, bool completo,
                                                   QString *erro = nullptr);
-// The due-diligence result chain: cover, results summary, risk listing.
-std::shared_ptr<ReportDocument> PrepararResultadoDiligencia(const ContextoRelatorioDiagnostico &ctx,
-                                                            QString *erro = nullptr);
 // "RELATÓRIO RISCOS DE CONFORMIDADE", landscape; for a due-diligence run
 // "RELATÓRIO RISCOS DO DUE DILIGENCE", portrait, without response and residual
 // risk, "-" for a not-applicable control and its explanation and observation.

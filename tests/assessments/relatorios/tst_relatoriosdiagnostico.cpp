@@ -231,8 +231,7 @@ private slots:
     void diligenciaResultado()
     {
         QString erro;
-        const QString pdf =
-            salvar(PrepararResultadoDiligencia(m_dil, &erro), QStringLiteral("dil-resultado"));
+        const QString pdf = salvar(PrepararResultado(m_dil, true, &erro), QStringLiteral("dil-resultado"));
         QVERIFY2(!pdf.isEmpty(), qPrintable(erro));
         QVERIFY(pdfInfo(pdf).contains(QStringLiteral("595 x 842 pts (A4)")));
         QVERIFY(pdfInfo(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
