@@ -240,7 +240,7 @@ void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
     textoDiag(cab, {w - 110, 64, 110, 11}, QStringLiteral("TOTAL DE CONTROLES"), true);
     textoDiag(cab, {w - 110, 76, 110, 16}, QString::number(todos.size()), true, 12)->setColor(Qt::red);
 
-    ReportBand *b = r.body()->addDetail(600, QStringLiteral("bndResumo"));
+    ReportBand *b = r.body()->addDetail(640, QStringLiteral("bndResumo"));
     GraficoDados barras;
     barras.titulo =
         ctx.diligencia ? QStringLiteral("ANÁLISE DA MATURIDADE") : QStringLiteral("ANÁLISE DA CONFORMIDADE");
@@ -260,12 +260,15 @@ void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
                      serie(QStringLiteral("MATURIDADE MÁXIMA"), maximo, QStringLiteral("#00FF40"), true),
                      serie(QStringLiteral("ESPERADO"), esperado, QStringLiteral("#0080C0"), true),
                      serie(QStringLiteral("MÉDIA"), medias, QStringLiteral("#FF8080"), true)};
-    addGrafico(b, {0, 0, w, 170}, barras, QStringLiteral("chtConformidade"));
+    addGrafico(b, {0, 0, w, 150}, barras, QStringLiteral("chtConformidade"));
 
+    // the table drawn one pixel a point, so that its lines print at the radar's
+    // 7-point size; the radar as large as the half page allows
     const VarianteRadar v = VarianteRadar::resumo();
-    const QImage tabelaImg = DesenharTabelaRadar(raios, QSize(300, 275), v);
-    b->addImage({0, 175, w / 2 - 4, 230}, tabelaImg, QStringLiteral("imgTabela"));
-    b->addImage({w / 2, 175, w / 2, 230}, DesenharRadar(raios, ctx.run().titulo, v),
+    const QRectF caixaTabela(0, 155, w / 2 - 4, 270);
+    b->addImage(caixaTabela, DesenharTabelaRadar(raios, caixaTabela.size().toSize(), v),
+                QStringLiteral("imgTabela"));
+    b->addImage({w / 2, 155, w / 2, 270}, DesenharRadar(raios, ctx.run().titulo, v),
                 QStringLiteral("imgRadar"));
 
     GraficoDados pizza;
@@ -279,10 +282,13 @@ void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
     pizza.series = {s};
     pizza.marcas = GraficoDados::Valores;
     pizza.legendaAoLado = true; // the level names whole
-    addGrafico(b, {0, 410, w / 2 - 4, 180}, pizza, QStringLiteral("chtTotalizadores"));
+    ReportGrafico *pz = addGrafico(b, {0, 435, w / 2 - 4, 200}, pizza, QStringLiteral("chtTotalizadores"));
+    QFont letra = pz->font();
+    letra.setPointSizeF(6.5); // the level names whole beside the pie
+    pz->setFont(letra);
 
-    textoDiag(b, {w / 2, 410, w / 2, 11}, QStringLiteral("CRITÉRIOS AVALIATIVOS DA MATURIDADE"), true);
-    double y = 424;
+    textoDiag(b, {w / 2, 435, w / 2, 11}, QStringLiteral("CRITÉRIOS AVALIATIVOS DA MATURIDADE"), true);
+    double y = 449;
     for (const auto &[nome, descricao] : criteriosDiag(f)) {
         textoDiag(b, {w / 2, y, w / 2, 9}, nome, true, 7);
         ReportText *d = textoDiag(b, {w / 2, y + 9, w / 2, 18}, descricao, false, 6);

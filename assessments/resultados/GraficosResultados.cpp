@@ -34,14 +34,16 @@ GraficoDados pizzaResultados(const QString &titulo, const QStringList &categoria
 GraficoDados respostas(const PainelResultados &p, bool geral)
 {
     const ContagemRespostas &r = p.respostas;
-    return pizzaResultados(
-        QStringLiteral("TOTAL DE CONTROLES: %1").arg(r.total),
-        {QStringLiteral("REPONDIDO: %1").arg(r.respondidos),
-         (geral ? QStringLiteral("NÃO RESPONDDO: %1") : QStringLiteral("NÃO RESPONDIDO: %1"))
-             .arg(r.naoRespondidos),
-         QStringLiteral("NÃO APLICÁVEL: %1").arg(r.naoAplicaveis)},
-        {double(r.respondidos), double(r.naoRespondidos), double(r.naoAplicaveis)},
-        {QStringLiteral("#9DFFCE"), QStringLiteral("#FF8080"), QStringLiteral("#FFC1A4")});
+    GraficoDados d =
+        pizzaResultados(QStringLiteral("TOTAL DE CONTROLES: %1").arg(r.total),
+                        {QStringLiteral("REPONDIDO: %1").arg(r.respondidos),
+                         (geral ? QStringLiteral("NÃO RESPONDDO: %1") : QStringLiteral("NÃO RESPONDIDO: %1"))
+                             .arg(r.naoRespondidos),
+                         QStringLiteral("NÃO APLICÁVEL: %1").arg(r.naoAplicaveis)},
+                        {double(r.respondidos), double(r.naoRespondidos), double(r.naoAplicaveis)},
+                        {QStringLiteral("#9DFFCE"), QStringLiteral("#FF8080"), QStringLiteral("#FFC1A4")});
+    d.legendaAoLado = true; // the three texts whole in the narrow column
+    return d;
 }
 
 GraficoDados resumoPlano(const PainelResultados &p, bool geral)

@@ -24,13 +24,6 @@ class TestVisaoDiligencia : public ProgramaTeste
     FixturaResultados m_f;
     int m_fornecedor = 0;
 
-    static void capturar(QWidget *w, const QString &nome)
-    {
-        const QString pasta = qEnvironmentVariable("PRIVANTO_CAPTURAS");
-        if (!pasta.isEmpty())
-            w->window()->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-    }
-
     TfrmVisaoCenarioDiligence *abrir(int lote)
     {
         if (!DiagnosticoAtual::instancia().definirFornecedor(m_fornecedor) ||

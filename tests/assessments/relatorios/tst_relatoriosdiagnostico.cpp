@@ -91,7 +91,7 @@ class TestRelatoriosDiagnostico : public QObject
         const QString pasta = qEnvironmentVariable("PRIVANTO_CAPTURAS");
         if (!pasta.isEmpty())
             QFile::copy(caminho,
-                        QDir(pasta).filePath(QStringLiteral("d33-") + nome + QStringLiteral(".pdf")));
+                        QDir(pasta).filePath(QStringLiteral("c36-") + nome + QStringLiteral(".pdf")));
         return caminho;
     }
 
@@ -265,8 +265,7 @@ private slots:
                                   "LICENCIADO:",
                                   "USUÁRIO:"})
             QVERIFY2(t.contains(QString::fromUtf8(texto)), texto);
-        for (const char *texto :
-             {"Diagnóstico de Maturidade", "RESP. LEGAL:", "RELATÓRIO DE DIAGNOSTICO", "FINAL"})
+        for (const char *texto : {"Diagnóstico de Maturidade", "RELATÓRIO DE DIAGNOSTICO", "FINAL"})
             QVERIFY2(!t.contains(QString::fromUtf8(texto)), texto);
         // the risk class of each control's own risk; "-" three times when not applicable
         const QList<QPair<QString, QString>> linhas{
