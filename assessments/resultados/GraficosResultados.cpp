@@ -42,7 +42,9 @@ GraficoDados respostas(const PainelResultados &p, bool geral)
                          QStringLiteral("NÃO APLICÁVEL: %1").arg(r.naoAplicaveis)},
                         {double(r.respondidos), double(r.naoRespondidos), double(r.naoAplicaveis)},
                         {QStringLiteral("#9DFFCE"), QStringLiteral("#FF8080"), QStringLiteral("#FFC1A4")});
-    d.legendaAoLado = true; // the three texts whole in the narrow column
+    // the three texts whole in the narrow column: beside the pie, a word a line at most
+    d.legendaAoLado = true;
+    d.larguraCategorias = 11;
     return d;
 }
 
@@ -50,7 +52,7 @@ GraficoDados resumoPlano(const PainelResultados &p, bool geral)
 {
     GraficoDados d;
     d.tipo = GraficoDados::BarrasHorizontais;
-    d.titulo = geral ? QStringLiteral(".") : QStringLiteral("RESUMO DO PLANO POR ÁREAS DE ATENÇÃO");
+    d.titulo = geral ? QStringLiteral(".") : QStringLiteral("RESUMO DO PLANO POR\nÁREAS DE ATENÇÃO");
     d.categorias = {QStringLiteral("CONCLUÍDO"), QStringLiteral("ATRASADA"), QStringLiteral("ANDAMENTO"),
                     QStringLiteral("A FAZER"), QStringLiteral("TOTAL")};
     GraficoSerie s = serie(QString(),

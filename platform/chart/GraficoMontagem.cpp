@@ -137,7 +137,7 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
         QString texto = d.categorias.at(c);
         if (d.legendaComValores)
             texto += QStringLiteral(": ") + textoNumero(d.valor(0, c));
-        marcadores.at(c)->setLabel(html(texto));
+        marcadores.at(c)->setLabel(quebrado(texto, d.larguraCategorias));
     }
 }
 
