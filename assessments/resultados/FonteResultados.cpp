@@ -177,17 +177,20 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
 
     if (!c.forEachRow(
             QStringLiteral("SELECT T.ID_CHAVEDIAGNOSTICO AS CHAVE, T.ID_LOTEDIAGNOSTICO AS LOTE, "
-                           "T.ID_SUBGRUDIAGNOSTICO AS AREA, T.ORDEM, T.ID_MATURIDADE AS NIVEL, "
-                           "T.ITEM_DIAGNOSTICO AS QUESTAO, "
-                           "T.DET_DIAGNOSTICO AS EXPLICACAO, T.DESCCON_DIAGNOSTICO AS OBSERVACAO, "
-                           "T.DESCSUG_DIAGNOSTICO AS SUGESTAO, T.OBSCONS_DIAGNOSTICO AS ANOTACAO, "
-                           "T.OBS_DIAGNOSTICO AS ANOTACAOPLANO, T.PROB_DIAGNOSTICO AS PROB, "
-                           "T.IMPAC_DIAGNOSTICO AS IMPACTO, "
-                           "T.RISCO_DIAGNOSTICO AS RISCO, T.RESIDUAL_ACAO AS RESIDUAL, T.ID_ACAO AS ACAO, "
-                           "T.STATUS_DIAGNOSTICO AS STATUS, T.INIACAO_DIAGNOSTICO AS INICIO, "
-                           "T.FIMACAO_DIAGNOSTICO AS LIMITE, "
-                           "T.CONCLUSAOACAO_DIAGNOSTICO AS CONCLUSAO, T.ID_GRUPOAPOIO AS PESSOA, "
-                           "T.ID_ITEMESCOPOLGPD AS ARTIGO FROM itemdiagnostico T WHERE ") +
+                           "T.ID_SUBGRUDIAGNOSTICO AS AREA, T.ORDEM, T.ID_MATURIDADE AS NIVEL, ") +
+                (e.textos ? QStringLiteral(
+                                "T.ITEM_DIAGNOSTICO AS QUESTAO, T.DET_DIAGNOSTICO AS EXPLICACAO, "
+                                "T.DESCCON_DIAGNOSTICO AS OBSERVACAO, T.DESCSUG_DIAGNOSTICO AS SUGESTAO, "
+                                "T.OBSCONS_DIAGNOSTICO AS ANOTACAO, T.OBS_DIAGNOSTICO AS ANOTACAOPLANO, ")
+                          : QString()) +
+                QStringLiteral(
+                    "T.PROB_DIAGNOSTICO AS PROB, "
+                    "T.IMPAC_DIAGNOSTICO AS IMPACTO, "
+                    "T.RISCO_DIAGNOSTICO AS RISCO, T.RESIDUAL_ACAO AS RESIDUAL, T.ID_ACAO AS ACAO, "
+                    "T.STATUS_DIAGNOSTICO AS STATUS, T.INIACAO_DIAGNOSTICO AS INICIO, "
+                    "T.FIMACAO_DIAGNOSTICO AS LIMITE, "
+                    "T.CONCLUSAOACAO_DIAGNOSTICO AS CONCLUSAO, T.ID_GRUPOAPOIO AS PESSOA, "
+                    "T.ID_ITEMESCOPOLGPD AS ARTIGO FROM itemdiagnostico T WHERE ") +
                 cond +
                 QStringLiteral(" ORDER BY T.ID_LOTEDIAGNOSTICO, T.ID_SUBGRUDIAGNOSTICO, T.ORDEM, "
                                "T.ID_CHAVEDIAGNOSTICO"),

@@ -109,7 +109,8 @@ struct EscopoFonte
 {
     int licenciado = 0;
     int controlador = 0;
-    int cenario = 0; // 0: every run of the controller
+    int cenario = 0;    // 0: every run of the controller
+    bool textos = true; // the items' question, explanation and notes (the dashboards show none)
     static EscopoFonte cenarioUnico(int licenciado, int controlador, int idCenario)
     {
         return {licenciado, controlador, idCenario};
@@ -117,6 +118,12 @@ struct EscopoFonte
     static EscopoFonte controladorInteiro(int licenciado, int controlador)
     {
         return {licenciado, controlador, 0};
+    }
+    EscopoFonte semTextos() const
+    {
+        EscopoFonte e = *this;
+        e.textos = false;
+        return e;
     }
 };
 

@@ -323,15 +323,15 @@ bool TfrmVisaoCenarioDiagnostico::carregarFonte(FonteResultados &f, QString *err
     const DiagnosticoAtual &atual = DiagnosticoAtual::instancia();
     switch (m_modo) {
     case VisaoResultados::Geral:
-        return CarregarFonteDiagnostico(*c, EscopoFonte::controladorInteiro(nID_Licenciado, nID_Controlador),
-                                        f, erro);
+        return CarregarFonteDiagnostico(
+            *c, EscopoFonte::controladorInteiro(nID_Licenciado, nID_Controlador).semTextos(), f, erro);
     case VisaoResultados::Diligencia:
         return CarregarFonteDiligencia(*c, nID_Licenciado, atual.diligencia(), f, erro);
     case VisaoResultados::Cenario:
         break;
     }
     return CarregarFonteDiagnostico(
-        *c, EscopoFonte::cenarioUnico(nID_Licenciado, nID_Controlador, atual.lote()), f, erro);
+        *c, EscopoFonte::cenarioUnico(nID_Licenciado, nID_Controlador, atual.lote()).semTextos(), f, erro);
 }
 
 void TfrmVisaoCenarioDiagnostico::preencher()
