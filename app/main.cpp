@@ -2,7 +2,6 @@
 
 #include "Configuracao.h"
 #include "CriarFormularios.h"
-#include "Fontes.h"
 #include "MailConfig.h"
 #include "TraducaoQt.h"
 #include "uMenuPRIVANTO.h"
@@ -18,10 +17,6 @@ int main(int argc, char **argv)
     // Standard dialogs and buttons in Portuguese; without Qt's translations they stay in English.
     if (!InstalarTraducaoQt())
         qWarning("PRIVANTO: Qt's Portuguese translations were not found (package qt6-translations-l10n)");
-
-    // The typefaces of the pictures the program draws itself, whatever the machine has.
-    if (!CarregarFontesRoboto())
-        qWarning("PRIVANTO: the embedded Roboto faces could not be loaded");
 
     // Mail: the key that opens stored passwords and the extra CA file, from the deployment settings.
     MailConfig mail;

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh central and organisation database for one benchmark, provisioned as
-// the program provisions them and dropped when the benchmark ends.
+// the program provisions them and dropped when the benchmark ends, and the
+// shared start of a benchmark on them (InicioBench).
 
 #include "BenchServidor.h"
 #include "Provisionamento.h"
@@ -64,6 +65,34 @@ private:
     Connection m_servidor;
     Connection m_organizacao;
     PedidoProvisao m_pedido;
+};
+
+// The start of a benchmark on the organisation database: the application
+// (offscreen unless told otherwise), then both databases provisioned and the
+// organisation connection open. The databases go before the application does.
+//
+//   int main(int argc, char **argv)
+//   {
+//       InicioBench<QApplication> bench(argc, argv, QStringLiteral("bench_cadeia"));
+//       if (!bench.abrir())
+//           return 1;
+//       Connection &c = bench.organizacao();
+template <class App> class InicioBench
+{
+public:
+    InicioBench(int &argc, char **argv, const QString &prefixo,
+                const QString &senhaAdmin = QStringLiteral("bench"))
+        : m_app(argc, argv), m_banco(prefixo, senhaAdmin)
+    {
+    }
+    bool abrir() { return m_banco.abrir(); }
+    Connection &organizacao() { return m_banco.organizacao(); }
+    Connection &servidor() { return m_banco.servidor(); }
+    const PedidoProvisao &pedido() const { return m_banco.pedido(); }
+
+private:
+    AplicacaoBench<App> m_app;
+    BancoBench m_banco;
 };
 
 // A text of exactly tamanho characters made of ordinary words, so that a

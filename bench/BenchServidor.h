@@ -2,9 +2,29 @@
 // The database server the benchmarks run against: the one scripts/test-services starts.
 
 #include <QString>
+#include <QtGlobal>
 
 #include "Connection.h"
 #include "Resultado.h"
+
+// Chooses the offscreen platform unless QT_QPA_PLATFORM names one; called in the
+// application's constructor so that it runs before the application exists.
+inline int &plataformaBench(int &argc)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+
+// The application of a benchmark (QCoreApplication, or QApplication for one that
+// draws), on the offscreen platform unless told otherwise:
+//
+//   AplicacaoBench<QApplication> app(argc, argv);
+template <class App> class AplicacaoBench : public App
+{
+public:
+    AplicacaoBench(int &argc, char **argv) : App(plataformaBench(argc), argv) {}
+};
 
 inline ConnectionParams benchServidor()
 {

@@ -25,17 +25,18 @@ struct Alvo
     static Alvo razao(double razaoMax) { return {AteMax, 0, razaoMax}; }
 };
 
-// Prints the line and says whether the target is met. bare < 0: no bare equivalent.
+// Prints the line and says whether the target is met. bare < 0: no bare equivalent;
+// valor < 0: the measurement failed (never met).
 inline bool relatar(const char *oque, double valor, const char *unidade, const Alvo &alvo, double bare = -1)
 {
     std::string alvoTexto;
     char buf[96];
-    bool cumpre = true;
+    bool cumpre = valor >= 0;
     if (alvo.limite > 0) {
         std::snprintf(buf, sizeof buf, "%s %g %s", alvo.sentido == Alvo::AteMax ? "<" : ">=", alvo.limite,
                       unidade);
         alvoTexto = buf;
-        cumpre = alvo.sentido == Alvo::AteMax ? valor < alvo.limite : valor >= alvo.limite;
+        cumpre = cumpre && (alvo.sentido == Alvo::AteMax ? valor < alvo.limite : valor >= alvo.limite);
     }
     const double razao = bare > 0 ? valor / bare : -1;
     if (alvo.razaoMax > 0) {
@@ -50,9 +51,10 @@ inline bool relatar(const char *oque, double valor, const char *unidade, const A
         std::snprintf(buf, sizeof buf, "ratio %.2f", razao);
         razaoTexto = buf;
     }
+    // a negative figure is a measurement that failed, never a target met
+    const char *veredito = valor < 0 ? "FAILED" : cumpre ? "met" : "NOT MET";
     std::printf("[result] %s | %.2f %s | target %s | %s | %s | %s\n", oque, valor, unidade,
-                alvoTexto.empty() ? "-" : alvoTexto.c_str(), bareTexto.c_str(), razaoTexto.c_str(),
-                cumpre ? "met" : "NOT MET");
+                alvoTexto.empty() ? "-" : alvoTexto.c_str(), bareTexto.c_str(), razaoTexto.c_str(), veredito);
     std::fflush(stdout);
     return cumpre;
 }

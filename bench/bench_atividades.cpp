@@ -43,8 +43,7 @@ qint64 lerTudo(Dataset &ds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    BancoBench banco(QStringLiteral("bench_atividades"));
+    InicioBench<QCoreApplication> banco(argc, argv, QStringLiteral("bench_atividades"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();

@@ -8,36 +8,17 @@
 #include <cstdio>
 #include <vector>
 
-#include "BenchServidor.h"
+#include "BenchBanco.h"
 #include "Connection.h"
-#include "Provisionamento.h"
 #include "uRepositorio.h"
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    ConnectionParams p = benchServidor();
-    Connection server(QStringLiteral("bench-server"));
-    if (!server.open(p)) {
-        std::fprintf(stderr, "bench_atualizadb: cannot connect: %s\n", qPrintable(server.lastError()));
+    InicioBench<QCoreApplication> banco(argc, argv, QStringLiteral("bench_atualizadb"));
+    if (!banco.abrir())
         return 1;
-    }
-    PedidoProvisao pedido;
-    pedido.bancoCentral = QStringLiteral("bench_central");
-    pedido.bancoOrganizacao = QStringLiteral("bench_org");
-    pedido.senhaAdmin = QStringLiteral("bench");
-    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_central"));
-    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_org"));
-    const ResultadoProvisao r = Provisionar(server, pedido);
-    if (!r.ok) {
-        std::fprintf(stderr, "bench_atualizadb: %s\n", qPrintable(r.erro));
-        return 1;
-    }
-    p.database = pedido.bancoOrganizacao;
-    Connection org(QStringLiteral("bench-org"));
-    org.open(p);
     TfrmRepositorio repo;
-    repo.setConnection(&org);
+    repo.setConnection(&banco.organizacao());
     repo.AtualizaDB(); // warm up
     std::vector<double> ms;
     int n = 0;
@@ -51,7 +32,5 @@ int main(int argc, char **argv)
     std::printf("upgrade on an up-to-date database: %d statements sent, best %.1f ms, worst %.1f ms\n", n,
                 ms.front(), ms.back());
     relatar("schema upgrade, up-to-date database", ms[ms.size() / 2], "ms", Alvo::ate(20));
-    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_central"));
-    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_org"));
     return 0;
 }

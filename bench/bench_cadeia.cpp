@@ -36,10 +36,7 @@ constexpr int Rounds = 5;
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BancoBench banco(QStringLiteral("bench_cadeia"));
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_cadeia"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();
@@ -162,21 +159,37 @@ int main(int argc, char **argv)
                 Mapeamentos, Governanca, paginas, ms);
     relatar("chain of one large activity", paginas * 1000.0 / ms, "pages/s", Alvo::minimo(50));
 
-    // The area, activity by activity (RoPA without flow and opinions).
+    // The area, activity by activity (RoPA without flow and opinions); the
+    // statements the server received and the time the PDFs took are printed
+    // beside the figure, to tell the reads from the drawing.
+    auto perguntas = [&c] {
+        return c
+            .scalar(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                   "WHERE VARIABLE_NAME = 'QUESTIONS'"))
+            .toLongLong();
+    };
+    const qint64 perguntasAntes = perguntas();
     QElapsedTimer t;
     t.start();
     int total = 0;
+    qint64 nsPdf = 0;
     for (int atv = 1; atv <= AtividadesArea; ++atv) {
         QString erro;
         auto doc = capa.Preparar(OpcoesRopa{}, atv, &erro);
+        QElapsedTimer tPdf;
+        tPdf.start();
         if (!doc || !doc->savePdf(pasta.filePath(QStringLiteral("atv%1.pdf").arg(atv)), &erro)) {
             std::fprintf(stderr, "bench_cadeia: %s\n", qPrintable(erro));
             return 1;
         }
+        nsPdf += tPdf.nsecsElapsed();
         total += doc->pageCount();
     }
     const double area = t.nsecsElapsed() / 1e6;
-    std::printf("area of %d activities, one chain each: %d pages in %.0f ms\n", AtividadesArea, total, area);
+    const qint64 enviados = perguntas() - perguntasAntes - 1;
+    std::printf("area of %d activities, one chain each: %d pages in %.0f ms (%.0f ms writing the PDFs), "
+                "%.1f statements per chain\n",
+                AtividadesArea, total, area, nsPdf / 1e6, double(enviados) / AtividadesArea);
     relatar("chains of a 100-activity area", total * 1000.0 / area, "pages/s", Alvo::minimo(100));
     return 0;
 }

@@ -29,8 +29,7 @@ constexpr int Rounds = 5;
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    BancoBench banco(QStringLiteral("bench_dashboard"));
+    InicioBench<QCoreApplication> banco(argc, argv, QStringLiteral("bench_dashboard"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();

@@ -64,7 +64,7 @@ double dataset(Connection &c, int limit)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    AplicacaoBench<QCoreApplication> app(argc, argv);
     ConnectionParams p = benchServidor();
     Connection admin(QStringLiteral("bench-admin"));
     if (!admin.open(p)) {

@@ -57,14 +57,24 @@ bool planilha(const QString &caminho)
 bool documento(const QString &caminho)
 {
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import docx,sys\nd=docx.Document()\nfor i in range(30000):\n"
-                            "    p=d.add_paragraph('Parágrafo %d de um documento longo, ' % i)\n"
-                            "    p.add_run('com um trecho em negrito').bold=True\n"
-                            "    p.add_run('\\tdepois de um tab e um texto de enchimento ' * 3)\n"
-                            "d.save(sys.argv[1])\n"),
-             caminho});
+    p.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         // The text, and a picture of noise that brings the file to 5 MB, as
+         // the pictures of a real document do (the loader reads only the text).
+         QStringLiteral("import docx,io,os,struct,sys,zlib\nd=docx.Document()\nfor i in range(30000):\n"
+                        "    p=d.add_paragraph('Parágrafo %d de um documento longo, ' % i)\n"
+                        "    p.add_run('com um trecho em negrito').bold=True\n"
+                        "    p.add_run('\\tdepois de um tab e um texto de enchimento ' * 3)\n"
+                        "w,h=1700,1000\n"
+                        "def bloco(t,b): return struct.pack('>I',len(b))+t+b+struct.pack('>I',"
+                        "zlib.crc32(t+b))\n"
+                        "cru=b''.join(b'\\0'+os.urandom(w*3) for _ in range(h))\n"
+                        "png=b'\\x89PNG\\r\\n\\x1a\\n'+bloco(b'IHDR',struct.pack('>IIBBBBB',w,h,8,2,0,0,0))"
+                        "+bloco(b'IDAT',zlib.compress(cru,0))+bloco(b'IEND',b'')\n"
+                        "d.add_picture(io.BytesIO(png))\n"
+                        "d.save(sys.argv[1])\n"),
+         caminho});
     return p.waitForFinished(600000) && p.exitCode() == 0;
 }
 
@@ -85,7 +95,7 @@ double medir(const std::function<bool()> &passo, bool *ok)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    AplicacaoBench<QCoreApplication> app(argc, argv);
     QTemporaryDir dir;
     const QString xlsx = dir.filePath(QStringLiteral("celulas.xlsx"));
     const QString docx = dir.filePath(QStringLiteral("longo.docx"));

@@ -82,7 +82,7 @@ bool gravarPasta(const QString &caminho)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    InicioBench<QCoreApplication> banco(argc, argv, QStringLiteral("bench_importacao"));
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("inventario.xlsx"));
     if (!gravarPasta(arquivo)) {
@@ -90,7 +90,6 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    BancoBench banco(QStringLiteral("bench_importacao"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();

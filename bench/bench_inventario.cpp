@@ -86,10 +86,9 @@ Medida medir(Connection &c, NivelResumo nivel, int id, const QString &simples)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    InicioBench<QCoreApplication> banco(argc, argv, QStringLiteral("bench_inventario"));
     const int escala = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 1;
     Departamentos *= escala;
-    BancoBench banco(QStringLiteral("bench_inventario"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();

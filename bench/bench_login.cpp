@@ -13,38 +13,23 @@
 #include <cstdio>
 #include <vector>
 
-#include "BenchServidor.h"
+#include "BenchBanco.h"
 #include "Connection.h"
 #include "CriarFormularios.h"
 #include "Dialogs.h"
-#include "Provisionamento.h"
+#include "Senha.h"
 #include "TestDb.h"
 #include "uMenuPRIVANTO.h"
 #include "uRepositorio.h"
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_login"),
+                                    QStringLiteral("senha-do-bench"));
+    if (!banco.abrir())
+        return 1;
     RegistrarModulos();
-    const ConnectionParams p = benchServidor();
-    Connection server(QStringLiteral("bench-server"));
-    if (!server.open(p)) {
-        std::fprintf(stderr, "bench_login: cannot connect: %s\n", qPrintable(server.lastError()));
-        return 1;
-    }
-    PedidoProvisao pedido;
-    pedido.bancoCentral = QStringLiteral("bench_login_c");
-    pedido.bancoOrganizacao = QStringLiteral("bench_login_o");
-    pedido.senhaAdmin = QStringLiteral("senha-do-bench");
-    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_c"));
-    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_o"));
-    const ResultadoProvisao r = Provisionar(server, pedido);
-    if (!r.ok) {
-        std::fprintf(stderr, "bench_login: %s\n", qPrintable(r.erro));
-        return 1;
-    }
+    const PedidoProvisao &pedido = banco.pedido();
     QTemporaryDir runtime;
     TestDb::apontarPrograma(pedido.bancoCentral, pedido.bancoOrganizacao, runtime.path());
 
@@ -70,11 +55,25 @@ int main(int argc, char **argv)
         respostas.answerYes();
         menu.close();
     }
+    // The password check alone (Argon2id, the cost a login must pay), to tell it
+    // from the statements and the screen.
+    const QString hash =
+        banco.servidor()
+            .scalar(QStringLiteral("SELECT PSW_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO = :L")
+                        .arg(pedido.bancoCentral),
+                    {{QStringLiteral("L"), pedido.loginAdmin}})
+            .toString();
+    std::vector<double> senha;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer t;
+        t.start();
+        Senha::verify(hash, pedido.senhaAdmin);
+        senha.push_back(t.nsecsElapsed() / 1e6);
+    }
     std::sort(ms.begin(), ms.end());
-    std::printf("full login: best %.0f ms, worst %.0f ms over %zu logins\n", ms.front(), ms.back(),
-                ms.size());
+    std::printf("full login: best %.0f ms, worst %.0f ms over %zu logins; of it the password check, median "
+                "%.0f ms\n",
+                ms.front(), ms.back(), ms.size(), mediana(senha));
     relatar("full login", ms[ms.size() / 2], "ms", Alvo::ate(300));
-    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_c"));
-    server.execRaw(QStringLiteral("DROP DATABASE IF EXISTS bench_login_o"));
     return 0;
 }

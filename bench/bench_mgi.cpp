@@ -52,10 +52,7 @@ QStringList linhasModelo()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BancoBench banco(QStringLiteral("bench_mgi"));
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_mgi"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();

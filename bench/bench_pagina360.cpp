@@ -72,7 +72,7 @@ QVector<Ligacao360> linhas(Diagrama360 d)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    AplicacaoBench<QCoreApplication> app(argc, argv);
     QTemporaryDir pasta;
     qputenv("PRIVANTO_DATA_DIR", pasta.path().toUtf8());
     const struct

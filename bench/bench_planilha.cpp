@@ -160,7 +160,7 @@ void medir(const char *rotulo, const QString &caminho)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    AplicacaoBench<QCoreApplication> app(argc, argv);
     QTemporaryDir pasta;
     if (!pasta.isValid())
         return 1;

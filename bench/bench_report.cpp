@@ -79,9 +79,7 @@ void buildListing(Report &report, TableSource &rows)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    AplicacaoBench<QApplication> app(argc, argv);
     Report report(QStringLiteral("rptBench"));
     TableSource rows;
     buildListing(report, rows);

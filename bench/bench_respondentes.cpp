@@ -53,10 +53,9 @@ QByteArray arquivoResposta(const QString &email)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    InicioBench<QCoreApplication> banco(argc, argv, QStringLiteral("bench_resp"));
     qputenv("PRIVANTO_SEAL_KEY", "chave de sigilo do benchmark");
     nID_Licenciado = 1;
-    BancoBench banco(QStringLiteral("bench_resp"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();

@@ -21,6 +21,7 @@
 #include "DatasetModel.h"
 #include "Resultado.h"
 #include "Servicos.h"
+#include "SolicitacoesBench.h"
 #include "uFuncoes.h"
 #include "uRequisicaoTitular.h"
 
@@ -34,28 +35,12 @@ const QDate Hoje(2025, 6, 30);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BancoBench banco(QStringLiteral("bench_solicitacoes"));
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_solicitacoes"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();
 
-    bool ok = c.execRaw(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
-    ok = ok &&
-         c.execRaw(QStringLiteral("INSERT INTO controlador (ID_CONTROLADOR, ID_LICENCIADO, NME_CONTROLADOR) "
-                                  "VALUES (1, 1, 'CONTROLADOR DO BENCH')"));
-    ok =
-        ok && inserirEmLotes(c,
-                             QStringLiteral("INSERT INTO direitostitular (ID_DT, ID_LICENCIADO, DESC_DT, "
-                                            "PRAZO_DT) VALUES "),
-                             9, [](int i) { return QStringLiteral("(%1, 1, 'DIREITO %1', 15)").arg(i + 1); });
-    ok = ok &&
-         inserirEmLotes(c,
-                        QStringLiteral("INSERT INTO item5w2h (ID_ITEM5W2H, ID_LICENCIADO, ID_GRUPO5W2H, "
-                                       "DESC_ITEM5W2H) VALUES "),
-                        20, [](int i) { return QStringLiteral("(%1, 1, 2, 'CATEGORIA %1')").arg(i + 1); });
+    bool ok = BaseSolicitacoesBench(c);
     // Spread over two years, every status, a third of them late, some closed late.
     ok = ok &&
          inserirEmLotes(

@@ -64,9 +64,7 @@ Medida medir(FormRelatorio &rel, const QString &pdf)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BancoBench banco(QStringLiteral("bench_superropa"));
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_superropa"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();

@@ -17,7 +17,6 @@ namespace {
 // depend on the device's resolution: 10 pt is 13 px, 7 pt is 9 px.
 QFont fonteRadar(int pixels, bool negrito = false)
 {
-    CarregarFontesRoboto();
     QFont f(FamiliaRoboto());
     f.setPixelSize(pixels);
     f.setBold(negrito);

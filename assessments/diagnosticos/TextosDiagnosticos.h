@@ -34,6 +34,8 @@ inline const QString PERGUNTA_EXCLUIR_REGISTRO =
                    "perda total das lançamentos vinculadss");
 
 inline const QString ERRO_SALVAR_RESPOSTA = QStringLiteral("Erro ao Salvar Resposta do Diagnóstico: ");
+// The list of unanswered controls with none to show.
+inline const QString TODOS_RESPONDIDOS = QStringLiteral("Todos os Controles foram Respondidos");
 
 inline const QString STATUS_ABERTO = QStringLiteral("ABERTO");
 inline const QString STATUS_CONCLUIDO = QStringLiteral("CONCLUÍDO");

@@ -23,86 +23,26 @@
 #include "uLogAcoes.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 TfrmCriarDiagnostico *frmCriarDiagnostico = nullptr;
 
 namespace {
-
 const QString kID = QStringLiteral("ID_LOTEDIAGNOSTICO");
 const QString kTitulo = QStringLiteral("TITULO_LOTEDIAGNOSTICO");
 const QString kRespostas = QStringLiteral("OK_LOTEDIAGNOSTICO");
-const QColor kAtrasado(0xFF, 0x80, 0x80);
-
-// Paints the grid of runs: a late run in light red (its text, or the
-// background of the selected row) and the "RESPOSTAS" column as a bar of the
-// answered share, 200 x 20 at the cell's top-left corner.
-class PintorCenarios : public QStyledItemDelegate
-{
-public:
-    PintorCenarios(TfrmCriarDiagnostico *form, DatasetModel *modelo)
-        : QStyledItemDelegate(modelo), m_form(form), m_modelo(modelo)
-    {
-    }
-
-    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        Dataset *ds = m_modelo->dataset();
-        const int campoAtraso = ds->fieldIndex(QStringLiteral("TOTATRASADO"));
-        QStyleOptionViewItem opcao = option;
-        initStyleOption(&opcao, index);
-        if (campoAtraso >= 0 && ds->rowValue(index.row(), campoAtraso).toInt() > 0) {
-            if (opcao.state & QStyle::State_Selected)
-                opcao.palette.setColor(QPalette::Highlight, kAtrasado);
-            else
-                opcao.palette.setColor(QPalette::Text, kAtrasado);
-        }
-        const bool barra = m_modelo->fieldForColumn(index.column()) == ds->fieldIndex(kRespostas);
-        if (barra)
-            opcao.text.clear();
-        // The column's own number is not shown: the bar stands for it.
-        const QWidget *grade = opcao.widget;
-        (grade ? grade->style() : QApplication::style())
-            ->drawControl(QStyle::CE_ItemViewItem, &opcao, p, grade);
-        if (!barra)
-            return;
-        const int largura = m_form->larguraBarra(ds->rowValue(index.row(), ds->fieldIndex(kID)).toInt());
-        if (largura < 0)
-            return;
-        const QRect r(option.rect.topLeft(), QSize(200, 20));
-        p->fillRect(r, QColor(0xF7, 0xF7, 0xF7));
-        p->fillRect(QRect(r.topLeft(), QSize(largura, 20)), QColor(0x00, 0xF2, 0x00));
-    }
-
-private:
-    TfrmCriarDiagnostico *m_form;
-    DatasetModel *m_modelo;
-};
-
 } // namespace
 
 TfrmCriarDiagnostico::TfrmCriarDiagnostico(QWidget *parent)
-    : FormDocado(parent), ui(std::make_unique<Ui::TfrmCriarDiagnostico>())
+    : ListaLotes({kID, kRespostas, QStringLiteral("TOTATRASADO")}, parent),
+      ui(std::make_unique<Ui::TfrmCriarDiagnostico>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarDiagnostico"));
-    Connection *c = Servicos::conexao();
-    const auto dataset = [&](const char *nome) {
-        auto *ds = new Dataset(c, this);
-        ds->setObjectName(QLatin1String(nome));
-        return ds;
-    };
-    qryCenario = dataset("qryCenario");
     Diagnosticos::ConfigurarCenarios(*qryCenario);
-    qryMaturidade = dataset("qryMaturidade");
-    qryStatusAcao = dataset("qryStatusAcao");
-    qryAREADIAG = dataset("qryAREADIAG");
-
-    auto *modelo = new DatasetModel(qryCenario, ui->dbgCenario);
-    auto *grade = new GradeDataset(ui->dbgCenario, modelo);
-    grade->setColunas(
+    qryStatusAcao = new Dataset(Servicos::conexao(), this);
+    qryStatusAcao->setObjectName(QStringLiteral("qryStatusAcao"));
+    montarGrade(
+        ui->dbgCenario,
         {{kTitulo, QStringLiteral("DIAGNÓSTICO"), 30},
          {QStringLiteral("DTACRI_LOTEDIAGNOSTICO"), QStringLiteral("CRIAÇÃO"), 30, Qt::AlignCenter},
          {QStringLiteral("DTAEDI_LOTEDIAGNOSTICO"), QStringLiteral("EDIÇÃO"), 30, Qt::AlignCenter},
@@ -112,10 +52,9 @@ TfrmCriarDiagnostico::TfrmCriarDiagnostico(QWidget *parent)
          {kRespostas, QStringLiteral("RESPOSTAS"), 204},
          {QStringLiteral("TOTALRESP"), QStringLiteral("RESPONDENTES"), 30, Qt::AlignCenter},
          {QStringLiteral("TOTATRASADO"), QStringLiteral("ATRASADO"), 30, Qt::AlignCenter},
-         {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter}});
-    ui->dbgCenario->setItemDelegate(new PintorCenarios(this, modelo));
-    ui->dbgCenario->verticalHeader()->setDefaultSectionSize(22);
-    setGradeAjustada(ui->dbgCenario);
+         {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter}},
+        {QStringLiteral("DTACRI_LOTEDIAGNOSTICO"), QStringLiteral("DTAEDI_LOTEDIAGNOSTICO"),
+         QStringLiteral("DTAVAL_LOTEDIAGNOSTICO")});
     setDatasets({qryCenario, qryMaturidade, qryStatusAcao, qryAREADIAG});
 
     m_binder = new DataBinder(qryCenario, this);
@@ -171,11 +110,6 @@ TfrmCriarDiagnostico::TfrmCriarDiagnostico(QWidget *parent)
 
 TfrmCriarDiagnostico::~TfrmCriarDiagnostico() = default;
 
-int TfrmCriarDiagnostico::atual() const
-{
-    return qryCenario->isActive() && qryCenario->recNo() >= 0 ? qryCenario->value(kID).toInt() : 0;
-}
-
 void TfrmCriarDiagnostico::permissoes()
 {
     const bool gestor = nNivel_Usuario != 2;
@@ -192,11 +126,7 @@ void TfrmCriarDiagnostico::aoMostrar()
 {
     permissoes();
     ui->pnlEdicao->hide();
-    Connection *c = Servicos::conexao();
-    if (c)
-        for (Dataset *ds : {qryCenario, qryMaturidade, qryStatusAcao, qryAREADIAG})
-            if (ds->connection() != c)
-                ds->setConnection(c);
+    religar();
     Recarregar();
     RegistrarLog(LOG_ENTROU_AREA_DIAGNOSTICOS, QStringLiteral("AGENTE: ") + Sessao::rotuloAgente());
     ui->dbgCenario->setFocus();
@@ -226,22 +156,7 @@ void TfrmCriarDiagnostico::AbreGrafico()
     if (!Diagnosticos::AbrirMaturidade(*qryMaturidade, nID_Controlador) ||
         !Diagnosticos::AbrirStatusAcao(*qryStatusAcao, nID_Controlador, hoje))
         Dialogs::error(qryMaturidade->lastError() + qryStatusAcao->lastError());
-    m_respostas.clear();
-    const int id = qryMaturidade->fieldIndex(kID);
-    const int resp = qryMaturidade->fieldIndex(QStringLiteral("RESP"));
-    const int nao = qryMaturidade->fieldIndex(QStringLiteral("NAORESP"));
-    for (int r = 0, n = qryMaturidade->recordCount(); r < n; ++r)
-        m_respostas.insert(qryMaturidade->rowValue(r, id).toInt(), {qryMaturidade->rowValue(r, resp).toInt(),
-                                                                    qryMaturidade->rowValue(r, nao).toInt()});
-    ui->dbgCenario->viewport()->update();
-}
-
-int TfrmCriarDiagnostico::larguraBarra(int idCenario) const
-{
-    const auto it = m_respostas.constFind(idCenario);
-    if (it == m_respostas.cend())
-        return -1;
-    return Diagnosticos::LarguraBarraRespostas(it->first, it->second);
+    lerRespostas();
 }
 
 void TfrmCriarDiagnostico::spbNovoClick()
@@ -250,7 +165,7 @@ void TfrmCriarDiagnostico::spbNovoClick()
         new TfrmCriarLoteDiagnostico(window()); // becomes frmCriarLoteDiagnostico
     if (frmCriarLoteDiagnostico->exec() != QDialog::Accepted)
         return;
-    DiagnosticoAtual::instancia().definirCenario(frmCriarLoteDiagnostico->cenarioCriado());
+    DiagnosticoAtual::instancia().definirCenario(frmCriarLoteDiagnostico->loteCriado());
     Recarregar();
     ui->dbgCenario->setFocus();
 }

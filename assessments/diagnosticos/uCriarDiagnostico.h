@@ -6,12 +6,10 @@
 // deleted after a question and the captcha, and opened for answering. The row
 // the user stands on is the current run (DiagnosticoAtual).
 
-#include <QHash>
-
 #include <memory>
 
-#include "FormDocado.h"
 #include "InstanciaUnica.h"
+#include "ListaLotes.h"
 
 class CampoData;
 class DataBinder;
@@ -22,26 +20,20 @@ namespace Ui {
 class TfrmCriarDiagnostico;
 }
 
-class TfrmCriarDiagnostico : public FormDocado
+class TfrmCriarDiagnostico : public ListaLotes
 {
     Q_OBJECT
 public:
     explicit TfrmCriarDiagnostico(QWidget *parent = nullptr);
     ~TfrmCriarDiagnostico() override;
 
-    Dataset *qryCenario = nullptr;    // the controller's runs with their respondent counters
-    Dataset *qryMaturidade = nullptr; // per run: NAORESP, RESP
+    // qryCenario: the controller's runs with their respondent counters
     Dataset *qryStatusAcao = nullptr; // per run: the action-plan counters
-    Dataset *qryAREADIAG = nullptr;   // the areas of the run last opened
 
     // (Re)reads the per-run counters of the controller; the grid's bars follow.
     void AbreGrafico();
     // Reads the runs again, standing on the run that was current.
     void Recarregar();
-
-    // The answered share of a run as the "RESPOSTAS" column draws it: the width
-    // of the green bar, or -1 when the run has no counted controls (no bar).
-    int larguraBarra(int idCenario) const;
 
 public slots:
     void spbNovoClick();
@@ -57,14 +49,12 @@ protected:
 
 private:
     void permissoes();
-    int atual() const;
 
     std::unique_ptr<Ui::TfrmCriarDiagnostico> ui;
     DataBinder *m_binder = nullptr;
     CampoData *m_limite = nullptr;
     QAction *m_respondentes = nullptr;
     QAction *m_visao = nullptr;
-    QHash<int, std::pair<int, int>> m_respostas; // run -> RESP, NAORESP
 
     InstanciaUnica m_instancia;
 };

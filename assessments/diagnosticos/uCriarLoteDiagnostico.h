@@ -1,46 +1,31 @@
 #pragma once
-// "Diagnóstico de Maturidade: SELEÇÃO DO MODELO A SER APLICADO": the modal
-// dialog that creates a diagnostic run of the open controller by copying the
-// model chosen in its grid. The checks refuse what is missing field by field;
-// the run and its copy are stored together or not at all, and a refusal keeps
-// the dialog open with what was typed.
+// "Diagnóstico de Maturidade: SELEÇÃO DO MODELO A SER APLICADO": the new-run
+// dialog (DialogoNovoLote) for a diagnostic run of the open controller, with
+// its deadline and the choice of an action plan.
 
-#include <QDialog>
-
-#include <memory>
-
+#include "DialogoNovoLote.h"
 #include "InstanciaUnica.h"
 
 class CampoData;
-class Dataset;
 
-namespace Ui {
-class TfrmCriarLoteDiagnostico;
-}
-
-class TfrmCriarLoteDiagnostico : public QDialog
+class TfrmCriarLoteDiagnostico : public DialogoNovoLote
 {
     Q_OBJECT
 public:
     explicit TfrmCriarLoteDiagnostico(QWidget *parent = nullptr);
     ~TfrmCriarLoteDiagnostico() override;
 
-    Dataset *qryModelos = nullptr; // the organisation's models by title
-
-    // The run the last "Salvar" created, 0 when none.
-    int cenarioCriado() const { return m_criado; }
-
-public slots:
-    void btnSalvarClick();
-    void edtPesquisarChange();
-
 protected:
-    void showEvent(QShowEvent *event) override;
+    Diagnosticos::ChecagemCenario checar(const CamposLote &campos) override;
+    int criar(Connection &conexao, const CamposLote &campos, const ProgressoLote &progresso,
+              QString *erro) override;
+    void registrarCriado(const QString &titulo) override;
+    void limpar() override;
 
 private:
-    std::unique_ptr<Ui::TfrmCriarLoteDiagnostico> ui;
+    Diagnosticos::NovoCenario novo(const CamposLote &campos) const;
+
     CampoData *m_limite = nullptr;
-    int m_criado = 0;
     InstanciaUnica m_instancia;
 };
 

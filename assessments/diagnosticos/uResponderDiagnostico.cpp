@@ -16,7 +16,6 @@
 #include "TextosDiagnosticos.h"
 #include "uCriarDiagnostico.h"
 #include "uDigNaoRespondidos.h"
-#include "uHelpMaturidade.h"
 #include "uImportarPergunta.h"
 #include "uLogAcoes.h"
 #include "uNovoControle.h"
@@ -33,29 +32,21 @@ const QString kArea = QStringLiteral("ID_SUBGRUDIAGNOSTICO");
 } // namespace
 
 TfrmResponderDiagnostico::TfrmResponderDiagnostico(QWidget *parent)
-    : FormDocado(parent), ui(std::make_unique<Ui::TfrmResponderDiagnostico>())
+    : ResponderLote({kChave, kArea, QStringLiteral("ITEM_DIAGNOSTICO"),
+                     QStringLiteral("DESC_SUBGRUDIAGNOSTICO"), QStringLiteral("DET_SUBGRUDIAGNOSTICO")},
+                    parent),
+      ui(std::make_unique<Ui::TfrmResponderDiagnostico>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmResponderDiagnostico"));
-    qryITEMDIAG = new Dataset(Servicos::conexao(), this);
-    qryITEMDIAG->setObjectName(QStringLiteral("qryITEMDIAG"));
     Diagnosticos::ConfigurarItens(*qryITEMDIAG);
-    qryAREADIAG = new Dataset(Servicos::conexao(), this);
-    qryAREADIAG->setObjectName(QStringLiteral("qryAREADIAG"));
-    qryControleAberto = new Dataset(Servicos::conexao(), this);
-    qryControleAberto->setObjectName(QStringLiteral("qryControleAberto"));
     Diagnosticos::ConfigurarNaoRespondidos(*qryControleAberto);
-    setDatasets({qryITEMDIAG, qryAREADIAG, qryControleAberto});
     // Shown over the run list, which keeps the side menu collapsed.
     setRestauraMenuAoFechar(false);
-    ui->ggRespostas->setLegenda(QStringLiteral("Respostas"));
+    ligarPartes({ui->lblArea, ui->mmDescricao, ui->lblPosicaoArea, ui->ggRespostas, ui->pnlControles,
+                 ui->spbAjuda, ui->spbVoltar, ui->spbNaoRespondidos, ui->spbAnterior, ui->spbProximo});
 
     // Windows and reports other parts of the subsystem offer by name: greyed until one does.
-    const auto comando = [this](const QString &texto, const QString &nome) {
-        QAction *a = LigarComando(new QAction(texto, this), nome);
-        m_comandos << a;
-        return a;
-    };
     ui->spbVisao->setDefaultAction(
         comando(QStringLiteral("Visão 360º"), QStringLiteral("frmVisaoCenarioDiagnostico")));
     ui->spbFolha->setDefaultAction(
@@ -78,8 +69,6 @@ TfrmResponderDiagnostico::TfrmResponderDiagnostico(QWidget *parent)
     ui->spbResultado->setMenu(menuResultado);
 
     PainelControles *painel = ui->pnlControles;
-    connect(painel, &PainelControles::respondido, this, &TfrmResponderDiagnostico::Responder);
-    connect(painel, &PainelControles::atualMudou, this, [this](int id) { qryITEMDIAG->locate(kChave, id); });
     connect(painel, &PainelControles::planoPedido, this, &TfrmResponderDiagnostico::pedirPlano);
     connect(painel, &PainelControles::detalhesPedidos, this, &TfrmResponderDiagnostico::pedirDetalhes);
     connect(ui->spbCriar, &QPushButton::clicked, this, &TfrmResponderDiagnostico::spbCriarClick);
@@ -87,13 +76,7 @@ TfrmResponderDiagnostico::TfrmResponderDiagnostico(QWidget *parent)
     connect(ui->spbRemover, &QPushButton::clicked, this, &TfrmResponderDiagnostico::spbRemoverClick);
     connect(ui->spbCima, &QPushButton::clicked, this, &TfrmResponderDiagnostico::spbCimaClick);
     connect(ui->spbBaixo, &QPushButton::clicked, this, &TfrmResponderDiagnostico::spbBaixoClick);
-    connect(ui->spbNaoRespondidos, &QPushButton::clicked, this,
-            &TfrmResponderDiagnostico::spbNaoRespondidosClick);
-    connect(ui->spbAjuda, &QPushButton::clicked, this, &TfrmResponderDiagnostico::spbAjudaClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->spbPrimeiro, &QPushButton::clicked, this, [this] { irParaArea(-2); });
-    connect(ui->spbAnterior, &QPushButton::clicked, this, [this] { irParaArea(-1); });
-    connect(ui->spbProximo, &QPushButton::clicked, this, [this] { irParaArea(+1); });
     connect(ui->spbUltimo, &QPushButton::clicked, this, [this] { irParaArea(+2); });
     // The open run is forgotten when another controller's workspace opens:
     // what is shown here is not that controller's.
@@ -106,7 +89,7 @@ TfrmResponderDiagnostico::TfrmResponderDiagnostico(QWidget *parent)
 
 TfrmResponderDiagnostico::~TfrmResponderDiagnostico() = default;
 
-int TfrmResponderDiagnostico::cenario() const
+int TfrmResponderDiagnostico::lote() const
 {
     return DiagnosticoAtual::instancia().lote();
 }
@@ -127,9 +110,7 @@ void TfrmResponderDiagnostico::aoMostrar()
     Connection *c = Servicos::conexao();
     if (!c)
         return;
-    for (Dataset *ds : {qryITEMDIAG, qryAREADIAG, qryControleAberto})
-        if (ds->connection() != c)
-            ds->setConnection(c);
+    religar();
     const std::optional<SqlRow> run = c->row(
         QStringLiteral("SELECT TITULO_LOTEDIAGNOSTICO, STATUS_LOTEDIAGNOSTICO FROM lotediagnostico WHERE "
                        "ID_LOTEDIAGNOSTICO = :ID AND ID_LICENCIADO = :LIC"),
@@ -143,8 +124,7 @@ void TfrmResponderDiagnostico::aoMostrar()
     ui->pnlControles->setPlanoVisivel(m_comPlano);
     ui->spbPlanoAcao->setVisible(m_comPlano);
     // A command offered since the last showing is enabled now.
-    for (QAction *a : std::as_const(m_comandos))
-        LigarComando(a, a->property(kPropriedadeComando).toString());
+    religarComandos();
     if (!Diagnosticos::AbrirAreasCenario(*qryAREADIAG, cenario()))
         Dialogs::error(qryAREADIAG->lastError());
     if (area() <= 0 || !qryAREADIAG->locate(kArea, area()))
@@ -160,79 +140,6 @@ void TfrmResponderDiagnostico::aoFechar()
         frmCriarDiagnostico->Recarregar();
 }
 
-void TfrmResponderDiagnostico::irParaArea(int passo)
-{
-    if (passo == -2)
-        qryAREADIAG->first();
-    else if (passo == 2)
-        qryAREADIAG->last();
-    else if (passo < 0)
-        qryAREADIAG->prior();
-    else
-        qryAREADIAG->next();
-    abrirArea();
-}
-
-void TfrmResponderDiagnostico::abrirArea()
-{
-    const bool tem = qryAREADIAG->isActive() && qryAREADIAG->recNo() >= 0;
-    const int idArea = tem ? qryAREADIAG->value(kArea).toInt() : 0;
-    DiagnosticoAtual::instancia().definirAreaCenario(idArea);
-    ui->lblArea->setText(tem ? qryAREADIAG->value(QStringLiteral("DESC_SUBGRUDIAGNOSTICO")).toString()
-                             : QString());
-    ui->mmDescricao->setPlainText(tem ? qryAREADIAG->value(QStringLiteral("DET_SUBGRUDIAGNOSTICO")).toString()
-                                      : QString());
-    ui->lblPosicaoArea->setText(
-        tem ? QStringLiteral("%1 / %2").arg(qryAREADIAG->recNo() + 1).arg(qryAREADIAG->recordCount())
-            : QString());
-    if (!Diagnosticos::AbrirItens(*qryITEMDIAG, cenario(), idArea))
-        Dialogs::error(qryITEMDIAG->lastError());
-    carregarPainel();
-    MontaGrafResposta();
-}
-
-void TfrmResponderDiagnostico::carregarPainel()
-{
-    QList<ControlePainel> linhas;
-    const int atual = qryITEMDIAG->recNo() >= 0 ? qryITEMDIAG->value(kChave).toInt() : 0;
-    const int id = qryITEMDIAG->fieldIndex(kChave);
-    const int ordem = qryITEMDIAG->fieldIndex(QStringLiteral("ORDEM"));
-    const int pergunta = qryITEMDIAG->fieldIndex(QStringLiteral("ITEM_DIAGNOSTICO"));
-    const int nivel = qryITEMDIAG->fieldIndex(QStringLiteral("ID_MATURIDADE"));
-    for (int r = 0, n = qryITEMDIAG->recordCount(); r < n; ++r)
-        linhas << ControlePainel{
-            qryITEMDIAG->rowValue(r, id).toInt(), qryITEMDIAG->rowValue(r, ordem).toInt(),
-            qryITEMDIAG->rowValue(r, pergunta).toString(),
-            qryITEMDIAG->rowValue(r, nivel).isNull() ? int(Pontuacao::NaoRespondido)
-                                                     : qryITEMDIAG->rowValue(r, nivel).toInt()};
-    ui->pnlControles->setControles(linhas);
-    if (atual > 0)
-        ui->pnlControles->setAtual(atual);
-}
-
-void TfrmResponderDiagnostico::MontaGrafResposta()
-{
-    Connection *c = Servicos::conexao();
-    const Diagnosticos::Progresso p =
-        c ? Diagnosticos::ProgressoCenario(*c, cenario()) : Diagnosticos::Progresso{};
-    ui->ggRespostas->setValor(p.total > 0 ? p.respondidos * 100 / p.total : 0);
-}
-
-void TfrmResponderDiagnostico::Responder(int idChave, int nivel)
-{
-    Connection *c = Servicos::conexao();
-    if (!c)
-        return;
-    QString erro;
-    if (!Diagnosticos::Responder(*c, idChave, nivel, &erro))
-        Dialogs::error(TextosDiagnosticos::ERRO_SALVAR_RESPOSTA + erro);
-    else
-        ui->pnlControles->setNivel(idChave, nivel);
-    qryITEMDIAG->refresh();
-    qryITEMDIAG->locate(kChave, idChave);
-    MontaGrafResposta();
-}
-
 void TfrmResponderDiagnostico::pedirPlano(int idChave)
 {
     qryITEMDIAG->locate(kChave, idChave);
@@ -242,18 +149,6 @@ void TfrmResponderDiagnostico::pedirPlano(int idChave)
         return;
     }
     ExecutarComando(QStringLiteral("frmPlanoAcaoDiag"));
-}
-
-void TfrmResponderDiagnostico::recarregarItens(int idFoco)
-{
-    if (!qryITEMDIAG->refresh())
-        Dialogs::error(qryITEMDIAG->lastError());
-    if (idFoco > 0)
-        qryITEMDIAG->locate(kChave, idFoco);
-    carregarPainel();
-    if (idFoco > 0)
-        ui->pnlControles->setAtual(idFoco);
-    MontaGrafResposta();
 }
 
 void TfrmResponderDiagnostico::pedirDetalhes(int idChave)
@@ -327,28 +222,35 @@ void TfrmResponderDiagnostico::mover(int passo)
     carregarPainel();
 }
 
-void TfrmResponderDiagnostico::spbNaoRespondidosClick()
+void TfrmResponderDiagnostico::areaAberta(int idArea)
 {
-    Connection *c = Servicos::conexao();
-    if (!c)
-        return;
-    if (!Diagnosticos::AbrirNaoRespondidos(*qryControleAberto, cenario())) {
-        Dialogs::error(qryControleAberto->lastError());
-        return;
-    }
-    if (qryControleAberto->isEmpty()) {
-        Dialogs::information(QStringLiteral("Todos os Controles foram Respondidos"));
-        return;
-    }
+    DiagnosticoAtual::instancia().definirAreaCenario(idArea);
+}
+
+bool TfrmResponderDiagnostico::abrirItens(int idArea)
+{
+    return Diagnosticos::AbrirItens(*qryITEMDIAG, cenario(), idArea);
+}
+
+bool TfrmResponderDiagnostico::abrirNaoRespondidos()
+{
+    return Diagnosticos::AbrirNaoRespondidos(*qryControleAberto, cenario());
+}
+
+void TfrmResponderDiagnostico::mostrarNaoRespondidos()
+{
     if (!frmDigNaoRespondidos)
         new TfrmDigNaoRespondidos(window()); // becomes frmDigNaoRespondidos
     frmDigNaoRespondidos->Mostrar(qryControleAberto, cenario());
-    recarregarItens(ui->pnlControles->atual());
 }
 
-void TfrmResponderDiagnostico::spbAjudaClick()
+bool TfrmResponderDiagnostico::gravarResposta(Connection &conexao, int idChave, int nivel, QString *erro)
 {
-    if (!frmHelpMaturidade)
-        new TfrmHelpMaturidade(window()); // becomes frmHelpMaturidade
-    frmHelpMaturidade->exec();
+    return Diagnosticos::Responder(conexao, idChave, nivel, erro);
+}
+
+std::pair<int, int> TfrmResponderDiagnostico::contarRespostas(Connection &conexao)
+{
+    const Diagnosticos::Progresso p = Diagnosticos::ProgressoCenario(conexao, cenario());
+    return {p.respondidos, p.total};
 }

@@ -10,31 +10,23 @@
 
 #include <memory>
 
-#include "FormDocado.h"
 #include "InstanciaUnica.h"
-
-class Dataset;
-class QAction;
+#include "ResponderLote.h"
 
 namespace Ui {
 class TfrmResponderDiagnostico;
 }
 
-class TfrmResponderDiagnostico : public FormDocado
+class TfrmResponderDiagnostico : public ResponderLote
 {
     Q_OBJECT
 public:
     explicit TfrmResponderDiagnostico(QWidget *parent = nullptr);
     ~TfrmResponderDiagnostico() override;
 
-    Dataset *qryITEMDIAG = nullptr;       // the controls of the current area of the open run
-    Dataset *qryAREADIAG = nullptr;       // the areas of the open run by ORDEM
-    Dataset *qryControleAberto = nullptr; // the run's controls still at level 9
-
-    // Refreshes the "Respostas" gauge over every area of the run.
-    void MontaGrafResposta();
-    // Records an answer (1..6) on the control, as its panel does.
-    void Responder(int idChave, int nivel);
+    // qryITEMDIAG: the controls of the current area of the open run;
+    // qryAREADIAG: the areas of the open run by ORDEM; qryControleAberto: the
+    // run's controls still at level 9.
 
 public slots:
     void spbCriarClick();
@@ -42,27 +34,27 @@ public slots:
     void spbRemoverClick();
     void spbCimaClick() { mover(-1); }
     void spbBaixoClick() { mover(+1); }
-    void spbNaoRespondidosClick();
-    void spbAjudaClick();
 
 protected:
     void aoMostrar() override;
     void aoFechar() override;
 
+    int lote() const override;
+    bool abrirItens(int idArea) override;
+    bool abrirNaoRespondidos() override;
+    void mostrarNaoRespondidos() override;
+    bool gravarResposta(Connection &conexao, int idChave, int nivel, QString *erro) override;
+    std::pair<int, int> contarRespostas(Connection &conexao) override;
+    void areaAberta(int idArea) override;
+
 private:
-    void abrirArea();
-    void irParaArea(int passo); // -2 first, -1 previous, +1 next, +2 last
     void mover(int passo);
     void pedirPlano(int idChave);
     void pedirDetalhes(int idChave);
-    void carregarPainel();
-    // Reads the area's controls again, standing on idFoco, and moves the gauge.
-    void recarregarItens(int idFoco);
-    int cenario() const;
+    int cenario() const { return lote(); }
     int area() const;
 
     std::unique_ptr<Ui::TfrmResponderDiagnostico> ui;
-    QList<QAction *> m_comandos;
     bool m_comPlano = true;
 
     InstanciaUnica m_instancia;

@@ -54,21 +54,10 @@ struct NovaDiligencia
     QString respValidacao;
 };
 
-enum class Campo
-{
-    Nenhum,
-    Titulo,
-    RespEdicao,
-    RespValidacao,
-    Modelo
-};
-
-struct Checagem
-{
-    QString mensagem; // empty when the run may be created
-    Campo campo = Campo::Nenhum;
-    bool ok() const { return mensagem.isEmpty(); }
-};
+// The checks answer as the diagnostics' do (the same fields, without the
+// deadline), so one new-run dialog focuses the field either refuses.
+using Campo = Diagnosticos::CampoCenario;
+using Checagem = Diagnosticos::ChecagemCenario;
 
 // The checks in order: title, edition responsible, validation responsible
 // (blank text counts as empty), then a model chosen.

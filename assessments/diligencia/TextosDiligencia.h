@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "TextosDiagnosticos.h"
+
 namespace TextosDiligencia {
 
 inline const QString TITULO_NOVO =
@@ -19,7 +21,7 @@ inline const QString ERRO_SALVAR = QStringLiteral("Erro ao Salvar o Due Diligenc
 inline const QString ERRO_EXCLUIR = QStringLiteral("Erro ao Excluir o Due Diligence: ");
 
 inline const QString SEM_CENARIO = QStringLiteral("Não há cenário para Diligence criado");
-inline const QString TODOS_RESPONDIDOS = QStringLiteral("Todos os Controles foram Respondidos");
+inline const QString &TODOS_RESPONDIDOS = TextosDiagnosticos::TODOS_RESPONDIDOS;
 inline const QString TODOS_RESPONDIDOS_RAPIDO = QStringLiteral("Todos os controles foram respondidos");
 
 } // namespace TextosDiligencia

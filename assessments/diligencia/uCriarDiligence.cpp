@@ -2,7 +2,6 @@
 
 #include "ui_uCriarDiligence.h"
 
-#include "BarraRespostas.h"
 #include "CampoData.h"
 #include "Connection.h"
 #include "DataBinder.h"
@@ -22,84 +21,34 @@
 #include "uLogAcoes.h"
 #include "uResponderDiligence.h"
 
-#include <QApplication>
 #include <QButtonGroup>
-#include <QStyledItemDelegate>
 
 TfrmCriarDiligence *frmCriarDiligence = nullptr;
 
 namespace {
-
 const QString kIdLoteDil = QStringLiteral("ID_LOTEDIL");
 const QString kTituloLoteDil = QStringLiteral("TITULO_LOTEDIL");
 // The bar stands in the column of the remarks, which no screen shows.
 const QString kRespostasDil = QStringLiteral("OBS_LOTEDIL");
-
-// The "RESPOSTAS" column drawn as the run's answer bar.
-class PintorDiligencias : public QStyledItemDelegate
-{
-public:
-    PintorDiligencias(TfrmCriarDiligence *form, DatasetModel *modelo)
-        : QStyledItemDelegate(modelo), m_form(form), m_modelo(modelo)
-    {
-    }
-
-    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        Dataset *ds = m_modelo->dataset();
-        const bool barra = m_modelo->fieldForColumn(index.column()) == ds->fieldIndex(kRespostasDil);
-        if (!barra) {
-            QStyledItemDelegate::paint(p, option, index);
-            return;
-        }
-        QStyleOptionViewItem opcao = option;
-        initStyleOption(&opcao, index);
-        opcao.text.clear();
-        const QWidget *grade = opcao.widget;
-        (grade ? grade->style() : QApplication::style())
-            ->drawControl(QStyle::CE_ItemViewItem, &opcao, p, grade);
-        const int largura =
-            m_form->larguraBarra(ds->rowValue(index.row(), ds->fieldIndex(kIdLoteDil)).toInt());
-        if (largura >= 0)
-            PintarBarraRespostas(p, option.rect, largura);
-    }
-
-private:
-    TfrmCriarDiligence *m_form;
-    DatasetModel *m_modelo;
-};
-
 } // namespace
 
 TfrmCriarDiligence::TfrmCriarDiligence(QWidget *parent)
-    : FormDocado(parent), ui(std::make_unique<Ui::TfrmCriarDiligence>())
+    : ListaLotes({kIdLoteDil, kRespostasDil, {}}, parent), ui(std::make_unique<Ui::TfrmCriarDiligence>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarDiligence"));
-    Connection *c = Servicos::conexao();
-    const auto dataset = [&](const char *nome) {
-        auto *ds = new Dataset(c, this);
-        ds->setObjectName(QLatin1String(nome));
-        return ds;
-    };
-    qryCenario = dataset("qryCenario");
     Diligencias::ConfigurarCenarios(*qryCenario);
-    qryMaturidade = dataset("qryMaturidade");
-    qryAREADIAG = dataset("qryAREADIAG");
-
-    auto *modelo = new DatasetModel(qryCenario, ui->dbgCenario);
-    (new GradeDataset(ui->dbgCenario, modelo))
-        ->setColunas({{kTituloLoteDil, QStringLiteral("DIAGNÓSTICO DUE DILIGENCE"), 30},
-                      {QStringLiteral("DTACRI_LOTEDIL"), QStringLiteral("CRIAÇÃO"), 30, Qt::AlignCenter},
-                      {QStringLiteral("DTAEDI_LOTEDIL"), QStringLiteral("EDIÇÃO"), 30, Qt::AlignCenter},
-                      {QStringLiteral("DTAVAL_LOTEDIL"), QStringLiteral("LIMITE"), 30, Qt::AlignCenter},
-                      {QStringLiteral("RESPEDI_LOTEDIL"), QStringLiteral("RESPONSÁVEL PELA EDIÇÃO"), 30},
-                      {QStringLiteral("RESPVAL_LOTEDIL"), QStringLiteral("RESPONSÁVEL PELA VALIDAÇÃO"), 30},
-                      {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter},
-                      {kRespostasDil, QStringLiteral("RESPOSTAS"), 204}});
-    ui->dbgCenario->setItemDelegate(new PintorDiligencias(this, modelo));
-    ui->dbgCenario->verticalHeader()->setDefaultSectionSize(22);
-    setGradeAjustada(ui->dbgCenario);
+    montarGrade(ui->dbgCenario,
+                {{kTituloLoteDil, QStringLiteral("DIAGNÓSTICO DUE DILIGENCE"), 30},
+                 {QStringLiteral("DTACRI_LOTEDIL"), QStringLiteral("CRIAÇÃO"), 30, Qt::AlignCenter},
+                 {QStringLiteral("DTAEDI_LOTEDIL"), QStringLiteral("EDIÇÃO"), 30, Qt::AlignCenter},
+                 {QStringLiteral("DTAVAL_LOTEDIL"), QStringLiteral("LIMITE"), 30, Qt::AlignCenter},
+                 {QStringLiteral("RESPEDI_LOTEDIL"), QStringLiteral("RESPONSÁVEL PELA EDIÇÃO"), 30},
+                 {QStringLiteral("RESPVAL_LOTEDIL"), QStringLiteral("RESPONSÁVEL PELA VALIDAÇÃO"), 30},
+                 {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter},
+                 {kRespostasDil, QStringLiteral("RESPOSTAS"), 204}},
+                {QStringLiteral("DTACRI_LOTEDIL"), QStringLiteral("DTAEDI_LOTEDIL"),
+                 QStringLiteral("DTAVAL_LOTEDIL")});
     setDatasets({qryCenario, qryMaturidade, qryAREADIAG});
 
     m_status = new QButtonGroup(this);
@@ -130,11 +79,6 @@ TfrmCriarDiligence::TfrmCriarDiligence(QWidget *parent)
 
 TfrmCriarDiligence::~TfrmCriarDiligence() = default;
 
-int TfrmCriarDiligence::atual() const
-{
-    return qryCenario->isActive() && qryCenario->recNo() >= 0 ? qryCenario->value(kIdLoteDil).toInt() : 0;
-}
-
 void TfrmCriarDiligence::aoMostrar()
 {
     // Creating, editing, deleting and opening runs is for levels 0 and 1.
@@ -142,11 +86,8 @@ void TfrmCriarDiligence::aoMostrar()
     for (QPushButton *b : {ui->spbNovo, ui->spbEditar, ui->spbExcluir, ui->spbAbrir})
         b->setEnabled(gestor);
     ui->pnlEdicao->hide();
+    religar();
     Connection *c = Servicos::conexao();
-    if (c)
-        for (Dataset *ds : {qryCenario, qryMaturidade, qryAREADIAG})
-            if (ds->connection() != c)
-                ds->setConnection(c);
     const int fornecedor = DiagnosticoAtual::instancia().fornecedor();
     m_nome.clear();
     if (c && fornecedor > 0)
@@ -156,33 +97,16 @@ void TfrmCriarDiligence::aoMostrar()
     ui->lblTitulo->setText(QStringLiteral("DUE DILIGENCE: ") + m_nome);
     if (!Diligencias::AbrirCenarios(*qryCenario, fornecedor))
         Dialogs::error(qryCenario->lastError());
-    lerRespostas();
+    abrirRespostas();
     RegistrarLog(LOG_ENTROU_AREA_DILIGENCE, QStringLiteral("AGENTE: ") + Sessao::rotuloAgente());
     ui->dbgCenario->setFocus();
 }
 
-void TfrmCriarDiligence::lerRespostas()
+void TfrmCriarDiligence::abrirRespostas()
 {
-    m_respostas.clear();
-    if (!Diligencias::AbrirRespostas(*qryMaturidade, DiagnosticoAtual::instancia().fornecedor())) {
+    if (!Diligencias::AbrirRespostas(*qryMaturidade, DiagnosticoAtual::instancia().fornecedor()))
         Dialogs::error(qryMaturidade->lastError());
-        return;
-    }
-    const int id = qryMaturidade->fieldIndex(kIdLoteDil);
-    const int resp = qryMaturidade->fieldIndex(QStringLiteral("RESP"));
-    const int nao = qryMaturidade->fieldIndex(QStringLiteral("NAORESP"));
-    for (int r = 0, n = qryMaturidade->recordCount(); r < n; ++r)
-        m_respostas.insert(qryMaturidade->rowValue(r, id).toInt(), {qryMaturidade->rowValue(r, resp).toInt(),
-                                                                    qryMaturidade->rowValue(r, nao).toInt()});
-    ui->dbgCenario->viewport()->update();
-}
-
-int TfrmCriarDiligence::larguraBarra(int idLote) const
-{
-    const auto it = m_respostas.constFind(idLote);
-    if (it == m_respostas.cend())
-        return -1;
-    return Diagnosticos::LarguraBarraRespostas(it->first, it->second);
+    lerRespostas();
 }
 
 void TfrmCriarDiligence::spbNovoClick()

@@ -6,12 +6,10 @@
 // deleted after a question and opened for answering. Users above level 1 see
 // the runs and nothing more.
 
-#include <QHash>
-
 #include <memory>
 
-#include "FormDocado.h"
 #include "InstanciaUnica.h"
+#include "ListaLotes.h"
 
 class CampoData;
 class DataBinder;
@@ -22,19 +20,15 @@ namespace Ui {
 class TfrmCriarDiligence;
 }
 
-class TfrmCriarDiligence : public FormDocado
+class TfrmCriarDiligence : public ListaLotes
 {
     Q_OBJECT
 public:
     explicit TfrmCriarDiligence(QWidget *parent = nullptr);
     ~TfrmCriarDiligence() override;
 
-    Dataset *qryCenario = nullptr;    // the supplier's runs with STATUS
-    Dataset *qryMaturidade = nullptr; // per run: NAORESP, RESP
-    Dataset *qryAREADIAG = nullptr;   // the areas of the run last opened
+    // qryCenario: the supplier's runs with STATUS
 
-    // The width of the green part of a run's bar, -1 when it has no count row.
-    int larguraBarra(int idLote) const;
     // The supplier's name as the heading shows it.
     QString nomeFornecedor() const { return m_nome; }
 
@@ -50,14 +44,12 @@ protected:
     void aoMostrar() override;
 
 private:
-    void lerRespostas();
-    int atual() const;
+    void abrirRespostas();
 
     std::unique_ptr<Ui::TfrmCriarDiligence> ui;
     DataBinder *m_binder = nullptr;
     QButtonGroup *m_status = nullptr;
     CampoData *m_validacao = nullptr;
-    QHash<int, std::pair<int, int>> m_respostas; // run -> RESP, NAORESP
     QString m_nome;
     InstanciaUnica m_instancia;
 };

@@ -10,7 +10,9 @@
 #include "uResponderDiagnostico.h"
 #include "uVisaoCenarioDiagnostico.h"
 
+#include "uCapaDiagnosticoRespondentes.h"
 #include "uDigNaoRespondidosRespondente.h"
+#include "uRelRespondente.h"
 #include "uRespondentesDiagnostico.h"
 #include "uResponderDiagnosticoRespondente.h"
 #include "uTabularResposta.h"
@@ -95,7 +97,9 @@ Modulos::Modulo ModuloDiagnosticos()
             << form(QStringLiteral("frmResponderDiagnosticoRespondente"), frmResponderDiagnosticoRespondente,
                     Modulos::Docado)
             << form(QStringLiteral("frmDigNaoRespondidosRespondente"), frmDigNaoRespondidosRespondente)
-            << form(QStringLiteral("frmVisualizarTabulacaoRespondente"), frmVisualizarTabulacaoRespondente);
+            << form(QStringLiteral("frmVisualizarTabulacaoRespondente"), frmVisualizarTabulacaoRespondente)
+            << form(QStringLiteral("frmRelRespondente"), frmRelRespondente)
+            << form(QStringLiteral("frmCapaDiagnosticoRespondentes"), frmCapaDiagnosticoRespondentes);
     m.comandos << Modulos::Comando{QStringLiteral("frmRespondentesDiagnostico"), [] {
                                        if (!frmRespondentesDiagnostico)
                                            return;

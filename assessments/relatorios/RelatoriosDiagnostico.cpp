@@ -617,6 +617,26 @@ ReportBand *cabecalho(Report &r, const ContextoRelatorioDiagnostico &ctx, const 
     return b;
 }
 
+ReportText *texto(ReportBand *b, const QRectF &r, const QString &t, bool negrito, double tamanho)
+{
+    return textoDiag(b, r, t, negrito, tamanho);
+}
+
+ReportText *campo(ReportBand *b, const QRectF &r, const QString &f, bool negrito, double tamanho)
+{
+    return campoDiag(b, r, f, negrito, tamanho);
+}
+
+ReportText *crescente(ReportBand *b, const QRectF &r, const QString &f, double tamanho)
+{
+    return crescenteDiag(b, r, f, tamanho);
+}
+
+ReportBand *capa(Report &r, const ContextoRelatorioDiagnostico &ctx, const QString &subtitulo, double altura)
+{
+    return capaDiag(r, ctx, subtitulo, altura);
+}
+
 std::shared_ptr<ReportDocument> PrepararResultado(const ContextoRelatorioDiagnostico &ctx, bool completo,
                                                   QString *erro)
 {

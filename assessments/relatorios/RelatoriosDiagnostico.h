@@ -17,6 +17,7 @@
 // its answer sheet the same two reports (PrepararFolhaResposta).
 
 #include <QDate>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -28,6 +29,7 @@
 class Report;
 class ReportBand;
 class ReportDocument;
+class ReportText;
 
 struct ContextoRelatorioDiagnostico
 {
@@ -52,6 +54,18 @@ namespace RelatoriosDiagnostico {
 // identifies the supplier and the model applied.
 ReportBand *cabecalho(Report &r, const ContextoRelatorioDiagnostico &ctx, const QString &titulo,
                       const QString &primeiraLinha = QStringLiteral("LEI GERAL DE PROTEÇÃO DE DADOS"));
+
+// The cover page (A4 portrait): banner, logo, agent, legal representative and
+// DPO, "Diagnóstico de Maturidade" (and the subtitle when given), the run
+// title, its dates and the footer with the edition and validation. Returns the
+// page's body band of the given height, for what the paper adds below.
+ReportBand *capa(Report &r, const ContextoRelatorioDiagnostico &ctx, const QString &subtitulo, double altura);
+
+// A text of the papers (8 points unless told), a field, and a field that wraps
+// and makes its band grow.
+ReportText *texto(ReportBand *b, const QRectF &r, const QString &t, bool negrito = false, double tamanho = 8);
+ReportText *campo(ReportBand *b, const QRectF &r, const QString &f, bool negrito = false, double tamanho = 8);
+ReportText *crescente(ReportBand *b, const QRectF &r, const QString &f, double tamanho = 8);
 
 // The result chain; completo adds the explanation and "OBSERVAÇÕES"/"SUGESTÃO".
 // A due-diligence run: cover, results summary and the risk listing.

@@ -474,4 +474,36 @@ bool GravarTabulacao(Connection &c, int idCenario, const QList<LinhaTabulacao> &
         erro);
 }
 
+QList<Participante> Participantes(Connection &c, int idCenario)
+{
+    QList<Participante> out;
+    c.forEachRow(
+        QStringLiteral("SELECT T.ID_TABDIAGNOSTICO, G.NME_GRUPOAPOIO, G.FUNCAO_GRUPOAPOIO, "
+                       "T.DTA_TABDIAGNOSTICO, T.DTALIM_TABDIAGNOSTICO FROM tabdiagnostico T LEFT JOIN "
+                       "grupoapoio G ON G.ID_GRUPOAPOIO = T.ID_GRUPOAPOIO WHERE T.ID_LOTEDIAGNOSTICO = "
+                       ":CENARIO AND T.ID_LICENCIADO = :LIC ORDER BY G.NME_GRUPOAPOIO, T.ID_TABDIAGNOSTICO"),
+        {{QStringLiteral("CENARIO"), idCenario}, {kLicRespondente, nID_Licenciado}}, [&](const SqlRow &l) {
+            out << Participante{l.value(0).toInt(), l.value(1).toString(), l.value(2).toString(),
+                                l.value(3).toDate(), l.value(4).toDate()};
+            return true;
+        });
+    return out;
+}
+
+QList<RespostaImpressa> RespostasImpressas(Connection &c, int idRespondente)
+{
+    QList<RespostaImpressa> out;
+    c.forEachRow(
+        QStringLiteral("SELECT R.ORDEM_RESPDIAGNOSTICO, I.ITEM_DIAGNOSTICO, R.ID_MATURIDADE, "
+                       "R.OBS_RESPDIANOSTICO FROM respdiagnostico R JOIN itemdiagnostico I ON "
+                       "I.ID_CHAVEDIAGNOSTICO = R.ID_CHAVEDIAGNOSTICO WHERE R.ID_TABDIAGNOSTICO = :T AND "
+                       "R.ID_LICENCIADO = :LIC ORDER BY R.ID_RESPDIAGNOSTICO"),
+        {{QStringLiteral("T"), idRespondente}, {kLicRespondente, nID_Licenciado}}, [&](const SqlRow &l) {
+            out << RespostaImpressa{l.value(0).toInt(), l.value(1).toString(), l.value(2).toInt(),
+                                    l.value(3).toString()};
+            return true;
+        });
+    return out;
+}
+
 } // namespace Respondentes

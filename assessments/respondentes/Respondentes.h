@@ -178,4 +178,27 @@ QString PercentualRespondido(const Resumo &r);
 bool GravarTabulacao(Connection &conexao, int idCenario, const QList<LinhaTabulacao> &linhas,
                      QString *erro = nullptr);
 
+// ---------------------------------------------------------------- printing
+
+struct Participante
+{
+    int id = 0; // ID_TABDIAGNOSTICO
+    QString nome;
+    QString funcao;
+    QDate envio;  // DTA_TABDIAGNOSTICO
+    QDate limite; // DTALIM_TABDIAGNOSTICO
+};
+// The run's respondents in the order of the list (by name).
+QList<Participante> Participantes(Connection &conexao, int idCenario);
+
+struct RespostaImpressa
+{
+    int ordem = 0; // ORDEM_RESPDIAGNOSTICO
+    QString pergunta;
+    int nivel = 9;
+    QString observacao;
+};
+// A respondent's answer rows as the database returns them (by key).
+QList<RespostaImpressa> RespostasImpressas(Connection &conexao, int idRespondente);
+
 } // namespace Respondentes

@@ -18,6 +18,7 @@
 #include "TextosRespondentes.h"
 #include "uFormularios.h"
 #include "uLogAcoes.h"
+#include "uRelRespondente.h"
 #include "uResponderDiagnosticoRespondente.h"
 #include "uVisualizarTabulacaoRespondente.h"
 
@@ -278,8 +279,7 @@ void TfrmRespondentesDiagnostico::estados()
     spbAbrir->setEnabled(!editando);
     spbVoltar->setEnabled(!editando);
     spbReEnviar->setEnabled(!editando && gestor);
-    // The individual answers report is not part of this build.
-    spbImprimir->setEnabled(false);
+    spbImprimir->setEnabled(!editando && gestor && frmRelRespondente);
     cbxRespondente->setEnabled(editando && m_novo);
 }
 
@@ -472,4 +472,8 @@ void TfrmRespondentesDiagnostico::spbTabulacaoClick()
     recarregar();
 }
 
-void TfrmRespondentesDiagnostico::spbImprimirClick() {}
+void TfrmRespondentesDiagnostico::spbImprimirClick()
+{
+    if (m_cenario > 0 && frmRelRespondente)
+        frmRelRespondente->Visualizar(window());
+}

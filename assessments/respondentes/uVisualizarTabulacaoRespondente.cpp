@@ -10,15 +10,13 @@
 #include "Servicos.h"
 #include "Sessao.h"
 #include "TextosRespondentes.h"
+#include "uCapaDiagnosticoRespondentes.h"
 #include "uLogAcoes.h"
 
-#include <QChart>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMoveEvent>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -100,7 +98,6 @@ TfrmVisualizarTabulacaoRespondente::TfrmVisualizarTabulacaoRespondente(QWidget *
     auto *spbResumo = new QPushButton(QStringLiteral("Resumo"), this);
     spbResumo->setObjectName(QStringLiteral("spbResumo"));
     spbResumo->setToolTip(QStringLiteral("Relatório do Resumo dos Respondentes"));
-    spbResumo->setEnabled(false); // the summary report is not part of this build
     barra->addWidget(spbVoltar);
     barra->addWidget(spbAtualizar);
     barra->addWidget(spbResumo);
@@ -168,6 +165,7 @@ TfrmVisualizarTabulacaoRespondente::TfrmVisualizarTabulacaoRespondente(QWidget *
     connect(spbVoltar, &QPushButton::clicked, this, &QDialog::reject);
     connect(spbAtualizar, &QPushButton::clicked, this,
             &TfrmVisualizarTabulacaoRespondente::spbAtualizarClick);
+    connect(spbResumo, &QPushButton::clicked, this, &TfrmVisualizarTabulacaoRespondente::spbResumoClick);
     connect(pgcTabulacao, &QTabWidget::currentChanged, this,
             &TfrmVisualizarTabulacaoRespondente::atualizarResumo);
     connect(dbgTabulacao, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
@@ -256,16 +254,17 @@ void TfrmVisualizarTabulacaoRespondente::atualizarResumo()
     s.valores = {double(m_resumo.naoRespondidas), double(m_resumo.respondidas)};
     s.cores = {QStringLiteral("#D6D6D6"), QStringLiteral("#00EA75")};
     resumo.series = {s};
+    resumo.meiaPizza = true;
     chtResumo->setDados(resumo);
-    // A half pie without slice borders.
-    if (QChart *ch = chtResumo->chart())
-        for (QAbstractSeries *a : ch->series())
-            if (auto *pie = qobject_cast<QPieSeries *>(a)) {
-                pie->setPieStartAngle(-90);
-                pie->setPieEndAngle(90);
-                for (QPieSlice *fatia : pie->slices())
-                    fatia->setBorderWidth(0);
-            }
+}
+
+void TfrmVisualizarTabulacaoRespondente::spbResumoClick()
+{
+    if (!frmCapaDiagnosticoRespondentes)
+        return;
+    frmCapaDiagnosticoRespondentes->CopiarGraficos(chtResumo->dados(), chtNiveis->dados(),
+                                                   Respondentes::PercentualRespondido(m_resumo));
+    frmCapaDiagnosticoRespondentes->Visualizar(this);
 }
 
 void TfrmVisualizarTabulacaoRespondente::spbAtualizarClick()

@@ -32,6 +32,7 @@ public:
 
 public slots:
     void spbAtualizarClick();
+    void spbResumoClick();
     void atualizarResumo();
 
 protected:

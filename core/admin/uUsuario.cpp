@@ -7,6 +7,7 @@
 #include "DadosUsuario.h"
 #include "DataBinder.h"
 #include "Dataset.h"
+#include "Janelas.h"
 #include "MenuLateral.h"
 #include "Senha.h"
 #include "uFuncoes.h"
@@ -58,10 +59,7 @@ TfrmUsuario::TfrmUsuario(QWidget *parent) : CadastroDialogo(parent), ui(std::mak
          {"MOD1_USU", "MOD2_USU", "MOD3_USU", "MOD4_USU", "MOD5_USU", "MOD7_USU", "MOD8_USU"})
         binder()->bind(findChild<QCheckBox *>(QStringLiteral("chk") + direito), direito, 1, 0);
 
-    connect(ui->spbPSW, &QToolButton::clicked, this, [this] {
-        const bool oculta = ui->edtSenha->echoMode() == QLineEdit::Password;
-        ui->edtSenha->setEchoMode(oculta ? QLineEdit::Normal : QLineEdit::Password);
-    });
+    LigarMostrarSenha(ui->spbPSW, ui->edtSenha);
     connect(ui->spbPermissao, &QPushButton::clicked, this, [this] {
         if (usuarioSelecionado() != 0 && frmPermissaoAcesso)
             frmPermissaoAcesso->exec();

@@ -103,12 +103,6 @@ void TfrmMenuPRIVANTO::pnlProximoClick()
     mskSenha->setFocus();
 }
 
-void TfrmMenuPRIVANTO::spbPSWClick()
-{
-    mskSenha->setEchoMode(mskSenha->echoMode() == QLineEdit::Password ? QLineEdit::Normal
-                                                                      : QLineEdit::Password);
-}
-
 void TfrmMenuPRIVANTO::spbEsqueciClick()
 {
     QWidget *recupera = Formularios::form(QStringLiteral("frmRecupearSenha"));

@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "DigitacaoMascara.h"
 #include "Imagens.h"
+#include "Janelas.h"
 #include "Lancador.h"
 #include "MenuLateral.h"
 #include "Modulos.h"
@@ -710,7 +711,7 @@ void TfrmMenuPRIVANTO::montaPainelLogin()
     spbPSW->setIcon(Imagens::icone(QStringLiteral("olho")));
     spbPSW->setIconSize(QSize(24, 24));
     spbPSW->setAccessibleName(QStringLiteral("Mostrar a senha"));
-    connect(spbPSW, &QToolButton::clicked, this, &TfrmMenuPRIVANTO::spbPSWClick);
+    LigarMostrarSenha(spbPSW, mskSenha);
     hs->addWidget(spbPSW);
     c->addLayout(hs);
     v->addWidget(caixa);

@@ -133,7 +133,6 @@ public:
     void pnlProximoClick();
     // The login proper ("Entrar").
     void spbEntrarClick();
-    void spbPSWClick();
     void spbEsqueciClick();
     // Reconnects the organisation connection to the logged-in organisation's
     // database and upgrades its schema; false when it cannot be reached.

@@ -67,7 +67,10 @@ GradeLinhasMGI::GradeLinhasMGI(QTableView *grade, Dataset *dataset, const QStrin
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(Qt::black));
     grade->setPalette(p);
     grade->viewport()->installEventFilter(this);
+    connect(grade->verticalScrollBar(), &QScrollBar::valueChanged, this, &GradeLinhasMGI::preencherVisiveis);
 
+    // A reset drops every row's panel with the view's index widgets.
+    connect(modelo, &QAbstractItemModel::modelReset, this, [this] { m_linhasComPainel.clear(); });
     connect(modelo, &QAbstractItemModel::modelReset, this, &GradeLinhasMGI::agendar);
     connect(modelo, &QAbstractItemModel::rowsInserted, this, &GradeLinhasMGI::agendar);
     connect(modelo, &QAbstractItemModel::rowsRemoved, this, &GradeLinhasMGI::agendar);
@@ -118,12 +121,9 @@ void GradeLinhasMGI::agendar()
     });
 }
 
-QWidget *GradeLinhasMGI::botoesDaLinha(int linha) const
+QWidget *GradeLinhasMGI::botoesDaLinha(int linha)
 {
-    if (!m_view || !m_view->model())
-        return nullptr;
-    const QModelIndex i = m_view->model()->index(linha, m_view->model()->columnCount() - 1);
-    return i.isValid() ? m_view->indexWidget(i) : nullptr;
+    return painelDaLinha(linha);
 }
 
 void GradeLinhasMGI::reconstruir()
@@ -145,46 +145,80 @@ void GradeLinhasMGI::reconstruir()
         if (colunas.at(c).largura > 0)
             cabecalho->resizeSection(c, colunas.at(c).largura);
     AutoSizeDBGrid(m_view);
-    const int campo = m_ds->fieldIndex(m_campoCodigo);
-    for (int linha = 0; linha < modelo->rowCount(); ++linha) {
-        const CodigoMGI codigo(m_ds->rowValue(linha, campo).toString());
-        const QModelIndex i = modelo->index(linha, coluna);
-        auto *painel = qobject_cast<QWidget *>(m_view->indexWidget(i));
-        if (!painel) {
-            painel = new QWidget;
-            painel->setObjectName(QStringLiteral("pnlOpcoes"));
-            painel->setAutoFillBackground(false);
-            auto *lay = new QHBoxLayout(painel);
-            lay->setContentsMargins(2, 2, 2, 2);
-            lay->setSpacing(2);
-            for (const Botao &b : std::as_const(m_botoes)) {
-                auto *tb = new QToolButton(painel);
-                tb->setObjectName(b.nome);
-                tb->setToolTip(b.dica);
-                tb->setText(b.texto);
-                tb->setAutoRaise(true);
-                lay->addWidget(tb);
-                const auto acao = b.acao;
-                connect(tb, &QToolButton::clicked, this, [this, painel, acao] {
-                    if (!m_ds || m_ds->isEditing())
-                        return;
-                    m_ds->moveTo(painel->property("linha").toInt());
-                    if (acao)
-                        acao();
-                });
+    preencherVisiveis();
+}
+
+void GradeLinhasMGI::preencherVisiveis()
+{
+    if (!m_view || !m_view->model())
+        return;
+    const int linhas = m_view->model()->rowCount();
+    const int porTela = m_view->viewport()->height() / kAlturaLinha + 1;
+    const int primeira = std::max(0, m_view->rowAt(0)) - 5;
+    const int ultima = std::min(linhas - 1, std::max(0, m_view->rowAt(0)) + porTela + 5);
+    // Panels far from the screen go (later: one may be running its click).
+    for (const int linha : QSet<int>(m_linhasComPainel))
+        if (linha < primeira || linha > ultima) {
+            m_linhasComPainel.remove(linha);
+            const QModelIndex i = m_view->model()->index(linha, m_view->model()->columnCount() - 1);
+            if (QPointer<QWidget> painel = i.isValid() ? m_view->indexWidget(i) : nullptr) {
+                m_view->setIndexWidget(i, nullptr);
+                if (painel)
+                    painel->deleteLater();
             }
-            lay->addStretch();
-            m_view->setIndexWidget(i, painel);
         }
-        painel->setProperty("linha", linha);
-        for (const Botao &b : std::as_const(m_botoes))
-            if (auto *tb = painel->findChild<QToolButton *>(b.nome))
-                tb->setVisible((codigo.tarefa() && b.emTarefa) || (codigo.acao() && b.emAcao));
+    for (int linha = std::max(0, primeira); linha <= ultima; ++linha)
+        painelDaLinha(linha);
+}
+
+QWidget *GradeLinhasMGI::painelDaLinha(int linha)
+{
+    if (!m_view || !m_ds || !m_view->model())
+        return nullptr;
+    QAbstractItemModel *modelo = m_view->model();
+    const QModelIndex i = modelo->index(linha, modelo->columnCount() - 1);
+    if (!i.isValid())
+        return nullptr;
+    const CodigoMGI codigo(m_ds->rowValue(linha, m_ds->fieldIndex(m_campoCodigo)).toString());
+    auto *painel = qobject_cast<QWidget *>(m_view->indexWidget(i));
+    if (!painel) {
+        painel = new QWidget;
+        painel->setObjectName(QStringLiteral("pnlOpcoes"));
+        painel->setAutoFillBackground(false);
+        auto *lay = new QHBoxLayout(painel);
+        lay->setContentsMargins(2, 2, 2, 2);
+        lay->setSpacing(2);
+        for (const Botao &b : std::as_const(m_botoes)) {
+            auto *tb = new QToolButton(painel);
+            tb->setObjectName(b.nome);
+            tb->setToolTip(b.dica);
+            tb->setText(b.texto);
+            tb->setAutoRaise(true);
+            lay->addWidget(tb);
+            const auto acao = b.acao;
+            connect(tb, &QToolButton::clicked, this, [this, painel, acao] {
+                if (!m_ds || m_ds->isEditing())
+                    return;
+                m_ds->moveTo(painel->property("linha").toInt());
+                if (acao)
+                    acao();
+            });
+        }
+        lay->addStretch();
+        m_view->setIndexWidget(i, painel);
     }
+    m_linhasComPainel.insert(linha);
+    painel->setProperty("linha", linha);
+    for (const Botao &b : std::as_const(m_botoes))
+        if (auto *tb = painel->findChild<QToolButton *>(b.nome))
+            tb->setVisible((codigo.tarefa() && b.emTarefa) || (codigo.acao() && b.emAcao));
+    return painel;
 }
 
 bool GradeLinhasMGI::eventFilter(QObject *obj, QEvent *event)
 {
+    if (m_view && obj == m_view->viewport() && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &GradeLinhasMGI::preencherVisiveis);
     if (m_view && obj == m_view->viewport() && event->type() == QEvent::Wheel) {
         const auto *roda = static_cast<QWheelEvent *>(event);
         const int passos = roda->angleDelta().y() / 120;

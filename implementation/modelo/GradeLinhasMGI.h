@@ -4,6 +4,8 @@
 // task rows in bold black on #ADD2F1, action rows in grey on white, the
 // selected row on #EEF5FD, and one row scrolled per notch of the mouse wheel
 // (forward scrolls up). A row button moves the dataset to its row, then acts.
+// The buttons are widgets, so only the rows on screen (and a few around them)
+// carry theirs: a plan of thousands of rows opens as fast as one of ten.
 //
 //   auto *g = new GradeLinhasMGI(ui->dbDados, qryMODELO, QStringLiteral("CODIGO_SGPD"), this);
 //   g->setColunas({{"NIVEL", "NÍVEL", 70}, ..., {"OPCOES", "OPÇÕES", 150}});
@@ -12,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -43,8 +46,9 @@ public:
     void setBotoes(const QList<Botao> &botoes);
     // Colours by value that come before the row's own (a late status in red).
     void setRegrasPrimeiras(const QList<DatasetModel::ColorRule> &regras);
-    // The panel of row buttons of a visible row (nullptr when there is none).
-    QWidget *botoesDaLinha(int linha) const;
+    // The panel of row buttons of a row, built if it was not (nullptr when
+    // there is no such row).
+    QWidget *botoesDaLinha(int linha);
     GradeDataset *grade() const { return m_grade; }
     // Builds the row buttons again (after the rows changed).
     void reconstruir();
@@ -55,6 +59,8 @@ protected:
 private:
     void agendar();
     void aplicarRegras();
+    void preencherVisiveis();
+    QWidget *painelDaLinha(int linha);
 
     QPointer<QTableView> m_view;
     QPointer<Dataset> m_ds;
@@ -63,6 +69,7 @@ private:
     QList<Botao> m_botoes;
     QList<DatasetModel::ColorRule> m_primeiras;
     bool m_agendado = false;
+    QSet<int> m_linhasComPainel;
 };
 
 // The fields every row list shows, on a dataset of the model or of a plan:

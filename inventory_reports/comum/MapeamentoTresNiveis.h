@@ -3,8 +3,10 @@
 // report that prints it (the activity chain, the activity's mapping report, the
 // area and controller mapping reports): the pillars present in the scope's
 // mapping rows (by pillar id), inside each its subgroups present (by subgroup
-// id), inside each subgroup its entries. Each level is re-queried when its
-// parent row prints; the scope's key is asked for when the pillars open.
+// id), inside each subgroup its entries. The scope's rows are read in one
+// statement when the pillars open (the scope's key is asked for then), and the
+// three levels are walked from them, whatever the number of pillars and
+// subgroups.
 //
 //   MapeamentoTresNiveis::Opcoes o;
 //   o.escopo = MapeamentoTresNiveis::AreaNegocio;
@@ -65,9 +67,10 @@ public:
     // Returns the pillars' section.
     ReportSection *montar(ReportSection *onde, std::function<QVariant()> chave);
 
-    Dataset *qryGrupo = nullptr;    // :CHAVE
-    Dataset *qrySubgrupo = nullptr; // :CHAVE, :GRUPO
-    Dataset *qryItem = nullptr;     // :CHAVE, :GRUPO, :SUBGRUPO
+    // :CHAVE; one row per entry with its pillar and subgroup (ID_GRUPO5W2H,
+    // DESC_GRUPO5W2H, ID_SUBGRUPO5W2H, DESC_SUBGRUPO5W2H, DESC_ITEM5W2H, DETALHE,
+    // CHK_MD), by pillar, subgroup and the entry's order.
+    Dataset *qryMapeamento = nullptr;
 
 private:
     Opcoes m_opcoes;

@@ -38,7 +38,7 @@ struct GraficoDados
         Area,                 // one filled area per series, the first drawn at the back
         Linhas                // one line per series
     };
-    // Marks on the slices or bars (areas and lines take none).
+    // Marks on the slices, bars or the points of lines (areas take none).
     enum Marcas
     {
         SemMarcas,
@@ -55,6 +55,7 @@ struct GraficoDados
     bool legenda = true;
     bool legendaComValores = false; // pie: the legend reads "CATEGORIA: valor"
     bool legendaAoLado = false;     // the legend at the right, one entry a line (long names, narrow charts)
+    bool meiaPizza = false;         // pie: the upper half only, slices drawn without borders
     double anguloCategorias = 0;    // angle of the category names (-45: rising to the right)
     // > 0: category names (a pie: its legend) wrap onto lines of at most this many characters
     int larguraCategorias = 0;

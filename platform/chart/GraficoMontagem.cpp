@@ -110,6 +110,10 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
     for (int c = 0; c < n; ++c)
         pizza->append(html(d.categorias.at(c)), std::max(0.0, d.valor(0, c)));
     chart->addSeries(pizza); // the theme colours the slices
+    if (d.meiaPizza) {
+        pizza->setPieStartAngle(-90);
+        pizza->setPieEndAngle(90);
+    }
     const GraficoSerie serie = d.series.value(0);
     // Nothing counted yet: no share to mark (the marks would be drawn as empty
     // arms) and no slice edge to draw.
@@ -124,6 +128,8 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
         }
         if (vazia) // a slice of nothing would be drawn as a stray radius
             fatia->setBorderColor(Qt::transparent);
+        if (d.meiaPizza)
+            fatia->setBorderWidth(0);
         fatia->setLabelFont(fonte);
         fatia->setLabelColor(Qt::black);
         if (d.marcas != GraficoDados::SemMarcas && !vazia) {
@@ -334,6 +340,12 @@ void montarXY(QChart *chart, const GraficoDados &d, const QFont &fonte)
             QPen caneta(cor.isValid() ? cor : linha->color(), 2);
             linha->setPen(caneta);
             linha->setPointsVisible(true);
+            if (d.tipo == GraficoDados::Linhas && d.marcas != GraficoDados::SemMarcas) {
+                linha->setPointLabelsFormat(QStringLiteral("@yPoint"));
+                linha->setPointLabelsFont(fonte);
+                linha->setPointLabelsClipping(false);
+                linha->setPointLabelsVisible(true);
+            }
         }
     }
 }

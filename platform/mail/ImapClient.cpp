@@ -107,23 +107,48 @@ MailResult ImapClient::listUids(QList<quint32> *uids, Selection which, const QSt
 MailResult ImapClient::fetch(quint32 uid, QByteArray *message, const QString &mailbox)
 {
     message->clear();
-    const MailResult r = d->command(mailbox, "UID FETCH " + QByteArray::number(uid) + " BODY.PEEK[]");
-    if (!r.ok())
-        return r;
-    // "* <n> FETCH (UID <uid> BODY[] {<size>}" then exactly <size> bytes.
-    static const QRegularExpression start(
-        QStringLiteral("\\* \\d+ FETCH \\([^\\r\\n]*BODY\\[\\] \\{(\\d+)\\}\\r\\n"),
+    // libcurl hands the literal of a custom command over as response headers,
+    // which it caps at a few hundred kilobytes: the message comes in pieces of
+    // at most kPedaco bytes (BODY.PEEK[]<offset.length>), the first one with
+    // the message's size.
+    constexpr qsizetype kPedaco = 192 * 1024;
+    static const QRegularExpression inicio(
+        QStringLiteral("\\* \\d+ FETCH \\(([^\\r\\n]*)BODY\\[\\]<(\\d+)> \\{(\\d+)\\}\\r\\n"),
         QRegularExpression::CaseInsensitiveOption);
-    const QString latin = QString::fromLatin1(d->headerStream); // one character per byte
-    const QRegularExpressionMatch m = start.match(latin);
-    if (m.hasMatch()) {
-        const qsizetype size = m.captured(1).toLongLong();
-        const qsizetype from = m.capturedEnd(0);
-        if (from + size <= d->headerStream.size()) {
-            *message = d->headerStream.mid(from, size);
+    static const QRegularExpression tamanho(QStringLiteral("RFC822\\.SIZE (\\d+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    qsizetype total = -1;
+    do {
+        const QByteArray itens = total < 0 ? QByteArrayLiteral("(RFC822.SIZE BODY.PEEK[]<0.")
+                                           : "(BODY.PEEK[]<" + QByteArray::number(message->size()) + '.';
+        const MailResult r = d->command(mailbox, "UID FETCH " + QByteArray::number(uid) + ' ' + itens +
+                                                     QByteArray::number(kPedaco) + ">)");
+        if (!r.ok())
             return r;
+        const QString latin = QString::fromLatin1(d->headerStream); // one character per byte
+        const QRegularExpressionMatch m = inicio.match(latin);
+        if (!m.hasMatch())
+            break;
+        const qsizetype size = m.captured(3).toLongLong();
+        const qsizetype from = m.capturedEnd(0);
+        if (total < 0) {
+            // the size before the piece, or after it (never inside the message's own bytes)
+            QRegularExpressionMatch t = tamanho.match(m.captured(1));
+            if (!t.hasMatch())
+                t = tamanho.match(latin.mid(from + size));
+            if (!t.hasMatch())
+                break;
+            total = t.captured(1).toLongLong();
         }
-    }
+        if (m.captured(2).toLongLong() != message->size() || from + size > d->headerStream.size())
+            break;
+        message->append(d->headerStream.constData() + from, size);
+        if (size == 0 && message->size() < total)
+            break; // the server gave nothing more than it said it had
+        if (message->size() >= total)
+            return r;
+    } while (true);
+    message->clear();
     return MailResult::failure(MailResult::Status::SendFailed,
                                QStringLiteral("Mensagem não encontrada na caixa postal (UID %1)").arg(uid));
 }

@@ -37,8 +37,8 @@ public:
     // UIDs of the mailbox's messages, in the server's order.
     MailResult listUids(QList<quint32> *uids, Selection which = Selection::All,
                         const QString &mailbox = QStringLiteral("INBOX"));
-    // The whole message as stored. It is read with BODY.PEEK[], so it keeps
-    // its unseen state; setSeen() records that it was taken.
+    // The whole message as stored, whatever its size. It is read with
+    // BODY.PEEK[], so it keeps its unseen state; setSeen() records that it was taken.
     MailResult fetch(quint32 uid, QByteArray *message, const QString &mailbox = QStringLiteral("INBOX"));
     MailResult setSeen(quint32 uid, bool seen = true, const QString &mailbox = QStringLiteral("INBOX"));
     // Stores a message in the mailbox; libcurl stores it marked seen.

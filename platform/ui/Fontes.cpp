@@ -20,5 +20,6 @@ bool CarregarFontesRoboto()
 
 QString FamiliaRoboto()
 {
+    CarregarFontesRoboto();
     return QStringLiteral("Roboto");
 }

@@ -6,9 +6,10 @@
 #include <QString>
 
 // Adds the embedded Roboto faces to the application's font database, once;
-// true when both are in place. Needs a QGuiApplication. main() calls it at
-// start-up; code that draws with Roboto may call it again (it costs nothing).
+// true when both are in place. Needs a QGuiApplication. Loaded on first use,
+// not at start-up: most sessions never draw with it.
 bool CarregarFontesRoboto();
 
-// The family name to give QFont ("Roboto").
+// The family name to give QFont ("Roboto"); loads the faces first, so a font
+// built from it always finds them.
 QString FamiliaRoboto();

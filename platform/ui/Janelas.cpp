@@ -1,5 +1,7 @@
 #include "Janelas.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 
@@ -43,4 +45,12 @@ void AlternaBotoesEdicao(QWidget *form, bool editando, const QStringList &outros
         liga(nome, !editando);
     liga(QStringLiteral("spbSalvar"), editando);
     liga(QStringLiteral("spbCancelar"), editando);
+}
+
+void LigarMostrarSenha(QAbstractButton *botao, QLineEdit *senha)
+{
+    QObject::connect(botao, &QAbstractButton::clicked, senha, [senha] {
+        senha->setEchoMode(senha->echoMode() == QLineEdit::Password ? QLineEdit::Normal
+                                                                    : QLineEdit::Password);
+    });
 }

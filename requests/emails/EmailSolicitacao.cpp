@@ -167,6 +167,19 @@ Dados DadosDe(const Dataset &s, const QString &direito, Mensagem mensagem)
     return d;
 }
 
+Envio Avisar(const MailResult &r)
+{
+    if (r.connectFailed()) {
+        Dialogs::warning(MailTexts::connectFailure(r, MailTexts::hintEmailInternet()));
+        return Envio::FalhaConexao;
+    }
+    if (r.sendFailed()) {
+        Dialogs::warning(MailTexts::sendFailure(r));
+        return Envio::FalhaEnvio;
+    }
+    return Envio::Enviado;
+}
+
 void Enviar(Mensagem mensagem, const Dados &dados, QObject *contexto, std::function<void(Envio)> fim)
 {
     const bool caixa = mensagem == Mensagem::Resposta || mensagem == Mensagem::Log;
@@ -174,14 +187,7 @@ void Enviar(Mensagem mensagem, const Dados &dados, QObject *contexto, std::funct
     MailSender::send(
         conta, Montar(conta, mensagem, dados), contexto,
         [fim](const MailResult &r) {
-            Envio e = Envio::Enviado;
-            if (r.connectFailed()) {
-                Dialogs::warning(MailTexts::connectFailure(r, MailTexts::hintEmailInternet()));
-                e = Envio::FalhaConexao;
-            } else if (r.sendFailed()) {
-                Dialogs::warning(MailTexts::sendFailure(r));
-                e = Envio::FalhaEnvio;
-            }
+            const Envio e = Avisar(r);
             if (fim)
                 fim(e);
         },

@@ -22,6 +22,7 @@
 
 #include "ContaEmail.h"
 #include "MailMessage.h"
+#include "MailResult.h"
 
 class Dataset;
 
@@ -87,6 +88,10 @@ MailMessage Montar(const ContaEmail &conta, Mensagem mensagem, const Dados &dado
 // description, and the controller's fields and the message's text from the
 // current controller (ControladorAtual).
 Dados DadosDe(const Dataset &solicitacao, const QString &direito, Mensagem mensagem);
+
+// Shows the warning of a failed sending (the connection warning, or "Erro ao
+// enviar o Registro: " and the server's text) and tells how it ended.
+Envio Avisar(const MailResult &resultado);
 
 // Sends the message through its route (the central sending account, or the
 // request mailbox for the answer and the log) off the user-interface thread;

@@ -18,12 +18,16 @@
 #include "RegrasSolicitacao.h"
 #include "Servicos.h"
 #include "SqlText.h"
+#include "uDashBoardDSAR.h"
 #include "uEncerramentoDSAR.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
 #include "uLogDSAR.h"
 #include "uManutencaoDSAR.h"
 #include "uProrrogacaoDsar.h"
+#include "uRecebePortalTitular.h"
+#include "uRelatorioDSARDetalhado.h"
+#include "uRelatorioDSARResponsavel.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -95,25 +99,6 @@ QString textoOrdem(const QString &ordem)
     return chaves.join(QLatin1Char(';'));
 }
 
-// Status cells: background and text by status.
-QPair<QColor, QColor> corStatus(int status)
-{
-    switch (status) {
-    case Novo:
-        return {QColor(0xDFDFDF), QColor(0x969696)};
-    case Autenticando:
-        return {QColor(0xFFE8DD), QColor(0xFF8040)};
-    case Rejeitado:
-        return {QColor(0xFFC1C1), QColor(0xFF0000)};
-    case Andamento:
-        return {QColor(0xFFFFD2), QColor(0x808000)};
-    case Concluido:
-        return {QColor(0xE8FFEE), QColor(0x00FF40)};
-    default:
-        return {};
-    }
-}
-
 // A rejected row keeps its colours when selected; the attachment column
 // shows its icon at the cell's top-left corner.
 class DelegadoSolicitacoes : public QStyledItemDelegate
@@ -177,23 +162,13 @@ TfrmRequisicaoTitular::TfrmRequisicaoTitular(QWidget *parent)
     qryRESP->setSql(SqlResponsaveis());
     qryEMAILTIT = new Dataset(conn, this);
     qryEMAILTIT->setSql(QStringLiteral("SELECT * FROM emailtitular WHERE ID_CONTROLADOR = :ID_CONTROLADOR"));
+    qryEMAILTIT->setUpdateTable(QStringLiteral("emailtitular"), QStringLiteral("ID_EMAILTITULAR"));
+    qryEMAILTIT->setCachedUpdates(true);
     qryCadST = new Dataset(conn, this);
-    qryCadST->setSql(SqlLista());
+    configurarLista(qryCadST);
     qryCadST->setUpdateTable(QStringLiteral("solicitacaotitular"), QStringLiteral("ID_SOLICITACAO"));
     qryCadST->setCachedUpdates(true);
     setWhereAllColumns(*qryCadST, true);
-    qryCadST->addLookupField(QStringLiteral("CATEGORIA"), QStringLiteral("ID_TITULAR"), qryCatTIT,
-                             QStringLiteral("ID_ITEM5W2H"), QStringLiteral("DESC_ITEM5W2H"));
-    qryCadST->addLookupField(QStringLiteral("DESCDT"), QStringLiteral("ID_DT"), qryDT,
-                             QStringLiteral("ID_DT"), QStringLiteral("DESC_DT"));
-    qryCadST->addCalculatedField(
-        QStringLiteral("STATUSDSAR"), QMetaType(QMetaType::QString), [](const Dataset &ds) -> QVariant {
-            return TextoStatus(ds.value(QStringLiteral("STATUS_SOLICITACAO")).toInt());
-        });
-    qryCadST->addCalculatedField(
-        QStringLiteral("ANEXO"), QMetaType(QMetaType::Int), [](const Dataset &ds) -> QVariant {
-            return ds.value(QStringLiteral("PATH_SOLICITACAO")).toString().isEmpty() ? 0 : 1;
-        });
 
     ui->cbxExibir->addItems(ItensExibir());
     montarGrade();
@@ -223,17 +198,36 @@ TfrmRequisicaoTitular::TfrmRequisicaoTitular(QWidget *parent)
         if (!qryRESP->moveTo(item))
             return;
         m_responsavel = qryRESP->value(QStringLiteral("ID_GRUPOAPOIO")).toInt();
+        m_escolhido = {m_responsavel, qryRESP->value(QStringLiteral("NME_GRUPOAPOIO")).toString(),
+                       qryRESP->value(QStringLiteral("EMAIL_GRUPOAPOIO")).toString()};
         m_protocolo.clear();
         aplicarFiltro();
     });
-    ui->spbDashboard->setEnabled(false);
-    ui->spbVerificar->setEnabled(false);
+    connect(ui->spbDashboard, &QPushButton::clicked, this, &TfrmRequisicaoTitular::spbDashboardClick);
+    connect(ui->spbVerificar, &QPushButton::clicked, this, &TfrmRequisicaoTitular::spbVerificarClick);
     setDatasets({qryCadST, qryCatTIT, qryDT, qryRESP, qryEMAILTIT});
     setGradeAjustada(ui->dbgCadST);
     m_instancia.registrar(frmRequisicaoTitular, this);
 }
 
 TfrmRequisicaoTitular::~TfrmRequisicaoTitular() = default;
+
+void TfrmRequisicaoTitular::configurarLista(Dataset *ds)
+{
+    ds->setSql(SqlLista());
+    ds->addLookupField(QStringLiteral("CATEGORIA"), QStringLiteral("ID_TITULAR"), qryCatTIT,
+                       QStringLiteral("ID_ITEM5W2H"), QStringLiteral("DESC_ITEM5W2H"));
+    ds->addLookupField(QStringLiteral("DESCDT"), QStringLiteral("ID_DT"), qryDT, QStringLiteral("ID_DT"),
+                       QStringLiteral("DESC_DT"));
+    ds->addCalculatedField(QStringLiteral("STATUSDSAR"), QMetaType(QMetaType::QString),
+                           [](const Dataset &d) -> QVariant {
+                               return TextoStatus(d.value(QStringLiteral("STATUS_SOLICITACAO")).toInt());
+                           });
+    ds->addCalculatedField(
+        QStringLiteral("ANEXO"), QMetaType(QMetaType::Int), [](const Dataset &d) -> QVariant {
+            return d.value(QStringLiteral("PATH_SOLICITACAO")).toString().isEmpty() ? 0 : 1;
+        });
+}
 
 const QStringList &TfrmRequisicaoTitular::ItensExibir()
 {
@@ -280,8 +274,8 @@ void TfrmRequisicaoTitular::montarGrade()
                           .background = QColor(0xFFC1C1)});
     modelo->addColorRule({.column = QStringLiteral("STATUSDSAR"),
                           .field = QStringLiteral("STATUS_SOLICITACAO"),
-                          .foregroundOf = [](const QVariant &v) { return corStatus(v.toInt()).second; },
-                          .backgroundOf = [](const QVariant &v) { return corStatus(v.toInt()).first; }});
+                          .foregroundOf = [](const QVariant &v) { return CoresStatus(v.toInt()).second; },
+                          .backgroundOf = [](const QVariant &v) { return CoresStatus(v.toInt()).first; }});
     modelo->addColorRule(
         {.column = QStringLiteral("DTALIM_SOLICITACAO"), .foregroundOf = [](const QVariant &v) {
              const QDate limite = v.toDateTime().isValid() ? v.toDateTime().date() : v.toDate();
@@ -323,12 +317,11 @@ void TfrmRequisicaoTitular::montarMenus()
 
     m_menuImprimir = new QMenu(this);
     m_menuImprimir->setObjectName(QStringLiteral("pmnImprimir"));
-    m_menuImprimir->addAction(QStringLiteral("Listagem das Solicitações Com Log de Acompanhamento"))
-        ->setEnabled(false);
-    m_menuImprimir
-        ->addAction(
-            QStringLiteral("Listagem das Solicitações Completa Por Titular x Hipóteses de Tratamento"))
-        ->setEnabled(false);
+    m_menuImprimir->addAction(QStringLiteral("Listagem das Solicitações Com Log de Acompanhamento"), this,
+                              &TfrmRequisicaoTitular::ImprimirDetalhado);
+    m_menuImprimir->addAction(
+        QStringLiteral("Listagem das Solicitações Completa Por Titular x Hipóteses de Tratamento"), this,
+        &TfrmRequisicaoTitular::ImprimirPorAtividade);
     LigarComando(m_menuImprimir->addAction(QStringLiteral("Relação de Titulares e Atividades de Tratamento")),
                  ComandosInventario::LISTAGEM_TITULAR);
     ui->spbImprimir->setMenu(m_menuImprimir);
@@ -340,12 +333,12 @@ void TfrmRequisicaoTitular::montarMenus()
     m_menuAbrir->addAction(QStringLiteral("Anexo da Resposta"), this, &TfrmRequisicaoTitular::AnexoResposta);
     ui->spbAbrir->setMenu(m_menuAbrir);
 
-    // the area e-mails come with the request's later steps
     m_menuEnviar = new QMenu(this);
     m_menuEnviar->setObjectName(QStringLiteral("pmnEnviar"));
-    m_menuEnviar->addAction(QStringLiteral("Enviar Relatório Detalhado das Solicitações"))->setEnabled(false);
-    m_menuEnviar->addAction(QStringLiteral("Enviar Relatório Detalhado e os Formulários de Respostas"))
-        ->setEnabled(false);
+    m_menuEnviar->addAction(QStringLiteral("Enviar Relatório Detalhado das Solicitações"), this,
+                            &TfrmRequisicaoTitular::EnviarRelatorioArea);
+    m_menuEnviar->addAction(QStringLiteral("Enviar Relatório Detalhado e os Formulários de Respostas"), this,
+                            &TfrmRequisicaoTitular::EnviarFormulariosArea);
     ui->spbEnviar->setMenu(m_menuEnviar);
 }
 
@@ -373,6 +366,7 @@ void TfrmRequisicaoTitular::aoMostrar()
     ui->edtProtocolo->clear();
     m_exibir = 0;
     m_responsavel = 0;
+    m_escolhido = {};
     m_protocolo.clear();
     ok = ok && abrirLista() && qryEMAILTIT->open();
     if (!ok)
@@ -411,14 +405,17 @@ void TfrmRequisicaoTitular::aplicarFiltro()
             {{QStringLiteral("PROTOCOLO_SOLICITACAO"), FilterCondition::Contains, m_protocolo}});
         return;
     }
-    const int item = m_exibir;
-    const int responsavel = m_responsavel;
-    if (item == 0 && responsavel == 0) {
+    if (m_exibir == 0 && m_responsavel == 0) {
         qryCadST->clearFilter();
         return;
     }
-    const QDate hoje = Clock::today();
-    qryCadST->setFilterFunction([item, responsavel, hoje](const Dataset &ds) {
+    qryCadST->setFilterFunction(filtroLista(m_exibir, m_responsavel, Clock::today()));
+}
+
+std::function<bool(const Dataset &)> TfrmRequisicaoTitular::filtroLista(int item, int responsavel,
+                                                                        const QDate &hoje)
+{
+    return [item, responsavel, hoje](const Dataset &ds) {
         if (responsavel != 0 && ds.value(QStringLiteral("ID_GRUPOAPOIO")).toInt() != responsavel)
             return false;
         const int status = ds.value(QStringLiteral("STATUS_SOLICITACAO")).toInt();
@@ -429,7 +426,7 @@ void TfrmRequisicaoTitular::aplicarFiltro()
             return Atrasada(status, v.toDateTime().isValid() ? v.toDateTime().date() : v.toDate(), hoje);
         }
         return true;
-    });
+    };
 }
 
 void TfrmRequisicaoTitular::ordenar(int coluna)
@@ -504,6 +501,21 @@ void TfrmRequisicaoTitular::spbPainelClick()
 {
     ui->pnlLateral->setVisible(!ui->pnlLateral->isVisible());
     AutoSizeDBGrid(ui->dbgCadST);
+}
+
+void TfrmRequisicaoTitular::spbDashboardClick()
+{
+    if (!frmDashBoardDSAR)
+        return;
+    frmDashBoardDSAR->show();
+    frmDashBoardDSAR->raise();
+}
+
+void TfrmRequisicaoTitular::spbVerificarClick()
+{
+    if (!frmRecebePortalTitular)
+        new TfrmRecebePortalTitular(window());
+    frmRecebePortalTitular->Abrir();
 }
 
 void TfrmRequisicaoTitular::spbCaixaPostalClick()
@@ -770,4 +782,75 @@ void TfrmRequisicaoTitular::AnexoResposta()
 {
     abrirArquivo(QStringLiteral("PATH_ATENDIMENTO"),
                  QStringLiteral("Não há anexo adicionado neste registro"));
+}
+
+void TfrmRequisicaoTitular::imprimirListagem(RelatorioSolicitacoes *relatorio)
+{
+    if (!relatorio)
+        return;
+    // the report walks the rows as the list shows them, without moving it
+    relatorio->setLista(qryCadST);
+    relatorio->Visualizar(window());
+    relatorio->setLista(nullptr);
+    if (qryCadST->isActive())
+        qryCadST->first();
+}
+
+void TfrmRequisicaoTitular::ImprimirDetalhado()
+{
+    imprimirListagem(frmRelatorioDSARDetalhado);
+}
+
+void TfrmRequisicaoTitular::ImprimirPorAtividade()
+{
+    imprimirListagem(frmRelatorioDSARResponsavel);
+}
+
+std::shared_ptr<Dataset> TfrmRequisicaoTitular::listaDoResponsavel()
+{
+    auto lista = std::make_shared<Dataset>(Servicos::conexao());
+    QString aviso = EmailArea::Verificar(m_escolhido, 1);
+    if (aviso.isEmpty()) {
+        configurarLista(lista.get());
+        lista->setParam(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
+        lista->setParam(QStringLiteral("HOJE"), Clock::today());
+        lista->setFilterFunction(filtroLista(m_exibir, m_escolhido.id, Clock::today()));
+        lista->setSort(qryCadST->sort());
+        if (!lista->open()) {
+            Dialogs::error(QStringLiteral("Erro ao abrir as Solicitações dos Titulares: ") +
+                           lista->lastError());
+            return {};
+        }
+        aviso = EmailArea::Verificar(m_escolhido, lista->recordCount());
+    }
+    if (!aviso.isEmpty()) {
+        Dialogs::information(aviso);
+        ui->cbxResponsavel->setFocus();
+        return {};
+    }
+    return lista;
+}
+
+void TfrmRequisicaoTitular::EnviarRelatorioArea()
+{
+    std::shared_ptr<Dataset> lista = listaDoResponsavel();
+    if (!lista)
+        return;
+    ocupado(true);
+    EmailArea::EnviarRelatorio(m_escolhido, lista, this, [this] {
+        ocupado(false);
+        emit passoTerminado();
+    });
+}
+
+void TfrmRequisicaoTitular::EnviarFormulariosArea()
+{
+    std::shared_ptr<Dataset> lista = listaDoResponsavel();
+    if (!lista)
+        return;
+    ocupado(true);
+    EmailArea::EnviarFormularios(m_escolhido, lista, this, [this] {
+        ocupado(false);
+        emit passoTerminado();
+    });
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include "EmailArea.h"
 #include "FormDocado.h"
 #include "InstanciaUnica.h"
 
@@ -28,6 +29,7 @@ class DialogoSolicitacao;
 class GradeDataset;
 class QAction;
 class QMenu;
+class RelatorioSolicitacoes;
 
 namespace Ui {
 class TfrmRequisicaoTitular;
@@ -64,6 +66,8 @@ public slots:
     void spbPesquisarEmailClick();
     void spbCaixaPostalClick();
     void spbPainelClick();
+    void spbDashboardClick(); // the dashboard, over the manager
+    void spbVerificarClick(); // the portal mailbox reader, beside it
     void EnviarAutenticacao();
     void ConfirmarAutenticacao();
     void RejeitarAutenticacao();
@@ -72,9 +76,13 @@ public slots:
     void AnexoSolicitacao();      // "Abrir" > "Anexo da Solicitação"
     void AnexoResposta();         // "Abrir" > "Anexo da Resposta"
     void AbrirLog();              // "Abrir Log de Atividades"
+    void ImprimirDetalhado();     // "Imprimir" > the listing with the request logs
+    void ImprimirPorAtividade();  // "Imprimir" > the listing by activity and legal basis
+    void EnviarRelatorioArea();   // "Enviar" > the listing to the chosen area responsible
+    void EnviarFormulariosArea(); // "Enviar" > the listing and the answer forms to the responsible
 
 signals:
-    // A step that mails the data subject ended (sent or not).
+    // A step that sends mail (to the data subject or an area responsible) ended, sent or not.
     void passoTerminado();
 
 protected:
@@ -109,6 +117,15 @@ private:
     bool gravarLinha(const std::function<void(Dataset *)> &mudar);
     void ocupado(bool sim);
     void abrirArquivo(const QString &campo, const QString &semAnexo);
+    // The list's statement, lookups and computed columns on a request dataset.
+    void configurarLista(Dataset *ds);
+    // Which rows the list shows for a status filter item and a responsible (0: any).
+    static std::function<bool(const Dataset &)> filtroLista(int item, int responsavel, const QDate &hoje);
+    void imprimirListagem(RelatorioSolicitacoes *relatorio);
+    // The chosen responsible's requests under the status filter in force, in
+    // the list's order, read afresh; nothing (with the message shown and the
+    // responsible list focused) when there is none to send.
+    std::shared_ptr<Dataset> listaDoResponsavel();
 
     std::unique_ptr<Ui::TfrmRequisicaoTitular> ui;
     GradeDataset *m_grade = nullptr;
@@ -116,10 +133,11 @@ private:
     QMenu *m_menuImprimir = nullptr;
     QMenu *m_menuAbrir = nullptr;
     QMenu *m_menuEnviar = nullptr;
-    QString m_protocolo;          // the protocol search in force; empty: none
-    int m_responsavel = 0;        // the responsible filter in force; 0: none
-    int m_exibir = 0;             // the status filter's item in force
-    bool m_vazioAteTodos = false; // an e-mail search found nothing: empty until "Todos"
+    QString m_protocolo;                // the protocol search in force; empty: none
+    int m_responsavel = 0;              // the responsible filter in force; 0: none
+    EmailArea::Responsavel m_escolhido; // the responsible last chosen in the list, kept after "Todos"
+    int m_exibir = 0;                   // the status filter's item in force
+    bool m_vazioAteTodos = false;       // an e-mail search found nothing: empty until "Todos"
     InstanciaUnica m_instancia;
 };
 

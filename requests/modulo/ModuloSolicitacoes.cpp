@@ -1,10 +1,14 @@
 #include "ModuloSolicitacoes.h"
 
+#include "uDashBoardDSAR.h"
 #include "uEncerramentoDSAR.h"
 #include "uLogDSAR.h"
 #include "uManutencaoDSAR.h"
 #include "uProrrogacaoDsar.h"
+#include "uRecebePortalTitular.h"
 #include "uRelLogRequisicao.h"
+#include "uRelatorioDSARDetalhado.h"
+#include "uRelatorioDSARResponsavel.h"
 #include "uRequisicaoTitular.h"
 
 using Modulos::Entrada;
@@ -18,7 +22,11 @@ Modulos::Modulo ModuloSolicitacoes()
             << form(QStringLiteral("frmProrrogacaoDsar"), frmProrrogacaoDsar)
             << form(QStringLiteral("frmEncerramentoDSAR"), frmEncerramentoDSAR)
             << form(QStringLiteral("frmLogDSAR"), frmLogDSAR)
-            << form(QStringLiteral("frmRelLogRequisicao"), frmRelLogRequisicao);
+            << form(QStringLiteral("frmRelLogRequisicao"), frmRelLogRequisicao)
+            << form(QStringLiteral("frmRecebePortalTitular"), frmRecebePortalTitular)
+            << form(QStringLiteral("frmDashBoardDSAR"), frmDashBoardDSAR, Modulos::Docado)
+            << form(QStringLiteral("frmRelatorioDSARDetalhado"), frmRelatorioDSARDetalhado)
+            << form(QStringLiteral("frmRelatorioDSARResponsavel"), frmRelatorioDSARResponsavel);
     m.entradas << Entrada{140, "pnlTitular", "Gestor Respostas às Solicitações dos Titulares",
                           "frmRequisicaoTitular", Modulos::Docado}
                       .agente()

@@ -22,6 +22,24 @@ QString TextoStatus(int status)
     }
 }
 
+QPair<QColor, QColor> CoresStatus(int status)
+{
+    switch (status) {
+    case Novo:
+        return {QColor(0xDFDFDF), QColor(0x969696)};
+    case Autenticando:
+        return {QColor(0xFFE8DD), QColor(0xFF8040)};
+    case Rejeitado:
+        return {QColor(0xFFC1C1), QColor(0xFF0000)};
+    case Andamento:
+        return {QColor(0xFFFFD2), QColor(0x808000)};
+    case Concluido:
+        return {QColor(0xE8FFEE), QColor(0x00FF40)};
+    default:
+        return {};
+    }
+}
+
 QString TextoResultado(int resultado)
 {
     return resultado == Atendida ? QStringLiteral("ATENDIDA") : QStringLiteral("NÃO ATENDIDA");

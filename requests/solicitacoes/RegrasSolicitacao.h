@@ -11,8 +11,10 @@
 //     nor 5 and the deadline before today (Atrasada, CondicaoAtrasada). A
 //     deadline equal to today is not late.
 
+#include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -30,6 +32,9 @@ enum Status
 // "NOVO", "AUTENTICANDO", "REJEITADO", "ANDAMENTO", "CONCLUIDO"; empty for any
 // other number.
 QString TextoStatus(int status);
+// The colours of a status in the list and the listings: background, then
+// text; both invalid for any other number.
+QPair<QColor, QColor> CoresStatus(int status);
 
 // RESULT_SOLICITACAO: 0 attended, 1 not attended.
 enum Resultado

@@ -7,6 +7,7 @@
 #   PRIVANTO_TEST_SMTP_BADCERT_PORT             same service, self-signed certificate
 #   PRIVANTO_TEST_SMTP_SPOOL                    folder of received <n>.eml (+ <n>.json envelope)
 #   PRIVANTO_TEST_IMAP_HOST / _PORT / _USER / _PASSWORD
+#   PRIVANTO_TEST_IMAP_MAILDIR                  the mailbox's Maildir (made at the first login)
 
 _mail_fail() {
   echo "test-services: $1" >&2
@@ -154,5 +155,6 @@ CONF
   export PRIVANTO_TEST_SMTP_BADCERT_PORT="$bad_port" PRIVANTO_TEST_SMTP_SPOOL="$d/spool"
   export PRIVANTO_TEST_IMAP_HOST=127.0.0.1 PRIVANTO_TEST_IMAP_PORT="$imap_port"
   export PRIVANTO_TEST_IMAP_USER="$imap_user" PRIVANTO_TEST_IMAP_PASSWORD="$imap_pw"
+  export PRIVANTO_TEST_IMAP_MAILDIR="$v/home/$imap_user/Maildir"
   echo "test-services: SMTP on 127.0.0.1:$smtp_port (self-signed on $bad_port), IMAPS on 127.0.0.1:$imap_port"
 }

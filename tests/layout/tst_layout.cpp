@@ -81,12 +81,17 @@ int largura(const QFontMetrics &fm, const QString &texto)
 // Report definitions: the page layouts the report printer draws into a PDF
 // or its preview. They are created with the program but never shown on
 // screen, so there is nothing of them for a person to look at. They are named
-// frmRel... (or frmListagem..., the implementation model's listings) and never
-// opened from the side menu.
+// frmRel... (or frmListagem..., the implementation model's listings), or are
+// stand-alone report forms (FormRelatorio) of another name, and never opened
+// from the side menu.
 bool definicaoRelatorio(const Modulos::Form &f)
 {
-    return f.abertura == Modulos::Oculto &&
-           (f.nome.startsWith(QStringLiteral("frmRel")) || f.nome.startsWith(QStringLiteral("frmListagem")));
+    if (f.abertura != Modulos::Oculto)
+        return false;
+    if (f.nome.startsWith(QStringLiteral("frmRel")) || f.nome.startsWith(QStringLiteral("frmListagem")))
+        return true;
+    const QWidget *w = Formularios::form(f.nome);
+    return w && w->inherits("FormRelatorio");
 }
 
 } // namespace

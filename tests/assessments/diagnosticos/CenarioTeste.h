@@ -4,53 +4,25 @@
 // the first, one in the second), runs of it, and the workspace opened on a run
 // through the run list's "Abrir".
 
-#include "Clock.h"
-#include "Dataset.h"
 #include "Diagnosticos.h"
-#include "ProgramaTeste.h"
+#include "ModeloTeste.h"
 #include "uCriarDiagnostico.h"
 #include "uResponderDiagnostico.h"
 
-class CenarioTeste : public ProgramaTeste
+class CenarioTeste : public ModeloTeste
 {
 protected:
-    int m_ctrl = 0;
     int m_modelo = 0;
     int m_areaModelo = 0; // the model's first area
-
-    int inserir(const QString &sql, const QVariantMap &params = {})
-    {
-        execOrg(sql, params);
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
 
     // A model of two areas: n controls in the first (impact 4), one in the second.
     void modelo(int controles)
     {
-        m_modelo =
-            inserir(QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, ID_LICENCIADO) "
-                                   "VALUES ('Modelo', 1, 1)"));
-        const auto area = [&](const QString &nome, int ordem) {
-            return inserir(
-                QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, DESC_GRUMATURIDADE, "
-                               "DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :N, 'Sobre', :O, 1)"),
-                {{QStringLiteral("M"), m_modelo}, {QStringLiteral("N"), nome}, {QStringLiteral("O"), ordem}});
-        };
-        const auto controle = [&](int a, int i) {
-            execOrg(QStringLiteral(
-                        "INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
-                        "DESC_ITEMMATURIDADE, PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, "
-                        "RISCO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :A, :P, 5, 4, 20, :O, 1)"),
-                    {{QStringLiteral("M"), m_modelo},
-                     {QStringLiteral("A"), a},
-                     {QStringLiteral("P"), QStringLiteral("Pergunta %1").arg(i)},
-                     {QStringLiteral("O"), i}});
-        };
-        m_areaModelo = area(QStringLiteral("Primeira"), 1);
-        const int a2 = area(QStringLiteral("Segunda"), 2);
-        for (int i = 1; i <= controles; ++i)
-            controle(m_areaModelo, i);
-        controle(a2, 1);
+        m_modelo = modeloVazio(QStringLiteral("Modelo"));
+        m_areaModelo = areaModelo(m_modelo, QStringLiteral("Primeira"), 1, QStringLiteral("Sobre"));
+        controlesModelo(m_modelo, m_areaModelo, {controles});
+        controlesModelo(m_modelo, areaModelo(m_modelo, QStringLiteral("Segunda"), 2, QStringLiteral("Sobre")),
+                        {1});
     }
 
     int cenario(bool plano = true)
@@ -90,14 +62,8 @@ protected:
     // on 10/03/2026, response 5 with factor 0.5, no model.
     bool prepararControlador()
     {
-        execOrg(QStringLiteral("DELETE FROM controlador"));
-        execOrg(QStringLiteral("DELETE FROM modelomaturidade"));
         execOrg(QStringLiteral("UPDATE acao SET RESIDUAL_ACAO = 0.5 WHERE ID_ACAO = 5"));
-        Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
-        m_ctrl = inserir(
-            QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('ALFA', 1)"));
-        logar(0);
-        return abrirAreaTrabalho(m_ctrl);
+        return ModeloTeste::prepararControlador();
     }
 
     // Closes the run's screens left open.

@@ -14,46 +14,20 @@
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
 #include "Diagnosticos.h"
-#include "ProgramaTeste.h"
+#include "ModeloTeste.h"
 #include "Sessao.h"
 #include "TextosDiagnosticos.h"
 #include "uCriarDiagnostico.h"
 #include "uCriarLoteDiagnostico.h"
 
-class TestCriarDiagnostico : public ProgramaTeste
+class TestCriarDiagnostico : public ModeloTeste
 {
     Q_OBJECT
 
-    int m_ctrl = 0;
     const QDate m_hoje{2026, 3, 10};
 
-    int inserir(const QString &sql, const QVariantMap &params = {})
-    {
-        execOrg(sql, params);
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
-
     // A model of n controls in one area.
-    int modelo(const QString &titulo, int controles)
-    {
-        const int m = inserir(QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, "
-                                             "ID_LICENCIADO) VALUES (:T, 1, 1)"),
-                              {{QStringLiteral("T"), titulo}});
-        const int a =
-            inserir(QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, DESC_GRUMATURIDADE, "
-                                   "ORDEM, ID_LICENCIADO) VALUES (:M, 'Área', 1, 1)"),
-                    {{QStringLiteral("M"), m}});
-        for (int i = 1; i <= controles; ++i)
-            execOrg(QStringLiteral(
-                        "INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
-                        "DESC_ITEMMATURIDADE, PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, "
-                        "RISCO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :A, :P, 5, 4, 20, :O, 1)"),
-                    {{QStringLiteral("M"), m},
-                     {QStringLiteral("A"), a},
-                     {QStringLiteral("P"), QStringLiteral("Pergunta %1").arg(i)},
-                     {QStringLiteral("O"), i}});
-        return m;
-    }
+    int modelo(const QString &titulo, int controles) { return ModeloTeste::modelo(titulo, {controles}); }
 
     int cenario(int idModelo, const QString &titulo, int respondidos = 0)
     {
@@ -80,35 +54,8 @@ class TestCriarDiagnostico : public ProgramaTeste
 
     QStringList cenarios()
     {
-        QStringList out;
-        const std::optional<SqlRows> r = m_org->rows(
+        return coluna(
             QStringLiteral("SELECT TITULO_LOTEDIAGNOSTICO FROM lotediagnostico ORDER BY ID_LOTEDIAGNOSTICO"));
-        if (r)
-            for (const SqlRow &l : *r)
-                out << l.value(0).toString();
-        return out;
-    }
-
-    // Fills the new-run dialog and presses "Salvar"; pesquisa filters the models first.
-    void noDialogo(const QString &pesquisa, const QString &modelo, const QStringList &campos, bool *aberto)
-    {
-        quandoAbrir([=, this] {
-            TfrmCriarLoteDiagnostico *d = frmCriarLoteDiagnostico;
-            QVERIFY(d && d->isVisible());
-            QCOMPARE(d->windowTitle(), TextosDiagnosticos::TITULO_NOVO);
-            if (!pesquisa.isEmpty())
-                digita(d, "edtPesquisar", pesquisa);
-            if (!modelo.isEmpty())
-                QVERIFY(d->qryModelos->locate(QStringLiteral("DESC_MODMATURIDADE"), modelo));
-            const char *nomes[] = {"edtTitulo", "edtRespEdicao", "edtRespValidacao", "edtLimite"};
-            for (int i = 0; i < campos.size(); ++i)
-                digita(d, nomes[i], campos.at(i));
-            clica(d, "btnSalvar");
-            *aberto = d->isVisible();
-            if (d->isVisible())
-                clica(d, "btnCancelar");
-            Q_UNUSED(this);
-        });
     }
 
 private slots:
@@ -122,15 +69,8 @@ private slots:
 
     void init()
     {
-        execOrg(QStringLiteral("DELETE FROM controlador"));
-        execOrg(QStringLiteral("DELETE FROM modelomaturidade"));
-        execOrg(QStringLiteral("DELETE FROM logacesso"));
         execOrg(QStringLiteral("DROP TRIGGER IF EXISTS recusa_item"));
-        Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
-        m_ctrl = inserir(
-            QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('ALFA', 1)"));
-        logar(0);
-        QVERIFY(abrirAreaTrabalho(m_ctrl));
+        QVERIFY(prepararControlador());
         execOrg(QStringLiteral("DELETE FROM logacesso"));
     }
 
@@ -165,6 +105,7 @@ private slots:
         TfrmCriarDiagnostico *f = abre();
         QVERIFY(f && f->isVisible());
         QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
+        foto(m_menu.get(), QStringLiteral("d35-lista-diagnostico.png"));
         QVERIFY(logs().contains(QStringLiteral("ENTROU NA ÁREA DE DIAGNÓSTICOS|AGENTE: ") +
                                 Sessao::rotuloAgente()));
         QCOMPARE(f->larguraBarra(c0), 0);
@@ -229,14 +170,15 @@ private slots:
         };
         for (const auto &[campos, mensagem] : recusas) {
             m_r->clear();
-            noDialogo({}, {}, campos, &aberto);
+            noDialogo(frmCriarLoteDiagnostico, TextosDiagnosticos::TITULO_NOVO, {}, {}, campos, &aberto);
             clica(f, "spbNovo");
             QVERIFY(aberto);
             QCOMPARE(m_r->texts(), QStringList{mensagem});
         }
         // A search that hides every model leaves none chosen; a quote or "%" is matched as typed.
         m_r->clear();
-        noDialogo(QStringLiteral("zzz"), {}, ok, &aberto);
+        noDialogo(frmCriarLoteDiagnostico, TextosDiagnosticos::TITULO_NOVO, QStringLiteral("zzz"), {}, ok,
+                  &aberto);
         clica(f, "spbNovo");
         QVERIFY(aberto);
         QCOMPARE(m_r->texts(), QStringList{TextosDiagnosticos::SEM_MODELO});
@@ -246,7 +188,8 @@ private slots:
         execOrg(QStringLiteral("CREATE TRIGGER recusa_item BEFORE INSERT ON itemdiagnostico FOR EACH ROW "
                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'recusado'"));
         m_r->clear();
-        noDialogo(QStringLiteral("100%"), QStringLiteral("Alfa 100%"), ok, &aberto);
+        noDialogo(frmCriarLoteDiagnostico, TextosDiagnosticos::TITULO_NOVO, QStringLiteral("100%"),
+                  QStringLiteral("Alfa 100%"), ok, &aberto);
         clica(f, "spbNovo");
         QVERIFY(aberto);
         QCOMPARE(m_r->texts().size(), 1);
@@ -257,7 +200,8 @@ private slots:
 
         // Today is accepted; the model chosen when "Salvar" is pressed is the one copied.
         m_r->clear();
-        noDialogo({}, QStringLiteral("Beta"), ok, &aberto);
+        noDialogo(frmCriarLoteDiagnostico, TextosDiagnosticos::TITULO_NOVO, {}, QStringLiteral("Beta"), ok,
+                  &aberto);
         clica(f, "spbNovo");
         QVERIFY(!aberto);
         QCOMPARE(m_r->texts(), QStringList{});

@@ -87,6 +87,7 @@ private slots:
         painel->botaoResposta(1, 6)->click();
         QCOMPARE(figuras(id1), QStringLiteral("6/0/0/0.00"));
         QCOMPARE(w<Medidor>(f, "ggRespostas")->valor(), 2 * 100 / 4);
+        foto(m_menu.get(), QStringLiteral("d35-responder-diagnostico.png"));
 
         // Colours: "5" all five green, "2" the first two orange, "NA" all yellow.
         const QList<std::pair<int, int>> casos{{5, 5}, {2, 2}, {6, 5}};

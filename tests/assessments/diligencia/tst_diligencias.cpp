@@ -11,105 +11,34 @@
 #include "Clock.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
-#include "Diligencias.h"
-#include "ProgramaTeste.h"
+#include "DiligenciaTeste.h"
 #include "Sessao.h"
 #include "TextosDiagnosticos.h"
 #include "TextosDiligencia.h"
 #include "TextosFornecedores.h"
-#include "uCadFornecedor.h"
-#include "uCriarDiligence.h"
 #include "uCriarLoteDiligence.h"
-#include "uResponderDiligence.h"
 
-class TestDiligencias : public ProgramaTeste
+class TestDiligencias : public DiligenciaTeste
 {
     Q_OBJECT
 
-    int m_ctrl = 0;
-    int m_fornecedor = 0;
-
-    int inserir(const QString &sql, const QVariantMap &params = {})
-    {
-        execOrg(sql, params);
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
-
-    // A model with one area (its name and description given) of n controls.
+    // A model with one area (its name and description given) of n controls
+    // with trailing blanks; none: no area.
     int modelo(const QString &titulo, int controles, const QString &area = QStringLiteral("Área"),
                const QString &detalhe = {})
     {
-        const int m = inserir(QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, "
-                                             "ID_LICENCIADO) VALUES (:T, 1, 1)"),
-                              {{QStringLiteral("T"), titulo}});
         if (controles < 0)
-            return m;
-        const int a =
-            inserir(QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, DESC_GRUMATURIDADE, "
-                                   "DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :A, :D, 1, 1)"),
-                    {{QStringLiteral("M"), m}, {QStringLiteral("A"), area}, {QStringLiteral("D"), detalhe}});
-        for (int i = 1; i <= controles; ++i)
-            execOrg(QStringLiteral(
-                        "INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
-                        "DESC_ITEMMATURIDADE, PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, "
-                        "RISCO_ITEMMATURIDADE, PLANO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, "
-                        ":A, :P, 5, 4, 20, 'Plano', :O, 1)"),
-                    {{QStringLiteral("M"), m},
-                     {QStringLiteral("A"), a},
-                     {QStringLiteral("P"), QStringLiteral("Pergunta %1   ").arg(i)},
-                     {QStringLiteral("O"), i}});
-        return m;
-    }
-
-    int lote(int idModelo, const QString &titulo)
-    {
-        QString erro;
-        const int l =
-            Diligencias::CriarDiligencia(*m_org, {idModelo, titulo, QStringLiteral("E"), QStringLiteral("V")},
-                                         m_fornecedor, QDate(2026, 3, 10), {}, &erro);
-        if (l <= 0)
-            qWarning() << erro;
-        return l;
-    }
-
-    TfrmCriarDiligence *abre()
-    {
-        m_menu->entrada(QStringLiteral("pnlFornecedor"))->click();
-        QCoreApplication::processEvents();
-        clica(frmCadFornecedor, "spbAvaliacao");
-        return frmCriarDiligence;
+            return modeloVazio(titulo);
+        return ModeloTeste::modelo(titulo,
+                                   {.quantos = controles,
+                                    .pergunta = QStringLiteral("Pergunta %1   "),
+                                    .plano = QStringLiteral("Plano")},
+                                   area, detalhe);
     }
 
     QStringList lotes()
     {
-        QStringList out;
-        if (const std::optional<SqlRows> r =
-                m_org->rows(QStringLiteral("SELECT TITULO_LOTEDIL FROM lotediligence ORDER BY ID_LOTEDIL")))
-            for (const SqlRow &l : *r)
-                out << l.value(0).toString();
-        return out;
-    }
-
-    // Fills the new-run dialog and presses "Salvar"; pesquisa filters the models first.
-    void noDialogo(const QString &pesquisa, const QString &modelo, const QStringList &campos, bool *aberto)
-    {
-        quandoAbrir([=, this] {
-            TfrmCriarLoteDiligence *d = frmCriarLoteDiligence;
-            QVERIFY(d && d->isVisible());
-            QCOMPARE(d->windowTitle(), TextosDiligencia::TITULO_NOVO);
-            if (!pesquisa.isEmpty())
-                digita(d, "edtPesquisar", pesquisa);
-            if (!modelo.isEmpty())
-                QVERIFY(d->qryModelos->locate(QStringLiteral("DESC_MODMATURIDADE"), modelo));
-            const char *nomes[] = {"edtTitulo", "edtRespEdicao", "edtRespValidacao"};
-            for (int i = 0; i < campos.size(); ++i)
-                digita(d, nomes[i], campos.at(i));
-            clica(d, "btnSalvar");
-            *aberto = d->isVisible();
-            if (d->isVisible())
-                clica(d, "btnCancelar");
-            Q_UNUSED(this);
-        });
+        return coluna(QStringLiteral("SELECT TITULO_LOTEDIL FROM lotediligence ORDER BY ID_LOTEDIL"));
     }
 
 private slots:
@@ -123,27 +52,14 @@ private slots:
 
     void init()
     {
-        execOrg(QStringLiteral("DELETE FROM controlador"));
-        execOrg(QStringLiteral("DELETE FROM modelomaturidade"));
         execOrg(QStringLiteral("DROP TRIGGER IF EXISTS recusa_item"));
-        Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
-        m_ctrl = inserir(
-            QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('ALFA', 1)"));
-        m_fornecedor = inserir(QStringLiteral("INSERT INTO fornecedor (ID_CONTROLADOR, NME_FORNECEDOR, "
-                                              "STATUS_FORNECEDOR) VALUES (:C, 'GAMA', 0)"),
-                               {{QStringLiteral("C"), m_ctrl}});
-        logar(0);
-        QVERIFY(abrirAreaTrabalho(m_ctrl));
+        QVERIFY(prepararFornecedor());
         execOrg(QStringLiteral("DELETE FROM logacesso"));
     }
 
     void cleanup()
     {
-        for (QWidget *f :
-             {static_cast<QWidget *>(frmResponderDiligence), static_cast<QWidget *>(frmCriarDiligence),
-              static_cast<QWidget *>(frmCadFornecedor)})
-            if (f && f->isVisible())
-                f->close();
+        fecharTelas();
         QCOMPARE(m_r->unexpected(), 0);
         restaurar();
     }
@@ -157,7 +73,7 @@ private slots:
         const QString area80 = QString(80, QLatin1Char('A'));
         modelo(QStringLiteral("ALFA 100%"), 2, area80, QString(150, QLatin1Char('d')));
         modelo(QStringLiteral("BETA"), 1);
-        TfrmCriarDiligence *f = abre();
+        TfrmCriarDiligence *f = abrirLista();
         QVERIFY(f && f->isVisible());
         QCOMPARE(w<QLabel>(f, "lblTitulo")->text(), QStringLiteral("DUE DILIGENCE: GAMA"));
         execOrg(QStringLiteral("DELETE FROM logacesso"));
@@ -169,14 +85,15 @@ private slots:
         };
         for (const auto &[campos, mensagem] : recusas) {
             m_r->clear();
-            noDialogo({}, {}, campos, &aberto);
+            noDialogo(frmCriarLoteDiligence, TextosDiligencia::TITULO_NOVO, {}, {}, campos, &aberto);
             clica(f, "spbNovo");
             QVERIFY(aberto);
             QCOMPARE(m_r->texts(), QStringList{mensagem});
         }
         const QStringList ok{QStringLiteral("Avaliação 2026"), QStringLiteral("Ana"), QStringLiteral("Bia")};
         m_r->clear();
-        noDialogo(QStringLiteral("zzz"), {}, ok, &aberto);
+        noDialogo(frmCriarLoteDiligence, TextosDiligencia::TITULO_NOVO, QStringLiteral("zzz"), {}, ok,
+                  &aberto);
         clica(f, "spbNovo");
         QVERIFY(aberto);
         QCOMPARE(m_r->texts(), QStringList{TextosDiagnosticos::SEM_MODELO});
@@ -184,7 +101,8 @@ private slots:
         execOrg(QStringLiteral("CREATE TRIGGER recusa_item BEFORE INSERT ON itemdiligence FOR EACH ROW "
                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'recusado'"));
         m_r->clear();
-        noDialogo(QStringLiteral("100%"), QStringLiteral("ALFA 100%"), ok, &aberto);
+        noDialogo(frmCriarLoteDiligence, TextosDiligencia::TITULO_NOVO, QStringLiteral("100%"),
+                  QStringLiteral("ALFA 100%"), ok, &aberto);
         clica(f, "spbNovo");
         QVERIFY(aberto);
         QCOMPARE(m_r->texts().size(), 1);
@@ -195,7 +113,8 @@ private slots:
         execOrg(QStringLiteral("DROP TRIGGER recusa_item"));
 
         m_r->clear();
-        noDialogo({}, QStringLiteral("ALFA 100%"), ok, &aberto);
+        noDialogo(frmCriarLoteDiligence, TextosDiligencia::TITULO_NOVO, {}, QStringLiteral("ALFA 100%"), ok,
+                  &aberto);
         clica(f, "spbNovo");
         QVERIFY(!aberto);
         QCOMPARE(m_r->texts(), QStringList{});
@@ -247,7 +166,8 @@ private slots:
             QStringLiteral("UPDATE itemdiligence SET ID_MATURIDADE = 2 WHERE ID_LOTEDIL = :L ORDER BY ORDEM "
                            "LIMIT 1"),
             {{QStringLiteral("L"), lum}});
-        TfrmCriarDiligence *f = abre();
+        TfrmCriarDiligence *f = abrirLista();
+        foto(m_menu.get(), QStringLiteral("d35-lista-diligence.png"));
         QVERIFY(
             logs().contains(QStringLiteral("ENTROU NA ÁREA DE DILIGENCE|AGENTE: ") + Sessao::rotuloAgente()));
         QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM itemdiligence WHERE ID_LOTEDIL = :L"),
@@ -303,7 +223,7 @@ private slots:
     void nivelDois()
     {
         lote(modelo(QStringLiteral("M"), 1), QStringLiteral("Run"));
-        TfrmCriarDiligence *f = abre();
+        TfrmCriarDiligence *f = abrirLista();
         f->close();
         nNivel_Usuario = 2;
         f->show();

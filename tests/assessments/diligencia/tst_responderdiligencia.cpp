@@ -10,66 +10,37 @@
 #include "Clock.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
-#include "Diligencias.h"
+#include "DiligenciaTeste.h"
 #include "Medidor.h"
 #include "PainelControles.h"
 #include "Paletas.h"
-#include "ProgramaTeste.h"
 #include "TextosDiligencia.h"
-#include "uCadFornecedor.h"
-#include "uCriarDiligence.h"
 #include "uDigNaoRespondidosDiligence.h"
-#include "uResponderDiligence.h"
 
-class TestResponderDiligencia : public ProgramaTeste
+class TestResponderDiligencia : public DiligenciaTeste
 {
     Q_OBJECT
 
-    int m_ctrl = 0;
-    int m_fornecedor = 0;
     int m_lote = 0;
-
-    int inserir(const QString &sql, const QVariantMap &params = {})
-    {
-        execOrg(sql, params);
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
 
     // A run of one area of n controls at impact 3 (probability 2, risk 6 in the model).
     int lote(int controles)
     {
-        const int m = inserir(QStringLiteral(
-            "INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, ID_LICENCIADO) VALUES ('M', 1, 1)"));
-        const int a =
-            inserir(QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, DESC_GRUMATURIDADE, "
-                                   "DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, 'Segurança', "
-                                   "'Detalhe da área', 1, 1)"),
-                    {{QStringLiteral("M"), m}});
-        for (int i = 1; i <= controles; ++i)
-            execOrg(QStringLiteral(
-                        "INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
-                        "DESC_ITEMMATURIDADE, DET_ITEMMATURIDADE, PROB_ITEMMATURIDADE, "
-                        "IMPAC_ITEMMATURIDADE, RISCO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, "
-                        ":A, :P, 'Explicação', 2, 3, 6, :O, 1)"),
-                    {{QStringLiteral("M"), m},
-                     {QStringLiteral("A"), a},
-                     {QStringLiteral("P"), QStringLiteral("Controle %1").arg(i, 2, 10, QLatin1Char('0'))},
-                     {QStringLiteral("O"), i}});
-        QString erro;
-        const int l = Diligencias::CriarDiligencia(
-            *m_org, {m, QStringLiteral("DD 2026"), QStringLiteral("E"), QStringLiteral("V")}, m_fornecedor,
-            QDate(2026, 3, 10), {}, &erro);
-        if (l <= 0)
-            qWarning() << erro;
-        return l;
+        const int m = modelo(QStringLiteral("M"),
+                             {.quantos = controles,
+                              .pergunta = QStringLiteral("Controle %1"),
+                              .digitos = 2,
+                              .explicacao = QStringLiteral("Explicação"),
+                              .probabilidade = 2,
+                              .impacto = 3,
+                              .risco = 6},
+                             QStringLiteral("Segurança"), QStringLiteral("Detalhe da área"));
+        return DiligenciaTeste::lote(m, QStringLiteral("DD 2026"));
     }
 
     TfrmResponderDiligence *abre()
     {
-        m_menu->entrada(QStringLiteral("pnlFornecedor"))->click();
-        QCoreApplication::processEvents();
-        clica(frmCadFornecedor, "spbAvaliacao");
-        if (!frmCriarDiligence->qryCenario->locate(QStringLiteral("ID_LOTEDIL"), m_lote))
+        if (!abrirLista()->qryCenario->locate(QStringLiteral("ID_LOTEDIL"), m_lote))
             return nullptr;
         clica(frmCriarDiligence, "spbAbrir");
         return frmResponderDiligence;
@@ -100,27 +71,11 @@ private slots:
 
     void cleanupTestCase() { descartar(); }
 
-    void init()
-    {
-        execOrg(QStringLiteral("DELETE FROM controlador"));
-        execOrg(QStringLiteral("DELETE FROM modelomaturidade"));
-        Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
-        m_ctrl = inserir(
-            QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('ALFA', 1)"));
-        m_fornecedor = inserir(QStringLiteral("INSERT INTO fornecedor (ID_CONTROLADOR, NME_FORNECEDOR, "
-                                              "STATUS_FORNECEDOR) VALUES (:C, 'GAMA', 0)"),
-                               {{QStringLiteral("C"), m_ctrl}});
-        logar(0);
-        QVERIFY(abrirAreaTrabalho(m_ctrl));
-    }
+    void init() { QVERIFY(prepararFornecedor()); }
 
     void cleanup()
     {
-        for (QWidget *f :
-             {static_cast<QWidget *>(frmResponderDiligence), static_cast<QWidget *>(frmCriarDiligence),
-              static_cast<QWidget *>(frmCadFornecedor)})
-            if (f && f->isVisible())
-                f->close();
+        fecharTelas();
         QCOMPARE(m_r->unexpected(), 0);
         restaurar();
     }
@@ -159,6 +114,7 @@ private slots:
         QVERIFY(w<QWidget>(f, "pnlObservacao")->isVisible());
         QCOMPARE(w<QPlainTextEdit>(f, "mmControle")->toPlainText(), QStringLiteral("Controle 02"));
         digita(f, "mmObservacao", QStringLiteral("Há contrato assinado"));
+        foto(m_menu.get(), QStringLiteral("d35-responder-diligence.png"));
         clica(f, "btnSalvarObs");
         QVERIFY(!w<QWidget>(f, "pnlObservacao")->isVisible());
         QCOMPARE(org(QStringLiteral("SELECT OBSCONS_DIL FROM itemdiligence WHERE ID_CHAVEDIL = :I"),

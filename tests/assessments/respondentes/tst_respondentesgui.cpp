@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include "Clock.h"
 #include "CodigoAcessoArea.h"
@@ -15,11 +17,15 @@
 #include "Medidor.h"
 #include "PainelControles.h"
 #include "ProgramaTeste.h"
+#include "ReportDocument.h"
+#include "ReportPreview.h"
 #include "Respondentes.h"
 #include "TextosRespondentes.h"
 #include "uRespondentesDiagnostico.h"
 #include "uResponderDiagnosticoRespondente.h"
 #include "uVisualizarTabulacaoRespondente.h"
+
+#include "../../platform/report/ReportTestSupport.h"
 
 class TestRespondentesGui : public ProgramaTeste
 {
@@ -60,6 +66,21 @@ class TestRespondentesGui : public ProgramaTeste
             frmRespondentesDiagnostico->qryRESPDIAG->locate(QStringLiteral("ID_TABDIAGNOSTICO"),
                                                             idRespondente);
         return frmRespondentesDiagnostico;
+    }
+    // The text of the paper the preview was asked to show, read back from its PDF.
+    QString pdfDoPapel(const std::shared_ptr<ReportDocument> &doc, QString *fontes = nullptr)
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("papel.pdf"));
+        if (!doc || !doc->savePdf(pdf))
+            return {};
+        if (fontes) {
+            QProcess p;
+            p.start(QStringLiteral("pdffonts"), {pdf});
+            p.waitForFinished(30000);
+            *fontes = QString::fromUtf8(p.readAllStandardOutput());
+        }
+        return ReportTest::pdfText(pdf);
     }
     void foto(QWidget *janela, const QString &nome)
     {
@@ -141,7 +162,8 @@ private slots:
         f->recarregar();
         foto(f, QStringLiteral("r35-respondentes.png"));
 
-        const QStringList gestao{"spbNovo", "spbEditar", "spbExcluir", "spbTabulacao", "spbReEnviar"};
+        const QStringList gestao{"spbNovo",      "spbEditar",   "spbExcluir",
+                                 "spbTabulacao", "spbReEnviar", "spbImprimir"};
         for (int nivel : {9, 2}) {
             f->close();
             nNivel_Usuario = nivel;
@@ -224,6 +246,57 @@ private slots:
         QVERIFY(respondeModal([f] { clica(f, "spbTabulacao"); },
                               [](QWidget *janela) { clica(janela, "spbAtualizar"); }));
         QVERIFY(figurasDoCenario().startsWith(QStringLiteral("4/2/3/6,")));
+    }
+
+    // "Imprimir" prints every respondent's answers with the level names and
+    // observations; the tabulation's "Resumo" prints the respondents picture in
+    // Roboto with the count in three digits.
+    void papeis()
+    {
+        const QList<int> niveis{2, 4, 6};
+        for (int i = 0; i < 3; ++i) {
+            const int id = respondente(m_pessoas.at(i));
+            const QList<Respondentes::LinhaResposta> l = Respondentes::Linhas(*m_org, id);
+            QVERIFY(Respondentes::GravarResposta(*m_org, id, l.at(0).id, niveis.at(i),
+                                                 QStringLiteral("Nota de %1").arg(i + 1)));
+        }
+        std::shared_ptr<ReportDocument> doc;
+        ReportPreview::setShowHook([&doc](std::shared_ptr<ReportDocument> d) { doc = std::move(d); });
+        TfrmRespondentesDiagnostico *f = lista();
+        clica(f, "spbImprimir");
+        const QString individual = pdfDoPapel(doc).simplified();
+        for (const QString &t :
+             {QStringLiteral("LEI GERAL DE PROTEÇÃO DE DADOS"),
+              QStringLiteral("RELATÓRIO DE RESPOSTAS INDIVIDUAIS"), QStringLiteral("Diagnóstico 2026"),
+              QStringLiteral("AGENTE DE TRATAMENTO: ALFA INDÚSTRIA"), QStringLiteral("RESPONDENTE Ana Souza"),
+              QStringLiteral("ÁREA Jurídico"), QStringLiteral("ENVIADO EM 01/03/2026"),
+              QStringLiteral("DEVOLVER EM 20/03/2026"), QStringLiteral("Nota de 3"),
+              QStringLiteral("NÃO APLICÁVEL")})
+            QVERIFY2(individual.contains(t), qPrintable(t + QStringLiteral(" :: ") + individual));
+        // the respondents in the list's order, each with its three answers
+        QVERIFY(individual.indexOf(QStringLiteral("Ana Souza")) <
+                individual.indexOf(QStringLiteral("Bruno Lima")));
+        QVERIFY(individual.indexOf(QStringLiteral("Bruno Lima")) <
+                individual.indexOf(QStringLiteral("Carla Dias")));
+        QCOMPARE(individual.count(QStringLiteral("OBSERVAÇÃO DO RESPONDENTE")), 9);
+        QCOMPARE(individual.count(QStringLiteral("NÃO RESPONDIDO")), 6);
+
+        doc.reset();
+        QString fontes;
+        QString resumo;
+        QVERIFY(respondeModal([f] { clica(f, "spbTabulacao"); },
+                              [&](QWidget *janela) {
+                                  clica(janela, "spbResumo");
+                                  resumo = pdfDoPapel(doc, &fontes).simplified();
+                                  clica(janela, "spbVoltar");
+                              }));
+        for (const QString &t :
+             {QStringLiteral("Diagnóstico de Maturidade"), QStringLiteral("Visão dos Respondentes"),
+              QStringLiteral("RESPONDENTES PARTICIPANTES: 003"), QStringLiteral("Carla Dias Jurídico"),
+              QStringLiteral("100,00%"), QStringLiteral("33,33%"), QStringLiteral("RESUMO DAS RESPOSTAS"),
+              QStringLiteral("TOTALIZADORESS POR NIVEL DE MATURIDADE"), QStringLiteral("Edição")})
+            QVERIFY2(resumo.contains(t), qPrintable(t + QStringLiteral(" :: ") + resumo));
+        QVERIFY2(fontes.contains(QStringLiteral("Roboto")), qPrintable(fontes));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -378,6 +379,37 @@ private slots:
     }
 
     // The summary request of a plan row reaches the assistant with its description.
+    // The row buttons are widgets: only the rows on screen carry theirs, and
+    // scrolling hands them to the rows that come into view, each acting on
+    // its own row.
+    void rowButtonsFollowTheScroll()
+    {
+        for (int i = 1; i <= 80; ++i)
+            linha(m_jornada, QStringLiteral("101%1").arg(i, 3, 10, QLatin1Char('0')), 0);
+        f = abre();
+        QTableView *grade = f->dbDados;
+        const auto painel = [grade](int linha) {
+            return grade->indexWidget(grade->model()->index(linha, grade->model()->columnCount() - 1));
+        };
+        const int ultima = f->qryMODELO->recordCount() - 1;
+        QVERIFY(ultima > 80);
+        QVERIFY(painel(0));
+        QVERIFY(!painel(ultima));
+        grade->verticalScrollBar()->setValue(grade->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(!painel(0));
+        QVERIFY(painel(ultima));
+        const QString codigo =
+            f->qryMODELO->rowValue(ultima, f->qryMODELO->fieldIndex(QStringLiteral("CODIGO_DETMGI")))
+                .toString();
+        QVERIFY(respondeModal([&] { w<QToolButton>(painel(ultima), "pnlEditar")->click(); },
+                              [&](QWidget *j) {
+                                  QCOMPARE(f->qryMODELO->value(QStringLiteral("CODIGO_DETMGI")).toString(),
+                                           codigo);
+                                  aperta(j, "spbVoltar");
+                              }));
+    }
+
     void summaryRequest()
     {
         const QString modelo = QStringLiteral("gestor-mgi");

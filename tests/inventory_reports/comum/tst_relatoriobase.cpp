@@ -223,6 +223,71 @@ private slots:
         o.escopo = MapeamentoTresNiveis::Controlador;
         QVERIFY(mapeamento(o, m_ctl).contains(QStringLiteral("ONDE FICAM ARMAZENADOS?")));
     }
+
+    // Rows without a subgroup print under one nameless subgroup of their pillar,
+    // before its named subgroups; a row without a pillar prints a nameless
+    // pillar first, with nothing under it. The same in every entry mode.
+    void mapeamentoSemSubgrupoOuPilar_data()
+    {
+        QTest::addColumn<int>("itens");
+        QTest::addColumn<QStringList>("esperado");
+        const QString legenda = QStringLiteral("DESCRIÇÃO DO ITEM");
+        auto linhas = [&legenda](const char *nome, const char *cpf) {
+            return QStringList{legenda,
+                               QStringLiteral("QUAIS SÃO OS DADOS?"),
+                               legenda,
+                               QStringLiteral("NOME"),
+                               QString::fromUtf8(nome),
+                               QStringLiteral("CPF"),
+                               QStringLiteral("X"),
+                               QStringLiteral("CPF"),
+                               QString::fromUtf8(cpf)};
+        };
+        QTest::newRow("each row") << int(MapeamentoTresNiveis::CadaLinha) << linhas("solto", "no subgrupo");
+        QTest::newRow("distinct item")
+            << int(MapeamentoTresNiveis::ItemDistinto) << linhas("solto", "no subgrupo");
+        QTest::newRow("catalogue item")
+            << int(MapeamentoTresNiveis::ItemCatalogo) << linhas("Nome civil", "Documento");
+    }
+
+    void mapeamentoSemSubgrupoOuPilar()
+    {
+        QFETCH(int, itens);
+        QFETCH(QStringList, esperado);
+        const int dep = m_base.departamento(m_ctl, QStringLiteral("TI"));
+        const int area = m_base.area(m_ctl, dep, QStringLiteral("SUPORTE"));
+        const int atv = m_base.atividade(area, QStringLiteral("CHAMADOS"), QStringLiteral("Atender"));
+        const int nome = m_base
+                             .valor(QStringLiteral("SELECT MIN(ID_ITEM5W2H) FROM item5w2h WHERE "
+                                                   "DESC_ITEM5W2H = 'NOME'"))
+                             .toInt();
+        const int cpf = m_base
+                            .valor(QStringLiteral("SELECT MIN(ID_ITEM5W2H) FROM item5w2h WHERE "
+                                                  "DESC_ITEM5W2H = 'CPF'"))
+                            .toInt();
+        m_base.mapeamento(atv, 1, QStringLiteral("solto"), 0, nome);
+        const int comSub = m_base.mapeamento(atv, 1, QStringLiteral("no subgrupo"), 1, cpf);
+        m_base.inserir(QStringLiteral("mapeamentodados"),
+                       {{QStringLiteral("ID_LICENCIADO"), 1},
+                        {QStringLiteral("ID_PROCESSO"), atv},
+                        {QStringLiteral("ID_ITEM5W2H"), nome},
+                        {QStringLiteral("DET_MD"), QStringLiteral("sem pilar")},
+                        {QStringLiteral("CHK_MD"), 0}});
+        m_base.exec(
+            QStringLiteral("UPDATE mapeamentodados M JOIN item5w2h I ON I.ID_ITEM5W2H = "
+                           "M.ID_ITEM5W2H SET M.ID_SUBGRUPO5W2H = I.ID_SUBGRUPO5W2H WHERE M.ID_MD = :M"),
+            {{QStringLiteral("M"), comSub}});
+
+        MapeamentoTresNiveis::Opcoes o;
+        o.itens = MapeamentoTresNiveis::Itens(itens);
+        for (const auto escopo : {MapeamentoTresNiveis::Atividade, MapeamentoTresNiveis::AreaNegocio}) {
+            o.escopo = escopo;
+            const QStringList linhas = mapeamento(o, escopo == MapeamentoTresNiveis::Atividade ? atv : area);
+            QCOMPARE(linhas, esperado);
+        }
+        m_base.exec(QStringLiteral("DELETE FROM departamento WHERE ID_DEP = :D"),
+                    {{QStringLiteral("D"), dep}});
+    }
 };
 
 QTEST_MAIN(TestRelatorioBase)

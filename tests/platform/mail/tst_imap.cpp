@@ -101,6 +101,28 @@ private slots:
         QCOMPARE(client.listUids(&unseen, ImapClient::Selection::All, QStringLiteral("NAO_EXISTE")).status,
                  MailResult::Status::SendFailed);
     }
+
+    // A message far larger than one response piece comes back whole and unseen.
+    void fetchesLargeMessagesWhole()
+    {
+        ImapClient client(imapAccount(), config());
+        QByteArray sent = "From: portal@exemplo.test\r\nSubject: grande\r\n\r\n";
+        for (int i = 0; sent.size() < 3 * 1024 * 1024; ++i)
+            sent += "linha " + QByteArray::number(i) + " RFC822.SIZE 1 BODY[]<0> {7}\r\n";
+        QVERIFY(client.append(sent).ok());
+        QList<quint32> all;
+        QVERIFY(client.listUids(&all).ok());
+        const quint32 uid = *std::max_element(all.cbegin(), all.cend());
+        QVERIFY(client.setSeen(uid, false).ok());
+        QByteArray fetched;
+        const MailResult r = client.fetch(uid, &fetched);
+        QVERIFY2(r.ok(), qPrintable(r.reason));
+        QVERIFY(fetched == sent);
+        QList<quint32> unseen;
+        QVERIFY(client.listUids(&unseen, ImapClient::Selection::Unseen).ok());
+        QVERIFY(unseen.contains(uid));
+        QVERIFY(client.setSeen(uid).ok());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestImap)

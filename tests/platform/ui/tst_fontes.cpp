@@ -14,7 +14,7 @@ class TestFontes : public QObject
     Q_OBJECT
 
 private slots:
-    void semRobotoNaMaquinaAntes() { QVERIFY(!QFontDatabase::families().contains(FamiliaRoboto())); }
+    void semRobotoNaMaquinaAntes() { QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Roboto"))); }
 
     void carregaRegularENegrito()
     {

@@ -1,0 +1,133 @@
+#include "DialogoNovoLote.h"
+
+#include "ui_DialogoNovoLote.h"
+
+#include "CamposTexto.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
+#include "GradeDataset.h"
+#include "Servicos.h"
+
+#include <QCoreApplication>
+
+namespace {
+const QString kTituloModeloLote = QStringLiteral("DESC_MODMATURIDADE");
+}
+
+DialogoNovoLote::DialogoNovoLote(const Tipo &tipo, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::DialogoNovoLote>()), m_tipo(tipo)
+{
+    ui->setupUi(this);
+    setObjectName(tipo.nome);
+    setWindowTitle(tipo.janela);
+    setModal(true);
+    qryModelos = new Dataset(Servicos::conexao(), this);
+    qryModelos->setObjectName(QStringLiteral("qryModelos"));
+    qryModelos->setSql(
+        QStringLiteral("SELECT ID_MODMATURIDADE, DESC_MODMATURIDADE, RESP_MODMATURIDADE FROM "
+                       "modelomaturidade WHERE ID_LICENCIADO = :LIC ORDER BY DESC_MODMATURIDADE, "
+                       "ID_MODMATURIDADE"));
+    (new GradeDataset(ui->dbgModelos, qryModelos))
+        ->setColunas({{kTituloModeloLote, QStringLiteral("Projetos de Áreas de Negócio"), 300}});
+    ui->dbgModelos->horizontalHeader()->setStretchLastSection(true);
+    ui->edtTitulo->setMaxLength(tipo.tamanhoTitulo);
+    for (QWidget *w : {static_cast<QWidget *>(ui->lblLimite), static_cast<QWidget *>(ui->edtLimite),
+                       static_cast<QWidget *>(ui->lblPlano), static_cast<QWidget *>(ui->cboPlano)})
+        w->setVisible(tipo.comPrazo);
+    if (tipo.pesquisaMaiuscula)
+        ManterMaiusculas(ui->edtPesquisar);
+    ui->ggProgresso->setLegenda(QString());
+    connect(ui->edtPesquisar, &QLineEdit::textChanged, this, &DialogoNovoLote::edtPesquisarChange);
+    connect(ui->btnSalvar, &QPushButton::clicked, this, &DialogoNovoLote::btnSalvarClick);
+    connect(ui->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+DialogoNovoLote::~DialogoNovoLote() = default;
+
+void DialogoNovoLote::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_criado = 0;
+    if (Connection *c = Servicos::conexao(); c && qryModelos->connection() != c)
+        qryModelos->setConnection(c);
+    qryModelos->close();
+    qryModelos->clearFilter();
+    qryModelos->setParam(QStringLiteral("LIC"), nID_Licenciado);
+    if (!qryModelos->open())
+        Dialogs::error(qryModelos->lastError());
+    for (QLineEdit *e : {ui->edtPesquisar, ui->edtTitulo, ui->edtRespEdicao, ui->edtRespValidacao}) {
+        const QSignalBlocker bloqueio(e);
+        e->clear();
+    }
+    limpar();
+    ui->ggProgresso->setValor(0);
+    ui->edtTitulo->setFocus();
+}
+
+void DialogoNovoLote::edtPesquisarChange(const QString &texto)
+{
+    if (texto.isEmpty()) {
+        qryModelos->clearFilter();
+        return;
+    }
+    // The text as typed: a quote, "%" or "_" is matched as itself.
+    qryModelos->setFilterFunction([texto](const Dataset &d) {
+        return d.value(kTituloModeloLote).toString().contains(texto, Qt::CaseInsensitive);
+    });
+}
+
+void DialogoNovoLote::btnSalvarClick()
+{
+    using Diagnosticos::CampoCenario;
+    ui->ggProgresso->setValor(0);
+    CamposLote campos;
+    // Only a model the grid shows counts as chosen (a filter may hide every one).
+    if (!qryModelos->isEmpty() && qryModelos->recNo() >= 0)
+        campos.idModelo = qryModelos->value(QStringLiteral("ID_MODMATURIDADE")).toInt();
+    campos.titulo = ui->edtTitulo->text();
+    campos.respEdicao = ui->edtRespEdicao->text();
+    campos.respValidacao = ui->edtRespValidacao->text();
+    const Diagnosticos::ChecagemCenario checagem = checar(campos);
+    if (!checagem.ok()) {
+        Dialogs::information(checagem.mensagem);
+        switch (checagem.campo) {
+        case CampoCenario::Titulo:
+            ui->edtTitulo->setFocus();
+            break;
+        case CampoCenario::RespEdicao:
+            ui->edtRespEdicao->setFocus();
+            break;
+        case CampoCenario::RespValidacao:
+            ui->edtRespValidacao->setFocus();
+            break;
+        case CampoCenario::DataLimite:
+            ui->edtLimite->setFocus();
+            break;
+        case CampoCenario::Modelo:
+        case CampoCenario::Nenhum:
+            ui->dbgModelos->setFocus();
+            break;
+        }
+        return;
+    }
+    ui->ggProgresso->setValor(10);
+    Connection *c = Servicos::conexao();
+    QString erro;
+    const int lote = c ? criar(
+                             *c, campos,
+                             [this](int passo) {
+                                 ui->ggProgresso->setValor(passo);
+                                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                             },
+                             &erro)
+                       : 0;
+    if (lote <= 0) {
+        ui->ggProgresso->setValor(0);
+        Dialogs::error(m_tipo.erroCriar + erro);
+        return;
+    }
+    m_criado = lote;
+    registrarCriado(campos.titulo);
+    accept();
+}

@@ -1,0 +1,137 @@
+#include "ListaLotes.h"
+
+#include "BarraRespostas.h"
+#include "Dataset.h"
+#include "Diagnosticos.h"
+#include "Servicos.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const QColor kLoteAtrasado(0xFF, 0x80, 0x80);
+
+// Paints the grid of runs: a late run in light red (its text, or the
+// background of the selected row) and the bar column as the run's answer bar
+// instead of its own value.
+class PintorLotes : public QStyledItemDelegate
+{
+public:
+    PintorLotes(const ListaLotes *lista, DatasetModel *modelo, QString id, QString barra, QString atraso,
+                QStringList datas)
+        : QStyledItemDelegate(modelo), m_lista(lista), m_modelo(modelo), m_id(std::move(id)),
+          m_barra(std::move(barra)), m_atraso(std::move(atraso)), m_datas(std::move(datas))
+    {
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        Dataset *ds = m_modelo->dataset();
+        QStyleOptionViewItem opcao = option;
+        initStyleOption(&opcao, index);
+        const int campoAtraso = m_atraso.isEmpty() ? -1 : ds->fieldIndex(m_atraso);
+        if (campoAtraso >= 0 && ds->rowValue(index.row(), campoAtraso).toInt() > 0) {
+            if (opcao.state & QStyle::State_Selected)
+                opcao.palette.setColor(QPalette::Highlight, kLoteAtrasado);
+            else
+                opcao.palette.setColor(QPalette::Text, kLoteAtrasado);
+        }
+        const int campo = m_modelo->fieldForColumn(index.column());
+        const bool barra = campo == ds->fieldIndex(m_barra);
+        if (barra)
+            opcao.text.clear();
+        // A date held with its time of day reads as the date alone.
+        const FieldDef *def = ds->fieldDef(campo);
+        if (const QVariant v = ds->rowValue(index.row(), campo);
+            def && !v.isNull() && m_datas.contains(def->name, Qt::CaseInsensitive))
+            opcao.text = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        const QWidget *grade = opcao.widget;
+        (grade ? grade->style() : QApplication::style())
+            ->drawControl(QStyle::CE_ItemViewItem, &opcao, p, grade);
+        if (!barra)
+            return;
+        const int largura = m_lista->larguraBarra(ds->rowValue(index.row(), ds->fieldIndex(m_id)).toInt());
+        if (largura >= 0)
+            PintarBarraRespostas(p, option.rect, largura);
+    }
+
+private:
+    const ListaLotes *m_lista;
+    DatasetModel *m_modelo;
+    QString m_id, m_barra, m_atraso;
+    QStringList m_datas;
+};
+
+} // namespace
+
+ListaLotes::ListaLotes(const Tipo &tipo, QWidget *parent) : FormDocado(parent), m_tipo(tipo)
+{
+    Connection *c = Servicos::conexao();
+    const auto dataset = [&](const char *nome) {
+        auto *ds = new Dataset(c, this);
+        ds->setObjectName(QLatin1String(nome));
+        return ds;
+    };
+    qryCenario = dataset("qryCenario");
+    qryMaturidade = dataset("qryMaturidade");
+    qryAREADIAG = dataset("qryAREADIAG");
+}
+
+ListaLotes::~ListaLotes() = default;
+
+void ListaLotes::montarGrade(QTableView *grade, QList<GradeDataset::Coluna> colunas, const QStringList &datas)
+{
+    m_grade = grade;
+    // A date reads whole however narrow the grid: the column never goes below it.
+    const int larguraData = grade->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16;
+    for (GradeDataset::Coluna &col : colunas)
+        if (datas.contains(col.campo))
+            col.largura = std::max(col.largura, larguraData);
+    auto *modelo = new DatasetModel(qryCenario, grade);
+    (new GradeDataset(grade, modelo))->setColunas(colunas);
+    grade->setItemDelegate(new PintorLotes(this, modelo, m_tipo.id, m_tipo.barra, m_tipo.atraso, datas));
+    grade->verticalHeader()->setDefaultSectionSize(22);
+    setGradeAjustada(grade);
+}
+
+void ListaLotes::religar()
+{
+    Connection *c = Servicos::conexao();
+    if (!c)
+        return;
+    for (Dataset *ds : findChildren<Dataset *>(QString(), Qt::FindDirectChildrenOnly))
+        if (ds->connection() != c)
+            ds->setConnection(c);
+}
+
+void ListaLotes::lerRespostas()
+{
+    m_respostas.clear();
+    const int id = qryMaturidade->fieldIndex(m_tipo.id);
+    const int resp = qryMaturidade->fieldIndex(QStringLiteral("RESP"));
+    const int nao = qryMaturidade->fieldIndex(QStringLiteral("NAORESP"));
+    for (int r = 0, n = qryMaturidade->recordCount(); r < n; ++r)
+        m_respostas.insert(qryMaturidade->rowValue(r, id).toInt(), {qryMaturidade->rowValue(r, resp).toInt(),
+                                                                    qryMaturidade->rowValue(r, nao).toInt()});
+    if (m_grade)
+        m_grade->viewport()->update();
+}
+
+int ListaLotes::larguraBarra(int idLote) const
+{
+    const auto it = m_respostas.constFind(idLote);
+    if (it == m_respostas.cend())
+        return -1;
+    return Diagnosticos::LarguraBarraRespostas(it->first, it->second);
+}
+
+int ListaLotes::atual() const
+{
+    return qryCenario->isActive() && qryCenario->recNo() >= 0 ? qryCenario->value(m_tipo.id).toInt() : 0;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The docked window where a run is answered area by area, for both kinds of
+// run (a diagnostic, a due diligence): the area's name, description and
+// position, the controls of the area in the answer panels (PainelControles),
+// a click storing the answer at once, the "Respostas" gauge over the whole
+// run, "Ajuda" (the maturity legend), the list of unanswered controls and the
+// commands the window offers by name (greyed until a module offers them). A
+// kind builds its window (.ui), hands its parts over and gives its tables:
+//
+//   TfrmResponderX::TfrmResponderX(QWidget *parent) : ResponderLote({"ID_CHAVEX", ...}, parent)
+//   {
+//       ui->setupUi(this);
+//       ligarPartes({ui->lblArea, ui->mmDescricao, ...});
+//       ui->spbVisao->setDefaultAction(comando("Visão 360º", "frmVisaoCenarioX"));
+//   }
+
+#include <utility>
+
+#include "FormDocado.h"
+
+class Connection;
+class Dataset;
+class Medidor;
+class PainelControles;
+class QAbstractButton;
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+
+class ResponderLote : public FormDocado
+{
+    Q_OBJECT
+public:
+    ~ResponderLote() override;
+
+    Dataset *qryITEMDIAG = nullptr;       // the controls of the current area
+    Dataset *qryAREADIAG = nullptr;       // the run's areas by ORDEM
+    Dataset *qryControleAberto = nullptr; // the run's controls still at level 9
+
+    // Refreshes the "Respostas" gauge over the whole run.
+    void MontaGrafResposta();
+    // Records an answer (1..6) on the control, as its panel does.
+    void Responder(int idChave, int nivel);
+
+public slots:
+    void spbNaoRespondidosClick();
+    void spbAjudaClick();
+
+protected:
+    // The run's columns.
+    struct Tipo
+    {
+        QString chave;    // a control's key
+        QString area;     // an area's key
+        QString pergunta; // a control's question
+        QString nomeArea; // an area's name
+        QString detArea;  // an area's description
+    };
+    struct Partes
+    {
+        QLabel *lblArea = nullptr;
+        QPlainTextEdit *mmDescricao = nullptr;
+        QLabel *lblPosicaoArea = nullptr;
+        Medidor *ggRespostas = nullptr;
+        PainelControles *pnlControles = nullptr;
+        QAbstractButton *spbAjuda = nullptr;
+        QAbstractButton *spbVoltar = nullptr;
+        QAbstractButton *spbNaoRespondidos = nullptr;
+        QAbstractButton *spbAnterior = nullptr;
+        QAbstractButton *spbProximo = nullptr;
+    };
+    ResponderLote(const Tipo &tipo, QWidget *parent);
+    void ligarPartes(const Partes &partes);
+
+    // An action running the named command, greyed while no module offers it.
+    QAction *comando(const QString &texto, const QString &nome);
+    // Looks every command up again (one offered since the last showing is enabled).
+    void religarComandos();
+    // Puts the datasets on the organisation connection of now.
+    void religar();
+
+    // Opens the current area of qryAREADIAG: its texts, its controls, the gauge.
+    void abrirArea();
+    // first (-2), previous (-1), next (+1) or last (+2) area.
+    void irParaArea(int passo);
+    // Reads the area's controls again, standing on idFoco (0: where it stood), and moves the gauge.
+    void recarregarItens(int idFoco);
+    void carregarPainel();
+
+    // What the kind reads and writes.
+    virtual int lote() const = 0;
+    virtual bool abrirItens(int idArea) = 0;
+    virtual bool abrirNaoRespondidos() = 0;
+    // Shows the kind's dialog over qryControleAberto.
+    virtual void mostrarNaoRespondidos() = 0;
+    virtual bool gravarResposta(Connection &conexao, int idChave, int nivel, QString *erro) = 0;
+    // The run's controls below level 9, and all of them.
+    virtual std::pair<int, int> contarRespostas(Connection &conexao) = 0;
+    // After an area is opened (0 when there is none).
+    virtual void areaAberta(int idArea) { Q_UNUSED(idArea); }
+
+    Partes m_partes;
+
+private:
+    Tipo m_tipo;
+    QList<QAction *> m_comandos;
+};

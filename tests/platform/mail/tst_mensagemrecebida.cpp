@@ -1,0 +1,173 @@
+// Reading received messages: well-formed and hostile input alike yields the
+// sender, date, subject, text parts in order and named attachments, and never
+// fails.
+
+#include "MensagemRecebida.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray crlf(const char *texto)
+{
+    QByteArray b(texto);
+    b.replace("\n", "\r\n");
+    return b;
+}
+
+QString partes(const MensagemRecebida &m)
+{
+    QStringList out;
+    for (const ParteTexto &t : m.textos)
+        out << t.subtipo + QLatin1Char('=') + t.texto.trimmed();
+    return out.join(QStringLiteral(" | "));
+}
+
+QString anexos(const MensagemRecebida &m)
+{
+    QStringList out;
+    for (const AnexoRecebido &a : m.anexos)
+        out << a.nome + QLatin1Char(':') + QString::fromLatin1(a.conteudo.left(20));
+    return out.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+class TestMensagemRecebida : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leitura_data()
+    {
+        QTest::addColumn<QByteArray>("bruta");
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<QString>("assunto");
+        QTest::addColumn<QString>("textos");
+        QTest::addColumn<QString>("corpo");
+        QTest::addColumn<QString>("anexos");
+
+        QTest::newRow("plain, one part") << crlf("From: Portal <portal@exemplo.test>\n"
+                                                 "Subject: Pedido\n"
+                                                 "Date: Mon, 10 Mar 2025 10:30:00 -0300\n"
+                                                 "Content-Type: text/plain; charset=utf-8\n\n"
+                                                 "linha 1\nlinha 2\n")
+                                         << "Portal <portal@exemplo.test>"
+                                         << "Pedido"
+                                         << "plain=linha 1\r\nlinha 2"
+                                         << "linha 1\r\nlinha 2\r\n"
+                                         << "";
+        QTest::newRow("text and html, plain first, attachment named in RFC 2231")
+            << crlf("From: a@exemplo.test\nSubject: x\nMIME-Version: 1.0\n"
+                    "Content-Type: multipart/mixed; boundary=\"F\"\n\n"
+                    "--F\nContent-Type: multipart/alternative; boundary=\"A\"\n\n"
+                    "--A\nContent-Type: text/plain; charset=iso-8859-1\n"
+                    "Content-Transfer-Encoding: quoted-printable\n\nol=E1\n"
+                    "--A\nContent-Type: text/html; charset=utf-8\n\n<p>ol\xc3\xa1</p>\n--A--\n"
+                    "--F\nContent-Type: application/pdf\n"
+                    "Content-Disposition: attachment; filename*=utf-8''laudo%20m%C3%A9dico.pdf\n"
+                    "Content-Transfer-Encoding: base64\n\nJVBERi0xLjQK\n--F--\n")
+            << "a@exemplo.test"
+            << "x" << QString::fromUtf8("plain=olá | html=<p>olá</p>") << ""
+            << QString::fromUtf8("laudo médico.pdf:%PDF-1.4\n");
+        QTest::newRow("no closing boundary, bad base64, header line broken")
+            << crlf("From: b@exemplo.test\nSubject: quebrado\n  continua\nX-Broken\n"
+                    "Content-Type: multipart/mixed; boundary=\"Z\"\n\n"
+                    "--Z\nContent-Type: text/plain\n\ntexto lido\n"
+                    "--Z\nContent-Type: application/octet-stream; name=\"d.bin\"\n"
+                    "Content-Transfer-Encoding: base64\n\nQUJD*&^%REVG\n")
+            << "b@exemplo.test"
+            << "quebrado  continua"
+            << "plain=texto lido"
+            << ""
+            << "d.bin:ABCDEF";
+        QTest::newRow("unknown and mislabelled charsets, RFC 2047 subject and sender")
+            << crlf("From: =?iso-8859-1?Q?Jo=E3o?= <j@exemplo.test>\n"
+                    "Subject: =?utf-8?B?U29saWNpdGHDp8Ojbw==?=\n"
+                    "Content-Type: multipart/mixed; boundary=\"M\"\n\n"
+                    "--M\nContent-Type: text/plain; charset=x-nenhum\n\na\xe7\xe3o \x80\n"
+                    "--M\nContent-Type: text/plain; charset=us-ascii\n\nj\xc3\xa1\n--M--\n")
+            << QString::fromUtf8("João <j@exemplo.test>") << QString::fromUtf8("Solicitação")
+            << QString::fromUtf8("plain=ação € | plain=já") << ""
+            << "";
+        QTest::newRow("undeclared 8-bit subject read as Windows-1252")
+            << crlf("From: c@exemplo.test\nSubject: revis\xe3o\n\ncorpo\n") << "c@exemplo.test"
+            << QString::fromUtf8("revisão") << "plain=corpo"
+            << "corpo\r\n"
+            << "";
+        QTest::newRow("html only") << crlf("From: d@exemplo.test\nContent-Type: text/html\n\n<b>oi</b>\n")
+                                   << "d@exemplo.test"
+                                   << ""
+                                   << "html=<b>oi</b>"
+                                   << "<b>oi</b>\r\n"
+                                   << "";
+        QTest::newRow("no text part: the body")
+            << crlf("From: e@exemplo.test\nContent-Type: application/json\n\n"
+                    "{\"a\":1}\n")
+            << "e@exemplo.test"
+            << ""
+            << ""
+            << "{\"a\":1}\r\n"
+            << ":{\"a\":1}\r\n";
+        QTest::newRow("hostile attachment names kept as sent")
+            << crlf("From: f@exemplo.test\nContent-Type: multipart/mixed; boundary=\"H\"\n\n"
+                    "--H\nContent-Type: text/plain\n\nt\n"
+                    "--H\nContent-Disposition: attachment; filename=\"../../x\"\n\n1\n"
+                    "--H\nContent-Disposition: attachment; filename=\"C:\\\\x\"\n\n2\n"
+                    "--H\nContent-Disposition: attachment\n\n3\n--H--\n")
+            << "f@exemplo.test"
+            << ""
+            << "plain=t"
+            << ""
+            << "../../x:1 | C:\\x:2 | :3";
+        QTest::newRow("garbage") << QByteArray("\x00\x01\xff garbage without headers", 28) << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("empty") << QByteArray() << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "";
+    }
+
+    void leitura()
+    {
+        QFETCH(QByteArray, bruta);
+        const MensagemRecebida m = LerMensagemRecebida(bruta);
+        QTEST(m.de, "de");
+        QTEST(m.assunto, "assunto");
+        QTEST(partes(m), "textos");
+        QTEST(m.corpo, "corpo");
+        QTEST(anexos(m), "anexos");
+    }
+
+    void dataComFuso()
+    {
+        const MensagemRecebida m =
+            LerMensagemRecebida(crlf("From: a@b.test\nDate: Mon, 10 Mar 2025 10:30:00 -0300\n\nx\n"));
+        QCOMPARE(m.data.toUTC(), QDateTime(QDate(2025, 3, 10), QTime(13, 30), Qt::UTC));
+        QVERIFY(!LerMensagemRecebida(crlf("From: a@b.test\nDate: ontem\n\nx\n")).data.isValid());
+    }
+
+    void anexoGrandeInteiro()
+    {
+        QByteArray conteudo(50 * 1024 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < conteudo.size(); ++i)
+            conteudo[i] = char(i * 31 % 251);
+        QByteArray bruta = crlf("From: g@exemplo.test\nContent-Type: multipart/mixed; boundary=\"G\"\n\n"
+                                "--G\nContent-Type: text/plain\n\nt\n"
+                                "--G\nContent-Type: application/octet-stream; name=\"grande.bin\"\n"
+                                "Content-Transfer-Encoding: base64\n\n");
+        bruta += conteudo.toBase64(); // one long line: the reader copes with it too
+        bruta += "\r\n--G--\r\n";
+        const MensagemRecebida m = LerMensagemRecebida(bruta);
+        QCOMPARE(m.anexos.size(), 1);
+        QCOMPARE(m.anexos[0].nome, QStringLiteral("grande.bin"));
+        QVERIFY(m.anexos[0].conteudo == conteudo);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMensagemRecebida)
+#include "tst_mensagemrecebida.moc"
