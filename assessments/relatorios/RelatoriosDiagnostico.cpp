@@ -135,13 +135,13 @@ void rodapeCapaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
     f->addImage({w - 50, 6, 40, 34}, RelatorioInventario::marcaRodape());
 }
 
-// The cover of both chains: banner, "Diagnóstico de Maturidade" (the answer
-// sheet adds "Folha de Resposta"), the run title, the dates. A due-diligence
+// The cover of both chains: banner, "Diagnóstico de Maturidade" (and a
+// subtitle), the run title, the dates. A due-diligence
 // run: "Questionário de Avaliação", and under the title the supplier with
 // "(OPERADOR)" (the answer sheet: "FOLHA DE REPOSTAS"). *fim: where the cover's
 // texts end.
-ReportBand *capaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, bool folha, double altura,
-                     double *fim = nullptr)
+ReportBand *capaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, const QString &subtitulo,
+                     double altura, bool folha = false, double *fim = nullptr)
 {
     paginaA4Diag(r);
     r.setTitle(TITULO_CAPA_DIAG);
@@ -154,8 +154,8 @@ ReportBand *capaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, bool fo
               false, 26)
         ->setColor(CINZA_DIAG);
     double y = 205;
-    if (folha && !ctx.diligencia) {
-        textoDiag(b, {0, y, w, 26}, QStringLiteral("Folha de Resposta"), false, 20)->setColor(CINZA_DIAG);
+    if (!subtitulo.isEmpty()) {
+        textoDiag(b, {0, y, w, 26}, subtitulo, false, 20)->setColor(CINZA_DIAG);
         y += 30;
     }
     textoDiag(b, {0, y, w, 16}, ctx.run().titulo, true, 12);
@@ -641,7 +641,7 @@ std::shared_ptr<ReportDocument> PrepararResultado(const ContextoRelatorioDiagnos
                                                   QString *erro)
 {
     Report rptGeral(QStringLiteral("rptGeral"));
-    capaDiag(rptGeral, ctx, false, 520);
+    capaDiag(rptGeral, ctx, {}, 520);
     Report rptCapa(ctx.diligencia ? QStringLiteral("rptCapaDiagnosticoDiligencia")
                                   : QStringLiteral("rptCapaDiagnostico"));
     paginaResumoDiag(rptCapa, ctx);
@@ -749,7 +749,8 @@ std::shared_ptr<ReportDocument> PrepararFolhaResposta(const ContextoRelatorioDia
 {
     Report rptGeral(QStringLiteral("rptGeral"));
     double fimCapa = 0;
-    ReportBand *c = capaDiag(rptGeral, ctx, true, 690, &fimCapa);
+    ReportBand *c = capaDiag(rptGeral, ctx, ctx.diligencia ? QString() : QStringLiteral("Folha de Resposta"),
+                             690, true, &fimCapa);
     const double w = rptGeral.contentWidth();
     const double yCriterios = qMax(320.0, fimCapa + 12);
     textoDiag(c, {0, yCriterios, w, 12}, QStringLiteral("CRITÉRIOS AVALIATIVOS DA MATURIDADE"), true, 9);
