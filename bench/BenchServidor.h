@@ -39,6 +39,7 @@ inline ConnectionParams benchServidor()
 #include <QStringList>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -49,6 +50,30 @@ inline double mediana(std::vector<double> v)
         return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The median in milliseconds of `rodadas` runs of passo; entre (may be empty)
+// runs before each one, untimed.
+inline double medianaMs(int rodadas, const std::function<void()> &passo,
+                        const std::function<void()> &entre = {})
+{
+    std::vector<double> tempos;
+    for (int i = 0; i < rodadas; ++i) {
+        if (entre)
+            entre();
+        const auto inicio = std::chrono::steady_clock::now();
+        passo();
+        tempos.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+    }
+    return mediana(tempos);
+}
+
+// The median time of reading every row of a bare statement: what a screen's
+// figure is set against.
+inline double selectMs(Connection &c, int rodadas, const QString &sql)
+{
+    return medianaMs(rodadas, [&] { c.forEachRow(sql, {}, [](const SqlRow &) { return true; }); });
 }
 
 // Inserts `total` rows in statements of 1,000 rows: cabecalho is the INSERT up to

@@ -103,6 +103,9 @@ GraficoDados pizza(const QString &titulo, const QStringList &categorias, const Q
     s.valores = valores;
     s.cores = cores;
     d.series = {s};
+    // the status words whole in the narrow panel: beside the pie, two lines at most
+    d.legendaAoLado = true;
+    d.larguraCategorias = 12;
     return d;
 }
 
@@ -148,6 +151,9 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
     ui->edtPesquisar->setMaxLength(120);
     for (Grafico *g : {ui->charAnalise, ui->charVencido}) {
         g->setMinimumHeight(140);
+        QFont menor = g->font(); // the status words whole beside the pie in the narrow panel
+        menor.setPointSizeF(7);
+        g->setFont(menor);
         g->setBotaoCopiar(true);
         connect(g, &Grafico::copiado, this, [] { Dialogs::information(TextosFornecedores::IMAGEM_COPIADA); });
     }

@@ -1,5 +1,6 @@
 #include "ModuloFornecedores.h"
 
+#include "RelatoriosDiagnostico.h"
 #include "uCadFornecedor.h"
 #include "uCriarContrato.h"
 #include "uCriarDiligence.h"
@@ -9,6 +10,7 @@
 #include "uDigNaoRespondidosDiligence.h"
 #include "uRelatorioFornecedor.h"
 #include "uResponderDiligence.h"
+#include "uVisaoCenarioDiligence.h"
 
 using Modulos::Entrada;
 using Modulos::form;
@@ -39,5 +41,21 @@ Modulos::Modulo ModuloFornecedores()
                                        frmCadFornecedor->show();
                                        frmCadFornecedor->raise();
                                    }};
+    // The results of the run opened for answering, offered by name to its
+    // "Visão 360º", "Resultado" and "Folha Resposta".
+    m.forms << form(QStringLiteral("frmVisaoCenarioDiligence"), frmVisaoCenarioDiligence, Modulos::Docado);
+    using namespace RelatoriosDiagnostico;
+    const auto resultado = [](const ContextoRelatorioDiagnostico &ctx, QString *erro) {
+        return PrepararResultado(ctx, true, erro);
+    };
+    m.comandos << Modulos::Comando{QStringLiteral("frmVisaoCenarioDiligence"),
+                                   [] {
+                                       if (frmVisaoCenarioDiligence)
+                                           frmVisaoCenarioDiligence->show();
+                                   }}
+               << Modulos::Comando{QStringLiteral("frmCapaDiligence"),
+                                   [resultado] { VisualizarRelatorioDiagnostico(resultado, true); }}
+               << Modulos::Comando{QStringLiteral("frmCapaDiligenceFolha"),
+                                   [] { VisualizarRelatorioDiagnostico(PrepararFolhaResposta, true); }};
     return m;
 }

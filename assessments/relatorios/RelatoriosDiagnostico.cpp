@@ -103,18 +103,22 @@ void paginaA4Diag(Report &r, QPageLayout::Orientation o = QPageLayout::Portrait)
     r.setTitle(TITULO_PAPEIS_DIAG);
 }
 
-// The cover's header part: banner, logo, agent, legal representative and DPO.
-void topoCapaDiag(ReportBand *b, const ContextoRelatorioDiagnostico &ctx, double largura)
+// The cover's header part: banner, logo, agent, legal representative and DPO
+// (the summary page of a due-diligence run: the supplier and the model).
+void topoCapaDiag(ReportBand *b, const ContextoRelatorioDiagnostico &ctx, double largura, bool resumo = false)
 {
     b->addImage({0, 0, largura, 60}, RelatorioInventario::faixaCapa());
     if (!ctx.dados.logo.isNull())
         b->addImage({4, 64, 80, 50}, ctx.dados.logo);
     textoDiag(b, {90, 64, 200, 11}, QStringLiteral("AGENTE DE TRATAMENTO"), true);
     textoDiag(b, {90, 76, largura - 90, 11}, ctx.dados.controlador);
-    textoDiag(b, {90, 89, 70, 11}, QStringLiteral("RESP. LEGAL:"), true);
-    textoDiag(b, {160, 89, largura - 160, 11}, ctx.dados.responsavel);
-    textoDiag(b, {90, 102, 70, 11}, QStringLiteral("DPO:"), true);
-    textoDiag(b, {160, 102, largura - 160, 11}, ctx.dados.dpo);
+    const bool fornecedor = resumo && ctx.diligencia;
+    const double direita = resumo ? largura - 240 : largura;
+    textoDiag(b, {90, 89, 70, 11},
+              fornecedor ? QStringLiteral("FORNECEDOR:") : QStringLiteral("RESP. LEGAL:"), true);
+    textoDiag(b, {160, 89, direita - 160, 11}, fornecedor ? ctx.run().fornecedor : ctx.dados.responsavel);
+    textoDiag(b, {90, 102, 70, 11}, fornecedor ? QStringLiteral("MODELO:") : QStringLiteral("DPO:"), true);
+    textoDiag(b, {160, 102, direita - 160, 11}, fornecedor ? ctx.run().titulo : ctx.dados.dpo);
 }
 
 void rodapeCapaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
@@ -131,17 +135,23 @@ void rodapeCapaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
     f->addImage({w - 50, 6, 40, 34}, RelatorioInventario::marcaRodape());
 }
 
-// The cover of both chains: banner, "Diagnóstico de Maturidade" (and a subtitle),
-// the run title, the dates.
+// The cover of both chains: banner, "Diagnóstico de Maturidade" (and a
+// subtitle), the run title, the dates. A due-diligence
+// run: "Questionário de Avaliação", and under the title the supplier with
+// "(OPERADOR)" (the answer sheet: "FOLHA DE REPOSTAS"). *fim: where the cover's
+// texts end.
 ReportBand *capaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, const QString &subtitulo,
-                     double altura)
+                     double altura, bool folha = false, double *fim = nullptr)
 {
     paginaA4Diag(r);
     r.setTitle(TITULO_CAPA_DIAG);
     const double w = r.contentWidth();
     ReportBand *b = r.body()->addDetail(altura, QStringLiteral("bndCapa"));
     topoCapaDiag(b, ctx, w);
-    textoDiag(b, {0, 170, w, 30}, QStringLiteral("Diagnóstico de Maturidade"), false, 26)
+    textoDiag(b, {0, 170, w, 30},
+              ctx.diligencia ? QStringLiteral("Questionário de Avaliação")
+                             : QStringLiteral("Diagnóstico de Maturidade"),
+              false, 26)
         ->setColor(CINZA_DIAG);
     double y = 205;
     if (!subtitulo.isEmpty()) {
@@ -149,10 +159,19 @@ ReportBand *capaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, const Q
         y += 30;
     }
     textoDiag(b, {0, y, w, 16}, ctx.run().titulo, true, 12);
+    if (ctx.diligencia) {
+        textoDiag(b, {0, y + 22, w, 11}, QStringLiteral("PRESTADOR DE SERVIÇOS / FORNECEDOR"), true);
+        textoDiag(b, {0, y + 35, w, 14}, ctx.run().fornecedor, true, 11);
+        textoDiag(b, {0, y + 51, w, 11},
+                  folha ? QStringLiteral("FOLHA DE REPOSTAS") : QStringLiteral("(OPERADOR)"), true);
+        y += 50;
+    }
     textoDiag(b, {0, y + 30, 90, 11}, QStringLiteral("Data de Criação"), true);
     textoDiag(b, {90, y + 30, 100, 11}, ctx.run().criacao.toString(QStringLiteral("dd/MM/yyyy")));
     textoDiag(b, {0, y + 43, 90, 11}, QStringLiteral("Última Revisão"), true);
     textoDiag(b, {90, y + 43, 100, 11}, ctx.run().revisao.toString(QStringLiteral("dd/MM/yyyy")));
+    if (fim)
+        *fim = y + 56;
     rodapeCapaDiag(r, ctx);
     return b;
 }
@@ -209,7 +228,7 @@ void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
 
     // header: banner, agent, the overall figure and the count of controls
     ReportBand *cab = r.addPageHeader(120, QStringLiteral("bndCabecalhoResumo"));
-    topoCapaDiag(cab, ctx, w);
+    topoCapaDiag(cab, ctx, w, true);
     textoDiag(cab, {w - 230, 64, 110, 11}, QStringLiteral("MATURIDADE"), true);
     textoDiag(cab, {w - 230, 76, 110, 16}, m ? TextoPercentual(*m) : QStringLiteral("-"), true, 12);
     if (m) {
@@ -221,9 +240,10 @@ void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
     textoDiag(cab, {w - 110, 64, 110, 11}, QStringLiteral("TOTAL DE CONTROLES"), true);
     textoDiag(cab, {w - 110, 76, 110, 16}, QString::number(todos.size()), true, 12)->setColor(Qt::red);
 
-    ReportBand *b = r.body()->addDetail(600, QStringLiteral("bndResumo"));
+    ReportBand *b = r.body()->addDetail(640, QStringLiteral("bndResumo"));
     GraficoDados barras;
-    barras.titulo = QStringLiteral("ANÁLISE DA CONFORMIDADE");
+    barras.titulo =
+        ctx.diligencia ? QStringLiteral("ANÁLISE DA MATURIDADE") : QStringLiteral("ANÁLISE DA CONFORMIDADE");
     QList<double> valores, maximo, esperado, medias;
     QList<LinhaRadar> raios;
     for (const LinhaResumoDiag &l : linhas) {
@@ -240,12 +260,15 @@ void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
                      serie(QStringLiteral("MATURIDADE MÁXIMA"), maximo, QStringLiteral("#00FF40"), true),
                      serie(QStringLiteral("ESPERADO"), esperado, QStringLiteral("#0080C0"), true),
                      serie(QStringLiteral("MÉDIA"), medias, QStringLiteral("#FF8080"), true)};
-    addGrafico(b, {0, 0, w, 170}, barras, QStringLiteral("chtConformidade"));
+    addGrafico(b, {0, 0, w, 150}, barras, QStringLiteral("chtConformidade"));
 
+    // the table drawn one pixel a point, so that its lines print at the radar's
+    // 7-point size; the radar as large as the half page allows
     const VarianteRadar v = VarianteRadar::resumo();
-    const QImage tabelaImg = DesenharTabelaRadar(raios, QSize(300, 275), v);
-    b->addImage({0, 175, w / 2 - 4, 230}, tabelaImg, QStringLiteral("imgTabela"));
-    b->addImage({w / 2, 175, w / 2, 230}, DesenharRadar(raios, ctx.run().titulo, v),
+    const QRectF caixaTabela(0, 155, w / 2 - 4, 270);
+    b->addImage(caixaTabela, DesenharTabelaRadar(raios, caixaTabela.size().toSize(), v),
+                QStringLiteral("imgTabela"));
+    b->addImage({w / 2, 155, w / 2, 270}, DesenharRadar(raios, ctx.run().titulo, v),
                 QStringLiteral("imgRadar"));
 
     GraficoDados pizza;
@@ -258,10 +281,14 @@ void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
     }
     pizza.series = {s};
     pizza.marcas = GraficoDados::Valores;
-    addGrafico(b, {0, 410, w / 2 - 4, 180}, pizza, QStringLiteral("chtTotalizadores"));
+    pizza.legendaAoLado = true; // the level names whole
+    ReportGrafico *pz = addGrafico(b, {0, 435, w / 2 - 4, 200}, pizza, QStringLiteral("chtTotalizadores"));
+    QFont letra = pz->font();
+    letra.setPointSizeF(6.5); // the level names whole beside the pie
+    pz->setFont(letra);
 
-    textoDiag(b, {w / 2, 410, w / 2, 11}, QStringLiteral("CRITÉRIOS AVALIATIVOS DA MATURIDADE"), true);
-    double y = 424;
+    textoDiag(b, {w / 2, 435, w / 2, 11}, QStringLiteral("CRITÉRIOS AVALIATIVOS DA MATURIDADE"), true);
+    double y = 449;
     for (const auto &[nome, descricao] : criteriosDiag(f)) {
         textoDiag(b, {w / 2, y, w / 2, 9}, nome, true, 7);
         ReportText *d = textoDiag(b, {w / 2, y + 9, w / 2, 18}, descricao, false, 6);
@@ -296,6 +323,9 @@ QVector<QVariantList> linhasItensDiag(const ContextoRelatorioDiagnostico &ctx,
     QVector<QVariantList> out;
     for (const ItemResultado *it : itens) {
         const QString acao = ctx.fonte.acoes.value(it->acao).nome;
+        // a due-diligence control not applicable has no probability, impact or class
+        const bool semRisco = ctx.diligencia && it->nivel == Pontuacao::NaoAplicavel;
+        const QString traco = QStringLiteral("-");
         out << QVariantList{it->area,
                             it->chave,
                             it->ordem,
@@ -305,9 +335,9 @@ QVector<QVariantList> linhasItensDiag(const ContextoRelatorioDiagnostico &ctx,
                             it->explicacao,
                             it->observacao,
                             it->sugestao,
-                            ctx.fonte.probImpacto.value(it->probabilidade).first,
-                            ctx.fonte.probImpacto.value(it->impacto).second,
-                            Pontuacao::classeRiscoInerente(it->risco),
+                            semRisco ? traco : ctx.fonte.probImpacto.value(it->probabilidade).first,
+                            semRisco ? traco : ctx.fonte.probImpacto.value(it->impacto).second,
+                            semRisco ? traco : Pontuacao::classeRiscoInerente(it->risco),
                             acao,
                             it->residual ? Pontuacao::classeRiscoInerente(*it->residual)
                                          : QStringLiteral("-"),
@@ -440,6 +470,98 @@ QColor corClasseDiag(const QString &classe)
     return c.isValid() ? c : QColor(Qt::white);
 }
 
+// The risk listing: per area of the run its controls with level, probability,
+// impact and risk class; a diagnostic run adds the response and the residual
+// class (landscape), a due-diligence run prints portrait with the explanation
+// and the observation under each control.
+void paginaRiscosDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
+{
+    const bool dil = ctx.diligencia;
+    paginaA4Diag(r, dil ? QPageLayout::Portrait : QPageLayout::Landscape);
+    const double w = r.contentWidth();
+    RelatoriosDiagnostico::cabecalho(r, ctx,
+                                     dil ? QStringLiteral("RELATÓRIO RISCOS DO DUE DILIGENCE")
+                                         : QStringLiteral("RELATÓRIO RISCOS DE CONFORMIDADE"));
+    r.body()->setSource(tabelaDiag(COLUNAS_AREA_DIAG, linhasAreasDiag(ctx)));
+    ReportBand *a = bandaAreaDiag(r.body(), w, 40, false);
+    // the columns after the question, left to right: head, field, width
+    struct ColunaRiscoDiag
+    {
+        QString cabecalho, campo;
+        double largura;
+    };
+    QList<ColunaRiscoDiag> colunas{{QStringLiteral("MATURIDADE"), QStringLiteral("NOMENIVEL"), 90},
+                                   {QStringLiteral("PROBABIL."), QStringLiteral("PROB"), 80},
+                                   {QStringLiteral("IMPACTO"), QStringLiteral("IMPACTO"), 80}};
+    if (dil)
+        colunas << ColunaRiscoDiag{QStringLiteral("RISCO"), QStringLiteral("RISCO"), 60};
+    else
+        colunas << ColunaRiscoDiag{QStringLiteral("INICIAL"), QStringLiteral("RISCO"), 60}
+                << ColunaRiscoDiag{QStringLiteral("AÇÃO"), QStringLiteral("ACAO"), 55}
+                << ColunaRiscoDiag{QStringLiteral("FINAL"), QStringLiteral("RESIDUAL"), 55};
+    double x = w;
+    for (const ColunaRiscoDiag &c : colunas)
+        x -= c.largura;
+    const double xQuestao = 30;
+    textoDiag(a, {2, 27, 26, 10}, QStringLiteral("ID"), true, 7)->setColor(Qt::white);
+    textoDiag(a, {xQuestao, 27, x - xQuestao, 10}, QStringLiteral("QUESTÃO DO DIAGNÓSTICO"), true, 7)
+        ->setColor(Qt::white);
+
+    ReportSection *s = r.body()->addSubDetail(QStringLiteral("controles"));
+    const QVector<QVariantList> itens = linhasItensDiag(ctx);
+    s->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("AREA")));
+    s->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
+    ReportBand *d = s->addDetail(14, QStringLiteral("bndControle"));
+    if (dil)
+        d->setBackground(QColor(0xE6, 0xF2, 0xFF));
+    campoDiag(d, {2, 1, 26, 11}, QStringLiteral("ORDEM"));
+    crescenteDiag(d, {xQuestao, 1, x - xQuestao - 4, 11}, QStringLiteral("QUESTAO"));
+    QMap<QString, ReportText *> celulas;
+    const double xRisco = x + colunas.at(0).largura;
+    for (const ColunaRiscoDiag &c : colunas) {
+        textoDiag(a, {x, 27, c.largura, 10}, c.cabecalho, true, 7)->setColor(Qt::white);
+        const bool negrito = c.campo != QStringLiteral("PROB") && c.campo != QStringLiteral("IMPACTO");
+        celulas.insert(c.campo, campoDiag(d, {x, 1, c.largura - 4, 11}, c.campo, negrito, 7));
+        x += c.largura;
+    }
+    const double xFinal = w - colunas.constLast().largura;
+    textoDiag(a, {dil ? xRisco : xRisco + 160, 16, 170, 10}, QStringLiteral("RISCO DE CONFORMIDADE"), true, 7)
+        ->setColor(Qt::white);
+    if (!dil)
+        textoDiag(a, {xFinal, 16, 50, 10}, QStringLiteral("RISCO"), true, 7)->setColor(Qt::white);
+    const auto corPI = [dil](const QString &nome) {
+        return RelatoriosDiagnostico::corProbabilidadeImpacto(nome, dil);
+    };
+    QList<QPair<ReportText *, std::function<QColor(const QString &)>>> pintar{
+        {celulas.value(QStringLiteral("PROB")), corPI},
+        {celulas.value(QStringLiteral("IMPACTO")), corPI},
+        {celulas.value(QStringLiteral("RISCO")), corClasseDiag}};
+    if (!dil)
+        pintar << qMakePair(celulas.value(QStringLiteral("RESIDUAL")),
+                            std::function<QColor(const QString &)>(corClasseDiag));
+    pintarPorTextoDiag(d, pintar, celulas.value(QStringLiteral("NOMENIVEL")));
+    if (ReportText *acao = celulas.value(QStringLiteral("ACAO"))) {
+        ReportBand::BeforePrint cores = d->beforePrint();
+        d->setBeforePrint([cores, acao](ReportBand &band, bool &print) {
+            cores(band, print);
+            acao->setColor(
+                RelatoriosDiagnostico::corTextoAcao(band.value(QStringLiteral("ACAO")).toString()));
+        });
+    }
+    if (dil) {
+        // the explanation under the question, the observation beside it
+        ReportSection *e = s->addSubDetail(QStringLiteral("explicacao"));
+        e->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("CHAVE")));
+        e->linkToParent(QStringLiteral("CHAVE"), QStringLiteral("CHAVE"));
+        ReportBand *eb = e->addDetail(13, QStringLiteral("bndExplicacao"));
+        const double meio = xQuestao + (w - xQuestao) / 2;
+        crescenteDiag(eb, {xQuestao, 1, meio - xQuestao - 4, 11}, QStringLiteral("EXPLICACAO"), 7)
+            ->setItalic(true);
+        crescenteDiag(eb, {meio, 1, w - meio, 11}, QStringLiteral("ANOTACAO"), 7);
+    }
+    RelatorioInventario::rodape(r, ctx.dados);
+}
+
 } // namespace
 
 const CenarioResultado &ContextoRelatorioDiagnostico::run() const
@@ -449,14 +571,18 @@ const CenarioResultado &ContextoRelatorioDiagnostico::run() const
     return c ? *c : vazio;
 }
 
-bool ContextoRelatorioDiagnostico::carregar(ContextoRelatorioDiagnostico &ctx, QString *erro)
+bool ContextoRelatorioDiagnostico::carregar(ContextoRelatorioDiagnostico &ctx, QString *erro, bool diligencia)
 {
-    ctx.cenario = DiagnosticoAtual::instancia().cenario();
+    const DiagnosticoAtual &atual = DiagnosticoAtual::instancia();
+    ctx.diligencia = diligencia;
+    ctx.cenario = diligencia ? atual.diligencia() : atual.cenario();
     ctx.hoje = Clock::today();
     ctx.dados = DadosRelatorio::atuais();
     Connection *c = Servicos::conexao();
     if (!c)
         return false;
+    if (diligencia)
+        return CarregarFonteDiligencia(*c, nID_Licenciado, ctx.cenario, ctx.fonte, erro);
     return CarregarFonteDiagnostico(
         *c, EscopoFonte::cenarioUnico(nID_Licenciado, nID_Controlador, ctx.cenario), ctx.fonte, erro);
 }
@@ -467,16 +593,27 @@ ReportBand *cabecalho(Report &r, const ContextoRelatorioDiagnostico &ctx, const 
                       const QString &primeiraLinha)
 {
     const double w = r.contentWidth();
-    ReportBand *b = r.addPageHeader(44, QStringLiteral("bndCabecalho"));
+    ReportBand *b = r.addPageHeader(ctx.diligencia ? 84 : 44, QStringLiteral("bndCabecalho"));
     textoDiag(b, {0, 0, w / 2, 12}, primeiraLinha, true, 9)->setColor(CINZA_DIAG);
     ReportText *lbl = textoDiag(b, {0, 13, w / 2, 12}, titulo, true, 9);
     lbl->setColor(CINZA_DIAG);
     lbl->setName(QStringLiteral("lblTitulo"));
-    ReportText *t = textoDiag(b, {w / 2, 0, w / 2, 12}, ctx.run().titulo, true, 9);
-    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (!ctx.diligencia) {
+        ReportText *t = textoDiag(b, {w / 2, 0, w / 2, 12}, ctx.run().titulo, true, 9);
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     textoDiag(b, {0, 28, 120, 11}, QStringLiteral("AGENTE DE TRATAMENTO:"), false);
     textoDiag(b, {120, 28, w - 120, 11}, ctx.dados.controlador, true);
-    b->addLine({0, 42}, {w, 42});
+    if (ctx.diligencia) {
+        b->addBox({0, 42, w, 38}, QPen(CINZA_DIAG), Qt::NoBrush);
+        textoDiag(b, {4, 44, w - 8, 11}, QStringLiteral("IDENTIFICAÇÃO DO FORNECEDOR / OPERDOR"), true)
+            ->setColor(CINZA_DIAG);
+        textoDiag(b, {4, 56, 120, 11}, QStringLiteral("MODELO APLICADO"), false);
+        textoDiag(b, {124, 56, w - 128, 11}, ctx.run().titulo, true);
+        textoDiag(b, {4, 68, 120, 11}, QStringLiteral("OPERADOR / TERCEIRO"), false);
+        textoDiag(b, {124, 68, w - 128, 11}, ctx.run().fornecedor, true);
+    }
+    b->addLine({0, b->height() - 2}, {w, b->height() - 2});
     return b;
 }
 
@@ -505,59 +642,24 @@ std::shared_ptr<ReportDocument> PrepararResultado(const ContextoRelatorioDiagnos
 {
     Report rptGeral(QStringLiteral("rptGeral"));
     capaDiag(rptGeral, ctx, {}, 520);
-    Report rptCapaDiagnostico(QStringLiteral("rptCapaDiagnostico"));
-    paginaResumoDiag(rptCapaDiagnostico, ctx);
+    Report rptCapa(ctx.diligencia ? QStringLiteral("rptCapaDiagnosticoDiligencia")
+                                  : QStringLiteral("rptCapaDiagnostico"));
+    paginaResumoDiag(rptCapa, ctx);
     Report rptDiagnostico(QStringLiteral("rptDiagnostico"));
-    paginaDetalheDiag(rptDiagnostico, ctx, completo);
     Report rptDiagnosticoMaturidade(QStringLiteral("rptDiagnosticoMaturidade"));
+    if (ctx.diligencia) { // the risk listing closes the due-diligence chain
+        paginaRiscosDiag(rptDiagnostico, ctx);
+        return prepararCadeiaDiag({&rptGeral, &rptCapa, &rptDiagnostico}, erro);
+    }
+    paginaDetalheDiag(rptDiagnostico, ctx, completo);
     paginaNiveisDiag(rptDiagnosticoMaturidade, ctx);
-    return prepararCadeiaDiag({&rptGeral, &rptCapaDiagnostico, &rptDiagnostico, &rptDiagnosticoMaturidade},
-                              erro);
+    return prepararCadeiaDiag({&rptGeral, &rptCapa, &rptDiagnostico, &rptDiagnosticoMaturidade}, erro);
 }
 
 std::shared_ptr<ReportDocument> PrepararRiscosLegais(const ContextoRelatorioDiagnostico &ctx, QString *erro)
 {
     Report r(QStringLiteral("rptGeral"));
-    paginaA4Diag(r, QPageLayout::Landscape);
-    const double w = r.contentWidth();
-    cabecalho(r, ctx, QStringLiteral("RELATÓRIO RISCOS DE CONFORMIDADE"));
-    r.body()->setSource(tabelaDiag(COLUNAS_AREA_DIAG, linhasAreasDiag(ctx)));
-    ReportBand *a = bandaAreaDiag(r.body(), w, 40, false);
-    // column heads, left to right
-    const double xs[] = {2, 30, w - 420, w - 330, w - 250, w - 170, w - 110, w - 55};
-    for (const auto &[x, t] :
-         {std::pair{xs[0], QStringLiteral("ID")}, std::pair{xs[1], QStringLiteral("QUESTÃO DO DIAGNÓSTICO")},
-          std::pair{xs[2], QStringLiteral("MATURIDADE")}, std::pair{xs[3], QStringLiteral("PROBABIL.")},
-          std::pair{xs[4], QStringLiteral("IMPACTO")}, std::pair{xs[5], QStringLiteral("INICIAL")},
-          std::pair{xs[6], QStringLiteral("AÇÃO")}, std::pair{xs[7], QStringLiteral("FINAL")}})
-        textoDiag(a, {x, 27, 80, 10}, t, true, 7)->setColor(Qt::white);
-    textoDiag(a, {xs[5], 16, 170, 10}, QStringLiteral("RISCO DE CONFORMIDADE"), true, 7)->setColor(Qt::white);
-    textoDiag(a, {xs[7], 16, 50, 10}, QStringLiteral("RISCO"), true, 7)->setColor(Qt::white);
-
-    ReportSection *s = r.body()->addSubDetail(QStringLiteral("controles"));
-    s->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, linhasItensDiag(ctx), QStringLiteral("AREA")));
-    s->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
-    ReportBand *d = s->addDetail(14, QStringLiteral("bndControle"));
-    campoDiag(d, {xs[0], 1, 26, 11}, QStringLiteral("ORDEM"));
-    crescenteDiag(d, {xs[1], 1, xs[2] - xs[1] - 4, 11}, QStringLiteral("QUESTAO"));
-    ReportText *nivel = campoDiag(d, {xs[2], 1, 86, 11}, QStringLiteral("NOMENIVEL"), true, 7);
-    ReportText *prob = campoDiag(d, {xs[3], 1, 76, 11}, QStringLiteral("PROB"), false, 7);
-    ReportText *imp = campoDiag(d, {xs[4], 1, 76, 11}, QStringLiteral("IMPACTO"), false, 7);
-    ReportText *ini = campoDiag(d, {xs[5], 1, 56, 11}, QStringLiteral("RISCO"), true, 7);
-    ReportText *acao = campoDiag(d, {xs[6], 1, 54, 11}, QStringLiteral("ACAO"), true, 7);
-    ReportText *fim = campoDiag(d, {xs[7], 1, 54, 11}, QStringLiteral("RESIDUAL"), true, 7);
-    pintarPorTextoDiag(d,
-                       {{prob, corProbabilidadeImpacto},
-                        {imp, corProbabilidadeImpacto},
-                        {ini, corClasseDiag},
-                        {fim, corClasseDiag}},
-                       nivel);
-    ReportBand::BeforePrint cores = d->beforePrint();
-    d->setBeforePrint([cores, acao](ReportBand &band, bool &print) {
-        cores(band, print);
-        acao->setColor(corTextoAcao(band.value(QStringLiteral("ACAO")).toString()));
-    });
-    RelatorioInventario::rodape(r, ctx.dados);
+    paginaRiscosDiag(r, ctx);
     return r.prepare(erro);
 }
 
@@ -646,10 +748,13 @@ std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnos
 std::shared_ptr<ReportDocument> PrepararFolhaResposta(const ContextoRelatorioDiagnostico &ctx, QString *erro)
 {
     Report rptGeral(QStringLiteral("rptGeral"));
-    ReportBand *c = capaDiag(rptGeral, ctx, QStringLiteral("Folha de Resposta"), 690);
+    double fimCapa = 0;
+    ReportBand *c = capaDiag(rptGeral, ctx, ctx.diligencia ? QString() : QStringLiteral("Folha de Resposta"),
+                             690, true, &fimCapa);
     const double w = rptGeral.contentWidth();
-    textoDiag(c, {0, 320, w, 12}, QStringLiteral("CRITÉRIOS AVALIATIVOS DA MATURIDADE"), true, 9);
-    double y = 336;
+    const double yCriterios = qMax(320.0, fimCapa + 12);
+    textoDiag(c, {0, yCriterios, w, 12}, QStringLiteral("CRITÉRIOS AVALIATIVOS DA MATURIDADE"), true, 9);
+    double y = yCriterios + 16;
     int i = 0;
     for (const auto &[nome, descricao] : criteriosDiag(ctx.fonte)) {
         const QString numero = i < 5 ? QStringLiteral("%1 - ").arg(i + 1) : QStringLiteral("NA - ");
@@ -667,8 +772,11 @@ std::shared_ptr<ReportDocument> PrepararFolhaResposta(const ContextoRelatorioDia
 
     Report rptDiagnostico(QStringLiteral("rptDiagnostico"));
     paginaA4Diag(rptDiagnostico);
-    cabecalho(rptDiagnostico, ctx, QStringLiteral("FOLHA DE RESPOSTA DO DIAGNÓSTICO"),
-              QStringLiteral("DIAGNÓSTICO DE MATURIDADE"));
+    if (ctx.diligencia)
+        cabecalho(rptDiagnostico, ctx, QStringLiteral("DUE DILIGENCE DE TERCEIROS"));
+    else
+        cabecalho(rptDiagnostico, ctx, QStringLiteral("FOLHA DE RESPOSTA DO DIAGNÓSTICO"),
+                  QStringLiteral("DIAGNÓSTICO DE MATURIDADE"));
     rptDiagnostico.body()->setSource(tabelaDiag(COLUNAS_AREA_DIAG, linhasAreasDiag(ctx)));
     ReportBand *a = bandaAreaDiag(rptDiagnostico.body(), w, 40, true);
     textoDiag(a, {w - 150, 28, 148, 10}, QStringLiteral("GRAU DE MATURIDADE"), true, 7)->setColor(Qt::white);
@@ -689,10 +797,10 @@ std::shared_ptr<ReportDocument> PrepararFolhaResposta(const ContextoRelatorioDia
     return prepararCadeiaDiag({&rptGeral, &rptDiagnostico}, erro);
 }
 
-QColor corProbabilidadeImpacto(const QString &nome)
+QColor corProbabilidadeImpacto(const QString &nome, bool diligencia)
 {
     if (nome == QStringLiteral("MUITO BAIXA") || nome == QStringLiteral("MUITO BAIXO"))
-        return QColor(0xC2, 0xF0, 0xD6);
+        return diligencia ? QColor(0xC2, 0xEF, 0xD6) : QColor(0xC2, 0xF0, 0xD6);
     if (nome == QStringLiteral("BAIXA") || nome == QStringLiteral("BAIXO"))
         return QColor(0x6D, 0xDA, 0x9B);
     if (nome == QStringLiteral("MÉDIA") || nome == QStringLiteral("MÉDIO"))
@@ -730,12 +838,12 @@ QColor corStatus(const QString &status)
 
 } // namespace RelatoriosDiagnostico
 
-bool VisualizarRelatorioDiagnostico(const PreparoDiagnostico &preparar)
+bool VisualizarRelatorioDiagnostico(const PreparoDiagnostico &preparar, bool diligencia)
 {
     ContextoRelatorioDiagnostico ctx;
     QString erro;
     std::shared_ptr<ReportDocument> doc;
-    if (ContextoRelatorioDiagnostico::carregar(ctx, &erro))
+    if (ContextoRelatorioDiagnostico::carregar(ctx, &erro, diligencia))
         doc = preparar(ctx, &erro);
     if (!doc) {
         Dialogs::error(QStringLiteral("Erro ao preparar o relatório: ") + erro);

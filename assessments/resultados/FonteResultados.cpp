@@ -28,6 +28,83 @@ QString condicaoCenarios(const EscopoFonte &e)
                                       "L.ID_LICENCIADO = :LIC)");
 }
 
+// The run, area and control rows as both loaders select them (the columns
+// aliased to these names), and the tenant's lookups.
+CenarioResultado lerCenarioFonte(const SqlRow &r)
+{
+    CenarioResultado x;
+    x.id = inteiroLinha(r, "ID");
+    x.titulo = textoLinha(r, "TITULO");
+    x.responsavel = textoLinha(r, "RESPONSAVEL");
+    x.editor = textoLinha(r, "EDITOR");
+    x.validador = textoLinha(r, "VALIDADOR");
+    x.criacao = r.value(QStringLiteral("CRIACAO")).toDate();
+    x.revisao = r.value(QStringLiteral("REVISAO")).toDate();
+    x.fornecedor = textoLinha(r, "FORNECEDOR");
+    return x;
+}
+
+AreaResultado lerAreaFonte(const SqlRow &r)
+{
+    return AreaResultado{inteiroLinha(r, "LOTE"), inteiroLinha(r, "AREA"), textoLinha(r, "NOME"),
+                         textoLinha(r, "DETALHE"), inteiroLinha(r, "ORDEM")};
+}
+
+ItemResultado lerItemFonte(const SqlRow &r)
+{
+    ItemResultado x;
+    x.chave = inteiroLinha(r, "CHAVE");
+    x.cenario = inteiroLinha(r, "LOTE");
+    x.area = inteiroLinha(r, "AREA");
+    x.ordem = inteiroLinha(r, "ORDEM");
+    const QVariant nivel = r.value(QStringLiteral("NIVEL"));
+    x.nivel = nivel.isNull() ? 9 : nivel.toInt();
+    x.questao = textoLinha(r, "QUESTAO");
+    x.explicacao = textoLinha(r, "EXPLICACAO");
+    x.observacao = textoLinha(r, "OBSERVACAO");
+    x.sugestao = textoLinha(r, "SUGESTAO");
+    x.anotacao = textoLinha(r, "ANOTACAO");
+    x.anotacaoPlano = textoLinha(r, "ANOTACAOPLANO");
+    x.probabilidade = inteiroLinha(r, "PROB");
+    x.impacto = inteiroLinha(r, "IMPACTO");
+    x.risco = inteiroLinha(r, "RISCO");
+    const QVariant residual = r.value(QStringLiteral("RESIDUAL"));
+    if (!residual.isNull())
+        x.residual = residual.toDouble();
+    x.acao = inteiroLinha(r, "ACAO");
+    x.status = textoLinha(r, "STATUS");
+    x.inicio = r.value(QStringLiteral("INICIO"));
+    x.limite = r.value(QStringLiteral("LIMITE"));
+    x.conclusao = r.value(QStringLiteral("CONCLUSAO"));
+    x.pessoa = inteiroLinha(r, "PESSOA");
+    x.artigo = inteiroLinha(r, "ARTIGO");
+    return x;
+}
+
+// The level names and weights and the probability and impact names of the tenant (:LIC).
+bool carregarNiveisFonte(Connection &c, const QVariantMap &p, FonteResultados &f)
+{
+    return c.forEachRow(
+               QStringLiteral("SELECT ID_MATURIDADE, DESC_MATURIDADE, DET_MATURIDADE, PESO_MATURIDADE "
+                              "FROM maturidade WHERE ID_LICENCIADO = :LIC ORDER BY ID_MATURIDADE"),
+               p,
+               [&f](const SqlRow &r) {
+                   f.niveis << NivelResultado{inteiroLinha(r, "ID_MATURIDADE"),
+                                              textoLinha(r, "DESC_MATURIDADE"),
+                                              textoLinha(r, "DET_MATURIDADE"),
+                                              r.value(QStringLiteral("PESO_MATURIDADE")).toDouble()};
+                   return true;
+               }) &&
+           c.forEachRow(
+               QStringLiteral("SELECT ID_PROBIMPACTO, DESC_PROBABILIDADE, DESC_IMPACTO FROM probimpacto "
+                              "WHERE ID_LICENCIADO = :LIC"),
+               p, [&f](const SqlRow &r) {
+                   f.probImpacto.insert(inteiroLinha(r, "ID_PROBIMPACTO"),
+                                        {textoLinha(r, "DESC_PROBABILIDADE"), textoLinha(r, "DESC_IMPACTO")});
+                   return true;
+               });
+}
+
 } // namespace
 
 const CenarioResultado *FonteResultados::cenario(int id) const
@@ -74,80 +151,56 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
         return false;
     };
 
-    if (!c.forEachRow(QStringLiteral("SELECT T.* FROM lotediagnostico T WHERE ") + cond +
-                          QStringLiteral(" ORDER BY T.ID_LOTEDIAGNOSTICO"),
-                      p, [&f](const SqlRow &r) {
-                          CenarioResultado x;
-                          x.id = inteiroLinha(r, "ID_LOTEDIAGNOSTICO");
-                          x.titulo = textoLinha(r, "TITULO_LOTEDIAGNOSTICO");
-                          x.responsavel = textoLinha(r, "RESP_LOTEDIAGNOSTICO");
-                          x.editor = textoLinha(r, "RESPEDI_LOTEDIAGNOSTICO");
-                          x.validador = textoLinha(r, "RESPVAL_LOTEDIAGNOSTICO");
-                          x.criacao = r.value(QStringLiteral("DTACRI_LOTEDIAGNOSTICO")).toDate();
-                          x.revisao = r.value(QStringLiteral("DTAEDI_LOTEDIAGNOSTICO")).toDate();
-                          f.cenarios << x;
-                          return true;
-                      }))
-        return falha();
-
     if (!c.forEachRow(
-            QStringLiteral("SELECT T.ID_LOTEDIAGNOSTICO, T.ID_SUBGRUDIAGNOSTICO, "
-                           "T.DESC_SUBGRUDIAGNOSTICO, T.DET_SUBGRUDIAGNOSTICO, T.ORDEM "
-                           "FROM subgrupodiagnostico T WHERE ") +
-                cond + QStringLiteral(" ORDER BY T.ID_LOTEDIAGNOSTICO, T.ORDEM, T.ID_SUBDIAGNOSTICO"),
+            QStringLiteral("SELECT T.ID_LOTEDIAGNOSTICO AS ID, T.TITULO_LOTEDIAGNOSTICO AS TITULO, "
+                           "T.RESP_LOTEDIAGNOSTICO AS RESPONSAVEL, T.RESPEDI_LOTEDIAGNOSTICO AS EDITOR, "
+                           "T.RESPVAL_LOTEDIAGNOSTICO AS VALIDADOR, T.DTACRI_LOTEDIAGNOSTICO AS CRIACAO, "
+                           "T.DTAEDI_LOTEDIAGNOSTICO AS REVISAO, '' AS FORNECEDOR "
+                           "FROM lotediagnostico T WHERE ") +
+                cond + QStringLiteral(" ORDER BY T.ID_LOTEDIAGNOSTICO"),
             p, [&f](const SqlRow &r) {
-                f.areas << AreaResultado{inteiroLinha(r, "ID_LOTEDIAGNOSTICO"),
-                                         inteiroLinha(r, "ID_SUBGRUDIAGNOSTICO"),
-                                         textoLinha(r, "DESC_SUBGRUDIAGNOSTICO"),
-                                         textoLinha(r, "DET_SUBGRUDIAGNOSTICO"), inteiroLinha(r, "ORDEM")};
+                f.cenarios << lerCenarioFonte(r);
                 return true;
             }))
         return falha();
 
-    if (!c.forEachRow(QStringLiteral("SELECT T.* FROM itemdiagnostico T WHERE ") + cond +
-                          QStringLiteral(" ORDER BY T.ID_LOTEDIAGNOSTICO, T.ID_SUBGRUDIAGNOSTICO, T.ORDEM, "
-                                         "T.ID_CHAVEDIAGNOSTICO"),
-                      p, [&f](const SqlRow &r) {
-                          ItemResultado x;
-                          x.chave = inteiroLinha(r, "ID_CHAVEDIAGNOSTICO");
-                          x.cenario = inteiroLinha(r, "ID_LOTEDIAGNOSTICO");
-                          x.area = inteiroLinha(r, "ID_SUBGRUDIAGNOSTICO");
-                          x.ordem = inteiroLinha(r, "ORDEM");
-                          const QVariant nivel = r.value(QStringLiteral("ID_MATURIDADE"));
-                          x.nivel = nivel.isNull() ? 9 : nivel.toInt();
-                          x.questao = textoLinha(r, "ITEM_DIAGNOSTICO");
-                          x.explicacao = textoLinha(r, "DET_DIAGNOSTICO");
-                          x.observacao = textoLinha(r, "DESCCON_DIAGNOSTICO");
-                          x.sugestao = textoLinha(r, "DESCSUG_DIAGNOSTICO");
-                          x.anotacao = textoLinha(r, "OBSCONS_DIAGNOSTICO");
-                          x.anotacaoPlano = textoLinha(r, "OBS_DIAGNOSTICO");
-                          x.probabilidade = inteiroLinha(r, "PROB_DIAGNOSTICO");
-                          x.impacto = inteiroLinha(r, "IMPAC_DIAGNOSTICO");
-                          x.risco = inteiroLinha(r, "RISCO_DIAGNOSTICO");
-                          const QVariant residual = r.value(QStringLiteral("RESIDUAL_ACAO"));
-                          if (!residual.isNull())
-                              x.residual = residual.toDouble();
-                          x.acao = inteiroLinha(r, "ID_ACAO");
-                          x.status = textoLinha(r, "STATUS_DIAGNOSTICO");
-                          x.inicio = r.value(QStringLiteral("INIACAO_DIAGNOSTICO"));
-                          x.limite = r.value(QStringLiteral("FIMACAO_DIAGNOSTICO"));
-                          x.conclusao = r.value(QStringLiteral("CONCLUSAOACAO_DIAGNOSTICO"));
-                          x.pessoa = inteiroLinha(r, "ID_GRUPOAPOIO");
-                          x.artigo = inteiroLinha(r, "ID_ITEMESCOPOLGPD");
-                          f.itens << x;
-                          return true;
-                      }))
+    if (!c.forEachRow(
+            QStringLiteral("SELECT T.ID_LOTEDIAGNOSTICO AS LOTE, T.ID_SUBGRUDIAGNOSTICO AS AREA, "
+                           "T.DESC_SUBGRUDIAGNOSTICO AS NOME, T.DET_SUBGRUDIAGNOSTICO AS DETALHE, T.ORDEM "
+                           "FROM subgrupodiagnostico T WHERE ") +
+                cond + QStringLiteral(" ORDER BY T.ID_LOTEDIAGNOSTICO, T.ORDEM, T.ID_SUBDIAGNOSTICO"),
+            p, [&f](const SqlRow &r) {
+                f.areas << lerAreaFonte(r);
+                return true;
+            }))
         return falha();
 
-    if (!c.forEachRow(QStringLiteral("SELECT ID_MATURIDADE, DESC_MATURIDADE, DET_MATURIDADE, PESO_MATURIDADE "
-                                     "FROM maturidade WHERE ID_LICENCIADO = :LIC ORDER BY ID_MATURIDADE"),
-                      p, [&f](const SqlRow &r) {
-                          f.niveis << NivelResultado{inteiroLinha(r, "ID_MATURIDADE"),
-                                                     textoLinha(r, "DESC_MATURIDADE"),
-                                                     textoLinha(r, "DET_MATURIDADE"),
-                                                     r.value(QStringLiteral("PESO_MATURIDADE")).toDouble()};
-                          return true;
-                      }))
+    if (!c.forEachRow(
+            QStringLiteral("SELECT T.ID_CHAVEDIAGNOSTICO AS CHAVE, T.ID_LOTEDIAGNOSTICO AS LOTE, "
+                           "T.ID_SUBGRUDIAGNOSTICO AS AREA, T.ORDEM, T.ID_MATURIDADE AS NIVEL, ") +
+                (e.textos ? QStringLiteral(
+                                "T.ITEM_DIAGNOSTICO AS QUESTAO, T.DET_DIAGNOSTICO AS EXPLICACAO, "
+                                "T.DESCCON_DIAGNOSTICO AS OBSERVACAO, T.DESCSUG_DIAGNOSTICO AS SUGESTAO, "
+                                "T.OBSCONS_DIAGNOSTICO AS ANOTACAO, T.OBS_DIAGNOSTICO AS ANOTACAOPLANO, ")
+                          : QString()) +
+                QStringLiteral(
+                    "T.PROB_DIAGNOSTICO AS PROB, "
+                    "T.IMPAC_DIAGNOSTICO AS IMPACTO, "
+                    "T.RISCO_DIAGNOSTICO AS RISCO, T.RESIDUAL_ACAO AS RESIDUAL, T.ID_ACAO AS ACAO, "
+                    "T.STATUS_DIAGNOSTICO AS STATUS, T.INIACAO_DIAGNOSTICO AS INICIO, "
+                    "T.FIMACAO_DIAGNOSTICO AS LIMITE, "
+                    "T.CONCLUSAOACAO_DIAGNOSTICO AS CONCLUSAO, T.ID_GRUPOAPOIO AS PESSOA, "
+                    "T.ID_ITEMESCOPOLGPD AS ARTIGO FROM itemdiagnostico T WHERE ") +
+                cond +
+                QStringLiteral(" ORDER BY T.ID_LOTEDIAGNOSTICO, T.ID_SUBGRUDIAGNOSTICO, T.ORDEM, "
+                               "T.ID_CHAVEDIAGNOSTICO"),
+            p, [&f](const SqlRow &r) {
+                f.itens << lerItemFonte(r);
+                return true;
+            }))
+        return falha();
+
+    if (!carregarNiveisFonte(c, p, f))
         return falha();
 
     if (!c.forEachRow(
@@ -179,16 +232,6 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
                       }))
         return falha();
 
-    if (!c.forEachRow(
-            QStringLiteral("SELECT ID_PROBIMPACTO, DESC_PROBABILIDADE, DESC_IMPACTO FROM probimpacto "
-                           "WHERE ID_LICENCIADO = :LIC"),
-            p, [&f](const SqlRow &r) {
-                f.probImpacto.insert(inteiroLinha(r, "ID_PROBIMPACTO"),
-                                     {textoLinha(r, "DESC_PROBABILIDADE"), textoLinha(r, "DESC_IMPACTO")});
-                return true;
-            }))
-        return falha();
-
     if (e.cenario &&
         !c.forEachRow(
             QStringLiteral("SELECT E.ID_CHAVEDIAGNOSTICO, E.TIT_EVDIAGNOSTICO, E.PATH_EVDIAGNOSTICO, "
@@ -201,6 +244,52 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
                     textoLinha(r, "LNK_EVDIAGNOSTICO")};
                 return true;
             }))
+        return falha();
+    return true;
+}
+
+bool CarregarFonteDiligencia(Connection &c, int licenciado, int idLote, FonteResultados &f, QString *erro)
+{
+    f = FonteResultados();
+    const QVariantMap p{{QStringLiteral("LOTE"), idLote}, {QStringLiteral("LIC"), licenciado}};
+    const auto falha = [&c, erro] {
+        DefinirErro(erro, c.lastError());
+        return false;
+    };
+    if (!c.forEachRow(QStringLiteral("SELECT T.ID_LOTEDIL AS ID, T.TITULO_LOTEDIL AS TITULO, "
+                                     "T.RESPEDI_LOTEDIL AS RESPONSAVEL, T.RESPEDI_LOTEDIL AS EDITOR, "
+                                     "T.RESPVAL_LOTEDIL AS VALIDADOR, T.DTACRI_LOTEDIL AS CRIACAO, "
+                                     "T.DTAEDI_LOTEDIL AS REVISAO, F.NME_FORNECEDOR AS FORNECEDOR "
+                                     "FROM lotediligence T LEFT JOIN fornecedor F ON "
+                                     "F.ID_FORNECEDOR = T.ID_FORNECEDOR WHERE T.ID_LOTEDIL = :LOTE"),
+                      p,
+                      [&f](const SqlRow &r) {
+                          f.cenarios << lerCenarioFonte(r);
+                          return true;
+                      }) ||
+        !c.forEachRow(
+            QStringLiteral("SELECT T.ID_LOTEDIL AS LOTE, T.ID_SUBGRUPODIL AS AREA, T.DESC_SBDIL AS NOME, "
+                           "T.DET_SBDIL AS DETALHE, T.ORDEM FROM subgrupodiligence T "
+                           "WHERE T.ID_LOTEDIL = :LOTE ORDER BY T.ORDEM, T.ID_SBDIL"),
+            p,
+            [&f](const SqlRow &r) {
+                f.areas << lerAreaFonte(r);
+                return true;
+            }) ||
+        !c.forEachRow(
+            QStringLiteral(
+                "SELECT T.ID_CHAVEDIL AS CHAVE, T.ID_LOTEDIL AS LOTE, T.ID_SUBGRUPODIL AS AREA, T.ORDEM, "
+                "T.ID_MATURIDADE AS NIVEL, T.ITEM_DIL AS QUESTAO, T.DET_DIL AS EXPLICACAO, "
+                "T.DESCCON_DIL AS OBSERVACAO, T.DESCSUG_DIL AS SUGESTAO, T.OBSCONS_DIL AS ANOTACAO, "
+                "T.PROB_DIL AS PROB, T.IMPAC_DIL AS IMPACTO, T.RISCO_DIL AS RISCO "
+                "FROM itemdiligence T WHERE T.ID_LOTEDIL = :LOTE "
+                "ORDER BY T.ID_SUBGRUPODIL, T.ORDEM, T.ID_CHAVEDIL"),
+            p,
+            [&f](const SqlRow &r) {
+                f.itens << lerItemFonte(r);
+                return true;
+            }) ||
+        !carregarNiveisFonte(c, p, f))
         return falha();
     return true;
 }

@@ -2,12 +2,13 @@
 // What the results screens and reports of a maturity assessment read: the
 // items of one run (or of all runs of a controller), the run's areas, the run
 // titles, the people in charge and the lookups. Reading it is the only SQL of
-// the results; every figure is computed from it (Resultados.h), so that the
-// due-diligence results, which keep the same kind of rows in their own tables,
-// can fill a FonteResultados of their own and reuse the rest.
+// the results; every figure is computed from it (Resultados.h). A diagnostic
+// run and a supplier's due-diligence run keep the same kind of rows in their
+// own tables: each has its loader below, and everything after it is shared.
 //
 //   FonteResultados f;
 //   if (!CarregarFonteDiagnostico(*Servicos::conexao(), EscopoFonte::cenario(idLote), f, &erro)) ...
+//   // or: CarregarFonteDiligencia(*Servicos::conexao(), nID_Licenciado, idLoteDil, f, &erro)
 //   const PainelResultados p = CalcularPainel(f, AgrupamentoResultados::PorArea, Clock::today());
 
 #include <QDate>
@@ -25,7 +26,7 @@ struct ItemResultado
 {
     int chave = 0;   // ID_CHAVEDIAGNOSTICO
     int cenario = 0; // the run
-    int area = 0;    // the area id inside the run's model (ID_SUBGRUDIAGNOSTICO)
+    int area = 0;    // the area id inside the run's model (ID_SUBGRUDIAGNOSTICO, ID_SUBGRUPODIL)
     int ordem = 0;
     int nivel = 9; // ID_MATURIDADE; 9 when empty
     QString questao, explicacao, observacao, sugestao;
@@ -56,6 +57,7 @@ struct CenarioResultado
     QString responsavel; // RESP_LOTEDIAGNOSTICO
     QString editor, validador;
     QDate criacao, revisao;
+    QString fornecedor; // a due-diligence run: its supplier's NME_FORNECEDOR
 };
 
 struct ArtigoResultado
@@ -107,7 +109,8 @@ struct EscopoFonte
 {
     int licenciado = 0;
     int controlador = 0;
-    int cenario = 0; // 0: every run of the controller
+    int cenario = 0;    // 0: every run of the controller
+    bool textos = true; // the items' question, explanation and notes (the dashboards show none)
     static EscopoFonte cenarioUnico(int licenciado, int controlador, int idCenario)
     {
         return {licenciado, controlador, idCenario};
@@ -116,9 +119,22 @@ struct EscopoFonte
     {
         return {licenciado, controlador, 0};
     }
+    EscopoFonte semTextos() const
+    {
+        EscopoFonte e = *this;
+        e.textos = false;
+        return e;
+    }
 };
 
 // Reads the rows of the scope from the organisation database; false with the
 // database's error in *erro when a statement fails (f is then incomplete).
 bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &escopo, FonteResultados &f,
                               QString *erro = nullptr);
+
+// Reads one due-diligence run (lotediligence with its supplier's name, its
+// subgrupodiligence areas and itemdiligence controls) and the tenant's lookups
+// into the same rows. The run's responsavel is RESPEDI_LOTEDIL; its controls
+// have no plan, response, article or evidence.
+bool CarregarFonteDiligencia(Connection &c, int licenciado, int idLote, FonteResultados &f,
+                             QString *erro = nullptr);

@@ -34,21 +34,25 @@ GraficoDados pizzaResultados(const QString &titulo, const QStringList &categoria
 GraficoDados respostas(const PainelResultados &p, bool geral)
 {
     const ContagemRespostas &r = p.respostas;
-    return pizzaResultados(
-        QStringLiteral("TOTAL DE CONTROLES: %1").arg(r.total),
-        {QStringLiteral("REPONDIDO: %1").arg(r.respondidos),
-         (geral ? QStringLiteral("NÃO RESPONDDO: %1") : QStringLiteral("NÃO RESPONDIDO: %1"))
-             .arg(r.naoRespondidos),
-         QStringLiteral("NÃO APLICÁVEL: %1").arg(r.naoAplicaveis)},
-        {double(r.respondidos), double(r.naoRespondidos), double(r.naoAplicaveis)},
-        {QStringLiteral("#9DFFCE"), QStringLiteral("#FF8080"), QStringLiteral("#FFC1A4")});
+    GraficoDados d =
+        pizzaResultados(QStringLiteral("TOTAL DE CONTROLES: %1").arg(r.total),
+                        {QStringLiteral("REPONDIDO: %1").arg(r.respondidos),
+                         (geral ? QStringLiteral("NÃO RESPONDDO: %1") : QStringLiteral("NÃO RESPONDIDO: %1"))
+                             .arg(r.naoRespondidos),
+                         QStringLiteral("NÃO APLICÁVEL: %1").arg(r.naoAplicaveis)},
+                        {double(r.respondidos), double(r.naoRespondidos), double(r.naoAplicaveis)},
+                        {QStringLiteral("#9DFFCE"), QStringLiteral("#FF8080"), QStringLiteral("#FFC1A4")});
+    // the three texts whole in the narrow column: beside the pie, a word a line at most
+    d.legendaAoLado = true;
+    d.larguraCategorias = 11;
+    return d;
 }
 
 GraficoDados resumoPlano(const PainelResultados &p, bool geral)
 {
     GraficoDados d;
     d.tipo = GraficoDados::BarrasHorizontais;
-    d.titulo = geral ? QStringLiteral(".") : QStringLiteral("RESUMO DO PLANO POR ÁREAS DE ATENÇÃO");
+    d.titulo = geral ? QStringLiteral(".") : QStringLiteral("RESUMO DO PLANO POR\nÁREAS DE ATENÇÃO");
     d.categorias = {QStringLiteral("CONCLUÍDO"), QStringLiteral("ATRASADA"), QStringLiteral("ANDAMENTO"),
                     QStringLiteral("A FAZER"), QStringLiteral("TOTAL")};
     GraficoSerie s = serie(QString(),
@@ -71,7 +75,9 @@ GraficoDados totalizadoresMaturidade(const PainelResultados &p)
         categorias << n.nome;
         valores << n.quantidade;
     }
-    return pizzaResultados(QStringLiteral("TOTALIZADORES DA MATURIDADE"), categorias, valores);
+    GraficoDados d = pizzaResultados(QStringLiteral("TOTALIZADORES DA MATURIDADE"), categorias, valores);
+    d.legendaAoLado = true; // the level names whole
+    return d;
 }
 
 GraficoDados maturidadePorArea(const PainelResultados &p)

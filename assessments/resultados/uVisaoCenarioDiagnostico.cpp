@@ -120,28 +120,31 @@ void QuadroImagem::resizeEvent(QResizeEvent *)
 // ---------------------------------------------------------------- the screen
 
 TfrmVisaoCenarioDiagnostico::TfrmVisaoCenarioDiagnostico(QWidget *parent)
-    : TfrmVisaoCenarioDiagnostico(false, parent)
+    : TfrmVisaoCenarioDiagnostico(VisaoResultados::Cenario, parent)
 {
     m_instancia.registrar(frmVisaoCenarioDiagnostico, this);
 }
 
-TfrmVisaoCenarioDiagnostico::TfrmVisaoCenarioDiagnostico(bool geral, QWidget *parent)
-    : FormDocado(parent), m_geral(geral)
+TfrmVisaoCenarioDiagnostico::TfrmVisaoCenarioDiagnostico(VisaoResultados modo, QWidget *parent)
+    : FormDocado(parent), m_modo(modo)
 {
-    setObjectName(geral ? QStringLiteral("frmVisaoGeralDiagnostico")
-                        : QStringLiteral("frmVisaoCenarioDiagnostico"));
+    setObjectName(modo == VisaoResultados::Geral        ? QStringLiteral("frmVisaoGeralDiagnostico")
+                  : modo == VisaoResultados::Diligencia ? QStringLiteral("frmVisaoCenarioDiligence")
+                                                        : QStringLiteral("frmVisaoCenarioDiagnostico"));
     setAutoFillBackground(true);
     montar();
 }
 
 TfrmVisaoGeralDiagnostico::TfrmVisaoGeralDiagnostico(QWidget *parent)
-    : TfrmVisaoCenarioDiagnostico(true, parent)
+    : TfrmVisaoCenarioDiagnostico(VisaoResultados::Geral, parent)
 {
     m_instanciaGeral.registrar(frmVisaoGeralDiagnostico, this);
 }
 
 void TfrmVisaoCenarioDiagnostico::montar()
 {
+    const bool geral = m_modo == VisaoResultados::Geral;
+    const bool completo = m_modo != VisaoResultados::Diligencia;
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
     raiz->setSpacing(4);
@@ -155,7 +158,7 @@ void TfrmVisaoCenarioDiagnostico::montar()
     barra->addWidget(lblTitulo, 1);
     lblResponsavel = new QLabel(this);
     lblResponsavel->setObjectName(QStringLiteral("lblResponsavel"));
-    lblResponsavel->setVisible(!m_geral);
+    lblResponsavel->setVisible(!geral);
     barra->addWidget(lblResponsavel);
     raiz->addLayout(barra);
 
@@ -171,7 +174,7 @@ void TfrmVisaoCenarioDiagnostico::montar()
     const QStringList nomes{QStringLiteral("Visão da Maturidade"),
                             QStringLiteral("Mapa de Calor de não Conformidade"),
                             QStringLiteral("Resumo do Plano de Ação")};
-    for (int i = 0; i < nomes.size(); ++i) {
+    for (int i = 0; completo && i < nomes.size(); ++i) {
         auto *b = new QPushButton(nomes.at(i), esquerda);
         b->setObjectName(QStringLiteral("pnlCartao%1").arg(i));
         b->setFlat(true);
@@ -196,14 +199,21 @@ void TfrmVisaoCenarioDiagnostico::montar()
     pnlFaixa->setMinimumHeight(24);
     col->addWidget(pnlFaixa);
     chtRespostas = novoGraficoVisao(esquerda, "chtRespostas");
+    QFont menor = chtRespostas->font(); // the legend beside the pie in the narrow column
+    menor.setPointSizeF(7);
+    chtRespostas->setFont(menor);
     col->addWidget(chtRespostas, 3);
     ggRespostas = new Medidor(esquerda);
     ggRespostas->setObjectName(QStringLiteral("ggRespostas"));
     ggRespostas->setCores(QColor(0x5E, 0xCB, 0xFF), QColor(0xE4, 0xE4, 0xE4));
     col->addWidget(ggRespostas);
-    chtResumoPlano = novoGraficoVisao(esquerda, "chtResumoPlano");
-    col->addWidget(chtResumoPlano, 3);
-    if (m_geral)
+    if (completo) {
+        chtResumoPlano = novoGraficoVisao(esquerda, "chtResumoPlano");
+        col->addWidget(chtResumoPlano, 3);
+    } else {
+        col->addStretch(1);
+    }
+    if (geral)
         col->addWidget(new QLabel(QStringLiteral("RESUMO DO PLANO DE AÇÃO GERAL"), esquerda));
     spbVoltar = new QPushButton(QStringLiteral("Voltar"), esquerda);
     spbVoltar->setObjectName(QStringLiteral("spbVoltar"));
@@ -237,6 +247,8 @@ void TfrmVisaoCenarioDiagnostico::montar()
         connect(q, &QuadroImagem::copiado, this,
                 [] { Dialogs::information(QStringLiteral("Imagem copiada para a área de transferência!")); });
     cartoes->addWidget(c0);
+    if (!completo)
+        return;
 
     // card 1: heat map per area and per article, each chart with its grid
     auto *c1 = new QWidget(cartoes);
@@ -282,8 +294,9 @@ void TfrmVisaoCenarioDiagnostico::montar()
 void TfrmVisaoCenarioDiagnostico::mostrarCartao(int cartao)
 {
     cartoes->setCurrentIndex(cartao);
-    const QColor destaque = m_geral ? QColor(0x51, 0xA1, 0xE3) : QColor(0xCC, 0xE8, 0xFD);
-    const QColor texto = m_geral ? QColor(Qt::white) : QColor(Qt::black);
+    const bool geral = m_modo == VisaoResultados::Geral;
+    const QColor destaque = geral ? QColor(0x51, 0xA1, 0xE3) : QColor(0xCC, 0xE8, 0xFD);
+    const QColor texto = geral ? QColor(Qt::white) : QColor(Qt::black);
     for (int i = 0; i < navegacao.size(); ++i) {
         QPalette p = navegacao.at(i)->palette();
         p.setColor(QPalette::Button, i == cartao ? destaque : QColor(Qt::white));
@@ -302,37 +315,53 @@ void TfrmVisaoCenarioDiagnostico::aoMostrar()
     preencher();
 }
 
+bool TfrmVisaoCenarioDiagnostico::carregarFonte(FonteResultados &f, QString *erro) const
+{
+    Connection *c = Servicos::conexao();
+    if (!c)
+        return true;
+    const DiagnosticoAtual &atual = DiagnosticoAtual::instancia();
+    switch (m_modo) {
+    case VisaoResultados::Geral:
+        return CarregarFonteDiagnostico(
+            *c, EscopoFonte::controladorInteiro(nID_Licenciado, nID_Controlador).semTextos(), f, erro);
+    case VisaoResultados::Diligencia:
+        return CarregarFonteDiligencia(*c, nID_Licenciado, atual.diligencia(), f, erro);
+    case VisaoResultados::Cenario:
+        break;
+    }
+    return CarregarFonteDiagnostico(
+        *c, EscopoFonte::cenarioUnico(nID_Licenciado, nID_Controlador, atual.lote()).semTextos(), f, erro);
+}
+
 void TfrmVisaoCenarioDiagnostico::preencher()
 {
+    const bool geral = m_modo == VisaoResultados::Geral;
+    const bool completo = m_modo != VisaoResultados::Diligencia;
     const DiagnosticoAtual &atual = DiagnosticoAtual::instancia();
-    const int lote = atual.lote();
     FonteResultados f;
     QString erro;
-    Connection *c = Servicos::conexao();
-    const EscopoFonte escopo = m_geral ? EscopoFonte::controladorInteiro(nID_Licenciado, nID_Controlador)
-                                       : EscopoFonte::cenarioUnico(nID_Licenciado, nID_Controlador, lote);
-    if (c && !CarregarFonteDiagnostico(*c, escopo, f, &erro))
+    if (!carregarFonte(f, &erro))
         Dialogs::error(erro);
-    m_painel = CalcularPainel(f, m_geral ? AgrupamentoResultados::PorCenario : AgrupamentoResultados::PorArea,
+    m_painel = CalcularPainel(f, geral ? AgrupamentoResultados::PorCenario : AgrupamentoResultados::PorArea,
                               Clock::today());
 
     // the title bar and the radar's title come from the current-rows object
     QString tituloRadar;
-    if (m_geral) {
+    if (geral) {
         lblTitulo->setText(QStringLiteral("RESULTADO CONSOLIDADO DOS DIAGNÓSTICOS"));
         const CenarioResultado *atualRow = f.cenario(atual.cenario());
         tituloRadar = atualRow ? atualRow->titulo : QString();
     } else {
-        const CenarioResultado *cen = f.cenario(lote);
+        // the source holds the one run shown
+        const CenarioResultado *cen = f.cenarios.isEmpty() ? nullptr : &f.cenarios.constFirst();
         tituloRadar = cen ? cen->titulo : QString();
         lblTitulo->setText(QStringLiteral("TÍTULO: ") + tituloRadar);
         lblResponsavel->setText(QStringLiteral("RESPONSÁVEL: ") + (cen ? cen->responsavel : QString()));
     }
 
     using namespace GraficosResultados;
-    ggConclusao->setValor(m_painel.conclusao());
-    chtResumoPlano->setDados(resumoPlano(m_painel, m_geral));
-    chtRespostas->setDados(respostas(m_painel, m_geral));
+    chtRespostas->setDados(respostas(m_painel, geral));
     const ContagemRespostas &r = m_painel.respostas;
     ggRespostas->setValor(percentualPar(r.respondidos + r.naoAplicaveis, r.total));
     ggRespostas->setLegenda(QStringLiteral("%1 de %2").arg(r.respondidos + r.naoAplicaveis).arg(r.total));
@@ -349,15 +378,19 @@ void TfrmVisaoCenarioDiagnostico::preencher()
 
     chtNiveis->setDados(totalizadoresMaturidade(m_painel));
     chtMaturidade->setDados(maturidadePorArea(m_painel));
-    chtRiscoArea->setDados(riscosPorArea(m_painel, m_geral));
-    chtRiscoArtigo->setDados(riscosPorArtigo(m_painel));
-    chtEstrategias->setDados(estrategias(m_painel));
-    chtTotalAcoes->setDados(totalAcoes(m_painel, m_geral));
-    chtStatusAcoes->setDados(statusAcoes(m_painel));
-    preencherGrades();
+    if (completo) {
+        ggConclusao->setValor(m_painel.conclusao());
+        chtResumoPlano->setDados(resumoPlano(m_painel, geral));
+        chtRiscoArea->setDados(riscosPorArea(m_painel, geral));
+        chtRiscoArtigo->setDados(riscosPorArtigo(m_painel));
+        chtEstrategias->setDados(estrategias(m_painel));
+        chtTotalAcoes->setDados(totalAcoes(m_painel, geral));
+        chtStatusAcoes->setDados(statusAcoes(m_painel));
+        preencherGrades();
+    }
 
-    const VarianteRadar v = m_geral ? VarianteRadar::geral() : VarianteRadar::cenario();
-    const QList<LinhaRadar> linhas = linhasRadar(m_painel, m_geral);
+    const VarianteRadar v = geral ? VarianteRadar::geral() : VarianteRadar::cenario();
+    const QList<LinhaRadar> linhas = linhasRadar(m_painel, geral);
     imgRadar->setImagem(DesenharRadar(linhas, tituloRadar, v));
     // the table picture is as wide as the radar picture, as tall as its rows need
     const int altura = qMax(v.tamanho / 2, 55 + 12 * int(linhas.size()) + 10);
@@ -366,11 +399,12 @@ void TfrmVisaoCenarioDiagnostico::preencher()
 
 void TfrmVisaoCenarioDiagnostico::preencherGrades()
 {
+    const bool geral = m_modo == VisaoResultados::Geral;
     QList<QStringList> areas;
     for (const LinhaRisco &r : m_painel.riscos)
-        areas << (m_geral ? QStringList{r.nome, r.riscoMedio, r.riscoResidual}
-                          : QStringList{r.sigla, r.nome, r.riscoMedio, r.riscoResidual});
-    if (m_geral)
+        areas << (geral ? QStringList{r.nome, r.riscoMedio, r.riscoResidual}
+                        : QStringList{r.sigla, r.nome, r.riscoMedio, r.riscoResidual});
+    if (geral)
         preencherGradeVisao(
             grdRiscoArea,
             {QStringLiteral("ÁREA DE INTERESSE"), QStringLiteral("INICIAL"), QStringLiteral("FINAL")}, areas,
@@ -383,9 +417,8 @@ void TfrmVisaoCenarioDiagnostico::preencherGrades()
     QList<QStringList> artigos;
     for (const LinhaArtigo &a : m_painel.artigos)
         artigos << QStringList{a.descricao, a.classeRisco, a.classeResidual};
-    preencherGradeVisao(
-        grdRiscoArtigo,
-        {m_geral ? QStringLiteral("ÁREA DE INTERESSE") : QStringLiteral("ESCOPO DA MATURIDADE"),
-         QStringLiteral("INICIAL"), QStringLiteral("FINAL")},
-        artigos, {1, 2}, 0);
+    preencherGradeVisao(grdRiscoArtigo,
+                        {geral ? QStringLiteral("ÁREA DE INTERESSE") : QStringLiteral("ESCOPO DA MATURIDADE"),
+                         QStringLiteral("INICIAL"), QStringLiteral("FINAL")},
+                        artigos, {1, 2}, 0);
 }

@@ -7,6 +7,10 @@
 // per area, radar), heat map (risks per area and per article) and action plan
 // (responses, completion gauge, totals and statuses per area). Everything is
 // built when the screen is shown and only read.
+//
+// The due-diligence dashboard (frmVisaoCenarioDiligence) is the same screen
+// over the run of a supplier opened for answering, reduced to the maturity box,
+// the answers pie and gauge and the maturity card.
 
 #include <QImage>
 #include <QWidget>
@@ -46,6 +50,14 @@ private:
     QToolButton *m_copiar = nullptr;
 };
 
+// What the screen shows the results of.
+enum class VisaoResultados
+{
+    Cenario,    // the diagnostic run opened
+    Geral,      // every diagnostic run of the open controller
+    Diligencia, // the due-diligence run opened: no navigation, heat map or plan
+};
+
 class TfrmVisaoCenarioDiagnostico : public FormDocado
 {
     Q_OBJECT
@@ -54,9 +66,11 @@ public:
 
     // Tests read what the screen shows.
     const PainelResultados &painel() const { return m_painel; }
-    bool geral() const { return m_geral; }
+    bool geral() const { return m_modo == VisaoResultados::Geral; }
+    VisaoResultados modo() const { return m_modo; }
     QLabel *lblTitulo = nullptr;
     QLabel *lblResponsavel = nullptr;
+    // Null in the due-diligence dashboard: the navigation, the plan summary, cards 1 and 2.
     QList<QPushButton *> navegacao; // "Visão da Maturidade", heat map, plan summary
     QLabel *lblPercentual = nullptr;
     QLabel *pnlFaixa = nullptr;
@@ -82,8 +96,7 @@ public slots:
     void mostrarCartao(int cartao);
 
 protected:
-    // The overview: every run of the open controller.
-    TfrmVisaoCenarioDiagnostico(bool geral, QWidget *parent);
+    TfrmVisaoCenarioDiagnostico(VisaoResultados modo, QWidget *parent);
     void aoMostrar() override;
 
 private:
@@ -91,7 +104,9 @@ private:
     void preencher();
     void preencherGrades();
 
-    bool m_geral = false;
+    bool carregarFonte(FonteResultados &f, QString *erro) const;
+
+    VisaoResultados m_modo = VisaoResultados::Cenario;
     PainelResultados m_painel;
     InstanciaUnica m_instancia;
 };

@@ -54,9 +54,11 @@ struct GraficoDados
     int casasPercentual = 0; // decimals of the shares shown, rounded half to even
     bool legenda = true;
     bool legendaComValores = false; // pie: the legend reads "CATEGORIA: valor"
+    bool legendaAoLado = false;     // the legend at the right, one entry a line (long names, narrow charts)
     bool meiaPizza = false;         // pie: the upper half only, slices drawn without borders
     double anguloCategorias = 0;    // angle of the category names (-45: rising to the right)
-    int larguraCategorias = 0;      // > 0: category names wrap onto lines of at most this many characters
+    // > 0: category names (a pie: its legend) wrap onto lines of at most this many characters
+    int larguraCategorias = 0;
 
     // The value of series s at category c (0 when missing).
     double valor(int serie, int categoria) const;

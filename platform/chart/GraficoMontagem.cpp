@@ -143,7 +143,7 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
         QString texto = d.categorias.at(c);
         if (d.legendaComValores)
             texto += QStringLiteral(": ") + textoNumero(d.valor(0, c));
-        marcadores.at(c)->setLabel(html(texto));
+        marcadores.at(c)->setLabel(quebrado(texto, d.larguraCategorias));
     }
 }
 
@@ -381,7 +381,7 @@ std::unique_ptr<QChart> GraficoMontagem::montar(const GraficoDados &dados, const
     chart->setTitle(html(dados.titulo));
     chart->legend()->setFont(base);
     chart->legend()->setLabelColor(Qt::black);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(dados.legendaAoLado ? Qt::AlignRight : Qt::AlignBottom);
     chart->legend()->setVisible(dados.legenda);
 
     if (dados.tipo == GraficoDados::Pizza)

@@ -274,6 +274,7 @@ private slots:
         QCOMPARE(f->charVencido()->titulo(), QStringLiteral("25%"));
         QCOMPARE(f->charVencido()->dados().series.first().valores, (QList<double>{1, 3}));
         QCOMPARE(Fornecedores::TituloVencidos({}), QStringLiteral("0%"));
+        capturar(f, QStringLiteral("c36-fornecedores-360"));
         clica(f, "spbVisao");
         QVERIFY(!w<QWidget>(f, "pnlTotal")->isVisible());
 

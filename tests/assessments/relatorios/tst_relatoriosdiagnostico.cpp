@@ -1,11 +1,14 @@
 // The papers of a diagnostic run saved to PDF and read back: the result chain
 // in its two forms, the compliance-risk and action-plan reports and the answer
-// sheet.
+// sheet; and the papers of a supplier's due-diligence run: its result chain
+// (cover, summary, risk listing) and its answer sheet.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +31,37 @@ QString pdfTexto(const QString &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The page of the PDF as a picture at 40 dpi.
+QImage pdfPagina(const QString &pdf, int pagina)
+{
+    QProcess p;
+    const QString base = pdf + QStringLiteral("-p");
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QString::number(pagina),
+             QStringLiteral("-l"), QString::number(pagina), QStringLiteral("-singlefile"),
+             QStringLiteral("-png"), pdf, base});
+    p.waitForFinished(30000);
+    return QImage(base + QStringLiteral(".png"));
+}
+
+bool temCor(const QImage &img, const QColor &cor)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == cor)
+                return true;
+    return false;
+}
+
+// The line of the text that holds marca, blanks collapsed.
+QString linhaCom(const QString &texto, const QString &marca)
+{
+    for (const QString &l : texto.split(u'\n'))
+        if (l.contains(marca))
+            return l.simplified();
+    return {};
+}
+
 QString pdfInfo(const QString &pdf)
 {
     QProcess p;
@@ -45,6 +79,7 @@ class TestRelatoriosDiagnostico : public QObject
     FixturaResultados m_f;
     QTemporaryDir m_dir;
     ContextoRelatorioDiagnostico m_ctx;
+    ContextoRelatorioDiagnostico m_dil; // a due-diligence run
     int m_cenario = 0;
 
     QString salvar(const std::shared_ptr<ReportDocument> &doc, const QString &nome)
@@ -56,7 +91,7 @@ class TestRelatoriosDiagnostico : public QObject
         const QString pasta = qEnvironmentVariable("PRIVANTO_CAPTURAS");
         if (!pasta.isEmpty())
             QFile::copy(caminho,
-                        QDir(pasta).filePath(QStringLiteral("d33-") + nome + QStringLiteral(".pdf")));
+                        QDir(pasta).filePath(QStringLiteral("c36-") + nome + QStringLiteral(".pdf")));
         return caminho;
     }
 
@@ -92,6 +127,21 @@ private slots:
         m_ctx.dados.usuario = QStringLiteral("USUARIA TESTE");
         m_ctx.dados.responsavel = QStringLiteral("ANA REPRESENTANTE");
         m_ctx.dados.dpo = QStringLiteral("DORA DPO");
+
+        const int lote = m_f.diligencia(m_f.fornecedor(QStringLiteral("FORNECEDOR & CIA")),
+                                        QStringLiteral("DD FORNECEDOR 2026"));
+        m_f.areaDiligencia(lote, 21, QStringLiteral("SEGURANÇA DA INFORMAÇÃO"), 1);
+        m_f.areaDiligencia(lote, 22, QStringLiteral("SÓ NÃO APLICÁVEL"), 2);
+        m_f.itemDiligencia(lote, 21, 1, QStringLiteral("CONTROLE NIVEL UM"), 1, 3);
+        m_f.itemDiligencia(lote, 21, 2, QStringLiteral("CONTROLE NIVEL QUATRO"), 4, 3);
+        m_f.itemDiligencia(lote, 21, 3, QStringLiteral("CONTROLE NIVEL CINCO"), 5, 5);
+        m_f.itemDiligencia(lote, 22, 1, QStringLiteral("CONTROLE NA"), 6, 4);
+        m_f.itemDiligencia(lote, 22, 2, QStringLiteral("CONTROLE SEM RESPOSTA"), 9, 4);
+        QVERIFY(CarregarFonteDiligencia(*m_f.org, 1, lote, m_dil.fonte));
+        m_dil.diligencia = true;
+        m_dil.cenario = lote;
+        m_dil.hoje = HOJE;
+        m_dil.dados = m_ctx.dados;
     }
     void cleanupTestCase() { m_f.descartar(); }
 
@@ -176,6 +226,83 @@ private slots:
         // answered and unanswered controls alike: one row of boxes per control (pdftotext
         // gives the double spaces between the boxes as one)
         QCOMPARE(t.simplified().count(QStringLiteral("[ 1 ] [ 2 ] [ 3 ] [ 4 ] [ 5 ] [NA]")), 4);
+    }
+
+    void diligenciaResultado()
+    {
+        QString erro;
+        const QString pdf = salvar(PrepararResultado(m_dil, true, &erro), QStringLiteral("dil-resultado"));
+        QVERIFY2(!pdf.isEmpty(), qPrintable(erro));
+        QVERIFY(pdfInfo(pdf).contains(QStringLiteral("595 x 842 pts (A4)")));
+        QVERIFY(pdfInfo(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
+        const QString t = pdfTexto(pdf);
+        for (const char *texto : {"Questionário de Avaliação",
+                                  "PRESTADOR DE SERVIÇOS / FORNECEDOR",
+                                  "FORNECEDOR & CIA",
+                                  "(OPERADOR)",
+                                  "Data de Criação",
+                                  "05/01/2026",
+                                  "Última Revisão",
+                                  "10/02/2026",
+                                  "Edição",
+                                  "EDITORA DD",
+                                  "Validação",
+                                  "VALIDADOR DD",
+                                  "FORNECEDOR:",
+                                  "MODELO:",
+                                  "ANÁLISE DA MATURIDADE",
+                                  "TOTAL DE CONTROLES",
+                                  "TOTALIZADORES DA MATURIDADE",
+                                  "CRITÉRIOS AVALIATIVOS DA MATURIDADE",
+                                  "RELATÓRIO RISCOS DO DUE DILIGENCE",
+                                  "IDENTIFICAÇÃO DO FORNECEDOR / OPERDOR",
+                                  "MODELO APLICADO",
+                                  "OPERADOR / TERCEIRO",
+                                  "RISCO DE CONFORMIDADE",
+                                  "EXPLICA CONTROLE NIVEL UM",
+                                  "OBSERVA CONTROLE NA",
+                                  "CONTROLE SEM RESPOSTA",
+                                  "LICENCIADO:",
+                                  "USUÁRIO:"})
+            QVERIFY2(t.contains(QString::fromUtf8(texto)), texto);
+        for (const char *texto : {"Diagnóstico de Maturidade", "RELATÓRIO DE DIAGNOSTICO", "FINAL"})
+            QVERIFY2(!t.contains(QString::fromUtf8(texto)), texto);
+        // the risk class of each control's own risk; "-" three times when not applicable
+        const QList<QPair<QString, QString>> linhas{
+            {QStringLiteral("CONTROLE NIVEL UM"),
+             QStringLiteral("NÃO IMPLEMENTADO MUITO ALTA MODERADO ALTO")},
+            {QStringLiteral("CONTROLE NIVEL QUATRO"), QStringLiteral("MENSURÁVEL BAIXA MODERADO MÉDIO")},
+            {QStringLiteral("CONTROLE NIVEL CINCO"),
+             QStringLiteral("OTIMIZADO MUITO BAIXA MUITO ALTO BAIXO")},
+            {QStringLiteral("CONTROLE NA"), QStringLiteral("NÃO APLICÁVEL - - -")}};
+        for (const auto &[questao, fim] : linhas) {
+            const QString l = linhaCom(t, questao + QStringLiteral(" "));
+            QVERIFY2(l.endsWith(fim), qPrintable(l));
+        }
+        // M = (0 + 3 + 4) / 12 over the three rated controls
+        QVERIFY(t.contains(QStringLiteral("58.33%")) || t.contains(QStringLiteral("58,33%")));
+        // the control bands and the area bands in their colours
+        const QImage riscos = pdfPagina(pdf, 3);
+        QVERIFY(temCor(riscos, QColor(0xE6, 0xF2, 0xFF)));
+        QVERIFY(temCor(riscos, QColor(0x42, 0xA0, 0xFF)));
+    }
+
+    void diligenciaFolha()
+    {
+        QString erro;
+        const QString pdf = salvar(PrepararFolhaResposta(m_dil, &erro), QStringLiteral("dil-folha"));
+        QVERIFY2(!pdf.isEmpty(), qPrintable(erro));
+        const QString t = pdfTexto(pdf);
+        for (const char *texto :
+             {"Questionário de Avaliação", "FORNECEDOR & CIA", "FOLHA DE REPOSTAS", "RESPONDENTE",
+              "DATA DA RESPOSTA", "CRITÉRIOS AVALIATIVOS DA MATURIDADE", "NA - NÃO APLICÁVEL",
+              "DUE DILIGENCE DE TERCEIROS", "IDENTIFICAÇÃO DO FORNECEDOR / OPERDOR", "GRAU DE MATURIDADE",
+              "Sobre SÓ NÃO APLICÁVEL", "EXPLICA CONTROLE NA"})
+            QVERIFY2(t.contains(QString::fromUtf8(texto)), texto);
+        QVERIFY(!t.contains(QStringLiteral("(OPERADOR)")));
+        QVERIFY(!t.contains(QStringLiteral("Folha de Resposta")));
+        // the same boxes whatever was answered
+        QCOMPARE(t.simplified().count(QStringLiteral("[ 1 ] [ 2 ] [ 3 ] [ 4 ] [ 5 ] [NA]")), 5);
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// A throw-away organisation database with diagnostic runs written straight
-// into their tables, for the results screens and reports.
+// A throw-away organisation database with diagnostic runs and due-diligence
+// runs written straight into their tables, for the results screens and reports.
 
 #include <QDate>
 #include <QTest>
@@ -48,7 +48,8 @@ public:
     }
     void limpar()
     {
-        for (const char *t : {"itemdiagnostico", "subgrupodiagnostico", "lotediagnostico", "evdiagnostico"})
+        for (const char *t : {"itemdiagnostico", "subgrupodiagnostico", "lotediagnostico", "evdiagnostico",
+                              "itemdiligence", "subgrupodiligence", "lotediligence", "fornecedor"})
             exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     }
 
@@ -151,5 +152,54 @@ public:
         i.risco = n >= 1 && n <= 5 ? (6 - n) * 3 : 0;
         i.residual = i.risco * 0.5;
         return i;
+    }
+
+    // ---------------------------------------------------------------- due diligence
+
+    int fornecedor(const QString &nome)
+    {
+        return inserir(
+            QStringLiteral("INSERT INTO fornecedor (ID_CONTROLADOR, NME_FORNECEDOR, STATUS_FORNECEDOR) "
+                           "VALUES (:C, :N, 0)"),
+            {{QStringLiteral("C"), controlador}, {QStringLiteral("N"), nome}});
+    }
+    int diligencia(int idFornecedor, const QString &titulo)
+    {
+        return inserir(
+            QStringLiteral("INSERT INTO lotediligence (ID_FORNECEDOR, TITULO_LOTEDIL, RESPEDI_LOTEDIL, "
+                           "RESPVAL_LOTEDIL, DTACRI_LOTEDIL, DTAEDI_LOTEDIL, STATUS_LOTEDIL) VALUES "
+                           "(:F, :T, 'EDITORA DD', 'VALIDADOR DD', '2026-01-05', '2026-02-10', 0)"),
+            {{QStringLiteral("F"), idFornecedor}, {QStringLiteral("T"), titulo}});
+    }
+    void areaDiligencia(int idLote, int idArea, const QString &nome, int ordem)
+    {
+        QVERIFY(exec(QStringLiteral("INSERT INTO subgrupodiligence (ID_LOTEDIL, ID_GRUPODIL, ID_SUBGRUPODIL, "
+                                    "DESC_SBDIL, DET_SBDIL, ORDEM) VALUES (:L, 1, :A, :N, :D, :O)"),
+                     {{QStringLiteral("L"), idLote},
+                      {QStringLiteral("A"), idArea},
+                      {QStringLiteral("N"), nome},
+                      {QStringLiteral("D"), QStringLiteral("Sobre ") + nome},
+                      {QStringLiteral("O"), ordem}}));
+    }
+    // A control answered at nivel with the model's impact: probability 6 - level
+    // (0 when not applicable or unanswered), risk probability x impact.
+    int itemDiligencia(int idLote, int idArea, int ordem, const QString &questao, int nivel, int impacto = 3)
+    {
+        const int prob = nivel >= 1 && nivel <= 5 ? 6 - nivel : 0;
+        return inserir(
+            QStringLiteral(
+                "INSERT INTO itemdiligence (ID_LOTEDIL, ID_SUBGRUPODIL, ORDEM, ITEM_DIL, DET_DIL, "
+                "ID_MATURIDADE, PROB_DIL, IMPAC_DIL, RISCO_DIL, OBSCONS_DIL) VALUES (:L, :A, :O, :Q, "
+                ":E, :N, :P, :I, :R, :OB)"),
+            {{QStringLiteral("L"), idLote},
+             {QStringLiteral("A"), idArea},
+             {QStringLiteral("O"), ordem},
+             {QStringLiteral("Q"), questao},
+             {QStringLiteral("E"), QStringLiteral("EXPLICA ") + questao},
+             {QStringLiteral("N"), nivel},
+             {QStringLiteral("P"), prob},
+             {QStringLiteral("I"), impacto},
+             {QStringLiteral("R"), prob * impacto},
+             {QStringLiteral("OB"), QStringLiteral("OBSERVA ") + questao}});
     }
 };

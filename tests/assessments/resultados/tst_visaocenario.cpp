@@ -24,14 +24,6 @@ class TestVisaoCenario : public ProgramaTeste
     FixturaResultados m_f;
     int m_a = 0, m_b = 0;
 
-    // Saves the screen as a picture when PRIVANTO_CAPTURAS names a folder.
-    static void capturar(QWidget *w, const QString &nome)
-    {
-        const QString pasta = qEnvironmentVariable("PRIVANTO_CAPTURAS");
-        if (!pasta.isEmpty())
-            w->window()->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-    }
-
 private slots:
     void initTestCase()
     {
@@ -88,11 +80,11 @@ private slots:
         QCOMPARE(f->ggRespostas->valor(), 80); // 12 answered + 4 not applicable of 20
         QCOMPARE(f->painel().porMaturidade.size(), 4);
         QVERIFY(!f->imgRadar->imagem().isNull());
-        capturar(f, QStringLiteral("d33-visao-cenario-maturidade"));
+        capturar(f, QStringLiteral("c36-visao-cenario-maturidade"));
         for (int c : {1, 2}) {
             f->navegacao.at(c)->click();
             QCOMPARE(f->cartoes->currentIndex(), c);
-            capturar(f, QStringLiteral("d33-visao-cenario-%1").arg(c));
+            capturar(f, QStringLiteral("c36-visao-cenario-%1").arg(c));
         }
         f->close();
     }
@@ -108,7 +100,7 @@ private slots:
         QCOMPARE(f->chtRespostas->titulo(), QStringLiteral("TOTAL DE CONTROLES: 40"));
         QCOMPARE(f->chtRespostas->dados().categorias.at(1), QStringLiteral("NÃO RESPONDDO: 8"));
         QCOMPARE(f->painel().porMaturidade.size(), 2);
-        capturar(f, QStringLiteral("d33-visao-geral"));
+        capturar(f, QStringLiteral("c36-visao-geral"));
         f->close();
     }
 

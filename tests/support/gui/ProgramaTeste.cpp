@@ -1,5 +1,6 @@
 #include "ProgramaTeste.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -287,4 +288,15 @@ QStringList ProgramaTeste::logs()
 QString ProgramaTeste::central() const
 {
     return quoteIdentifier(m_pedido.bancoCentral);
+}
+
+void ProgramaTeste::capturar(QWidget *w, const QString &nome)
+{
+    const QString pasta = qEnvironmentVariable("PRIVANTO_CAPTURAS");
+    if (pasta.isEmpty() || !w)
+        return;
+    QWidget *janela = w->window();
+    janela->resize(1366, 768);
+    QCoreApplication::processEvents();
+    janela->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
 }

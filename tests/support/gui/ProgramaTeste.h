@@ -129,6 +129,10 @@ public:
     // The subsystems that added one, in the order they run.
     static QStringList subsistemasRestaurados();
 
+    // Saves w's window at 1366 x 768 as nome + ".png" in the folder that
+    // PRIVANTO_CAPTURAS names (nothing when it names none), to look at a screen.
+    static void capturar(QWidget *w, const QString &nome);
+
     // --- the organisation database
 
     // Runs a statement; a failure fails the test.
