@@ -175,20 +175,10 @@ QString LinhaCriterio(Filtro filtro, const Contadores &contadores)
 
 QString LinhaFiltroEmail(Filtro filtro)
 {
-    const QString fim = QStringLiteral(" do Plano de Ação");
-    switch (filtro) {
-    case Filtro::Todas:
-        return QStringLiteral("Você está recebendo uma relação de todas as suas Atividades de Plano de Ação");
-    case Filtro::Aberto:
-        return QStringLiteral("Você está recebendo uma relação das suas Atividades EM ABERTO") + fim;
-    case Filtro::Andamento:
-        return QStringLiteral("Você está recebendo uma relação das suas Atividades EM ANDAMENTO") + fim;
-    case Filtro::Atrasadas:
-        return QStringLiteral("Você está recebendo uma relação das suas Atividades EM ATRASO") + fim;
-    case Filtro::Concluidas:
-        return QStringLiteral("Você está recebendo uma relação das suas Atividades CONCLUÍDAS") + fim;
-    }
-    return {};
+    return PlanoAcao::LinhaFiltroEmail(
+        filtro,
+        QStringLiteral("Você está recebendo uma relação de todas as suas Atividades de Plano de Ação"),
+        QStringLiteral(" do Plano de Ação"));
 }
 
 QString TextoAtrasoLista(const QVariant &inicio, const QVariant &limite, const QVariant &conclusao,

@@ -135,12 +135,18 @@ const QStringList &NomesFiltro()
 
 QString LinhaFiltroEmail(Filtro filtro)
 {
-    const QString fim = QStringLiteral(" do Plano de Ação das Atividade de Tratamento");
+    return LinhaFiltroEmail(
+        filtro,
+        QStringLiteral("Você está recebendo uma relação de todas as suas Atividades de Plano "
+                       "de Ação das Atividade de Tratamento"),
+        QStringLiteral(" do Plano de Ação das Atividade de Tratamento"));
+}
+
+QString LinhaFiltroEmail(Filtro filtro, const QString &todas, const QString &fim)
+{
     switch (filtro) {
     case Filtro::Todas:
-        return QStringLiteral(
-            "Você está recebendo uma relação de todas as suas Atividades de Plano de Ação das "
-            "Atividade de Tratamento");
+        return todas;
     case Filtro::Aberto:
         return QStringLiteral("Você está recebendo uma relação das suas Atividades EM ABERTO") + fim;
     case Filtro::Andamento:

@@ -110,5 +110,8 @@ enum class Filtro
 const QStringList &NomesFiltro();
 // The line of the e-mail that tells which actions the list holds.
 QString LinhaFiltroEmail(Filtro filtro);
+// The same for a plan of another subsystem: the line of "all of them" and the
+// end of the others' lines are its own.
+QString LinhaFiltroEmail(Filtro filtro, const QString &todas, const QString &fim);
 
 } // namespace PlanoAcao

@@ -68,28 +68,6 @@ class TestEmailPlanoAcao : public QObject
         return QDir(PastaTemporariaPlano()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     }
 
-    // The attachment's bytes, taken out of the message with Python's email package.
-    static QByteArray anexo(const QByteArray &mensagem)
-    {
-        QTemporaryFile eml;
-        if (!eml.open())
-            return {};
-        eml.write(mensagem);
-        eml.flush();
-        QProcess py;
-        py.start(
-            QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral(
-                 "import email,email.policy,sys\n"
-                 "m=email.message_from_bytes(open(sys.argv[1],'rb').read(),policy=email.policy.default)\n"
-                 "p=[x for x in m.walk() if x.get_content_disposition()=='attachment'][0]\n"
-                 "sys.stdout.buffer.write(p.get_payload(decode=True))\n"),
-             eml.fileName()});
-        py.waitForFinished(30000);
-        return py.readAllStandardOutput();
-    }
-
 private slots:
     void initTestCase()
     {
@@ -178,7 +156,7 @@ private slots:
         QTemporaryDir pasta;
         QFile pdf(pasta.filePath(QStringLiteral("anexo.pdf")));
         QVERIFY(pdf.open(QIODevice::WriteOnly));
-        pdf.write(anexo(spooled->message));
+        pdf.write(MailTest::firstAttachment(spooled->message));
         pdf.close();
         const QString texto = ReportTest::pdfText(pdf.fileName());
         QVERIFY2(texto.contains(QStringLiteral("PLANO DE AÇÃO DAS ATIVIDADES DE TRATAMENTO POR ÁREA")),

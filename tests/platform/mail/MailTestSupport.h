@@ -134,4 +134,25 @@ inline QStringList strings(const QJsonValue &array)
     return out;
 }
 
+// The bytes of the message's first attachment, decoded by Python's email package.
+inline QByteArray firstAttachment(const QByteArray &message)
+{
+    QTemporaryFile eml;
+    if (!eml.open())
+        return {};
+    eml.write(message);
+    eml.flush();
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-c"),
+              QStringLiteral(
+                  "import email,email.policy,sys\n"
+                  "m=email.message_from_bytes(open(sys.argv[1],'rb').read(),policy=email.policy.default)\n"
+                  "p=[x for x in m.walk() if x.get_content_disposition()=='attachment'][0]\n"
+                  "sys.stdout.buffer.write(p.get_payload(decode=True))\n"),
+              eml.fileName()});
+    py.waitForFinished(30000);
+    return py.readAllStandardOutput();
+}
+
 } // namespace MailTest
