@@ -38,10 +38,7 @@ constexpr int Rounds = 5;
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BancoBench banco(QStringLiteral("bench_fornecedores"));
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_fornecedores"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();

@@ -56,14 +56,11 @@ void escolher(QComboBox *c, int i)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dados;
     qputenv("PRIVANTO_SEAL_KEY", ChaveBench);
     qputenv("PRIVANTO_CA_FILE", env("PRIVANTO_TEST_CA_FILE").toUtf8());
     qputenv("PRIVANTO_DATA_DIR", dados.path().toUtf8());
-    QApplication app(argc, argv);
-    BancoBench banco(QStringLiteral("bench_planos_diag"));
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_planos_diag"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();

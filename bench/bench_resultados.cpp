@@ -54,10 +54,7 @@ bool responder(Connection &c)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BancoBench banco(QStringLiteral("bench_resultados"));
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_resultados"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();

@@ -220,10 +220,7 @@ void leituraPortal(Connection &c)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BancoBench banco(QStringLiteral("bench_solfluxo"));
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_solfluxo"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();

@@ -65,10 +65,7 @@ double medirListagem(TfrmRequisicaoTitular &gestor, int *paginas)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BancoBench banco(QStringLiteral("bench_solicitacoes_listagem"));
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_solicitacoes_listagem"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();
