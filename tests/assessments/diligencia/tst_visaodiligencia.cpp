@@ -45,11 +45,7 @@ private slots:
 
     void init()
     {
-        execOrg(QStringLiteral("DELETE FROM controlador"));
-        m_f.limpar();
-        Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
-        execOrg(QStringLiteral("INSERT INTO controlador (ID_CONTROLADOR, NME_CONTROLADOR, ID_LICENCIADO) "
-                               "VALUES (501, 'ALFA', 1)"));
+        m_f.controladorAlfa();
         m_fornecedor = m_f.fornecedor(QStringLiteral("FORNECEDOR GAMA"));
         logar(0);
         QVERIFY(abrirAreaTrabalho(501));

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "Clock.h"
 #include "Connection.h"
 #include "FuncoesBase.h"
 #include "ProvisaoTeste.h"
@@ -51,6 +52,16 @@ public:
         for (const char *t : {"itemdiagnostico", "subgrupodiagnostico", "lotediagnostico", "evdiagnostico",
                               "itemdiligence", "subgrupodiligence", "lotediligence", "fornecedor"})
             exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    }
+
+    // The start of a screen test: no runs, 10/03/2026 09:00, and controller 501 "ALFA".
+    void controladorAlfa()
+    {
+        exec(QStringLiteral("DELETE FROM controlador"));
+        limpar();
+        Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
+        exec(QStringLiteral("INSERT INTO controlador (ID_CONTROLADOR, NME_CONTROLADOR, ID_LICENCIADO) "
+                            "VALUES (501, 'ALFA', 1)"));
     }
 
     bool exec(const QString &sql, const QVariantMap &p = {})

@@ -35,11 +35,7 @@ private slots:
 
     void init()
     {
-        execOrg(QStringLiteral("DELETE FROM controlador"));
-        m_f.limpar();
-        Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
-        execOrg(QStringLiteral("INSERT INTO controlador (ID_CONTROLADOR, NME_CONTROLADOR, ID_LICENCIADO) "
-                               "VALUES (501, 'ALFA', 1)"));
+        m_f.controladorAlfa();
         m_a = m_f.cenario(QStringLiteral("DIAGNÓSTICO DE MATURIDADE 2026"), QStringLiteral("RESPONSÁVEL A"));
         m_b = m_f.cenario(QStringLiteral("SEGUNDO DIAGNÓSTICO"), QStringLiteral("RESPONSÁVEL B"));
         const QStringList areas{QStringLiteral("GESTÃO DE DADOS PESSOAIS"),
