@@ -35,7 +35,15 @@ window.addEventListener('load', async function () {
     const entrada = document.getElementById('fileInput');
     entrada.files = dt.files;
     entrada.dispatchEvent(new Event('change'));
-    await new Promise(function (ok) { setTimeout(ok, 300); });
+    // The page reads the file asynchronously: wait for its answers (a loaded
+    // machine can take longer than any fixed pause), at most five seconds.
+    await new Promise(function (ok) {
+      const inicio = Date.now();
+      (function espera() {
+        if (document.querySelector('input[type=radio]:checked') || Date.now() - inicio > 5000) ok();
+        else setTimeout(espera, 20);
+      })();
+    });
     r.marcados = Array.from(document.querySelectorAll('input[type=radio]:checked')).map(function (x) {
       return x.name + '=' + x.value;
     });
