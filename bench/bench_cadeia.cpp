@@ -3,6 +3,9 @@
 // business area of 100 activities printed activity by activity. Prints the
 // medians and the report pages per second; asserts nothing (target: 50 pages
 // per second or more).
+//
+//   bench_cadeia [atividades]   only the area, of that many activities (a short
+//                               run for a profiler: valgrind --tool=callgrind)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,6 +43,13 @@ int main(int argc, char **argv)
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();
+    // a count of activities to print: a short run under a profiler
+    int imprimir = AtividadesArea;
+    int rodadas = Rounds;
+    if (const QStringList args = QCoreApplication::arguments(); args.size() > 1) {
+        imprimir = std::clamp(args.at(1).toInt(), 1, AtividadesArea);
+        rodadas = 0;
+    }
 
     bool ok = c.execRaw(QStringLiteral(
         "INSERT INTO controlador (ID_CONTROLADOR, ID_LICENCIADO, NME_CONTROLADOR, DPO_CONTROLADOR) VALUES "
@@ -138,26 +148,29 @@ int main(int argc, char **argv)
     o.fluxo = true;
     o.pareceres = true;
 
-    std::vector<double> cadeia;
-    int paginas = 0;
-    for (int i = 0; i <= Rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        QString erro;
-        auto doc = capa.Preparar(o, 1, &erro);
-        if (!doc || !doc->savePdf(pasta.filePath(QStringLiteral("cadeia.pdf")), &erro)) {
-            std::fprintf(stderr, "bench_cadeia: %s\n", qPrintable(erro));
-            return 1;
+    // under a profiler the area alone
+    if (rodadas > 0) {
+        std::vector<double> cadeia;
+        int paginas = 0;
+        for (int i = 0; i <= rodadas; ++i) {
+            QElapsedTimer t;
+            t.start();
+            QString erro;
+            auto doc = capa.Preparar(o, 1, &erro);
+            if (!doc || !doc->savePdf(pasta.filePath(QStringLiteral("cadeia.pdf")), &erro)) {
+                std::fprintf(stderr, "bench_cadeia: %s\n", qPrintable(erro));
+                return 1;
+            }
+            paginas = doc->pageCount();
+            if (i > 0)
+                cadeia.push_back(t.nsecsElapsed() / 1e6);
         }
-        paginas = doc->pageCount();
-        if (i > 0)
-            cadeia.push_back(t.nsecsElapsed() / 1e6);
+        const double ms = mediana(cadeia);
+        std::printf("chain of one activity (%d mapping rows, %d per governance table), RIPD with flow and "
+                    "opinions: %d pages, median %.1f ms\n",
+                    Mapeamentos, Governanca, paginas, ms);
+        relatar("chain of one large activity", paginas * 1000.0 / ms, "pages/s", Alvo::minimo(50));
     }
-    const double ms = mediana(cadeia);
-    std::printf("chain of one activity (%d mapping rows, %d per governance table), RIPD with flow and "
-                "opinions: %d pages, median %.1f ms\n",
-                Mapeamentos, Governanca, paginas, ms);
-    relatar("chain of one large activity", paginas * 1000.0 / ms, "pages/s", Alvo::minimo(50));
 
     // The area, activity by activity (RoPA without flow and opinions); the
     // statements the server received and the time the PDFs took are printed
@@ -173,7 +186,7 @@ int main(int argc, char **argv)
     t.start();
     int total = 0;
     qint64 nsPdf = 0;
-    for (int atv = 1; atv <= AtividadesArea; ++atv) {
+    for (int atv = 1; atv <= imprimir; ++atv) {
         QString erro;
         auto doc = capa.Preparar(OpcoesRopa{}, atv, &erro);
         QElapsedTimer tPdf;
@@ -189,7 +202,7 @@ int main(int argc, char **argv)
     const qint64 enviados = perguntas() - perguntasAntes - 1;
     std::printf("area of %d activities, one chain each: %d pages in %.0f ms (%.0f ms writing the PDFs), "
                 "%.1f statements per chain\n",
-                AtividadesArea, total, area, nsPdf / 1e6, double(enviados) / AtividadesArea);
+                imprimir, total, area, nsPdf / 1e6, double(enviados) / imprimir);
     relatar("chains of a 100-activity area", total * 1000.0 / area, "pages/s", Alvo::minimo(100));
     return 0;
 }

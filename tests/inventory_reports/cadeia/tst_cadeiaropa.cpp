@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 
 #include "FixturaCadeia.h"
@@ -244,6 +245,21 @@ private slots:
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\n").arg(doc->pageCount()))));
         QVERIFY(!info.contains(QStringLiteral("landscape")));
+        // the warning icon of every marked entry, in every section, is one picture in the file
+        const QStringList imagens =
+            rodar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), arquivo}).split(QLatin1Char('\n'));
+        QSet<QString> icones;
+        int desenhos = 0;
+        for (const QString &linha : imagens) {
+            const QStringList c = linha.simplified().split(QLatin1Char(' '));
+            if (c.size() > 11 && c.at(2) == QLatin1String("image") && c.at(3) == QLatin1String("48") &&
+                c.at(4) == QLatin1String("48")) {
+                icones.insert(c.at(10));
+                ++desenhos;
+            }
+        }
+        QVERIFY2(desenhos > 1, qPrintable(imagens.join(QLatin1Char('\n'))));
+        QCOMPARE(icones.size(), 1);
         // the risk words' backgrounds, sampled inside their boxes on the rendered properties page
         int pagina = 0;
         for (; pagina < doc->pageCount(); ++pagina)
