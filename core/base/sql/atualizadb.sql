@@ -43,6 +43,11 @@
 --           article whose chapter is gone loses the reference (152). The two
 --           area indexes come before the keys that use them (153, 154).
 --   166     added: PSW_TABDIAGNOSTICO holds a sealed code (VARCHAR(255)).
+--   167-168 added: mapeamentodados gets TEM_DET_MD, a stored invisible flag the server
+--           keeps (1 when DET_MD holds more than spaces), and the index the inventory
+--           summary reads instead of the details. Column and index go in separate
+--           statements, so that a database holding the column but not the index
+--           still gets the index.
 
 -- 1
 CREATE TABLE IF NOT EXISTS `solicitacaotitular` (
@@ -1061,3 +1066,11 @@ ALTER TABLE `evdiagnostico`
 -- 166
 ALTER TABLE `tabdiagnostico`
   MODIFY COLUMN `PSW_TABDIAGNOSTICO` VARCHAR(255) NULL DEFAULT NULL;
+
+-- 167
+ALTER TABLE `mapeamentodados`
+  ADD COLUMN `TEM_DET_MD` TINYINT(1) AS (CASE WHEN TRIM(`DET_MD`) <> '' THEN 1 ELSE 0 END) STORED INVISIBLE;
+
+-- 168
+ALTER TABLE `mapeamentodados`
+  ADD INDEX `IX_MD_RESUMO` (`ID_PROCESSO`, `ID_GRUPO5W2H`, `TEM_DET_MD`, `CHK_MD`);
