@@ -16,7 +16,8 @@ const QString kParamResumo = QStringLiteral("PARAM");
 // read, each child table once. A mapping row's detail counts through
 // TEM_DET_MD, the flag the server keeps beside DET_MD (1 when TRIM(DET_MD) is
 // not empty), so the mapping rows are read from IX_MD_RESUMO alone and the
-// details themselves are never fetched.
+// details themselves are never fetched; the governance tables likewise from
+// their IX_..._RESUMO (the activity and its attention flag).
 QString cteAtividades(const QString &escopoAreas)
 {
     auto governanca = [](int n, const char *tabela, const char *atencao) {

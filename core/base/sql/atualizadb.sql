@@ -48,6 +48,8 @@
 --           summary reads instead of the details. Column and index go in separate
 --           statements, so that a database holding the column but not the index
 --           still gets the index.
+--   169-174 added: the six governance tables the inventory summary counts get an
+--           index of the activity and its attention flag (IX_..._RESUMO).
 
 -- 1
 CREATE TABLE IF NOT EXISTS `solicitacaotitular` (
@@ -1074,3 +1076,27 @@ ALTER TABLE `mapeamentodados`
 -- 168
 ALTER TABLE `mapeamentodados`
   ADD INDEX `IX_MD_RESUMO` (`ID_PROCESSO`, `ID_GRUPO5W2H`, `TEM_DET_MD`, `CHK_MD`);
+
+-- 169
+ALTER TABLE `blprocesso`
+  ADD INDEX `IX_BLPROCESSO_RESUMO` (`ID_PROCESSO`, `OK_BLPROCESSO`);
+
+-- 170
+ALTER TABLE `msprocesso`
+  ADD INDEX `IX_MSPROCESSO_RESUMO` (`ID_PROCESSO`, `OK_MSPROCESSO`);
+
+-- 171
+ALTER TABLE `terprocesso`
+  ADD INDEX `IX_TERPROCESSO_RESUMO` (`ID_PROCESSO`, `LGPD_TERPROCESSO`);
+
+-- 172
+ALTER TABLE `comprocesso`
+  ADD INDEX `IX_COMPROCESSO_RESUMO` (`ID_PROCESSO`, `OK_COMPROCESSO`);
+
+-- 173
+ALTER TABLE `acprocesso`
+  ADD INDEX `IX_ACPROCESSO_RESUMO` (`ID_PROCESSO`, `OK_ACPROCESSO`);
+
+-- 174
+ALTER TABLE `gtprocesso`
+  ADD INDEX `IX_GTPROCESSO_RESUMO` (`ID_PROCESSO`, `OK_GTPROCESSO`);
