@@ -591,4 +591,3 @@ private slots:
 
 QTEST_MAIN(TestResumoInventario)
 #include "tst_resumoinventario.moc"
-
