@@ -497,7 +497,6 @@ private slots:
                                     QStringLiteral("  dados cadastrais  "),
                                     QStringLiteral("x")};
         const QVariantList marcas{0, 1, QVariant()};
-        QList<int> atividades;
         // 0 to 7 mapping rows an activity, so some have none
         for (int i = 0; i < 42; ++i) {
             const int atv = m_base.atividade(
@@ -507,14 +506,13 @@ private slots:
                 i % 4 ? QVariant(QStringLiteral("Finalidade longa o bastante do tratamento %1").arg(i))
                       : QVariant(),
                 {{QStringLiteral("ORDEM"), i}});
-            atividades << atv;
             for (int j = 0; j < i % 8; ++j)
                 m_base.mapeamento(atv, (i + 2 * j) % 7 + 1, detalhes[(i + j) % detalhes.size()],
                                   marcas[(i * j + j) % marcas.size()]);
             if (i % 3 == 0)
                 m_base.governanca(atv, TABELAS_GOVERNANCA[i % 6], i % 2);
         }
-        atividades << m_base.atividadeCompleta(areas[0]);
+        m_base.atividadeCompleta(areas[0]);
 
         // the distinct numbers of mapped pillars of the activities
         QSet<QString> pilares;
