@@ -13,7 +13,11 @@ const QString kParamResumo = QStringLiteral("PARAM");
 // lotemapeamento L) selects: mapped pillars, mapped governance tables,
 // attention points and short texts. The activities of the scope (esc) are
 // joined to each child table by its ID_PROCESSO index, so only their rows are
-// read, each child table once.
+// read, each child table once. A mapping row's detail counts through
+// TEM_DET_MD, the flag the server keeps beside DET_MD (1 when TRIM(DET_MD) is
+// not empty), so the mapping rows are read from IX_MD_RESUMO alone and the
+// details themselves are never fetched; the governance tables likewise from
+// their IX_..._RESUMO (the activity and its attention flag).
 QString cteAtividades(const QString &escopoAreas)
 {
     auto governanca = [](int n, const char *tabela, const char *atencao) {
@@ -35,7 +39,7 @@ QString cteAtividades(const QString &escopoAreas)
            QStringLiteral(
                "), "
                "md AS (SELECT M.ID_PROCESSO, "
-               "COUNT(DISTINCT CASE WHEN M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) AND TRIM(M.DET_MD) <> '' "
+               "COUNT(DISTINCT CASE WHEN M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) AND M.TEM_DET_MD = 1 "
                "THEN M.ID_GRUPO5W2H END) AS PILARES, "
                "SUM(CASE WHEN M.CHK_MD = 1 THEN 1 ELSE 0 END) AS ATENCAO "
                "FROM esc E JOIN mapeamentodados M ON M.ID_PROCESSO = E.ID_PROCESSO GROUP BY M.ID_PROCESSO), "

@@ -43,6 +43,13 @@
 --           article whose chapter is gone loses the reference (152). The two
 --           area indexes come before the keys that use them (153, 154).
 --   166     added: PSW_TABDIAGNOSTICO holds a sealed code (VARCHAR(255)).
+--   167-168 added: mapeamentodados gets TEM_DET_MD, a stored invisible flag the server
+--           keeps (1 when DET_MD holds more than spaces), and the index the inventory
+--           summary reads instead of the details. Column and index go in separate
+--           statements, so that a database holding the column but not the index
+--           still gets the index.
+--   169-174 added: the six governance tables the inventory summary counts get an
+--           index of the activity and its attention flag (IX_..._RESUMO).
 
 -- 1
 CREATE TABLE IF NOT EXISTS `solicitacaotitular` (
@@ -1061,3 +1068,35 @@ ALTER TABLE `evdiagnostico`
 -- 166
 ALTER TABLE `tabdiagnostico`
   MODIFY COLUMN `PSW_TABDIAGNOSTICO` VARCHAR(255) NULL DEFAULT NULL;
+
+-- 167
+ALTER TABLE `mapeamentodados`
+  ADD COLUMN `TEM_DET_MD` TINYINT(1) AS (CASE WHEN TRIM(`DET_MD`) <> '' THEN 1 ELSE 0 END) STORED INVISIBLE;
+
+-- 168
+ALTER TABLE `mapeamentodados`
+  ADD INDEX `IX_MD_RESUMO` (`ID_PROCESSO`, `ID_GRUPO5W2H`, `TEM_DET_MD`, `CHK_MD`);
+
+-- 169
+ALTER TABLE `blprocesso`
+  ADD INDEX `IX_BLPROCESSO_RESUMO` (`ID_PROCESSO`, `OK_BLPROCESSO`);
+
+-- 170
+ALTER TABLE `msprocesso`
+  ADD INDEX `IX_MSPROCESSO_RESUMO` (`ID_PROCESSO`, `OK_MSPROCESSO`);
+
+-- 171
+ALTER TABLE `terprocesso`
+  ADD INDEX `IX_TERPROCESSO_RESUMO` (`ID_PROCESSO`, `LGPD_TERPROCESSO`);
+
+-- 172
+ALTER TABLE `comprocesso`
+  ADD INDEX `IX_COMPROCESSO_RESUMO` (`ID_PROCESSO`, `OK_COMPROCESSO`);
+
+-- 173
+ALTER TABLE `acprocesso`
+  ADD INDEX `IX_ACPROCESSO_RESUMO` (`ID_PROCESSO`, `OK_ACPROCESSO`);
+
+-- 174
+ALTER TABLE `gtprocesso`
+  ADD INDEX `IX_GTPROCESSO_RESUMO` (`ID_PROCESSO`, `OK_GTPROCESSO`);
