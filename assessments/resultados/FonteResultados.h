@@ -7,8 +7,8 @@
 // own tables: each has its loader below, and everything after it is shared.
 //
 // The dashboards need only sums of the items per area of a run (SomasResultados);
-// a summed scope has the database add them up instead of reading every item,
-// which keeps the overview of a controller with many runs quick.
+// a summed scope has the database add them up in one pass instead of handing
+// over every item.
 //
 //   FonteResultados f;
 //   if (!CarregarFonteDiagnostico(*Servicos::conexao(), EscopoFonte::cenarioUnico(lic, ctl, idLote), f,
