@@ -1,5 +1,6 @@
 #include "FonteResultados.h"
 
+#include <QMap>
 #include <QVariantMap>
 
 #include "Connection.h"
@@ -79,6 +80,113 @@ ItemResultado lerItemFonte(const SqlRow &r)
     x.pessoa = inteiroLinha(r, "PESSOA");
     x.artigo = inteiroLinha(r, "ARTIGO");
     return x;
+}
+
+// The sums of the dashboards over the items of the scope (aliased T), the
+// level of an empty answer being 9 and statuses compared byte for byte, as
+// the items read one by one are. Parameters: :HOJE and the three statuses.
+// One statement, one pass over the items (their rows are wide: reading them
+// is the cost): the sums per run, area, article and response, which the
+// loader folds into the sums per area, per article and per response.
+const QString NIVEL_SOMA = QStringLiteral("COALESCE(T.ID_MATURIDADE, 9)");
+
+QString somaSe(const QString &condicao, const QString &valor = QStringLiteral("1"))
+{
+    return QStringLiteral("CAST(COALESCE(SUM(CASE WHEN %1 THEN %2 END), 0) AS SIGNED)").arg(condicao, valor);
+}
+
+QString statusIgual(const char *parametro)
+{
+    return QStringLiteral("BINARY T.STATUS_DIAGNOSTICO = BINARY :") + QString::fromLatin1(parametro);
+}
+
+// The columns in the order lerSomaGrupo reads them.
+QString sqlSomas(const QString &cond)
+{
+    const QString semNA = NIVEL_SOMA + QStringLiteral(" <> 6");
+    const QString centesimos = QStringLiteral("ROUND(T.RESIDUAL_ACAO * 100)");
+    const QString plano =
+        NIVEL_SOMA + QStringLiteral(" BETWEEN 1 AND 5 AND CHAR_LENGTH(T.STATUS_DIAGNOSTICO) > 0");
+    const QString e = QStringLiteral(" AND ");
+    // a deadline the items' reading would take as a date: no zero year, month or day
+    const QString atrasada =
+        plano + QStringLiteral(" AND NOT (") + statusIgual("CONCLUIDO") +
+        QStringLiteral(") AND T.FIMACAO_DIAGNOSTICO < :HOJE AND YEAR(T.FIMACAO_DIAGNOSTICO) > 0 AND "
+                       "MONTH(T.FIMACAO_DIAGNOSTICO) > 0 AND DAYOFMONTH(T.FIMACAO_DIAGNOSTICO) > 0");
+    QStringList colunas{QStringLiteral("T.ID_LOTEDIAGNOSTICO"), QStringLiteral("T.ID_SUBGRUDIAGNOSTICO"),
+                        QStringLiteral("T.ID_ITEMESCOPOLGPD"), QStringLiteral("T.ID_ACAO"),
+                        QStringLiteral("COUNT(*)")};
+    for (int n = 1; n <= 5; ++n)
+        colunas << somaSe(NIVEL_SOMA + QStringLiteral(" = %1").arg(n));
+    colunas << somaSe(NIVEL_SOMA + QStringLiteral(" = 6")) << somaSe(NIVEL_SOMA + QStringLiteral(" = 9"))
+            << somaSe(semNA) << somaSe(semNA, QStringLiteral("T.RISCO_DIAGNOSTICO"))
+            << somaSe(semNA + QStringLiteral(" AND T.RESIDUAL_ACAO IS NOT NULL")) << somaSe(semNA, centesimos)
+            << somaSe(semNA + e + statusIgual("CONCLUIDO"), centesimos) << somaSe(plano)
+            << somaSe(plano + e + statusIgual("ABERTO")) << somaSe(plano + e + statusIgual("ANDAMENTO"))
+            << somaSe(plano + e + statusIgual("CONCLUIDO")) << somaSe(atrasada);
+    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM itemdiagnostico T WHERE ") + cond +
+           QStringLiteral(" GROUP BY T.ID_LOTEDIAGNOSTICO, T.ID_SUBGRUDIAGNOSTICO, T.ID_ITEMESCOPOLGPD, "
+                          "T.ID_ACAO");
+}
+
+// One row of sqlSomas: the sums of its run and area, from column 4 on.
+SomaGrupo lerSomaGrupo(const SqlRow &r)
+{
+    int i = 0;
+    const auto proximo = [&r, &i] { return r.value(i++).toLongLong(); };
+    SomaGrupo g;
+    g.cenario = int(proximo());
+    g.area = int(proximo());
+    i = 4;
+    g.total = int(proximo());
+    for (int &n : g.porNivel)
+        n = int(proximo());
+    g.naoAplicaveis = int(proximo());
+    g.naoRespondidos = int(proximo());
+    g.semNA = int(proximo());
+    g.risco = proximo();
+    g.comResidual = int(proximo());
+    g.residualCentesimos = proximo();
+    g.realizadoCentesimos = proximo();
+    g.status.totalAcao = int(proximo());
+    g.status.aberto = int(proximo());
+    g.status.andamento = int(proximo());
+    g.status.concluido = int(proximo());
+    g.status.atrasada = int(proximo());
+    return g;
+}
+
+bool carregarSomasFonte(Connection &c, const QString &cond, QVariantMap p, SomasResultados &s)
+{
+    p.insert(QStringLiteral("ABERTO"), QStringLiteral("ABERTO"));
+    p.insert(QStringLiteral("ANDAMENTO"), QStringLiteral("ANDAMENTO"));
+    p.insert(QStringLiteral("CONCLUIDO"), QStringLiteral("CONCLUÍDO"));
+    QMap<QPair<int, int>, SomaGrupo> grupos;
+    QMap<QPair<int, int>, SomaArtigo> artigos;
+    const bool ok = c.forEachRow(sqlSomas(cond), p, [&](const SqlRow &r) {
+        const SomaGrupo parte = lerSomaGrupo(r);
+        SomaGrupo &g = grupos[{parte.cenario, parte.area}];
+        g.cenario = parte.cenario;
+        g.area = parte.area;
+        g += parte;
+        // articles and responses count the items not at level 6
+        if (parte.semNA) {
+            const int artigo = r.value(2).toInt();
+            SomaArtigo &a = artigos[{artigo, parte.cenario}];
+            a.artigo = artigo;
+            a.cenario = parte.cenario;
+            a.quantidade += parte.semNA;
+            a.risco += parte.risco;
+            a.comResidual += parte.comResidual;
+            a.residualCentesimos += parte.residualCentesimos;
+            s.acoes[r.value(3).toInt()] += parte.semNA;
+        }
+        return true;
+    });
+    s.grupos = grupos.values();
+    s.artigos = artigos.values();
+    return ok;
 }
 
 // The level names and weights and the probability and impact names of the tenant (:LIC).
@@ -175,29 +283,35 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
             }))
         return falha();
 
-    if (!c.forEachRow(
-            QStringLiteral("SELECT T.ID_CHAVEDIAGNOSTICO AS CHAVE, T.ID_LOTEDIAGNOSTICO AS LOTE, "
-                           "T.ID_SUBGRUDIAGNOSTICO AS AREA, T.ORDEM, T.ID_MATURIDADE AS NIVEL, ") +
-                (e.textos ? QStringLiteral(
-                                "T.ITEM_DIAGNOSTICO AS QUESTAO, T.DET_DIAGNOSTICO AS EXPLICACAO, "
-                                "T.DESCCON_DIAGNOSTICO AS OBSERVACAO, T.DESCSUG_DIAGNOSTICO AS SUGESTAO, "
-                                "T.OBSCONS_DIAGNOSTICO AS ANOTACAO, T.OBS_DIAGNOSTICO AS ANOTACAOPLANO, ")
-                          : QString()) +
-                QStringLiteral(
-                    "T.PROB_DIAGNOSTICO AS PROB, "
-                    "T.IMPAC_DIAGNOSTICO AS IMPACTO, "
-                    "T.RISCO_DIAGNOSTICO AS RISCO, T.RESIDUAL_ACAO AS RESIDUAL, T.ID_ACAO AS ACAO, "
-                    "T.STATUS_DIAGNOSTICO AS STATUS, T.INIACAO_DIAGNOSTICO AS INICIO, "
-                    "T.FIMACAO_DIAGNOSTICO AS LIMITE, "
-                    "T.CONCLUSAOACAO_DIAGNOSTICO AS CONCLUSAO, T.ID_GRUPOAPOIO AS PESSOA, "
-                    "T.ID_ITEMESCOPOLGPD AS ARTIGO FROM itemdiagnostico T WHERE ") +
-                cond +
-                QStringLiteral(" ORDER BY T.ID_LOTEDIAGNOSTICO, T.ID_SUBGRUDIAGNOSTICO, T.ORDEM, "
-                               "T.ID_CHAVEDIAGNOSTICO"),
-            p, [&f](const SqlRow &r) {
-                f.itens << lerItemFonte(r);
-                return true;
-            }))
+    const bool somado = e.somadoEm.isValid();
+    if (somado) {
+        SomasResultados s;
+        QVariantMap ps = p;
+        ps.insert(QStringLiteral("HOJE"), e.somadoEm);
+        if (!carregarSomasFonte(c, cond, ps, s))
+            return falha();
+        f.somas = s;
+    } else if (!c.forEachRow(
+                   QStringLiteral("SELECT T.ID_CHAVEDIAGNOSTICO AS CHAVE, T.ID_LOTEDIAGNOSTICO AS LOTE, "
+                                  "T.ID_SUBGRUDIAGNOSTICO AS AREA, T.ORDEM, T.ID_MATURIDADE AS NIVEL, "
+                                  "T.ITEM_DIAGNOSTICO AS QUESTAO, T.DET_DIAGNOSTICO AS EXPLICACAO, "
+                                  "T.DESCCON_DIAGNOSTICO AS OBSERVACAO, T.DESCSUG_DIAGNOSTICO AS SUGESTAO, "
+                                  "T.OBSCONS_DIAGNOSTICO AS ANOTACAO, T.OBS_DIAGNOSTICO AS ANOTACAOPLANO, ") +
+                       QStringLiteral(
+                           "T.PROB_DIAGNOSTICO AS PROB, "
+                           "T.IMPAC_DIAGNOSTICO AS IMPACTO, "
+                           "T.RISCO_DIAGNOSTICO AS RISCO, T.RESIDUAL_ACAO AS RESIDUAL, T.ID_ACAO AS ACAO, "
+                           "T.STATUS_DIAGNOSTICO AS STATUS, T.INIACAO_DIAGNOSTICO AS INICIO, "
+                           "T.FIMACAO_DIAGNOSTICO AS LIMITE, "
+                           "T.CONCLUSAOACAO_DIAGNOSTICO AS CONCLUSAO, T.ID_GRUPOAPOIO AS PESSOA, "
+                           "T.ID_ITEMESCOPOLGPD AS ARTIGO FROM itemdiagnostico T WHERE ") +
+                       cond +
+                       QStringLiteral(" ORDER BY T.ID_LOTEDIAGNOSTICO, T.ID_SUBGRUDIAGNOSTICO, T.ORDEM, "
+                                      "T.ID_CHAVEDIAGNOSTICO"),
+                   p, [&f](const SqlRow &r) {
+                       f.itens << lerItemFonte(r);
+                       return true;
+                   }))
         return falha();
 
     if (!carregarNiveisFonte(c, p, f))
@@ -224,6 +338,8 @@ bool CarregarFonteDiagnostico(Connection &c, const EscopoFonte &e, FonteResultad
                       }))
         return falha();
 
+    if (somado)
+        return true;
     if (!c.forEachRow(QStringLiteral("SELECT ID_GRUPOAPOIO, NME_GRUPOAPOIO FROM grupoapoio WHERE "
                                      "ID_LICENCIADO = :LIC AND ID_CONTROLADOR = :CTL"),
                       p, [&f](const SqlRow &r) {

@@ -6,8 +6,13 @@
 // run and a supplier's due-diligence run keep the same kind of rows in their
 // own tables: each has its loader below, and everything after it is shared.
 //
+// The dashboards need only sums of the items per area of a run (SomasResultados);
+// a summed scope has the database add them up in one pass instead of handing
+// over every item.
+//
 //   FonteResultados f;
-//   if (!CarregarFonteDiagnostico(*Servicos::conexao(), EscopoFonte::cenario(idLote), f, &erro)) ...
+//   if (!CarregarFonteDiagnostico(*Servicos::conexao(), EscopoFonte::cenarioUnico(lic, ctl, idLote), f,
+//                                 &erro)) ...
 //   // or: CarregarFonteDiligencia(*Servicos::conexao(), nID_Licenciado, idLoteDil, f, &erro)
 //   const PainelResultados p = CalcularPainel(f, AgrupamentoResultados::PorArea, Clock::today());
 
@@ -86,6 +91,57 @@ struct EvidenciaResultado
     QString titulo, caminho, link;
 };
 
+// The action-plan counters of a set of items, over its rated items (levels 1
+// to 5): TOTALACAO = items with an action status; a late item (deadline before
+// today, status not "CONCLUÍDO") counts in ATRASADA as well as in its status.
+struct StatusPlano
+{
+    int totalAcao = 0, aberto = 0, andamento = 0, concluido = 0, atrasada = 0;
+    // x 100 / TOTALACAO to the nearest whole number, halves to even; 0 without actions
+    int perFazer() const;
+    int perFazendo() const;
+    int perConcluido() const;
+    int perAtrasado() const;
+    StatusPlano &operator+=(const StatusPlano &o);
+};
+
+// The items of one area of a run (cenario, area) as the dashboards sum them.
+// Residual risks are DECIMAL(4,2): summed in hundredths, they add up exactly.
+struct SomaGrupo
+{
+    int cenario = 0, area = 0;
+    int total = 0;
+    int porNivel[5] = {}; // items at levels 1 to 5
+    int naoAplicaveis = 0, naoRespondidos = 0;
+    // the items not at level 6
+    int semNA = 0;
+    qint64 risco = 0;
+    int comResidual = 0; // those with a residual risk
+    qint64 residualCentesimos = 0;
+    qint64 realizadoCentesimos = 0; // the residuals of the items whose action is "CONCLUÍDO"
+    StatusPlano status;
+
+    int avaliados() const;
+    SomaGrupo &operator+=(const SomaGrupo &o);
+};
+
+// The items not at level 6 that point to one article of the law, in one run.
+struct SomaArtigo
+{
+    int artigo = 0, cenario = 0;
+    int quantidade = 0;
+    qint64 risco = 0;
+    int comResidual = 0;
+    qint64 residualCentesimos = 0;
+};
+
+struct SomasResultados
+{
+    QList<SomaGrupo> grupos;   // by run, area
+    QList<SomaArtigo> artigos; // by article, run (ID_ITEMESCOPOLGPD as the items hold it)
+    QHash<int, int> acoes;     // the items not at level 6 by ID_ACAO (as the items hold it)
+};
+
 struct FonteResultados
 {
     QList<CenarioResultado> cenarios; // by id
@@ -97,6 +153,8 @@ struct FonteResultados
     QHash<int, QString> pessoas;                      // NME_GRUPOAPOIO by id
     QHash<int, QList<EvidenciaResultado>> evidencias; // by item key, in key order
     QHash<int, QPair<QString, QString>> probImpacto;  // names of probability and impact by 1..5
+    // A summed scope: the sums the database made as of that day; itens is then empty.
+    std::optional<SomasResultados> somas;
 
     const CenarioResultado *cenario(int id) const;
     const AreaResultado *area(int cenario, int area) const;
@@ -109,20 +167,22 @@ struct EscopoFonte
 {
     int licenciado = 0;
     int controlador = 0;
-    int cenario = 0;    // 0: every run of the controller
-    bool textos = true; // the items' question, explanation and notes (the dashboards show none)
+    int cenario = 0; // 0: every run of the controller
+    // Summed: the database sums the items for the dashboards (late actions as of
+    // this day) and no item, evidence or person in charge is read.
+    QDate somadoEm;
     static EscopoFonte cenarioUnico(int licenciado, int controlador, int idCenario)
     {
-        return {licenciado, controlador, idCenario};
+        return {licenciado, controlador, idCenario, {}};
     }
     static EscopoFonte controladorInteiro(int licenciado, int controlador)
     {
-        return {licenciado, controlador, 0};
+        return {licenciado, controlador, 0, {}};
     }
-    EscopoFonte semTextos() const
+    EscopoFonte somados(const QDate &hoje) const
     {
         EscopoFonte e = *this;
-        e.textos = false;
+        e.somadoEm = hoje;
         return e;
     }
 };

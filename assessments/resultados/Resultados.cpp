@@ -15,77 +15,126 @@ const QString ACAO_ABERTO = QStringLiteral("ABERTO");
 const QString ACAO_ANDAMENTO = QStringLiteral("ANDAMENTO");
 const QString ACAO_CONCLUIDO = QStringLiteral("CONCLUÍDO");
 
+// The residual of an item in hundredths (DECIMAL(4,2) read as a double).
+qint64 centesimosResultado(double residual)
+{
+    return std::llround(residual * 100.0);
+}
+
+double mediaCentesimos(qint64 centesimos, int n)
+{
+    return n ? double(centesimos) / 100.0 / n : 0;
+}
+
+// The maturity percentage of the rated items counted per level 1 to 5; the
+// scale's rule stays in Pontuacao.
+std::optional<double> maturidadeDasContagens(const int (&porNivel)[5])
+{
+    QList<int> niveis;
+    for (int n = 0; n < 5; ++n)
+        niveis.insert(niveis.size(), porNivel[n], n + 1);
+    return Pontuacao::percentualMaturidade(niveis);
+}
+
+// The sums of the dashboards made from the items read one by one.
+SomasResultados somarItensResultados(const FonteResultados &f, const QDate &hoje)
+{
+    QMap<QPair<int, int>, SomaGrupo> grupos;
+    QMap<QPair<int, int>, SomaArtigo> artigos;
+    SomasResultados s;
+    for (const ItemResultado &it : f.itens) {
+        SomaGrupo &g = grupos[{it.cenario, it.area}];
+        g.cenario = it.cenario;
+        g.area = it.area;
+        ++g.total;
+        if (Pontuacao::avaliado(it.nivel))
+            ++g.porNivel[it.nivel - 1];
+        else if (it.nivel == Pontuacao::NaoAplicavel)
+            ++g.naoAplicaveis;
+        else if (it.nivel == Pontuacao::NaoRespondido)
+            ++g.naoRespondidos;
+
+        if (Pontuacao::avaliado(it.nivel) && !it.status.isEmpty()) {
+            StatusPlano &st = g.status;
+            ++st.totalAcao;
+            if (it.status == ACAO_ABERTO)
+                ++st.aberto;
+            else if (it.status == ACAO_ANDAMENTO)
+                ++st.andamento;
+            else if (it.status == ACAO_CONCLUIDO)
+                ++st.concluido;
+            const QDate limite = it.limite.toDate();
+            if (it.status != ACAO_CONCLUIDO && !it.limite.isNull() && limite.isValid() && limite < hoje)
+                ++st.atrasada;
+        }
+
+        if (it.nivel == Pontuacao::NaoAplicavel)
+            continue;
+        ++g.semNA;
+        g.risco += it.risco;
+        SomaArtigo &a = artigos[{it.artigo, it.cenario}];
+        a.artigo = it.artigo;
+        a.cenario = it.cenario;
+        ++a.quantidade;
+        a.risco += it.risco;
+        if (it.residual) {
+            const qint64 c = centesimosResultado(*it.residual);
+            ++g.comResidual;
+            g.residualCentesimos += c;
+            if (it.status == ACAO_CONCLUIDO)
+                g.realizadoCentesimos += c;
+            ++a.comResidual;
+            a.residualCentesimos += c;
+        }
+        ++s.acoes[it.acao];
+    }
+    s.grupos = grupos.values();
+    s.artigos = artigos.values();
+    return s;
+}
+
 struct GrupoResultado
 {
-    int cenario = 0, area = 0;
+    SomaGrupo soma;
     int ordem = 0; // where the group stands: the area's ORDEM, or the run's id
     QString nome;
-    QList<const ItemResultado *> itens;
 };
 
-// The items by group, in the order of the groups (area ORDEM, or run id).
-QList<GrupoResultado> agruparItens(const FonteResultados &f, AgrupamentoResultados ag)
+// The sums by group (an area of a run, or a run), in the order of the groups
+// (area ORDEM, or run id).
+QList<GrupoResultado> agruparSomas(const FonteResultados &f, const SomasResultados &s,
+                                   AgrupamentoResultados ag)
 {
     QMap<QPair<int, int>, GrupoResultado> grupos;
-    for (const ItemResultado &it : f.itens) {
-        const QPair<int, int> chave(it.cenario, ag == AgrupamentoResultados::PorArea ? it.area : 0);
-        GrupoResultado &g = grupos[chave];
-        if (g.itens.isEmpty()) {
-            g.cenario = chave.first;
-            g.area = chave.second;
-            if (ag == AgrupamentoResultados::PorArea) {
-                const AreaResultado *a = f.area(it.cenario, it.area);
-                g.nome = a ? a->nome : QString();
-                g.ordem = a ? a->ordem : 0;
-            } else {
-                const CenarioResultado *c = f.cenario(it.cenario);
-                g.nome = c ? c->titulo : QString();
-                g.ordem = it.cenario;
-            }
+    for (const SomaGrupo &sg : s.grupos) {
+        const QPair<int, int> chave(sg.cenario, ag == AgrupamentoResultados::PorArea ? sg.area : 0);
+        const auto existente = grupos.find(chave);
+        if (existente != grupos.end()) {
+            existente->soma += sg;
+            continue;
         }
-        g.itens << &it;
+        GrupoResultado &g = grupos[chave];
+        g.soma = sg;
+        g.soma.area = chave.second;
+        if (ag == AgrupamentoResultados::PorArea) {
+            const AreaResultado *a = f.area(sg.cenario, sg.area);
+            g.nome = a ? a->nome : QString();
+            g.ordem = a ? a->ordem : 0;
+        } else {
+            const CenarioResultado *c = f.cenario(sg.cenario);
+            g.nome = c ? c->titulo : QString();
+            g.ordem = sg.cenario;
+        }
     }
     QList<GrupoResultado> out = grupos.values();
     std::stable_sort(out.begin(), out.end(), [](const GrupoResultado &a, const GrupoResultado &b) {
-        return std::tie(a.cenario, a.ordem, a.area) < std::tie(b.cenario, b.ordem, b.area);
+        return std::tie(a.soma.cenario, a.ordem, a.soma.area) <
+               std::tie(b.soma.cenario, b.ordem, b.soma.area);
     });
     if (ag == AgrupamentoResultados::PorArea)
         std::stable_sort(out.begin(), out.end(),
                          [](const GrupoResultado &a, const GrupoResultado &b) { return a.ordem < b.ordem; });
     return out;
-}
-
-QList<int> niveisDosItens(const QList<const ItemResultado *> &itens)
-{
-    QList<int> out;
-    for (const ItemResultado *it : itens)
-        out << it->nivel;
-    return out;
-}
-
-StatusPlano contarStatusPlano(const QList<const ItemResultado *> &itens, const QDate &hoje)
-{
-    StatusPlano s;
-    for (const ItemResultado *it : itens) {
-        if (!Pontuacao::avaliado(it->nivel) || it->status.isEmpty())
-            continue;
-        ++s.totalAcao;
-        if (it->status == ACAO_ABERTO)
-            ++s.aberto;
-        else if (it->status == ACAO_ANDAMENTO)
-            ++s.andamento;
-        else if (it->status == ACAO_CONCLUIDO)
-            ++s.concluido;
-        const QDate limite = it->limite.toDate();
-        if (it->status != ACAO_CONCLUIDO && !it->limite.isNull() && limite.isValid() && limite < hoje)
-            ++s.atrasada;
-    }
-    return s;
-}
-
-double mediaOuZero(double soma, int n)
-{
-    return n ? soma / n : 0;
 }
 
 } // namespace
@@ -107,6 +156,40 @@ int StatusPlano::perAtrasado() const
     return percentualPar(atrasada, totalAcao);
 }
 
+StatusPlano &StatusPlano::operator+=(const StatusPlano &o)
+{
+    totalAcao += o.totalAcao;
+    aberto += o.aberto;
+    andamento += o.andamento;
+    concluido += o.concluido;
+    atrasada += o.atrasada;
+    return *this;
+}
+
+int SomaGrupo::avaliados() const
+{
+    int n = 0;
+    for (int q : porNivel)
+        n += q;
+    return n;
+}
+
+SomaGrupo &SomaGrupo::operator+=(const SomaGrupo &o)
+{
+    total += o.total;
+    for (int n = 0; n < 5; ++n)
+        porNivel[n] += o.porNivel[n];
+    naoAplicaveis += o.naoAplicaveis;
+    naoRespondidos += o.naoRespondidos;
+    semNA += o.semNA;
+    risco += o.risco;
+    comResidual += o.comResidual;
+    residualCentesimos += o.residualCentesimos;
+    realizadoCentesimos += o.realizadoCentesimos;
+    status += o.status;
+    return *this;
+}
+
 QString PainelResultados::textoMaturidade() const
 {
     return maturidade ? TextoPercentual(*maturidade) : QStringLiteral("-");
@@ -126,78 +209,54 @@ int PainelResultados::conclusao() const
 
 PainelResultados CalcularPainel(const FonteResultados &f, AgrupamentoResultados ag, const QDate &hoje)
 {
+    const SomasResultados s = f.somas ? *f.somas : somarItensResultados(f, hoje);
     PainelResultados p;
-    QList<const ItemResultado *> todos;
-    for (const ItemResultado &it : f.itens)
-        todos << &it;
 
-    // answers and the overall figure
-    p.respostas.total = int(todos.size());
-    QMap<int, int> porNivel;
-    for (const ItemResultado *it : todos) {
-        if (Pontuacao::avaliado(it->nivel)) {
-            ++p.respostas.respondidos;
-            ++porNivel[it->nivel];
-        } else if (it->nivel == Pontuacao::NaoAplicavel) {
-            ++p.respostas.naoAplicaveis;
-        } else if (it->nivel == Pontuacao::NaoRespondido) {
-            ++p.respostas.naoRespondidos;
-        }
-    }
-    p.maturidade = Pontuacao::percentualMaturidade(niveisDosItens(todos));
+    // answers, the levels and the overall figure
+    SomaGrupo todos;
+    for (const SomaGrupo &g : s.grupos)
+        todos += g;
+    p.respostas.total = todos.total;
+    p.respostas.respondidos = todos.avaliados();
+    p.respostas.naoAplicaveis = todos.naoAplicaveis;
+    p.respostas.naoRespondidos = todos.naoRespondidos;
+    p.maturidade = maturidadeDasContagens(todos.porNivel);
     const int mediaGeral = Pontuacao::referenciasGrafico(p.maturidade).media;
-    for (auto it = porNivel.cbegin(); it != porNivel.cend(); ++it) {
-        const NivelResultado *n = f.nivel(it.key());
-        p.niveis << LinhaNivel{it.key(), n ? n->nome : QString(), it.value()};
-    }
-
-    const QList<GrupoResultado> grupos = agruparItens(f, ag);
-    for (const GrupoResultado &g : grupos) {
-        // maturity: groups with rated items, fewest rated items first
-        QList<const ItemResultado *> avaliados, semNA;
-        for (const ItemResultado *it : g.itens) {
-            if (Pontuacao::avaliado(it->nivel))
-                avaliados << it;
-            if (it->nivel != Pontuacao::NaoAplicavel)
-                semNA << it;
+    for (int n = 1; n <= 5; ++n)
+        if (todos.porNivel[n - 1]) {
+            const NivelResultado *nr = f.nivel(n);
+            p.niveis << LinhaNivel{n, nr ? nr->nome : QString(), todos.porNivel[n - 1]};
         }
-        if (!avaliados.isEmpty()) {
+    p.status = todos.status;
+
+    for (const GrupoResultado &g : agruparSomas(f, s, ag)) {
+        const SomaGrupo &sg = g.soma;
+        // maturity and plan: groups with rated items
+        if (sg.avaliados()) {
             LinhaMaturidade m;
-            m.cenario = g.cenario;
-            m.area = g.area;
+            m.cenario = sg.cenario;
+            m.area = sg.area;
             m.nome = g.nome;
-            m.quantidade = int(avaliados.size());
-            m.feito = Pontuacao::percentualMaturidade(niveisDosItens(avaliados)).value_or(0);
+            m.quantidade = sg.avaliados();
+            m.feito = maturidadeDasContagens(sg.porNivel).value_or(0);
             m.perc = TextoPercentual(m.feito);
             m.abreviado = AbreviarNome(g.nome).left(6);
             m.mediaGeral = mediaGeral;
             p.porMaturidade << m;
-
-            LinhaPlano l{g.cenario, g.area, g.nome, contarStatusPlano(avaliados, hoje)};
-            p.planos << l;
+            p.planos << LinhaPlano{sg.cenario, sg.area, g.nome, sg.status};
         }
-        // risks: every group with items not at level 6
-        if (!semNA.isEmpty()) {
+        // risks: every group with items not at level 6; REALIZADO counts the
+        // residual of completed actions only, over the same items
+        if (sg.semNA) {
             LinhaRisco r;
-            r.cenario = g.cenario;
-            r.area = g.area;
+            r.cenario = sg.cenario;
+            r.area = sg.area;
             r.nome = g.nome;
             if (ag == AgrupamentoResultados::PorArea)
                 r.sigla = AbreviarNome(g.nome).left(4);
-            double somaRisco = 0, somaResidual = 0, somaRealizado = 0;
-            int nResidual = 0, nRealizado = 0;
-            for (const ItemResultado *it : semNA) {
-                somaRisco += it->risco;
-                if (it->residual) {
-                    somaResidual += *it->residual;
-                    ++nResidual;
-                    somaRealizado += it->status == ACAO_CONCLUIDO ? *it->residual : 0;
-                    ++nRealizado;
-                }
-            }
-            r.media = mediaOuZero(somaRisco, int(semNA.size()));
-            r.residual = mediaOuZero(somaResidual, nResidual);
-            r.realizado = mediaOuZero(somaRealizado, nRealizado);
+            r.media = double(sg.risco) / sg.semNA;
+            r.residual = mediaCentesimos(sg.residualCentesimos, sg.comResidual);
+            r.realizado = mediaCentesimos(sg.realizadoCentesimos, sg.comResidual);
             r.riscoMedio = Pontuacao::classeRiscoInerente(r.media);
             r.riscoResidual = Pontuacao::classeRiscoResidual(r.residual);
             p.riscos << r;
@@ -208,30 +267,18 @@ PainelResultados CalcularPainel(const FonteResultados &f, AgrupamentoResultados 
         p.porMaturidade.begin(), p.porMaturidade.end(),
         [](const LinhaMaturidade &a, const LinhaMaturidade &b) { return a.quantidade < b.quantidade; });
 
-    // articles of the law, responses and the plan over the items
-    struct Soma
-    {
-        double risco = 0, residual = 0;
-        int n = 0, nResidual = 0;
-    };
-    QMap<std::tuple<int, QString, int, int>, Soma> porArtigo; // chapter, article, article id, run
-    QHash<int, int> porAcao;
-    for (const ItemResultado *it : todos) {
-        if (it->nivel == Pontuacao::NaoAplicavel)
-            continue;
-        if (f.acoes.contains(it->acao))
-            ++porAcao[it->acao];
-        const auto artigo = f.artigos.constFind(it->artigo);
+    // articles of the law (known ones), by chapter, article and, in the overview, run
+    QMap<std::tuple<int, QString, int, int>, SomaArtigo> porArtigo;
+    for (const SomaArtigo &sa : s.artigos) {
+        const auto artigo = f.artigos.constFind(sa.artigo);
         if (artigo == f.artigos.cend())
             continue;
-        Soma &s = porArtigo[{artigo->capitulo, artigo->artigo, artigo->id,
-                             ag == AgrupamentoResultados::PorCenario ? it->cenario : 0}];
-        s.risco += it->risco;
-        ++s.n;
-        if (it->residual) {
-            s.residual += *it->residual;
-            ++s.nResidual;
-        }
+        const int cenario = ag == AgrupamentoResultados::PorCenario ? sa.cenario : 0;
+        SomaArtigo &a = porArtigo[{artigo->capitulo, artigo->artigo, artigo->id, cenario}];
+        a.quantidade += sa.quantidade;
+        a.risco += sa.risco;
+        a.comResidual += sa.comResidual;
+        a.residualCentesimos += sa.residualCentesimos;
     }
     for (auto it = porArtigo.cbegin(); it != porArtigo.cend(); ++it) {
         const ArtigoResultado &a = f.artigos.value(std::get<2>(it.key()));
@@ -241,17 +288,18 @@ PainelResultados CalcularPainel(const FonteResultados &f, AgrupamentoResultados 
         l.capitulo = QString::number(a.capitulo);
         l.codigo = a.artigo;
         l.descricao = a.descricao;
-        l.mediaRisco = mediaOuZero(it->risco, it->n);
-        l.mediaResidual = mediaOuZero(it->residual, it->nResidual);
+        l.mediaRisco = it->quantidade ? double(it->risco) / it->quantidade : 0;
+        l.mediaResidual = mediaCentesimos(it->residualCentesimos, it->comResidual);
         l.classeRisco = Pontuacao::classeArtigoInerente(l.mediaRisco);
         l.classeResidual = Pontuacao::classeArtigoResidual(l.mediaResidual);
         p.artigos << l;
     }
-    for (auto it = porAcao.cbegin(); it != porAcao.cend(); ++it)
-        p.acoes << LinhaAcao{f.acoes.value(it.key()).nome, it.value()};
+    // the known responses, fewest items first
+    for (auto it = s.acoes.cbegin(); it != s.acoes.cend(); ++it)
+        if (f.acoes.contains(it.key()))
+            p.acoes << LinhaAcao{f.acoes.value(it.key()).nome, it.value()};
     std::sort(p.acoes.begin(), p.acoes.end(), [](const LinhaAcao &a, const LinhaAcao &b) {
         return std::tie(a.quantidade, a.nome) < std::tie(b.quantidade, b.nome);
     });
-    p.status = contarStatusPlano(todos, hoje);
     return p;
 }

@@ -70,16 +70,6 @@ struct LinhaAcao
     int quantidade = 0;
 };
 
-struct StatusPlano
-{
-    int totalAcao = 0, aberto = 0, andamento = 0, concluido = 0, atrasada = 0;
-    // x 100 / TOTALACAO to the nearest whole number, halves to even; 0 without actions
-    int perFazer() const;
-    int perFazendo() const;
-    int perConcluido() const;
-    int perAtrasado() const;
-};
-
 struct LinhaPlano
 {
     int cenario = 0, area = 0;

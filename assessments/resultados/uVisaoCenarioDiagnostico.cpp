@@ -321,17 +321,20 @@ bool TfrmVisaoCenarioDiagnostico::carregarFonte(FonteResultados &f, QString *err
     if (!c)
         return true;
     const DiagnosticoAtual &atual = DiagnosticoAtual::instancia();
+    // the database sums the items of the diagnostic runs; the figures need no item
     switch (m_modo) {
     case VisaoResultados::Geral:
         return CarregarFonteDiagnostico(
-            *c, EscopoFonte::controladorInteiro(nID_Licenciado, nID_Controlador).semTextos(), f, erro);
+            *c, EscopoFonte::controladorInteiro(nID_Licenciado, nID_Controlador).somados(Clock::today()), f,
+            erro);
     case VisaoResultados::Diligencia:
         return CarregarFonteDiligencia(*c, nID_Licenciado, atual.diligencia(), f, erro);
     case VisaoResultados::Cenario:
         break;
     }
     return CarregarFonteDiagnostico(
-        *c, EscopoFonte::cenarioUnico(nID_Licenciado, nID_Controlador, atual.lote()).semTextos(), f, erro);
+        *c, EscopoFonte::cenarioUnico(nID_Licenciado, nID_Controlador, atual.lote()).somados(Clock::today()),
+        f, erro);
 }
 
 void TfrmVisaoCenarioDiagnostico::preencher()

@@ -26,6 +26,92 @@ class TestResultados : public QObject
             qWarning("%s", qPrintable(erro));
         return CalcularPainel(f, ag, HOJE);
     }
+    // The panel as lines of text, every figure in full, to compare two ways of reading it.
+    static QStringList texto(const PainelResultados &p)
+    {
+        const auto n = [](double v) { return QString::number(v, 'g', 17); };
+        const StatusPlano &s = p.status;
+        QStringList out{QStringLiteral("respostas %1 %2 %3 %4")
+                            .arg(p.respostas.total)
+                            .arg(p.respostas.respondidos)
+                            .arg(p.respostas.naoRespondidos)
+                            .arg(p.respostas.naoAplicaveis),
+                        QStringLiteral("maturidade ") +
+                            (p.maturidade ? n(*p.maturidade) : QStringLiteral("-")),
+                        QStringLiteral("status %1 %2 %3 %4 %5 conclusao %6")
+                            .arg(s.totalAcao)
+                            .arg(s.aberto)
+                            .arg(s.andamento)
+                            .arg(s.concluido)
+                            .arg(s.atrasada)
+                            .arg(p.conclusao())};
+        for (const LinhaMaturidade &m : p.porMaturidade)
+            out << QStringList{QStringLiteral("maturidade"),
+                               QString::number(m.cenario),
+                               QString::number(m.area),
+                               m.nome,
+                               QString::number(m.quantidade),
+                               n(m.feito),
+                               m.perc,
+                               m.abreviado,
+                               QString::number(m.mediaGeral)}
+                       .join(u'|');
+        for (const LinhaNivel &l : p.niveis)
+            out << QStringLiteral("nivel %1 %2 %3").arg(l.nivel).arg(l.nome).arg(l.quantidade);
+        for (const LinhaRisco &r : p.riscos)
+            out << QStringList{QStringLiteral("risco"),
+                               QString::number(r.cenario),
+                               QString::number(r.area),
+                               r.nome,
+                               r.sigla,
+                               n(r.media),
+                               n(r.residual),
+                               n(r.realizado),
+                               r.riscoMedio,
+                               r.riscoResidual}
+                       .join(u'|');
+        for (const LinhaArtigo &a : p.artigos)
+            out << QStringList{QStringLiteral("artigo"),
+                               QString::number(a.artigo),
+                               QString::number(a.cenario),
+                               a.capitulo,
+                               a.codigo,
+                               a.descricao,
+                               n(a.mediaRisco),
+                               n(a.mediaResidual),
+                               a.classeRisco,
+                               a.classeResidual}
+                       .join(u'|');
+        for (const LinhaAcao &a : p.acoes)
+            out << QStringLiteral("acao %1 %2").arg(a.nome).arg(a.quantidade);
+        for (const LinhaPlano &l : p.planos)
+            out << QStringLiteral("plano %1 %2 %3: %4 %5 %6 %7 %8 / %9 %10 %11 %12")
+                       .arg(l.cenario)
+                       .arg(l.area)
+                       .arg(l.nome)
+                       .arg(l.status.totalAcao)
+                       .arg(l.status.aberto)
+                       .arg(l.status.andamento)
+                       .arg(l.status.concluido)
+                       .arg(l.status.atrasada)
+                       .arg(l.status.perFazer())
+                       .arg(l.status.perFazendo())
+                       .arg(l.status.perConcluido())
+                       .arg(l.status.perAtrasado());
+        return out;
+    }
+    // The same scope read item by item and summed by the database.
+    QPair<PainelResultados, PainelResultados> doisPaineis(const EscopoFonte &e, AgrupamentoResultados ag)
+    {
+        FonteResultados itens, somas;
+        QString erro;
+        if (!CarregarFonteDiagnostico(*m_f.org, e, itens, &erro) ||
+            !CarregarFonteDiagnostico(*m_f.org, e.somados(HOJE), somas, &erro))
+            qWarning("%s", qPrintable(erro));
+        if (!somas.somas || !somas.itens.isEmpty())
+            qWarning("the summed scope read items");
+        return {CalcularPainel(itens, ag, HOJE), CalcularPainel(somas, ag, HOJE)};
+    }
     static QStringList nomes(const QList<LinhaMaturidade> &l)
     {
         QStringList out;
@@ -189,6 +275,114 @@ private slots:
         QCOMPARE(p.respostas.naoRespondidos, 1);
         QCOMPARE(p.riscos.size(), 3); // the unrated run still has its risk row
         QVERIFY(p.riscos.at(0).sigla.isEmpty());
+    }
+
+    // The dashboards read sums made by the database; every figure must be the one
+    // the items read one by one give, on the odd data: statuses that only differ
+    // in case, accent or a trailing blank, empty and zero deadlines, residuals
+    // that do not add up exactly as doubles, empty levels, unknown articles and
+    // responses, an area without its row, areas rated but never planned, a run
+    // without rated items and an area renamed between two runs of one model.
+    void somasDoBancoComoAsDosItens()
+    {
+        const int a = m_f.cenario(QStringLiteral("RUN A"));
+        const int b = m_f.cenario(QStringLiteral("RUN B"));
+        const int z = m_f.cenario(QStringLiteral("SEM NOTA"));
+        m_f.area(a, 11, QStringLiteral("GESTÃO DE DADOS"), 2);
+        m_f.area(a, 12, QStringLiteral("NUNCA PLANEJADA"), 1);
+        m_f.area(a, 13, QStringLiteral("SÓ 6 E 9"), 3);
+        m_f.area(a, 14, QStringLiteral("METADES"), 3);
+        m_f.area(b, 11, QStringLiteral("GESTÃO RENOMEADA"), 2);
+        m_f.area(b, 12, QStringLiteral("NUNCA PLANEJADA"), 1);
+        m_f.area(z, 11, QStringLiteral("GESTÃO DE DADOS"), 1);
+
+        struct Caso
+        {
+            int cenario, area, nivel;
+            const char *status;
+            double residual;
+            int diasLimite; // deadline HOJE + days; 99: none
+            int artigo, acao;
+        };
+        const Caso casos[] = {
+            {a, 11, 1, "ABERTO", 0.1, -1, 1, 1},
+            {a, 11, 2, "ANDAMENTO", 0.2, -1, 1, 1},
+            {a, 11, 3, "CONCLUÍDO", 2.35, -1, 2, 2},
+            {a, 11, 4, "concluído", 0.7, -1, 2, 3},
+            {a, 11, 5, "CONCLUIDO", 1.15, 0, 3, 4},
+            {a, 11, 2, "ABERTO ", 0.05, -5, 99, 99},
+            {a, 11, 3, "aberto", 3.33, 99, 3, 2},
+            {a, 11, 4, "ANDAMENTO", 0.3, 1, 4, 1},
+            {a, 12, 1, "", 4.5, -3, 1, 2},
+            {a, 12, 5, "", 0.01, 99, 5, 3}, // its status is made empty, not NULL
+            {a, 13, 6, "ABERTO", 0, -1, 1, 1},
+            {a, 13, 9, "ABERTO", 1.5, -1, 2, 2},
+            {a, 13, 9, "", 2.5, 99, 2, 2},
+            {a, 99, 3, "CONCLUÍDO", 0.5, -2, 1, 4},
+            {b, 11, 4, "CONCLUÍDO", 0.25, -10, 1, 1},
+            {b, 11, 1, "ABERTO", 0.75, -10, 2, 1},
+            {b, 12, 3, "ANDAMENTO", 1.05, 5, 3, 3},
+            {z, 11, 9, "", 0, 99, 1, 1},
+            {z, 11, 6, "", 0, 99, 2, 5},
+        };
+        int ordem = 0;
+        for (const Caso &c : casos) {
+            FixturaResultados::Item i = FixturaResultados::nivel(c.nivel, QString::fromUtf8(c.status));
+            i.residual = c.residual;
+            i.artigo = c.artigo;
+            i.acao = c.acao;
+            if (c.diasLimite != 99)
+                i.limite = HOJE.addDays(c.diasLimite);
+            ++ordem;
+            QVERIFY(m_f.item(c.cenario, c.area, ordem, QStringLiteral("Q%1").arg(ordem), i) > 0);
+        }
+        // half to even: 1 and 3 of 8 actions give 12 and 38
+        for (const char *status : {"ABERTO", "ANDAMENTO", "ANDAMENTO", "ANDAMENTO", "CONCLUÍDO", "CONCLUÍDO",
+                                   "CONCLUÍDO", "CONCLUÍDO"}) {
+            ++ordem;
+            QVERIFY(m_f.item(a, 14, ordem, QStringLiteral("Q%1").arg(ordem),
+                             FixturaResultados::nivel(1 + ordem % 5, QString::fromUtf8(status))) > 0);
+        }
+        // an empty answer, residual and article, and a zero deadline
+        QVERIFY(m_f.exec(QStringLiteral("UPDATE itemdiagnostico SET ID_MATURIDADE = NULL WHERE ORDEM = 13")));
+        QVERIFY(m_f.exec(QStringLiteral("UPDATE itemdiagnostico SET RESIDUAL_ACAO = NULL, ID_ITEMESCOPOLGPD "
+                                        "= NULL WHERE ORDEM IN (2, 16)")));
+        QVERIFY(m_f.exec(QStringLiteral("UPDATE itemdiagnostico SET ID_ACAO = NULL WHERE ORDEM = 9")));
+        QVERIFY(
+            m_f.exec(QStringLiteral("UPDATE itemdiagnostico SET STATUS_DIAGNOSTICO = '' WHERE ORDEM = 10")));
+        QVERIFY(m_f.exec(QStringLiteral("UPDATE itemdiagnostico SET FIMACAO_DIAGNOSTICO = '0000-00-00' "
+                                        "WHERE ORDEM = 8")));
+
+        for (int c : {a, b, z}) {
+            const auto [itens, somas] =
+                doisPaineis(EscopoFonte::cenarioUnico(1, m_f.controlador, c), AgrupamentoResultados::PorArea);
+            QCOMPARE(texto(somas), texto(itens));
+        }
+        const auto [itens, somas] = doisPaineis(EscopoFonte::controladorInteiro(1, m_f.controlador),
+                                                AgrupamentoResultados::PorCenario);
+        QCOMPARE(texto(somas), texto(itens));
+
+        // the fixture reaches the cases it is meant for
+        QCOMPARE(nomes(somas.porMaturidade), (QStringList{QStringLiteral("RUN B"), QStringLiteral("RUN A")}));
+        QCOMPARE(somas.riscos.size(), 3); // the run without rated items has its risk row
+        const PainelResultados pa =
+            doisPaineis(EscopoFonte::cenarioUnico(1, m_f.controlador, a), AgrupamentoResultados::PorArea)
+                .second;
+        // the area without its row comes first, unnamed; the area of levels 6 and 9 only has no row
+        QCOMPARE(nomes(pa.porMaturidade),
+                 (QStringList{QString(), QStringLiteral("NUNCA PLANEJADA"), QStringLiteral("GESTÃO DE DADOS"),
+                              QStringLiteral("METADES")}));
+        QCOMPARE(pa.planos.size(), 4);
+        QCOMPARE(pa.planos.at(1).status.totalAcao, 0);
+        const StatusPlano &gestao = pa.planos.at(2).status;
+        QCOMPARE(gestao.totalAcao, 8);
+        QCOMPARE(gestao.concluido, 1); // only the exact "CONCLUÍDO"
+        QCOMPARE(gestao.aberto, 1);
+        QCOMPARE(gestao.andamento, 2);
+        QCOMPARE(gestao.atrasada, 4); // before today, not today or the zero date, whatever the status's case
+        const StatusPlano &metades = pa.planos.at(3).status;
+        QCOMPARE(metades.perFazer(), 12);
+        QCOMPARE(metades.perFazendo(), 38);
     }
 };
 
