@@ -224,9 +224,6 @@ void TfrmVisaoCenarioDiagnostico::montar()
     pnlFaixa->setMinimumHeight(24);
     col->addWidget(pnlFaixa);
     chtRespostas = novoGraficoVisao(esquerda, "chtRespostas");
-    QFont menor = chtRespostas->font(); // the legend beside the pie in the narrow column
-    menor.setPointSizeF(7);
-    chtRespostas->setFont(menor);
     col->addWidget(chtRespostas, 3);
     ggRespostas = new Medidor(esquerda);
     ggRespostas->setObjectName(QStringLiteral("ggRespostas"));

@@ -111,6 +111,10 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
     for (int c = 0; c < n; ++c)
         pizza->append(html(d.categorias.at(c)), std::max(0.0, d.valor(0, c)));
     chart->addSeries(pizza); // the theme colours the slices
+    // Over a legend under it the plot is short: a smaller pie keeps room above
+    // and below for the value marks (one that leaves the plot is not shown).
+    if (d.legendaEmLinhasAbaixo && d.marcas != GraficoDados::SemMarcas)
+        pizza->setPieSize(0.55);
     if (d.meiaPizza) {
         pizza->setPieStartAngle(-90);
         pizza->setPieEndAngle(90);
