@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -154,6 +155,47 @@ QImage DesenharTabelaRadar(const QList<LinhaRadar> &linhas, const QSize &tamanho
         y += 12;
     }
     return img;
+}
+
+QRect AreaDesenhadaRadar(const QList<LinhaRadar> &linhas, const VarianteRadar &variante)
+{
+    double maior = 1;
+    for (const LinhaRadar &l : linhas)
+        maior = std::max(maior, std::abs(l.valor));
+    // the widest pen (the value lines, 4 pixels with square ends) reaches 2 past its point
+    const int baixo = variante.centro + int(std::ceil(maior * RAIO_RADAR)) + 8;
+    return {0, 0, variante.tamanho, std::clamp(baixo, 1, variante.tamanho)};
+}
+
+QSize TamanhoMinimoTabelaRadar(const QList<LinhaRadar> &linhas, const VarianteRadar &variante)
+{
+    const QFontMetrics negrito(fonteRadar(9, true));
+    const QFontMetrics normal(fonteRadar(9));
+    const int titulo = negrito.horizontalAdvance(variante.tituloTabela);
+    // the title at a quarter of the width: W / 4 + titulo <= W
+    int largura = variante.tituloNoQuartoDaLargura ? (titulo * 4 + 2) / 3 : 10 + titulo;
+    for (int i = 0; i < variante.cabecalhos.size() && i < variante.xCabecalhos.size(); ++i)
+        largura = std::max(largura,
+                           variante.xCabecalhos.at(i) + negrito.horizontalAdvance(variante.cabecalhos.at(i)));
+    // a long text of an inner column runs under the next one whatever the width: the last column counts
+    const int ultima = int(variante.xColunas.size()) - 1;
+    for (const LinhaRadar &l : linhas)
+        if (ultima >= 0 && ultima < l.textos.size())
+            largura = std::max(largura,
+                               variante.xColunas.at(ultima) + normal.horizontalAdvance(l.textos.at(ultima)));
+    const int altura = 55 + 12 * int(linhas.size()) + 4;
+    return {largura + 10, altura};
+}
+
+QSize TamanhoTabelaRadarPara(const QSize &caixa, const QList<LinhaRadar> &linhas,
+                             const VarianteRadar &variante)
+{
+    const QSize minimo = TamanhoMinimoTabelaRadar(linhas, variante);
+    if (caixa.width() <= 0 || caixa.height() <= 0)
+        return minimo;
+    const double k =
+        std::max({1.0, double(minimo.width()) / caixa.width(), double(minimo.height()) / caixa.height()});
+    return {int(std::ceil(caixa.width() * k)), int(std::ceil(caixa.height() * k))};
 }
 
 QString TextoPercentual(double percentual)

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,25 @@ QImage DesenharRadar(const QList<LinhaRadar> &linhas, const QString &titulo, con
 // per row in grey from y 55, 12 pixels apart.
 QImage DesenharTabelaRadar(const QList<LinhaRadar> &linhas, const QSize &tamanho,
                            const VarianteRadar &variante);
+
+// Placing the pictures at a readable size (the drawing itself stays as above).
+//
+// The part of the radar picture that holds its drawing: the whole width (a
+// label may run to the right-hand edge) and from the top down to just below
+// the outer ring, or below the farthest value when one lies beyond it; labels
+// are written above their points, so below that the picture is blank.
+QRect AreaDesenhadaRadar(const QList<LinhaRadar> &linhas, const VarianteRadar &variante);
+
+// The smallest table picture that shows every text whole: as wide as the title
+// (at a quarter of the width when the variant puts it there), the heads and
+// the last column need, as tall as the rows need.
+QSize TamanhoMinimoTabelaRadar(const QList<LinhaRadar> &linhas, const VarianteRadar &variante);
+
+// The size to draw the table at for a box: the box's own size when the table
+// fits it, else the box's proportions enlarged until it does (the picture is
+// then shown scaled down into the box).
+QSize TamanhoTabelaRadarPara(const QSize &caixa, const QList<LinhaRadar> &linhas,
+                             const VarianteRadar &variante);
 
 // A percentage as the results print it: two decimals in the user's number
 // format, thousands grouped, and "%" ("37,50%").

@@ -262,14 +262,23 @@ void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
                      serie(QStringLiteral("MÉDIA"), medias, QStringLiteral("#FF8080"), true)};
     addGrafico(b, {0, 0, w, 150}, barras, QStringLiteral("chtConformidade"));
 
-    // the table drawn one pixel a point, so that its lines print at the radar's
-    // 7-point size; the radar as large as the half page allows
+    // The table at the screen's scale (its 9-pixel letters print at 7 points),
+    // only as wide as its columns need; the radar takes the rest of the width,
+    // without the blank strip under its outer ring.
     const VarianteRadar v = VarianteRadar::resumo();
-    const QRectF caixaTabela(0, 155, w / 2 - 4, 270);
-    b->addImage(caixaTabela, DesenharTabelaRadar(raios, caixaTabela.size().toSize(), v),
-                QStringLiteral("imgTabela"));
-    b->addImage({w / 2, 155, w / 2, 270}, DesenharRadar(raios, ctx.run().titulo, v),
-                QStringLiteral("imgRadar"));
+    constexpr double pontosPorPixel = 7.0 / 9.0;
+    constexpr double alturaMeio = 285;
+    // (more rows than the box holds: the picture grows taller and is shown smaller)
+    const QSize minimo = TamanhoMinimoTabelaRadar(raios, v);
+    const QSize tabela(minimo.width(), std::max(minimo.height(), int(alturaMeio / pontosPorPixel)));
+    const double larguraTabela = tabela.width() * pontosPorPixel;
+    ReportImage *imgTabela = b->addImage({0, 155, larguraTabela, alturaMeio},
+                                         DesenharTabelaRadar(raios, tabela, v), QStringLiteral("imgTabela"));
+    imgTabela->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QImage radar = DesenharRadar(raios, ctx.run().titulo, v);
+    ReportImage *imgRadar = b->addImage({larguraTabela + 4, 155, w - larguraTabela - 4, alturaMeio},
+                                        radar.copy(AreaDesenhadaRadar(raios, v)), QStringLiteral("imgRadar"));
+    imgRadar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     GraficoDados pizza;
     pizza.tipo = GraficoDados::Pizza;
@@ -282,13 +291,13 @@ void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
     pizza.series = {s};
     pizza.marcas = GraficoDados::Valores;
     pizza.legendaAoLado = true; // the level names whole
-    ReportGrafico *pz = addGrafico(b, {0, 435, w / 2 - 4, 200}, pizza, QStringLiteral("chtTotalizadores"));
+    ReportGrafico *pz = addGrafico(b, {0, 445, w / 2 - 4, 195}, pizza, QStringLiteral("chtTotalizadores"));
     QFont letra = pz->font();
     letra.setPointSizeF(6.5); // the level names whole beside the pie
     pz->setFont(letra);
 
-    textoDiag(b, {w / 2, 435, w / 2, 11}, QStringLiteral("CRITÉRIOS AVALIATIVOS DA MATURIDADE"), true);
-    double y = 449;
+    textoDiag(b, {w / 2, 445, w / 2, 11}, QStringLiteral("CRITÉRIOS AVALIATIVOS DA MATURIDADE"), true);
+    double y = 459;
     for (const auto &[nome, descricao] : criteriosDiag(f)) {
         textoDiag(b, {w / 2, y, w / 2, 9}, nome, true, 7);
         ReportText *d = textoDiag(b, {w / 2, y + 9, w / 2, 18}, descricao, false, 6);

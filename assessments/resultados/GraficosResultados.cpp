@@ -42,9 +42,8 @@ GraficoDados respostas(const PainelResultados &p, bool geral)
                          QStringLiteral("NÃO APLICÁVEL: %1").arg(r.naoAplicaveis)},
                         {double(r.respondidos), double(r.naoRespondidos), double(r.naoAplicaveis)},
                         {QStringLiteral("#9DFFCE"), QStringLiteral("#FF8080"), QStringLiteral("#FFC1A4")});
-    // the three texts whole in the narrow column: beside the pie, a word a line at most
-    d.legendaAoLado = true;
-    d.larguraCategorias = 11;
+    // the three texts whole in the narrow column: under the pie, one a line
+    d.legendaEmLinhasAbaixo = true;
     return d;
 }
 

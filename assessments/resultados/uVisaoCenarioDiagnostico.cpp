@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -85,7 +86,11 @@ QuadroImagem::QuadroImagem(QWidget *parent) : QWidget(parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     m_copiar = new QToolButton(this);
-    m_copiar->setText(QStringLiteral("⧉"));
+    // the charts' copy button
+    m_copiar->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy"),
+                                       style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    m_copiar->setAutoRaise(true);
+    m_copiar->setFixedSize(22, 22);
     m_copiar->setToolTip(TEXTO_COPIAR_IMAGEM);
     m_copiar->setAccessibleName(TEXTO_COPIAR_IMAGEM);
     connect(m_copiar, &QToolButton::clicked, this, [this] {
@@ -96,10 +101,29 @@ QuadroImagem::QuadroImagem(QWidget *parent) : QWidget(parent)
     });
 }
 
-void QuadroImagem::setImagem(const QImage &imagem)
+void QuadroImagem::setImagem(const QImage &imagem, const QRect &mostrada)
 {
+    m_desenho = nullptr;
     m_imagem = imagem;
+    m_mostrada = mostrada.intersected(imagem.rect());
     update();
+}
+
+void QuadroImagem::setDesenho(std::function<QImage(const QSize &)> desenho)
+{
+    m_desenho = std::move(desenho);
+    m_mostrada = {};
+    m_imagem = m_desenho && !size().isEmpty() ? m_desenho(size()) : QImage();
+    update();
+}
+
+QRect QuadroImagem::areaDesenhada() const
+{
+    if (m_imagem.isNull())
+        return {};
+    const QRect origem = m_mostrada.isEmpty() ? m_imagem.rect() : m_mostrada;
+    const QSize s = origem.size().scaled(size(), Qt::KeepAspectRatio);
+    return {QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s};
 }
 
 void QuadroImagem::paintEvent(QPaintEvent *)
@@ -108,13 +132,14 @@ void QuadroImagem::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSize s = m_imagem.size().scaled(size(), Qt::KeepAspectRatio);
-    p.drawImage(QRect(QPoint(0, 0), s), m_imagem);
+    p.drawImage(areaDesenhada(), m_imagem, m_mostrada.isEmpty() ? m_imagem.rect() : m_mostrada);
 }
 
 void QuadroImagem::resizeEvent(QResizeEvent *)
 {
     m_copiar->move(2, height() - m_copiar->sizeHint().height() - 2);
+    if (m_desenho && !size().isEmpty())
+        m_imagem = m_desenho(size());
 }
 
 // ---------------------------------------------------------------- the screen
@@ -199,9 +224,6 @@ void TfrmVisaoCenarioDiagnostico::montar()
     pnlFaixa->setMinimumHeight(24);
     col->addWidget(pnlFaixa);
     chtRespostas = novoGraficoVisao(esquerda, "chtRespostas");
-    QFont menor = chtRespostas->font(); // the legend beside the pie in the narrow column
-    menor.setPointSizeF(7);
-    chtRespostas->setFont(menor);
     col->addWidget(chtRespostas, 3);
     ggRespostas = new Medidor(esquerda);
     ggRespostas->setObjectName(QStringLiteral("ggRespostas"));
@@ -394,10 +416,12 @@ void TfrmVisaoCenarioDiagnostico::preencher()
 
     const VarianteRadar v = geral ? VarianteRadar::geral() : VarianteRadar::cenario();
     const QList<LinhaRadar> linhas = linhasRadar(m_painel, geral);
-    imgRadar->setImagem(DesenharRadar(linhas, tituloRadar, v));
-    // the table picture is as wide as the radar picture, as tall as its rows need
-    const int altura = qMax(v.tamanho / 2, 55 + 12 * int(linhas.size()) + 10);
-    imgTabela->setImagem(DesenharTabelaRadar(linhas, QSize(v.tamanho + 80, altura), v));
+    // the radar without the blank strip under its outer ring, the table drawn
+    // at its box's size (enlarged, and shown scaled down, when a text would not fit)
+    imgRadar->setImagem(DesenharRadar(linhas, tituloRadar, v), AreaDesenhadaRadar(linhas, v));
+    imgTabela->setDesenho([linhas, v](const QSize &caixa) {
+        return DesenharTabelaRadar(linhas, TamanhoTabelaRadarPara(caixa, linhas, v), v);
+    });
 }
 
 void TfrmVisaoCenarioDiagnostico::preencherGrades()

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 #include "FormDocado.h"
 #include "InstanciaUnica.h"
 #include "Resultados.h"
@@ -27,16 +29,21 @@ class QStackedWidget;
 class QTableWidget;
 class QToolButton;
 
-// A picture drawn to fit its box, keeping its proportions; "copiar" puts the
-// whole picture on the clipboard.
+// A picture scaled to fill its box, keeping its proportions, smooth and
+// centred; "copiar" puts the whole picture on the clipboard.
 class QuadroImagem : public QWidget
 {
     Q_OBJECT
 public:
     explicit QuadroImagem(QWidget *parent = nullptr);
     const QImage &imagem() const { return m_imagem; }
-    void setImagem(const QImage &imagem);
+    // mostrada: the part of the picture that fills the box (empty: all of it).
+    void setImagem(const QImage &imagem, const QRect &mostrada = {});
+    // A picture drawn for the box's size, drawn again whenever the box changes size.
+    void setDesenho(std::function<QImage(const QSize &)> desenho);
     QToolButton *botaoCopiar() const { return m_copiar; }
+    // Where the shown part lands in the box (empty without a picture).
+    QRect areaDesenhada() const;
 
 signals:
     void copiado();
@@ -47,6 +54,8 @@ protected:
 
 private:
     QImage m_imagem;
+    QRect m_mostrada;
+    std::function<QImage(const QSize &)> m_desenho;
     QToolButton *m_copiar = nullptr;
 };
 

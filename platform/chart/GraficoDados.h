@@ -59,6 +59,9 @@ struct GraficoDados
     double anguloCategorias = 0;    // angle of the category names (-45: rising to the right)
     // > 0: category names (a pie: its legend) wrap onto lines of at most this many characters
     int larguraCategorias = 0;
+    // The legend under the chart, one entry a line, each as wide as the chart:
+    // a pie in a column too narrow for a legend beside it.
+    bool legendaEmLinhasAbaixo = false;
 
     // The value of series s at category c (0 when missing).
     double valor(int serie, int categoria) const;

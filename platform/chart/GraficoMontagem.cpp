@@ -19,6 +19,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
+#include <QTextDocument>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -110,6 +111,10 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
     for (int c = 0; c < n; ++c)
         pizza->append(html(d.categorias.at(c)), std::max(0.0, d.valor(0, c)));
     chart->addSeries(pizza); // the theme colours the slices
+    // Over a legend under it the plot is short: a smaller pie keeps room above
+    // and below for the value marks (one that leaves the plot is not shown).
+    if (d.legendaEmLinhasAbaixo && d.marcas != GraficoDados::SemMarcas)
+        pizza->setPieSize(0.55);
     if (d.meiaPizza) {
         pizza->setPieStartAngle(-90);
         pizza->setPieEndAngle(90);
@@ -145,6 +150,41 @@ void montarPizza(QChart *chart, const GraficoDados &d, const QFont &fonte)
             texto += QStringLiteral(": ") + textoNumero(d.valor(0, c));
         marcadores.at(c)->setLabel(quebrado(texto, d.larguraCategorias));
     }
+}
+
+// The legend taken off the chart's layout and kept under the plot, one entry
+// a line across the whole width, at every size the chart gets; the plot gives
+// up the height the entries need.
+void legendaEmLinhas(QChart *chart, const GraficoDados &d, const QFont &fonte)
+{
+    QLegend *legenda = chart->legend();
+    const QList<QLegendMarker *> marcadores = legenda->markers();
+    if (marcadores.isEmpty() || !d.legenda)
+        return;
+    legenda->detachFromChart();
+    legenda->setAlignment(Qt::AlignLeft); // detached: one entry under another
+    legenda->setBackgroundVisible(false);
+    if (legenda->layout())
+        legenda->layout()->setContentsMargins(0, 0, 0, 0);
+    // an entry is as tall as its text (a rich text with half-pixel margins) and 3 above and below
+    double altura = 2;
+    for (const QLegendMarker *m : marcadores) {
+        QTextDocument texto;
+        texto.setDefaultFont(fonte);
+        texto.setDocumentMargin(0.5);
+        texto.setHtml(m->label());
+        altura += texto.size().height() + 6;
+    }
+    QMargins margens = chart->margins();
+    margens.setBottom(margens.bottom() + int(std::ceil(altura)));
+    chart->setMargins(margens);
+    const auto posicionar = [chart, legenda, altura] {
+        const QSizeF t = chart->size();
+        legenda->setGeometry(QRectF(4, t.height() - altura - 4, std::max(1.0, t.width() - 8), altura));
+        legenda->update();
+    };
+    QObject::connect(chart, &QGraphicsWidget::geometryChanged, legenda, posicionar);
+    posicionar();
 }
 
 // The value axis: from 0 (or the lowest value) to a round maximum; whole
@@ -390,6 +430,8 @@ std::unique_ptr<QChart> GraficoMontagem::montar(const GraficoDados &dados, const
         montarBarras(chart.get(), dados, base);
     else
         montarXY(chart.get(), dados, base);
+    if (dados.legendaEmLinhasAbaixo)
+        legendaEmLinhas(chart.get(), dados, base);
     return chart;
 }
 

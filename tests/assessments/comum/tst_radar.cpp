@@ -198,6 +198,51 @@ private slots:
                 QVERIFY(QColor(linha.pixel(x - 2, y)).lightness() >= 230);
         }
     }
+
+    // Placing leaves out the blank strip under the outer ring and nothing that
+    // is drawn: labels sit above their points, and a value past the outer ring
+    // takes the edge down with it.
+    void areaDesenhadaGuardaODesenho_data()
+    {
+        QTest::addColumn<int>("variante");
+        QTest::addColumn<QList<double>>("valores");
+        QTest::addColumn<int>("baixoAte"); // the area's bottom edge at most
+        QTest::newRow("dashboard, spoke 3 down on the ring") << 0 << QList<double>{1, 1, 1, 1} << 510;
+        QTest::newRow("summary, spoke 3 down on the ring") << 2 << QList<double>{1, 1, 1, 1} << 480;
+        QTest::newRow("summary, a value past the ring") << 2 << QList<double>{0.5, 0.2, 0.7, 1.2} << 520;
+    }
+    void areaDesenhadaGuardaODesenho()
+    {
+        QFETCH(int, variante);
+        QFETCH(QList<double>, valores);
+        const VarianteRadar v = variante == 0 ? VarianteRadar::cenario() : VarianteRadar::resumo();
+        const QList<LinhaRadar> l = linhas(valores, QStringLiteral("GDDP"));
+        const QImage img = DesenharRadar(l, QStringLiteral("TÍTULO DO DIAGNÓSTICO"), v);
+        const QRect area = AreaDesenhadaRadar(l, v);
+        QVERIFY(tudoBrancoFora(img, area));
+        QCOMPARE(area.width(), v.tamanho);
+        QFETCH(int, baixoAte);
+        QVERIFY2(area.height() <= baixoAte, qPrintable(QString::number(area.height())));
+    }
+
+    // The smallest table keeps its last column and its rows whole; a box too
+    // small for it gets a picture of the box's proportions that holds it.
+    void tamanhoDaTabela()
+    {
+        const VarianteRadar v = VarianteRadar::cenario();
+        const QList<LinhaRadar> l(3, LinhaRadar{1,
+                                                {},
+                                                {QStringLiteral("GDDP"), QStringLiteral("GESTÃO DE DADOS"),
+                                                 QStringLiteral("100,00%")}});
+        const QSize m = TamanhoMinimoTabelaRadar(l, v);
+        const QImage img = DesenharTabelaRadar(l, m, v);
+        QVERIFY(!tudoBrancoFora(img, QRect(0, 0, 500, m.height()))); // the percentages are drawn
+        QVERIFY(tudoBrancoFora(img, QRect(0, 0, m.width() - 4, m.height() - 2)));
+        QCOMPARE(TamanhoTabelaRadarPara(QSize(900, 400), l, v), QSize(900, 400));
+        const QSize s = TamanhoTabelaRadarPara(QSize(300, 200), l, v);
+        QVERIFY(s.width() >= m.width() && s.height() >= m.height());
+        QVERIFY(qAbs(double(s.width()) / s.height() - 1.5) < 0.01);
+    }
 };
 
 int main(int argc, char **argv)

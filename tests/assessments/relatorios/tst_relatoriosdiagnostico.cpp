@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include "../resultados/FixturaResultados.h"
 #include "Fontes.h"
 #include "RelatoriosDiagnostico.h"
@@ -180,6 +182,40 @@ private slots:
         // the complete form again after the summary one
         const QString deNovo = salvar(PrepararResultado(m_ctx, true, &erro), QStringLiteral("denovo"));
         QVERIFY(pdfTexto(deNovo).contains(QStringLiteral("OBSERVAÇÕES")));
+    }
+
+    // The summary page: the radar's outer ring some 8 cm across, the table at
+    // 7 points a 9-pixel letter, side by side, above the pie and the criteria.
+    void resumoComRadarLegivel()
+    {
+        const std::shared_ptr<ReportDocument> doc = PrepararResultado(m_ctx, false);
+        QVERIFY(doc);
+        const auto achar = [](const ReportPage &p, const auto &criterio) -> const ReportItem * {
+            const auto it = std::find_if(p.items.cbegin(), p.items.cend(), criterio);
+            return it == p.items.cend() ? nullptr : &*it;
+        };
+        const auto nome = [](const QString &n) { return [n](const ReportItem &i) { return i.name == n; }; };
+        const auto pagina = std::find_if(doc->pages.cbegin(), doc->pages.cend(), [&](const ReportPage &p) {
+            return achar(p, nome(QStringLiteral("imgRadar"))) != nullptr;
+        });
+        QVERIFY(pagina != doc->pages.cend());
+        const ReportItem *radar = achar(*pagina, nome(QStringLiteral("imgRadar")));
+        const ReportItem *tabela = achar(*pagina, nome(QStringLiteral("imgTabela")));
+        QVERIFY(tabela);
+        const double anel = radar->imageRect.width() * 2 * 200 / radar->image.width();
+        QVERIFY2(anel >= 220, qPrintable(QString::number(anel)));
+        const double escala = tabela->imageRect.width() / tabela->image.width();
+        QVERIFY2(qAbs(escala - 7.0 / 9.0) < 0.01, qPrintable(QString::number(escala)));
+        QVERIFY(tabela->imageRect.right() <= radar->imageRect.left());
+        for (const ReportItem *abaixo : {achar(*pagina, nome(QStringLiteral("chtTotalizadores"))),
+                                         achar(*pagina, [](const ReportItem &i) {
+                                             return i.text ==
+                                                    QStringLiteral("CRITÉRIOS AVALIATIVOS DA MATURIDADE");
+                                         })}) {
+            QVERIFY(abaixo);
+            QVERIFY(radar->imageRect.bottom() <= abaixo->rect.top());
+            QVERIFY(tabela->imageRect.bottom() <= abaixo->rect.top());
+        }
     }
 
     void riscosLegais()

@@ -13,8 +13,10 @@
 #include "DiagnosticoAtual.h"
 #include "FixturaResultados.h"
 #include "Grafico.h"
+#include "GraficosResultados.h"
 #include "Medidor.h"
 #include "ProgramaTeste.h"
+#include "Radar.h"
 #include "uVisaoCenarioDiagnostico.h"
 
 class TestVisaoCenario : public ProgramaTeste
@@ -76,6 +78,15 @@ private slots:
         QCOMPARE(f->ggRespostas->valor(), 80); // 12 answered + 4 not applicable of 20
         QCOMPARE(f->painel().porMaturidade.size(), 4);
         QVERIFY(!f->imgRadar->imagem().isNull());
+        // the pictures fill their boxes: the radar across one side, the table
+        // drawn for its box with every text whole
+        const QRect radar = f->imgRadar->areaDesenhada();
+        QVERIFY(radar.width() >= f->imgRadar->width() - 1 || radar.height() >= f->imgRadar->height() - 1);
+        QVERIFY(qAbs(f->imgTabela->areaDesenhada().width() - f->imgTabela->width()) <= 1);
+        QVERIFY(qAbs(f->imgTabela->areaDesenhada().height() - f->imgTabela->height()) <= 1);
+        const QList<LinhaRadar> linhas = GraficosResultados::linhasRadar(f->painel(), false);
+        QVERIFY(f->imgTabela->imagem().width() >=
+                TamanhoMinimoTabelaRadar(linhas, VarianteRadar::cenario()).width());
         capturar(f, QStringLiteral("c36-visao-cenario-maturidade"));
         for (int c : {1, 2}) {
             f->navegacao.at(c)->click();

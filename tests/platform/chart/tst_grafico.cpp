@@ -188,6 +188,28 @@ private slots:
         QCOMPARE(primeira<QPieSeries>(g.chart())->slices().at(1)->label(), QStringLiteral("66,7%"));
     }
 
+    // In a narrow column the legend goes under the pie, one entry a line across
+    // the chart's width, and stays there whatever size the chart takes.
+    void legendaEmLinhasAbaixo()
+    {
+        Grafico g;
+        GraficoDados d = planoDeAcao();
+        d.legendaEmLinhasAbaixo = true;
+        g.setDados(d);
+        g.show();
+        for (const QSize &tamanho : {QSize(250, 220), QSize(250, 360)}) {
+            g.resize(tamanho);
+            QCoreApplication::processEvents();
+            QChart *c = g.chart();
+            const QRectF legenda = c->legend()->geometry();
+            QVERIFY(!c->legend()->isAttachedToChart());
+            QVERIFY(c->plotArea().bottom() <= legenda.top());
+            QVERIFY(legenda.bottom() <= c->size().height());
+            QVERIFY(legenda.width() >= c->size().width() - 10);
+            QVERIFY(legenda.height() >= 4 * QFontMetricsF(c->legend()->font()).height());
+        }
+    }
+
     // Bars keep the categories and the values of each series; horizontal bars
     // list the first category on top (last on the axis); one series with its
     // own colour per bar keeps full-width bars in those colours.
