@@ -33,6 +33,47 @@ void escreverRadar(QPainter &p, int x, int y, const QString &texto)
 
 const QColor CINZA_RADAR(0x80, 0x80, 0x80);
 
+// A label whose cell would start at (x, y), kept whole inside a picture of
+// lado x lado pixels. One that would run past the right-hand edge is broken
+// between words onto two lines when both then fit beside its point; else it
+// is moved in to end at the edge (and to start at the left-hand edge, the top
+// or the bottom when it would run past those).
+void escreverRotuloRadar(QPainter &p, int lado, int x, int y, const QString &texto)
+{
+    constexpr int margem = 2;
+    const QFontMetrics fm(p.font());
+    const int direita = lado - margem; // a label ends left of this column
+    const int largura = fm.horizontalAdvance(texto);
+    const auto dentro = [&](int valor, int tamanho, int limite) {
+        return std::max(margem, std::min(valor, limite - tamanho));
+    };
+    if (x + largura > direita) {
+        // the break that leaves the wider of the two lines narrowest
+        QString primeira, segunda;
+        int melhor = -1;
+        for (qsizetype i = texto.indexOf(QLatin1Char(' ')); i >= 0;
+             i = texto.indexOf(QLatin1Char(' '), i + 1)) {
+            const QString a = texto.left(i).trimmed();
+            const QString b = texto.mid(i + 1).trimmed();
+            if (a.isEmpty() || b.isEmpty())
+                continue;
+            const int maior = std::max(fm.horizontalAdvance(a), fm.horizontalAdvance(b));
+            if (melhor < 0 || maior < melhor) {
+                melhor = maior;
+                primeira = a;
+                segunda = b;
+            }
+        }
+        if (melhor >= 0 && x + melhor <= direita) {
+            const int yy = dentro(y, fm.lineSpacing() + fm.height(), lado - margem);
+            escreverRadar(p, std::max(x, margem), yy, primeira);
+            escreverRadar(p, std::max(x, margem), yy + fm.lineSpacing(), segunda);
+            return;
+        }
+    }
+    escreverRadar(p, dentro(x, largura, direita), dentro(y, fm.height(), lado - margem), texto);
+}
+
 } // namespace
 
 VarianteRadar VarianteRadar::cenario()
@@ -126,9 +167,9 @@ QImage DesenharRadar(const QList<LinhaRadar> &linhas, const QString &titulo, con
     p.setPen(CINZA_RADAR);
     for (int i = 0; i < n; ++i) {
         const QPoint fora = aneis[0].at(i);
-        escreverRadar(p, fora.x() + 7, fora.y() - 15, linhas.at(i).rotulo);
+        escreverRotuloRadar(p, s, fora.x() + 7, fora.y() - 15, linhas.at(i).rotulo);
         const QPoint ponto = dados.at(i);
-        escreverRadar(p, ponto.x() + 7, ponto.y() - 15, TextoPercentual(linhas.at(i).valor * 100));
+        escreverRotuloRadar(p, s, ponto.x() + 7, ponto.y() - 15, TextoPercentual(linhas.at(i).valor * 100));
     }
     return img;
 }
