@@ -203,6 +203,27 @@ private slots:
         }
     }
 
+    // A long name on a left-hand spoke runs from the ring towards the centre:
+    // it goes onto two lines rather than over its spoke's value.
+    void rotuloLongoNaoCobreOValor()
+    {
+        const VarianteRadar v = VarianteRadar::cenario();
+        const QList<double> valores{0.5, 0.6};
+        const QString nome = QStringLiteral("DIREITOS DOS TITULARES DE DADOS").left(20);
+        const QImage com = DesenharRadar(linhas(valores, nome), QString(), v);
+        const QImage sem = DesenharRadar(linhas(valores), QString(), v);
+        // spoke 1 points left: its value "60,00%" starts at (300 - 120 + 7, 300 - 15)
+        int tintaNome = 0;
+        for (int y = 265; y < 300; ++y)
+            for (int x = 100; x < 300; ++x) {
+                if (com.pixel(x, y) == sem.pixel(x, y))
+                    continue;
+                ++tintaNome;
+                QVERIFY2(x < 300 - 120 + 7 - 1, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        QVERIFY(tintaNome > 0);
+    }
+
     void tabelaQualitativa_data()
     {
         QTest::addColumn<int>("variante");
