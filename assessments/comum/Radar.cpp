@@ -33,6 +33,57 @@ void escreverRadar(QPainter &p, int x, int y, const QString &texto)
 
 const QColor CINZA_RADAR(0x80, 0x80, 0x80);
 
+// A label whose cell would start at (x, y), kept whole inside a picture of
+// lado x lado pixels and, where it can be, clear of the text in evitar (the
+// spoke's value). One that would run past the right-hand edge or over that
+// text is broken between words onto two lines, the second where the one line
+// would have stood, when both then fit beside its point; else one past the
+// edge is moved in to end at it (and to start at the left-hand edge, the top
+// or the bottom when it would run past those). Returns where the text went.
+QRect escreverRotuloRadar(QPainter &p, int lado, int x, int y, const QString &texto, const QRect &evitar = {})
+{
+    constexpr int margem = 2;
+    const QFontMetrics fm(p.font());
+    const int direita = lado - margem; // a label ends left of this column
+    const int largura = fm.horizontalAdvance(texto);
+    const auto dentro = [&](int valor, int tamanho, int limite) {
+        return std::max(margem, std::min(valor, limite - tamanho));
+    };
+    const bool passa = x + largura > direita;
+    const QRect longe = evitar.isEmpty() ? QRect() : evitar.adjusted(-4, 0, 4, 0); // a space's width apart
+    if (passa || QRect(x, y, largura, fm.height()).intersects(longe)) {
+        // the break that leaves the wider of the two lines narrowest
+        QString primeira, segunda;
+        int melhor = -1;
+        for (qsizetype i = texto.indexOf(QLatin1Char(' ')); i >= 0;
+             i = texto.indexOf(QLatin1Char(' '), i + 1)) {
+            const QString a = texto.left(i).trimmed();
+            const QString b = texto.mid(i + 1).trimmed();
+            if (a.isEmpty() || b.isEmpty())
+                continue;
+            const int maior = std::max(fm.horizontalAdvance(a), fm.horizontalAdvance(b));
+            if (melhor < 0 || maior < melhor) {
+                melhor = maior;
+                primeira = a;
+                segunda = b;
+            }
+        }
+        const int altura = fm.lineSpacing() + fm.height();
+        // the second line where the one line would have been, the first above it:
+        // both stay above the point, clear of its spoke
+        const QRect duas(std::max(x, margem), dentro(y - fm.lineSpacing(), altura, lado - margem), melhor,
+                         altura);
+        if (melhor >= 0 && duas.x() + melhor <= direita && (passa || !duas.intersects(longe))) {
+            escreverRadar(p, duas.x(), duas.y(), primeira);
+            escreverRadar(p, duas.x(), duas.y() + fm.lineSpacing(), segunda);
+            return duas;
+        }
+    }
+    const QRect uma(dentro(x, largura, direita), dentro(y, fm.height(), lado - margem), largura, fm.height());
+    escreverRadar(p, uma.x(), uma.y(), texto);
+    return uma;
+}
+
 } // namespace
 
 VarianteRadar VarianteRadar::cenario()
@@ -125,10 +176,11 @@ QImage DesenharRadar(const QList<LinhaRadar> &linhas, const QString &titulo, con
     p.setFont(fonteRadar(9));
     p.setPen(CINZA_RADAR);
     for (int i = 0; i < n; ++i) {
-        const QPoint fora = aneis[0].at(i);
-        escreverRadar(p, fora.x() + 7, fora.y() - 15, linhas.at(i).rotulo);
         const QPoint ponto = dados.at(i);
-        escreverRadar(p, ponto.x() + 7, ponto.y() - 15, TextoPercentual(linhas.at(i).valor * 100));
+        const QRect valor = escreverRotuloRadar(p, s, ponto.x() + 7, ponto.y() - 15,
+                                                TextoPercentual(linhas.at(i).valor * 100));
+        const QPoint fora = aneis[0].at(i);
+        escreverRotuloRadar(p, s, fora.x() + 7, fora.y() - 15, linhas.at(i).rotulo, valor);
     }
     return img;
 }

@@ -61,7 +61,11 @@ QPoint PontoRadar(int centro, int i, int n, double valor);
 // outer ring to the centre (#95DDFF, width 1) and its value line from the
 // centre (#FF8080, width 4); the title in Roboto 10 at (15, 15); each spoke's
 // label and its value ("50,00%") in grey Roboto 7, 7 pixels right of and 15
-// above the outer-ring point and the data point. Without rows: the title only.
+// above the outer-ring point and the data point. A label too long for the room
+// to the right-hand edge, or one that would run over its spoke's value, is
+// broken between words onto two lines there; one that still does not fit is
+// moved in to end at the edge: every label shows whole. Without rows: the
+// title only.
 QImage DesenharRadar(const QList<LinhaRadar> &linhas, const QString &titulo, const VarianteRadar &variante);
 
 // The qualitative table picture of the given size: white; the variant's title

@@ -155,6 +155,7 @@ GraficoDados totalAcoes(const PainelResultados &p, bool geral)
     }
     d.series = {serie(QStringLiteral("TOTAIS DE AÇÕES"), totais, QStringLiteral("#0080C0"))};
     d.marcas = GraficoDados::Valores;
+    d.folgaParaMarcas = true; // the totals beside the bars, not over their ends
     d.larguraCategorias = 30;
     return d;
 }

@@ -62,6 +62,10 @@ struct GraficoDados
     // The legend under the chart, one entry a line, each as wide as the chart:
     // a pie in a column too narrow for a legend beside it.
     bool legendaEmLinhasAbaixo = false;
+    // Bars with marks: the value axis runs a step past the longest bar when
+    // that bar would end near the axis' end, so every mark stands clear of
+    // its bar's end instead of over it.
+    bool folgaParaMarcas = false;
 
     // The value of series s at category c (0 when missing).
     double valor(int serie, int categoria) const;

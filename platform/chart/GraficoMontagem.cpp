@@ -218,6 +218,12 @@ QValueAxis *eixoValores(const GraficoDados &d, const QFont &fonte, bool empilhad
         eixo->applyNiceNumbers();
     }
     const double passo = (eixo->max() - eixo->min()) / std::max(1, eixo->tickCount() - 1);
+    // a mark written past the longest bar's end needs about a sixth of the axis
+    if (d.folgaParaMarcas && d.marcas != GraficoDados::SemMarcas && barras(d.tipo) &&
+        eixo->max() - maior < (eixo->max() - eixo->min()) / 6) {
+        eixo->setMax(eixo->max() + passo);
+        eixo->setTickCount(eixo->tickCount() + 1);
+    }
     if (passo == std::trunc(passo))
         eixo->setLabelFormat(QStringLiteral("%.0f"));
     return eixo;

@@ -154,6 +154,76 @@ private slots:
         QVERIFY(img.copy(area) != outra.copy(area));
     }
 
+    // A long name's label stays whole inside the picture in every variant,
+    // whether its spoke points right, left, up or down: broken onto two lines
+    // between words, or moved in when it has no space.
+    void rotulosLongosDentroDaImagem_data()
+    {
+        QTest::addColumn<int>("variante");
+        QTest::addColumn<QString>("rotulo");
+        const QString nome = QStringLiteral("GESTÃO DE DADOS PESSOAIS DOS TITULARES").left(20);
+        const QString palavra = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW").left(20);
+        for (int v : {0, 1, 2}) {
+            QTest::addRow("variant %d, words", v) << v << nome;
+            QTest::addRow("variant %d, one word", v) << v << palavra;
+        }
+    }
+    void rotulosLongosDentroDaImagem()
+    {
+        QFETCH(int, variante);
+        QFETCH(QString, rotulo);
+        const VarianteRadar v = variante == 0   ? VarianteRadar::cenario()
+                                : variante == 1 ? VarianteRadar::geral()
+                                                : VarianteRadar::resumo();
+        for (int n : {1, 2, 3, 5, 8}) {
+            const QList<double> valores(n, 0.5);
+            const QImage com = DesenharRadar(linhas(valores, rotulo), QString(), v);
+            const QImage sem = DesenharRadar(linhas(valores), QString(), v);
+            // the label's pixels are those that differ from the picture without labels
+            QRect tinta;
+            for (int y = 0; y < com.height(); ++y)
+                for (int x = 0; x < com.width(); ++x)
+                    if (com.pixel(x, y) != sem.pixel(x, y))
+                        tinta |= QRect(x, y, 1, 1);
+            QVERIFY(!tinta.isEmpty());
+            QVERIFY2(QRect(2, 2, v.tamanho - 4, v.tamanho - 4).contains(tinta),
+                     qPrintable(QStringLiteral("%1 spokes: label ink at %2,%3 to %4,%5")
+                                    .arg(n)
+                                    .arg(tinta.left())
+                                    .arg(tinta.top())
+                                    .arg(tinta.right())
+                                    .arg(tinta.bottom())));
+            // spoke 0 points right: its label is still beside the ring's right end
+            const QPoint fora = PontoRadar(v.centro, 0, n, 1);
+            bool perto = false;
+            for (int y = fora.y() - 20; y < fora.y() + 10 && !perto; ++y)
+                for (int x = fora.x() - 120; x < v.tamanho && !perto; ++x)
+                    perto = com.pixel(x, y) != sem.pixel(x, y);
+            QVERIFY2(perto, qPrintable(QString::number(n)));
+        }
+    }
+
+    // A long name on a left-hand spoke runs from the ring towards the centre:
+    // it goes onto two lines rather than over its spoke's value.
+    void rotuloLongoNaoCobreOValor()
+    {
+        const VarianteRadar v = VarianteRadar::cenario();
+        const QList<double> valores{0.5, 0.6};
+        const QString nome = QStringLiteral("DIREITOS DOS TITULARES DE DADOS").left(20);
+        const QImage com = DesenharRadar(linhas(valores, nome), QString(), v);
+        const QImage sem = DesenharRadar(linhas(valores), QString(), v);
+        // spoke 1 points left: its value "60,00%" starts at (300 - 120 + 7, 300 - 15)
+        int tintaNome = 0;
+        for (int y = 265; y < 300; ++y)
+            for (int x = 100; x < 300; ++x) {
+                if (com.pixel(x, y) == sem.pixel(x, y))
+                    continue;
+                ++tintaNome;
+                QVERIFY2(x < 300 - 120 + 7 - 1, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        QVERIFY(tintaNome > 0);
+    }
+
     void tabelaQualitativa_data()
     {
         QTest::addColumn<int>("variante");

@@ -40,9 +40,11 @@ private slots:
         m_f.controladorAlfa();
         m_a = m_f.cenario(QStringLiteral("DIAGNÓSTICO DE MATURIDADE 2026"), QStringLiteral("RESPONSÁVEL A"));
         m_b = m_f.cenario(QStringLiteral("SEGUNDO DIAGNÓSTICO"), QStringLiteral("RESPONSÁVEL B"));
-        const QStringList areas{QStringLiteral("GESTÃO DE DADOS PESSOAIS"),
+        // long names on the radar's right-hand and left-hand spokes
+        const QStringList areas{QStringLiteral("GESTÃO DE DADOS PESSOAIS E PRIVACIDADE"),
                                 QStringLiteral("SEGURANÇA DA INFORMAÇÃO"),
-                                QStringLiteral("DIREITOS DOS TITULARES"), QStringLiteral("GOVERNANÇA")};
+                                QStringLiteral("DIREITOS DOS TITULARES DE DADOS PESSOAIS"),
+                                QStringLiteral("GOVERNANÇA")};
         int o = 0;
         for (int c : {m_a, m_b})
             for (int a = 0; a < areas.size(); ++a) {

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QValueAxis>
 
 #include "../report/ReportTestSupport.h"
 #include "Grafico.h"
@@ -277,6 +278,63 @@ private slots:
                 QCOMPARE(conjuntos.at(1)->at(p), d.valor(1, naPosicao(p))); // missing value: 0
             }
         }
+    }
+
+    // With room kept for the marks, the longest bar's value is written beside
+    // its end, not over it; without, the axis ends at the longest bar as before.
+    void marcasForaDaBarra_data()
+    {
+        QTest::addColumn<QList<double>>("valores");
+        QTest::addColumn<double>("fimSemFolga");
+        QTest::newRow("small whole numbers") << QList<double>{3, 3, 1} << 3.0;
+        QTest::newRow("a round maximum") << QList<double>{10, 4} << 10.0;
+    }
+    void marcasForaDaBarra()
+    {
+        QFETCH(QList<double>, valores);
+        QFETCH(double, fimSemFolga);
+        GraficoDados d;
+        d.tipo = GraficoDados::BarrasHorizontais;
+        for (int i = 0; i < valores.size(); ++i)
+            d.categorias << QStringLiteral("ÁREA %1").arg(i + 1);
+        d.series = {serie(QStringLiteral("TOTAIS"), valores, QStringLiteral("#0080C0"))};
+        d.marcas = GraficoDados::Valores;
+        d.legenda = false;
+        const auto fimDoEixo = [](Grafico &g) {
+            for (QAbstractAxis *a : g.chart()->axes(Qt::Horizontal))
+                if (auto *v = qobject_cast<QValueAxis *>(a))
+                    return v->max();
+            return -1.0;
+        };
+        Grafico semFolga;
+        semFolga.setDados(d);
+        QCOMPARE(fimDoEixo(semFolga), fimSemFolga);
+
+        d.folgaParaMarcas = true;
+        Grafico g;
+        g.setDados(d);
+        QVERIFY(fimDoEixo(g) > fimSemFolga);
+        const QImage img = g.imagem(QSize(320, 200));
+        // the first bar (on top) is a longest one
+        const QColor azul(0x00, 0x80, 0xC0);
+        QRect barra;
+        for (int y = 0; y < img.height() && barra.isEmpty(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).rgb() == azul.rgb())
+                    barra |= QRect(x, y, 1, 1);
+        QVERIFY(!barra.isEmpty());
+        for (int y = barra.top() + 1; img.pixelColor(barra.left(), y).rgb() == azul.rgb(); ++y)
+            barra.setBottom(y);
+        const auto escuro = [&img](int x, int y) { return img.pixelColor(x, y).lightness() < 60; };
+        bool aoLado = false, sobre = false;
+        for (int y = barra.top(); y <= barra.bottom(); ++y) {
+            for (int x = barra.left(); x <= barra.right(); ++x)
+                sobre = sobre || escuro(x, y);
+            for (int x = barra.right() + 1; x < img.width(); ++x)
+                aoLado = aoLado || escuro(x, y);
+        }
+        QVERIFY(aoLado);
+        QVERIFY(!sobre);
     }
 
     // A real click on a slice or bar names its category (and series); a slot
