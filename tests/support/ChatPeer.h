@@ -1,13 +1,19 @@
 #pragma once
-// The requests the local chat peer recorded (scripts/services.d/chat_peer.py).
-// Test programs run side by side against one peer: each picks the records of
-// its own model name.
+// The local chat peer (scripts/services.d/chat_peer.py): the organisation
+// accounts pointed at it, and the requests it recorded. Test programs run side
+// by side against one peer: each picks the records of its own model name.
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+
+#include "Configuracao.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "Sigilo.h"
 
 namespace ChatPeer {
 
@@ -30,6 +36,47 @@ inline QStringList registros(const QString &modelo)
             modelo)
             out << n;
     return out;
+}
+
+// The body of the model's last request; empty when there is none.
+inline QJsonObject ultimo(const QString &modelo)
+{
+    const QStringList r = registros(modelo);
+    return r.isEmpty() ? QJsonObject() : registro(r.last()).value(QStringLiteral("body")).toObject();
+}
+
+// The text of a request body's first message.
+inline QString conteudo(const QJsonObject &corpo)
+{
+    return corpo.value(QStringLiteral("messages"))
+        .toArray()
+        .at(0)
+        .toObject()
+        .value(QStringLiteral("content"))
+        .toString();
+}
+
+// Points every organisation account of the central database at the peer under
+// the test's model name, with an API key sealed by the seal key it sets
+// (PRIVANTO_SEAL_KEY, read again). central: the central database's quoted
+// name; clientes, when given: the main window's account rows, read again.
+// False when the peer is not running or a statement fails.
+inline bool apontarContas(Connection &servidor, const QString &central, Dataset *clientes,
+                          const QString &modelo)
+{
+    const QString url = qEnvironmentVariable("PRIVANTO_TEST_CHAT_URL");
+    if (url.isEmpty())
+        return false;
+    const QByteArray chave = "sigilo-do-assistente";
+    qputenv("PRIVANTO_SEAL_KEY", chave);
+    Configuracao::recarregar();
+    return servidor.exec(QStringLiteral("UPDATE %1.cliente SET CHAVEAPI_CLIENTE = :K, BASEURLAPI_CLIENTE = "
+                                        ":U, MODELOAPI_CLIENTE = :M")
+                             .arg(central),
+                         {{QStringLiteral("K"), Sigilo::seal(QStringLiteral("chave-api"), chave)},
+                          {QStringLiteral("U"), url},
+                          {QStringLiteral("M"), modelo}}) &&
+           (!clientes || clientes->open(QStringLiteral("SELECT * FROM cliente")));
 }
 
 } // namespace ChatPeer

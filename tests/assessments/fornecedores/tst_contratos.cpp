@@ -13,7 +13,6 @@
 
 #include "ChatPeer.h"
 #include "Clock.h"
-#include "Configuracao.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
 #include "Fornecedores.h"
@@ -21,7 +20,6 @@
 #include "RequisicaoAssistente.h"
 #include "RichTextEditor.h"
 #include "Sessao.h"
-#include "Sigilo.h"
 #include "TextosFornecedores.h"
 #include "uCadFornecedor.h"
 #include "uChatAtividade.h"
@@ -67,19 +65,9 @@ class TestContratos : public ProgramaTeste
 private slots:
     void initTestCase()
     {
-        const QString url = qEnvironmentVariable("PRIVANTO_TEST_CHAT_URL");
-        QVERIFY2(!url.isEmpty(), "the chat peer is not running (use scripts/test-services)");
         QVERIFY(provisionar(QStringLiteral("contratos")));
-        const QByteArray chave = "sigilo-do-assistente";
-        qputenv("PRIVANTO_SEAL_KEY", chave);
-        Configuracao::recarregar();
-        QVERIFY(m_server->exec(
-            QStringLiteral("UPDATE %1.cliente SET CHAVEAPI_CLIENTE = :K, BASEURLAPI_CLIENTE = :U, "
-                           "MODELOAPI_CLIENTE = :M")
-                .arg(central()),
-            {{QStringLiteral("K"), Sigilo::seal(QStringLiteral("chave-api"), chave)},
-             {QStringLiteral("U"), url},
-             {QStringLiteral("M"), kModeloChat}}));
+        QVERIFY2(ChatPeer::apontarContas(*m_server, central(), nullptr, kModeloChat),
+                 "the chat peer is not running (use scripts/test-services)");
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
     }
 

@@ -8,12 +8,10 @@
 #include <QPlainTextEdit>
 
 #include "ChatPeer.h"
-#include "Configuracao.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
 #include "ProgramaTeste.h"
 #include "RequisicaoAssistente.h"
-#include "Sigilo.h"
 #include "TextosModelos.h"
 #include "uChatAtividade.h"
 #include "uCriarAreaAtencao.h"
@@ -92,19 +90,9 @@ class TestAssistenteModelo : public ProgramaTeste
 private slots:
     void initTestCase()
     {
-        const QString url = qEnvironmentVariable("PRIVANTO_TEST_CHAT_URL");
-        QVERIFY2(!url.isEmpty(), "the chat peer is not running (use scripts/test-services)");
         QVERIFY(provisionar(QStringLiteral("assistmod")));
-        const QByteArray chave = "sigilo-do-assistente";
-        qputenv("PRIVANTO_SEAL_KEY", chave);
-        Configuracao::recarregar();
-        QVERIFY(m_server->exec(
-            QStringLiteral("UPDATE %1.cliente SET CHAVEAPI_CLIENTE = :K, BASEURLAPI_CLIENTE = :U, "
-                           "MODELOAPI_CLIENTE = :M")
-                .arg(central()),
-            {{QStringLiteral("K"), Sigilo::seal(QStringLiteral("chave-api"), chave)},
-             {QStringLiteral("U"), url},
-             {QStringLiteral("M"), kModeloChat}}));
+        QVERIFY2(ChatPeer::apontarContas(*m_server, central(), nullptr, kModeloChat),
+                 "the chat peer is not running (use scripts/test-services)");
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
     }
 

@@ -94,7 +94,7 @@ private slots:
         QVERIFY(provisionar(QStringLiteral("mgicf")));
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
         logar(0);
-        QVERIFY2(ChatMGI::apontar(*m_server, central(), m_menu->qryCLIENTE, kModelo),
+        QVERIFY2(ChatPeer::apontarContas(*m_server, central(), m_menu->qryCLIENTE, kModelo),
                  "the chat peer is not running (use scripts/test-services)");
         const int ctrl = inserir(
             QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('ALFA', 1)"));

@@ -413,7 +413,7 @@ private slots:
     void summaryRequest()
     {
         const QString modelo = QStringLiteral("gestor-mgi");
-        QVERIFY2(ChatMGI::apontar(*m_server, central(), m_menu->qryCLIENTE, modelo),
+        QVERIFY2(ChatPeer::apontarContas(*m_server, central(), m_menu->qryCLIENTE, modelo),
                  "the chat peer is not running (use scripts/test-services)");
         const int antes = ChatMGI::pedidos(modelo);
         f = abre();

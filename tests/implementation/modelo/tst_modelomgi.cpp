@@ -327,7 +327,7 @@ private slots:
     void summaryRequest()
     {
         const QString modelo = QStringLiteral("modelo-mgi");
-        QVERIFY2(ChatMGI::apontar(*m_server, central(), m_menu->qryCLIENTE, modelo),
+        QVERIFY2(ChatPeer::apontarContas(*m_server, central(), m_menu->qryCLIENTE, modelo),
                  "the chat peer is not running (use scripts/test-services)");
         const int antes = ChatMGI::pedidos(modelo);
         QVERIFY(detalhe(QStringLiteral("101000"), "pnlInserir", [&](QWidget *j) {

@@ -80,7 +80,7 @@ private slots:
         QVERIFY(provisionar(QStringLiteral("mgizira")));
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
         logar(0);
-        QVERIFY2(ChatMGI::apontar(*m_server, central(), m_menu->qryCLIENTE, kModelo),
+        QVERIFY2(ChatPeer::apontarContas(*m_server, central(), m_menu->qryCLIENTE, kModelo),
                  "the chat peer is not running (use scripts/test-services)");
     }
 

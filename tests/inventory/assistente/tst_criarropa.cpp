@@ -125,10 +125,10 @@ private slots:
         QCOMPARE(f->lblTITULO->text(), QStringLiteral("Rascunho de um ROPA"));
         QCOMPARE(f->rascunho(), QString());
         aguarda(f);
-        const QJsonObject corpo = AssistenteTeste::ultimo(kModelo);
+        const QJsonObject corpo = ChatPeer::ultimo(kModelo);
         QCOMPARE(corpo.value(QStringLiteral("max_tokens")).toInt(), 4000);
         QCOMPARE(
-            AssistenteTeste::conteudo(corpo),
+            ChatPeer::conteudo(corpo),
             QStringLiteral(
                 "O ROPA (Registro de Operações de Tratamento de Dados Pessoais) deve conter informações "
                 "detalhadas sobre a atividade de tratamento. para a:\r\nO segmento da organização é: "

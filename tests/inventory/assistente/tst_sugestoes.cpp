@@ -144,9 +144,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(j->spbSalvar->isEnabled(), 15000);
         QCOMPARE(j->lblRequisicao->text(), QStringLiteral("Requisição recebida... "));
         QCOMPARE(j->pnlChat->palette().color(QPalette::Window), QColor(0, 215, 107));
-        const QJsonObject corpo = AssistenteTeste::ultimo(kModelo);
+        const QJsonObject corpo = ChatPeer::ultimo(kModelo);
         QCOMPARE(
-            AssistenteTeste::conteudo(corpo),
+            ChatPeer::conteudo(corpo),
             QStringLiteral(
                 "Você está atuando como consultor de proteção de dados no contexto da LGPD (Lei Geral de "
                 "Proteção de Dados Pessoais).\r\nSua tarefa é mapear as **atividades de tratamento de dados "

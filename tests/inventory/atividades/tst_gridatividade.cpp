@@ -14,7 +14,6 @@
 
 #include "ChatPeer.h"
 #include "Dataset.h"
-#include "Sigilo.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "TextosAtividades.h"
@@ -337,17 +336,9 @@ private slots:
     // new line at the end of the purpose, never past 600 characters.
     void purposeSuggestion()
     {
-        const QString url = qEnvironmentVariable("PRIVANTO_TEST_CHAT_URL");
-        QVERIFY2(!url.isEmpty(), "the chat peer is not running (use scripts/test-services)");
-        const QByteArray chave = "sigilo-das-atividades";
-        qputenv("PRIVANTO_SEAL_KEY", chave);
-        Configuracao::recarregar();
-        m_t.base.exec(QStringLiteral("UPDATE %1.cliente SET CHAVEAPI_CLIENTE = :K, BASEURLAPI_CLIENTE = :U, "
-                                     "MODELOAPI_CLIENTE = 'modelo-atividades'")
-                          .arg(quoteIdentifier(m_t.base.pedido.bancoCentral)),
-                      {{QStringLiteral("K"), Sigilo::seal(QStringLiteral("chave-api"), chave)},
-                       {QStringLiteral("U"), url}});
-        QVERIFY(m_t.m_menu->qryCLIENTE->open(QStringLiteral("SELECT * FROM cliente")));
+        QVERIFY2(ChatPeer::apontarContas(*m_t.base.org, quoteIdentifier(m_t.base.pedido.bancoCentral),
+                                         m_t.m_menu->qryCLIENTE, QStringLiteral("modelo-atividades")),
+                 "the chat peer is not running (use scripts/test-services)");
         const int antes = int(ChatPeer::registros(QStringLiteral("modelo-atividades")).size());
 
         TfrmGridAtividade *f = abre();
