@@ -25,12 +25,10 @@
 #include <vector>
 
 #include "BenchBanco.h"
-#include "Clock.h"
 #include "ControladorAtual.h"
 #include "ImapClient.h"
 #include "Resultado.h"
 #include "RotasEmail.h"
-#include "Servicos.h"
 #include "Sigilo.h"
 #include "SolicitacoesBench.h"
 #include "uDashBoardDSAR.h"
@@ -226,12 +224,7 @@ int main(int argc, char **argv)
     Connection &c = banco.organizacao();
     if (!povoar(c))
         return 1;
-    nID_Licenciado = 1;
-    nID_Controlador = 1;
-    Clock::setNow([] { return QDateTime(Hoje, QTime(9, 0)); });
-    Servicos::definirConexoes(&c, nullptr);
-    ControladorAtual::instancia().setConnection(&c);
-    ControladorAtual::instancia().ler(1);
+    ProgramaSolicitacoesBench(c, Hoje);
     painel();
     leituraPortal(c);
     return 0;

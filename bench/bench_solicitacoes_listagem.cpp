@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "BenchBanco.h"
-#include "Clock.h"
-#include "ControladorAtual.h"
 #include "Dataset.h"
 #include "ReportDocument.h"
 #include "Resultado.h"
-#include "Servicos.h"
+#include "SolicitacoesBench.h"
 #include "uFuncoes.h"
 #include "uRelatorioDSARDetalhado.h"
 #include "uRequisicaoTitular.h"
@@ -110,12 +108,7 @@ int main(int argc, char **argv)
     if (!ok)
         return 1;
 
-    nID_Licenciado = 1;
-    nID_Controlador = 1;
-    Clock::setNow([] { return QDateTime(Hoje, QTime(9, 0)); });
-    Servicos::definirConexoes(&c, nullptr);
-    ControladorAtual::instancia().setConnection(&c);
-    ControladorAtual::instancia().ler(1);
+    ProgramaSolicitacoesBench(c, Hoje);
 
     TfrmRequisicaoTitular gestor;
     gestor.show();

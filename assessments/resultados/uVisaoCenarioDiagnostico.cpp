@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -85,12 +84,7 @@ QuadroImagem::QuadroImagem(QWidget *parent) : QWidget(parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
-    m_copiar = new QToolButton(this);
-    // the charts' copy button
-    m_copiar->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy"),
-                                       style()->standardIcon(QStyle::SP_FileDialogContentsView)));
-    m_copiar->setAutoRaise(true);
-    m_copiar->setFixedSize(22, 22);
+    m_copiar = NovoBotaoCopiar(this);
     m_copiar->setToolTip(TEXTO_COPIAR_IMAGEM);
     m_copiar->setAccessibleName(TEXTO_COPIAR_IMAGEM);
     connect(m_copiar, &QToolButton::clicked, this, [this] {

@@ -66,52 +66,6 @@ DadosRelatorio DadosRelatorio::daAtividade(int idProcesso, Connection *conexao)
     return d;
 }
 
-namespace {
-
-QImage desenharIconeAtencao()
-{
-    QImage img(48, 48, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath tri;
-    tri.moveTo(24, 3);
-    tri.lineTo(45, 44);
-    tri.lineTo(3, 44);
-    tri.closeSubpath();
-    p.fillPath(tri, QColor(0xFF, 0xC1, 0x07));
-    p.setPen(QPen(Qt::black, 2));
-    p.drawPath(tri);
-    p.fillRect(QRectF(22, 16, 4, 16), Qt::black);
-    p.fillRect(QRectF(22, 36, 4, 4), Qt::black);
-    return img;
-}
-
-QImage desenharFaixaCapa()
-{
-    QImage img(800, 40, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 800, 0);
-    g.setColorAt(0, QColor(0x1F, 0x3A, 0x5F));
-    g.setColorAt(1, QColor(0x4A, 0x7F, 0xB5));
-    p.fillRect(img.rect(), g);
-    return img;
-}
-
-QImage desenharMarcaRodape()
-{
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x1F, 0x3A, 0x5F));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(2, 2, 28, 28));
-    return img;
-}
-
-} // namespace
-
 namespace RelatorioInventario {
 
 void pagina(Report &report, QPageLayout::Orientation orientacao)
@@ -340,20 +294,53 @@ QString campoAtencao(SecaoAtencao secao)
 // picture, and a PDF holds it once however many times it is drawn.
 QImage iconeAtencao()
 {
-    static const QImage img = desenharIconeAtencao();
-    return img;
+    static const QImage imagem = [] {
+        QImage img(48, 48, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath tri;
+        tri.moveTo(24, 3);
+        tri.lineTo(45, 44);
+        tri.lineTo(3, 44);
+        tri.closeSubpath();
+        p.fillPath(tri, QColor(0xFF, 0xC1, 0x07));
+        p.setPen(QPen(Qt::black, 2));
+        p.drawPath(tri);
+        p.fillRect(QRectF(22, 16, 4, 16), Qt::black);
+        p.fillRect(QRectF(22, 36, 4, 4), Qt::black);
+        return img;
+    }();
+    return imagem;
 }
 
 QImage faixaCapa()
 {
-    static const QImage img = desenharFaixaCapa();
-    return img;
+    static const QImage imagem = [] {
+        QImage img(800, 40, QImage::Format_RGB32);
+        QPainter p(&img);
+        QLinearGradient g(0, 0, 800, 0);
+        g.setColorAt(0, QColor(0x1F, 0x3A, 0x5F));
+        g.setColorAt(1, QColor(0x4A, 0x7F, 0xB5));
+        p.fillRect(img.rect(), g);
+        return img;
+    }();
+    return imagem;
 }
 
 QImage marcaRodape()
 {
-    static const QImage img = desenharMarcaRodape();
-    return img;
+    static const QImage imagem = [] {
+        QImage img(32, 32, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(0x1F, 0x3A, 0x5F));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(2, 2, 28, 28));
+        return img;
+    }();
+    return imagem;
 }
 
 } // namespace RelatorioInventario

@@ -100,16 +100,22 @@ void Grafico::copiarImagem()
     emit copiado();
 }
 
+QToolButton *NovoBotaoCopiar(QWidget *pai)
+{
+    auto *b = new QToolButton(pai);
+    b->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy"),
+                                pai->style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    b->setAutoRaise(true);
+    b->setFixedSize(22, 22);
+    return b;
+}
+
 void Grafico::setBotaoCopiar(bool mostrar)
 {
     if (!m_copiar) {
-        m_copiar = new QToolButton(this);
+        m_copiar = NovoBotaoCopiar(this);
         m_copiar->setObjectName(QStringLiteral("btnCopiar"));
         m_copiar->setToolTip(QStringLiteral("Copiar para a área de transferência"));
-        m_copiar->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy"),
-                                           style()->standardIcon(QStyle::SP_FileDialogContentsView)));
-        m_copiar->setAutoRaise(true);
-        m_copiar->setFixedSize(22, 22);
         connect(m_copiar, &QToolButton::clicked, this, &Grafico::copiarImagem);
         // On a row of its own below the chart, so that it never covers what
         // the chart draws.

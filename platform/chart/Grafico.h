@@ -30,6 +30,10 @@ class QChart;
 class QChartView;
 class QToolButton;
 
+// The copy button of a chart or picture: a small flat tool button with the
+// copy icon, for the caller to place and connect.
+QToolButton *NovoBotaoCopiar(QWidget *pai);
+
 class Grafico : public QWidget
 {
     Q_OBJECT
