@@ -11,6 +11,8 @@ int main(int argc, char **argv)
 {
     // The 360 view's embedded web pages share the program's GL contexts.
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Dates and numbers in Brazilian Portuguese, the file pickers' dates included.
+    AdotarPortuguesBrasil();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("privanto"));
     QApplication::setApplicationName(QStringLiteral("PRIVANTO"));

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QStringList>
 #include <QTranslator>
@@ -28,4 +29,17 @@ bool InstalarTraducaoQt()
     }
     delete traducao;
     return false;
+}
+
+void AdotarPortuguesBrasil()
+{
+    // LC_ALL would win over LC_TIME: it becomes LANG, which every other
+    // category still falls back to.
+    const QByteArray todas = qgetenv("LC_ALL");
+    if (!todas.isEmpty()) {
+        qputenv("LANG", todas);
+        qunsetenv("LC_ALL");
+    }
+    qputenv("LC_TIME", "pt_BR.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }

@@ -5,3 +5,11 @@
 // Installs them in the running application, once; true when they are in place.
 // Call it after the application object is created.
 bool InstalarTraducaoQt();
+
+// Brazilian Portuguese as the program's language for dates and numbers: the
+// default locale (what QLocale() formats and the date and number boxes show)
+// and the dates of Qt's file pickers, which follow the system locale's time
+// category (LC_TIME, set here; an LC_ALL becomes LANG so that LC_TIME counts
+// while the other categories stay as they were).
+// Call it before the application object is created.
+void AdotarPortuguesBrasil();

@@ -1,7 +1,12 @@
-// Qt's standard dialogs and buttons speak Portuguese once the program loads Qt's translations.
+// Qt's standard dialogs and buttons speak Portuguese once the program loads Qt's translations,
+// and dates (the file pickers' among them) are written the Brazilian way.
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileSystemModel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TraducaoQt.h"
@@ -41,7 +46,33 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Procurar em:"));
         QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Abrir"));
     }
+
+    // The detail view of the file picker: its date column comes from the
+    // system locale; "15 Dec" before, the Brazilian short date now.
+    void filePickerDates()
+    {
+        QCOMPARE(QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat), QStringLiteral("15/12/2026"));
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(QStringLiteral("anexo.pdf"));
+        QFile arquivo(caminho);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        QVERIFY(arquivo.setFileTime(QDateTime(QDate(2026, 12, 15), QTime(10, 30)),
+                                    QFileDevice::FileModificationTime));
+        arquivo.close();
+        QFileSystemModel modelo;
+        modelo.setRootPath(dir.path());
+        QString texto;
+        QTRY_VERIFY((texto = modelo.data(modelo.index(caminho, 3)).toString(), !texto.isEmpty()));
+        QVERIFY2(texto.startsWith(QStringLiteral("15/12/2026")), qPrintable(texto));
+    }
 };
 
-QTEST_MAIN(TestTraducao)
+// The program's start: the language is chosen before the application exists.
+int main(int argc, char **argv)
+{
+    AdotarPortuguesBrasil();
+    QApplication app(argc, argv);
+    TestTraducao t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_traducao.moc"
