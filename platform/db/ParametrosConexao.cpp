@@ -2,6 +2,16 @@
 
 #include "Configuracao.h"
 
+namespace {
+// The client library takes the socket only for the host "localhost": a socket
+// set is the way to the server, whatever the host setting says.
+void socketPrimeiro(ConnectionParams &p)
+{
+    if (!p.socket.isEmpty())
+        p.host = QStringLiteral("localhost");
+}
+} // namespace
+
 ConnectionParams ParametrosConexao::central()
 {
     ConnectionParams p;
@@ -16,6 +26,7 @@ ConnectionParams ParametrosConexao::central()
     p.user = Configuracao::valor(Configuracao::DbUsuario);
     p.password = Configuracao::valor(Configuracao::DbSenha);
     p.database = Configuracao::valor(Configuracao::CentralBanco);
+    socketPrimeiro(p);
     return p;
 }
 
@@ -28,5 +39,6 @@ ConnectionParams ParametrosConexao::organizacao(const QString &banco)
     p.user = Configuracao::valor(Configuracao::DbUsuario);
     p.password = Configuracao::valor(Configuracao::DbSenha);
     p.database = banco.isEmpty() ? Configuracao::valor(Configuracao::DbBanco) : banco;
+    socketPrimeiro(p);
     return p;
 }
