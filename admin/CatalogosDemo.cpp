@@ -56,8 +56,21 @@ ResultadoCatalogosDemo PreencherCatalogosDemo(Connection &servidor, const QStrin
         [&] {
             for (const Secao &secao : lista) {
                 QStringList contagens;
-                for (const QString &tabela : secao.tabelas)
-                    contagens << QStringLiteral("(SELECT COUNT(*) FROM %1)").arg(quoteIdentifier(tabela));
+                for (const QString &tabela : secao.tabelas) {
+                    // "t" or "t[condition]": the rows of t, or those of t that meet the condition
+                    static const QRegularExpression nome(QStringLiteral("^(\\w+)(?:\\[(.+)\\])?$"));
+                    const QRegularExpressionMatch m = nome.match(tabela);
+                    if (!m.hasMatch()) {
+                        r.erro =
+                            QStringLiteral("Seção dos catálogos de demonstração inválida: %1").arg(tabela);
+                        return false;
+                    }
+                    QString contagem =
+                        QStringLiteral("SELECT COUNT(*) FROM ") + quoteIdentifier(m.captured(1));
+                    if (m.hasCaptured(2))
+                        contagem += QStringLiteral(" WHERE ") + m.captured(2);
+                    contagens << QLatin1Char('(') + contagem + QLatin1Char(')');
+                }
                 const QVariant existentes =
                     servidor.scalar(QStringLiteral("SELECT ") + contagens.join(QStringLiteral(" + ")));
                 if (!existentes.isValid())

@@ -9,10 +9,12 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <optional>
 
 #include "Assinatura.h"
 #include "CatalogosDemo.h"
 #include "Connection.h"
+#include "CorreioDemo.h"
 #include "NovaSenha.h"
 #include "Provisionamento.h"
 
@@ -149,6 +151,21 @@ struct Options
         QStringLiteral(
             "Organização de demonstração: preenche as bases legais (arts. 7º e 11), os princípios (art. 6º) "
             "e os direitos dos titulares (art. 18) da LGPD quando os três catálogos estão vazios.")};
+    const QCommandLineOption demoMailPort{
+        QStringLiteral("demo-mail-port"),
+        QStringLiteral(
+            "Com --demo: porta do servidor SMTP local (127.0.0.1) por onde sai todo o correio da "
+            "demonstração; as contas de e-mail ainda vazias (central, dos controladores e da caixa "
+            "do titular) passam a usá-lo."),
+        QStringLiteral("porta")};
+    const QCommandLineOption demoMailUser{QStringLiteral("demo-mail-user"),
+                                          QStringLiteral("Conta (e remetente) do correio da demonstração."),
+                                          QStringLiteral("email")};
+    const QCommandLineOption demoMailPasswordFile{
+        QStringLiteral("demo-mail-password-file"),
+        QStringLiteral("Arquivo cuja primeira linha é a senha do correio da demonstração; é gravada selada "
+                       "com a chave de sigilo de --seal-key-file ou de PRIVANTO_SEAL_KEY."),
+        QStringLiteral("arquivo")};
     const QCommandLineOption resetPassword{
         QStringLiteral("reset-password"),
         QStringLiteral(
@@ -199,6 +216,9 @@ void declare(QCommandLineParser &p, const Options &o)
                   o.assistantKeyFile,
                   o.sealKeyFile,
                   o.demo,
+                  o.demoMailPort,
+                  o.demoMailUser,
+                  o.demoMailPasswordFile,
                   o.resetPassword,
                   o.signRelease,
                   o.releaseKeyFile,
@@ -234,6 +254,10 @@ bool readServer(const QCommandLineParser &p, const Options &o, ConnectionParams 
         return false;
     }
     cp->socket = p.value(o.socket);
+    // The client library takes the socket only for the host "localhost": a
+    // socket given is the way to the server, whatever --host says.
+    if (!cp->socket.isEmpty())
+        cp->host = QStringLiteral("localhost");
     cp->user = p.value(o.user);
     cp->password = qEnvironmentVariable("PRIVANTO_DB_PASSWORD");
     return readOptionFile(p, o.passwordFile, &cp->password);
@@ -245,7 +269,8 @@ bool readRequest(const QCommandLineParser &p, const Options &o, PedidoProvisao *
     pedido->bancoOrganizacao = p.value(o.orgDb);
     pedido->nomeOrganizacao = p.value(o.orgName);
     pedido->cnpjcpf = p.value(o.cnpj);
-    pedido->hostOrganizacao = p.value(o.orgHost);
+    // the server as named by --host (not "localhost" of a socket) unless --org-host names another
+    pedido->hostOrganizacao = p.isSet(o.orgHost) ? p.value(o.orgHost) : p.value(o.host);
     pedido->loginAdmin = p.value(o.adminLogin);
     return readOptionFile(p, o.adminPasswordFile, &pedido->senhaAdmin);
 }
@@ -283,6 +308,46 @@ bool readAssistant(const QCommandLineParser &p, const Options &o, const PedidoPr
     return true;
 }
 
+// The demonstration's mail server, when asked for; its password is sealed with the installation's key.
+bool readDemoMail(const QCommandLineParser &p, const Options &o, const PedidoProvisao &pedido,
+                  std::optional<PedidoCorreioDemo> *correio)
+{
+    if (!p.isSet(o.demoMailPort))
+        return true;
+    if (!p.isSet(o.demo)) {
+        complain(QStringLiteral("--demo-mail-port só vale com --demo"));
+        return false;
+    }
+    PedidoCorreioDemo c;
+    c.bancoCentral = pedido.bancoCentral;
+    c.bancoOrganizacao = pedido.bancoOrganizacao;
+    bool portOk = false;
+    c.porta = p.value(o.demoMailPort).toInt(&portOk);
+    if (!portOk || c.porta <= 0 || c.porta > 65535) {
+        complain(QStringLiteral("porta inválida: %1").arg(p.value(o.demoMailPort)));
+        return false;
+    }
+    c.usuario = p.value(o.demoMailUser).trimmed();
+    if (c.usuario.isEmpty()) {
+        complain(QStringLiteral("informe a conta do correio com --demo-mail-user"));
+        return false;
+    }
+    if (!readOptionFile(p, o.demoMailPasswordFile, &c.senha))
+        return false;
+    QString sigilo = qEnvironmentVariable("PRIVANTO_SEAL_KEY");
+    if (!readOptionFile(p, o.sealKeyFile, &sigilo))
+        return false;
+    if (sigilo.isEmpty()) {
+        complain(
+            QStringLiteral("informe a chave de sigilo (--seal-key-file ou PRIVANTO_SEAL_KEY) para selar a "
+                           "senha do correio"));
+        return false;
+    }
+    c.chaveSigilo = sigilo.toUtf8();
+    *correio = c;
+    return true;
+}
+
 int resetPassword(Connection &server, const PedidoProvisao &pedido, const QString &login)
 {
     const ResultadoNovaSenha rs = NovaSenha(server, pedido.bancoCentral, pedido.bancoOrganizacao, login);
@@ -296,7 +361,8 @@ int resetPassword(Connection &server, const PedidoProvisao &pedido, const QStrin
 }
 
 // Provisions the two databases, the demonstration catalogues when asked, then the assistant.
-int provision(Connection &server, const PedidoProvisao &pedido, const PedidoAssistente &assistente, bool demo)
+int provision(Connection &server, const PedidoProvisao &pedido, const PedidoAssistente &assistente, bool demo,
+              const std::optional<PedidoCorreioDemo> &correio)
 {
     const ResultadoProvisao r = Provisionar(server, pedido);
     if (!r.ok) {
@@ -312,6 +378,14 @@ int provision(Connection &server, const PedidoProvisao &pedido, const PedidoAssi
         }
         if (rd.preenchidos)
             feitos << QStringLiteral("catálogos da LGPD preenchidos em %1").arg(pedido.bancoOrganizacao);
+        if (correio) {
+            const ResultadoCorreioDemo rc = GravarCorreioDemo(server, *correio);
+            if (!rc.ok) {
+                complain(rc.erro);
+                return 1;
+            }
+            feitos << rc.feitos;
+        }
     }
     const bool comAssistente = assistente.endereco || assistente.modelo || assistente.chave;
     if (feitos.isEmpty() && !comAssistente) {
@@ -364,18 +438,19 @@ int main(int argc, char **argv)
     ConnectionParams cp;
     PedidoProvisao pedido;
     PedidoAssistente assistente;
-    if (!readServer(p, o, &cp) || !readRequest(p, o, &pedido) || !readAssistant(p, o, pedido, &assistente))
+    std::optional<PedidoCorreioDemo> correio;
+    if (!readServer(p, o, &cp) || !readRequest(p, o, &pedido) || !readAssistant(p, o, pedido, &assistente) ||
+        !readDemoMail(p, o, pedido, &correio))
         return 2;
 
     Connection server(QStringLiteral("privanto-admin"));
     if (!server.open(cp)) {
-        complain(QStringLiteral("não foi possível conectar a %1:%2: %3")
-                     .arg(cp.socket.isEmpty() ? cp.host : cp.socket)
-                     .arg(cp.port)
-                     .arg(server.lastError()));
+        complain(QStringLiteral("não foi possível conectar a %1: %2")
+                     .arg(cp.socket.isEmpty() ? QStringLiteral("%1:%2").arg(cp.host).arg(cp.port) : cp.socket,
+                          server.lastError()));
         return 1;
     }
     if (p.isSet(o.resetPassword))
         return resetPassword(server, pedido, p.value(o.resetPassword));
-    return provision(server, pedido, assistente, p.isSet(o.demo));
+    return provision(server, pedido, assistente, p.isSet(o.demo), correio);
 }

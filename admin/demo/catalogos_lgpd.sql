@@ -3,12 +3,15 @@
 -- and 11, the principles of article 6 and the rights of article 18 of Lei nº
 -- 13.709/2018 (LGPD); the 5W2H classifications and items of every pillar; common
 -- privacy risks with their suggested security measures; access types; the
--- transfer guarantees of article 33; and a demonstration controller with its DPO.
+-- transfer guarantees of article 33; a demonstration controller with its DPO and
+-- two members of its working group; a small diagnostic model; and sample actions,
+-- with their hours, in the implementation plan's model.
 --
 -- privanto-admin --demo runs it section by section. A line "-- seção: t1 t2 ..."
 -- starts a section, which runs only when every table it names is empty, so a
--- catalogue the organisation has started is left as it is. New organisations
--- (provisioned without --demo) start with empty catalogues.
+-- catalogue the organisation has started is left as it is. A name may carry a
+-- condition without blanks, "t[cond]": then only the rows of t that meet it count.
+-- New organisations (provisioned without --demo) start with empty catalogues.
 
 -- seção: baseslegais principiostratamento direitostitular
 INSERT INTO `baseslegais` (`ID_LICENCIADO`, `DESC_BL`, `DET_BL`) VALUES
@@ -323,3 +326,56 @@ INSERT INTO `garantiatransferencia` (`ID_LICENCIADO`, `DESC_GT`, `DET_GT`) VALUE
 -- seção: controlador
 INSERT INTO `controlador` (`ID_LICENCIADO`, `NME_CONTROLADOR`, `CNPJCPF_CONTROLADOR`, `RESP_CONTROLADOR`, `CPFRESP_CONTROLADOR`, `FNERESP_CONTROLADOR`, `EMAILRESP_CONTROLADOR`, `DPO_CONTROLADOR`, `CNPJCPFDPO_CONTROLADOR`, `FNEDPO_CONTROLADOR`, `EMAILDPO_CONTROLADOR`, `STATUS_CONTROLADOR`) VALUES
 (1, 'DEMONSTRAÇÃO COMÉRCIO E SERVIÇOS LTDA', '12345678000195', 'MARIA DA SILVA SOUZA', '98765432100', '1133334444', 'maria.souza@demonstracao.example', 'JOÃO PEREIRA LIMA', '11144477735', '1133335555', 'dpo@demonstracao.example', 1);
+
+-- Two members of the controller's working group, who can take charge of an action plan.
+-- seção: grupoapoio
+INSERT INTO `grupoapoio` (`ID_LICENCIADO`, `ID_CONTROLADOR`, `NME_GRUPOAPOIO`, `EMAIL_GRUPOAPOIO`, `FUNCAO_GRUPOAPOIO`, `DET_GRUPOAPOIO`, `COMITE_GRUPOAPOIO`, `ORDEM`)
+SELECT 1, MIN(`ID_CONTROLADOR`), 'ANA BEATRIZ COSTA', 'ana.costa@demonstracao.example', 'GERENTE DE RECURSOS HUMANOS', 'Responde pelas atividades de tratamento da área de pessoal.', 2, 1 FROM `controlador` HAVING MIN(`ID_CONTROLADOR`) IS NOT NULL;
+INSERT INTO `grupoapoio` (`ID_LICENCIADO`, `ID_CONTROLADOR`, `NME_GRUPOAPOIO`, `EMAIL_GRUPOAPOIO`, `FUNCAO_GRUPOAPOIO`, `DET_GRUPOAPOIO`, `COMITE_GRUPOAPOIO`, `ORDEM`)
+SELECT 1, MIN(`ID_CONTROLADOR`), 'CARLOS EDUARDO MENDES', 'carlos.mendes@demonstracao.example', 'COORDENADOR DE TECNOLOGIA', 'Responde pelos sistemas e pela segurança da informação.', 2, 2 FROM `controlador` HAVING MIN(`ID_CONTROLADOR`) IS NOT NULL;
+
+-- A small diagnostic model: three areas of attention with their controls, each
+-- with its LGPD scope, probability and impact (1 to 5) and risk (their product).
+-- seção: modelomaturidade grupomaturidade itemmaturidade
+INSERT INTO `modelomaturidade` (`ID_MODMATURIDADE`, `DESC_MODMATURIDADE`, `DET_MODMATURIDADE`, `ORDEM`, `RESP_MODMATURIDADE`, `ID_LICENCIADO`) VALUES
+(1, 'DIAGNÓSTICO INICIAL DE ADEQUAÇÃO À LGPD', 'Modelo de demonstração: uma primeira avaliação da governança, dos direitos dos titulares e da segurança.', 1, 0, 1);
+
+INSERT INTO `grupomaturidade` (`ID_GRUMATURIDADE`, `ID_MODMATURIDADE`, `DESC_GRUMATURIDADE`, `DET_GRUMATURIDADE`, `ORDEM`, `ID_LICENCIADO`) VALUES
+(1, 1, 'GOVERNANÇA E RESPONSABILIDADES', 'Quem responde pelo programa de privacidade e como ele é conduzido.', 1, 1),
+(2, 1, 'DIREITOS DOS TITULARES', 'Como a organização recebe e atende as solicitações dos titulares.', 2, 1),
+(3, 1, 'SEGURANÇA DA INFORMAÇÃO', 'Medidas técnicas e administrativas que protegem os dados pessoais.', 3, 1);
+
+INSERT INTO `itemmaturidade` (`ID_MODMATURIDADE`, `ID_GRUMATURIDADE`, `DESC_ITEMMATURIDADE`, `DET_ITEMMATURIDADE`, `CONSEQ_ITEMMATURIDADE`, `SUGEST_ITEMMATURIDADE`, `ID_ITEMESCOPOLGPD`, `PROB_ITEMMATURIDADE`, `IMPAC_ITEMMATURIDADE`, `RISCO_ITEMMATURIDADE`, `ORDEM`, `ID_LICENCIADO`)
+SELECT 1, 1, 'O encarregado pelo tratamento de dados pessoais (DPO) foi nomeado e a sua identidade e contato estão divulgados?', 'Art. 41: o controlador indica o encarregado e divulga publicamente a sua identidade e informações de contato.', 'Titulares e a autoridade nacional sem canal de comunicação; descumprimento do art. 41.', 'Formalizar a nomeação do encarregado e publicar o contato no sítio da organização.', MIN(`ID_ITEMESCOPOLGPD`), 3, 4, 12, 1, 1 FROM `itemescopolgpd` WHERE `ARTIGO_ESCOPOLGPD` = 'ART. 41'
+UNION ALL
+SELECT 1, 1, 'Existe uma política de privacidade e proteção de dados aprovada pela alta direção?', 'A política define princípios, papéis e responsabilidades do programa.', 'Tratamentos sem diretriz comum e sem responsáveis definidos.', 'Redigir a política, aprová-la e comunicá-la a todos os colaboradores.', MIN(`ID_ITEMESCOPOLGPD`), 3, 3, 9, 2, 1 FROM `itemescopolgpd` WHERE `ARTIGO_ESCOPOLGPD` = 'ART. 50'
+UNION ALL
+SELECT 1, 1, 'As atividades de tratamento estão registradas com a sua base legal?', 'Art. 37: o controlador e o operador mantêm registro das operações de tratamento.', 'Impossibilidade de demonstrar a conformidade; tratamentos sem base legal.', 'Mapear as atividades de cada área e registrar a base legal de cada uma.', MIN(`ID_ITEMESCOPOLGPD`), 4, 4, 16, 3, 1 FROM `itemescopolgpd` WHERE `ARTIGO_ESCOPOLGPD` = 'ART. 37'
+UNION ALL
+SELECT 1, 2, 'Há um canal para os titulares exercerem os seus direitos?', 'Art. 18: o titular obtém do controlador, mediante requisição, as informações e providências previstas.', 'Solicitações perdidas ou respondidas fora do prazo; reclamações à autoridade nacional.', 'Disponibilizar formulário ou e-mail próprio e divulgá-lo na política de privacidade.', MIN(`ID_ITEMESCOPOLGPD`), 3, 4, 12, 1, 1 FROM `itemescopolgpd` WHERE `ARTIGO_ESCOPOLGPD` = 'ART. 18'
+UNION ALL
+SELECT 1, 2, 'As solicitações dos titulares são registradas e respondidas dentro do prazo?', 'Cada solicitação tem protocolo, responsável e prazo acompanhados até o encerramento.', 'Atendimento sem rastreabilidade; prazos vencidos.', 'Registrar cada solicitação com protocolo e acompanhar os prazos até a resposta.', MIN(`ID_ITEMESCOPOLGPD`), 2, 3, 6, 2, 1 FROM `itemescopolgpd` WHERE `ARTIGO_ESCOPOLGPD` = 'ART. 18'
+UNION ALL
+SELECT 1, 3, 'O acesso aos dados pessoais é restrito a quem precisa deles?', 'Art. 46: medidas de segurança aptas a proteger os dados de acessos não autorizados.', 'Acesso indevido e vazamento de dados pessoais.', 'Definir perfis de acesso por função e revisá-los periodicamente.', MIN(`ID_ITEMESCOPOLGPD`), 4, 5, 20, 1, 1 FROM `itemescopolgpd` WHERE `ARTIGO_ESCOPOLGPD` = 'ART. 46'
+UNION ALL
+SELECT 1, 3, 'Existe um plano de resposta a incidentes de segurança com dados pessoais?', 'Art. 48: o controlador comunica à autoridade nacional e ao titular o incidente que possa acarretar risco ou dano relevante.', 'Comunicação tardia de incidentes; danos aos titulares e sanções.', 'Escrever o plano de resposta, designar a equipe e simular um incidente por ano.', MIN(`ID_ITEMESCOPOLGPD`), 3, 5, 15, 2, 1 FROM `itemescopolgpd` WHERE `ARTIGO_ESCOPOLGPD` = 'ART. 48';
+
+-- Sample actions of the implementation plan's model, each with its estimated
+-- hours (the phases and tasks come with every organisation).
+-- seção: sgpd[RIGHT(CODIGO_SGPD,3)<>'000']
+INSERT INTO `sgpd` (`CODIGO_SGPD`, `DESC_SGPD`, `PARENTE_SGPD`, `HORAS_SGPD`) VALUES
+('101001', 'DEFINIR O ESCOPO E O CRONOGRAMA DO PROGRAMA', '101000', 8),
+('101002', 'ESTIMAR OS RECURSOS E O ORÇAMENTO', '101000', 4),
+('102001', 'APRESENTAR O PROGRAMA À DIRETORIA', '102000', 2),
+('103001', 'NOMEAR O COMITÊ DE PRIVACIDADE', '103000', 2),
+('103002', 'DEFINIR O GRUPO DE APOIO DE CADA ÁREA', '103000', 4),
+('104001', 'NOMEAR O ENCARREGADO E DIVULGAR O SEU CONTATO', '104000', 2),
+('105001', 'REUNIR POLÍTICAS, CONTRATOS E TERMOS EM VIGOR', '105000', 6),
+('106001', 'APLICAR O DIAGNÓSTICO DE MATURIDADE', '106000', 8),
+('201001', 'MAPEAR AS ATIVIDADES DE TRATAMENTO DE CADA ÁREA', '201000', 24),
+('202001', 'REVISAR A POLÍTICA DE PRIVACIDADE', '202000', 8),
+('203001', 'REVISAR AS CLÁUSULAS DE PROTEÇÃO DE DADOS DOS CONTRATOS', '203000', 12),
+('204001', 'AVALIAR OS OPERADORES E FORNECEDORES', '204000', 10),
+('301001', 'EXECUTAR OS PLANOS DE AÇÃO DAS ÁREAS', '301000', 40),
+('401001', 'REVISAR O PROGRAMA A CADA SEMESTRE', '401000', 6),
+('501001', 'ENTREGAR O RELATÓRIO FINAL DO PROGRAMA', '501000', 4);

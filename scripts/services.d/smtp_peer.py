@@ -5,8 +5,9 @@ password). Recipients at the domain "recusado.invalid" are refused with 550.
 Every accepted message is stored byte for byte as <n>.eml in the spool folder,
 with its envelope (sender and recipients) beside it as <n>.json.
 
-A second port offers the same service with another certificate, so that a
-client can be shown refusing a server its CA file does not vouch for.
+A second port (optional) offers the same service with another certificate, so
+that a client can be shown refusing a server its CA file does not vouch for.
+scripts/run-privanto runs it without one as the demonstration's mail server.
 """
 
 import argparse
@@ -51,9 +52,9 @@ def main():
     p.add_argument("--port", type=int, required=True)
     p.add_argument("--cert", required=True)
     p.add_argument("--key", required=True)
-    p.add_argument("--bad-port", type=int, required=True)
-    p.add_argument("--bad-cert", required=True)
-    p.add_argument("--bad-key", required=True)
+    p.add_argument("--bad-port", type=int)
+    p.add_argument("--bad-cert")
+    p.add_argument("--bad-key")
     p.add_argument("--user", required=True)
     p.add_argument("--password-file", required=True)
     p.add_argument("--spool", required=True)
@@ -76,7 +77,10 @@ def main():
     os.makedirs(a.spool, exist_ok=True)
     handler = Spool(a.spool)
     controllers = []
-    for port, cert, key in ((a.port, a.cert, a.key), (a.bad_port, a.bad_cert, a.bad_key)):
+    ports = [(a.port, a.cert, a.key)]
+    if a.bad_port:
+        ports.append((a.bad_port, a.bad_cert, a.bad_key))
+    for port, cert, key in ports:
         c = Controller(handler, hostname=a.host, port=port, server_hostname="localhost",
                        tls_context=context(cert, key), require_starttls=True,
                        auth_required=True, auth_require_tls=True, authenticator=authenticator)

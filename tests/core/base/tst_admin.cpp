@@ -6,7 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Configuracao.h"
+#include "ParametrosConexao.h"
 #include "Senha.h"
+#include "Sigilo.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uValidaDocumento.h"
@@ -21,11 +24,13 @@ class TestAdmin : public QObject
         QString out, err;
     };
 
-    Saida roda(const QStringList &args)
+    Saida roda(const QStringList &args, const QMap<QString, QString> &extra = {})
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PRIVANTO_DB_PASSWORD"), TestDb::serverParams().password);
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            env.insert(it.key(), it.value());
         p.setProcessEnvironment(env);
         const ConnectionParams sp = TestDb::serverParams();
         p.start(QStringLiteral(PRIVANTO_ADMIN),
@@ -236,6 +241,132 @@ private slots:
         QVERIFY2(s.err.contains(QStringLiteral("não existe no banco ") + org), qPrintable(s.err));
         QCOMPARE(hash(central, login), hashCentral);
         QVERIFY(!s.out.contains(QStringLiteral("Nova senha")));
+
+        TestDb::dropDatabase(central);
+        TestDb::dropDatabase(org);
+    }
+
+    // The demonstration's mail: every empty account (central, the controller's
+    // and its request mailbox's sending side) points at the local server, the
+    // password sealed with the installation's key; a second run and an account
+    // already set are left alone.
+    void demoMailGoesThroughTheLocalServer()
+    {
+        const QString central = TestDb::createDatabase(QStringLiteral("admm"));
+        TestDb::dropDatabase(central);
+        const QString demo = central + QStringLiteral("_demo");
+        QTemporaryDir dir;
+        QFile arquivo(dir.filePath(QStringLiteral("correio")));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("senha do correio\n");
+        arquivo.close();
+        const QByteArray chave("chave de sigilo do teste");
+        const QStringList args{QStringLiteral("--central"),
+                               central,
+                               QStringLiteral("--org-db"),
+                               demo,
+                               QStringLiteral("--demo"),
+                               QStringLiteral("--demo-mail-port"),
+                               QStringLiteral("2525"),
+                               QStringLiteral("--demo-mail-user"),
+                               QStringLiteral("correio@demonstracao.example"),
+                               QStringLiteral("--demo-mail-password-file"),
+                               arquivo.fileName()};
+        const QMap<QString, QString> comChave{
+            {QStringLiteral("PRIVANTO_SEAL_KEY"), QString::fromUtf8(chave)}};
+
+        // without the sealing key nothing is stored
+        Saida s = roda(args, {{QStringLiteral("PRIVANTO_SEAL_KEY"), QString()}});
+        QCOMPARE(s.codigo, 2);
+        QVERIFY2(s.err.contains(QStringLiteral("chave de sigilo")), qPrintable(s.err));
+
+        s = roda(args, comChave);
+        QVERIFY2(s.codigo == 0, qPrintable(s.err));
+        QVERIFY2(s.out.contains(QStringLiteral("conta de envio central: 127.0.0.1:2525")), qPrintable(s.out));
+        const QString b = quoteIdentifier(demo);
+        const QStringList contas{
+            QStringLiteral(
+                "SELECT CONCAT_WS('|', SMTP_HOST, SMTP_PORTA, SMTP_USER, SMTP_PSW) FROM %1.configsmtp")
+                .arg(quoteIdentifier(central)),
+            QStringLiteral(
+                "SELECT CONCAT_WS('|', SMTP_HOST, SMTP_PORTA, SMTP_USER, SMTP_PSW) FROM %1.controlador")
+                .arg(b),
+            QStringLiteral("SELECT CONCAT_WS('|', SMTP_HOSTDSAR, SMTP_PORTADSAR, USERDSAR, PSWDSAR) FROM "
+                           "%1.controlador")
+                .arg(b)};
+        for (const QString &sql : contas) {
+            const QStringList c = valor(sql).toString().split(u'|');
+            QCOMPARE(c.size(), 4);
+            QCOMPARE(c.mid(0, 3), (QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("2525"),
+                                               QStringLiteral("correio@demonstracao.example")}));
+            QVERIFY2(!c[3].contains(QStringLiteral("senha")), qPrintable(c[3]));
+            QCOMPARE(Sigilo::open(c[3], chave), std::optional<QString>(QStringLiteral("senha do correio")));
+        }
+        QCOMPARE(
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1.configsmtp").arg(quoteIdentifier(central))).toInt(),
+            1);
+
+        s = roda(args, comChave);
+        QCOMPARE(s.codigo, 0);
+        QVERIFY2(s.out.startsWith(QStringLiteral("Nada a fazer")), qPrintable(s.out));
+
+        // an account the consultant set is kept
+        QVERIFY(m_server->execRaw(
+            QStringLiteral("UPDATE %1.controlador SET SMTP_HOST = 'smtp.cliente.example', SMTP_PORTA = 587")
+                .arg(b)));
+        s = roda(args, comChave);
+        QCOMPARE(s.codigo, 0);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(SMTP_HOST, ':', SMTP_PORTA) FROM %1.controlador").arg(b))
+                     .toString(),
+                 QStringLiteral("smtp.cliente.example:587"));
+
+        TestDb::dropDatabase(central);
+        TestDb::dropDatabase(demo);
+    }
+
+    // A socket given is the way to the server, whatever the host: the tool's
+    // option with the default host and a port nothing listens on, and the
+    // program's settings (banco/socket) alike.
+    void socketMeansTheSocketWhateverTheHost()
+    {
+        const QString socket = qEnvironmentVariable("PRIVANTO_TEST_DB_SOCKET");
+        if (socket.isEmpty())
+            QSKIP("the test server's socket is not known");
+        const QString central = TestDb::createDatabase(QStringLiteral("admk"));
+        TestDb::dropDatabase(central);
+        const QString org = central + QStringLiteral("_o");
+        const Saida s = roda({QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                              QStringLiteral("1"), QStringLiteral("--socket"), socket,
+                              QStringLiteral("--central"), central, QStringLiteral("--org-db"), org});
+        QVERIFY2(s.codigo == 0, qPrintable(s.err));
+        // the organisation is registered on the host as given, not the socket's "localhost"
+        QCOMPARE(
+            valor(QStringLiteral("SELECT LOCALBANCO_CLIENTE FROM %1.cliente").arg(quoteIdentifier(central)))
+                .toString(),
+            QStringLiteral("127.0.0.1"));
+
+        const ConnectionParams sp = TestDb::serverParams();
+        qputenv("PRIVANTO_CONF", "/nonexistent/privanto.conf");
+        qputenv("PRIVANTO_DB_HOST", "127.0.0.1");
+        qputenv("PRIVANTO_DB_PORT", "1");
+        qputenv("PRIVANTO_DB_SOCKET", socket.toUtf8());
+        qputenv("PRIVANTO_DB_USER", sp.user.toUtf8());
+        qputenv("PRIVANTO_DB_PASSWORD", sp.password.toUtf8());
+        qputenv("PRIVANTO_CENTRAL_DATABASE", central.toUtf8());
+        Configuracao::recarregar();
+        Connection conOrg(QStringLiteral("admin-socket-org"));
+        Connection conCentral(QStringLiteral("admin-socket-central"));
+        const bool orgOk = conOrg.open(ParametrosConexao::organizacao(org));
+        const bool centralOk = conCentral.open(ParametrosConexao::central());
+        for (const char *v : {"PRIVANTO_CONF", "PRIVANTO_DB_HOST", "PRIVANTO_DB_PORT", "PRIVANTO_DB_SOCKET",
+                              "PRIVANTO_DB_USER", "PRIVANTO_DB_PASSWORD", "PRIVANTO_CENTRAL_DATABASE"})
+            qunsetenv(v);
+        Configuracao::recarregar();
+        QVERIFY2(orgOk, qPrintable(conOrg.lastError()));
+        QVERIFY2(centralOk, qPrintable(conCentral.lastError()));
+        QCOMPARE(conCentral.scalar(QStringLiteral("SELECT COUNT(*) FROM cliente")).toInt(), 1);
+        conOrg.close();
+        conCentral.close();
 
         TestDb::dropDatabase(central);
         TestDb::dropDatabase(org);

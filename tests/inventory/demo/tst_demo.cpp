@@ -174,6 +174,45 @@ private slots:
         semMensagens();
     }
 
+    // What a first diagnostic and implementation plan need: a model whose
+    // controls carry a scope, probability, impact and their product as risk;
+    // two working-group members of the controller to take charge of a plan; the
+    // model's actions with hours (phases and tasks keep none). A second fill
+    // adds nothing.
+    void diagnosticAndPlanMaterial()
+    {
+        QCOMPARE(
+            org(QStringLiteral("SELECT CONCAT(COUNT(DISTINCT M.ID_MODMATURIDADE), '/', "
+                               "COUNT(DISTINCT G.ID_GRUMATURIDADE), '/', COUNT(I.ID_ITEMMATURIDADE)) FROM "
+                               "modelomaturidade M JOIN grupomaturidade G ON G.ID_MODMATURIDADE = "
+                               "M.ID_MODMATURIDADE JOIN itemmaturidade I ON I.ID_GRUMATURIDADE = "
+                               "G.ID_GRUMATURIDADE AND I.ID_MODMATURIDADE = M.ID_MODMATURIDADE"))
+                .toString(),
+            QStringLiteral("1/3/7"));
+        QCOMPARE(
+            org(QStringLiteral("SELECT COUNT(*) FROM itemmaturidade I LEFT JOIN itemescopolgpd E ON "
+                               "E.ID_ITEMESCOPOLGPD = I.ID_ITEMESCOPOLGPD WHERE E.ID_ITEMESCOPOLGPD IS NULL "
+                               "OR I.PROB_ITEMMATURIDADE NOT BETWEEN 1 AND 5 OR I.IMPAC_ITEMMATURIDADE NOT "
+                               "BETWEEN 1 AND 5 OR I.RISCO_ITEMMATURIDADE <> I.PROB_ITEMMATURIDADE * "
+                               "I.IMPAC_ITEMMATURIDADE OR I.ID_LICENCIADO <> 1"))
+                .toInt(),
+            0);
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM grupoapoio WHERE ID_CONTROLADOR = :C AND "
+                                    "EMAIL_GRUPOAPOIO LIKE '%@%'"),
+                     {{QStringLiteral("C"), m_ctl}})
+                     .toInt(),
+                 2);
+        QCOMPARE(
+            org(QStringLiteral("SELECT CONCAT(SUM(RIGHT(CODIGO_SGPD, 3) <> '000' AND HORAS_SGPD > 0), '/', "
+                               "SUM(RIGHT(CODIGO_SGPD, 3) <> '000'), '/', "
+                               "SUM(RIGHT(CODIGO_SGPD, 3) = '000' AND HORAS_SGPD <> 0)) FROM sgpd"))
+                .toString(),
+            QStringLiteral("15/15/0"));
+        const ResultadoCatalogosDemo again = PreencherCatalogosDemo(*m_server, m_pedido.bancoOrganizacao);
+        QVERIFY2(again.ok && !again.preenchidos, qPrintable(again.erro));
+        QCOMPARE(catalogos(), m_catalogos);
+    }
+
     // The functional area, the business area and the activity, each made in
     // its screen, the next screen reached from the one before.
     void areasAndActivity()
