@@ -10,9 +10,9 @@
 int main(int argc, char **argv)
 {
     // The 360 view's embedded web pages share the program's GL contexts.
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Dates and numbers in Brazilian Portuguese, the file pickers' dates included.
-    AdotarPortuguesBrasil();
+    AdotarPortuguesBrasil(argv);
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("privanto"));
     QApplication::setApplicationName(QStringLiteral("PRIVANTO"));

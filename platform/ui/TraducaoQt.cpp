@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <unistd.h>
+
 bool InstalarTraducaoQt()
 {
     static QPointer<QTranslator> instalada;
@@ -31,15 +33,24 @@ bool InstalarTraducaoQt()
     return false;
 }
 
-void AdotarPortuguesBrasil()
+void AdotarPortuguesBrasil(char **argv)
 {
-    // LC_ALL would win over LC_TIME: it becomes LANG, which every other
-    // category still falls back to.
-    const QByteArray todas = qgetenv("LC_ALL");
-    if (!todas.isEmpty()) {
-        qputenv("LANG", todas);
-        qunsetenv("LC_ALL");
+    // Qt reads the locale environment once, the first time anything asks for
+    // a locale, and the libraries' own start-up code (their logging
+    // categories) already does before main: a change made here counts only
+    // for a program started with it. So the program starts itself again, once,
+    // with LC_TIME set; LC_ALL would win over it, so it becomes LANG, which
+    // every other category still falls back to.
+    static const QByteArray kTempo("pt_BR.UTF-8");
+    if (qgetenv("LC_TIME") != kTempo || !qEnvironmentVariableIsEmpty("LC_ALL")) {
+        const QByteArray todas = qgetenv("LC_ALL");
+        if (!todas.isEmpty()) {
+            qputenv("LANG", todas);
+            qunsetenv("LC_ALL");
+        }
+        qputenv("LC_TIME", kTempo);
+        if (argv && argv[0])
+            ::execv("/proc/self/exe", argv); // returns only when it failed: the program goes on as it is
     }
-    qputenv("LC_TIME", "pt_BR.UTF-8");
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }

@@ -9,7 +9,7 @@ bool InstalarTraducaoQt();
 // Brazilian Portuguese as the program's language for dates and numbers: the
 // default locale (what QLocale() formats and the date and number boxes show)
 // and the dates of Qt's file pickers, which follow the system locale's time
-// category (LC_TIME, set here; an LC_ALL becomes LANG so that LC_TIME counts
-// while the other categories stay as they were).
-// Call it before the application object is created.
-void AdotarPortuguesBrasil();
+// category (LC_TIME). Call it first in main, with main's argv: when the
+// program did not start with LC_TIME in Portuguese it starts itself again
+// (same process) with it.
+void AdotarPortuguesBrasil(char **argv);

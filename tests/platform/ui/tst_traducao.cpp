@@ -11,6 +11,10 @@
 
 #include "TraducaoQt.h"
 
+// A library that asks for a locale before main (Qt's logging categories do)
+// fixes the system locale from the environment the program started with.
+const QLocale localeAntesDoMain;
+
 class TestTraducao : public QObject
 {
     Q_OBJECT
@@ -70,7 +74,7 @@ private slots:
 // The program's start: the language is chosen before the application exists.
 int main(int argc, char **argv)
 {
-    AdotarPortuguesBrasil();
+    AdotarPortuguesBrasil(argv);
     QApplication app(argc, argv);
     TestTraducao t;
     return QTest::qExec(&t, argc, argv);
