@@ -49,8 +49,14 @@ void AdotarPortuguesBrasil(char **argv)
             qunsetenv("LC_ALL");
         }
         qputenv("LC_TIME", kTempo);
-        if (argv && argv[0])
-            ::execv("/proc/self/exe", argv); // returns only when it failed: the program goes on as it is
+        // The program's own file (its name stays the process name); execv
+        // returns only when it failed, and the program goes on as it is.
+        char caminho[4096];
+        const ssize_t n = ::readlink("/proc/self/exe", caminho, sizeof caminho - 1);
+        if (argv && argv[0] && n > 0) {
+            caminho[n] = '\0';
+            ::execv(caminho, argv);
+        }
     }
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
