@@ -112,7 +112,8 @@ TfrmCriarDiagnostico::~TfrmCriarDiagnostico() = default;
 
 void TfrmCriarDiagnostico::permissoes()
 {
-    const bool gestor = nNivel_Usuario != 2;
+    // The plain user (level 2) keeps opening the runs and their respondents.
+    const bool gestor = Sessao::podeGerir();
     ui->spbNovo->setEnabled(gestor);
     ui->spbEditar->setEnabled(gestor);
     ui->spbExcluir->setEnabled(gestor);

@@ -101,9 +101,8 @@ int TfrmResponderDiagnostico::area() const
 
 void TfrmResponderDiagnostico::aoMostrar()
 {
-    // Creating, importing and removing controls is for levels 0 and 1; level 9
-    // is the hidden privileged level and keeps them.
-    const bool gestor = nNivel_Usuario <= 1 || nNivel_Usuario == 9;
+    // Creating, importing and removing controls is for levels 0 and 1 only.
+    const bool gestor = Sessao::nivelAte(1);
     ui->spbCriar->setEnabled(gestor);
     ui->spbImportar->setEnabled(gestor);
     ui->spbRemover->setEnabled(gestor);

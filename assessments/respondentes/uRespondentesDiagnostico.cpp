@@ -270,8 +270,8 @@ void TfrmRespondentesDiagnostico::recarregar()
 void TfrmRespondentesDiagnostico::estados()
 {
     const bool editando = pnlDetalhe->isVisible();
-    // Levels 2 to 8 only open and leave; 0, 1 and 9 have every button.
-    const bool gestor = nNivel_Usuario <= 1 || nNivel_Usuario == 9;
+    // Levels 2 to 8 only open and leave; 0, 1 and 9 have every button, nobody none.
+    const bool gestor = Sessao::podeGerir();
     spbSalvar->setEnabled(editando && gestor);
     spbCancelar->setEnabled(editando && gestor);
     for (QPushButton *b : {spbNovo, spbEditar, spbExcluir, spbTabulacao})
@@ -402,11 +402,11 @@ void TfrmRespondentesDiagnostico::spbAbrirClick()
 {
     if (respondenteAtual() <= 0)
         return;
-    if (nNivel_Usuario > 1 && qryRESPDIAG->value(QStringLiteral("STATUS_TABDIAGNOSTICO")).toInt() == 1) {
+    if (!Sessao::nivelAte(1) && qryRESPDIAG->value(QStringLiteral("STATUS_TABDIAGNOSTICO")).toInt() == 1) {
         Dialogs::information(TextosRespondentes::FINALIZADO_NAO_ABRE);
         return;
     }
-    if (nNivel_Usuario == 0) {
+    if (Sessao::administradorGlobal()) {
         mostrarResponder();
         return;
     }
@@ -422,7 +422,7 @@ void TfrmRespondentesDiagnostico::btnEntrarClick()
     Connection *c = Servicos::conexao();
     if (id <= 0 || !c)
         return;
-    if (nNivel_Usuario > 1) {
+    if (!Sessao::nivelAte(1)) {
         if (edtSenha->text().isEmpty()) {
             edtSenha->setFocus();
             return;

@@ -58,6 +58,21 @@ bool Sessao::nivelAte(int maximo)
     return logado() && nNivel_Usuario >= 0 && nNivel_Usuario <= maximo;
 }
 
+bool Sessao::podeGerir()
+{
+    return nivelAte(1) || (logado() && nNivel_Usuario == 9);
+}
+
+int Sessao::nivel()
+{
+    return nNivel_Usuario;
+}
+
+void Sessao::definirNivel(int nivel)
+{
+    nNivel_Usuario = nivel;
+}
+
 bool Sessao::direito(const QString &campo)
 {
     return logado() && valor(Usuario, campo).toInt() != 0;

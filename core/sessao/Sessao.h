@@ -11,6 +11,7 @@
 //
 //   if (Sessao::direito(QStringLiteral("MOD7_USU"))) ...
 //   if (!Sessao::nivelAte(1)) return SEM_PERMISSAO;
+//   ui->spbExcluir->setEnabled(Sessao::podeGerir());
 //   ListingFrame::apply(r, titulo, Sessao::nomeOrganizacao(), Sessao::nomeUsuario());
 //   Sessao::mostrarAgente(rotulo, dpo); // the main window's strip follows
 
@@ -34,6 +35,14 @@ public:
     // The logged-in user's level is at most maximo (0 is the global administrator).
     static bool nivelAte(int maximo);
     static bool administradorGlobal() { return nivelAte(0); }
+    // May manage the lists that withhold creating, editing, deleting, sending
+    // and printing from the plain user: levels 0, 1 and the reserved 9.
+    static bool podeGerir();
+    // The logged-in user's level; NIVEL_NINGUEM while nobody is logged in.
+    static int nivel();
+    // Puts a level in place (the login's value; test set-ups log a user of a
+    // level in). limpar() puts "nobody" back.
+    static void definirNivel(int nivel);
     // The module right ("MOD1_USU" ... "MOD10_USU") of the organisation's copy
     // of the user; false without that row or field.
     static bool direito(const QString &campo);

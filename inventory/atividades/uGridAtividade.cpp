@@ -19,6 +19,7 @@
 #include "ResumoInventario.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "TextosAtividades.h"
 #include "uCriarAtividade.h"
 #include "uCriarRopa.h"
@@ -180,7 +181,7 @@ void TfrmGridAtividade::aoMostrar()
                            ui->spbRelatorios, ui->spbAtividadesIA})
         b->setEnabled(true);
     // Level 2 neither deletes activities nor opens the area's action plan.
-    if (nNivel_Usuario == 2) {
+    if (!Sessao::podeGerir()) {
         ui->spbExcluir->setEnabled(false);
         ui->spbPlano->setEnabled(false);
     }

@@ -10,6 +10,7 @@
 #include "ImportacaoBase.h"
 #include "InventarioAtual.h"
 #include "Servicos.h"
+#include "Sessao.h"
 #include "uCriarProjetoInventario.h"
 #include "uFuncaoGrid.h"
 #include "uGridAtividade.h"
@@ -75,7 +76,7 @@ void TfrmImportar5W2H::FormShow()
     if (Servicos::conexao() && qryLISTA->connection() != Servicos::conexao())
         qryLISTA->setConnection(Servicos::conexao());
     qryLISTA->clearFilter();
-    if (!AbrirListaBase(*qryLISTA, nID_Licenciado, nNivel_Usuario, nID_Usuario))
+    if (!AbrirListaBase(*qryLISTA, nID_Licenciado, Sessao::nivel(), nID_Usuario))
         Dialogs::error(qryLISTA->lastError());
     AutoSizeDBGrid(dbgDados);
     dbgDados->setFocus();
@@ -159,8 +160,8 @@ void TfrmImportar5W2H::ImportarAtividades()
     pbAtividades->setRange(0, int(fontes.size()));
     pbAtividades->setValue(0);
     pbPassos->setValue(0);
-    const DestinoBase destino{m_area,         m_controlador, nID_Licenciado,
-                              nNivel_Usuario, nID_Usuario,   Clock::today()};
+    const DestinoBase destino{m_area,          m_controlador, nID_Licenciado,
+                              Sessao::nivel(), nID_Usuario,   Clock::today()};
     const ResultadoBase r = ::ImportarAtividades(*c, fontes, destino, [this](int k, int passo) {
         pbAtividades->setValue(k);
         pbPassos->setValue(passo);

@@ -7,6 +7,7 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "Servicos.h"
+#include "Sessao.h"
 #include "uFuncaoGrid.h"
 
 #include <QHeaderView>
@@ -55,7 +56,7 @@ void TfrmImportarAtividade::showEvent(QShowEvent *event)
         qryAtividades->setConnection(Servicos::conexao());
     qryAtividades->close();
     qryAtividades->setParam(QStringLiteral("PARAM0"), nID_Licenciado);
-    qryAtividades->setParam(QStringLiteral("NIVEL"), nNivel_Usuario);
+    qryAtividades->setParam(QStringLiteral("NIVEL"), Sessao::nivel());
     qryAtividades->setParam(QStringLiteral("USUARIO"), nID_Usuario);
     if (!qryAtividades->open())
         Dialogs::error(qryAtividades->lastError());

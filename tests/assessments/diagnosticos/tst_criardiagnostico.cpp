@@ -277,20 +277,30 @@ private slots:
         QCOMPARE(f->qryCenario->recordCount(), 0);
     }
 
-    // A level-2 user keeps only opening; the implementation manager's command
-    // opens the list and closing it leaves the side menu collapsed.
+    // A level-2 user keeps only opening, the reserved level 9 keeps managing,
+    // nobody manages; the implementation manager's command opens the list and
+    // closing it leaves the side menu collapsed.
     void nivelEComando()
     {
         cenario(modelo(QStringLiteral("M"), 1), QStringLiteral("D"));
-        nNivel_Usuario = 2;
+        Sessao::definirNivel(2);
         TfrmCriarDiagnostico *f = abre();
         QVERIFY(!w<QPushButton>(f, "spbNovo")->isEnabled());
         QVERIFY(!w<QPushButton>(f, "spbEditar")->isEnabled());
         QVERIFY(!w<QPushButton>(f, "spbExcluir")->isEnabled());
         QVERIFY(!w<QToolButton>(f, "spbVisao")->isEnabled());
+        QVERIFY(w<QPushButton>(f, "spbAbrir")->isEnabled());
+        for (int nivel : {9, int(NIVEL_NINGUEM)}) {
+            f->hide();
+            Sessao::definirNivel(nivel);
+            f->show();
+            QCoreApplication::processEvents();
+            for (const char *b : {"spbNovo", "spbEditar", "spbExcluir"})
+                QVERIFY2(w<QPushButton>(f, b)->isEnabled() == (nivel == 9), b);
+        }
         f->close();
 
-        nNivel_Usuario = 0;
+        Sessao::definirNivel(0);
         cFORMMGI = QStringLiteral("1");
         QVERIFY(ExecutarComando(QStringLiteral("frmCriarDiagnostico")));
         QCoreApplication::processEvents();

@@ -13,6 +13,7 @@
 #include "Medidor.h"
 #include "PainelControles.h"
 #include "Paletas.h"
+#include "Sessao.h"
 #include "TextosDiagnosticos.h"
 
 class TestResponderDiagnostico : public CenarioTeste
@@ -127,12 +128,13 @@ private slots:
     }
 
     // A run without action plans shows no "Plano"; a level-2 user answers but
-    // cannot remove.
+    // cannot remove; neither the reserved level 9 nor nobody creates, imports
+    // or removes controls.
     void semPlanoENivel2()
     {
         modelo(1);
         const int c = cenario(false);
-        nNivel_Usuario = 2;
+        Sessao::definirNivel(2);
         TfrmResponderDiagnostico *f = abre(c);
         QVERIFY(f);
         auto *painel = f->findChild<PainelControles *>(QStringLiteral("pnlControles"));
@@ -143,6 +145,15 @@ private slots:
         QVERIFY(!w<QPushButton>(f, "spbImportar")->isEnabled());
         painel->botaoResposta(0, 2)->click();
         QCOMPARE(figuras(painel->controles().at(0).id), QStringLiteral("2/4/16/8.00"));
+
+        for (int nivel : {9, int(NIVEL_NINGUEM), 1}) {
+            f->hide();
+            Sessao::definirNivel(nivel);
+            f->show();
+            QCoreApplication::processEvents();
+            for (const char *b : {"spbCriar", "spbImportar", "spbRemover"})
+                QVERIFY2(w<QPushButton>(f, b)->isEnabled() == (nivel == 1), b);
+        }
     }
 
     // Removing: "No" still numbers 1..n, "Yes" removes and numbers; a move swaps two numbers.

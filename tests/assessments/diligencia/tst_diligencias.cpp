@@ -225,7 +225,7 @@ private slots:
         lote(modelo(QStringLiteral("M"), 1), QStringLiteral("Run"));
         TfrmCriarDiligence *f = abrirLista();
         f->close();
-        nNivel_Usuario = 2;
+        Sessao::definirNivel(2);
         f->show();
         QCoreApplication::processEvents();
         QVERIFY(f && f->isVisible());

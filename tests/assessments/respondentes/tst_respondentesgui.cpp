@@ -20,6 +20,7 @@
 #include "ReportDocument.h"
 #include "ReportPreview.h"
 #include "Respondentes.h"
+#include "Sessao.h"
 #include "TextosRespondentes.h"
 #include "uRespondentesDiagnostico.h"
 #include "uResponderDiagnosticoRespondente.h"
@@ -128,7 +129,7 @@ private slots:
                                  {{QStringLiteral("C"), m_ctrl}, {QStringLiteral("N"), nome}});
         logar(0);
         QVERIFY(abrirAreaTrabalho(m_ctrl));
-        nNivel_Usuario = 1; // the levels' gates are read when the list is shown
+        Sessao::definirNivel(1); // the levels' gates are read when the list is shown
         m_r->clear();
     }
 
@@ -142,7 +143,8 @@ private slots:
     }
 
     // Equal dates pass; a deadline before the creation is refused; level 9
-    // keeps every button, level 2 only opens and leaves.
+    // keeps every button, level 2 only opens and leaves, and with nobody
+    // logged in no managing button is on.
     void salvarEBotoes()
     {
         TfrmRespondentesDiagnostico *f = lista();
@@ -164,9 +166,9 @@ private slots:
 
         const QStringList gestao{"spbNovo",      "spbEditar",   "spbExcluir",
                                  "spbTabulacao", "spbReEnviar", "spbImprimir"};
-        for (int nivel : {9, 2}) {
+        for (int nivel : {9, 2, int(NIVEL_NINGUEM)}) {
             f->close();
-            nNivel_Usuario = nivel;
+            Sessao::definirNivel(nivel);
             lista();
             for (const QString &b : gestao)
                 QCOMPARE(w<QPushButton>(f, qPrintable(b))->isEnabled(), nivel == 9);
@@ -182,7 +184,7 @@ private slots:
         const int id = respondente(m_pessoas.at(0));
         const QString codigo = Respondentes::Codigo(*m_org, id).value_or(QString());
         const QString antes = figurasDoCenario();
-        nNivel_Usuario = 2;
+        Sessao::definirNivel(2);
         TfrmRespondentesDiagnostico *f = lista(id);
         clica(f, "spbAbrir");
         QVERIFY(w<QWidget>(f, "pnlAcesso")->isVisible());

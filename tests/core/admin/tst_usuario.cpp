@@ -8,6 +8,7 @@
 
 #include "Clock.h"
 #include "Senha.h"
+#include "Sessao.h"
 #include "UsuarioTeste.h"
 #include "uFuncoes.h"
 
@@ -287,7 +288,7 @@ private slots:
     void onlyTheGlobalAdministratorOpensIt()
     {
         QFETCH(int, nivel);
-        nNivel_Usuario = nivel;
+        Sessao::definirNivel(nivel);
         ScriptedResponder r;
         TfrmUsuario frm(m_menu.get());
         frm.show();

@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "Sessao.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
 
@@ -42,11 +43,11 @@ private slots:
     // Nobody logged in: no level, and the global administrator's check says no.
     void sessionFailsClosed()
     {
-        nNivel_Usuario = 0;
+        Sessao::definirNivel(0);
         nID_Usuario = 7;
         LimparValoresSessao();
         QCOMPARE(nID_Usuario, 0);
-        QVERIFY(nNivel_Usuario != 0);
+        QVERIFY(Sessao::nivel() != 0);
         ScriptedResponder r;
         QVERIFY(!AcessoAdministradorGlobal());
         QCOMPARE(r.texts(DialogKind::Warning),

@@ -44,11 +44,13 @@ private slots:
         QTest::addColumn<bool>("ateNivel1");
         QTest::addColumn<bool>("ateNivel2");
         QTest::addColumn<bool>("direitoLigado");
-        QTest::newRow("nobody") << int(NIVEL_NINGUEM) << false << false << false << false << false;
-        QTest::newRow("global administrator") << 0 << true << true << true << true << true;
-        QTest::newRow("level 1") << 1 << true << false << true << true << true;
-        QTest::newRow("level 2") << 2 << true << false << false << true << true;
-        QTest::newRow("level 9") << 9 << true << false << false << false << true;
+        QTest::addColumn<bool>("gere");
+        QTest::newRow("nobody") << int(NIVEL_NINGUEM) << false << false << false << false << false << false;
+        QTest::newRow("global administrator") << 0 << true << true << true << true << true << true;
+        QTest::newRow("level 1") << 1 << true << false << true << true << true << true;
+        QTest::newRow("level 2") << 2 << true << false << false << true << true << false;
+        QTest::newRow("level 5") << 5 << true << false << false << false << true << false;
+        QTest::newRow("level 9") << 9 << true << false << false << false << true << true;
     }
 
     void checks()
@@ -59,16 +61,19 @@ private slots:
         QFETCH(bool, ateNivel1);
         QFETCH(bool, ateNivel2);
         QFETCH(bool, direitoLigado);
+        QFETCH(bool, gere);
         Sessao::limpar();
         if (nivel != NIVEL_NINGUEM) {
             nID_Usuario = 7;
-            nNivel_Usuario = nivel;
+            Sessao::definirNivel(nivel);
         }
 
         QCOMPARE(Sessao::logado(), logado);
         QCOMPARE(Sessao::administradorGlobal(), administrador);
         QCOMPARE(Sessao::nivelAte(1), ateNivel1);
         QCOMPARE(Sessao::nivelAte(2), ateNivel2);
+        QCOMPARE(Sessao::podeGerir(), gere);
+        QCOMPARE(Sessao::nivel(), nivel);
         QCOMPARE(Sessao::direito(QStringLiteral("MOD1_USU")), direitoLigado);
         // A right that is off, or that the row does not have, is refused at every level.
         QVERIFY(!Sessao::direito(QStringLiteral("MOD2_USU")));
@@ -82,7 +87,7 @@ private slots:
     // Without the user's row nobody has a right, whatever the level says.
     void noRowNoRight()
     {
-        nNivel_Usuario = 0;
+        Sessao::definirNivel(0);
         Sessao::definirLinha(Sessao::Usuario, nullptr);
         QVERIFY(!Sessao::direito(QStringLiteral("MOD1_USU")));
         QVERIFY(Sessao::administradorGlobal());

@@ -17,6 +17,7 @@
 #include "InventarioAtual.h"
 #include "ProvisaoTeste.h"
 #include "Servicos.h"
+#include "Sessao.h"
 #include "TestDb.h"
 #include "uRepositorio.h"
 
@@ -110,7 +111,7 @@ public:
     {
         LimparValoresSessao();
         nID_Usuario = 1;
-        nNivel_Usuario = nivel;
+        Sessao::definirNivel(nivel);
         cBANCO = pedido.bancoOrganizacao;
         nID_Controlador = id;
         ControladorAtual::instancia().ler(id);

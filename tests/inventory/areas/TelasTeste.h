@@ -12,6 +12,7 @@
 #include "Configuracao.h"
 #include "ProgramaTeste.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "uControladorAtual.h"
 
 inline const QByteArray CHAVE_TELAS = "chave de sigilo das telas do inventario";
@@ -55,9 +56,9 @@ public:
     void entrar(int controlador, int nivel)
     {
         nID_Usuario = 1;
-        nNivel_Usuario = 0;
+        Sessao::definirNivel(0);
         QVERIFY(AbrirControlador(controlador, true));
-        nNivel_Usuario = nivel;
+        Sessao::definirNivel(nivel);
         InventarioAtual::instancia().limpar();
         EsquecerTentativasCodigo();
         limparLog();

@@ -13,6 +13,7 @@
 #include "Configuracao.h"
 #include "Dataset.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "TextosAreas.h"
 
 class TestAreasFuncionais : public QObject
@@ -120,10 +121,10 @@ private slots:
         m_base.limparLog();
 
         QString erro;
-        nNivel_Usuario = 2;
+        Sessao::definirNivel(2);
         QVERIFY(!ExcluirAreaFuncional(*m_base.org, rh, &erro));
         QCOMPARE(erro, TextosAreas::SEM_PERMISSAO);
-        nNivel_Usuario = 1;
+        Sessao::definirNivel(1);
         QVERIFY2(ExcluirAreaFuncional(*m_base.org, rh, &erro), qPrintable(erro));
 
         QCOMPARE(m_base.conta(QStringLiteral("SELECT COUNT(*) FROM departamento")), 1);

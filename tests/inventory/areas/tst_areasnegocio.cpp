@@ -13,6 +13,7 @@
 #include "Configuracao.h"
 #include "Dataset.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "TextosAreas.h"
 
 class TestAreasNegocio : public QObject
@@ -303,11 +304,11 @@ private slots:
         m_base.limparLog();
 
         // a level-2 user may not
-        nNivel_Usuario = 2;
+        Sessao::definirNivel(2);
         QString erro;
         QVERIFY(!ExcluirAreaNegocio(*m_base.org, area, &erro));
         QCOMPARE(erro, TextosAreas::SEM_PERMISSAO);
-        nNivel_Usuario = 1;
+        Sessao::definirNivel(1);
 
         QVERIFY2(ExcluirAreaNegocio(*m_base.org, area, &erro), qPrintable(erro));
         QCOMPARE(m_base.conta(QStringLiteral("SELECT COUNT(*) FROM lotemapeamento WHERE ID_LOTEMAP = :A"),

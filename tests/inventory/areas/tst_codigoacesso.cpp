@@ -10,6 +10,7 @@
 #include "Clock.h"
 #include "CodigoAcessoArea.h"
 #include "Configuracao.h"
+#include "Sessao.h"
 #include "Sigilo.h"
 #include "TextosAreas.h"
 
@@ -146,7 +147,7 @@ private slots:
         QFETCH(int, nivel);
         QFETCH(bool, pode);
         QCOMPARE(PodeGerirAreas(nivel), pode);
-        nNivel_Usuario = nivel;
+        Sessao::definirNivel(nivel);
         QString erro;
         QCOMPARE(TrocarCodigoAcesso(*m_base.org, m_area, &erro).has_value(), pode);
         QCOMPARE(LerCodigoAcesso(*m_base.org, m_area, &erro).has_value(), pode);
@@ -158,7 +159,7 @@ private slots:
         const int outroCtl = m_base.controlador(QStringLiteral("BETA"));
         const int alheia = m_base.area(outroCtl, m_base.departamento(outroCtl, QStringLiteral("X")),
                                        QStringLiteral("ALHEIA"));
-        nNivel_Usuario = 1;
+        Sessao::definirNivel(1);
         QVERIFY(!TrocarCodigoAcesso(*m_base.org, alheia, &erro));
         QVERIFY(gravado(alheia).isEmpty());
     }
@@ -169,10 +170,10 @@ private slots:
         const QString codigo = *TrocarCodigoAcesso(*m_base.org, m_area);
         QVERIFY(AreaPedeCodigo(*m_base.org, m_area));
         QVERIFY(!AreaPedeCodigo(*m_base.org, m_outra)); // no code
-        nNivel_Usuario = 0;
+        Sessao::definirNivel(0);
         QVERIFY(!AreaPedeCodigo(*m_base.org, m_area));
         QCOMPARE(ConferirCodigoAcesso(*m_base.org, m_area, QString()), EntradaArea::Liberada);
-        nNivel_Usuario = 2;
+        Sessao::definirNivel(2);
         QVERIFY(AreaPedeCodigo(*m_base.org, m_area));
 
         // exact comparison; a match clears the count

@@ -3,6 +3,7 @@
 // 5W2H catalogue, the deletion with the captcha, the access code (the panel,
 // wrong codes and the lock, showing and changing it) and the respondent e-mail.
 
+#include "Sessao.h"
 #include "TelasTeste.h"
 
 #include <QComboBox>
@@ -161,7 +162,7 @@ private slots:
         QFETCH(int, nivel);
         QFETCH(bool, gere);
         m_b.area(m_ctl, m_dep, QStringLiteral("COMPRAS"));
-        nNivel_Usuario = nivel;
+        Sessao::definirNivel(nivel);
         TfrmCriarProjetoInventario *f = abre();
         for (const char *b : {"spbNovo", "spbEditar", "spbExcluir", "spbRelatorios"})
             QCOMPARE(w<QWidget>(f, b)->isEnabled(), gere);
@@ -418,7 +419,7 @@ private slots:
         QCOMPARE(InventarioAtual::instancia().area(), livre);
 
         // The global administrator is never asked.
-        nNivel_Usuario = 0;
+        Sessao::definirNivel(0);
         seleciona(QStringLiteral("VENDAS"));
         clica(f, "spbAbrir");
         QVERIFY(!f->pnlSenha->isVisible());
@@ -431,7 +432,7 @@ private slots:
     {
         m_b.area(m_ctl, m_dep, QStringLiteral("COMPRAS"));
         const int vendas = m_b.area(m_ctl, m_dep, QStringLiteral("VENDAS"));
-        nNivel_Usuario = 0;
+        Sessao::definirNivel(0);
         TfrmCriarProjetoInventario *f = abre();
         seleciona(QStringLiteral("VENDAS"));
         clica(f, "spbAbrir");

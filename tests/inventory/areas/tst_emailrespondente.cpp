@@ -16,6 +16,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "EmailRespondente.h"
+#include "Sessao.h"
 #include "Sigilo.h"
 #include "TextosAreas.h"
 #include "uMenuPRIVANTO.h"
@@ -192,7 +193,7 @@ private slots:
                  (QStringList{TextosAreas::PERGUNTA_ENVIAR, QStringLiteral("Operação abortada...")}));
 
         m_r->clear();
-        nNivel_Usuario = 2;
+        Sessao::definirNivel(2);
         QCOMPARE(enviar(id), std::optional<bool>(false));
         QCOMPARE(m_r->texts(), QStringList{TextosAreas::SEM_PERMISSAO});
         QCOMPARE(m_r->unexpected(), 0);

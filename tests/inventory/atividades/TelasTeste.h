@@ -15,6 +15,7 @@
 #include "Configuracao.h"
 #include "DadosAtividade.h"
 #include "ProgramaTeste.h"
+#include "Sessao.h"
 #include "uControladorAtual.h"
 
 class TelasInventario : public ProgramaTeste
@@ -57,10 +58,10 @@ public:
         dep = base.departamento(ctl, QStringLiteral("RH"));
         area = base.area(ctl, dep, QStringLiteral("FOLHA"));
         nID_Usuario = 1;
-        nNivel_Usuario = 0;
+        Sessao::definirNivel(0);
         if (!AbrirControlador(ctl, true))
             return false;
-        nNivel_Usuario = nivel;
+        Sessao::definirNivel(nivel);
         if (!InventarioAtual::instancia().definirArea(area))
             return false;
         base.limparLog();

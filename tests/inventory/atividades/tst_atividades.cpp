@@ -10,6 +10,7 @@
 #include "Clock.h"
 #include "DadosAtividade.h"
 #include "Dataset.h"
+#include "Sessao.h"
 #include "TextosAtividades.h"
 
 class TestAtividades : public QObject
@@ -182,11 +183,11 @@ private slots:
         m_base.governanca(outra, TABELAS_GOVERNANCA[0], 1);
         m_base.limparLog();
 
-        nNivel_Usuario = 2;
+        Sessao::definirNivel(2);
         QString erro;
         QVERIFY(!ExcluirAtividade(*m_base.org, atv, &erro));
         QCOMPARE(erro, TextosAtividades::SEM_PERMISSAO);
-        nNivel_Usuario = 1;
+        Sessao::definirNivel(1);
         QVERIFY2(ExcluirAtividade(*m_base.org, atv, &erro), qPrintable(erro));
 
         for (const char *t :

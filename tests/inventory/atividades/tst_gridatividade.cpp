@@ -2,6 +2,7 @@
 // buttons by user level, opening, deleting and reordering activities, and the
 // new-activity dialog up to the editor.
 
+#include "Sessao.h"
 #include "TelasTeste.h"
 
 #include <QJsonArray>
@@ -152,16 +153,19 @@ private slots:
                  QStringLiteral("Permite importar atividades já mapeadas"));
     }
 
-    // Level 2 neither deletes nor opens the area's plan; the rest stays.
+    // Level 2 neither deletes nor opens the area's plan; the rest stays. The
+    // reserved level 9 keeps both, nobody has neither.
     void levelTwo()
     {
-        frmGridAtividade->close();
-        nNivel_Usuario = 2;
-        TfrmGridAtividade *f = abre();
-        QVERIFY(!w<QPushButton>(f, "spbExcluir")->isEnabled());
-        QVERIFY(!w<QPushButton>(f, "spbPlano")->isEnabled());
-        for (const char *b : {"spbNova", "spbAbrir", "spbImportar", "spbRelatorios", "spbReordenar"})
-            QVERIFY2(w<QPushButton>(f, b)->isEnabled(), b);
+        for (int nivel : {2, 9, int(NIVEL_NINGUEM)}) {
+            frmGridAtividade->close();
+            Sessao::definirNivel(nivel);
+            TfrmGridAtividade *f = abre();
+            QVERIFY(w<QPushButton>(f, "spbExcluir")->isEnabled() == (nivel == 9));
+            QVERIFY(w<QPushButton>(f, "spbPlano")->isEnabled() == (nivel == 9));
+            for (const char *b : {"spbNova", "spbAbrir", "spbImportar", "spbRelatorios", "spbReordenar"})
+                QVERIFY2(w<QPushButton>(f, b)->isEnabled(), b);
+        }
     }
 
     // An empty list says so; the selected activity opens in the editor.

@@ -4,6 +4,7 @@
 // e-mail, due date and contract copy, and the access-type catalogue reached
 // from the access box. Their action-plan items are in tst_editoresplano.
 
+#include "Sessao.h"
 #include "TelasGovernanca.h"
 
 #include <QCheckBox>
@@ -260,7 +261,7 @@ private slots:
         const int gama = m_t.base.controlador(QStringLiteral("GAMA"));
         anterior(m_t.ctl, QStringLiteral("PRÓPRIA"));
         anterior(beta, QStringLiteral("ALHEIA"));
-        nNivel_Usuario = 0;
+        Sessao::definirNivel(0);
 
         auto *ac = m_t.abrir<TfrmACProcesso>("frmACProcesso");
         auto *gt = m_t.abrir<TfrmGTProcesso>("frmGTProcesso");

@@ -12,6 +12,7 @@
 #include "CriarFormularios.h"
 #include "Dataset.h"
 #include "ProvisaoTeste.h"
+#include "Sessao.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uControladorAtual.h"
@@ -186,7 +187,7 @@ int ProgramaTeste::logar(int nivel)
 void ProgramaTeste::logar(const QString &login, int idUsuario, int nivel)
 {
     nID_Usuario = idUsuario;
-    nNivel_Usuario = nivel;
+    Sessao::definirNivel(nivel);
     QVERIFY(m_menu);
     if (!m_menu->FDGestor->isOpen())
         QVERIFY(m_menu->AbrirBancoGestor());
