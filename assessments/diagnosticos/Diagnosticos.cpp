@@ -450,6 +450,35 @@ void RiscoDoControle(Dataset &ds)
                     ds.value(QStringLiteral("IMPAC_DIAGNOSTICO")).toInt());
 }
 
+namespace {
+
+// Level 6, or a level 1 to 5 on a control without a probability of 1 to 5 (a
+// control of a model built in the program's editor has none; one left at 0 by
+// an earlier "not applicable"): the figures the answer panels give, probability,
+// risk and residual written whole. False (nothing written) otherwise: the
+// stored probability stands.
+bool figurasPelaPontuacao(Connection &conexao, Dataset &ds)
+{
+    const int nivel = ds.value(QStringLiteral("ID_MATURIDADE")).toInt();
+    const QVariant prob = ds.value(QStringLiteral("PROB_DIAGNOSTICO"));
+    const bool semProbabilidade = prob.isNull() || prob.toInt() < 1 || prob.toInt() > 5;
+    if (nivel != Pontuacao::NaoAplicavel && !(Pontuacao::avaliado(nivel) && semProbabilidade))
+        return false;
+    // Not applicable consults no response: its figures are all 0.
+    const double fator =
+        nivel == Pontuacao::NaoAplicavel ? 0.0 : FatorAcao(conexao, ds.value(QStringLiteral("ID_ACAO")));
+    const std::optional<Pontuacao::Figuras> f =
+        Pontuacao::pontuarResposta(nivel, ds.value(QStringLiteral("IMPAC_DIAGNOSTICO")).toInt(), fator);
+    if (!f)
+        return false;
+    ds.setValue(QStringLiteral("PROB_DIAGNOSTICO"), f->probabilidade);
+    ds.setValue(QStringLiteral("RISCO_DIAGNOSTICO"), f->risco);
+    ds.setValue(QStringLiteral("RESIDUAL_ACAO"), f->residual);
+    return true;
+}
+
+} // namespace
+
 void FigurasDoDetalhe(Connection &conexao, Dataset &ds)
 {
     if (ds.value(QStringLiteral("ID_MATURIDADE")).toInt() == Pontuacao::NaoRespondido) {
@@ -458,10 +487,18 @@ void FigurasDoDetalhe(Connection &conexao, Dataset &ds)
         ds.setValue(QStringLiteral("ID_ACAO"), 5);
         ds.setValue(QStringLiteral("STATUS_DIAGNOSTICO"), TextosDiagnosticos::STATUS_ABERTO);
     }
+    if (figurasPelaPontuacao(conexao, ds))
+        return;
     RiscoDoControle(ds);
     ds.setValue(QStringLiteral("RESIDUAL_ACAO"),
                 Pontuacao::residual(ds.value(QStringLiteral("RISCO_DIAGNOSTICO")).toInt(),
                                     FatorAcao(conexao, ds.value(QStringLiteral("ID_ACAO")))));
+}
+
+void FigurasDaLista(Connection &conexao, Dataset &ds)
+{
+    if (!figurasPelaPontuacao(conexao, ds))
+        RiscoDoControle(ds);
 }
 
 namespace {

@@ -176,8 +176,15 @@ bool AbrirNaoRespondidos(Dataset &qryControleAberto, int idCenario);
 // 9 the plan starts over (no deadline, completion or person in charge, response
 // 5, "ABERTO"; the start date stays); the risk is the stored probability times
 // the impact, the residual that risk times the response's factor (1 without an
-// acao row). The probability is left as it is.
+// acao row). The probability is left as it is, with two exceptions that follow
+// the answer panels (Pontuacao::pontuarResposta): level 6 gives probability,
+// risk and residual 0, and a level 1 to 5 on a control without a probability
+// of 1 to 5 (a model built in the program's editor gives none) takes 6 - level.
 void FigurasDoDetalhe(Connection &conexao, Dataset &ds);
+// An answer picked in the list of unanswered controls: the risk is the stored
+// probability times the impact and the residual is left alone, with the two
+// exceptions of FigurasDoDetalhe (then the residual is written too).
+void FigurasDaLista(Connection &conexao, Dataset &ds);
 // The risk of a row being edited: the stored probability times the impact.
 void RiscoDoControle(Dataset &ds);
 

@@ -47,8 +47,9 @@ TfrmCriarDiagnostico::TfrmCriarDiagnostico(QWidget *parent)
          {QStringLiteral("DTACRI_LOTEDIAGNOSTICO"), QStringLiteral("CRIAÇÃO"), 30, Qt::AlignCenter},
          {QStringLiteral("DTAEDI_LOTEDIAGNOSTICO"), QStringLiteral("EDIÇÃO"), 30, Qt::AlignCenter},
          {QStringLiteral("DTAVAL_LOTEDIAGNOSTICO"), QStringLiteral("LIMITE"), 30, Qt::AlignCenter},
-         {QStringLiteral("RESPEDI_LOTEDIAGNOSTICO"), QStringLiteral("RESPONSÁVEL PELA EDIÇÃO"), 30},
-         {QStringLiteral("RESPVAL_LOTEDIAGNOSTICO"), QStringLiteral("RESPONSÁVEL PELA VALIDAÇÃO"), 30},
+         // the two long headings on two lines: the status column stays on a 1280-pixel screen
+         {QStringLiteral("RESPEDI_LOTEDIAGNOSTICO"), QStringLiteral("RESPONSÁVEL PELA\nEDIÇÃO"), 30},
+         {QStringLiteral("RESPVAL_LOTEDIAGNOSTICO"), QStringLiteral("RESPONSÁVEL PELA\nVALIDAÇÃO"), 30},
          {kRespostas, QStringLiteral("RESPOSTAS"), 204},
          {QStringLiteral("TOTALRESP"), QStringLiteral("RESPONDENTES"), 30, Qt::AlignCenter},
          {QStringLiteral("TOTATRASADO"), QStringLiteral("ATRASADO"), 30, Qt::AlignCenter},

@@ -10,6 +10,7 @@
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "SeletorNivel.h"
+#include "Servicos.h"
 #include "TextosDiagnosticos.h"
 
 TfrmDigNaoRespondidos *frmDigNaoRespondidos = nullptr;
@@ -86,7 +87,8 @@ void TfrmDigNaoRespondidos::spbSalvarClick()
     if (!m_ds)
         return;
     if (m_ds->isEditing()) {
-        Diagnosticos::RiscoDoControle(*m_ds);
+        if (Connection *c = Servicos::conexao())
+            Diagnosticos::FigurasDaLista(*c, *m_ds);
         // A refused answer stays in the panel as typed.
         if (!GravarDataset(m_ds, TextosDiagnosticos::ERRO_SALVAR_RESPOSTA))
             return;

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TfrmDigNaoRespondidosRespondente *frmDigNaoRespondidosRespondente = nullptr;
 
 TfrmDigNaoRespondidosRespondente::TfrmDigNaoRespondidosRespondente(QWidget *parent) : QDialog(parent)
@@ -99,10 +101,20 @@ TfrmDigNaoRespondidosRespondente::~TfrmDigNaoRespondidosRespondente() = default;
 
 int TfrmDigNaoRespondidosRespondente::abrir(int idRespondente)
 {
+    // Nothing of an earlier showing (another respondent's, or an answer left
+    // by Esc or the title bar) is in edit now.
     m_respondente = idRespondente;
+    m_editada = 0;
     pnlDetalhe->hide();
     ler();
     return exec();
+}
+
+void TfrmDigNaoRespondidosRespondente::done(int resultado)
+{
+    m_editada = 0;
+    pnlDetalhe->hide();
+    QDialog::done(resultado);
 }
 
 void TfrmDigNaoRespondidosRespondente::ler()
@@ -120,7 +132,7 @@ void TfrmDigNaoRespondidosRespondente::editar(int linha)
 {
     if (linha < 0 || linha >= m_linhas.size())
         return;
-    m_editada = linha;
+    m_editada = m_linhas.at(linha).id;
     lstControles->setCurrentRow(linha);
     const Respondentes::LinhaResposta &l = m_linhas.at(linha);
     lblPergunta->setText(l.pergunta);
@@ -138,17 +150,20 @@ void TfrmDigNaoRespondidosRespondente::btnResponderClick()
 void TfrmDigNaoRespondidosRespondente::btnSalvarClick()
 {
     Connection *c = Servicos::conexao();
-    if (c && m_editada >= 0 && m_editada < m_linhas.size()) {
+    const bool emEdicao =
+        pnlDetalhe->isVisible() &&
+        std::any_of(m_linhas.cbegin(), m_linhas.cend(),
+                    [this](const Respondentes::LinhaResposta &l) { return l.id == m_editada; });
+    if (c && emEdicao) {
         QString erro;
-        if (!Respondentes::GravarResposta(*c, m_respondente, m_linhas.at(m_editada).id,
-                                          cbxNivel->currentData().toInt(), mmObservacao->toPlainText(),
-                                          &erro))
+        if (!Respondentes::GravarResposta(*c, m_respondente, m_editada, cbxNivel->currentData().toInt(),
+                                          mmObservacao->toPlainText(), &erro))
             Dialogs::error(TextosRespondentes::ERRO_SALVAR_RESPOSTA + erro);
     }
+    m_editada = 0;
     ler();
     if (m_linhas.isEmpty()) {
         Dialogs::information(TextosRespondentes::TODOS_RESPONDIDOS_DIALOGO);
-        pnlDetalhe->hide();
         accept();
         return;
     }
@@ -157,7 +172,5 @@ void TfrmDigNaoRespondidosRespondente::btnSalvarClick()
 
 void TfrmDigNaoRespondidosRespondente::btnVoltarClick()
 {
-    m_editada = -1;
-    pnlDetalhe->hide();
     reject();
 }

@@ -3,7 +3,9 @@
 // respondent's controls still at level 9, modal. "Responder" opens a row in
 // the detail panel (question, observation of up to 300 characters with the
 // count left, level); "Salvar" stores it and moves to the next one, and the
-// dialog closes itself once none is left.
+// dialog closes itself once none is left. Only a row put in edit by
+// "Responder" (or by "Salvar" moving on) in this showing, for this respondent,
+// is ever stored: closing the dialog in any way forgets it.
 
 #include <QDialog>
 
@@ -30,6 +32,7 @@ public slots:
     void btnResponderClick();
     void btnSalvarClick();
     void btnVoltarClick();
+    void done(int resultado) override;
 
 private:
     void ler();
@@ -43,7 +46,7 @@ private:
     QComboBox *cbxNivel = nullptr;
     QList<Respondentes::LinhaResposta> m_linhas;
     int m_respondente = 0;
-    int m_editada = -1;
+    int m_editada = 0; // the answer row (ID_RESPDIAGNOSTICO) in edit; 0: none
 
     InstanciaUnica m_instancia;
 };

@@ -16,6 +16,7 @@
 #include "Servicos.h"
 #include "Sessao.h"
 #include "TextosRespondentes.h"
+#include "uCriarDiagnostico.h"
 #include "uFormularios.h"
 #include "uLogAcoes.h"
 #include "uRelRespondente.h"
@@ -253,6 +254,13 @@ void TfrmRespondentesDiagnostico::aoMostrar()
     pnlDetalhe->hide();
     estados();
     dbgRespondentes->setFocus();
+}
+
+void TfrmRespondentesDiagnostico::aoFechar()
+{
+    // The run list behind shows the respondents and answers of now.
+    if (frmCriarDiagnostico && frmCriarDiagnostico->isVisible())
+        frmCriarDiagnostico->Recarregar();
 }
 
 void TfrmRespondentesDiagnostico::recarregar()

@@ -53,6 +53,7 @@ public slots:
 
 protected:
     void aoMostrar() override;
+    void aoFechar() override;
 
 private:
     void estados();

@@ -139,6 +139,13 @@ void TfrmResponderDiagnosticoRespondente::aoMostrar()
     carregar();
 }
 
+void TfrmResponderDiagnosticoRespondente::aoFechar()
+{
+    // The respondents list behind counts the answers of now.
+    if (frmRespondentesDiagnostico && frmRespondentesDiagnostico->isVisible())
+        frmRespondentesDiagnostico->recarregar();
+}
+
 void TfrmResponderDiagnosticoRespondente::carregar()
 {
     Connection *c = Servicos::conexao();
@@ -272,7 +279,5 @@ void TfrmResponderDiagnosticoRespondente::spbFinalizarClick()
         Dialogs::error(TextosRespondentes::ERRO_SALVAR_RESPOSTA + erro);
         return;
     }
-    if (frmRespondentesDiagnostico)
-        frmRespondentesDiagnostico->recarregar();
-    close();
+    close(); // the list behind reads the respondent's new status
 }

@@ -39,6 +39,7 @@ public slots:
 
 protected:
     void aoMostrar() override;
+    void aoFechar() override;
 
 private:
     void carregar();

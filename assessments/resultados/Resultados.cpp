@@ -245,8 +245,10 @@ PainelResultados CalcularPainel(const FonteResultados &f, AgrupamentoResultados 
             p.porMaturidade << m;
             p.planos << LinhaPlano{sg.cenario, sg.area, g.nome, sg.status};
         }
-        // risks: every group with items not at level 6; REALIZADO counts the
-        // residual of completed actions only, over the same items
+        // risks: every group with items not at level 6. RESIDUAL averages the
+        // residuals there are; REALIZADO counts the residual of completed
+        // actions over all those items, the others (no residual yet, or an
+        // action not completed) counting 0
         if (sg.semNA) {
             LinhaRisco r;
             r.cenario = sg.cenario;
@@ -256,7 +258,7 @@ PainelResultados CalcularPainel(const FonteResultados &f, AgrupamentoResultados 
                 r.sigla = AbreviarNome(g.nome).left(4);
             r.media = double(sg.risco) / sg.semNA;
             r.residual = mediaCentesimos(sg.residualCentesimos, sg.comResidual);
-            r.realizado = mediaCentesimos(sg.realizadoCentesimos, sg.comResidual);
+            r.realizado = mediaCentesimos(sg.realizadoCentesimos, sg.semNA);
             r.riscoMedio = Pontuacao::classeRiscoInerente(r.media);
             r.riscoResidual = Pontuacao::classeRiscoResidual(r.residual);
             p.riscos << r;

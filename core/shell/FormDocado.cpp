@@ -52,6 +52,9 @@ void FormDocado::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous()) // the main window was merely restored
         return;
+    // The docked forms share one cell of the work area: the one just shown
+    // goes on top, whoever showed it (side menu, a button, a command).
+    raise();
     if (!m_entradaAcao.isEmpty())
         RegistrarLog(m_entradaAcao, m_entradaDetalhe);
     RecolherMenuLateral();

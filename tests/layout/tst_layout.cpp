@@ -2,7 +2,7 @@
 // laptop: the program with a controller, a business area and an activity of
 // long names and every pillar mapped; the docked forms stacked as a user
 // reaches them, the others on their own. For each form: the main window and
-// the form fit the screen, a docked form hides the one below it, its controls
+// the form fit the screen, a docked form is in front and hides the one below it, its controls
 // lie inside what is shown and do not cover each other, every caption shows
 // whole, and a grid heading is a caption, not a column name. A picture of each
 // form is written to the folder the test prints.
@@ -289,6 +289,9 @@ private:
             todas << QStringLiteral("%1: not shown").arg(nome);
             return;
         }
+        // a docked form opened (by the side menu or a button) is the one in front
+        if (docado && !naFrente(f))
+            todas << QStringLiteral("%1: shown under another form").arg(nome);
         salvarImagem(docado ? f->window() : f, f->objectName());
         todas << examinar(f, docado || !f->isWindow()); // a form drawn inside another hides it too
     }
@@ -355,6 +358,32 @@ private slots:
                 .arg(m_modelo)
                 .arg(grupo)
                 .arg(nomeLongo(QStringLiteral("O encarregado foi nomeado e divulgado"))));
+        // a run of the model, with its area and control
+        const int run =
+            inserir(QStringLiteral("INSERT INTO lotediagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
+                                   "ID_MODMATURIDADE, TITULO_LOTEDIAGNOSTICO, STATUS_LOTEDIAGNOSTICO) "
+                                   "VALUES (1, %1, %2, '%3', 0)")
+                        .arg(m_ctl)
+                        .arg(m_modelo)
+                        .arg(nomeLongo(QStringLiteral("Diagnóstico de maturidade"))));
+        execOrg(QStringLiteral("INSERT INTO subgrupodiagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
+                               "ID_LOTEDIAGNOSTICO, ID_GRUDIAGNOSTICO, ID_SUBGRUDIAGNOSTICO, "
+                               "DESC_SUBGRUDIAGNOSTICO, ORDEM) VALUES (1, %1, %2, %3, %4, '%5', 1)")
+                    .arg(m_ctl)
+                    .arg(run)
+                    .arg(m_modelo)
+                    .arg(grupo)
+                    .arg(nomeLongo(QStringLiteral("Governança de dados pessoais"))));
+        execOrg(
+            QStringLiteral("INSERT INTO itemdiagnostico (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEDIAGNOSTICO, "
+                           "ID_GRUDIAGNOSTICO, ID_SUBGRUDIAGNOSTICO, ITEM_DIAGNOSTICO, ID_MATURIDADE, "
+                           "PROB_DIAGNOSTICO, IMPAC_DIAGNOSTICO, RISCO_DIAGNOSTICO, ID_ACAO, ORDEM) VALUES "
+                           "(1, %1, %2, %3, %4, '%5', 3, 3, 4, 12, 5, 1)")
+                .arg(m_ctl)
+                .arg(run)
+                .arg(m_modelo)
+                .arg(grupo)
+                .arg(nomeLongo(QStringLiteral("O encarregado foi nomeado e divulgado"))));
     }
     void cleanupTestCase() { descartar(); }
     void init()
@@ -398,7 +427,7 @@ private slots:
         f->setAutoFillBackground(true);
     }
 
-    // The inventory's and the diagnostic models' forms stacked as a user
+    // The inventory's, the diagnostic models' and the diagnostic runs' forms stacked as a user
     // reaches them, then every other form on its own. A form of the tables
     // that could not be shown is a fault, report definitions aside.
     void everyFormFits()
@@ -465,6 +494,18 @@ private slots:
                    abrirPor(areasModelo, "spbPerguntas", QStringLiteral("frmModeloControles"))));
         fechar(areasModelo);
         fechar(modelos);
+
+        // Diagnostic runs -> a run's workspace -> its results; the run list's overview.
+        QWidget *lotes =
+            ver(QStringLiteral("frmCriarDiagnostico"), docar(QStringLiteral("frmCriarDiagnostico")));
+        QWidget *respostas = ver(QStringLiteral("frmResponderDiagnostico"),
+                                 abrirPor(lotes, "spbAbrir", QStringLiteral("frmResponderDiagnostico")));
+        fechar(ver(QStringLiteral("frmVisaoCenarioDiagnostico"),
+                   abrirPor(respostas, "spbVisao", QStringLiteral("frmVisaoCenarioDiagnostico"))));
+        fechar(respostas);
+        fechar(ver(QStringLiteral("frmVisaoGeralDiagnostico"),
+                   abrirPor(lotes, "spbVisao", QStringLiteral("frmVisaoGeralDiagnostico"))));
+        fechar(lotes);
 
         const QStringList docados = Modulos::formsDocados();
         for (const Modulos::Modulo &m : Modulos::todos())

@@ -3,9 +3,11 @@
 // captcha, the level gates and the implementation manager's command.
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -275,6 +277,37 @@ private slots:
                  QStringList{QStringLiteral("CENÁRIO DE DIAGNÓSTICO DE MATURIDADE|EXCLUIU: ") +
                              Sessao::rotuloAgente() + QStringLiteral("\r") + QStringLiteral("Apagar")});
         QCOMPARE(f->qryCenario->recordCount(), 0);
+    }
+
+    // On a screen of 1280 or 1366 pixels the whole grid of runs shows, the
+    // status column last, without scrolling sideways.
+    void statusNaTela_data()
+    {
+        QTest::addColumn<int>("largura");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("1366") << 1366;
+    }
+    void statusNaTela()
+    {
+        QFETCH(int, largura);
+        cenario(modelo(QStringLiteral("M"), 1), QStringLiteral("Diagnóstico de maturidade da empresa"));
+        m_menu->resize(largura, 720);
+        TfrmCriarDiagnostico *f = abre();
+        QCoreApplication::processEvents();
+        QVERIFY(m_menu->width() <= largura);
+        auto *grade = w<QTableView>(f, "dbgCenario");
+        QCoreApplication::processEvents();
+        const int status = grade->model()->columnCount() - 1;
+        QCOMPARE(grade->model()->headerData(status, Qt::Horizontal).toString(), QStringLiteral("STATUS"));
+        QHeaderView *h = grade->horizontalHeader();
+        QCOMPARE(h->offset(), 0);
+        QVERIFY2(h->sectionViewportPosition(status) + h->sectionSize(status) <= grade->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 > %3")
+                                .arg(h->sectionViewportPosition(status))
+                                .arg(h->sectionSize(status))
+                                .arg(grade->viewport()->width())));
+        QVERIFY(!grade->horizontalScrollBar()->isVisible());
+        foto(m_menu.get(), QStringLiteral("d35-lista-%1.png").arg(largura));
     }
 
     // A level-2 user keeps only opening, the reserved level 9 keeps managing,

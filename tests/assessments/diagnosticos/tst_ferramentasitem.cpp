@@ -134,6 +134,80 @@ private slots:
         QCOMPARE(figuras(id1), QStringLiteral("9/5/20"));
     }
 
+    // The detail's "?" shows the control's explanation and "Fechar" hides it;
+    // "Respondentes" lists this control's answers with the person and the level
+    // name, a double click on a row shows that respondent's observation, "X"
+    // hides the list.
+    void detalheRespondentesEExplicacao()
+    {
+        modelo(2);
+        const int c = cenario();
+        TfrmResponderDiagnostico *f = abre(c);
+        QVERIFY(f);
+        const int id0 = painel(f)->controles().at(0).id;
+        const int id1 = painel(f)->controles().at(1).id;
+        execOrg(QStringLiteral("UPDATE itemdiagnostico SET DET_DIAGNOSTICO = 'Existe política aprovada?' "
+                               "WHERE ID_CHAVEDIAGNOSTICO = :I"),
+                {{QStringLiteral("I"), id0}});
+        f->qryITEMDIAG->refresh();
+        // two respondents on the first control, one answer of another control
+        const struct
+        {
+            const char *nome;
+            int nivel;
+            const char *obs;
+        } respostas[] = {{"Ana Souza", 2, "Só no papel"}, {"Bruno Lima", 6, "Fora do escopo"}};
+        for (const auto &r : respostas) {
+            const int pessoa =
+                inserir(QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, "
+                                       "NME_GRUPOAPOIO) VALUES (1, :C, :N)"),
+                        {{QStringLiteral("C"), m_ctrl}, {QStringLiteral("N"), r.nome}});
+            const int resp = inserir(QStringLiteral("INSERT INTO tabdiagnostico (ID_LICENCIADO, "
+                                                    "ID_LOTEDIAGNOSTICO, ID_GRUPOAPOIO) VALUES (1, :L, :P)"),
+                                     {{QStringLiteral("L"), c}, {QStringLiteral("P"), pessoa}});
+            for (int chave : {id0, id1})
+                execOrg(QStringLiteral("INSERT INTO respdiagnostico (ID_LICENCIADO, ID_TABDIAGNOSTICO, "
+                                       "ID_MATURIDADE, OBS_RESPDIANOSTICO, ID_CHAVEDIAGNOSTICO) VALUES (1, "
+                                       ":T, :N, :O, :K)"),
+                        {{QStringLiteral("T"), resp},
+                         {QStringLiteral("N"), chave == id0 ? r.nivel : 9},
+                         {QStringLiteral("O"), chave == id0 ? QString::fromUtf8(r.obs) : QStringLiteral("x")},
+                         {QStringLiteral("K"), chave}});
+        }
+        QString explicacao;
+        bool explicacaoAberta = false, explicacaoFechada = false, listaFechada = false;
+        QStringList linhas;
+        QVERIFY(detalhes(f, 0, [&](QWidget *j) {
+            QVERIFY(!w<QWidget>(j, "pnlExplicacao")->isVisible());
+            QVERIFY(!w<QWidget>(j, "pnlRespondentes")->isVisible());
+            aperta(j, "spbExplicacao");
+            explicacaoAberta = w<QWidget>(j, "pnlExplicacao")->isVisible();
+            explicacao = w<QPlainTextEdit>(j, "mmExplicacao")->toPlainText();
+            aperta(j, "spbFecharExplicacao");
+            explicacaoFechada = !w<QWidget>(j, "pnlExplicacao")->isVisible();
+
+            aperta(j, "spbRespondentes");
+            auto *grade = w<QTableView>(j, "dbgRespondentes");
+            QVERIFY(grade->isVisible());
+            for (int l = 0; l < grade->model()->rowCount(); ++l)
+                linhas << grade->model()->index(l, 0).data().toString() + u'|' +
+                              grade->model()->index(l, 1).data().toString();
+            const QRect segunda = grade->visualRect(grade->model()->index(1, 0));
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, segunda.center());
+            QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, segunda.center());
+            aperta(j, "spbFecharRespondentes");
+            listaFechada = !w<QWidget>(j, "pnlRespondentes")->isVisible();
+            aperta(j, "spbCancelar");
+        }));
+        QVERIFY(explicacaoAberta);
+        QCOMPARE(explicacao, QStringLiteral("Existe política aprovada?"));
+        QVERIFY(explicacaoFechada);
+        QCOMPARE(linhas, (QStringList{QStringLiteral("Ana Souza|INFORMAL"),
+                                      QStringLiteral("Bruno Lima|NÃO APLICÁVEL")}));
+        QCOMPARE(m_r->texts(), QStringList{QStringLiteral("OBSERVAÇÃO DA RESPOSTA:\rFora do escopo")});
+        QVERIFY(listaFechada);
+    }
+
     // Saved at level 9 a control stays listed; answered it leaves; the risk
     // takes the stored probability and the residual is left alone.
     void naoRespondidos()
@@ -162,6 +236,49 @@ private slots:
         QCOMPARE(figuras(id0), QStringLiteral("3/5/20"));
         QCOMPARE(coluna(id0, QStringLiteral("DESCCON_DIAGNOSTICO")).toString(), QStringLiteral("Feito"));
         QCOMPARE(painel(f)->controles().at(0).nivel, 3);
+    }
+
+    // "NÃO APLICÁVEL" picked in the detail stores what the "NA" panel stores,
+    // whatever the probability was. A control of a model made in the program's
+    // editor has no probability: answered in the list of unanswered controls
+    // it takes the answer panels' rule (6 - level, risk, residual).
+    void naoAplicavelESemProbabilidade()
+    {
+        modelo(2);
+        execOrg(QStringLiteral("UPDATE itemmaturidade SET PROB_ITEMMATURIDADE = NULL, RISCO_ITEMMATURIDADE = "
+                               "NULL WHERE ID_MODMATURIDADE = :M AND ID_GRUMATURIDADE <> :A"),
+                {{QStringLiteral("M"), m_modelo}, {QStringLiteral("A"), m_areaModelo}});
+        const int c = cenario();
+        TfrmResponderDiagnostico *f = abre(c);
+        QVERIFY(f);
+        const int id0 = painel(f)->controles().at(0).id;
+        painel(f)->botaoResposta(0, 1)->click();
+        painel(f)->botaoResposta(1, 2)->click();
+        QCOMPARE(figuras(id0), QStringLiteral("1/5/20/10.00"));
+        QVERIFY(detalhes(f, 0, [](QWidget *j) {
+            clica(j, "rbNivel6");
+            aperta(j, "spbSalvar");
+        }));
+        QCOMPARE(figuras(id0), QStringLiteral("6/0/0/0.00"));
+        QCOMPARE(painel(f)->controles().at(0).nivel, 6);
+
+        // the second area's control, the only one left unanswered
+        const int semProb = org(QStringLiteral("SELECT ID_CHAVEDIAGNOSTICO FROM itemdiagnostico WHERE "
+                                               "ID_LOTEDIAGNOSTICO = :C AND ID_MATURIDADE = 9"),
+                                {{QStringLiteral("C"), c}})
+                                .toInt();
+        QVERIFY(coluna(semProb, QStringLiteral("PROB_DIAGNOSTICO")).isNull());
+        int linhas = -1;
+        QVERIFY(respondeModal([&] { clica(f, "spbNaoRespondidos"); },
+                              [&](QWidget *j) {
+                                  linhas = w<QTableView>(j, "dbgControles")->model()->rowCount();
+                                  aperta(j, "spbResponder");
+                                  clica(j, "rbNivel3");
+                                  aperta(j, "spbSalvar");
+                                  aperta(j, "spbVoltar");
+                              }));
+        QCOMPARE(linhas, 1);
+        QCOMPARE(figuras(semProb), QStringLiteral("3/3/12/6.00")); // impact 4, factor 0.5
     }
 
     // A new control saved untouched: 1 / 5 / 4 / 20 / 5 / "ABERTO" with the

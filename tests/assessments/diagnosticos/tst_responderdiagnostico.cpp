@@ -15,6 +15,7 @@
 #include "Paletas.h"
 #include "Sessao.h"
 #include "TextosDiagnosticos.h"
+#include "uVisaoCenarioDiagnostico.h"
 
 class TestResponderDiagnostico : public CenarioTeste
 {
@@ -59,6 +60,28 @@ private slots:
         fecharTelas();
         QCOMPARE(m_r->unexpected(), 0);
         restaurar();
+    }
+
+    // "Visão 360º" of the workspace and of the run list: the results dashboard
+    // and the overview come on top of the form that opened them; "Voltar" shows
+    // the opener again.
+    void visao360NaFrente()
+    {
+        modelo(1);
+        TfrmResponderDiagnostico *f = abre(cenario());
+        QVERIFY(naFrente(f));
+        clica(f, "spbVisao");
+        QCoreApplication::processEvents();
+        QVERIFY(frmVisaoCenarioDiagnostico && naFrente(frmVisaoCenarioDiagnostico));
+        clica(frmVisaoCenarioDiagnostico, "spbVoltar");
+        QVERIFY(naFrente(f));
+        clica(f, "spbVoltar");
+        QVERIFY(naFrente(frmCriarDiagnostico));
+        clica(frmCriarDiagnostico, "spbVisao");
+        QCoreApplication::processEvents();
+        QVERIFY(frmVisaoGeralDiagnostico && naFrente(frmVisaoGeralDiagnostico));
+        clica(frmVisaoGeralDiagnostico, "spbVoltar");
+        QVERIFY(naFrente(frmCriarDiagnostico));
     }
 
     // "3" on impact 4 with factor 0.5 stores 3/3/12/6.00, "NA" 6/0/0/0.00; the

@@ -226,9 +226,44 @@ private slots:
         QVERIFY(pdfInfo(pdf).contains(QStringLiteral("842 x 595 pts (A4)")));
         const QString t = pdfTexto(pdf);
         QVERIFY(t.contains(QStringLiteral("RELATÓRIO RISCOS DE CONFORMIDADE")));
-        QVERIFY(t.contains(QStringLiteral("CONTROLE NAO APLICAVEL")));
-        QVERIFY(t.contains(QStringLiteral("ALTO")));  // residual 10.01
-        QVERIFY(t.contains(QStringLiteral("MÉDIO"))); // residual 5.50
+        // Every control on its line, the classes under their heads: the inherent
+        // class under "INICIAL", the residual class under "FINAL".
+        const QStringList linhas = t.split(u'\n');
+        const auto cabecalho = std::find_if(linhas.cbegin(), linhas.cend(), [](const QString &l) {
+            return l.contains(QStringLiteral("INICIAL")) && l.contains(QStringLiteral("FINAL"));
+        });
+        QVERIFY(cabecalho != linhas.cend());
+        const qsizetype inicial = cabecalho->indexOf(QStringLiteral("INICIAL"));
+        const qsizetype final_ = cabecalho->indexOf(QStringLiteral("FINAL"));
+        const auto palavraEm = [](const QString &linha, qsizetype coluna) {
+            return linha.mid(coluna).section(u' ', 0, 0);
+        };
+        const struct
+        {
+            QString questao, fim, inicial, final_;
+        } casos[] = {
+            // risk 12, residual 5.50
+            {QStringLiteral("CONTROLE COM EVIDENCIA"),
+             QStringLiteral("INFORMAL ALTA MODERADO ALTO MITIGAR MÉDIO"), QStringLiteral("ALTO"),
+             QStringLiteral("MÉDIO")},
+            // risk 6, residual 10.01, a response without its row
+            {QStringLiteral("CONTROLE SEM ACAO"), QStringLiteral("MENSURÁVEL BAIXA MODERADO MÉDIO ALTO"),
+             QStringLiteral("MÉDIO"), QStringLiteral("ALTO")},
+            {QStringLiteral("CONTROLE NAO APLICAVEL"), QStringLiteral("NÃO APLICÁVEL MODERADO - MITIGAR -"),
+             QStringLiteral("-"), QStringLiteral("-")},
+            {QStringLiteral("CONTROLE NAO RESPONDIDO"), QStringLiteral("NÃO RESPONDIDO MODERADO - MITIGAR -"),
+             QStringLiteral("-"), QStringLiteral("-")},
+        };
+        for (const auto &c : casos) {
+            const auto linha = std::find_if(linhas.cbegin(), linhas.cend(),
+                                            [&c](const QString &l) { return l.contains(c.questao); });
+            QVERIFY2(linha != linhas.cend(), qPrintable(c.questao));
+            QVERIFY2(linha->simplified().endsWith(c.fim), qPrintable(*linha));
+            QCOMPARE(palavraEm(*linha, inicial), c.inicial);
+            QCOMPARE(palavraEm(*linha, final_), c.final_);
+        }
+        QCOMPARE(t.count(QStringLiteral("ALTO")), 2);
+        QCOMPARE(t.count(QStringLiteral("MÉDIO")), 2);
     }
 
     void planoDeAcao()

@@ -1,6 +1,9 @@
 // The respondents of a run through their widgets: the list and its level gates,
-// a new respondent saved through the panel, the access code panel, answering,
-// the unanswered controls, finalising, and the cross tabulation dialog.
+// a new respondent saved through the panel with the invitation read back at
+// the SMTP peer, editing, resending and deleting, the run list read again when
+// the list closes, the access code panel, answering, the observation panel,
+// the import of an answer file, the unanswered controls, finalising, and the
+// cross tabulation dialog.
 
 #include <QDir>
 #include <QLineEdit>
@@ -26,7 +29,22 @@
 #include "uResponderDiagnosticoRespondente.h"
 #include "uVisualizarTabulacaoRespondente.h"
 
+#include "../../platform/mail/MailTestSupport.h"
 #include "../../platform/report/ReportTestSupport.h"
+#include "ContaCentralTeste.h"
+#include "ControladorAtual.h"
+#include "uCriarDiagnostico.h"
+#include "uDigNaoRespondidosRespondente.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+const QByteArray kChaveRespondentes = "chave de sigilo dos respondentes";
+const QString kNaoResponderRespondentes = QStringLiteral("nao-responder@privanto.test");
+} // namespace
 
 class TestRespondentesGui : public ProgramaTeste
 {
@@ -83,6 +101,38 @@ class TestRespondentesGui : public ProgramaTeste
         }
         return ReportTest::pdfText(pdf);
     }
+    // The messages the SMTP peer received for the address.
+    static int mensagensPara(const QString &destino)
+    {
+        int n = 0;
+        const QDir spool(MailTest::env("PRIVANTO_TEST_SMTP_SPOOL"));
+        for (const QString &nome : spool.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+            QFile meta(spool.filePath(nome));
+            if (meta.open(QIODevice::ReadOnly) &&
+                QJsonDocument::fromJson(meta.readAll())[QStringLiteral("rcpt_tos")].toArray().contains(
+                    destino))
+                ++n;
+        }
+        return n;
+    }
+    // The answer rows of a respondent as "level:observation", in the run's order.
+    QStringList respostas(int idRespondente)
+    {
+        QStringList out;
+        for (const Respondentes::LinhaResposta &l : Respondentes::Linhas(*m_org, idRespondente))
+            out << QStringLiteral("%1:%2").arg(l.nivel).arg(l.observacao);
+        return out;
+    }
+    // "Abrir" on the respondent (level 0: no code asked): the answering form.
+    TfrmResponderDiagnosticoRespondente *responder(int idRespondente)
+    {
+        Sessao::definirNivel(0);
+        TfrmRespondentesDiagnostico *f = lista(idRespondente);
+        clica(f, "spbAbrir");
+        QCoreApplication::processEvents();
+        TfrmResponderDiagnosticoRespondente *r = frmResponderDiagnosticoRespondente;
+        return r && r->isVisible() && r->respondente() == idRespondente ? r : nullptr;
+    }
     void foto(QWidget *janela, const QString &nome)
     {
         const QString pasta = qEnvironmentVariable("PRIVANTO_SHOTS");
@@ -93,7 +143,14 @@ class TestRespondentesGui : public ProgramaTeste
 private slots:
     void initTestCase()
     {
-        qputenv("PRIVANTO_SEAL_KEY", "chave de sigilo dos respondentes");
+        MailTest::requirePeers();
+        // the message parser of the mail tests
+        qputenv("PRIVANTO_TEST_DATA",
+                QDir::cleanPath(MailTest::env("PRIVANTO_TESTS_ROOT") + QStringLiteral("/platform/mail/data"))
+                    .toUtf8());
+        qputenv("PRIVANTO_SEAL_KEY", kChaveRespondentes);
+        qputenv("PRIVANTO_CA_FILE", MailTest::env("PRIVANTO_TEST_CA_FILE").toUtf8());
+        qputenv("PRIVANTO_NOREPLY_FROM", kNaoResponderRespondentes.toUtf8());
         QVERIFY(provisionar(QStringLiteral("respgui")));
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
     }
@@ -217,6 +274,288 @@ private slots:
         // Finalised: level 2 may not open it again.
         clica(f, "spbAbrir");
         QCOMPARE(m_r->texts().last(), TextosRespondentes::FINALIZADO_NAO_ABRE);
+    }
+
+    // "Novo" + "Salvar": the invitation as the respondent receives it. "Editar"
+    // + "Salvar" keeps the code and sends nothing; "Re-Enviar" asks, and sends
+    // nothing on No, the same code again on Yes; "Excluir" asks, and removes
+    // the respondent on Yes only.
+    void conviteEdicaoReenvioExclusao()
+    {
+        QVERIFY(ContaCentralTeste(*this, kChaveRespondentes, MailTest::env("PRIVANTO_TEST_SMTP_PASSWORD")));
+        const QString destino = MailTest::uniqueAddress();
+        execOrg(QStringLiteral("UPDATE grupoapoio SET EMAIL_GRUPOAPOIO = :E WHERE ID_GRUPOAPOIO = :G"),
+                {{QStringLiteral("E"), destino}, {QStringLiteral("G"), m_pessoas.at(1)}});
+        execOrg(QStringLiteral("UPDATE controlador SET TXT_MAILQUEST = 'Responda ao questionário anexo "
+                               "até a data limite.' WHERE ID_CONTROLADOR = :C"),
+                {{QStringLiteral("C"), m_ctrl}});
+        QVERIFY(ControladorAtual::instancia().recarregar());
+        const auto enviado = [this] {
+            return QTest::qWaitFor(
+                [this] { return m_r->texts().contains(TextosRespondentes::ENVIO_SUCESSO); }, 60000);
+        };
+
+        TfrmRespondentesDiagnostico *f = lista();
+        clica(f, "spbNovo");
+        escolhe(f, "cbxRespondente", QStringLiteral("Bruno Lima"));
+        digita(f, "edtCriacao", QStringLiteral("10/03/2026"));
+        digita(f, "edtLimite", QStringLiteral("20/03/2026"));
+        clica(f, "spbSalvar");
+        QVERIFY(enviado());
+        QCOMPARE(m_r->texts(), QStringList{TextosRespondentes::ENVIO_SUCESSO});
+        const int id = f->respondenteAtual();
+        const QString codigo = Respondentes::Codigo(*m_org, id).value_or(QString());
+        QCOMPARE(codigo.size(), 8);
+        QCOMPARE(mensagensPara(destino), 1);
+
+        const std::optional<MailTest::Spooled> spooled = MailTest::spooledFor(destino);
+        QVERIFY(spooled);
+        const QJsonObject mail = MailTest::parse(spooled->message);
+        QVERIFY(mail[QStringLiteral("defects")].toArray().isEmpty());
+        QCOMPARE(mail[QStringLiteral("subject")].toString(),
+                 QStringLiteral("Participação no Diagnóstico de Maturidade"));
+        const QJsonArray de = mail[QStringLiteral("from")].toArray().at(0).toArray();
+        QCOMPARE(de.at(0).toString(), QStringLiteral("Não Responder: ALFA INDÚSTRIA"));
+        QCOMPARE(de.at(1).toString(), kNaoResponderRespondentes);
+        QCOMPARE(mail[QStringLiteral("to")].toArray().at(0).toArray().at(1).toString(), destino);
+        const QJsonArray partes = mail[QStringLiteral("text_parts")].toArray();
+        QCOMPARE(partes.size(), 1);
+        QStringList linhas = partes.at(0).toObject()[QStringLiteral("text")].toString().split(u'\n');
+        while (!linhas.isEmpty() && linhas.constLast().isEmpty())
+            linhas.removeLast();
+        QCOMPARE(linhas.mid(0, 4),
+                 (QStringList{QStringLiteral(" "),
+                              QStringLiteral("Responda ao questionário anexo até a data limite."),
+                              QStringLiteral(" "), TextosRespondentes::LINHA_SENHA + codigo}));
+        QVERIFY2(linhas.contains(QStringLiteral("ALFA INDÚSTRIA")), qPrintable(linhas.join(u'|')));
+        QVERIFY(linhas.contains(QStringLiteral("COMITÊ DE PRIVACIDADE")));
+        const QJsonArray anexos = mail[QStringLiteral("attachments")].toArray();
+        QCOMPARE(anexos.size(), 1);
+        QCOMPARE(anexos.at(0).toObject()[QStringLiteral("filename")].toString(),
+                 QStringLiteral("diag_Bruno Lima.html"));
+        const QString pagina = QString::fromUtf8(MailTest::firstAttachment(spooled->message));
+        for (const QString &t :
+             {QStringLiteral("DIAGNÓSTICO PARA AVALIAÇÃO DE MATURIDADE"), QStringLiteral("Diagnóstico 2026"),
+              QStringLiteral("Bruno Lima"), QStringLiteral("Existe a prática número 3 do programa?")})
+            QVERIFY2(pagina.contains(t), qPrintable(t));
+
+        // "Editar": the new deadline stored, the same code, no message
+        m_r->clear();
+        clica(f, "spbEditar");
+        digita(f, "edtLimite", QStringLiteral("25/03/2026"));
+        clica(f, "spbSalvar");
+        QCOMPARE(org(QStringLiteral(
+                         "SELECT DTALIM_TABDIAGNOSTICO FROM tabdiagnostico WHERE ID_TABDIAGNOSTICO = :T"),
+                     {{QStringLiteral("T"), id}})
+                     .toDate(),
+                 QDate(2026, 3, 25));
+        QCOMPARE(Respondentes::Codigo(*m_org, id).value_or(QString()), codigo);
+        QTest::qWait(300);
+        QCOMPARE(mensagensPara(destino), 1);
+        QVERIFY(m_r->texts().isEmpty());
+
+        // "Re-Enviar": No sends nothing; Yes the same code again
+        m_r->answerNo();
+        clica(f, "spbReEnviar");
+        QCOMPARE(m_r->texts(),
+                 (QStringList{TextosRespondentes::PERGUNTA_REENVIAR, TextosRespondentes::OPERACAO_ABORTADA}));
+        m_r->clear();
+        m_r->answerYes();
+        clica(f, "spbReEnviar");
+        QVERIFY(enviado());
+        QVERIFY(QTest::qWaitFor([&] { return mensagensPara(destino) == 2; }, 10000));
+        QCOMPARE(Respondentes::Codigo(*m_org, id).value_or(QString()), codigo);
+
+        // "Excluir": No keeps the respondent, Yes removes it from the run
+        const auto respondentes = [this] {
+            return org(QStringLiteral("SELECT COUNT(*) FROM tabdiagnostico WHERE ID_LOTEDIAGNOSTICO = :L"),
+                       {{QStringLiteral("L"), m_cenario}})
+                .toInt();
+        };
+        m_r->clear();
+        m_r->answerNo();
+        clica(f, "spbExcluir");
+        QCOMPARE(m_r->texts(), QStringList{TextosRespondentes::PERGUNTA_EXCLUIR});
+        QCOMPARE(respondentes(), 1);
+        m_r->answerYes();
+        clica(f, "spbExcluir");
+        QCOMPARE(respondentes(), 0);
+        QCOMPARE(f->qryRESPDIAG->recordCount(), 0);
+    }
+
+    // The run list stands behind the respondents list: closing the list shows
+    // the respondents and answers of now; closing the answering form does the
+    // same for the respondents list.
+    void listasAtualizadasAoVoltar()
+    {
+        m_menu->entrada(QStringLiteral("pnlDiagnostico"))->click();
+        QCoreApplication::processEvents();
+        TfrmCriarDiagnostico *lote = frmCriarDiagnostico;
+        QVERIFY(lote && lote->isVisible());
+        QVERIFY(lote->qryCenario->locate(QStringLiteral("ID_LOTEDIAGNOSTICO"), m_cenario));
+        QCOMPARE(lote->qryCenario->value(QStringLiteral("TOTALRESP")).toInt(), 0);
+        clica(lote, "spbRespondentes");
+        QCoreApplication::processEvents();
+        TfrmRespondentesDiagnostico *f = frmRespondentesDiagnostico;
+        QVERIFY(f && naFrente(f));
+
+        const int id = respondente(m_pessoas.at(0));
+        f->recarregar();
+        TfrmResponderDiagnosticoRespondente *r = responder(id);
+        QVERIFY(r);
+        for (int linha = 0; linha < 3; ++linha)
+            w<PainelControles>(r, "pnlControles")->botaoResposta(linha, 3)->click();
+        m_r->answerYes();
+        clica(r, "spbFinalizar");
+        QVERIFY(!r->isVisible());
+        QCOMPARE(f->qryRESPDIAG->value(QStringLiteral("RESPOSTAS")).toString(), QStringLiteral("3 / 3"));
+        QCOMPARE(f->qryRESPDIAG->value(QStringLiteral("STATUS")).toString(), TextosRespondentes::CONCLUIDO);
+
+        const int outro = respondente(m_pessoas.at(1));
+        f->recarregar();
+        r = responder(outro);
+        QVERIFY(r);
+        w<PainelControles>(r, "pnlControles")->botaoResposta(0, 2)->click();
+        clica(r, "spbVoltar");
+        QVERIFY(naFrente(f));
+        QVERIFY(f->qryRESPDIAG->locate(QStringLiteral("ID_TABDIAGNOSTICO"), outro));
+        QCOMPARE(f->qryRESPDIAG->value(QStringLiteral("RESPOSTAS")).toString(), QStringLiteral("1 / 3"));
+
+        clica(f, "spbVoltar");
+        QVERIFY(naFrente(lote));
+        QVERIFY(lote->qryCenario->locate(QStringLiteral("ID_LOTEDIAGNOSTICO"), m_cenario));
+        QCOMPARE(lote->qryCenario->value(QStringLiteral("TOTALRESP")).toInt(), 2);
+        QCOMPARE(lote->qryCenario->value(QStringLiteral("TOTCONCLUIDO")).toInt(), 1);
+        lote->close();
+    }
+
+    // The unanswered controls of a respondent: an answer left by Esc or the
+    // title bar is never stored, nor is "Salvar" with no row in edit; rows
+    // answered one after the other are stored and the dialog closes itself;
+    // then, for the next respondent, "Salvar" stores nothing of the last one.
+    void naoRespondidos()
+    {
+        const int ana = respondente(m_pessoas.at(0));
+        const int bruno = respondente(m_pessoas.at(1));
+        const QStringList vazias{QStringLiteral("9:"), QStringLiteral("9:"), QStringLiteral("9:")};
+        TfrmResponderDiagnosticoRespondente *r = responder(ana);
+        QVERIFY(r);
+        const auto dialogo = [r](const std::function<void(QWidget *)> &responder) {
+            return respondeModal([r] { clica(r, "spbNaoRespondidos"); }, responder);
+        };
+        // left by Esc, then by the title bar; "Salvar" on the list opens the first row and stores nothing
+        for (bool tecla : {true, false}) {
+            QVERIFY(dialogo([tecla](QWidget *j) {
+                aperta(j, "btnResponder");
+                escolhe(j, "cbxNivel", QStringLiteral("MENSURÁVEL"));
+                digita(j, "mmObservacao", QStringLiteral("abandonada"));
+                if (tecla)
+                    QTest::keyClick(j, Qt::Key_Escape);
+                else
+                    j->close();
+            }));
+            QCOMPARE(respostas(ana), vazias);
+            bool emEdicao = false;
+            QVERIFY(dialogo([&emEdicao](QWidget *j) {
+                QVERIFY(!w<QWidget>(j, "pnlDetalhe")->isVisible());
+                aperta(j, "btnSalvar");
+                emEdicao = w<QWidget>(j, "pnlDetalhe")->isVisible();
+                aperta(j, "btnVoltar");
+            }));
+            QVERIFY(emEdicao);
+            QCOMPARE(respostas(ana), vazias);
+        }
+        // the three rows one after the other ("Salvar" moves on); a 9 stays listed and in edit
+        int listadas = 0;
+        QVERIFY(dialogo([&listadas](QWidget *j) {
+            aperta(j, "btnResponder");
+            aperta(j, "btnSalvar"); // level 9: stays
+            listadas = w<QListWidget>(j, "lstControles")->count();
+            for (const QString &nivel :
+                 {QStringLiteral("DEFINIDO"), QStringLiteral("INFORMAL"), QStringLiteral("NÃO APLICÁVEL")}) {
+                escolhe(j, "cbxNivel", nivel);
+                digita(j, "mmObservacao", QStringLiteral("nota ") + nivel);
+                aperta(j, "btnSalvar");
+            }
+        }));
+        QCOMPARE(listadas, 3);
+        QCOMPARE(m_r->texts().last(), TextosRespondentes::TODOS_RESPONDIDOS_DIALOGO);
+        QStringList ditas = respostas(ana);
+        ditas.sort();
+        QCOMPARE(ditas, (QStringList{QStringLiteral("2:nota INFORMAL"), QStringLiteral("3:nota DEFINIDO"),
+                                     QStringLiteral("6:nota NÃO APLICÁVEL")}));
+        QCOMPARE(w<Medidor>(r, "ggRespostas")->valor(), 100);
+        clica(r, "spbVoltar");
+
+        // the next respondent: "Salvar" at once stores nothing of Ana's last answer
+        r = responder(bruno);
+        QVERIFY(r);
+        QVERIFY(dialogo([](QWidget *j) {
+            aperta(j, "btnSalvar");
+            aperta(j, "btnVoltar");
+        }));
+        QCOMPARE(respostas(bruno), vazias);
+    }
+
+    // "Observações" opens the row's explanation and observation; "Salvar" of the
+    // panel stores the observation with the row's level and hides the panel.
+    // "Importar Resposta": cancelled says so; a file of the respondent stores its
+    // levels and observations; another respondent's file is refused.
+    void observacaoEImportacao()
+    {
+        const int id = respondente(m_pessoas.at(0));
+        TfrmResponderDiagnosticoRespondente *r = responder(id);
+        QVERIFY(r);
+        auto *painel = w<PainelControles>(r, "pnlControles");
+        auto *obs = w<QWidget>(r, "pnlObservacao");
+        QVERIFY(!obs->isVisible());
+        painel->botaoResposta(1, 4)->click();
+        painel->botaoDetalhes(1)->click();
+        QVERIFY(obs->isVisible());
+        QCOMPARE(w<QLabel>(r, "lblExplicacao")->text(), QStringLiteral("Explicação"));
+        digita(r, "mmObservacao", QStringLiteral("Visto na reunião"));
+        clica(r, "btnSalvarObservacao");
+        QVERIFY(!obs->isVisible());
+        QCOMPARE(respostas(id), (QStringList{QStringLiteral("9:"), QStringLiteral("4:Visto na reunião"),
+                                             QStringLiteral("9:")}));
+
+        m_r->answerPath(QString());
+        clica(r, "spbImportar");
+        QCOMPARE(m_r->texts().last(), TextosRespondentes::IMPORTACAO_CANCELADA);
+
+        QTemporaryDir pasta;
+        const auto arquivo = [&pasta](const QString &nome, const QString &email) {
+            const QString caminho = pasta.filePath(nome);
+            QFile f(caminho);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(QStringLiteral("Dados do Respondente:\nNome:  Ana Souza\nE-mail:  %1\nDepartamento:  "
+                                       "Jurídico\n\nRespostas do Questionário:\nPergunta 0001: DEFINIDO\n"
+                                       "Observações Pergunta 0001: Temos política\n\nPergunta 0002: NÃO SE "
+                                       "APLICA\nObservações Pergunta 0002: \n\nPergunta 0003: OTIMIZADO\n"
+                                       "Observações Pergunta 0003: Medido\n")
+                            .arg(email)
+                            .toUtf8());
+            return caminho;
+        };
+        m_r->answerPath(arquivo(QStringLiteral("outro.txt"), QStringLiteral("outra@exemplo.com.br")));
+        clica(r, "spbImportar");
+        QVERIFY(m_r->texts().last().startsWith(TextosRespondentes::IMPORTACAO_RECUSADA));
+        QCOMPARE(respostas(id).at(1), QStringLiteral("4:Visto na reunião"));
+
+        m_r->answerPath(arquivo(QStringLiteral("ana.txt"), QStringLiteral("pessoa@exemplo.com.br")));
+        clica(r, "spbImportar");
+        QCOMPARE(m_r->texts().last(), TextosRespondentes::IMPORTACAO_CONCLUIDA);
+        const QStringList depois = respostas(id);
+        QCOMPARE(depois.size(), 3);
+        QCOMPARE(depois.at(0).left(2), QStringLiteral("3:"));
+        QVERIFY2(depois.at(0).contains(QStringLiteral("Temos política")), qPrintable(depois.at(0)));
+        QCOMPARE(depois.at(1).left(2), QStringLiteral("6:"));
+        QCOMPARE(depois.at(2).left(2), QStringLiteral("5:"));
+        QList<int> niveis;
+        for (const ControlePainel &c : painel->controles())
+            niveis << c.nivel;
+        QCOMPARE(niveis, (QList<int>{3, 6, 5}));
+        QCOMPARE(w<Medidor>(r, "ggRespostas")->valor(), 100);
     }
 
     // {2, 4, 4}: 4 / 2 / 3 / 6 written back; the counter; declining writes nothing.

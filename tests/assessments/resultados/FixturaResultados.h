@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #include "Clock.h"
 #include "Connection.h"
@@ -106,7 +107,7 @@ public:
     {
         int nivel = 9;
         int risco = 0;
-        double residual = 0;
+        std::optional<double> residual = 0.0; // none: NULL, an item not planned yet
         int acao = 2;
         QString status; // empty: NULL
         QDate limite;
@@ -146,7 +147,8 @@ public:
              {QStringLiteral("I"), i.impacto},
              {QStringLiteral("R"), i.risco},
              {QStringLiteral("AC"), i.acao},
-             {QStringLiteral("RS"), i.residual},
+             {QStringLiteral("RS"),
+              i.residual ? QVariant(*i.residual) : QVariant(QMetaType(QMetaType::Double))},
              {QStringLiteral("S"),
               i.status.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(i.status)},
              {QStringLiteral("DI"), data(i.inicio)},

@@ -225,6 +225,38 @@ private slots:
         QCOMPARE(p.riscos.at(0).realizado, (6 * 0.5) / 4); // level 4: risk 2 x 3, half left
     }
 
+    // A partly answered run: "A" at level 4 with its action completed (residual
+    // 3.00), "B" still at 9 without a residual. RESIDUAL averages the residual
+    // there is; REALIZADO spreads the completed one over both items, in the run's
+    // dashboard and in the overview, read item by item or summed by the database.
+    void realizadoComItemSemResidual()
+    {
+        const int c = m_f.cenario(QStringLiteral("RUN PARCIAL"));
+        m_f.area(c, 11, QStringLiteral("ÚNICA"), 1);
+        FixturaResultados::Item a = FixturaResultados::nivel(4, QStringLiteral("CONCLUÍDO"));
+        a.risco = 6;
+        a.residual = 3.0;
+        m_f.item(c, 11, 1, QStringLiteral("A"), a);
+        FixturaResultados::Item b = FixturaResultados::nivel(9);
+        b.residual.reset();
+        m_f.item(c, 11, 2, QStringLiteral("B"), b);
+        QCOMPARE(
+            m_f.conexao()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM itemdiagnostico WHERE RESIDUAL_ACAO IS NULL"))
+                .toInt(),
+            1);
+        const auto cenario =
+            doisPaineis(EscopoFonte::cenarioUnico(1, m_f.controlador, c), AgrupamentoResultados::PorArea);
+        const auto geral = doisPaineis(EscopoFonte::controladorInteiro(1, m_f.controlador),
+                                       AgrupamentoResultados::PorCenario);
+        for (const PainelResultados &p : {cenario.first, cenario.second, geral.first, geral.second}) {
+            QCOMPARE(p.riscos.size(), 1);
+            QCOMPARE(p.riscos.at(0).media, 3.0);
+            QCOMPARE(p.riscos.at(0).residual, 3.0);
+            QCOMPARE(p.riscos.at(0).realizado, 1.5);
+        }
+    }
+
     void faixaNoLimiteDe10()
     {
         const int c = m_f.cenario(QStringLiteral("RUN 10"));

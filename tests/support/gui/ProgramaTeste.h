@@ -133,6 +133,19 @@ public:
     // PRIVANTO_CAPTURAS names (nothing when it names none), to look at a screen.
     static void capturar(QWidget *w, const QString &nome);
 
+    // Whether a person sees the form: it is shown and, in the main window's
+    // work area, no other shown form lies over the middle of it.
+    static bool naFrente(const QWidget *f)
+    {
+        if (!f || !f->isVisible())
+            return false;
+        const QWidget *area = f->parentWidget();
+        if (!area || f->isWindow())
+            return true;
+        const QWidget *porCima = area->childAt(f->geometry().center());
+        return porCima == f || f->isAncestorOf(porCima);
+    }
+
     // --- the organisation database
 
     // Runs a statement; a failure fails the test.
