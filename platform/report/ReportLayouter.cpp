@@ -336,14 +336,16 @@ bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, Ban
     double cut = at;
     for (const ReportShot &s : shot.shots) {
         const double top = s.item.rect.top();
-        if (!s.splittable || top >= at - Epsilon || s.item.rect.bottom() <= at + Epsilon)
+        if (top >= at - Epsilon || s.item.rect.bottom() <= at + Epsilon)
             continue;
-        for (const ReportShot::Line &l : s.lines)
-            if (top + l.bottom > at + Epsilon) {
-                if (l.top > 0)
-                    cut = std::min(cut, top + l.top);
-                break;
-            }
+        double from = top; // an element that does not fit at all moves whole
+        if (s.splittable)
+            for (const ReportShot::Line &l : s.lines)
+                if (top + l.bottom > at + Epsilon) {
+                    from = top + l.top;
+                    break;
+                }
+        cut = std::min(cut, from);
     }
     for (const ReportShot &s : shot.shots) {
         const double top = s.item.rect.top();
@@ -381,7 +383,7 @@ bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, Ban
             continue;
         }
         ReportShot moved = s; // does not fit here at all: starts the rest
-        translate(moved.item, QPointF(0, -top));
+        translate(moved.item, QPointF(0, -cut));
         restBottom = std::max(restBottom, moved.item.rect.bottom());
         rest.shots.append(moved);
     }

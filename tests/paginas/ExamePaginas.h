@@ -9,7 +9,8 @@
 //   - a value cut at its cell's edge (a clipped cell narrower or shorter than
 //     its text);
 //   - a page without its header or its footer, a page with nothing but them.
-// The first page is written as a picture beside the test, for a person to look at.
+// The first page is written as a picture beside the test, for a person to look
+// at, with the PDF and a dump of every page.
 
 #include <QDir>
 #include <QFile>
@@ -154,7 +155,8 @@ inline QStringList examinar(const ReportDocument &doc, const QString &relatorio,
     }
 
     QTemporaryDir tmp;
-    const QString pdf = tmp.filePath(QStringLiteral("pagina.pdf"));
+    const QString pdf = pasta.isEmpty() ? tmp.filePath(QStringLiteral("pagina.pdf"))
+                                        : QDir(pasta).filePath(relatorio + QStringLiteral(".pdf"));
     QString erro;
     if (!doc.savePdf(pdf, &erro)) {
         falhas << relatorio + QStringLiteral(": ") + erro;

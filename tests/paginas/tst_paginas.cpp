@@ -13,6 +13,7 @@
 #include <QMetaObject>
 #include <QTest>
 
+#include "../assessments/resultados/FixturaResultados.h"
 #include "../inventory_reports/FixturaRelatorios.h"
 #include "Dataset.h"
 #include "ExamePaginas.h"
@@ -22,6 +23,7 @@
 #include "ListingFrame.h"
 #include "Modulos.h"
 #include "ProgramaTeste.h"
+#include "RelatoriosDiagnostico.h"
 #include "RelatoriosFluxo.h"
 #include "ReportPreview.h"
 #include "ReportSource.h"
@@ -105,7 +107,10 @@ class TestPaginas : public ProgramaTeste
     Q_OBJECT
 
     FixturaRelatorios m_inv;
+    FixturaResultados m_diag; // a diagnostic run and a due-diligence run, in a database of their own
     QDir m_saida;
+    QStringList m_falhas;       // of every paper, listed by the last test function
+    QStringList m_papeisVistos; // the commands' papers checked
 
     // Every name and text column of the tables, as long as the column takes
     // (several lines in the text columns).
@@ -376,6 +381,94 @@ private slots:
                 falhas << f;
             }
         qInfo("%s", qPrintable(vistos.join(u' ')));
+        m_falhas << falhas;
+    }
+
+    // The papers of the assessments' commands: a diagnostic run's result (whole
+    // and summary), compliance risks, action plan (detailed and summary) and
+    // answer sheet; a due-diligence run's result and answer sheet. Areas and
+    // controls named as long as their columns take.
+    void assessmentPapersRead()
+    {
+        using namespace RelatoriosDiagnostico;
+        QVERIFY(m_diag.preparar(QStringLiteral("paginasdiag")));
+        const QString area = Longo.left(100);
+        const QString controle = Longo + u' ' + Longo.left(80);
+        const int cenario = m_diag.cenario(Longo.left(60));
+        m_diag.area(cenario, 11, area, 1);
+        m_diag.area(cenario, 12, QStringLiteral("ÁREA ") + area.left(90), 2);
+        for (int i = 1; i <= 14; ++i) {
+            FixturaResultados::Item item = FixturaResultados::nivel(1 + i % 6, QStringLiteral("ANDAMENTO"));
+            item.inicio = QDate(2026, 2, 1);
+            item.limite = QDate(2026, 3, 1);
+            item.residual = 5.5;
+            m_diag.item(cenario, i % 2 ? 11 : 12, i, controle, item);
+        }
+        ContextoRelatorioDiagnostico ctx;
+        QVERIFY(CarregarFonteDiagnostico(*m_diag.org, EscopoFonte::cenarioUnico(1, 501, cenario), ctx.fonte));
+        ctx.cenario = cenario;
+        ctx.hoje = QDate(2026, 3, 10);
+        ctx.dados.controlador = Longo.left(100);
+        ctx.dados.licenciado = Longo.left(100);
+        ctx.dados.usuario = Longo.left(50);
+        ctx.dados.responsavel = Longo.left(100);
+        ctx.dados.dpo = Longo.left(100);
+
+        const int lote = m_diag.diligencia(m_diag.fornecedor(Longo.left(100)), Longo.left(60));
+        m_diag.areaDiligencia(lote, 21, area.left(60), 1);
+        m_diag.areaDiligencia(lote, 22, QStringLiteral("ÁREA ") + area.left(55), 2);
+        for (int i = 1; i <= 14; ++i)
+            m_diag.itemDiligencia(lote, i % 2 ? 21 : 22, i, controle, 1 + i % 6, 1 + i % 5);
+        ContextoRelatorioDiagnostico dil;
+        QVERIFY(CarregarFonteDiligencia(*m_diag.org, 1, lote, dil.fonte));
+        dil.diligencia = true;
+        dil.cenario = lote;
+        dil.hoje = ctx.hoje;
+        dil.dados = ctx.dados;
+
+        const std::pair<const char *, std::function<std::shared_ptr<ReportDocument>(QString *)>> papeis[] = {
+            {"frmCapaDiagnostico.completo", [&](QString *e) { return PrepararResultado(ctx, true, e); }},
+            {"frmCapaDiagnostico.resumido", [&](QString *e) { return PrepararResultado(ctx, false, e); }},
+            {"frmRelatorioRiscosLegais", [&](QString *e) { return PrepararRiscosLegais(ctx, e); }},
+            {"frmRelatorioPlanoAcaoDiagnostico.detalhado",
+             [&](QString *e) { return PrepararPlanoAcao(ctx, true, e); }},
+            {"frmRelatorioPlanoAcaoDiagnostico.resumido",
+             [&](QString *e) { return PrepararPlanoAcao(ctx, false, e); }},
+            {"frmCapaRespostaDiagnostico", [&](QString *e) { return PrepararFolhaResposta(ctx, e); }},
+            {"frmCapaDiligence", [&](QString *e) { return PrepararResultado(dil, true, e); }},
+            {"frmCapaDiligenceFolha", [&](QString *e) { return PrepararFolhaResposta(dil, e); }},
+        };
+        for (const auto &[nome, preparar] : papeis) {
+            const QString n = QString::fromLatin1(nome);
+            m_papeisVistos << n;
+            QString erro;
+            const auto doc = preparar(&erro);
+            if (!doc)
+                m_falhas << n + QStringLiteral(": not prepared: ") + erro;
+            else
+                m_falhas << ExamePaginas::examinar(*doc, n, m_saida.absolutePath(), true);
+        }
+        m_diag.descartar();
+    }
+
+    // The verdict over every paper: the forms' and the commands' (a command
+    // named after a paper, frmCapa... or frmRelatorio..., that no form of the
+    // tables prints). Each fault named, report and page.
+    void everyPaperReads()
+    {
+        QStringList formas;
+        for (const Modulos::Modulo &m : Modulos::todos())
+            for (const Modulos::Form &form : m.forms)
+                formas << form.nome;
+        for (const Modulos::Modulo &m : Modulos::todos())
+            for (const Modulos::Comando &c : m.comandos) {
+                const QString forma = c.nome.section(u'.', 0, 0);
+                const bool papel = c.nome.startsWith(QLatin1String("frmCapa")) ||
+                                   c.nome.startsWith(QLatin1String("frmRelatorio"));
+                if (papel && !formas.contains(forma) && !m_papeisVistos.contains(c.nome))
+                    m_falhas << c.nome + QStringLiteral(": not produced by the page check");
+            }
+        const QStringList &falhas = m_falhas;
         // Every fault goes to a file beside the pictures; the first few of each report to the output.
         QFile lista(m_saida.filePath(QStringLiteral("falhas.txt")));
         if (lista.open(QIODevice::WriteOnly | QIODevice::Truncate))
