@@ -111,9 +111,10 @@ void topoCapaDiag(ReportBand *b, const ContextoRelatorioDiagnostico &ctx, double
     if (!ctx.dados.logo.isNull())
         b->addImage({4, 64, 80, 50}, ctx.dados.logo);
     textoDiag(b, {90, 64, 200, 11}, QStringLiteral("AGENTE DE TRATAMENTO"), true);
-    textoDiag(b, {90, 76, largura - 90, 11}, ctx.dados.controlador);
-    const bool fornecedor = resumo && ctx.diligencia;
+    // the summary's figures stand on the right: the names wrap before them
     const double direita = resumo ? largura - 240 : largura;
+    textoDiag(b, {90, 76, direita - 90, 11}, ctx.dados.controlador);
+    const bool fornecedor = resumo && ctx.diligencia;
     textoDiag(b, {90, 89, 70, 11},
               fornecedor ? QStringLiteral("FORNECEDOR:") : QStringLiteral("RESP. LEGAL:"), true);
     textoDiag(b, {160, 89, direita - 160, 11}, fornecedor ? ctx.run().fornecedor : ctx.dados.responsavel);

@@ -137,6 +137,7 @@ Report *TfrmRelatorioCapaIDP::montar(const ContextoCadeia &ctx)
     const double lw = 220;
     auto assinatura = [ap](double x, double yy, double largura, const QString &nome, const QString &legenda) {
         ReportText *n = ap->addText({x, yy, largura, 12}, nome);
+        n->setValueText(true); // a long name wraps above its line, which moves down with it
         n->setFontSize(8);
         n->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         ap->addLine({x, yy + 13}, {x + largura, yy + 13});

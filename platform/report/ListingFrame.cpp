@@ -3,6 +3,9 @@
 #include "Dataset.h"
 #include "Report.h"
 #include "ReportElements.h"
+#include "ReportInternal.h"
+
+#include <algorithm>
 
 namespace {
 const QColor Grey(0x60, 0x60, 0x60);
@@ -29,6 +32,7 @@ ListingFrame ListingFrame::apply(Report &report, const QString &title, const QSt
     f.title->setFontSize(12);
     f.title->setBold(true);
     f.title->setWordWrap(true);
+    f.title->setAutoStretch(true); // a title of two lines pushes the rule below it down
     f.header->addLine(QPointF(0, HeaderHeight - 3), QPointF(w, HeaderHeight - 3), QPen(Qt::black, 1),
                       QStringLiteral("linCabecalho"));
 
@@ -40,11 +44,22 @@ ListingFrame ListingFrame::apply(Report &report, const QString &title, const QSt
     const double pageWidth = 90;
     const double brandFoot = 80;
     const double rest = w - dateWidth - pageWidth - brandFoot;
+    // The user's name takes what it needs (up to two fifths), the
+    // organisation's name the rest; a name longer than its cell prints in
+    // smaller type or wraps, and the footer grows with it.
+    const QString userText = QStringLiteral("USUÁRIO: ") + user;
+    QFont small = report.defaultFont();
+    small.setPointSizeF(7);
+    const double userNeeds =
+        ReportText_::measure(userText, ReportText_::printable(small), rest, false, Qt::AlignLeft)
+            .naturalWidth +
+        4;
+    const double userWidth = std::min(userNeeds, rest * 0.4);
+    const double orgWidth = rest - userWidth;
     f.organisation =
-        f.footer->addText(QRectF(0, y, rest * 0.55, h), QStringLiteral("LICENCIADO: ") + organisation,
-                          QStringLiteral("lblLicenciado"));
-    f.user = f.footer->addText(QRectF(rest * 0.55, y, rest * 0.45, h), QStringLiteral("USUÁRIO: ") + user,
-                               QStringLiteral("lblUsuario"));
+        f.footer->addValue(QRectF(0, y, orgWidth - 4, h), QStringLiteral("LICENCIADO: ") + organisation,
+                           QStringLiteral("lblLicenciado"));
+    f.user = f.footer->addValue(QRectF(orgWidth, y, userWidth, h), userText, QStringLiteral("lblUsuario"));
     ReportText *brandFooter = f.footer->addText(QRectF(rest, y, brandFoot, h), QStringLiteral("PRIVANTO (R)"),
                                                 QStringLiteral("lblPrivantoRodape"));
     brandFooter->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -74,6 +74,11 @@ struct ReportPage
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QString report; // name of the report of the chain that made the page
     QVector<ReportItem> items;
+    // How many of the items came from the page header (or the report's
+    // title), the page footer, and the rest (the page's content).
+    int headerItems = 0;
+    int footerItems = 0;
+    int bodyItems = 0;
 };
 
 class ReportDocument

@@ -14,11 +14,14 @@
 
 namespace {
 constexpr double Epsilon = 0.01;
+// An element drawn a point or two into the one above it still counts as below it.
+constexpr double GrowthTolerance = 2;
 constexpr int MaxPages = 100000;
 constexpr int MaxChain = 1000;
 
 struct BandShot
 {
+    ReportBand::Kind kind = ReportBand::Detail;
     QString name;
     QColor background;
     double height = 0;
@@ -97,6 +100,7 @@ private:
     bool pageFresh() const { return m_y <= m_bodyTop + Epsilon; }
     bool printBand(ReportBand *band);
     BandShot shoot(ReportBand *band);
+    static void pushDown(BandShot &shot, const QVector<QRectF> &declared);
     void place(BandShot shot);
     bool split(const BandShot &shot, double at, BandShot &first, BandShot &rest) const;
     void emitPart(const BandShot &shot);
@@ -110,6 +114,7 @@ private:
     double m_y = 0;
     double m_bodyTop = 0;
     double m_limit = 0;
+    double m_footerHeight = 0;
     bool m_inFrame = false; // page header and footer: never split, never break
     bool m_titleDone = false;
     std::vector<std::pair<ReportGroup *, ReportBand *>> m_repeat; // headers printed again on new pages
@@ -190,12 +195,13 @@ void ReportLayouter::startPage()
     m_report->m_pageNumber = int(m_doc.pages.size());
 
     const QMarginsF margins = m_report->margins();
-    double footer = 0;
+    // The footer takes the room its texts need (a long name wraps and grows it).
+    m_footerHeight = 0;
     for (const auto &b : m_report->bands(ReportBand::PageFooter))
         if (b->isVisible())
-            footer += b->height();
+            m_footerHeight += shoot(b.get()).height;
     m_y = margins.top();
-    m_limit = page.size.height() - margins.bottom() - footer;
+    m_limit = page.size.height() - margins.bottom() - m_footerHeight;
     m_bodyTop = m_y;
 
     m_inFrame = true;
@@ -221,11 +227,7 @@ void ReportLayouter::finishPage()
     m_pageOpen = false;
     const QMarginsF margins = m_report->margins();
     const double pageHeight = m_doc.pages.last().size.height();
-    double footer = 0;
-    for (const auto &b : m_report->bands(ReportBand::PageFooter))
-        if (b->isVisible())
-            footer += b->height();
-    m_y = pageHeight - margins.bottom() - footer;
+    m_y = pageHeight - margins.bottom() - m_footerHeight;
     m_limit = pageHeight;
     m_inFrame = true;
     for (const auto &b : m_report->bands(ReportBand::PageFooter))
@@ -261,6 +263,7 @@ bool ReportLayouter::printBand(ReportBand *band)
 BandShot ReportLayouter::shoot(ReportBand *band)
 {
     BandShot s;
+    s.kind = band->kind();
     s.name = band->name();
     s.background = band->background();
     s.height = band->height();
@@ -269,6 +272,7 @@ BandShot ReportLayouter::shoot(ReportBand *band)
     ctx.band = band;
     ctx.printedAt = m_doc.printedAt;
     ctx.pageNumber = int(m_doc.pages.size());
+    QVector<QRectF> declared;
     for (const auto &e : band->elements()) {
         if (!e->isVisible())
             continue;
@@ -276,23 +280,73 @@ BandShot ReportLayouter::shoot(ReportBand *band)
         if (!e->shoot(shot, ctx))
             continue;
         shot.item.band = s.name;
-        const QRectF declared = e->rect();
-        if (shot.item.rect.height() > declared.height() + Epsilon) {
-            // grown: keep the space the element had below it
-            const double below = std::max(0.0, band->height() - declared.bottom());
-            s.height = std::max(s.height, shot.item.rect.bottom() + below);
-        }
+        declared.append(e->rect().normalized());
         s.shots.append(shot);
     }
+    pushDown(s, declared);
     return s;
+}
+
+// An element that grew pushes down what starts below it in the band, by as
+// much as it grew plus what pushed it; elements beside it stay where they
+// are. The band grows by the largest push, so what lay under the lowest
+// element keeps its room.
+void ReportLayouter::pushDown(BandShot &s, const QVector<QRectF> &declared)
+{
+    const int n = int(s.shots.size());
+    QVector<int> order(n);
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return declared.at(a).top() < declared.at(b).top(); });
+    QVector<double> shift(n, 0.0); // how far each element moves down
+    QVector<double> growth(n, 0.0);
+    for (int i = 0; i < n; ++i)
+        growth[i] = std::max(0.0, s.shots.at(i).item.rect.height() - declared.at(i).height());
+    double most = 0;
+    double lowest = 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = order.at(k);
+        const QRectF &d = declared.at(i);
+        for (int j = 0; j < k; ++j) {
+            const int above = order.at(j);
+            const QRectF &u = declared.at(above);
+            // starts below the other's declared bottom (a point of overlap is a drawing slip)
+            if (u.top() < d.top() - Epsilon && d.top() >= u.bottom() - GrowthTolerance)
+                shift[i] = std::max(shift[i], shift.at(above) + growth.at(above));
+        }
+        most = std::max(most, shift.at(i) + growth.at(i));
+        if (shift.at(i) + growth.at(i) > Epsilon)
+            lowest = std::max(lowest, d.bottom() + shift.at(i) + growth.at(i));
+    }
+    for (int i = 0; i < n; ++i)
+        if (shift.at(i) > Epsilon)
+            translate(s.shots[i].item, QPointF(0, shift.at(i)));
+    s.height = std::max(s.height + most, lowest);
 }
 
 bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, BandShot &rest) const
 {
-    first = BandShot{shot.name, shot.background, at, shot.keepTogether, {}};
-    rest = BandShot{shot.name, shot.background, 0, shot.keepTogether, {}};
+    first = BandShot{shot.kind, shot.name, shot.background, at, shot.keepTogether, {}};
+    rest = BandShot{shot.kind, shot.name, shot.background, 0, shot.keepTogether, {}};
     bool progress = false;
     double restBottom = 0;
+    // The rest starts where the first line carried over began: what lay below
+    // a text cut between two lines keeps its distance from that text's end.
+    double cut = at;
+    for (const ReportShot &s : shot.shots) {
+        const double top = s.item.rect.top();
+        if (top >= at - Epsilon || s.item.rect.bottom() <= at + Epsilon)
+            continue;
+        double from = top; // an element that does not fit at all moves whole
+        if (s.splittable)
+            for (const ReportShot::Line &l : s.lines)
+                if (top + l.bottom > at + Epsilon) {
+                    from = top + l.top;
+                    break;
+                }
+        cut = std::min(cut, from);
+    }
     for (const ReportShot &s : shot.shots) {
         const double top = s.item.rect.top();
         const double bottom = s.item.rect.bottom();
@@ -303,7 +357,7 @@ bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, Ban
         }
         if (top >= at - Epsilon) {
             ReportShot moved = s;
-            moved.item.rect.moveTop(top - at);
+            translate(moved.item, QPointF(0, -cut)); // a line's ends and a picture's frame move too
             restBottom = std::max(restBottom, moved.item.rect.bottom());
             rest.shots.append(moved);
             continue;
@@ -322,18 +376,18 @@ bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, Ban
             progress = true;
             if (fit < n) {
                 ReportShot tail = slice(s, fit, n, true);
-                tail.item.rect.moveTop(0);
+                tail.item.rect.moveTop(top + s.lines.at(fit).top - cut);
                 restBottom = std::max(restBottom, tail.item.rect.bottom());
                 rest.shots.append(tail);
             }
             continue;
         }
         ReportShot moved = s; // does not fit here at all: starts the rest
-        moved.item.rect.moveTop(0);
+        translate(moved.item, QPointF(0, -cut));
         restBottom = std::max(restBottom, moved.item.rect.bottom());
         rest.shots.append(moved);
     }
-    rest.height = rest.shots.isEmpty() ? 0 : std::max(shot.height - at, restBottom);
+    rest.height = rest.shots.isEmpty() ? 0 : std::max(shot.height - cut, restBottom);
     return progress;
 }
 
@@ -395,6 +449,13 @@ void ReportLayouter::emitPart(const BandShot &shot)
         translate(item, origin);
         page.items.append(std::move(item));
     }
+    const int n = int(shot.shots.size());
+    if (shot.kind == ReportBand::PageHeader || shot.kind == ReportBand::Title)
+        page.headerItems += n; // a title heads its page, and is what the page holds too
+    if (shot.kind == ReportBand::PageFooter)
+        page.footerItems += n;
+    else if (!m_inFrame || shot.kind == ReportBand::Title)
+        page.bodyItems += n;
 }
 
 void ReportLayouter::printRow(ReportSection *section)

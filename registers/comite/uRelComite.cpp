@@ -47,9 +47,9 @@ void montarListagem(Report &r)
 
     ReportBand *cab = r.addColumnHeader(48, QStringLiteral("bndColunas"));
     cab->addText({0, 0, w, 12}, QStringLiteral(" GRUPO DE APOIO"), QStringLiteral("lblGrupo"))->setBold(true);
-    cab->addText({0, 14, 130, 12}, QStringLiteral("AGENTE DE TRATAMENTO:"), QStringLiteral("lblAgente"))
+    cab->addText({0, 14, 142, 12}, QStringLiteral("AGENTE DE TRATAMENTO:"), QStringLiteral("lblAgente"))
         ->setBold(true);
-    cab->addText({130, 14, w - 130, 12}, QString(), QStringLiteral("txtAgente"))->setExpression([] {
+    cab->addText({144, 14, w - 144, 12}, QString(), QStringLiteral("txtAgente"))->setExpression([] {
         return ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR"));
     });
     const double xs[] = {0, 170, 420, 560, w - 100, w};

@@ -61,7 +61,7 @@ void montar(Report &r)
     rod->addLine(QPointF(0, y0), QPointF(col, y0), assinatura, QStringLiteral("linAgente"));
     campo(rod, QRectF(0, y0 + 2, col, 12), QStringLiteral("NME_CONTROLADOR"), QStringLiteral("txtAssAgente"),
           true)
-        ->setWordWrap(true);
+        ->setAutoStretch(true); // a long name wraps and pushes its captions down
     legenda(rod, QRectF(0, y0 + 15, 48, 11), QStringLiteral("CNPJ/CPF"), QStringLiteral("lblCNPJCPF"));
     campo(rod, QRectF(48, y0 + 15, col - 48, 11), QStringLiteral("CNPJCPF_CONTROLADOR"),
           QStringLiteral("txtCNPJCPF"));
@@ -78,7 +78,7 @@ void montar(Report &r)
     rod->addLine(QPointF(x2, y0), QPointF(w, y0), assinatura, QStringLiteral("linDPO"));
     campo(rod, QRectF(x2, y0 + 2, col, 12), QStringLiteral("DPO_CONTROLADOR"), QStringLiteral("txtAssDPO"),
           true)
-        ->setWordWrap(true);
+        ->setAutoStretch(true);
     legenda(rod, QRectF(x2, y0 + 15, 48, 11), QStringLiteral("CNPJ/CPF"), QStringLiteral("lblCNPJCPFDPO"));
     campo(rod, QRectF(x2 + 48, y0 + 15, col - 48, 11), QStringLiteral("CNPJCPFDPO_CONTROLADOR"),
           QStringLiteral("txtCNPJCPFDPO"));

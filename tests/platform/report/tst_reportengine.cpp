@@ -1,6 +1,7 @@
 // Laying reports out: bands, growth and page breaks, groups, hooks, chains
 // with continuous page numbers, the listing frame, and golden dumps.
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -203,6 +204,63 @@ private slots:
         // rows after the long one follow it, and the summary closes the last page
         QVERIFY(doc->texts().last() != QString());
         QVERIFY(itemsOf(doc->pages.last(), QStringLiteral("Resumo")).size() == 1);
+    }
+
+    // A text that grows pushes down what starts below it in its band (a line
+    // under it too), by its growth plus whatever pushed it; what stands beside
+    // it stays, and the band grows by as much. A footer whose organisation
+    // name wraps grows, and the body stops above it.
+    void growingTextPushesDownWhatIsBelow()
+    {
+        Report r(QStringLiteral("rptEmpurra"));
+        const QString org = QStringLiteral("Organização de Demonstração com um nome muito longo, tão longo "
+                                           "quanto o cadastro aceita e um pouco mais");
+        ListingFrame::apply(r, QStringLiteral("LISTAGEM"), org, QStringLiteral("Ana"));
+        TableSource rows{{QStringLiteral("CAT"), QStringLiteral("NOME"), QStringLiteral("OBS")}};
+        const QString categoria = QStringLiteral("PESSOAS JURÍDICAS ATIVAS E INATIVAS DO CADASTRO");
+        rows.addRow({categoria, QStringLiteral("ANA SOUZA"), repeated(1)});
+        r.body()->setSource(&rows);
+        ReportBand *det = r.body()->addDetail(60, QStringLiteral("Linha"));
+        det->addLine({0, 0}, {300, 0}, QPen(Qt::gray, 0.5), QStringLiteral("linTopo"));
+        det->addField({0, 2, 60, 11}, QStringLiteral("CAT"), QStringLiteral("txtCat"))->setFontSize(7.5);
+        det->addText({70, 2, 80, 11}, QStringLiteral("AO LADO"), QStringLiteral("lblLado"));
+        det->addField({0, 16, 150, 11}, QStringLiteral("NOME"), QStringLiteral("txtNome"));
+        det->addText({160, 16, 80, 11}, QStringLiteral("E-MAIL"), QStringLiteral("lblEmail"));
+        ListingFrame::longField(det, {0, 30, 150, 11}, QStringLiteral("OBS"))
+            ->setName(QStringLiteral("txtObs"));
+        det->addLine({0, 44}, {300, 44}, QPen(Qt::gray, 0.5), QStringLiteral("linFim"));
+        det->addText({0, 48, 80, 11}, QStringLiteral("FIM"), QStringLiteral("lblFim"));
+        const auto doc = r.prepare();
+        QVERIFY(doc);
+        QCOMPARE(doc->pageCount(), 1);
+        QHash<QString, QRectF> at;
+        for (const ReportItem &i : doc->pages.at(0).items)
+            at.insert(i.name, i.rect);
+        const double y0 = at.value(QStringLiteral("linTopo")).top();
+        const QRectF cat = at.value(QStringLiteral("txtCat"));
+        const QRectF obs = at.value(QStringLiteral("txtObs"));
+        QVERIFY(cat.height() > 20); // wrapped
+        QCOMPARE(at.value(QStringLiteral("lblLado")).top(), y0 + 2);
+        QCOMPARE(at.value(QStringLiteral("txtNome")).top(), y0 + 16 + cat.height() - 11);
+        QCOMPARE(at.value(QStringLiteral("lblEmail")).top(), at.value(QStringLiteral("txtNome")).top());
+        QCOMPARE(obs.top(), y0 + 30 + cat.height() - 11);
+        QVERIFY(obs.height() > 30);
+        const double pushed = cat.height() - 11 + obs.height() - 11;
+        QCOMPARE(at.value(QStringLiteral("linFim")).top(), y0 + 44 + pushed);
+        QCOMPARE(at.value(QStringLiteral("lblFim")).top(), y0 + 48 + pushed);
+        for (const QString &a : at.keys())
+            for (const QString &b : at.keys())
+                if (a < b && a.startsWith(QStringLiteral("txt")) && b.startsWith(QStringLiteral("txt")))
+                    QVERIFY2(!at.value(a).intersects(at.value(b)), qPrintable(a + u' ' + b));
+
+        // the footer holds the whole name, on two lines, inside the page
+        const QRectF licenciado = at.value(QStringLiteral("lblLicenciado"));
+        QVERIFY(licenciado.height() > 12);
+        QCOMPARE(doc->texts().filter(QStringLiteral("LICENCIADO:")).join(u' ').simplified(),
+                 QStringLiteral("LICENCIADO: ") + org);
+        QVERIFY(licenciado.bottom() <= doc->pages.at(0).size.height() - r.margins().bottom() + 0.01);
+        QVERIFY(at.value(QStringLiteral("linRodape")).top() >= at.value(QStringLiteral("lblFim")).bottom());
+        QVERIFY(ReportTest::cutItems(doc->dump()).isEmpty());
     }
 
     // A value wider than its one-line cell prints whole: smaller type down to

@@ -1,0 +1,207 @@
+#pragma once
+// The page check: a prepared report written to PDF and read back word by word
+// with pdftotext -bbox-layout (where each word really lands, whatever drew
+// it: a text cell, rich text, a chart's labels), and its pages as the engine
+// laid them out (the cells, and which band each item came from). One line per
+// fault, naming the report, the page and what is wrong:
+//   - two words that print over each other;
+//   - a word or a drawing outside the page's printable area;
+//   - a value cut at its cell's edge (a clipped cell narrower or shorter than
+//     its text);
+//   - a page without its header or its footer, a page with nothing but them.
+// The first page is written as a picture beside the test, for a person to look
+// at, with the PDF and a dump of every page.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRectF>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QVector>
+#include <QXmlStreamReader>
+
+#include "Report.h"
+#include "ReportDocument.h"
+#include "ReportInternal.h"
+
+namespace ExamePaginas {
+
+struct Palavra
+{
+    QString texto;
+    QRectF caixa; // points from the page's top-left corner
+};
+
+// Printers leave about 5 mm at each edge unprinted.
+constexpr double AreaImprimivel = 72.0 * 5 / 25.4;
+
+// The words of each page of a PDF, as pdftotext places them.
+inline QVector<QVector<Palavra>> palavras(const QString &pdf, QString *erro)
+{
+    QVector<QVector<Palavra>> paginas;
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+        *erro = QStringLiteral("pdftotext missing");
+        return paginas;
+    }
+    QProcess p;
+    p.start(tool, {QStringLiteral("-bbox-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                   QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        *erro = QStringLiteral("pdftotext failed: ") + QString::fromUtf8(p.readAllStandardError());
+        return paginas;
+    }
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            paginas.append(QVector<Palavra>());
+        } else if (xml.name() == QLatin1String("word") && !paginas.isEmpty()) {
+            const auto a = xml.attributes();
+            const double x0 = a.value(QLatin1String("xMin")).toDouble();
+            const double y0 = a.value(QLatin1String("yMin")).toDouble();
+            const double x1 = a.value(QLatin1String("xMax")).toDouble();
+            const double y1 = a.value(QLatin1String("yMax")).toDouble();
+            paginas.last().append({xml.readElementText(), QRectF(QPointF(x0, y0), QPointF(x1, y1))});
+        }
+    }
+    if (xml.hasError())
+        *erro = QStringLiteral("pdftotext output unreadable: ") + xml.errorString();
+    return paginas;
+}
+
+// Two words print over each other: their boxes share more than a sliver
+// (neighbours on a line touch, lines may graze by a fraction of a point).
+inline bool sobrepoe(const QRectF &a, const QRectF &b)
+{
+    const QRectF c = a.intersected(b);
+    if (c.isEmpty())
+        return false;
+    const double altura = std::min(a.height(), b.height());
+    return c.width() > 1.0 && c.height() > std::max(1.0, altura * 0.3);
+}
+
+// A clipped cell whose text needs more room than it has: what it shows, and how much it needs.
+inline QString cortado(const ReportItem &i)
+{
+    if (!i.clip || i.text.trimmed().isEmpty())
+        return {};
+    if (i.kind == ReportItem::Text) {
+        const ReportText_::Measure m =
+            ReportText_::measure(i.text, i.font, i.rect.width(), i.wordWrap, i.alignment);
+        if (m.naturalWidth > i.rect.width() + 0.5)
+            return QStringLiteral("needs %1 pt wide, has %2")
+                .arg(qRound(m.naturalWidth))
+                .arg(qRound(i.rect.width()));
+        if (m.height > i.rect.height() + 1.0)
+            return QStringLiteral("needs %1 pt high, has %2")
+                .arg(qRound(m.height))
+                .arg(qRound(i.rect.height()));
+    } else if (i.kind == ReportItem::RichText && i.document) {
+        const double altura = i.document->size().height() * PointsPerPixel - i.documentTop;
+        if (altura > i.rect.height() + 1.0)
+            return QStringLiteral("needs %1 pt high, has %2")
+                .arg(qRound(altura))
+                .arg(qRound(i.rect.height()));
+    }
+    return {};
+}
+
+// Inside, edges included (a rule has no height, and a zero-height rectangle is
+// never "contained" by QRectF).
+inline bool dentro(const QRectF &area, const QRectF &r, double folga = 0.5)
+{
+    return r.left() >= area.left() - folga && r.right() <= area.right() + folga &&
+           r.top() >= area.top() - folga && r.bottom() <= area.bottom() + folga;
+}
+
+inline QString curto(QString t)
+{
+    t.replace(QChar::LineSeparator, u' ');
+    t = t.simplified();
+    return t.size() > 60 ? t.left(57) + QStringLiteral("...") : t;
+}
+
+// What is wrong with the document's pages, one line per fault; the first
+// page goes to pasta as relatorio + ".png". A cover (the first page of a
+// document that opens with one) carries its own heading instead of the page header.
+inline QStringList examinar(const ReportDocument &doc, const QString &relatorio, const QString &pasta = {},
+                            bool capa = false)
+{
+    QStringList falhas;
+    auto falha = [&](int pagina, const QString &o) {
+        const QString parte = doc.pages.at(pagina).report;
+        falhas << QStringLiteral("%1 page %2%3: %4")
+                      .arg(relatorio)
+                      .arg(pagina + 1)
+                      .arg(doc.pageCount() > 1 && !parte.isEmpty() ? QStringLiteral(" (%1)").arg(parte)
+                                                                   : QString())
+                      .arg(o);
+    };
+    if (doc.pageCount() == 0) {
+        falhas << relatorio + QStringLiteral(": no pages");
+        return falhas;
+    }
+    if (!pasta.isEmpty()) {
+        doc.renderPage(0, 100.0 / 72).save(QDir(pasta).filePath(relatorio + QStringLiteral(".png")));
+        QFile dump(QDir(pasta).filePath(relatorio + QStringLiteral(".txt"))); // every page, item by item
+        if (dump.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            dump.write(doc.dump().toUtf8());
+    }
+
+    QTemporaryDir tmp;
+    const QString pdf = pasta.isEmpty() ? tmp.filePath(QStringLiteral("pagina.pdf"))
+                                        : QDir(pasta).filePath(relatorio + QStringLiteral(".pdf"));
+    QString erro;
+    if (!doc.savePdf(pdf, &erro)) {
+        falhas << relatorio + QStringLiteral(": ") + erro;
+        return falhas;
+    }
+    const QVector<QVector<Palavra>> lidas = palavras(pdf, &erro);
+    if (!erro.isEmpty() || lidas.size() != doc.pageCount()) {
+        falhas << QStringLiteral("%1: %2 pages read back of %3 %4")
+                      .arg(relatorio)
+                      .arg(lidas.size())
+                      .arg(doc.pageCount())
+                      .arg(erro);
+        return falhas;
+    }
+
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const ReportPage &pagina = doc.pages.at(p);
+        const QRectF imprimivel =
+            QRectF(QPointF(0, 0), pagina.size)
+                .adjusted(AreaImprimivel, AreaImprimivel, -AreaImprimivel, -AreaImprimivel);
+        const QVector<Palavra> &ws = lidas.at(p);
+        for (int i = 0; i < ws.size(); ++i) {
+            if (!dentro(imprimivel, ws.at(i).caixa))
+                falha(p, QStringLiteral("\"%1\" lies outside the printable area").arg(ws.at(i).texto));
+            for (int j = i + 1; j < ws.size(); ++j)
+                if (sobrepoe(ws.at(i).caixa, ws.at(j).caixa))
+                    falha(p, QStringLiteral("\"%1\" overlaps \"%2\"").arg(ws.at(i).texto, ws.at(j).texto));
+        }
+        for (const ReportItem &item : pagina.items) {
+            QRectF r = item.kind == ReportItem::Line ? QRectF(item.line.p1(), item.line.p2()).normalized()
+                                                     : item.rect;
+            if (!dentro(imprimivel, r))
+                falha(p, QStringLiteral("%1/%2 lies outside the printable area").arg(item.band, item.name));
+            if (const QString c = cortado(item); !c.isEmpty())
+                falha(p, QStringLiteral("\"%1\" is cut at its cell (%2/%3 %4)")
+                             .arg(curto(item.text), item.band, item.name, c));
+        }
+        if (pagina.headerItems == 0 && !(capa && p == 0))
+            falha(p, QStringLiteral("no page header"));
+        if (pagina.footerItems == 0)
+            falha(p, QStringLiteral("no page footer"));
+        if (pagina.bodyItems == 0)
+            falha(p, QStringLiteral("nothing but the header and footer (an empty page)"));
+    }
+    return falhas;
+}
+
+} // namespace ExamePaginas

@@ -1,0 +1,492 @@
+// Every printed paper of the subsystems' tables as a reader gets it, from one
+// organisation whose texts are as long as a user's get: names as long as
+// their columns take, categories and descriptions of several lines with
+// accents, every optional section filled, and enough requests to fill a
+// second page. Each report is written to PDF and checked page by page
+// (ExamePaginas.h); a picture of each first page is written to the folder the
+// test prints. A report of the tables that the check does not produce is a
+// fault too, so a new paper is checked once it is registered.
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QMetaObject>
+#include <QTest>
+
+#include "../assessments/resultados/FixturaResultados.h"
+#include "../inventory_reports/FixturaRelatorios.h"
+#include "Dataset.h"
+#include "ExamePaginas.h"
+#include "FormRelatorio.h"
+#include "InventarioAtual.h"
+#include "ListagemSolicitacoes.h"
+#include "ListingFrame.h"
+#include "Modulos.h"
+#include "ProgramaTeste.h"
+#include "RelatoriosDiagnostico.h"
+#include "RelatoriosFluxo.h"
+#include "ReportPreview.h"
+#include "ReportSource.h"
+#include "Servicos.h"
+#include "uFormularios.h"
+#include "uRelComite.h"
+#include "uRelListagemDepartamento.h"
+#include "uRelLogRequisicao.h"
+#include "uRelMDAtividade.h"
+#include "uRelPlanoAcaoInventarioGeral.h"
+#include "uRelPlanoInvAtividade.h"
+#include "uRelROPA2.h"
+#include "uRelTermoDPO.h"
+#include "uRelatorio5W2H.h"
+#include "uRelatorioCapaIDP.h"
+#include "uRequisicaoTitular.h"
+
+namespace {
+
+// Long enough to fill any name column; accents and a cedilla on the way.
+const QString Longo = QStringLiteral(
+    "Ação de proteção e tratamento de dados pessoais sensíveis de titulares jurídicos e físicos, com "
+    "acentuação e cedilha em São João da Boa Vista e Maceió");
+
+// The columns of names and texts that the papers print, by how their names begin.
+const QStringList PrefixosTexto = {
+    QStringLiteral("NME_"),     QStringLiteral("NOME_"),      QStringLiteral("DESC_"),
+    QStringLiteral("TITULO_"),  QStringLiteral("RESP_"),      QStringLiteral("FINALIDADE_"),
+    QStringLiteral("OBS_"),     QStringLiteral("DET_"),       QStringLiteral("DETALHE_"),
+    QStringLiteral("ORG_"),     QStringLiteral("OBJ_"),       QStringLiteral("FIN_"),
+    QStringLiteral("LEICOMP_"), QStringLiteral("TIT_"),       QStringLiteral("FUNCAO_"),
+    QStringLiteral("DPO_"),     QStringLiteral("SOBRENOME_"), QStringLiteral("JUSTIFICA_"),
+    QStringLiteral("LOG_")};
+
+// Papers that are pages of a chain another paper of the tables starts: they
+// are checked inside that chain's document.
+const QStringList PaginasDaCadeia = {
+    QStringLiteral("frmRelFinalidadeProcesso"), QStringLiteral("frmRelMD"),
+    QStringLiteral("frmRelPropriedades"),       QStringLiteral("frmRelFluxoAnalitico"),
+    QStringLiteral("frmRelDiagramaAtividade"),  QStringLiteral("frmRelPareceres"),
+    QStringLiteral("frmRelParecerTecnico"),     QStringLiteral("frmRelImagemDiagrama")};
+
+// Papers the check does not produce yet, with what they need that the
+// fixture does not hold; each is named in the test's output.
+const QMap<QString, QString> Pendentes = {
+    {QStringLiteral("frmRelMonitorPlanoInvAtividadeArea"),
+     QStringLiteral("the business area's action monitor open")},
+    {QStringLiteral("frmRelatorioPlanoDiagnosticoFiltrado"),
+     QStringLiteral("a diagnostic run with its action plan")},
+    {QStringLiteral("frmRelListagemModMaturidadePlano"), QStringLiteral("a current diagnostic model")},
+    {QStringLiteral("frmRelatorioFornecedor"), QStringLiteral("a current supplier")},
+    {QStringLiteral("frmRelRespondente"), QStringLiteral("a diagnostic run with its respondents")},
+    {QStringLiteral("frmRelPlanoInvAtividade"),
+     QStringLiteral("the activity editor open with its action plan")},
+};
+
+// Terms are letters signed by hand: the controller's heading, no page footer.
+const QStringList Termos = {QStringLiteral("frmRelTermoDPO"), QStringLiteral("frmRelTermoNomeacao")};
+
+// Papers that open with a cover: its own heading, no page header.
+const QStringList Capas = {QStringLiteral("frmRelatorioCapaIDP"),
+                           QStringLiteral("frmCapaDiagnosticoRespondentes")};
+
+// A paper of the tables: a hidden report form (frmRel..., frmListagem...,
+// frmCapa... or any FormRelatorio).
+bool papel(const Modulos::Form &f)
+{
+    if (f.abertura != Modulos::Oculto)
+        return false;
+    for (const char *p : {"frmRel", "frmListagem", "frmCapa"})
+        if (f.nome.startsWith(QLatin1String(p)))
+            return true;
+    const QWidget *w = Formularios::form(f.nome);
+    return w && w->inherits("FormRelatorio");
+}
+
+} // namespace
+
+class TestPaginas : public ProgramaTeste
+{
+    Q_OBJECT
+
+    FixturaRelatorios m_inv;
+    FixturaResultados m_diag; // a diagnostic run and a due-diligence run, in a database of their own
+    QDir m_saida;
+    QStringList m_falhas;       // of every paper, listed by the last test function
+    QStringList m_papeisVistos; // the commands' papers checked
+
+    // Every name and text column of the tables, as long as the column takes
+    // (several lines in the text columns).
+    void alongar(const QStringList &tabelas)
+    {
+        const QString varias = Longo + u'\n' + Longo + u'\n' + Longo;
+        for (const QString &t : tabelas) {
+            QList<QPair<QString, qlonglong>> colunas;
+            QStringList tiposBinarios;
+            m_org->forEachRow(
+                QStringLiteral("SELECT COLUMN_NAME, IFNULL(CHARACTER_MAXIMUM_LENGTH, 0), DATA_TYPE FROM "
+                               "information_schema.columns WHERE TABLE_SCHEMA = DATABASE() AND "
+                               "LOWER(TABLE_NAME) = :T"),
+                {{QStringLiteral("T"), t}}, [&](const SqlRow &r) {
+                    const QString nome = r.value(0).toString().toUpper();
+                    const QString tipo = r.value(2).toString();
+                    for (const QString &p : PrefixosTexto) {
+                        const bool texto = tipo.contains(QLatin1String("char")) ||
+                                           tipo.contains(QLatin1String("text")) ||
+                                           tipo.contains(QLatin1String("blob"));
+                        if (!nome.startsWith(p) || !texto)
+                            continue;
+                        if (tipo.contains(QLatin1String("blob")))
+                            tiposBinarios << nome;
+                        colunas.append({nome, tipo.contains(QLatin1String("char")) ? r.value(1).toLongLong()
+                                                                                   : qlonglong(-1)});
+                    }
+                    return true;
+                });
+            for (const auto &[coluna, largura] : colunas) {
+                if (largura > 0)
+                    execOrg(QStringLiteral("UPDATE %1 SET %2 = LEFT(CONCAT(IFNULL(%2, ''), ' ', :L), %3)")
+                                .arg(t, coluna)
+                                .arg(largura),
+                            {{QStringLiteral("L"), Longo + u' ' + Longo}});
+                else if (largura < 0)
+                    // blobs as the program writes them: the requests' in Windows-1252, the others in UTF-8
+                    execOrg(
+                        QStringLiteral("UPDATE %1 SET %2 = IF(IFNULL(%2, '') = '', :L, CONCAT(%2, :Q, :L))")
+                            .arg(t, coluna),
+                        {{QStringLiteral("L"), !tiposBinarios.contains(coluna) ? QVariant(varias)
+                                               : t == QLatin1String("solicitacaotitular")
+                                                   ? QVariant(varias.toLatin1())
+                                                   : QVariant(varias.toUtf8())},
+                         {QStringLiteral("Q"), QStringLiteral("\n")}});
+            }
+        }
+    }
+
+    // Twelve requests of the long category: a second page of every listing.
+    void solicitacoes()
+    {
+        execOrg(QStringLiteral("INSERT INTO direitostitular (ID_DT, ID_LICENCIADO, DESC_DT, PRAZO_DT) VALUES "
+                               "(901, 1, 'ACESSO AOS DADOS PESSOAIS TRATADOS', 15)"));
+        for (int i = 0; i < 12; ++i)
+            execOrg(QStringLiteral(
+                        "INSERT INTO solicitacaotitular (ID_CONTROLADOR, ID_LICENCIADO, STATUS_SOLICITACAO, "
+                        "DTAPED_SOLICITACAO, DTALIM_SOLICITACAO, NOME_SOLICITACAO, SOBRENOME_SOLICITACAO, "
+                        "EMAIL_SOLICITACAO, ID_DT, ID_TITULAR, ORIGEM_SOLICITACAO, ID_GRUPOAPOIO, "
+                        "RESP_SOLICITACAO, OBS_SOLICITACAO, JUSTIFICA_SOLICITACAO, LOG_SOLICITACAO, "
+                        "PROTOCOLO_SOLICITACAO) VALUES (7, 1, :S, '2025-03-01', '2025-03-16', 'ANA', "
+                        "'SOUZA', 'ana.souza.da.silva@exemplo-de-organizacao.test', 901, 205, 'E-MAIL', 91, "
+                        ":R, :O, :O, :O, :P)"),
+                    {{QStringLiteral("S"), i % 4},
+                     {QStringLiteral("R"), QStringLiteral("Bia")},
+                     {QStringLiteral("O"), (Longo + u'\r' + Longo).toLatin1()},
+                     {QStringLiteral("P"), QStringLiteral("202503%1").arg(i + 1, 6, 10, QLatin1Char('0'))}});
+        alongar({QStringLiteral("solicitacaotitular")});
+    }
+
+    std::shared_ptr<ReportDocument> mostrado(const std::function<void()> &acao)
+    {
+        std::shared_ptr<ReportDocument> doc;
+        ReportPreview::setShowHook([&doc](std::shared_ptr<ReportDocument> d) { doc = std::move(d); });
+        acao();
+        ReportPreview::setShowHook({});
+        return doc;
+    }
+
+    // The registered papers and how the check produces each.
+    QMap<QString, std::function<std::shared_ptr<ReportDocument>(QString *)>> produtores()
+    {
+        QMap<QString, std::function<std::shared_ptr<ReportDocument>(QString *)>> p;
+        const int atividade = 21;
+        p[QStringLiteral("frmRelatorioCapaIDP")] = [atividade](QString *erro) {
+            OpcoesRopa o;
+            o.relatorio = 1;
+            o.fluxo = true;
+            o.pareceres = true;
+            return frmRelatorioCapaIDP->Preparar(o, atividade, erro);
+        };
+        p[QStringLiteral("frmRelROPA2")] = [atividade](QString *erro) {
+            return frmRelROPA2->Preparar(atividade, erro);
+        };
+        p[QStringLiteral("frmRelFluxoDiagrama")] = [atividade](QString *erro) {
+            return frmRelFluxoDiagrama->Preparar(atividade, erro);
+        };
+        p[QStringLiteral("frmRelMDAtividade")] = [atividade](QString *erro) {
+            return frmRelMDAtividade->Preparar(atividade, erro);
+        };
+        for (const char *nome : {"frmRelatorioDSARDetalhado", "frmRelatorioDSARResponsavel"}) {
+            p[QString::fromLatin1(nome)] = [nome](QString *erro) {
+                auto *r = qobject_cast<RelatorioSolicitacoes *>(Formularios::form(QString::fromLatin1(nome)));
+                frmRequisicaoTitular->show();
+                r->setLista(frmRequisicaoTitular->qryCadST);
+                auto doc = r->Preparar(erro);
+                r->setLista(nullptr);
+                frmRequisicaoTitular->close();
+                return doc;
+            };
+        }
+        for (const auto &listagem :
+             {std::pair{"frmListagemMGI", "spbCompleta"}, std::pair{"frmListagemMGISimples", "spbSimples"}}) {
+            const char *botao = listagem.second;
+            p[QString::fromLatin1(listagem.first)] = [this, botao](QString *erro) {
+                m_menu->entrada(QStringLiteral("pnlMGI"))->click();
+                QCoreApplication::processEvents();
+                QWidget *modelo = Formularios::form(QStringLiteral("frmModeloMGI"));
+                auto *b = modelo ? modelo->findChild<QAbstractButton *>(QLatin1String(botao)) : nullptr;
+                if (!b) {
+                    *erro = QStringLiteral("no button");
+                    return std::shared_ptr<ReportDocument>();
+                }
+                auto doc = mostrado([b] { b->click(); });
+                modelo->close();
+                return doc;
+            };
+        }
+        // The registers' papers print what their window shows: the window opened first.
+        auto comJanela = [](const QString &janela, auto preparar) {
+            return [janela, preparar](QString *erro) {
+                QWidget *w = Formularios::form(janela);
+                if (w)
+                    w->show();
+                QCoreApplication::processEvents();
+                std::shared_ptr<ReportDocument> doc = preparar(erro);
+                if (w)
+                    w->close();
+                return doc;
+            };
+        };
+        p[QStringLiteral("frmRelGrupoApoio")] = comJanela(
+            QStringLiteral("frmGrupoApoio"), [](QString *e) { return frmRelGrupoApoio->Preparar(e); });
+        p[QStringLiteral("frmRelTermoNomeacao")] = comJanela(
+            QStringLiteral("frmGrupoApoio"), [](QString *e) { return frmRelTermoNomeacao->Preparar(e); });
+        p[QStringLiteral("frmRelTermoDPO")] = comJanela(
+            QStringLiteral("frmDesignacaoDPO"), [](QString *e) { return frmRelTermoDPO->Preparar(e); });
+        p[QStringLiteral("frmRelLogRequisicao")] = [this](QString *erro) {
+            frmRelLogRequisicao->setSolicitacao(
+                org(QStringLiteral("SELECT MIN(ID_SOLICITACAO) FROM solicitacaotitular")).toInt());
+            return frmRelLogRequisicao->Preparar(erro);
+        };
+        p[QStringLiteral("frmRelPlanoAcaoInventarioGeral")] = [](QString *erro) {
+            return frmRelPlanoAcaoInventarioGeral->Preparar(erro);
+        };
+        p[QStringLiteral("frmRelPlanoInvAtividade")] = [](QString *erro) {
+            return frmRelPlanoInvAtividade->Preparar(erro);
+        };
+        p[QStringLiteral("frmRelatorio5W2H")] = [](QString *erro) {
+            return frmRelatorio5W2H->Preparar(QStringLiteral("LISTAGEM DO PILAR QUAIS DADOS"), 1, erro);
+        };
+        p[QStringLiteral("frmRelListagemDepartamento")] = [this](QString *erro) {
+            auto qryDEP = std::make_unique<Dataset>(Servicos::conexao());
+            qryDEP->setSql(
+                QStringLiteral("SELECT * FROM departamento WHERE ID_CONTROLADOR = 7 ORDER BY NOME_DEP"));
+            if (!qryDEP->open()) {
+                *erro = qryDEP->lastError();
+                return std::shared_ptr<ReportDocument>();
+            }
+            return frmRelListagemDepartamento->Preparar(qryDEP.get(), erro);
+        };
+        return p;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(provisionar(QStringLiteral("paginas")));
+        m_saida.setPath(QCoreApplication::applicationDirPath() + QStringLiteral("/paginas"));
+        QVERIFY(m_saida.mkpath(QStringLiteral(".")));
+        qInfo("pictures of the first pages: %s", qPrintable(m_saida.absolutePath()));
+        QVERIFY(m_inv.abrir(m_pedido, QStringLiteral("paginas")));
+        QVERIFY(m_inv.semear());
+        execOrg(QStringLiteral("INSERT INTO fluxoprocesso (ID_PROCESSO, TIT_FLUXOPROCESSO, ORDEM) VALUES "
+                               "(21, 'Recebe o pedido', 1), (21, 'Responde ao titular', 2)"));
+        alongar({QStringLiteral("controlador"),       QStringLiteral("departamento"),
+                 QStringLiteral("grupoapoio"),        QStringLiteral("lotemapeamento"),
+                 QStringLiteral("loteprocesso"),      QStringLiteral("subgrupo5w2h"),
+                 QStringLiteral("item5w2h"),          QStringLiteral("mapeamentodados"),
+                 QStringLiteral("baseslegais"),       QStringLiteral("blprocesso"),
+                 QStringLiteral("medidaseguranca"),   QStringLiteral("garantiatransferencia"),
+                 QStringLiteral("gtprocesso"),        QStringLiteral("comprocesso"),
+                 QStringLiteral("terprocesso"),       QStringLiteral("acesso"),
+                 QStringLiteral("riscoprivacidade"),  QStringLiteral("rpprocesso"),
+                 QStringLiteral("medidasrpprocesso"), QStringLiteral("evatividade"),
+                 QStringLiteral("fluxoprocesso"),     QStringLiteral("sgpd")});
+        solicitacoes();
+        QVERIFY(m_central->exec(QStringLiteral("UPDATE cliente SET NME_CLIENTE = :N"),
+                                {{QStringLiteral("N"), Longo.left(100)}}));
+        QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
+        logar(0);
+        QVERIFY(abrirAreaTrabalho(FixturaRelatorios::Controlador));
+        InventarioAtual &ia = InventarioAtual::instancia();
+        QVERIFY(ia.definirAreaFuncional(5));
+        QVERIFY(ia.definirArea(11));
+        QVERIFY(ia.definirAtividade(21));
+    }
+    void cleanupTestCase() { descartar(); }
+
+    // The check itself: two texts printed over each other, a value cut at its
+    // cell and a page without a footer are each reported by name.
+    void checkReportsFaults()
+    {
+        Report r(QStringLiteral("rptFalhas"));
+        r.addPageHeader(20, QStringLiteral("Cabecalho"))->addText({0, 0, 200, 12}, QStringLiteral("TÍTULO"));
+        TableSource linhas{{QStringLiteral("A")}};
+        linhas.addRow({QStringLiteral("PESSOAS JURÍDICAS")});
+        r.body()->setSource(&linhas);
+        ReportBand *det = r.body()->addDetail(40, QStringLiteral("Linha"));
+        det->addField({0, 0, 200, 12}, QStringLiteral("A"));
+        det->addText({0, 4, 200, 12}, QStringLiteral("ANA SOUZA"));
+        det->addText({0, 20, 30, 12}, QStringLiteral("CATEGORIA DO TITULAR"));
+        const auto doc = r.prepare();
+        QVERIFY(doc);
+        const QString falhas = ExamePaginas::examinar(*doc, r.name()).join(u'\n');
+        for (const char *f : {"rptFalhas page 1: \"PESSOAS\" overlaps \"ANA\"",
+                              "rptFalhas page 1: \"CATEGORIA DO TITULAR\" is cut at its cell",
+                              "rptFalhas page 1: no page footer"})
+            QVERIFY2(falhas.contains(QString::fromUtf8(f)), qPrintable(falhas));
+        QVERIFY2(!falhas.contains(QStringLiteral("no page header")), qPrintable(falhas));
+    }
+
+    // Every paper of the tables reads: nothing over anything else, nothing
+    // cut, every page framed, no empty page.
+    void everyReportReads()
+    {
+        const auto p = produtores();
+        QStringList falhas, vistos;
+        for (const Modulos::Modulo &m : Modulos::todos())
+            for (const Modulos::Form &form : m.forms) {
+                if (!papel(form) || PaginasDaCadeia.contains(form.nome))
+                    continue;
+                if (Pendentes.contains(form.nome)) {
+                    qInfo("%s: not checked yet, needs %s", qPrintable(form.nome),
+                          qPrintable(Pendentes.value(form.nome)));
+                    continue;
+                }
+                vistos << form.nome;
+                QString erro;
+                std::shared_ptr<ReportDocument> doc;
+                if (p.contains(form.nome)) {
+                    doc = p.value(form.nome)(&erro);
+                } else if (auto *f = qobject_cast<FormRelatorio *>(Formularios::form(form.nome))) {
+                    doc = f->Preparar(&erro);
+                } else {
+                    falhas << form.nome + QStringLiteral(": not produced by the page check");
+                    continue;
+                }
+                if (!doc) {
+                    falhas << form.nome + QStringLiteral(": not prepared: ") + erro;
+                    continue;
+                }
+                QStringList f = ExamePaginas::examinar(*doc, form.nome, m_saida.absolutePath(),
+                                                       Capas.contains(form.nome));
+                if (Termos.contains(form.nome))
+                    f.removeIf(
+                        [](const QString &l) { return l.endsWith(QLatin1String(": no page footer")); });
+                falhas << f;
+            }
+        qInfo("%s", qPrintable(vistos.join(u' ')));
+        m_falhas << falhas;
+    }
+
+    // The papers of the assessments' commands: a diagnostic run's result (whole
+    // and summary), compliance risks, action plan (detailed and summary) and
+    // answer sheet; a due-diligence run's result and answer sheet. Areas and
+    // controls named as long as their columns take.
+    void assessmentPapersRead()
+    {
+        using namespace RelatoriosDiagnostico;
+        QVERIFY(m_diag.preparar(QStringLiteral("paginasdiag")));
+        const QString area = Longo.left(100);
+        const QString controle = Longo + u' ' + Longo.left(80);
+        const int cenario = m_diag.cenario(Longo.left(60));
+        m_diag.area(cenario, 11, area, 1);
+        m_diag.area(cenario, 12, QStringLiteral("ÁREA ") + area.left(90), 2);
+        for (int i = 1; i <= 14; ++i) {
+            FixturaResultados::Item item = FixturaResultados::nivel(1 + i % 6, QStringLiteral("ANDAMENTO"));
+            item.inicio = QDate(2026, 2, 1);
+            item.limite = QDate(2026, 3, 1);
+            item.residual = 5.5;
+            m_diag.item(cenario, i % 2 ? 11 : 12, i, controle, item);
+        }
+        ContextoRelatorioDiagnostico ctx;
+        QVERIFY(CarregarFonteDiagnostico(*m_diag.org, EscopoFonte::cenarioUnico(1, 501, cenario), ctx.fonte));
+        ctx.cenario = cenario;
+        ctx.hoje = QDate(2026, 3, 10);
+        ctx.dados.controlador = Longo.left(100);
+        ctx.dados.licenciado = Longo.left(100);
+        ctx.dados.usuario = Longo.left(50);
+        ctx.dados.responsavel = Longo.left(100);
+        ctx.dados.dpo = Longo.left(100);
+
+        const int lote = m_diag.diligencia(m_diag.fornecedor(Longo.left(100)), Longo.left(60));
+        m_diag.areaDiligencia(lote, 21, area.left(60), 1);
+        m_diag.areaDiligencia(lote, 22, QStringLiteral("ÁREA ") + area.left(55), 2);
+        for (int i = 1; i <= 14; ++i)
+            m_diag.itemDiligencia(lote, i % 2 ? 21 : 22, i, controle, 1 + i % 6, 1 + i % 5);
+        ContextoRelatorioDiagnostico dil;
+        QVERIFY(CarregarFonteDiligencia(*m_diag.org, 1, lote, dil.fonte));
+        dil.diligencia = true;
+        dil.cenario = lote;
+        dil.hoje = ctx.hoje;
+        dil.dados = ctx.dados;
+
+        const std::pair<const char *, std::function<std::shared_ptr<ReportDocument>(QString *)>> papeis[] = {
+            {"frmCapaDiagnostico.completo", [&](QString *e) { return PrepararResultado(ctx, true, e); }},
+            {"frmCapaDiagnostico.resumido", [&](QString *e) { return PrepararResultado(ctx, false, e); }},
+            {"frmRelatorioRiscosLegais", [&](QString *e) { return PrepararRiscosLegais(ctx, e); }},
+            {"frmRelatorioPlanoAcaoDiagnostico.detalhado",
+             [&](QString *e) { return PrepararPlanoAcao(ctx, true, e); }},
+            {"frmRelatorioPlanoAcaoDiagnostico.resumido",
+             [&](QString *e) { return PrepararPlanoAcao(ctx, false, e); }},
+            {"frmCapaRespostaDiagnostico", [&](QString *e) { return PrepararFolhaResposta(ctx, e); }},
+            {"frmCapaDiligence", [&](QString *e) { return PrepararResultado(dil, true, e); }},
+            {"frmCapaDiligenceFolha", [&](QString *e) { return PrepararFolhaResposta(dil, e); }},
+        };
+        for (const auto &[nome, preparar] : papeis) {
+            const QString n = QString::fromLatin1(nome);
+            m_papeisVistos << n;
+            QString erro;
+            const auto doc = preparar(&erro);
+            if (!doc)
+                m_falhas << n + QStringLiteral(": not prepared: ") + erro;
+            else
+                m_falhas << ExamePaginas::examinar(*doc, n, m_saida.absolutePath(), true);
+        }
+        m_diag.descartar();
+    }
+
+    // The verdict over every paper: the forms' and the commands' (a command
+    // named after a paper, frmCapa... or frmRelatorio..., that no form of the
+    // tables prints). Each fault named, report and page.
+    void everyPaperReads()
+    {
+        QStringList formas;
+        for (const Modulos::Modulo &m : Modulos::todos())
+            for (const Modulos::Form &form : m.forms)
+                formas << form.nome;
+        for (const Modulos::Modulo &m : Modulos::todos())
+            for (const Modulos::Comando &c : m.comandos) {
+                const QString forma = c.nome.section(u'.', 0, 0);
+                const bool papel = c.nome.startsWith(QLatin1String("frmCapa")) ||
+                                   c.nome.startsWith(QLatin1String("frmRelatorio"));
+                if (papel && !formas.contains(forma) && !m_papeisVistos.contains(c.nome))
+                    m_falhas << c.nome + QStringLiteral(": not produced by the page check");
+            }
+        const QStringList &falhas = m_falhas;
+        // Every fault goes to a file beside the pictures; the first few of each report to the output.
+        QFile lista(m_saida.filePath(QStringLiteral("falhas.txt")));
+        if (lista.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            lista.write(falhas.join(u'\n').toUtf8());
+        QMap<QString, int> porRelatorio;
+        for (const QString &f : std::as_const(falhas)) {
+            const QString relatorio = f.section(u' ', 0, 0).remove(u':');
+            if (++porRelatorio[relatorio] <= 10)
+                qWarning("%s", qPrintable(f));
+        }
+        for (auto it = porRelatorio.cbegin(); it != porRelatorio.cend(); ++it)
+            if (it.value() > 10)
+                qWarning("%s: %d faults in all", qPrintable(it.key()), it.value());
+        QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above and in %2")
+                                                  .arg(falhas.size())
+                                                  .arg(lista.fileName())));
+    }
+};
+
+QTEST_MAIN(TestPaginas)
+#include "tst_paginas.moc"
