@@ -193,8 +193,9 @@ bool Connection::connectServers()
     QList<ServerAddress> servers = serverList(m_params.host, m_params.port);
     if (!m_params.socket.isEmpty())
         servers = servers.mid(0, 1);
-    // A server answers when it takes the connection and its first statement (a
-    // cluster node that is not ready refuses statements).
+    // A server answers when it takes the connection and its first statement;
+    // with a list, a cluster node must also be ready for work (a node leaving or
+    // out of the cluster takes connections but refuses statements).
     for (const ServerAddress &server : std::as_const(servers)) {
         db.setHostName(server.host);
         db.setPort(server.port);
@@ -202,13 +203,21 @@ bool Connection::connectServers()
             m_lastError = errorText(db.lastError());
             continue;
         }
-        QSqlQuery names(db);
-        if (names.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"))) {
+        QSqlQuery check(db);
+        bool ready = check.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"));
+        if (!ready)
+            m_lastError = errorText(check.lastError());
+        if (ready && servers.size() > 1 && check.exec(QStringLiteral("SHOW STATUS LIKE 'wsrep_ready'")) &&
+            check.next() && check.value(1).toString() != QLatin1String("ON")) {
+            ready = false;
+            m_lastError =
+                QStringLiteral("%1:%2: nó do cluster fora de serviço").arg(server.host).arg(server.port);
+        }
+        check = QSqlQuery();
+        if (ready) {
             m_server = server;
             break;
         }
-        m_lastError = errorText(names.lastError());
-        names = QSqlQuery();
         db.close();
     }
     if (!db.isOpen())
@@ -289,6 +298,7 @@ bool Connection::isConnectionLost(const QSqlError &error)
     case 2006: // server has gone away
     case 2013: // lost connection during query
     case 2055: // lost connection, system error
+    case 1047: // a cluster node not ready for work
     case 1053: // server shutdown in progress
     case 1927: // connection was killed
     case 4031: // disconnected by the server because of inactivity
@@ -323,12 +333,12 @@ bool Connection::restore()
 
 bool Connection::runQuery(QSqlQuery &q, const std::function<bool(QSqlQuery &)> &start)
 {
-    if (m_transactionLost && !m_restoring) {
-        m_lastError = isOpen() ? textoConexaoRestabelecida() : textoSemConexao();
+    // Opening a lost connection again under a transaction marks it lost too.
+    if (!m_restoring && ((!isOpen() && !ensureOpen()) || m_transactionLost)) {
+        if (m_transactionLost)
+            m_lastError = isOpen() ? textoConexaoRestabelecida() : textoSemConexao();
         return false;
     }
-    if (!isOpen() && !ensureOpen())
-        return false;
     if (start(q))
         return true;
     if (m_restoring || !isConnectionLost(q.lastError())) {

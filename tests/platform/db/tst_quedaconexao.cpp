@@ -94,7 +94,20 @@ class TestQuedaConexao : public QObject
     std::unique_ptr<Connection> m_prog;    // the program's connection
     int m_posConexao = 0;                  // runs of the after-connect hook
 
+    QList<int> m_parados; // servers stopped by the test
+
     Connection &adm() { return m_db->connection(); }
+
+    bool parar(int no = 1)
+    {
+        m_parados << no;
+        return controle(QStringLiteral("stop"), no);
+    }
+    bool iniciar(int no = 1)
+    {
+        m_parados.removeAll(no);
+        return controle(QStringLiteral("start"), no);
+    }
 
     void execAdm(const QString &sql)
     {
@@ -133,8 +146,8 @@ class TestQuedaConexao : public QObject
             execAdm(QStringLiteral("KILL CONNECTION %1").arg(sessao()));
             break;
         case Falha::ServidorReinic:
-            QVERIFY(controle(QStringLiteral("stop")));
-            QVERIFY(controle(QStringLiteral("start")));
+            QVERIFY(parar());
+            QVERIFY(iniciar());
             break;
         }
     }
@@ -159,6 +172,13 @@ private slots:
     {
         m_prog.reset();
         m_db.reset();
+    }
+
+    // A test that failed half-way leaves no server stopped.
+    void cleanup()
+    {
+        for (int no : QList<int>(m_parados))
+            QVERIFY(iniciar(no));
     }
 
     void init()
@@ -228,12 +248,17 @@ private slots:
     // save works, stored once.
     void servidorParadoComFormularioAberto()
     {
+        // On a cluster the program is given node 1 alone: the outage is its own.
+        ConnectionParams p = TestDb::serverParams(m_db->name());
+        const ServerAddress primeiro = serverList(p.host, p.port).first();
+        p.host = QStringLiteral("%1:%2").arg(primeiro.host).arg(primeiro.port);
+        QVERIFY(m_prog->open(p));
         Dataset form(m_prog.get());
         form.setSql(QStringLiteral("SELECT * FROM item ORDER BY ID_ITEM"));
         form.setUpdateTable(QStringLiteral("item"), QStringLiteral("ID_ITEM"));
         QVERIFY(form.open());
 
-        QVERIFY(controle(QStringLiteral("stop")));
+        QVERIFY(parar());
         QVERIFY(form.append());
         form.setValue(QStringLiteral("ID_GRUPO"), 1);
         form.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("TELEFONE"));
@@ -247,7 +272,7 @@ private slots:
         QVERIFY(!outra.open(QStringLiteral("SELECT * FROM grupo")));
         QCOMPARE(outra.lastError(), textoSemConexao());
 
-        QVERIFY(controle(QStringLiteral("start")));
+        QVERIFY(iniciar());
         QVERIFY2(form.post(), qPrintable(form.lastError()));
         QVERIFY(m_prog->isOpen());
         QVERIFY(outra.open(QStringLiteral("SELECT * FROM grupo")));
@@ -399,8 +424,12 @@ private slots:
         QElapsedTimer relogio;
         relogio.start();
         qint64 inicioFalha = -1;
+        qint64 inicioParada = -1, noDois = -1; // the stop asked; the first transaction stored on node 2
+        const QString primeiro = m_prog->server();
         while ((gravadas < 150 || parada.state() != QProcess::NotRunning) && relogio.elapsed() < 150000) {
             if (gravadas == 50 && !parou) {
+                m_parados << 1;
+                inicioParada = relogio.elapsed();
                 parada.start(qEnvironmentVariable("PRIVANTO_TEST_DB_CONTROL"), {QStringLiteral("stop")});
                 parou = true;
             }
@@ -418,6 +447,8 @@ private slots:
                     inicioFalha = -1;
                 }
                 maiorEspera = std::max(maiorEspera, relogio.elapsed() - t0);
+                if (noDois < 0 && m_prog->server() != primeiro)
+                    noDois = relogio.elapsed() - inicioParada;
             } else {
                 // the user tries again
                 ++falhas;
@@ -429,7 +460,8 @@ private slots:
             }
             QCoreApplication::processEvents();
         }
-        QVERIFY(parada.waitForFinished(180000));
+        QVERIFY(parou);
+        QVERIFY(parada.state() == QProcess::NotRunning || parada.waitForFinished(180000));
         QCOMPARE(parada.exitCode(), 0);
         QCOMPARE(m_prog->server(),
                  QStringLiteral("%1:%2").arg(servidores.at(1).host).arg(servidores.at(1).port));
@@ -437,10 +469,12 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(DISTINCT NOME_ITEM) FROM item")), gravadas);
         QCOMPARE(adm().scalar(QStringLiteral("SELECT NOME_GRUPO FROM grupo WHERE ID_GRUPO = 2")).toString(),
                  QStringLiteral("T%1").arg(gravadas));
-        qInfo("failover: %d transactions stored, %d failed and tried again, longest wait for a "
-              "transaction %lld ms, restores %d, now on %s",
-              gravadas, falhas, maiorEspera, m_prog->restoreCount(), qPrintable(m_prog->server()));
-        QVERIFY(controle(QStringLiteral("start")));
+        qInfo("failover: %d transactions stored (%d before the stop), %d failed and tried again; first "
+              "transaction stored on node 2 %lld ms after the stop was asked; longest wait for a transaction "
+              "%lld ms; restores %d; now on %s; all stored once",
+              gravadas, 50, falhas, noDois, maiorEspera, m_prog->restoreCount(),
+              qPrintable(m_prog->server()));
+        QVERIFY(iniciar());
     }
 };
 
