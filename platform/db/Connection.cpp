@@ -207,8 +207,11 @@ bool Connection::connectServers()
         bool ready = check.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"));
         if (!ready)
             m_lastError = errorText(check.lastError());
-        if (ready && servers.size() > 1 && check.exec(QStringLiteral("SHOW STATUS LIKE 'wsrep_ready'")) &&
-            check.next() && check.value(1).toString() != QLatin1String("ON")) {
+        auto valor = [&check](const QString &sql) {
+            return check.exec(sql) && check.next() ? check.value(1).toString() : QString();
+        };
+        if (ready && servers.size() > 1 && valor(QStringLiteral("SHOW VARIABLES LIKE 'wsrep_on'")) == u"ON" &&
+            valor(QStringLiteral("SHOW STATUS LIKE 'wsrep_ready'")) != u"ON") {
             ready = false;
             m_lastError =
                 QStringLiteral("%1:%2: nó do cluster fora de serviço").arg(server.host).arg(server.port);

@@ -41,11 +41,15 @@ public:
     MatadorSessao(const QString &banco, qlonglong sessao)
     {
         m_thread = std::thread([this, banco, sessao] {
-            Connection c(QStringLiteral("matador"));
-            if (!c.open(TestDb::serverParams(banco)))
+            // a Qt connection belongs to its thread: a name of its own for each
+            static std::atomic<int> serie = 0;
+            Connection c(QStringLiteral("matador-%1").arg(++serie));
+            if (!c.open(TestDb::serverParams(banco))) {
+                qWarning("matador: %s", qPrintable(c.lastError()));
                 return;
+            }
             const QVariantMap p{{QStringLiteral("S"), sessao}};
-            for (int i = 0; i < 1000; ++i) {
+            for (int i = 0; i < 3000; ++i) {
                 const QVariant esperando =
                     c.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX "
                                             "WHERE trx_mysql_thread_id = :S AND trx_state = 'LOCK WAIT'"),
@@ -179,6 +183,8 @@ private slots:
     {
         for (int no : QList<int>(m_parados))
             QVERIFY(iniciar(no));
+        if (adm().inTransaction())
+            adm().rollback();
     }
 
     void init()
