@@ -33,8 +33,8 @@ int nos()
     return qEnvironmentVariableIntValue("PRIVANTO_TEST_DB_NODES");
 }
 
-// Kills a session from a thread of its own as soon as one of its transactions
-// waits for a row lock: the moment is the middle of that transaction.
+// Kills a session from a thread of its own as soon as one of its statements
+// waits (for a row lock the test holds): the middle of its transaction.
 class MatadorSessao
 {
 public:
@@ -50,10 +50,11 @@ public:
             }
             const QVariantMap p{{QStringLiteral("S"), sessao}};
             for (int i = 0; i < 3000; ++i) {
-                const QVariant esperando =
-                    c.scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX "
-                                            "WHERE trx_mysql_thread_id = :S AND trx_state = 'LOCK WAIT'"),
-                             p);
+                // a statement of the session running for a while waits for the lock
+                const QVariant esperando = c.scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                   "WHERE ID = :S AND COMMAND IN ('Query', 'Execute') AND TIME_MS > 300"),
+                    p);
                 if (esperando.toInt() > 0) {
                     m_matou = c.exec(QStringLiteral("KILL CONNECTION %1").arg(sessao));
                     return;
