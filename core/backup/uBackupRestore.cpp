@@ -193,6 +193,14 @@ void TfrmBackupRestore::SpeedButton1Click()
         destino.host = Servicos::conexao() ? Servicos::conexao()->params().host : servidor.host;
     destino.banco = Sessao::valor(Sessao::Organizacao, QStringLiteral("NMEBANCO_CLIENTE")).toString();
     destino.porta = servidor.port;
+    // A list of servers: the dump reads the one the program is on (else the first).
+    if (const QList<ServerAddress> lista = serverList(destino.host, destino.porta); lista.size() > 1) {
+        const Connection *c = Servicos::conexao();
+        const QString emUso = c && c->params().socket.isEmpty() ? c->server() : QString();
+        const ServerAddress s = emUso.isEmpty() ? lista.first() : serverList(emUso, destino.porta).first();
+        destino.host = s.host;
+        destino.porta = s.port;
+    }
     if (hostLoopback(destino.host))
         destino.socket = servidor.socket;
     destino.usuario = servidor.user;

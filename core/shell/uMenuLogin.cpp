@@ -260,7 +260,7 @@ bool TfrmMenuPRIVANTO::EstabelecerConexao()
     ggProgresso->setValue(90);
     if (!fdConn->reconnect(host.isEmpty() ? fdConn->params().host : host, cBANCO))
         return false;
-    lblServer->setText(QStringLiteral("BD: ") + cBANCO + QStringLiteral(" "));
+    lblServer->setText(rotuloBanco(*fdConn, cBANCO));
     imgAtivo->setVisible(true);
     ggProgresso->setValue(100);
     if (frmRepositorio) {

@@ -138,6 +138,15 @@ void EntradaMenu::changeEvent(QEvent *event)
     QFrame::changeEvent(event);
 }
 
+QString rotuloBanco(const Connection &conexao, const QString &banco)
+{
+    QString texto = QStringLiteral("BD: ") + banco;
+    const ConnectionParams &p = conexao.params();
+    if (p.socket.isEmpty() && serverList(p.host, p.port).size() > 1 && conexao.isOpen())
+        texto += QStringLiteral(" em ") + conexao.server();
+    return texto + QLatin1Char(' ');
+}
+
 // ---------------------------------------------------------------- the main window
 
 QStringList TfrmMenuPRIVANTO::formsDocados()
@@ -214,6 +223,11 @@ TfrmMenuPRIVANTO::TfrmMenuPRIVANTO(QWidget *parent) : QMainWindow(parent)
     Sessao::definirMarcaCentral(false);
 
     montaTela();
+    // A lost connection opened again may be on another server of the list.
+    connect(fdConn, &Connection::opened, this, [this] {
+        if (m_conectado)
+            lblServer->setText(rotuloBanco(*fdConn, cBANCO));
+    });
     // The strip shows the names of the session.
     Sessao::mostrarAgente({}, {});
     connect(&Sessao::instancia(), &Sessao::nomesMudaram, this, [this] {
@@ -245,7 +259,7 @@ void TfrmMenuPRIVANTO::FormCreate()
         return;
     }
     m_conectado = true;
-    lblServer->setText(QStringLiteral("BD: ") + cBANCO + QStringLiteral(" "));
+    lblServer->setText(rotuloBanco(*fdConn, cBANCO));
     imgAtivo->setVisible(true);
     if (frmRepositorio)
         frmRepositorio->setConnection(fdConn);

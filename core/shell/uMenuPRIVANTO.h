@@ -48,6 +48,10 @@ private:
     QString m_normal, m_hover, m_corTexto = QStringLiteral("#202020");
 };
 
+// The footer's database text: the database, and with a list of servers the one
+// the connection is on.
+QString rotuloBanco(const Connection &conexao, const QString &banco);
+
 class TfrmMenuPRIVANTO : public QMainWindow
 {
     Q_OBJECT

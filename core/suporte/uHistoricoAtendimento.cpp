@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "GradeDataset.h"
 #include "MenuLateral.h"
+#include "Servicos.h"
 #include "Sessao.h"
 
 #include <QButtonGroup>
@@ -126,6 +127,10 @@ void TfrmHistoricoAtendimento::FormShow()
         ui->lblNME_CLIENTE->clear();
         ui->lblCNPJCPF_CLIENTE->clear();
     }
+    // The database server the program works on, for the support team.
+    const Connection *organizacao = Servicos::conexao();
+    const QString servidor = organizacao ? organizacao->server() : QString();
+    ui->lblServidor->setText(servidor.isEmpty() ? QString() : QStringLiteral("SERVIDOR: ") + servidor);
     mostrarLista();
     ui->btnEnviar->setEnabled(false);
     if (!m_qryHC)

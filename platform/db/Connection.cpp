@@ -17,6 +17,49 @@ QString errorText(const QSqlError &error)
     return text;
 }
 
+QString textoConexaoRestabelecida()
+{
+    return QStringLiteral(
+        "A conexão com o banco de dados foi restabelecida; a alteração não foi gravada. Tente de novo.");
+}
+
+QString textoSemConexao()
+{
+    return QStringLiteral(
+        "Sem conexão com o banco de dados: o servidor não respondeu. Verifique a rede e tente de novo.");
+}
+
+QList<ServerAddress> serverList(const QString &hosts, int port)
+{
+    QList<ServerAddress> list;
+    for (QString entry : hosts.split(QLatin1Char(','))) {
+        entry = entry.trimmed();
+        if (entry.isEmpty())
+            continue;
+        ServerAddress server{entry, port};
+        int colon = -1;
+        if (entry.startsWith(QLatin1Char('['))) { // [v6]:port or [v6]
+            const int close = int(entry.indexOf(QLatin1Char(']')));
+            server.host = entry.mid(1, close > 0 ? close - 1 : -1);
+            if (close > 0 && entry.mid(close + 1).startsWith(QLatin1Char(':')))
+                colon = close + 1;
+        } else if (entry.count(QLatin1Char(':')) == 1) { // a bare IPv6 address has several
+            colon = int(entry.indexOf(QLatin1Char(':')));
+            server.host = entry.left(colon);
+        }
+        if (colon >= 0) {
+            bool ok = false;
+            const int p = entry.mid(colon + 1).toInt(&ok);
+            if (ok && p > 0 && p < 65536)
+                server.port = p;
+        }
+        list << server;
+    }
+    if (list.isEmpty())
+        list << ServerAddress{QString(), port};
+    return list;
+}
+
 QString textoLinhasAfetadas(int rows)
 {
     if (rows == 0)
@@ -117,6 +160,17 @@ bool Connection::open(const ConnectionParams &params)
     m_transactionDepth = 0;
     m_ownDepth = 0;
     m_rollbackOnly = false;
+    m_lost = false;
+    m_transactionLost = false;
+    if (!connectServers())
+        return false;
+    m_lastError.clear();
+    emit opened();
+    return true;
+}
+
+bool Connection::connectServers()
+{
     QSqlDatabase db = QSqlDatabase::contains(m_name)
                           ? QSqlDatabase::database(m_name, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
@@ -124,25 +178,54 @@ bool Connection::open(const ConnectionParams &params)
         m_lastError = QStringLiteral("driver QMYSQL not available");
         return false;
     }
-    db.setHostName(params.host);
-    db.setPort(params.port);
-    db.setUserName(params.user);
-    db.setPassword(params.password);
-    db.setDatabaseName(params.database);
+    db.setUserName(m_params.user);
+    db.setPassword(m_params.password);
+    db.setDatabaseName(m_params.database);
     // The driver always allows several statements per command text. Rows are
     // counted as found, not as changed: a write that finds its row but leaves
     // it as it was still counts that row (see Dataset and execOne).
-    QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(params.connectTimeout),
+    QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(m_params.connectTimeout),
                         QStringLiteral("CLIENT_FOUND_ROWS=1")};
-    if (!params.socket.isEmpty())
-        options << QStringLiteral("UNIX_SOCKET=%1").arg(params.socket);
+    if (!m_params.socket.isEmpty())
+        options << QStringLiteral("UNIX_SOCKET=%1").arg(m_params.socket);
     db.setConnectOptions(options.join(QLatin1Char(';')));
-    if (!db.open()) {
-        m_lastError = errorText(db.lastError());
-        return false;
+    // A socket names one server: the list is not tried.
+    QList<ServerAddress> servers = serverList(m_params.host, m_params.port);
+    if (!m_params.socket.isEmpty())
+        servers = servers.mid(0, 1);
+    // A server answers when it takes the connection and its first statement;
+    // with a list, a cluster node must also be ready for work (a node leaving or
+    // out of the cluster takes connections but refuses statements).
+    for (const ServerAddress &server : std::as_const(servers)) {
+        db.setHostName(server.host);
+        db.setPort(server.port);
+        if (!db.open()) {
+            m_lastError = errorText(db.lastError());
+            continue;
+        }
+        QSqlQuery check(db);
+        bool ready = check.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"));
+        if (!ready)
+            m_lastError = errorText(check.lastError());
+        auto valor = [&check](const QString &sql) {
+            return check.exec(sql) && check.next() ? check.value(1).toString() : QString();
+        };
+        if (ready && servers.size() > 1 && valor(QStringLiteral("SHOW VARIABLES LIKE 'wsrep_on'")) == u"ON" &&
+            valor(QStringLiteral("SHOW STATUS LIKE 'wsrep_ready'")) != u"ON") {
+            ready = false;
+            m_lastError =
+                QStringLiteral("%1:%2: nó do cluster fora de serviço").arg(server.host).arg(server.port);
+        }
+        check = QSqlQuery();
+        if (ready) {
+            m_server = server;
+            break;
+        }
+        db.close();
     }
+    if (!db.isOpen())
+        return false;
     QSqlQuery q(db);
-    q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"));
     for (const QString &stmt : std::as_const(m_afterConnect)) {
         if (!q.exec(stmt)) {
             m_lastError = errorText(q.lastError());
@@ -154,8 +237,6 @@ bool Connection::open(const ConnectionParams &params)
         db.close();
         return false;
     }
-    m_lastError.clear();
-    emit opened();
     return true;
 }
 
@@ -169,6 +250,8 @@ bool Connection::reconnect(const QString &host, const QString &database)
 
 void Connection::close()
 {
+    m_lost = false;
+    m_transactionLost = false;
     if (!QSqlDatabase::contains(m_name))
         return;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -187,23 +270,122 @@ bool Connection::isOpen() const
     return QSqlDatabase::contains(m_name) && db().isOpen();
 }
 
-bool Connection::run(QSqlQuery &q, const QString &sql, const QVariantMap &params)
+bool Connection::ensureOpen()
 {
-    if (!isOpen()) {
-        m_lastError = QStringLiteral("Sem conexão com o banco de dados");
+    if (isOpen())
+        return true;
+    if (m_lost && restore())
+        return true;
+    m_lastError = m_lost ? textoSemConexao() : QStringLiteral("Sem conexão com o banco de dados");
+    return false;
+}
+
+QString Connection::server() const
+{
+    if (!isOpen())
+        return {};
+    if (!m_params.socket.isEmpty())
+        return m_params.socket;
+    return m_server.host.contains(QLatin1Char(':'))
+               ? QStringLiteral("[%1]:%2").arg(m_server.host).arg(m_server.port)
+               : QStringLiteral("%1:%2").arg(m_server.host).arg(m_server.port);
+}
+
+bool Connection::isConnectionLost(const QSqlError &error)
+{
+    // The client's own codes for a connection that is gone or cannot be made,
+    // the server's "killed" and its notice that it closed an idle connection.
+    switch (error.nativeErrorCode().toInt()) {
+    case 2002: // can't connect through the socket
+    case 2003: // can't connect to the server
+    case 2006: // server has gone away
+    case 2013: // lost connection during query
+    case 2055: // lost connection, system error
+    case 1047: // a cluster node not ready for work
+    case 1053: // server shutdown in progress
+    case 1927: // connection was killed
+    case 4031: // disconnected by the server because of inactivity
+        return true;
+    default:
         return false;
     }
-    QString err;
-    const bool named = !parseNamedParameters(sql).names.isEmpty();
-    if (named && !prepareWithParams(q, sql, params, &err)) {
-        m_lastError = err;
+}
+
+bool Connection::restore()
+{
+    if (m_restoring)
+        return false;
+    m_restoring = true;
+    if (QSqlDatabase::contains(m_name)) {
+        QSqlDatabase d = db();
+        if (d.isOpen())
+            d.close();
+    }
+    // Whatever was open on the server went with the connection.
+    if (m_transactionDepth > 0)
+        m_transactionLost = true;
+    const bool ok = connectServers();
+    m_restoring = false;
+    m_lost = !ok;
+    if (!ok)
+        return false;
+    ++m_restoreCount;
+    emit opened();
+    return true;
+}
+
+bool Connection::runQuery(QSqlQuery &q, const std::function<bool(QSqlQuery &)> &start)
+{
+    // Opening a lost connection again under a transaction marks it lost too.
+    if (!m_restoring && ((!isOpen() && !ensureOpen()) || m_transactionLost)) {
+        if (m_transactionLost)
+            m_lastError = isOpen() ? textoConexaoRestabelecida() : textoSemConexao();
         return false;
     }
-    if (!(named ? q.exec() : q.exec(sql))) {
+    if (start(q))
+        return true;
+    if (m_restoring || !isConnectionLost(q.lastError())) {
         m_lastError = errorText(q.lastError());
         return false;
     }
-    return true;
+    return recover(q, start);
+}
+
+bool Connection::recover(QSqlQuery &q, const std::function<bool(QSqlQuery &)> &start)
+{
+    const bool forwardOnly = q.isForwardOnly();
+    q = QSqlQuery(); // lets go of the lost connection's result
+    if (!restore()) {
+        m_lastError = textoSemConexao();
+        return false;
+    }
+    if (m_transactionLost) {
+        m_lastError = textoConexaoRestabelecida();
+        return false;
+    }
+    q = QSqlQuery(db());
+    q.setForwardOnly(forwardOnly);
+    if (start(q))
+        return true;
+    if (isConnectionLost(q.lastError())) {
+        db().close();
+        m_lost = true;
+        m_lastError = textoSemConexao();
+    } else {
+        m_lastError = errorText(q.lastError());
+    }
+    return false;
+}
+
+bool Connection::run(QSqlQuery &q, const QString &sql, const QVariantMap &params)
+{
+    const bool named = !parseNamedParameters(sql).names.isEmpty();
+    return runQuery(q, [&](QSqlQuery &query) {
+        if (!named)
+            return query.exec(sql);
+        QString err;
+        return prepareWithParams(query, sql, params, &err) && query.exec();
+    });
 }
 
 bool Connection::exec(const QString &sql, const QVariantMap &params)
@@ -222,20 +404,14 @@ bool Connection::exec(const QString &sql, const QVariantMap &params)
 
 bool Connection::execRaw(const QString &sql)
 {
-    if (!isOpen()) {
-        m_lastError = QStringLiteral("Sem conexão com o banco de dados");
-        return false;
-    }
     QSqlQuery q(db());
-    if (!q.exec(sql)) {
-        m_lastError = errorText(q.lastError());
+    if (!runQuery(q, [&](QSqlQuery &query) { return query.exec(sql); }))
         return false;
-    }
     // further statements of a multi-statement text report their errors here
     while (q.nextResult()) {
     }
     if (q.lastError().isValid()) {
-        m_lastError = errorText(q.lastError());
+        m_lastError = isConnectionLost(q.lastError()) ? textoSemConexao() : errorText(q.lastError());
         return false;
     }
     m_lastError.clear();
@@ -378,18 +554,26 @@ bool Connection::rollback()
 
 bool Connection::beginScope()
 {
-    if (!isOpen()) {
-        m_lastError = QStringLiteral("Sem conexão com o banco de dados");
-        return false;
-    }
     if (m_transactionDepth > 0) {
         ++m_transactionDepth;
         return true;
     }
-    QSqlDatabase d = db();
-    if (!d.transaction()) {
-        m_lastError = errorText(d.lastError());
+    if (!ensureOpen())
         return false;
+    // Nothing has run in the transaction yet: a lost connection is opened
+    // again and the begin tried once more.
+    for (int attempt = 0;; ++attempt) {
+        QSqlDatabase d = db();
+        if (d.transaction())
+            break;
+        if (attempt > 0 || !isConnectionLost(d.lastError())) {
+            m_lastError = isConnectionLost(d.lastError()) ? textoSemConexao() : errorText(d.lastError());
+            return false;
+        }
+        if (!restore()) {
+            m_lastError = textoSemConexao();
+            return false;
+        }
     }
     m_transactionDepth = 1;
     return true;
@@ -402,6 +586,12 @@ bool Connection::commitScope()
     if (--m_transactionDepth > 0)
         return true;
     QSqlDatabase d = db();
+    if (m_transactionLost) {
+        m_transactionLost = false;
+        m_rollbackOnly = false;
+        m_lastError = isOpen() ? textoConexaoRestabelecida() : textoSemConexao();
+        return false;
+    }
     if (m_rollbackOnly) {
         m_rollbackOnly = false;
         d.rollback();
@@ -409,7 +599,14 @@ bool Connection::commitScope()
         return false;
     }
     if (!d.commit()) {
-        m_lastError = errorText(d.lastError());
+        const QSqlError error = d.lastError();
+        if (isConnectionLost(error)) {
+            // Whether the server kept it cannot be told: it is reported as not stored.
+            m_lastError = restore() ? textoConexaoRestabelecida() : textoSemConexao();
+            m_transactionLost = false;
+            return false;
+        }
+        m_lastError = errorText(error);
         d.rollback();
         return false;
     }
@@ -427,8 +624,18 @@ bool Connection::rollbackScope()
     }
     m_transactionDepth = 0;
     m_rollbackOnly = false;
+    if (m_transactionLost) {
+        m_transactionLost = false; // the server already dropped it
+        return true;
+    }
     QSqlDatabase d = db();
-    return d.rollback();
+    if (!d.isOpen())
+        return true;
+    if (d.rollback())
+        return true;
+    if (isConnectionLost(d.lastError()))
+        restore(); // the transaction is gone with the connection; the next action works
+    return false;
 }
 
 Transaction::Transaction(Connection &connection) : m_connection(connection)

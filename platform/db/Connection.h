@@ -1,6 +1,13 @@
 #pragma once
 // One database connection with the program's settings: MySQL driver, UTF-8,
 // several statements per command text, and statements run after each connect.
+//
+// The host may be a list of servers ("db1,db2:3307,db3"): connecting tries them
+// in order and stays on the first that answers. When a statement fails because
+// the connection is gone, the connection is opened again (the list tried in
+// order, the after-connect statements and hook run again); outside a
+// transaction the statement then runs once more, inside one nothing is run
+// again and the transaction fails with textoConexaoRestabelecida().
 
 #include <QList>
 #include <QObject>
@@ -15,6 +22,8 @@
 
 struct ConnectionParams
 {
+    // One server or several separated by commas, each "host" or "host:port"
+    // ("[::1]:3307" for an IPv6 address); a server without a port takes `port`.
     QString host = QStringLiteral("127.0.0.1");
     int port = 3306;
     QString user;
@@ -23,6 +32,23 @@ struct ConnectionParams
     QString socket;          // a local socket file instead of TCP, when set
     int connectTimeout = 10; // seconds
 };
+
+struct ServerAddress
+{
+    QString host;
+    int port = 3306;
+    bool operator==(const ServerAddress &) const = default;
+};
+
+// The servers of a host list in order (see ConnectionParams::host); blank
+// entries are skipped, and an empty list gives one server with an empty host.
+QList<ServerAddress> serverList(const QString &hosts, int port);
+
+// What a write inside a transaction reports when the connection was lost and
+// opened again: the server dropped the whole transaction.
+QString textoConexaoRestabelecida();
+// What a statement reports when the connection was lost and could not be opened again.
+QString textoSemConexao();
 
 // One row read by a query: the statement's column names in order and their values.
 class SqlRow
@@ -71,6 +97,7 @@ private:
 };
 
 class QSqlQuery;
+class QSqlError;
 
 class Connection : public QObject
 {
@@ -86,10 +113,19 @@ public:
     void setAfterConnectHook(std::function<bool(Connection &)> hook);
 
     bool open(const ConnectionParams &params);
-    // Re-opens on another host and/or database with the same account.
+    // Re-opens on another host (or host list) and/or database with the same account.
     bool reconnect(const QString &host, const QString &database);
     void close();
+    // Whether the connection is open as far as the last statement showed: a
+    // connection found lost and not opened again is closed.
     bool isOpen() const;
+    // Open, or opened again when it was lost (not when it was closed).
+    bool ensureOpen();
+
+    // The server in use, "host:port" (or the socket file); empty when closed.
+    QString server() const;
+    // How many times a lost connection was opened again.
+    int restoreCount() const { return m_restoreCount; }
 
     const ConnectionParams &params() const { return m_params; }
     QString databaseName() const { return m_params.database; }
@@ -135,7 +171,17 @@ public:
     QString lastError() const { return m_lastError; }
     void setLastError(const QString &text) { m_lastError = text; }
 
+    // Runs a statement through query with start (which prepares, binds and
+    // executes it and returns whether it ran). When it fails because the
+    // connection is gone, the connection is opened again and, outside a
+    // transaction, start runs once more on a fresh query. False and lastError()
+    // on failure. For the data layer (Dataset), which keeps its own queries.
+    bool runQuery(QSqlQuery &query, const std::function<bool(QSqlQuery &)> &start);
+    // Whether a failure means the connection is gone (and not a refused statement).
+    static bool isConnectionLost(const QSqlError &error);
+
 signals:
+    // After every open, and after a lost connection was opened again.
     void opened();
     void closed();
 
@@ -146,6 +192,12 @@ private:
     bool rollbackScope();
     // Prepares and runs a statement; false and lastError() on failure.
     bool run(QSqlQuery &query, const QString &sql, const QVariantMap &params);
+    // Opens m_params' servers in order and runs the after-connect statements and hook.
+    bool connectServers();
+    // Cold path of runQuery: the connection was lost under query.
+    bool recover(QSqlQuery &query, const std::function<bool(QSqlQuery &)> &start);
+    // Opens a lost connection again; a transaction open on it is marked lost.
+    bool restore();
     bool fetch(const QString &sql, const QVariantMap &params, QStringList *columns,
                const std::function<bool(const SqlRow &)> &visit);
 
@@ -156,7 +208,12 @@ private:
     int m_transactionDepth = 0; // open scopes, Transaction ones included
     int m_ownDepth = 0;         // scopes opened by beginTransaction
     int m_rowsAffected = -1;
-    bool m_rollbackOnly = false; // an inner scope rolled back: the outer commit must fail
+    bool m_rollbackOnly = false;    // an inner scope rolled back: the outer commit must fail
+    bool m_lost = false;            // found lost and not yet opened again
+    bool m_transactionLost = false; // the open transaction went with a lost connection
+    bool m_restoring = false;       // after-connect work of a restore is running
+    int m_restoreCount = 0;
+    ServerAddress m_server; // the server of the list in use
     QString m_lastError;
 };
 
@@ -187,5 +244,4 @@ bool prepareWithParams(QSqlQuery &query, const QString &sql, const QVariantMap &
 QString textoLinhasAfetadas(int rows);
 
 // The most useful text of a failed statement: the server's own message when there is one.
-class QSqlError;
 QString errorText(const QSqlError &error);

@@ -317,24 +317,16 @@ void Dataset::setState(State s)
 
 bool Dataset::exec(QSqlQuery &q, const QString &sql, const QVariantMap &params)
 {
-    QString err;
     const ParsedSql parsed = parseNamedParameters(sql);
-    if (parsed.names.isEmpty()) {
-        if (!q.exec(sql)) {
-            fail(errorText(q.lastError()));
-            return false;
-        }
-        return true;
-    }
-    if (!prepareWithParams(q, sql, params, &err)) {
-        fail(err);
-        return false;
-    }
-    if (!q.exec()) {
-        fail(errorText(q.lastError()));
-        return false;
-    }
-    return true;
+    const bool ok = m_conn->runQuery(q, [&](QSqlQuery &query) {
+        if (parsed.names.isEmpty())
+            return query.exec(sql);
+        QString err;
+        return prepareWithParams(query, sql, params, &err) && query.exec();
+    });
+    if (!ok)
+        fail(m_conn->lastError());
+    return ok;
 }
 
 void Dataset::buildFields()
@@ -428,8 +420,8 @@ bool Dataset::open()
     if (isActive())
         close();
     m_lastError.clear();
-    if (!m_conn || !m_conn->isOpen()) {
-        fail(QStringLiteral("Sem conexão com o banco de dados"));
+    if (!m_conn || !m_conn->ensureOpen()) {
+        fail(m_conn ? m_conn->lastError() : QStringLiteral("Sem conexão com o banco de dados"));
         return false;
     }
     auto q = std::make_unique<QSqlQuery>(m_conn->db());
@@ -500,11 +492,11 @@ bool Dataset::refresh()
     const QVariant key = (keyIdx >= 0 && m_cur >= 0) ? value(keyIdx) : QVariant();
     const int pos = m_cur;
     // Keep the old rows until the new query has run: a failure leaves the screen as it was.
-    auto q = std::make_unique<QSqlQuery>(m_conn && m_conn->isOpen() ? m_conn->db() : QSqlDatabase());
-    if (!m_conn || !m_conn->isOpen()) {
-        fail(QStringLiteral("Sem conexão com o banco de dados"));
+    if (!m_conn || !m_conn->ensureOpen()) {
+        fail(m_conn ? m_conn->lastError() : QStringLiteral("Sem conexão com o banco de dados"));
         return false;
     }
+    auto q = std::make_unique<QSqlQuery>(m_conn->db());
     if (!exec(*q, m_sql, m_params))
         return false;
     carrega(std::move(q));
@@ -1115,12 +1107,42 @@ bool Dataset::applyUpdates()
     for (int i = 0; i < m_rows.size(); ++i)
         if (!m_rows.at(i).dead && m_rows.at(i).status != Unchanged)
             pending << i;
+    if (pending.isEmpty())
+        return true;
+    if (!m_conn) {
+        fail(QStringLiteral("Sem conexão com o banco de dados"));
+        return false;
+    }
     std::sort(pending.begin(), pending.end(),
               [this](int a, int b) { return m_rows.at(a).changeSeq < m_rows.at(b).changeSeq; });
+    // The changes are written in one transaction: a failure (a lost connection
+    // included) keeps none of them, and every one stays pending as it was.
+    const QVector<Row> before = m_rows;
+    const QVariant insertIdBefore = m_lastInsertId;
+    auto undo = [&] {
+        m_rows = before;
+        m_lastInsertId = insertIdBefore;
+    };
+    Transaction t(*m_conn);
+    if (!t.isActive()) {
+        fail(m_conn->lastError());
+        return false;
+    }
     for (int i : std::as_const(pending)) {
-        Row &row = m_rows[i];
-        if (!writeRow(row))
-            return false; // this change and those after it stay pending
+        if (!writeRow(m_rows[i])) {
+            const QString error = m_lastError;
+            t.rollback();
+            undo();
+            m_lastError = error;
+            return false;
+        }
+    }
+    if (!t.commit()) {
+        undo();
+        fail(m_conn->lastError());
+        return false;
+    }
+    for (int i : std::as_const(pending)) {
         const int pos = int(m_view.indexOf(i));
         if (pos >= 0)
             emit rowChanged(pos);
@@ -1156,8 +1178,9 @@ bool Dataset::tableColumnsKnown()
     if (!m_tableColumns.isEmpty())
         return true;
     QSqlQuery q(m_conn->db());
-    if (!q.exec(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(quoteIdentifier(m_table)))) {
-        fail(errorText(q.lastError()));
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(quoteIdentifier(m_table));
+    if (!m_conn->runQuery(q, [&sql](QSqlQuery &query) { return query.exec(sql); })) {
+        fail(m_conn->lastError());
         return false;
     }
     const QSqlRecord rec = q.record();
@@ -1166,14 +1189,28 @@ bool Dataset::tableColumnsKnown()
     return true;
 }
 
+bool Dataset::runPositional(QSqlQuery &q, const QString &sql, const QVariantList &values)
+{
+    const bool ok = m_conn->runQuery(q, [&](QSqlQuery &query) {
+        if (!query.prepare(sql))
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values.at(i));
+        return query.exec();
+    });
+    if (!ok)
+        fail(m_conn->lastError());
+    return ok;
+}
+
 bool Dataset::writeRow(Row &row)
 {
     if (m_table.isEmpty()) {
         fail(QStringLiteral("Consulta somente leitura"));
         return false;
     }
-    if (!m_conn || !m_conn->isOpen()) {
-        fail(QStringLiteral("Sem conexão com o banco de dados"));
+    if (!m_conn || !m_conn->ensureOpen()) {
+        fail(m_conn ? m_conn->lastError() : QStringLiteral("Sem conexão com o banco de dados"));
         return false;
     }
     if (!tableColumnsKnown())
@@ -1199,16 +1236,8 @@ bool Dataset::writeRow(Row &row)
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(quoteIdentifier(m_table), cols.join(QStringLiteral(", ")),
                                      marks.join(QStringLiteral(", ")));
-        if (!q.prepare(sql)) {
-            fail(errorText(q.lastError()));
+        if (!runPositional(q, sql, vals))
             return false;
-        }
-        for (int i = 0; i < vals.size(); ++i)
-            q.bindValue(i, vals.at(i));
-        if (!q.exec()) {
-            fail(errorText(q.lastError()));
-            return false;
-        }
         QVariant id = q.lastInsertId();
         if (keyIdx >= 0 && row.values.at(keyIdx).isNull() && id.isValid()) {
             if (m_fields.at(keyIdx).type.isValid() && id.canConvert(m_fields.at(keyIdx).type))
@@ -1219,10 +1248,18 @@ bool Dataset::writeRow(Row &row)
         // Read the stored row back so defaults set by the server show at once.
         if (keyIdx >= 0 && !row.values.at(keyIdx).isNull()) {
             QSqlQuery back(m_conn->db());
-            back.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                             .arg(quoteIdentifier(m_table), quoteIdentifier(m_fields.at(keyIdx).name)));
-            back.bindValue(0, row.values.at(keyIdx));
-            if (back.exec() && back.next()) {
+            const QString sqlBack =
+                QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                    .arg(quoteIdentifier(m_table), quoteIdentifier(m_fields.at(keyIdx).name));
+            const QVariantList key{row.values.at(keyIdx)};
+            if (m_conn->runQuery(back,
+                                 [&](QSqlQuery &query) {
+                                     if (!query.prepare(sqlBack))
+                                         return false;
+                                     query.bindValue(0, key.at(0));
+                                     return query.exec();
+                                 }) &&
+                back.next()) {
                 const QSqlRecord rec = back.record();
                 for (int c = 0; c < rec.count(); ++c) {
                     const int i = fieldIndex(rec.fieldName(c));
@@ -1268,16 +1305,8 @@ bool Dataset::writeRow(Row &row)
                 vals << row.original.at(i);
             }
         }
-        if (!q.prepare(sql)) {
-            fail(errorText(q.lastError()));
+        if (!runPositional(q, sql, vals))
             return false;
-        }
-        for (int i = 0; i < vals.size(); ++i)
-            q.bindValue(i, vals.at(i));
-        if (!q.exec()) {
-            fail(errorText(q.lastError()));
-            return false;
-        }
         // The key names one row; finding none means another user deleted it
         // (or changed its key) meanwhile: nothing was written.
         if (const int linhas = q.numRowsAffected(); linhas != 1) {

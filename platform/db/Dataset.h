@@ -223,6 +223,8 @@ public:
     bool post();
     void cancel();
     bool remove(); // deletes the current row
+    // Writes the pending changes in one transaction: all of them, or on a
+    // failure none, every one left pending as it was.
     bool applyUpdates();
     void commitUpdates() {} // applied changes are already merged
     void cancelUpdates();
@@ -278,6 +280,8 @@ private:
     };
 
     bool exec(QSqlQuery &q, const QString &sql, const QVariantMap &params);
+    // A statement with "?" marks and their values, through the connection.
+    bool runPositional(QSqlQuery &q, const QString &sql, const QVariantList &values);
     // Takes a new result: fields, first rowset (every row when filtered or sorted).
     void carrega(std::unique_ptr<QSqlQuery> q);
     void setState(State s);

@@ -2,6 +2,9 @@
 
 Listens on loopback with STARTTLS required and AUTH required (one fixed user and
 password). Recipients at the domain "recusado.invalid" are refused with 550.
+A message for a recipient at "queda.invalid" is read to its end and then the
+connection is dropped without an answer, as a server or link that fails after
+DATA: nothing is stored.
 Every accepted message is stored byte for byte as <n>.eml in the spool folder,
 with its envelope (sender and recipients) beside it as <n>.json.
 
@@ -22,6 +25,7 @@ from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
 
 REFUSED_DOMAIN = "@recusado.invalid"
+DROP_DOMAIN = "@queda.invalid"
 
 
 class Spool:
@@ -36,6 +40,9 @@ class Spool:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        if any(r.lower().endswith(DROP_DOMAIN) for r in envelope.rcpt_tos):
+            server.transport.abort()
+            return "421 4.4.2 Connection dropped"
         name = "%d-%06d" % (os.getpid(), next(self.counter))
         meta = {"mail_from": envelope.mail_from, "rcpt_tos": envelope.rcpt_tos}
         for ext, data in ((".json", json.dumps(meta).encode()), (".eml", envelope.original_content)):

@@ -12,6 +12,7 @@
 #include "Dataset.h"
 #include "ProgramaTeste.h"
 #include "SqlText.h"
+#include "TestDb.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 
@@ -64,6 +65,22 @@ private slots:
                  QStringList{QStringLiteral(
                      "Erro: Não foi possivel estabelecer conexão com o SERVIDOR. \rVerifique a "
                      "sua Conexão com a Rede ou Internet")});
+    }
+
+    // A list of servers whose first does not answer: the program starts on the
+    // next one, and the footer names the server in use.
+    void serverListFooterNamesTheServerInUse()
+    {
+        const ConnectionParams p = TestDb::serverParams();
+        const ServerAddress s = serverList(p.host, p.port).first();
+        qputenv("PRIVANTO_DB_HOST", QStringLiteral("127.0.0.1:1,%1:%2").arg(s.host).arg(s.port).toUtf8());
+        Configuracao::recarregar();
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        QVERIFY(menu.conectado());
+        QCOMPARE(menu.lblServer->text(),
+                 QStringLiteral("BD: %1 em %2:%3 ").arg(m_pedido.bancoOrganizacao, s.host).arg(s.port));
+        QVERIFY(r.texts(DialogKind::Error).isEmpty());
     }
 
     void captionAndUpdateOffer_data()

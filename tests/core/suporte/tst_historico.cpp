@@ -153,7 +153,8 @@ private slots:
             lista = assuntos(&frm);
             cabecalho << frm.windowTitle() << w<QLabel>(&frm, "pnlTitulo")->text()
                       << w<QLabel>(&frm, "lblNME_CLIENTE")->text()
-                      << w<QLabel>(&frm, "lblCNPJCPF_CLIENTE")->text();
+                      << w<QLabel>(&frm, "lblCNPJCPF_CLIENTE")->text()
+                      << w<QLabel>(&frm, "lblServidor")->text();
             enviar = w<QPushButton>(&frm, "btnEnviar")->isEnabled();
             clica(&frm, "btnVoltar");
         });
@@ -163,7 +164,9 @@ private slots:
         QVERIFY(!frm.isVisible());
         QCOMPARE(cabecalho,
                  (QStringList{QStringLiteral("HISTÓRICO DE ATENDIMENTO SUPORTE PRIVANTO"),
-                              QStringLiteral("HISTÓRICO DE ATENDIMENTO SUPORTE PRIVANTO"), kNomeOrg, kCnpj}));
+                              QStringLiteral("HISTÓRICO DE ATENDIMENTO SUPORTE PRIVANTO"), kNomeOrg, kCnpj,
+                              // the server the program works on
+                              QStringLiteral("SERVIDOR: ") + m_menu->fdConn->server()}));
         QCOMPARE(titulos,
                  (QStringList{QStringLiteral("DATA"), QStringLiteral("FECHAMENTO"), QStringLiteral("ID"),
                               QStringLiteral("SOLICITANTE"), QStringLiteral("ASSUNTO")}));

@@ -139,6 +139,8 @@ private slots:
         QTest::newRow("nobody listening") << closedPort << cfg << to << connect << QString();
         QTest::newRow("recipient refused")
             << smtpAccount() << cfg << QStringLiteral("%1@recusado.invalid") << send << QStringLiteral("550");
+        QTest::newRow("connection dropped after DATA")
+            << smtpAccount() << cfg << QStringLiteral("%1@queda.invalid") << send << QString();
         QTest::newRow("no recipient")
             << smtpAccount() << cfg << QString() << send << QStringLiteral("destinatário");
         QTest::newRow("recipient with a command")

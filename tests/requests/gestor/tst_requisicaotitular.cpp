@@ -335,8 +335,8 @@ private slots:
                 .endsWith("*******>>> FIM DO LOG <<<**************"));
     }
 
-    // A wrong password, a refused recipient: the warning, the step's message,
-    // the row unchanged.
+    // A wrong password, a refused recipient, the server dropping the connection
+    // after the message: the warning, the step's message, the row unchanged.
     void failedMailChangesNothing_data()
     {
         QTest::addColumn<QString>("senha");
@@ -345,6 +345,9 @@ private slots:
         QTest::newRow("wrong password") << "errada" << uniqueAddress() << "Erro na conexão ou autenticação: ";
         QTest::newRow("recipient refused")
             << env("PRIVANTO_TEST_SMTP_PASSWORD") << uniqueAddress(QStringLiteral("recusado.invalid"))
+            << "Erro ao enviar o Registro: ";
+        QTest::newRow("connection dropped after DATA")
+            << env("PRIVANTO_TEST_SMTP_PASSWORD") << uniqueAddress(QStringLiteral("queda.invalid"))
             << "Erro ao enviar o Registro: ";
     }
     void failedMailChangesNothing()

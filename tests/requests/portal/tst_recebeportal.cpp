@@ -109,13 +109,13 @@ class TestRecebePortal : public FixturaSolicitacoes
         return MailTest::strings(flags.value(QString::number(uid))).contains(QStringLiteral("\\Seen"));
     }
 
-    // ALFA's request mailbox on the IMAPS peer, with the password.
-    void caixaPortal(const QString &senha)
+    // ALFA's request mailbox on the IMAPS peer (or on another port of it), with the password.
+    void caixaPortal(const QString &senha, int porta = MailTest::env("PRIVANTO_TEST_IMAP_PORT").toInt())
     {
         execOrg(QStringLiteral("UPDATE controlador SET POP_HOSTDSAR = :H, POP_PORTADSAR = :P, USERDSAR = :U, "
                                "PSWDSAR = :S WHERE ID_CONTROLADOR = 7"),
                 {{QStringLiteral("H"), MailTest::env("PRIVANTO_TEST_IMAP_HOST")},
-                 {QStringLiteral("P"), MailTest::env("PRIVANTO_TEST_IMAP_PORT").toInt()},
+                 {QStringLiteral("P"), porta},
                  {QStringLiteral("U"), MailTest::env("PRIVANTO_TEST_IMAP_USER")},
                  {QStringLiteral("S"), Sigilo::seal(senha, chaveTeste())}});
         if (ControladorAtual::instancia().aberto())
@@ -376,6 +376,58 @@ private slots:
         QVERIFY(salvo.readAll() == grande);
         // the event loop kept running during the poll (the bound is loose: a shared machine)
         QVERIFY2(maiorPausa < 2000, qPrintable(QString::number(maiorPausa)));
+    }
+
+    // The link dropping in the middle of a poll (the relay cuts the connection
+    // while the messages come in): the failure is told, nothing is marked \Seen,
+    // the next poll logs in again and lists each message once, and staging
+    // stores each once.
+    void dropMidPoll()
+    {
+        const int porta = MailTest::env("PRIVANTO_TEST_IMAP_DROP_PORT").toInt();
+        if (porta == 0)
+            QSKIP("needs the IMAP relay of scripts/test-services");
+        caixaPortal(MailTest::env("PRIVANTO_TEST_IMAP_PASSWORD"), porta);
+        QByteArray anexo;
+        for (int i = 0; i < 4000; ++i)
+            anexo += QByteArray::number(i).rightJustified(75, 'x') + "\r\n";
+        const QList<int> uids =
+            por({pedidoPortal(QStringLiteral("maria@exemplo.test"), QStringLiteral("AB12"),
+                              QStringLiteral("2025030000011")),
+                 multipart("Com anexo", {"Content-Type: text/plain\r\n\r\n" + LINHAS_PORTAL,
+                                         "Content-Type: text/plain; name=\"longo.txt\"\r\n\r\n" + anexo})});
+        QCOMPARE(uids.size(), 2);
+        TfrmRecebePortalTitular *j = abrir();
+        QCOMPARE(status(j), QStringLiteral("conectado ao e-mail"));
+        // the poll's session is cut once 100 kB came from the mailbox: the
+        // login and the listing fit, the messages (over 300 kB) do not
+        QFile corte(MailTest::env("PRIVANTO_TEST_IMAP_DROP_CONTROL"));
+        QVERIFY(corte.open(QIODevice::WriteOnly));
+        corte.write("100000");
+        corte.close();
+        QVERIFY(tique(j));
+        QVERIFY(!corte.exists()); // the cut was used
+        QCOMPARE(status(j), QStringLiteral("Problemas ao conectar à Caixa Postal do DSAR"));
+        QCOMPARE(m_r->texts().size(), 1);
+        QVERIFY(!vista(uids[0]) && !vista(uids[1]));
+        const QStringList antes = linhas(j);
+        QVERIFY(antes.size() <= 2);
+
+        QVERIFY(tique(j));
+        QCOMPARE(status(j), QStringLiteral("Conectado à Caixa Postal do DSAR"));
+        QStringList assuntos;
+        for (const QString &l : linhas(j))
+            assuntos << l.section(QLatin1Char('|'), 1);
+        assuntos.sort();
+        QCOMPARE(assuntos,
+                 (QStringList{QStringLiteral("Com anexo"), QStringLiteral("Pedido 2025030000011")}));
+        aperta(j, "spbInserir");
+        QCOMPARE(staged().size(), 2);
+        QVERIFY(esperar(j));
+        QVERIFY(vista(uids[0]) && vista(uids[1]));
+        QVERIFY(tique(j)); // nothing listed again
+        QCOMPARE(linhas(j), QStringList());
+        QCOMPARE(staged().size(), 2);
     }
 
     // A wrong password, then an untrusted certificate: the connection texts,

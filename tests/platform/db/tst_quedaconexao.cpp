@@ -1,0 +1,489 @@
+// The data layer when the connection to the server drops, against the real test
+// server: each fault of the table, then what the user does next. The server is
+// stopped and started through the test services' control (PRIVANTO_TEST_DB_CONTROL),
+// so this program runs alone (RUN_SERIAL).
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+#include "Connection.h"
+#include "Dataset.h"
+#include "TestDb.h"
+
+namespace {
+
+// Stops or starts a test server (node 1 unless told) and waits for it.
+bool controle(const QString &acao, int no = 1)
+{
+    const QString programa = qEnvironmentVariable("PRIVANTO_TEST_DB_CONTROL");
+    if (programa.isEmpty())
+        return false;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(programa, {acao, QString::number(no)});
+    return p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+int nos()
+{
+    return qEnvironmentVariableIntValue("PRIVANTO_TEST_DB_NODES");
+}
+
+// Kills a session from a thread of its own as soon as one of its statements
+// waits (for a row lock the test holds): the middle of its transaction.
+class MatadorSessao
+{
+public:
+    MatadorSessao(const QString &banco, qlonglong sessao)
+    {
+        m_thread = std::thread([this, banco, sessao] {
+            // a Qt connection belongs to its thread: a name of its own for each
+            static std::atomic<int> serie = 0;
+            Connection c(QStringLiteral("matador-%1").arg(++serie));
+            if (!c.open(TestDb::serverParams(banco))) {
+                qWarning("matador: %s", qPrintable(c.lastError()));
+                return;
+            }
+            const QVariantMap p{{QStringLiteral("S"), sessao}};
+            for (int i = 0; i < 3000; ++i) {
+                // a statement of the session running for a while waits for the lock
+                const QVariant esperando = c.scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                   "WHERE ID = :S AND COMMAND IN ('Query', 'Execute') AND TIME_MS > 300"),
+                    p);
+                if (esperando.toInt() > 0) {
+                    m_matou = c.exec(QStringLiteral("KILL CONNECTION %1").arg(sessao));
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    ~MatadorSessao()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool matou()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_matou;
+    }
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_matou = false;
+};
+
+enum class Falha
+{
+    Ociosidade,    // the server closes an idle session (wait_timeout)
+    SessaoMorta,   // KILL CONNECTION between two actions
+    ServidorReinic // the server stopped and started again
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Falha)
+
+class TestQuedaConexao : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScratchDatabase> m_db; // the test's own view of the data
+    std::unique_ptr<Connection> m_prog;    // the program's connection
+    int m_posConexao = 0;                  // runs of the after-connect hook
+
+    QList<int> m_parados; // servers stopped by the test
+
+    Connection &adm() { return m_db->connection(); }
+
+    bool parar(int no = 1)
+    {
+        m_parados << no;
+        return controle(QStringLiteral("stop"), no);
+    }
+    bool iniciar(int no = 1)
+    {
+        m_parados.removeAll(no);
+        return controle(QStringLiteral("start"), no);
+    }
+
+    void execAdm(const QString &sql)
+    {
+        QVERIFY2(adm().exec(sql), qPrintable(adm().lastError() + QStringLiteral(": ") + sql));
+    }
+
+    int contar(const QString &sql)
+    {
+        const QVariant n = adm().scalar(sql);
+        return n.isValid() ? n.toInt() : -1;
+    }
+
+    qlonglong sessao() { return m_prog->scalar(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong(); }
+
+    bool abrirPrograma()
+    {
+        m_prog.reset(); // its Qt connection name is taken again
+        m_prog = std::make_unique<Connection>(QStringLiteral("programa"));
+        m_prog->setAfterConnect({QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES'")});
+        m_prog->setAfterConnectHook([this](Connection &c) {
+            ++m_posConexao;
+            return c.execRaw(QStringLiteral("SET @nivel_esquema = 7"));
+        });
+        m_posConexao = 0;
+        return m_prog->open(TestDb::serverParams(m_db->name()));
+    }
+
+    void provocar(Falha falha)
+    {
+        switch (falha) {
+        case Falha::Ociosidade:
+            QVERIFY(m_prog->execRaw(QStringLiteral("SET SESSION wait_timeout = 1")));
+            QTest::qWait(2500);
+            break;
+        case Falha::SessaoMorta:
+            execAdm(QStringLiteral("KILL CONNECTION %1").arg(sessao()));
+            break;
+        case Falha::ServidorReinic:
+            QVERIFY(parar());
+            QVERIFY(iniciar());
+            break;
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("PRIVANTO_TEST_DB_CONTROL").isEmpty())
+            QSKIP("run through scripts/test-services (it stops and starts the test server)");
+        m_db = std::make_unique<ScratchDatabase>(QStringLiteral("queda"));
+        QVERIFY2(m_db->isOpen(), "test database not reachable");
+        execAdm(
+            QStringLiteral("CREATE TABLE grupo (ID_GRUPO INT PRIMARY KEY, NOME_GRUPO VARCHAR(40) NOT NULL) "
+                           "ENGINE=InnoDB"));
+        execAdm(QStringLiteral(
+            "CREATE TABLE item (ID_ITEM INT AUTO_INCREMENT PRIMARY KEY, ID_GRUPO INT NOT NULL, "
+            "NOME_ITEM VARCHAR(40) NOT NULL, FOREIGN KEY (ID_GRUPO) REFERENCES grupo (ID_GRUPO)) "
+            "ENGINE=InnoDB"));
+    }
+
+    void cleanupTestCase()
+    {
+        m_prog.reset();
+        m_db.reset();
+    }
+
+    // A test that failed half-way leaves no server stopped.
+    void cleanup()
+    {
+        for (int no : QList<int>(m_parados))
+            QVERIFY(iniciar(no));
+        if (adm().inTransaction())
+            adm().rollback();
+    }
+
+    void init()
+    {
+        // A fault may have closed the test's own connection too.
+        QVERIFY(adm().ensureOpen() || adm().open(TestDb::serverParams(m_db->name())));
+        execAdm(QStringLiteral("DELETE FROM item"));
+        execAdm(QStringLiteral("DELETE FROM grupo"));
+        execAdm(QStringLiteral("INSERT INTO grupo VALUES (1, 'PESSOAS'), (2, 'FORNECEDORES')"));
+        execAdm(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (1, 'NOME'), (1, 'CPF'), "
+                               "(2, 'CNPJ')"));
+        QVERIFY2(abrirPrograma(), qPrintable(m_prog->lastError()));
+    }
+
+    // After each fault a list reload, a save and a report work at the first
+    // try, on a connection opened again with its session settings.
+    void proximaAcaoFunciona_data()
+    {
+        QTest::addColumn<Falha>("falha");
+        QTest::newRow("idle timeout") << Falha::Ociosidade;
+        QTest::newRow("session killed between two actions") << Falha::SessaoMorta;
+        QTest::newRow("server stopped and started") << Falha::ServidorReinic;
+    }
+    void proximaAcaoFunciona()
+    {
+        QFETCH(Falha, falha);
+        Dataset lista(m_prog.get());
+        lista.setSql(QStringLiteral("SELECT * FROM item ORDER BY ID_ITEM"));
+        lista.setUpdateTable(QStringLiteral("item"), QStringLiteral("ID_ITEM"));
+        QVERIFY(lista.open());
+        QCOMPARE(lista.recordCount(), 3);
+        const qlonglong antes = sessao();
+
+        provocar(falha);
+        execAdm(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (2, 'E-MAIL')"));
+
+        // the list reads again
+        QVERIFY2(lista.refresh(), qPrintable(lista.lastError()));
+        QCOMPARE(lista.recordCount(), 4);
+        QVERIFY(m_prog->isOpen());
+        QCOMPARE(m_prog->restoreCount(), 1);
+        QCOMPARE(m_posConexao, 2);
+        QVERIFY(sessao() != antes);
+        QCOMPARE(m_prog->scalar(QStringLiteral("SELECT @@SESSION.sql_mode")).toString(),
+                 QStringLiteral("STRICT_ALL_TABLES"));
+        QCOMPARE(m_prog->scalar(QStringLiteral("SELECT @nivel_esquema")).toInt(), 7);
+
+        // a save
+        QVERIFY(lista.locate(QStringLiteral("NOME_ITEM"), QStringLiteral("CPF")));
+        QVERIFY(lista.edit());
+        lista.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("CPF DO TITULAR"));
+        QVERIFY2(lista.post(), qPrintable(lista.lastError()));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'CPF DO TITULAR'")), 1);
+
+        // a report
+        const auto relatorio =
+            m_prog->rows(QStringLiteral("SELECT g.NOME_GRUPO, COUNT(*) FROM grupo g JOIN item i "
+                                        "ON i.ID_GRUPO = g.ID_GRUPO GROUP BY g.NOME_GRUPO ORDER BY 1"));
+        QVERIFY2(relatorio, qPrintable(m_prog->lastError()));
+        QCOMPARE(relatorio->size(), 2);
+        QCOMPARE(relatorio->at(0).value(1).toInt(), 2);
+        QCOMPARE(m_prog->restoreCount(), 1);
+    }
+
+    // A save typed while the server is down fails with a clear message and
+    // keeps what was typed; once the server is back the form reads and the same
+    // save works, stored once.
+    void servidorParadoComFormularioAberto()
+    {
+        // On a cluster the program is given node 1 alone: the outage is its own.
+        ConnectionParams p = TestDb::serverParams(m_db->name());
+        const ServerAddress primeiro = serverList(p.host, p.port).first();
+        p.host = QStringLiteral("%1:%2").arg(primeiro.host).arg(primeiro.port);
+        QVERIFY(m_prog->open(p));
+        Dataset form(m_prog.get());
+        form.setSql(QStringLiteral("SELECT * FROM item ORDER BY ID_ITEM"));
+        form.setUpdateTable(QStringLiteral("item"), QStringLiteral("ID_ITEM"));
+        QVERIFY(form.open());
+
+        QVERIFY(parar());
+        QVERIFY(form.append());
+        form.setValue(QStringLiteral("ID_GRUPO"), 1);
+        form.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("TELEFONE"));
+        QVERIFY(!form.post());
+        QCOMPARE(form.lastError(), textoSemConexao());
+        QCOMPARE(form.state(), Dataset::Insert);
+        QCOMPARE(form.value(QStringLiteral("NOME_ITEM")).toString(), QStringLiteral("TELEFONE"));
+        QVERIFY(!m_prog->isOpen());
+        // a read during the outage fails the same way and leaves the rows shown
+        Dataset outra(m_prog.get());
+        QVERIFY(!outra.open(QStringLiteral("SELECT * FROM grupo")));
+        QCOMPARE(outra.lastError(), textoSemConexao());
+
+        QVERIFY(iniciar());
+        QVERIFY2(form.post(), qPrintable(form.lastError()));
+        QVERIFY(m_prog->isOpen());
+        QVERIFY(outra.open(QStringLiteral("SELECT * FROM grupo")));
+        QCOMPARE(outra.recordCount(), 2);
+        QVERIFY(form.refresh());
+        QCOMPARE(form.recordCount(), 4);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'TELEFONE'")), 1);
+    }
+
+    // The connection killed in the middle of a multi-row transaction: nothing
+    // of it is stored, the message says so, nothing more is written on the new
+    // connection under the lost transaction, and running it again stores it once.
+    void transacaoInterrompida_data()
+    {
+        QTest::addColumn<bool>("cached"); // a Dataset's cached updates, else runInTransaction
+        QTest::newRow("rows written in runInTransaction") << false;
+        QTest::newRow("a dataset's cached updates applied") << true;
+    }
+    void transacaoInterrompida()
+    {
+        QFETCH(bool, cached);
+        // The test holds row 5 in a transaction of its own: the program's
+        // transaction writes rows 1 to 4 and waits there, and is killed.
+        execAdm(QStringLiteral("DELETE FROM item"));
+        Dataset ds(m_prog.get());
+        ds.setSql(QStringLiteral("SELECT * FROM item ORDER BY ID_ITEM"));
+        ds.setUpdateTable(QStringLiteral("item"), QStringLiteral("ID_ITEM"));
+        ds.setCachedUpdates(true);
+        QVERIFY(ds.open());
+        auto gravar = [&] {
+            if (cached)
+                return ds.applyUpdates();
+            QString erro;
+            const bool ok = m_prog->runInTransaction(
+                [&] {
+                    for (int i = 1; i <= 8; ++i)
+                        if (!m_prog->exec(QStringLiteral("INSERT INTO item VALUES (:I, 1, :N)"),
+                                          {{QStringLiteral("I"), i},
+                                           {QStringLiteral("N"), QStringLiteral("ITEM %1").arg(i)}}))
+                            return false;
+                    return true;
+                },
+                &erro);
+            m_prog->setLastError(erro);
+            return ok;
+        };
+        if (cached) {
+            for (int i = 1; i <= 8; ++i) {
+                QVERIFY(ds.append());
+                ds.setValue(QStringLiteral("ID_ITEM"), i);
+                ds.setValue(QStringLiteral("ID_GRUPO"), 1);
+                ds.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("ITEM %1").arg(i));
+                QVERIFY(ds.post());
+            }
+        }
+        QVERIFY(adm().beginTransaction());
+        execAdm(QStringLiteral("INSERT INTO item VALUES (5, 2, 'BLOQUEIO')"));
+        bool ok = true;
+        {
+            MatadorSessao matador(m_db->name(), sessao());
+            ok = gravar();
+            QVERIFY(matador.matou());
+        }
+        QVERIFY(adm().rollback());
+        QVERIFY(!ok);
+        QCOMPARE(cached ? ds.lastError() : m_prog->lastError(), textoConexaoRestabelecida());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item")), 0);
+        QVERIFY(m_prog->isOpen());
+        QVERIFY(!m_prog->inTransaction());
+        if (cached) {
+            // what was typed is all still pending, with the keys it was given
+            QVERIFY(ds.hasPendingUpdates());
+            QCOMPARE(ds.recordCount(), 8);
+        }
+
+        QVERIFY2(gravar(), qPrintable(cached ? ds.lastError() : m_prog->lastError()));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item")), 8);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(DISTINCT NOME_ITEM) FROM item")), 8);
+        if (cached)
+            QVERIFY(!ds.hasPendingUpdates());
+    }
+
+    // A statement that fails under a transaction lost with its connection does
+    // not run on the new connection in autocommit: it would be kept alone.
+    void nadaGravadoForaDaTransacaoPerdida()
+    {
+        Transaction t(*m_prog);
+        QVERIFY(t.isActive());
+        QVERIFY(m_prog->exec(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (1, 'A')")));
+        execAdm(QStringLiteral("KILL CONNECTION %1").arg(sessao()));
+        QVERIFY(!m_prog->exec(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (1, 'B')")));
+        QCOMPARE(m_prog->lastError(), textoConexaoRestabelecida());
+        QVERIFY(!m_prog->exec(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (1, 'C')")));
+        QVERIFY(!t.commit());
+        QCOMPARE(m_prog->lastError(), textoConexaoRestabelecida());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM IN ('A','B','C')")), 0);
+        // the next action works
+        QVERIFY(m_prog->exec(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (1, 'D')")));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'D'")), 1);
+    }
+
+    // A refused statement is not a lost connection: no reconnection, the
+    // server's message as before.
+    void comandoRecusadoNaoReconecta()
+    {
+        QVERIFY(!m_prog->exec(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (99, 'X')")));
+        QVERIFY(m_prog->lastError().contains(QStringLiteral("foreign key")));
+        QVERIFY(!m_prog->exec(QStringLiteral("SELECT * FROM tabela_que_nao_existe")));
+        QCOMPARE(m_prog->restoreCount(), 0);
+        QCOMPARE(m_posConexao, 1);
+    }
+
+    // A host list: the first server that answers is used, and a lost
+    // connection goes on to the next one.
+    void listaDeServidores()
+    {
+        const ConnectionParams p = TestDb::serverParams(m_db->name());
+        const QList<ServerAddress> servidores = serverList(p.host, p.port);
+        ConnectionParams lista = p;
+        // nobody listens on port 1 of loopback
+        lista.host = QStringLiteral("127.0.0.1:1, ") + p.host;
+        Connection c(QStringLiteral("lista"));
+        QVERIFY2(c.open(lista), qPrintable(c.lastError()));
+        QCOMPARE(c.server(), QStringLiteral("%1:%2").arg(servidores.at(0).host).arg(servidores.at(0).port));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM grupo")).toInt(), 2);
+
+        lista.host = QStringLiteral("127.0.0.1:1");
+        QVERIFY(!c.open(lista));
+        QVERIFY(!c.isOpen());
+        QCOMPARE(c.server(), QString());
+    }
+
+    // On a cluster: node 1 stops while the program writes; the next action runs
+    // on node 2, nothing written before is lost and nothing is written twice.
+    void noDoClusterParado()
+    {
+        if (nos() < 3)
+            QSKIP("needs the Galera lane: scripts/test-services --galera");
+        const QList<ServerAddress> servidores =
+            serverList(TestDb::serverParams().host, TestDb::serverParams().port);
+        QCOMPARE(m_prog->server(),
+                 QStringLiteral("%1:%2").arg(servidores.at(0).host).arg(servidores.at(0).port));
+        execAdm(QStringLiteral("DELETE FROM item"));
+
+        QProcess parada;
+        bool parou = false;
+        int gravadas = 0, falhas = 0;
+        qint64 maiorEspera = 0;
+        QElapsedTimer relogio;
+        relogio.start();
+        qint64 inicioFalha = -1;
+        qint64 inicioParada = -1, noDois = -1; // the stop asked; the first transaction stored on node 2
+        const QString primeiro = m_prog->server();
+        while ((gravadas < 150 || parada.state() != QProcess::NotRunning) && relogio.elapsed() < 150000) {
+            if (gravadas == 50 && !parou) {
+                m_parados << 1;
+                inicioParada = relogio.elapsed();
+                parada.start(qEnvironmentVariable("PRIVANTO_TEST_DB_CONTROL"), {QStringLiteral("stop")});
+                parou = true;
+            }
+            const qint64 t0 = relogio.elapsed();
+            const bool ok = m_prog->runInTransaction([&] {
+                return m_prog->exec(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (1, :N)"),
+                                    {{QStringLiteral("N"), QStringLiteral("T%1").arg(gravadas + 1)}}) &&
+                       m_prog->exec(QStringLiteral("UPDATE grupo SET NOME_GRUPO = :N WHERE ID_GRUPO = 2"),
+                                    {{QStringLiteral("N"), QStringLiteral("T%1").arg(gravadas + 1)}});
+            });
+            if (ok) {
+                ++gravadas;
+                if (inicioFalha >= 0) {
+                    maiorEspera = std::max(maiorEspera, relogio.elapsed() - inicioFalha);
+                    inicioFalha = -1;
+                }
+                maiorEspera = std::max(maiorEspera, relogio.elapsed() - t0);
+                if (noDois < 0 && m_prog->server() != primeiro)
+                    noDois = relogio.elapsed() - inicioParada;
+            } else {
+                // the user tries again
+                ++falhas;
+                if (inicioFalha < 0)
+                    inicioFalha = t0;
+                QVERIFY2(m_prog->lastError() == textoConexaoRestabelecida() ||
+                             m_prog->lastError() == textoSemConexao(),
+                         qPrintable(m_prog->lastError()));
+            }
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(parou);
+        QVERIFY(parada.state() == QProcess::NotRunning || parada.waitForFinished(180000));
+        QCOMPARE(parada.exitCode(), 0);
+        QCOMPARE(m_prog->server(),
+                 QStringLiteral("%1:%2").arg(servidores.at(1).host).arg(servidores.at(1).port));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item")), gravadas);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(DISTINCT NOME_ITEM) FROM item")), gravadas);
+        QCOMPARE(adm().scalar(QStringLiteral("SELECT NOME_GRUPO FROM grupo WHERE ID_GRUPO = 2")).toString(),
+                 QStringLiteral("T%1").arg(gravadas));
+        qInfo("failover: %d transactions stored (%d before the stop), %d failed and tried again; first "
+              "transaction stored on node 2 %lld ms after the stop was asked; longest wait for a transaction "
+              "%lld ms; restores %d; now on %s; all stored once",
+              gravadas, 50, falhas, noDois, maiorEspera, m_prog->restoreCount(),
+              qPrintable(m_prog->server()));
+        QVERIFY(iniciar());
+    }
+};
+
+QTEST_MAIN(TestQuedaConexao)
+#include "tst_quedaconexao.moc"
