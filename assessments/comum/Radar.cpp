@@ -252,5 +252,8 @@ QSize TamanhoTabelaRadarPara(const QSize &caixa, const QList<LinhaRadar> &linhas
 
 QString TextoPercentual(double percentual)
 {
-    return QLocale().toString(percentual, 'f', 2) + QLatin1Char('%');
+    // Brazilian figures whatever the computer's settings, as the tabulation writes them.
+    QLocale ptBr(QLocale::Portuguese, QLocale::Brazil);
+    ptBr.setNumberOptions(QLocale::OmitGroupSeparator);
+    return ptBr.toString(percentual, 'f', 2) + QLatin1Char('%');
 }

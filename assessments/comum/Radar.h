@@ -93,6 +93,7 @@ QSize TamanhoMinimoTabelaRadar(const QList<LinhaRadar> &linhas, const VarianteRa
 QSize TamanhoTabelaRadarPara(const QSize &caixa, const QList<LinhaRadar> &linhas,
                              const VarianteRadar &variante);
 
-// A percentage as the results print it: two decimals in the user's number
-// format, thousands grouped, and "%" ("37,50%").
+// A percentage as the results print it: two decimals in the Brazilian number
+// format whatever the computer's settings, no thousands separator, and "%"
+// ("37,50%").
 QString TextoPercentual(double percentual);

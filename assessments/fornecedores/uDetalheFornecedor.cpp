@@ -63,6 +63,11 @@ void TfrmDetalheFornecedor::Mostrar(Dataset *fornecedor, bool modal)
     m_revisao->mostrar();
     habilitar(m_ds->isEditing());
     if (modal) {
+        // Still open from a double click, it would stay a window the list
+        // behind it can reach: shown again, it blocks the list.
+        if (isVisible())
+            hide();
+        setModal(true);
         exec();
     } else {
         setModal(false);

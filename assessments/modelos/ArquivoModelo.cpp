@@ -59,6 +59,34 @@ Falha recusa(Falha::Registro registro, const QString &motivo)
     return {registro, 0, motivo};
 }
 
+// The first character of the text that Windows-1252 has no byte for, as
+// "≥" (U+2265); empty when every one has a byte.
+QString caractereSemByte(const QString &texto)
+{
+    const qsizetype i = Cp1252::firstUnencodable(texto);
+    if (i < 0)
+        return {};
+    char32_t ponto = texto.at(i).unicode();
+    if (QChar::isHighSurrogate(ponto) && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate())
+        ponto = QChar::surrogateToUcs4(texto.at(i), texto.at(i + 1));
+    return QStringLiteral("\"%1\" (U+%2)")
+        .arg(QString::fromUcs4(&ponto, 1), QString::number(ponto, 16).toUpper().rightJustified(4, u'0'));
+}
+
+// The texts of a record with their names in messages.
+using CamposTexto = std::initializer_list<std::pair<const QString *, const char *>>;
+
+// A field holding a character the file cannot carry: written as "?" it would
+// be lost, so the model is refused naming the field and the character.
+std::optional<QString> semByte(const QString &texto, const char *campo)
+{
+    const QString c = caractereSemByte(texto);
+    if (c.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("%1 tem o caractere %2, que o arquivo (Windows-1252) não comporta")
+        .arg(QString::fromUtf8(campo), c);
+}
+
 QString doControle(const Controle &c, const QString &motivo)
 {
     return QStringLiteral("controle \"%1\": %2").arg(c.pergunta, motivo);
@@ -267,6 +295,11 @@ QString Falha::texto() const
 std::variant<QByteArray, Falha> Escrever(const Modelo &modelo)
 {
     Escritor e;
+    const QString doModelo = QStringLiteral("modelo \"%1\": ").arg(modelo.titulo);
+    for (const auto &[texto, campo] :
+         CamposTexto{{&modelo.titulo, "o título"}, {&modelo.descricao, "a descrição"}})
+        if (const auto m = semByte(*texto, campo))
+            return recusa(Falha::DoModelo, doModelo + *m);
     e.literal(kModelo.toLatin1());
     if (!e.campo(bytesDe(modelo.titulo), LarguraTitulo))
         return recusa(Falha::DoModelo, QStringLiteral("o título passa de %1 caracteres").arg(LarguraTitulo));
@@ -281,6 +314,9 @@ std::variant<QByteArray, Falha> Escrever(const Modelo &modelo)
     for (const Area &a : modelo.areas) {
         e.literal(kMarcaArea.toLatin1());
         const QString area = QStringLiteral("área de atenção \"%1\": ").arg(a.nome);
+        for (const auto &[texto, campo] : CamposTexto{{&a.nome, "o nome"}, {&a.descricao, "a descrição"}})
+            if (const auto m = semByte(*texto, campo))
+                return recusa(Falha::DaArea, area + *m);
         if (!e.campo(bytesDe(a.nome), LarguraTitulo))
             return recusa(Falha::DaArea,
                           area + QStringLiteral("o nome passa de %1 caracteres").arg(LarguraTitulo));
@@ -291,6 +327,13 @@ std::variant<QByteArray, Falha> Escrever(const Modelo &modelo)
         e.fimLinha();
 
         for (const Controle &c : a.controles) {
+            for (const auto &[texto, campo] : CamposTexto{{&c.pergunta, "a pergunta"},
+                                                          {&c.explicacao, "a explicação"},
+                                                          {&c.consequencia, "a consequência"},
+                                                          {&c.sugestao, "a sugestão"},
+                                                          {&c.plano, "o plano"}})
+                if (const auto m = semByte(*texto, campo))
+                    return recusa(Falha::DoControle, doControle(c, *m));
             e.literal(kControle.toLatin1());
             if (!e.campo(bytesDe(c.pergunta), LarguraPergunta))
                 return recusa(

@@ -79,8 +79,10 @@ struct Falha
 };
 
 // The file of one model, ending with the end line. A number that does not fit
-// its three columns (an article key above 999, say) or a text longer than its
-// column refuses the model, naming the control or the field.
+// its three columns (an article key above 999, say), a text longer than its
+// column or a character Windows-1252 has no byte for ("≥", "→", an emoji)
+// refuses the model, naming the model, area or control, the field and, for a
+// character, the first such one.
 std::variant<QByteArray, Falha> Escrever(const Modelo &modelo);
 
 // Every model of a file, or the first fault. Lines with an unknown tag are

@@ -256,9 +256,10 @@ std::optional<QList<PerguntaEncontrada>> BuscarPerguntas(Connection &conexao, co
                                                          QString *erro)
 {
     const std::optional<SqlRows> linhas = conexao.rows(
-        QStringLiteral("SELECT MIN(ID_ITEMMATURIDADE), DESC_ITEMMATURIDADE FROM itemmaturidade WHERE "
+        // One line per question as written: case and accents tell questions apart.
+        QStringLiteral("SELECT MIN(ID_ITEMMATURIDADE), MIN(DESC_ITEMMATURIDADE) FROM itemmaturidade WHERE "
                        "ID_LICENCIADO = :LIC AND DESC_ITEMMATURIDADE LIKE :PALAVRA "
-                       "GROUP BY DESC_ITEMMATURIDADE ORDER BY DESC_ITEMMATURIDADE"),
+                       "GROUP BY CAST(DESC_ITEMMATURIDADE AS BINARY) ORDER BY 2, 1"),
         {{kLicModelo, nID_Licenciado}, {QStringLiteral("PALAVRA"), likeContains(palavra)}});
     if (!linhas) {
         DefinirErro(erro, conexao.lastError());

@@ -73,7 +73,8 @@ struct PerguntaEncontrada
 
 // The tenant's controls whose question contains palavra as typed (a "%", "_"
 // or quote matches itself), one per distinct question (the lowest key of
-// those that share it), by question. Nothing and erro on failure.
+// those that share it; questions differing only in case or accents are
+// distinct), by question. Nothing and erro on failure.
 std::optional<QList<PerguntaEncontrada>> BuscarPerguntas(Connection &conexao, const QString &palavra,
                                                          QString *erro = nullptr);
 

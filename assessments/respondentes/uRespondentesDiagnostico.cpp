@@ -331,6 +331,9 @@ void TfrmRespondentesDiagnostico::spbSalvarClick()
             ->setFocus();
         return;
     }
+    // The tabulation date may stay empty, but not hold a text that is no date.
+    if (!CampoData::aceitarDatas(qryRESPDIAG))
+        return;
     Connection *c = Servicos::conexao();
     if (!c)
         return;

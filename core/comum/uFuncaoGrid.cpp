@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QVector>
 
+#include <numeric>
+
 namespace {
 
 // Runs the sizing once the grid is shown and laid out: before that its width is
@@ -76,11 +78,37 @@ void AutoSizeDBGrid(QTableView *grid)
     int spare = grid->contentsRect().width() - total;
     if (taking.isEmpty())
         return;
-    spare /= int(taking.size()); // truncated toward zero; may be negative
+    QVector<int> largura, minimo;
     for (int c : std::as_const(taking)) {
-        const int tag = ds->fieldDef(model->fieldForColumn(c))->tag;
+        largura << header->sectionSize(c);
         // Never narrower than its heading: a grid too narrow for its columns scrolls.
-        const int minimo = std::max(tag, header->sectionSizeHint(c));
-        header->resizeSection(c, std::max(header->sectionSize(c) + spare, minimo));
+        minimo << std::max(ds->fieldDef(model->fieldForColumn(c))->tag, header->sectionSizeHint(c));
     }
+    // Each sized column takes an equal share (truncated toward zero). Growing is
+    // one round; shrinking goes on while some column is above its minimum, a
+    // column held at its minimum leaving the rest of its share to the others,
+    // so the columns fit whenever their minimums do.
+    QVector<int> livres(taking.size());
+    std::iota(livres.begin(), livres.end(), 0);
+    for (bool primeira = true; !livres.isEmpty() && (primeira || spare < 0); primeira = false) {
+        int parte = spare / int(livres.size());
+        if (parte == 0 && spare < 0)
+            parte = -1; // the last pixels, one per column
+        QVector<int> seguem;
+        bool mudou = false;
+        for (int i : std::as_const(livres)) {
+            const int passo = parte < 0 ? std::max(parte, spare) : parte; // never past the width
+            const int novo = std::max(largura[i] + passo, minimo[i]);
+            mudou = mudou || novo != largura[i];
+            spare -= novo - largura[i];
+            largura[i] = novo;
+            if (novo > minimo[i])
+                seguem << i;
+        }
+        if (!mudou)
+            break;
+        livres = seguem;
+    }
+    for (int i = 0; i < taking.size(); ++i)
+        header->resizeSection(taking[i], largura[i]);
 }

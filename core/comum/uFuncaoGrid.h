@@ -4,6 +4,8 @@ class QTableView;
 
 // Spreads the grid's spare width over the columns whose field has a non-zero
 // tag (the column's minimum width in pixels). The grid's model must be a
-// DatasetModel. Running it again adds the new spare again. A grid not shown yet
+// DatasetModel. Running it again adds the new spare again; when the columns are
+// too wide, a column held at its minimum leaves its share to the others, so the
+// grid scrolls sideways only when the minimums do not fit. A grid not shown yet
 // is sized once it is shown and laid out.
 void AutoSizeDBGrid(QTableView *grid);

@@ -16,7 +16,8 @@ inline const QString MSG_EMAIL_DPO_INVALIDO = QStringLiteral("E-mail do DPO (Enc
 // With SemPontuacao, dots, dashes, slashes and blanks of a formatted number
 // are not counted and the caller stores SomenteDigitos of a number that
 // passed; with ComoDigitado the text is checked as typed, so a punctuated
-// number fails (its length or its check digits) and what passes is digits.
+// number or one of blanks fails (its length or its check digits) and what
+// passes is digits.
 enum class LeituraDocumento
 {
     SemPontuacao,

@@ -7,6 +7,12 @@
 //   ...
 //   if (const QString m = m_vencimento->recusa(); !m.isEmpty()) ...  // refuse, focus the box
 //
+// Whatever the form checks itself, a row is not stored while one of its date
+// boxes holds a text that is no date (an incomplete or impossible one):
+// GravarDataset asks aceitarDatas() first, which shows that box's refusal and
+// focuses it, its page brought forward. Without words of its own a box is
+// refused naming its label (the QLabel whose buddy it is) or setRotulo().
+//
 // The box takes the mask "99/99/9999" and shows the row's date (blank when
 // NULL). A digit typed past the first free place of the mask goes to that
 // place, wherever the cursor stands. With Escrita::AoDigitar what is typed
@@ -35,6 +41,7 @@ public:
 
     // The box gets the mask and the "dbField" property; parent defaults to the box.
     CampoData(QLineEdit *caixa, const QString &campo, Escrita escrita, QObject *parent = nullptr);
+    ~CampoData() override;
 
     // The row the box shows and writes (it may change between showings).
     void setDataset(Dataset *dataset);
@@ -45,9 +52,15 @@ public:
     // The field's own words: for a box that holds no whole possible date,
     // and, when given, for an empty box (else an empty box is NULL).
     void setMensagens(const QString &invalida, const QString &vazia = {});
+    // The field's name in the refusal of a box without words of its own; by
+    // default the text of the label whose buddy is the box.
+    void setRotulo(const QString &rotulo);
+    QString rotulo() const;
     // What the box holds now.
     DataDigitada digitada() const;
-    // The message that refuses what the box holds, or empty when it may be stored.
+    // The message that refuses what the box holds, or empty when it may be
+    // stored: for a text that is no date the field's words, else
+    // MensagemDataInvalida with its name.
     QString recusa() const;
     // Writes what the box holds into the row being edited: the date or NULL.
     void gravar();
@@ -55,6 +68,13 @@ public:
     void mostrar();
 
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+    // The first box bound to the dataset, on a window being shown and not on a
+    // hidden panel, that holds a text that is no date; nullptr when none.
+    static CampoData *ilegivel(const Dataset *dataset);
+    // True when no box of the dataset holds such a text; else its refusal is
+    // shown and the box focused (its tab page made current) and false.
+    static bool aceitarDatas(const Dataset *dataset);
 
 private:
     void digitado();
@@ -65,6 +85,7 @@ private:
     Escrita m_escrita;
     QString m_invalida;
     QString m_vazia;
+    QString m_rotulo;
     QList<QMetaObject::Connection> m_ligacoes;
     bool m_gravando = false;
 };

@@ -35,3 +35,9 @@ DataDigitada DataDigitada::de(const QVariant &valor)
     }
     return d;
 }
+
+QString MensagemDataInvalida(const QString &rotulo, const QString &digitado, bool vaziaAceita)
+{
+    return QStringLiteral("%1: \"%2\" não é uma data válida. Digite a data como dd/mm/aaaa%3.")
+        .arg(rotulo, digitado, vaziaAceita ? QStringLiteral(" ou deixe o campo vazio") : QString());
+}

@@ -20,3 +20,8 @@ struct DataDigitada
     static DataDigitada ler(const QString &texto);
     static DataDigitada de(const QVariant &valor);
 };
+
+// The refusal of a date box that holds no date, naming the field: "Data
+// Limite: "12/03/" não é uma data válida. Digite a data como dd/mm/aaaa ou
+// deixe o campo vazio." (without the last words when the date is required).
+QString MensagemDataInvalida(const QString &rotulo, const QString &digitado, bool vaziaAceita = true);

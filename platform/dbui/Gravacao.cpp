@@ -1,5 +1,6 @@
 #include "Gravacao.h"
 
+#include "CampoData.h"
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
@@ -21,6 +22,10 @@ bool GravarDataset(Dataset *ds, const QString &prefixoErro, SeRecusado seRecusad
     if (!ds)
         return false;
     const bool editando = ds->isEditing();
+    // A date box holding a text that is no date would store NULL: the row
+    // stays in edit, as typed.
+    if (editando && !CampoData::aceitarDatas(ds))
+        return false;
     if ((editando && !ds->post()) || !ds->applyUpdates()) {
         const QString erro = ds->lastError();
         if (seRecusado == SeRecusado::Descartar) {

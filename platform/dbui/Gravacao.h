@@ -20,7 +20,8 @@ enum class SeRecusado
     Descartar      // is dropped: the rows show what is stored
 };
 
-// Stores what the dataset holds: post (while inserting or editing),
+// Stores what the dataset holds: refused while one of the row's date boxes
+// holds a text that is no date (CampoData::aceitarDatas); post (while inserting or editing),
 // applyUpdates, commit of its connection's open transaction, and refresh on the
 // same key. A refusal shows prefixoErro + the database's text and returns
 // false. A refresh that fails after the change was stored is shown the same way

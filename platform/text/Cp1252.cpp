@@ -49,3 +49,11 @@ QByteArray Cp1252::encode(const QString &text, char fallback)
     }
     return out;
 }
+
+qsizetype Cp1252::firstUnencodable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (fromUnicode(text.at(i).unicode()) < 0)
+            return i;
+    return -1;
+}

@@ -13,6 +13,10 @@ char16_t toUnicode(unsigned char byte);
 // The byte of a character, or -1 when the code page has none for it.
 int fromUnicode(char16_t ch);
 QString decode(const QByteArray &bytes);
-// Characters without a byte become the fallback.
+// Characters without a byte become the fallback: a writer that must not lose
+// text asks firstUnencodable first.
 QByteArray encode(const QString &text, char fallback = '?');
+// Where the first character without a byte starts (a character outside the
+// 16-bit range at its first half), or -1 when every one has a byte.
+qsizetype firstUnencodable(const QString &text);
 } // namespace Cp1252

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "DataDigitada.h"
+
 namespace TextosPlanos {
 
 // ---- statuses ----------------------------------------------------------------
@@ -28,9 +30,7 @@ inline const QString CONCLUSAO_ANTES_INICIO =
 // A date box holding digits that make no date ("31/02/2025", "12/05").
 inline QString dataInvalida(const QString &rotulo, const QString &digitado)
 {
-    return QStringLiteral("%1: \"%2\" não é uma data válida. Digite a data como dd/mm/aaaa ou deixe o campo "
-                          "vazio.")
-        .arg(rotulo, digitado);
+    return MensagemDataInvalida(rotulo, digitado);
 }
 // An action of the monitor must belong to an activity of the area.
 inline const QString SEM_ATIVIDADE = QStringLiteral("Escolha a Atividade de Tratamento da ação");

@@ -245,7 +245,9 @@ void TfrmRequisicaoTitular::montarGrade()
 {
     m_grade = new GradeDataset(ui->dbgCadST, qryCadST);
     // Each column at least as wide as a typical value (never under 30 px), so
-    // that one line per request reads whole on a laptop screen.
+    // that one line per request reads whole on a laptop screen; the category and
+    // the names, free text, give way down to their headings so that the columns
+    // fit 1366 px.
     const QFontMetrics fm(ui->dbgCadST->font());
     auto w = [&fm](const char *exemplo) {
         return std::max(30, fm.horizontalAdvance(QString::fromUtf8(exemplo)) + 8);
@@ -253,12 +255,12 @@ void TfrmRequisicaoTitular::montarGrade()
     m_grade->setColunas(
         {{QStringLiteral("PROTOCOLO_SOLICITACAO"), QStringLiteral("ID SOLICITAÇÃO"), w("2025010000011")},
          {QStringLiteral("ORIGEM_SOLICITACAO"), QStringLiteral("ORIGEM"), w("CORREIOS")},
-         {QStringLiteral("CATEGORIA"), QStringLiteral("CATEGORIA"), w("FORNECEDORES")},
+         {QStringLiteral("CATEGORIA"), QStringLiteral("CATEGORIA"), w("")},
          {QStringLiteral("DESCDT"), QStringLiteral("SOLICITAÇÃO"), w("ACESSO AOS DADOS")},
          {QStringLiteral("STATUSDSAR"), QStringLiteral("STATUS"), w("AUTENTICANDO")},
          {QStringLiteral("STATUS_ATENDIMENTO"), QStringLiteral("ANDAMENTO"), w("ABERTO (VENCIDO)")},
-         {QStringLiteral("NOME_SOLICITACAO"), QStringLiteral("SOLICITANTE"), w("MARIA EDUARDA")},
-         {QStringLiteral("SOBRENOME_SOLICITACAO"), QStringLiteral("ÚLTIMO NOME"), w("ALBUQUERQUE")},
+         {QStringLiteral("NOME_SOLICITACAO"), QStringLiteral("SOLICITANTE"), w("")},
+         {QStringLiteral("SOBRENOME_SOLICITACAO"), QStringLiteral("ÚLTIMO NOME"), w("")},
          {QStringLiteral("DTAPED_SOLICITACAO"), QStringLiteral("SOLICITADO EM"), w("00/00/0000")},
          {QStringLiteral("DTALIM_SOLICITACAO"), QStringLiteral("DATA LIMITE"), w("00/00/0000")},
          {QStringLiteral("DTAENC_SOLICITACAO"), QStringLiteral("CONCLUÍDO EM"), w("00/00/0000")},

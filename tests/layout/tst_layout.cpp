@@ -4,7 +4,8 @@
 // reaches them, the others on their own. For each form: the main window and
 // the form fit the screen, a docked form is in front and hides the one below it, its controls
 // lie inside what is shown and do not cover each other, every caption shows
-// whole, and a grid heading is a caption, not a column name. A picture of each
+// whole, a grid heading is a caption, not a column name, and a grid's columns
+// fit it without scrolling sideways. A picture of each
 // form is written to the folder the test prints.
 
 #include <QAbstractButton>
@@ -257,6 +258,11 @@ private:
                 if (precisa > h->sectionSize(c))
                     curto(texto, precisa, h->sectionSize(c));
             }
+            // The columns side by side fit the grid: nothing is reached by scrolling sideways.
+            if (h->length() > g->viewport()->width())
+                falha(w, QStringLiteral("columns need %1 px, the grid shows %2 (scrolls sideways)")
+                             .arg(h->length())
+                             .arg(g->viewport()->width()));
         }
     }
 

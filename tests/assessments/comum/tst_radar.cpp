@@ -224,6 +224,20 @@ private slots:
         QVERIFY(tintaNome > 0);
     }
 
+    // The figures are Brazilian whatever the computer's locale says.
+    void percentualEmPortuguesDoBrasil()
+    {
+        const QLocale antes;
+        for (const QLocale &l :
+             {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German)}) {
+            QLocale::setDefault(l);
+            QCOMPARE(TextoPercentual(37.5), QStringLiteral("37,50%"));
+            QCOMPARE(TextoPercentual(100), QStringLiteral("100,00%"));
+            QCOMPARE(TextoPercentual(1234.567), QStringLiteral("1234,57%"));
+        }
+        QLocale::setDefault(antes);
+    }
+
     void tabelaQualitativa_data()
     {
         QTest::addColumn<int>("variante");

@@ -138,6 +138,18 @@ private slots:
                                                    << "a@b"
                                                    << "X"
                                                    << "CNPJ / CPF do Fornecedor Inválido";
+        QTest::addRow("só brancos, 3") << "   "
+                                       << ""
+                                       << "X"
+                                       << "CNPJ / CPF do Fornecedor Inválido";
+        QTest::addRow("só brancos, 11") << "           "
+                                        << ""
+                                        << "X"
+                                        << "CPF do Fornecedor Inválido";
+        QTest::addRow("CPF com um branco à frente") << " 1234567890"
+                                                    << ""
+                                                    << "X"
+                                                    << "CPF do Fornecedor Inválido";
         QTest::addRow("e-mail") << ""
                                 << "a@b"
                                 << "X"
@@ -192,6 +204,36 @@ private slots:
             QCOMPARE(l.value(5).toDate(), QDate(2026, 4, 15));
             QCOMPARE(DiagnosticoAtual::instancia().fornecedor(),
                      org(QStringLiteral("SELECT ID_FORNECEDOR FROM fornecedor")).toInt());
+        }
+    }
+
+    // The detail looked at by a double click is not modal; "Editar" while it
+    // is still open (or after it was closed) shows it modal, blocking the list.
+    void detalheModalAposDuploClique()
+    {
+        fornecedor(QStringLiteral("GAMA"), 0);
+        TfrmCadFornecedor *f = abre();
+        auto *grade = w<QTableView>(f, "dbgFornecedor");
+        for (bool fecharAntes : {false, true}) {
+            const QModelIndex i = grade->model()->index(0, 0);
+            grade->setCurrentIndex(i);
+            emit grade->doubleClicked(i);
+            QCoreApplication::processEvents();
+            TfrmDetalheFornecedor *d = frmDetalheFornecedor;
+            QVERIFY2(d && d->isVisible(), fecharAntes ? "closed before" : "left open");
+            QVERIFY(!d->isModal());
+            QVERIFY(!w<QPushButton>(d, "btnSalvar")->isEnabled());
+            if (fecharAntes)
+                clica(d, "btnVoltar");
+            bool modal = false;
+            quandoAbrir([&] {
+                modal = d->isVisible() && QApplication::activeModalWidget() == d;
+                clica(d, "btnVoltar");
+            });
+            clica(f, "spbEditar");
+            QVERIFY(modal);
+            QVERIFY(!d->isVisible());
+            QVERIFY(!f->qryFornecedor->isEditing());
         }
     }
 

@@ -183,6 +183,65 @@ private slots:
         QVERIFY2(f->texto().contains(motivo), qPrintable(f->texto()));
     }
 
+    // A character Windows-1252 has no byte for would come out as "?": the
+    // model is refused naming the record, the field and the first such
+    // character, in every text of the file; characters of the page pass.
+    void exportacaoRecusaCaractereForaDoArquivo_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<ArquivoModelo::Falha::Registro>("registro");
+        QTest::addColumn<QString>("motivo");
+        const QString modelo = QStringLiteral("modelo \"Avaliação LGPD\": ");
+        const QString controle = QStringLiteral("controle \"Existe um encarregado?\": ");
+        QTest::newRow("título ≥") << "titulo"
+                                  << "Nota ≥ 3" << Falha::DoModelo
+                                  << "modelo \"Nota ≥ 3\": o título tem o caractere \"≥\" (U+2265)";
+        QTest::newRow("descrição do modelo ✓")
+            << "descricao"
+            << "Feito ✓" << Falha::DoModelo << modelo + "a descrição tem o caractere \"✓\" (U+2713)";
+        QTest::newRow("nome da área →")
+            << "area"
+            << "A → B" << Falha::DaArea << "área de atenção \"A → B\": o nome tem o caractere \"→\" (U+2192)";
+        QTest::newRow("explicação, o primeiro de dois")
+            << "explicacao"
+            << "Ω → ≥" << Falha::DoControle << controle + "a explicação tem o caractere \"Ω\" (U+03A9)";
+        QTest::newRow("sugestão com emoji")
+            << "sugestao"
+            << "Fazer já 😀" << Falha::DoControle << controle + "a sugestão tem o caractere \"😀\" (U+1F600)";
+        QTest::newRow("plano →") << "plano"
+                                 << "1. Mapear → 2. Tratar" << Falha::DoControle
+                                 << controle + "o plano tem o caractere \"→\" (U+2192)";
+        QTest::newRow("€ e aspas curvas passam") << "plano"
+                                                 << "Custo € 10 “ok” — fim" << Falha::DoModelo << "";
+    }
+    void exportacaoRecusaCaractereForaDoArquivo()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        QFETCH(ArquivoModelo::Falha::Registro, registro);
+        QFETCH(QString, motivo);
+        Modelo m = modeloExemplo();
+        Controle &c = m.areas[0].controles[0];
+        QString *alvo = campo == QLatin1String("titulo")       ? &m.titulo
+                        : campo == QLatin1String("descricao")  ? &m.descricao
+                        : campo == QLatin1String("area")       ? &m.areas[0].nome
+                        : campo == QLatin1String("explicacao") ? &c.explicacao
+                        : campo == QLatin1String("sugestao")   ? &c.sugestao
+                                                               : &c.plano;
+        *alvo = texto;
+        const auto r = Escrever(m);
+        const Falha *f = std::get_if<Falha>(&r);
+        if (motivo.isEmpty()) {
+            QVERIFY2(!f, f ? qPrintable(f->texto()) : "");
+            QCOMPARE(lido(std::get<QByteArray>(r)).first().areas[0].controles[0].plano, texto);
+            return;
+        }
+        QVERIFY(f);
+        QCOMPARE(f->registro, registro);
+        QVERIFY2(f->texto().startsWith(motivo), qPrintable(f->texto()));
+    }
+
     void arquivosRecusados_data()
     {
         QTest::addColumn<QString>("arquivo");

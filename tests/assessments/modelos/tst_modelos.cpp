@@ -451,6 +451,9 @@ private slots:
         for (int i = 2; i <= 4; ++i)
             controle(y, ay, QStringLiteral("Outra %1").arg(i), i);
         controle(x, ax, QStringLiteral("Cobertura de 100% dos sistemas?"), 2);
+        // Questions differing only in case or accents are different questions.
+        controle(x, ax, QStringLiteral("EXISTE POLÍTICA DE PRIVACIDADE?"), 3);
+        controle(x, ax, QStringLiteral("Existe politica de privacidade?"), 4);
 
         // The controls list opens on the current area, whichever model holds it.
         QVERIFY(DiagnosticoAtual::instancia().definirArea(vazia));
@@ -472,7 +475,9 @@ private slots:
                      QStringList{QStringLiteral("Cobertura de 100% dos sistemas?")});
             QCOMPARE(busca(QStringLiteral("_")), QStringList());
             QCOMPARE(busca(QStringLiteral("política")),
-                     QStringList{QStringLiteral("Existe política de privacidade?")});
+                     (QStringList{QStringLiteral("Existe política de privacidade?"),
+                                  QStringLiteral("EXISTE POLÍTICA DE PRIVACIDADE?"),
+                                  QStringLiteral("Existe politica de privacidade?")}));
             QVERIFY(w<QPushButton>(d, "spbImportar")->isEnabled());
             clica(d, "spbImportar");
             clica(d, "spbCancelar");

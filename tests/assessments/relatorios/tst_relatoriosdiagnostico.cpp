@@ -170,8 +170,8 @@ private slots:
             QVERIFY(t.contains(QStringLiteral("LICENCIADO:")));
             QVERIFY(t.contains(QStringLiteral("USUÁRIO:")));
             QVERIFY(t.contains(QStringLiteral("GDDP")));
-            // M = (1 + 3) / 8: 50,00% or 50.00% by the locale; four controls counted
-            QVERIFY(t.contains(QStringLiteral("50.00%")) || t.contains(QStringLiteral("50,00%")));
+            // M = (1 + 3) / 8: 50,00%, Brazilian whatever the locale; four controls counted
+            QVERIFY(t.contains(QStringLiteral("50,00%")));
             QVERIFY(t.contains(QStringLiteral("INTERMEDIÁRIO")));
         }
         QVERIFY(c.contains(QStringLiteral("EXPLICA CONTROLE COM EVIDENCIA")));
@@ -351,7 +351,7 @@ private slots:
             QVERIFY2(l.endsWith(fim), qPrintable(l));
         }
         // M = (0 + 3 + 4) / 12 over the three rated controls
-        QVERIFY(t.contains(QStringLiteral("58.33%")) || t.contains(QStringLiteral("58,33%")));
+        QVERIFY(t.contains(QStringLiteral("58,33%")));
         // the control bands and the area bands in their colours
         const QImage riscos = pdfPagina(pdf, 3);
         QVERIFY(temCor(riscos, QColor(0xE6, 0xF2, 0xFF)));

@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(p.acoes.at(0).quantidade + p.acoes.at(1).quantidade, 8);
         // overall: (0 + 1 + 2 + 4) / 16
         QCOMPARE(*p.maturidade, 43.75);
-        QCOMPARE(p.textoMaturidade(), QStringLiteral("43.75%"));
+        QCOMPARE(p.textoMaturidade(), QStringLiteral("43,75%"));
         QCOMPARE(p.porMaturidade.at(0).mediaGeral, 43);
     }
 

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "CaixaCatalogo.h"
 #include "CampoData.h"
@@ -17,6 +19,8 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
+#include "Dialogs.h"
+#include "Gravacao.h"
 #include "TestDb.h"
 
 Q_DECLARE_METATYPE(CampoData::Escrita)
@@ -200,6 +204,67 @@ private slots:
         QCOMPARE(caixa.text().remove(u'/'), digitado); // the box keeps what was typed
         ds.cancel();
         QCOMPARE(caixa.text(), QStringLiteral("31/03/2026"));
+    }
+
+    // The save sequence refuses a row while one of its date boxes holds a
+    // text that is no date, whatever the form checks itself: the message names
+    // the box's label, its page comes forward, the row stays in edit as typed
+    // and nothing is stored. A box of a window put away does not hold a save.
+    void saveRefusedWhileADateIsUnreadable()
+    {
+        Dataset ds(&conn());
+        abre(ds, QStringLiteral("acao"));
+        QWidget janela;
+        auto *abas = new QTabWidget(&janela);
+        (new QVBoxLayout(&janela))->addWidget(abas);
+        auto *cadastro = new QWidget;
+        auto *rotulo = new QLabel(QStringLiteral("Término do Contrato "), cadastro);
+        auto *caixa = new QLineEdit(cadastro);
+        rotulo->setBuddy(caixa);
+        auto *pagina = new QVBoxLayout(cadastro);
+        pagina->addWidget(rotulo);
+        pagina->addWidget(caixa);
+        abas->addTab(cadastro, QStringLiteral("Cadastro"));
+        abas->addTab(new QWidget, QStringLiteral("Modelo"));
+        auto *data = new CampoData(caixa, QStringLiteral("VENCE"), CampoData::Escrita::AoDigitar);
+        data->setDataset(&ds);
+        janela.show();
+        QVERIFY(ds.edit());
+        caixa->setFocus();
+        for (const char *digitado : {"1203", "31022026"}) {
+            caixa->selectAll();
+            QTest::keyClick(caixa, Qt::Key_Delete);
+            digita(caixa, QString::fromLatin1(digitado));
+            const QString texto = caixa->text();
+            abas->setCurrentIndex(1);
+            ScriptedResponder r;
+            QVERIFY(!GravarDataset(&ds, QStringLiteral("Erro ao Salvar: ")));
+            QCOMPARE(r.texts(DialogKind::Information),
+                     QStringList{MensagemDataInvalida(QStringLiteral("Término do Contrato"), texto)});
+            QCOMPARE(abas->currentIndex(), 0);
+            QVERIFY(ds.isEditing());
+            QCOMPARE(caixa->text(), texto);
+            QCOMPARE(conn().scalar(QStringLiteral("SELECT VENCE FROM acao WHERE ID = 1")).toDate(),
+                     QDate(2026, 3, 31));
+        }
+        QCOMPARE(data->recusa(), MensagemDataInvalida(QStringLiteral("Término do Contrato"), caixa->text()));
+        data->setMensagens(QStringLiteral("Data de Término inválida"));
+        QCOMPARE(data->recusa(), QStringLiteral("Data de Término inválida"));
+
+        // Put away, the window holds no save of its row.
+        janela.hide();
+        QCOMPARE(CampoData::ilegivel(&ds), nullptr);
+        janela.show();
+        QCOMPARE(CampoData::ilegivel(&ds), data);
+        caixa->selectAll();
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        digita(caixa, QStringLiteral("30062026"));
+        ScriptedResponder r;
+        QVERIFY(GravarDataset(&ds, QStringLiteral("Erro ao Salvar: ")));
+        QCOMPARE(r.texts(), QStringList());
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT VENCE FROM acao WHERE ID = 1")).toDate(),
+                 QDate(2026, 6, 30));
+        exec(QStringLiteral("UPDATE acao SET VENCE = '2026-03-31' WHERE ID = 1"));
     }
 
     // A date box bound to a DATE column shows the row's date, and nothing for NULL.
