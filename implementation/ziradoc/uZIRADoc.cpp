@@ -156,6 +156,8 @@ TfrmZIRADoc::TfrmZIRADoc(QWidget *parent) : FormDocado(parent)
     connect(m_requisicao, &RequisicaoAssistente::respondida, this, &TfrmZIRADoc::OpenAIChat1Chat);
     connect(m_requisicao, &RequisicaoAssistente::falhou, this, &TfrmZIRADoc::OpenAIChat1Error);
 
+    // A task of the implementation plan opens it over the manager.
+    setModuloDoPlanoMGI(true);
     m_instancia.registrar(frmZIRADoc, this);
 }
 
