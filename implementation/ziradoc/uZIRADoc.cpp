@@ -223,7 +223,11 @@ void TfrmZIRADoc::btnTXTClick()
 void TfrmZIRADoc::btnAbrirClick()
 {
     pgcDocumento->setCurrentIndex(0);
-    FerramentasTexto::abrirRtf(mmAtv, QStringLiteral("Abrir documento"));
+    // The log names the file opened here too, like the loaders' files.
+    QString arquivo;
+    FerramentasTexto::abrirRtf(mmAtv, QStringLiteral("Abrir documento"), &arquivo);
+    if (!arquivo.isEmpty())
+        m_arquivo = arquivo;
 }
 
 // ---------------------------------------------------------------- requests
