@@ -1,5 +1,7 @@
 #include "EstadoRequisicao.h"
 
+#include "RequisicaoAssistente.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QTextCursor>
@@ -16,10 +18,19 @@ void MostrarEstadoRequisicao(QWidget *painel, QLabel *rotulo, const QColor &cor,
     p.setColor(QPalette::Window, cor);
     painel->setPalette(p);
     rotulo->setText(texto);
+    rotulo->setToolTip(QString());
     // The band's own layout takes the new width; the window has to be told.
     painel->updateGeometry();
     if (QLayout *l = painel->window()->layout())
         l->activate();
+}
+
+void MostrarFalhaRequisicao(QWidget *painel, QLabel *rotulo, const QString &motivo)
+{
+    constexpr int larguraMaxima = 420;
+    MostrarEstadoRequisicao(painel, rotulo, RequisicaoAssistente::CorFalhou,
+                            rotulo->fontMetrics().elidedText(motivo, Qt::ElideRight, larguraMaxima));
+    rotulo->setToolTip(motivo);
 }
 
 QFrame *CriarPainelEstado(QWidget *pai, QLabel **rotulo)
