@@ -106,6 +106,8 @@ TfrmCriarDiagnostico::TfrmCriarDiagnostico(QWidget *parent)
         Qt::QueuedConnection);
 
     setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, QStringLiteral("Saiu dos Cenários de Diagnósticos"));
+    // A task of the implementation plan opens it over the manager.
+    setModuloDoPlanoMGI(true);
     m_instancia.registrar(frmCriarDiagnostico, this);
 }
 

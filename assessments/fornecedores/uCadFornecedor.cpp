@@ -182,6 +182,8 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
 
     setAuditoriaEntrada(LOG_AGENTES_DE_TRATAMENTO, TextosFornecedores::LOG_ENTRADA_CADASTRO);
     setAuditoriaSaida(LOG_AGENTES_DE_TRATAMENTO, TextosFornecedores::LOG_SAIDA_CADASTRO);
+    // A task of the implementation plan opens it over the manager.
+    setModuloDoPlanoMGI(true);
     m_instancia.registrar(frmCadFornecedor, this);
 }
 

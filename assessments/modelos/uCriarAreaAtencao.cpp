@@ -65,6 +65,6 @@ void TfrmCriarAreaAtencao::respondida(const QString &texto)
 
 void TfrmCriarAreaAtencao::falhou(const QString &erro)
 {
-    // The status stays "Requisição enviada...": the answer box tells what happened.
-    RichEdit1->appendPlainText(QStringLiteral("Erro: ") + erro);
+    // Told by the band: the answer box holds answers only.
+    MostrarFalhaRequisicao(pnlChat, lblRequisicao, QStringLiteral("Erro: ") + erro);
 }

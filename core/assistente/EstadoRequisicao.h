@@ -13,6 +13,10 @@ class QWidget;
 // so the band takes the new text's width even when it changes while the
 // window is being shown.
 void MostrarEstadoRequisicao(QWidget *painel, QLabel *rotulo, const QColor &cor, const QString &texto);
+// The band of a request that failed: red, with the reason (cut to the band's
+// room when long; the whole reason is the band's hint). The answer's editor
+// is left alone.
+void MostrarFalhaRequisicao(QWidget *painel, QLabel *rotulo, const QString &motivo);
 
 // The band itself, with its label (named pnlChat and lblRequisicao).
 QFrame *CriarPainelEstado(QWidget *pai, QLabel **rotulo);

@@ -135,11 +135,13 @@ void imprimir(QTextEdit *editor, QWidget *parent)
         editor->print(&impressora);
 }
 
-bool abrirRtf(QTextEdit *editor, const QString &titulo)
+bool abrirRtf(QTextEdit *editor, const QString &titulo, QString *escolhido)
 {
     const QString arquivo = Dialogs::openFile(titulo, {}, kFiltroRtf);
     if (arquivo.isEmpty())
         return false;
+    if (escolhido)
+        *escolhido = arquivo;
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) {
         Dialogs::error(QStringLiteral("Erro: ") + f.errorString());

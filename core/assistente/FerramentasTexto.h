@@ -43,8 +43,8 @@ void escolherFonte(QTextEdit *editor, QWidget *parent);
 void imprimir(QTextEdit *editor, QWidget *parent);
 // Open and save dialogs with the filter "Rich Text Format (*.rtf)"; a failing
 // file is told with "Erro: " and its reason. True when a file was read or
-// written.
-bool abrirRtf(QTextEdit *editor, const QString &titulo);
+// written. escolhido, when given, receives the file chosen to open.
+bool abrirRtf(QTextEdit *editor, const QString &titulo, QString *escolhido = nullptr);
 bool salvarRtf(QTextEdit *editor, const QString &titulo);
 
 // An empty function restores the real dialog.

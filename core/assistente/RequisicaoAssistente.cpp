@@ -7,6 +7,7 @@
 
 const QColor RequisicaoAssistente::CorEnviada = QColor(255, 128, 64);
 const QColor RequisicaoAssistente::CorRecebida = QColor(0, 215, 107);
+const QColor RequisicaoAssistente::CorFalhou = QColor(255, 96, 96);
 const QString RequisicaoAssistente::TextoEnviada = QStringLiteral("Requisição enviada...");
 const QString RequisicaoAssistente::TextoRecebida = QStringLiteral("Requisição recebida... ");
 

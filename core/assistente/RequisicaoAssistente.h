@@ -21,6 +21,7 @@ class RequisicaoAssistente : public QObject
 public:
     static const QColor CorEnviada;  // orange, "Requisição enviada..."
     static const QColor CorRecebida; // green, "Requisição recebida... "
+    static const QColor CorFalhou;   // red, the reason the request failed
     static const QString TextoEnviada;
     static const QString TextoRecebida;
 

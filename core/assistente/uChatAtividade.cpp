@@ -135,7 +135,8 @@ void TfrmChatAtividade::OpenAIChat1Error(const QString &erro)
 
 void TfrmChatAtividade::mostraErro(const QString &erro)
 {
-    mmAtv->appendPlainText(QStringLiteral("Erro: ") + erro);
+    // Told by the band: the answer box holds answers only.
+    MostrarFalhaRequisicao(pnlChat, lblRequisicao, QStringLiteral("Erro: ") + erro);
 }
 
 void TfrmChatAtividade::mostraEstado(const QColor &cor, const QString &texto)

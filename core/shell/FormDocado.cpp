@@ -1,6 +1,7 @@
 #include "FormDocado.h"
 
 #include "Dataset.h"
+#include "FuncoesBase.h"
 #include "MenuLateral.h"
 #include "Modulos.h"
 #include "Servicos.h"
@@ -74,8 +75,14 @@ void FormDocado::closeEvent(QCloseEvent *event)
         }
     if (!m_saidaAcao.isEmpty())
         RegistrarLog(m_saidaAcao, m_saidaDetalhe);
-    // The side menu comes back only when no other docked form is left open.
-    if (m_restauraMenu && !outroDocadoAberto())
+    // The side menu comes back only when no other docked form is left open,
+    // and not when the implementation plan opened this form.
+    bool restaura = m_restauraMenu && !outroDocadoAberto();
+    if (m_moduloDoPlano && cFORMMGI == QStringLiteral("1")) {
+        cFORMMGI = QStringLiteral("0");
+        restaura = false;
+    }
+    if (restaura)
         RestaurarMenuLateral();
     event->accept();
 }

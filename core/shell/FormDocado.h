@@ -51,6 +51,10 @@ protected:
     // A form shown over another work form (an editor over its list) leaves the
     // side menu collapsed when it closes: the form behind still fills the work area.
     void setRestauraMenuAoFechar(bool restaura) { m_restauraMenu = restaura; }
+    // A form that a task of the implementation plan opens (the manager sets
+    // cFORMMGI to "1" first): closed then, it leaves the side menu collapsed,
+    // so the user is back at the manager, and hands the value back ("0").
+    void setModuloDoPlanoMGI(bool modulo) { m_moduloDoPlano = modulo; }
 
     // After the entry audit entry and the side menu's collapse.
     virtual void aoMostrar() {}
@@ -72,4 +76,5 @@ private:
     QList<QPointer<Dataset>> m_datasets;
     QPointer<QTableView> m_grade;
     bool m_restauraMenu = true;
+    bool m_moduloDoPlano = false;
 };

@@ -11,7 +11,7 @@ void RecolherMenuLateral()
 
 void RestaurarMenuLateral()
 {
-    if (!frmMenuPRIVANTO || cFORMMGI == QStringLiteral("1"))
+    if (!frmMenuPRIVANTO)
         return;
     frmMenuPRIVANTO->RestaurarMenu(LARGURA_MENU_LATERAL);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The side menu and the main window as other screens see them, without
 // including the main window: a docked form collapses the side menu when it is
-// shown and restores it when it closes (a form opened from a step of the
-// implementation plan, cFORMMGI = "1", leaves it collapsed); the controllers
+// shown and restores it when it closes (a module form opened from a step of
+// the implementation plan, cFORMMGI = "1", leaves it collapsed: see
+// FormDocado::setModuloDoPlanoMGI); the controllers
 // register and the picker show or hide the workspace's entries; a screen may
 // end the run.
 
@@ -10,8 +11,7 @@ class QWidget;
 
 // Collapses the side menu (the work form takes the whole work area).
 void RecolherMenuLateral();
-// Brings the side menu back at its normal width, unless the form came from the
-// implementation plan.
+// Brings the side menu back at its normal width.
 void RestaurarMenuLateral();
 // The side menu's normal width.
 inline constexpr int LARGURA_MENU_LATERAL = 300;

@@ -320,11 +320,14 @@ void TfrmMGIComoFazer::OpenAIChat1Chat(const QString &texto)
 
 void TfrmMGIComoFazer::OpenAIChat1Error(const QString &erro, ChatResult::Error tipo)
 {
-    AcrescentarParagrafo(
-        mmAtv, tipo == ChatResult::Error::Timeout
-                   ? QStringLiteral("Erro: O tempo limite da API foi atingido. Tente novamente mais tarde ou "
-                                    "aumente o timeout.")
-                   : QStringLiteral("Erro ao chamar a API: ") + erro);
+    // The failure is told in the band: the editor holds answers only, so
+    // "Salvar" never stores an error as the row's how-to.
+    MostrarFalhaRequisicao(
+        pnlChat, lblRequisicao,
+        tipo == ChatResult::Error::Timeout
+            ? QStringLiteral("Erro: O tempo limite da API foi atingido. Tente novamente mais tarde ou "
+                             "aumente o timeout.")
+            : QStringLiteral("Erro ao chamar a API: ") + erro);
 }
 
 void TfrmMGIComoFazer::mostraEstado(const QColor &cor, const QString &texto)

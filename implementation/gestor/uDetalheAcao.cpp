@@ -8,6 +8,7 @@
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "IdentifyAndOpen.h"
+#include "OperacoesMGI.h"
 #include "PlanoMGI.h"
 #include "Servicos.h"
 #include "Sessao.h"
@@ -36,7 +37,8 @@ TfrmDetalheAcao::TfrmDetalheAcao(QWidget *parent)
     qryDETACAO->setCachedUpdates(true);
     m_grade = new GradeDataset(dbgDETACAO, qryDETACAO);
     m_grade->setColunas({{QStringLiteral("DESC_ITEMDETMGI"), QStringLiteral("OCORRÊNCIA"), 260},
-                         {QStringLiteral("DTAINI_ITEMDETMGI"), QStringLiteral("DATA"), 80, Qt::AlignCenter},
+                         {CampoDiaMGI(qryDETACAO, QStringLiteral("DTAINI_ITEMDETMGI")),
+                          QStringLiteral("DATA"), 80, Qt::AlignCenter},
                          {QStringLiteral("LINK_ITEMDETMGI"), QStringLiteral("LINK"), 200}});
     connect(dbgDETACAO, &QAbstractItemView::doubleClicked, this, &TfrmDetalheAcao::spbEditarClick);
 

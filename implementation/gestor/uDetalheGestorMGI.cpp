@@ -101,14 +101,14 @@ void TfrmDetalheGestorMGI::aoAbrir()
 
 ChecagemCadastro TfrmDetalheGestorMGI::checar()
 {
+    if (ChecagemCadastro c = ChecarDescricaoMGI(*dataset(), QStringLiteral("DESC_DETMGI")); !c.ok())
+        return c;
     return ui->pnlAcao->isHidden() ? ChecagemCadastro() : ChecarDatasMGI(m_datas);
 }
 
 bool TfrmDetalheGestorMGI::gravar()
 {
     Dataset *ds = dataset();
-    if (!DescricaoInformadaMGI(*ds, QStringLiteral("DESC_DETMGI"), ui->edtDESC_DETMGI, kErro))
-        return false;
     if (!ui->pnlAcao->isHidden()) {
         for (QLineEdit *e : {ui->edtHORAS_DETMGI, ui->edtHORASREALIZADAS_DETMGI})
             if (!HorasInteirasMGI(e->text(), e, kErro))

@@ -292,6 +292,13 @@ void TfrmGestorMGI::aoMostrar()
     CalcHoras();
 }
 
+void TfrmGestorMGI::aoFechar()
+{
+    // The hand-over to the task modules ends with the manager (a task
+    // without a module left it set).
+    cFORMMGI = QStringLiteral("0");
+}
+
 void TfrmGestorMGI::abrirConsulta(const QString &sql, const QVariantMap &params)
 {
     Connection *c = Servicos::conexao();
@@ -310,6 +317,9 @@ void TfrmGestorMGI::abrirConsulta(const QString &sql, const QVariantMap &params)
                                       r.value(3).toLongLong(), r.value(4).toLongLong()});
                       return true;
                   });
+    // The view in force, read again after every change of a row.
+    m_sql = sql;
+    m_params = params;
     qryMODELO->close();
     qryMODELO->setSql(sql);
     qryMODELO->clearParams();
@@ -334,15 +344,18 @@ void TfrmGestorMGI::SelecionarFase(int fase)
                                                                  ? QStringLiteral("#FFA275")
                                                                  : QString::fromLatin1(kCorFase.at(i))));
     }
-    Recarregar();
-}
-
-void TfrmGestorMGI::Recarregar(const QString &codigo)
-{
     abrirConsulta(kSelecao + QStringLiteral(" AND CODIGO_DETMGI LIKE :PARAM AND CODIGO_DETMGI <> :PARAM1") +
                       kOrdem,
                   {{QStringLiteral("PARAM"), QString::number(m_fase) + u'%'},
                    {QStringLiteral("PARAM1"), CodigoMGI::DaFase(m_fase).texto()}});
+}
+
+void TfrmGestorMGI::Recarregar(const QString &codigo)
+{
+    if (m_sql.isEmpty())
+        SelecionarFase(m_fase);
+    else
+        abrirConsulta(m_sql, m_params);
     if (!codigo.isEmpty())
         qryMODELO->locate(kCodigo, codigo);
 }

@@ -57,7 +57,8 @@ public:
     // it to 2 decimals; a phase without action rows has none (a null value).
     const std::array<QVariant, 5> &PercentualFases() const { return m_percFase; }
     QWidget *botoesDaLinha(int linha) const;
-    // Reads the rows on display again, staying on the row of that code when given.
+    // Reads the rows on display again (the phase or the filter in force),
+    // staying on the row of that code when it is still shown.
     void Recarregar(const QString &codigo = {});
 
 public slots:
@@ -77,6 +78,7 @@ public slots:
 
 protected:
     void aoMostrar() override;
+    void aoFechar() override;
 
 private:
     void novaLinha(const QString &codigo);
@@ -91,6 +93,9 @@ private:
     };
     QHash<QString, SomaTarefa> m_somas; // by the first three digits
     std::array<QVariant, 5> m_percFase;
+    // The query of the rows on display and its parameters.
+    QString m_sql;
+    QVariantMap m_params;
     int m_idJornada = 0;
     int m_fase = 1;
     InstanciaUnica m_instancia;

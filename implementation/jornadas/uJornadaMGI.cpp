@@ -9,6 +9,7 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "OperacoesMGI.h"
 #include "PlanoMGI.h"
 #include "Servicos.h"
 #include "Sessao.h"
@@ -51,13 +52,14 @@ TfrmJornadaMGI::TfrmJornadaMGI(QWidget *parent)
         });
 
     auto *grade = new GradeDataset(dbgMGI, qryMGI);
-    grade->setColunas({{QStringLiteral("ID_MGI"), QStringLiteral("ID"), 30, Qt::AlignCenter},
-                       {QStringLiteral("TITULO_MGI"), QStringLiteral("NOME DA JORNADA"), 30},
-                       {QStringLiteral("RESP_MGI"), QStringLiteral("RESPONSÁVEL PELA JORNADA"), 30},
-                       {QStringLiteral("DTAEDI_MGI"), QStringLiteral("ÚLTIMO ACESSO"), 30},
-                       {QStringLiteral("DTAINI_MGI"), QStringLiteral("INÍCIO"), 30},
-                       {QStringLiteral("DTALIM_MGI"), QStringLiteral("LIMITE"), 30},
-                       {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30}});
+    grade->setColunas(
+        {{QStringLiteral("ID_MGI"), QStringLiteral("ID"), 30, Qt::AlignCenter},
+         {QStringLiteral("TITULO_MGI"), QStringLiteral("NOME DA JORNADA"), 30},
+         {QStringLiteral("RESP_MGI"), QStringLiteral("RESPONSÁVEL PELA JORNADA"), 30},
+         {CampoDiaMGI(qryMGI, QStringLiteral("DTAEDI_MGI")), QStringLiteral("ÚLTIMO ACESSO"), 30},
+         {CampoDiaMGI(qryMGI, QStringLiteral("DTAINI_MGI")), QStringLiteral("INÍCIO"), 30},
+         {CampoDiaMGI(qryMGI, QStringLiteral("DTALIM_MGI")), QStringLiteral("LIMITE"), 30},
+         {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30}});
     dbgMGI->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgMGI->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgMGI->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -175,22 +177,23 @@ void TfrmJornadaMGI::spbAbrirClick()
         Dialogs::error(QStringLiteral("Erro ao Salvar Programa MGI: ") + c->lastError());
         return;
     }
-    if (linhas > 0) {
-        // The manager, when this build has it.
-        if (QWidget *gestor = Formularios::form(QStringLiteral("frmGestorMGI"))) {
-            gestor->show();
-            gestor->raise();
+    if (linhas == 0) {
+        ui->pbProgresso->setVisible(true);
+        QString erro;
+        const bool ok = CriarProjetoMGI(*c, id, &erro);
+        ui->pbProgresso->setVisible(false);
+        if (!ok) {
+            Dialogs::error(QStringLiteral("Erro ao Salvar Programa MGI: ") + erro);
+            return;
         }
-        return;
-    }
-    ui->pbProgresso->setVisible(true);
-    QString erro;
-    const bool ok = CriarProjetoMGI(*c, id, &erro);
-    ui->pbProgresso->setVisible(false);
-    if (ok)
         Dialogs::information(QStringLiteral("Modelo MGI concluído com sucesso."));
-    else
-        Dialogs::error(QStringLiteral("Erro ao Salvar Programa MGI: ") + erro);
+    }
+    // The plan in the manager, the new one as soon as it is made (when this
+    // build has the manager).
+    if (QWidget *gestor = Formularios::form(QStringLiteral("frmGestorMGI"))) {
+        gestor->show();
+        gestor->raise();
+    }
 }
 
 void TfrmJornadaMGI::spbVoltarClick()

@@ -11,6 +11,7 @@
 #include "uChatAtividade.h"
 #include "ucaptchaText.h"
 
+#include <QDateTime>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -67,14 +68,11 @@ void EscreverDatasMGI(const QList<CampoData *> &datas)
         d->gravar();
 }
 
-bool DescricaoInformadaMGI(const Dataset &linha, const QString &coluna, QWidget *caixa,
-                           const QString &prefixoErro)
+ChecagemCadastro ChecarDescricaoMGI(const Dataset &linha, const QString &coluna)
 {
     if (!linha.value(coluna).toString().trimmed().isEmpty())
-        return true;
-    Dialogs::error(prefixoErro + QStringLiteral("a descrição (%1) é obrigatória").arg(coluna));
-    caixa->setFocus();
-    return false;
+        return {};
+    return {QStringLiteral("Informe a descrição da tarefa ou ação"), coluna};
 }
 
 bool HorasInteirasMGI(const QString &texto, QWidget *caixa, const QString &prefixoErro)
@@ -86,6 +84,18 @@ bool HorasInteirasMGI(const QString &texto, QWidget *caixa, const QString &prefi
                    QStringLiteral("'%1' não é um número inteiro de horas").arg(texto.trimmed()));
     caixa->setFocus();
     return false;
+}
+
+QString CampoDiaMGI(Dataset *ds, const QString &coluna)
+{
+    const QString nome = QStringLiteral("DIA_") + coluna;
+    ds->addCalculatedField(nome, QMetaType::fromType<QDate>(), [coluna](const Dataset &d) {
+        const QVariant v = d.value(coluna);
+        if (v.isNull())
+            return QVariant();
+        return QVariant(v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate());
+    });
+    return nome;
 }
 
 void PedirResumoMGI(QLineEdit *descricao, QWidget *janela)

@@ -31,12 +31,16 @@ bool ExcluirComConfirmacaoMGI(const TabelaMGI &t, int id, const QString &codigo)
 ChecagemCadastro ChecarDatasMGI(const QList<CampoData *> &datas);
 void EscreverDatasMGI(const QList<CampoData *> &datas);
 
-// The checks of a detail window on "Salvar", each showing prefixoErro and why
-// and giving the box the focus when it refuses: the row's description column
-// holds more than blanks; the hours typed are a whole number (or nothing).
-bool DescricaoInformadaMGI(const Dataset &linha, const QString &coluna, QWidget *caixa,
-                           const QString &prefixoErro);
+// The check of a detail window on "Salvar" that the row's description column
+// holds more than blanks.
+ChecagemCadastro ChecarDescricaoMGI(const Dataset &linha, const QString &coluna);
+// The hours typed are a whole number (or nothing); else prefixoErro and why
+// are shown and the box gets the focus.
 bool HorasInteirasMGI(const QString &texto, QWidget *caixa, const QString &prefixoErro);
+
+// A DATETIME column shown in a grid as its day (dd/MM/yyyy, without the
+// time): adds the calculated field "DIA_" + coluna and returns its name.
+QString CampoDiaMGI(Dataset *ds, const QString &coluna);
 
 // The assistant's summary of the description typed in the box, shown beside
 // the window; an empty description is refused.

@@ -71,12 +71,15 @@ void TfrmDetalheMGI::aoAbrir()
     ui->cbxHORAS_SGPD->setVisible(horas);
 }
 
+ChecagemCadastro TfrmDetalheMGI::checar()
+{
+    return ChecarDescricaoMGI(*dataset(), QStringLiteral("DESC_SGPD"));
+}
+
 bool TfrmDetalheMGI::gravar()
 {
     Dataset *ds = dataset();
-    // The row refuses a missing description and hours that are not a whole number.
-    if (!DescricaoInformadaMGI(*ds, QStringLiteral("DESC_SGPD"), ui->edtDESC_SGPD, kErroSalvar))
-        return false;
+    // The row refuses hours that are not a whole number.
     const bool comHoras = !ui->cbxHORAS_SGPD->isHidden();
     const QString horas = ui->cbxHORAS_SGPD->currentText().trimmed();
     if (comHoras && !HorasInteirasMGI(horas, ui->cbxHORAS_SGPD, kErroSalvar))

@@ -38,6 +38,7 @@ protected:
     void ligar(DataBinder &binder) override;
     QWidget *primeiroCampo() const override;
     void aoAbrir() override;
+    ChecagemCadastro checar() override;
     bool gravar() override;
 
 private:

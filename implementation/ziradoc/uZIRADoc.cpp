@@ -156,6 +156,8 @@ TfrmZIRADoc::TfrmZIRADoc(QWidget *parent) : FormDocado(parent)
     connect(m_requisicao, &RequisicaoAssistente::respondida, this, &TfrmZIRADoc::OpenAIChat1Chat);
     connect(m_requisicao, &RequisicaoAssistente::falhou, this, &TfrmZIRADoc::OpenAIChat1Error);
 
+    // A task of the implementation plan opens it over the manager.
+    setModuloDoPlanoMGI(true);
     m_instancia.registrar(frmZIRADoc, this);
 }
 
@@ -221,7 +223,11 @@ void TfrmZIRADoc::btnTXTClick()
 void TfrmZIRADoc::btnAbrirClick()
 {
     pgcDocumento->setCurrentIndex(0);
-    FerramentasTexto::abrirRtf(mmAtv, QStringLiteral("Abrir documento"));
+    // The log names the file opened here too, like the loaders' files.
+    QString arquivo;
+    FerramentasTexto::abrirRtf(mmAtv, QStringLiteral("Abrir documento"), &arquivo);
+    if (!arquivo.isEmpty())
+        m_arquivo = arquivo;
 }
 
 // ---------------------------------------------------------------- requests

@@ -87,6 +87,8 @@ TfrmDepartamento::TfrmDepartamento(QWidget *parent)
     setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, LOG_DET_SAIU_CENARIOS);
     setDatasets({qryDEP, qryDEPCAD});
     setGradeAjustada(dbgDados);
+    // A task of the implementation plan opens it over the manager.
+    setModuloDoPlanoMGI(true);
     m_instancia.registrar(frmDepartamento, this);
 }
 

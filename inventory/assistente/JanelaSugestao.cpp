@@ -61,7 +61,8 @@ void TfrmJanelaSugestao::OpenAIChat1Chat(const QString &texto)
 
 void TfrmJanelaSugestao::OpenAIChat1Error(const QString &erro)
 {
-    RichEdit1->appendPlainText(QStringLiteral("Erro: ") + erro);
+    // Told by the band: the suggestion box holds suggestions only.
+    MostrarFalhaRequisicao(pnlChat, lblRequisicao, QStringLiteral("Erro: ") + erro);
 }
 
 void TfrmJanelaSugestao::mostraEstado(const QColor &cor, const QString &texto)

@@ -110,8 +110,9 @@ void TfrmCriarRopa::OpenAIChat1Chat(const QString &texto)
 
 void TfrmCriarRopa::OpenAIChat1Error(const QString &erro)
 {
-    // The editor stays as it is (the user may be writing) and the status stays
-    // "sent"; the failure is told in a message.
+    // The editor stays as it is (the user may be writing); the band and a
+    // message tell the failure.
+    MostrarFalhaRequisicao(pnlChat, lblRequisicao, QStringLiteral("Erro: ") + erro);
     Dialogs::error(QStringLiteral("Erro: ") + erro);
 }
 

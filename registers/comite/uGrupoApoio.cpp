@@ -84,6 +84,8 @@ TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent)
     setAuditoriaEntrada(LOG_ENTROU_COMITE_PRIVACIDADE, kDetLog);
     setAuditoriaSaida(LOG_SAIU_COMITE_PRIVACIDADE, kDetLog);
     setDatasets({qryGA});
+    // A task of the implementation plan opens it over the manager.
+    setModuloDoPlanoMGI(true);
     m_instancia.registrar(frmGrupoApoio, this);
 }
 

@@ -159,16 +159,16 @@ private slots:
         QCOMPARE(ChatPeer::registros(kModeloChat).size(), antes + 2);
     }
 
-    // A failing peer: the answer box tells it, the status stays "enviada", the
+    // A failing peer: the band tells it, red, the answer box stays empty, the
     // window still closes and sends again.
     void sugestaoQueFalha()
     {
         modelo(QStringLiteral("Modelo #FALHA"));
         TfrmCriarAreaAtencao *j = consultar(areas());
         QVERIFY(j && j->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(j->RichEdit1->toPlainText().startsWith(QStringLiteral("Erro: ")), 15000);
-        QCOMPARE(j->lblRequisicao->text(), QStringLiteral("Requisição enviada..."));
-        QCOMPARE(j->pnlChat->palette().color(QPalette::Window), QColor(0xFF, 0x80, 0x40));
+        QTRY_VERIFY_WITH_TIMEOUT(j->lblRequisicao->text().startsWith(QStringLiteral("Erro: ")), 15000);
+        QCOMPARE(j->pnlChat->palette().color(QPalette::Window), RequisicaoAssistente::CorFalhou);
+        QCOMPARE(j->RichEdit1->toPlainText(), QString());
         clica(j, "spbVoltar");
         QVERIFY(!j->isVisible());
     }

@@ -21,6 +21,7 @@
 #include "ChaveAssistente.h"
 #include "Dataset.h"
 #include "ProgramaTeste.h"
+#include "RequisicaoAssistente.h"
 #include "Sigilo.h"
 #include "SqlText.h"
 #include "TestDb.h"
@@ -190,10 +191,13 @@ private slots:
         QFETCH(QString, erro);
         janela()->setTempoLimite(1500);
         AbrirChat(prompt);
-        QTRY_VERIFY_WITH_TIMEOUT(janela()->mmAtv->toPlainText().startsWith(erro), 15000);
+        // told by the band, red; the answer box holds nothing of it
+        QTRY_VERIFY_WITH_TIMEOUT(janela()->lblRequisicao->toolTip().startsWith(erro), 15000);
+        QCOMPARE(janela()->pnlChat->palette().color(QPalette::Window), RequisicaoAssistente::CorFalhou);
+        QCOMPARE(janela()->mmAtv->toPlainText(), QString());
         QVERIFY(!janela()->requisicaoEmAndamento());
-        QVERIFY(
-            !janela()->mmAtv->toPlainText().contains(ChaveApi)); // the service's echo of the key is masked
+        QVERIFY(!janela()->lblRequisicao->toolTip().contains(
+            ChaveApi)); // the service's echo of the key is masked
         QVERIFY(m_r->texts().isEmpty());
         // the window carries on: another prompt is answered, and "Voltar" closes it
         AbrirChat(QStringLiteral("#RESPOSTA:depois"));
@@ -259,8 +263,10 @@ private slots:
         conta(gravada, m_url);
         const QStringList antes = registros();
         AbrirChat(QStringLiteral("#RESPOSTA:nunca"));
-        QVERIFY2(janela()->mmAtv->toPlainText().startsWith(erro), qPrintable(janela()->mmAtv->toPlainText()));
-        QVERIFY(!janela()->mmAtv->toPlainText().contains(ChaveApi));
+        QVERIFY2(janela()->lblRequisicao->toolTip().startsWith(erro),
+                 qPrintable(janela()->lblRequisicao->toolTip()));
+        QVERIFY(!janela()->lblRequisicao->toolTip().contains(ChaveApi));
+        QCOMPARE(janela()->mmAtv->toPlainText(), QString());
         QVERIFY(!janela()->requisicaoEmAndamento());
         QCOMPARE(novos(antes).size(), 0);
     }

@@ -253,8 +253,9 @@ private slots:
             << "Erro: O tempo limite da API foi atingido. Tente novamente mais tarde ou aumente o timeout.";
     }
 
-    // An error is one paragraph in the editor; the status stays "sent", and
-    // closing without "Salvar" leaves the row as it was.
+    // A failure is told by the band, red, with its reason; nothing of it goes
+    // into the how-to text, so "Salvar" never stores it, and closing without
+    // "Salvar" leaves the row as it was. The next answer turns the band green.
     void errors()
     {
         QFETCH(QString, desc);
@@ -264,13 +265,21 @@ private slots:
         TfrmMGIComoFazer *j = frmMGIComoFazerPlano;
         j->requisicao()->setTempoLimite(limite);
         abrir(true, id, desc);
-        QTRY_VERIFY_WITH_TIMEOUT(!j->mmAtv->toPlainText().isEmpty(), 20000);
-        QVERIFY2(j->mmAtv->toPlainText().startsWith(paragrafo), qPrintable(j->mmAtv->toPlainText()));
-        QCOMPARE(j->mmAtv->document()->blockCount(), 1);
-        QCOMPARE(j->lblRequisicao->text(), RequisicaoAssistente::TextoEnviada + u' ');
+        QTRY_VERIFY_WITH_TIMEOUT(!j->lblRequisicao->toolTip().isEmpty(), 20000);
+        QVERIFY2(j->lblRequisicao->toolTip().startsWith(paragrafo), qPrintable(j->lblRequisicao->toolTip()));
+        QVERIFY(j->lblRequisicao->text().startsWith(paragrafo.left(20)));
+        QVERIFY(j->lblRequisicao->text() != RequisicaoAssistente::TextoEnviada + u' ');
+        QCOMPARE(j->pnlChat->palette().color(QPalette::Window), RequisicaoAssistente::CorFalhou);
+        QCOMPARE(j->mmAtv->toPlainText(), QString());
         aperta(j, "spbSair");
         QVERIFY(!j->isVisible());
         QVERIFY(resposta(true, id).isNull());
+        // asked again, the answer clears the failure
+        j->requisicao()->setTempoLimite(0);
+        abrir(true, id, QStringLiteral("X #RESPOSTA:certo"));
+        QTRY_COMPARE_WITH_TIMEOUT(j->lblRequisicao->text(), RequisicaoAssistente::TextoRecebida, 15000);
+        QCOMPARE(j->lblRequisicao->toolTip(), QString());
+        QCOMPARE(j->pnlChat->palette().color(QPalette::Window), RequisicaoAssistente::CorRecebida);
     }
 
     // Tab and Shift+Tab move the paragraph's indent by 100, never below 0.

@@ -27,6 +27,7 @@
 #include "uChatAtividade.h"
 #include "uDepartamento.h"
 #include "uDetalheAcao.h"
+#include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uGestorMGI.h"
 #include "uJornadaMGI.h"
@@ -376,6 +377,69 @@ private slots:
         QVERIFY(aberta);
         QVERIFY(
             m_r->texts(DialogKind::Error).value(0).startsWith(QStringLiteral("Erro ao Atualizar o MGI: ")));
+        // a description of blanks is refused in words, on its box, and nothing is stored
+        m_r->clear();
+        QWidget *foco = nullptr;
+        QVERIFY(respondeModal([this] { botao(QStringLiteral("101001"), "pnlEditar")->click(); },
+                              [&](QWidget *j) {
+                                  digita(j, "edtDESC_DETMGI", QStringLiteral("   "));
+                                  aperta(j, "spbSalvar");
+                                  aberta = j->isVisible();
+                                  foco = j->focusWidget();
+                                  QCOMPARE(foco, w<QWidget>(j, "edtDESC_DETMGI"));
+                                  aperta(j, "spbVoltar");
+                              }));
+        QVERIFY(aberta);
+        QCOMPARE(m_r->texts(), QStringList{QStringLiteral("Informe a descrição da tarefa ou ação")});
+        QCOMPARE(org(QStringLiteral("SELECT DESC_DETMGI FROM detjornadamgi WHERE ID_MGI = :J AND "
+                                    "CODIGO_DETMGI = '101001'"),
+                     {{QStringLiteral("J"), m_jornada}})
+                     .toString(),
+                 QStringLiteral("REUNIÃO"));
+    }
+
+    // Every row action reads the view in force again: a filter stays, and the
+    // cursor and the grid stand on the row acted upon.
+    void rowActionsKeepTheFilter()
+    {
+        linha(m_jornada, QStringLiteral("101001"), 1, {}, kHoje.addDays(-1));
+        linha(m_jornada, QStringLiteral("101002"), 0);
+        linha(m_jornada, QStringLiteral("201001"), 1, {}, kHoje.addDays(-5));
+        linha(m_jornada, QStringLiteral("201002"), 1, {}, kHoje.addDays(-2));
+        f = abre();
+        filtrar(false, "rbAtrasado");
+        const QStringList atrasadas{"101001", "201001", "201002"};
+        QCOMPARE(codigos(), atrasadas);
+        auto atual = [this] { return f->qryMODELO->value(QStringLiteral("CODIGO_DETMGI")).toString(); };
+        QVERIFY(respondeModal([this] { botao(QStringLiteral("201002"), "pnlEditar")->click(); },
+                              [](QWidget *j) {
+                                  digita(j, "edtHORAS_DETMGI", QStringLiteral("3"));
+                                  aperta(j, "spbSalvar");
+                              }));
+        QCOMPARE(codigos(), atrasadas);
+        QCOMPARE(atual(), QStringLiteral("201002"));
+        QCOMPARE(f->dbDados->currentIndex().row(), linhaDe(QStringLiteral("201002")));
+        QCOMPARE(texto("201002", "H PRE"), QStringLiteral("3"));
+        // a cancelled edit as well
+        QVERIFY(respondeModal([this] { botao(QStringLiteral("201001"), "pnlEditar")->click(); },
+                              [](QWidget *j) { aperta(j, "spbVoltar"); }));
+        QCOMPARE(codigos(), atrasadas);
+        QCOMPARE(atual(), QStringLiteral("201001"));
+        // a deletion leaves the other late rows under the filter
+        m_r->answerYes();
+        m_r->answerCaptcha(true);
+        botao(QStringLiteral("101001"), "pnlExcluir")->click();
+        QCOMPARE(codigos(), (QStringList{"201001", "201002"}));
+        // a row that leaves the filter on its save is no longer shown
+        QVERIFY(respondeModal([this] { botao(QStringLiteral("201001"), "pnlEditar")->click(); },
+                              [](QWidget *j) {
+                                  escolhe(j, "cbxSTATUS_DETMGI", QStringLiteral("CONCLUÍDO"));
+                                  aperta(j, "spbSalvar");
+                              }));
+        QCOMPARE(codigos(), QStringList{"201002"});
+        // a phase shows the phase again
+        aperta(f, "btnOrganizar");
+        QCOMPARE(codigos().first(), QStringLiteral("201000"));
     }
 
     // The summary request of a plan row reaches the assistant with its description.
@@ -518,6 +582,55 @@ private slots:
         QCOMPARE(m_menu->pnlLateral->width(), 0);
     }
 
+    void moduleThenBackRestoresTheSideMenu_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("committee") << "103000"
+                                   << "frmGrupoApoio";
+        QTest::newRow("diagnostics") << "106000"
+                                     << "frmCriarDiagnostico";
+        QTest::newRow("functional areas") << "201000"
+                                          << "frmDepartamento";
+        QTest::newRow("document analyser") << "203000"
+                                           << "frmZIRADoc";
+        QTest::newRow("suppliers") << "204000"
+                                   << "frmCadFornecedor";
+        QTest::newRow("task without a module") << "101000" << QString();
+    }
+
+    // Journey list, manager, a task's module, closing it, "Voltar", "Voltar":
+    // the module leaves the side menu collapsed over the manager, the manager
+    // over the list, and the list brings it back.
+    void moduleThenBackRestoresTheSideMenu()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, form);
+        f = abre();
+        aperta(f, codigo.startsWith(u'2') ? "btnOrganizar" : "btnPreparar");
+        botao(codigo, "btnExecutar")->click();
+        QCoreApplication::processEvents();
+        if (!form.isEmpty()) {
+            QWidget *modulo = Formularios::form(form);
+            QVERIFY(modulo && modulo->isVisible());
+            modulo->close();
+            QCoreApplication::processEvents();
+            QVERIFY(!modulo->isVisible());
+        }
+        QVERIFY(f->isVisible());
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
+        aperta(f, "spbVoltar");
+        QVERIFY(!f->isVisible());
+        QVERIFY(frmJornadaMGI->isVisible());
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
+        aperta(frmJornadaMGI, "spbVoltar");
+        QVERIFY(!frmJornadaMGI->isVisible());
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 300);
+        QVERIFY(!m_menu->pnlLateral->isHidden());
+        QCOMPARE(cFORMMGI, QStringLiteral("0"));
+        f = nullptr;
+    }
+
     // The module of task 201000 opens over the manager; closing it leaves the side menu collapsed.
     void moduleButton()
     {
@@ -584,6 +697,9 @@ private slots:
             [&](QWidget *j) {
                 QCOMPARE(w<QLabel>(j, "lblTitulo")->text(), QStringLiteral("AÇÃO 101001"));
                 QCOMPARE(descricoes(), (QStringList{"SEM DATA", "MAIO 01", "MAIO 10"}));
+                // the dates are shown without a time
+                QCOMPARE(frmDetalheAcao->dbgDETACAO->model()->index(1, 1).data().toString(),
+                         QStringLiteral("01/05/2026"));
                 abrirLink(j, QStringLiteral("MAIO 01"));
                 abrirLink(j, QStringLiteral("MAIO 10"));
                 abrirLink(j, QStringLiteral("SEM DATA"));

@@ -141,6 +141,16 @@ private slots:
             QStringLiteral("%1|JORNADA 'A' 100% \\|MARIA|2026-05-01|1|2026-05-20|2026-05-20").arg(m_ctrl));
         QCOMPARE(f->dbgMGI->model()->index(0, 6).data().toString(), QStringLiteral("Em Andamento"));
         QCOMPARE(JornadaAtualMGI::titulo(), QStringLiteral("JORNADA 'A' 100% \\"));
+        // the dates are shown as dates, as stored and as read again
+        const auto datas = [this] {
+            QStringList out;
+            for (int c : {3, 4, 5})
+                out << f->dbgMGI->model()->index(0, c).data().toString();
+            return out;
+        };
+        QCOMPARE(datas(), (QStringList{"20/05/2026", "01/05/2026", ""}));
+        f->qryMGI->refresh();
+        QCOMPARE(datas(), (QStringList{"20/05/2026", "01/05/2026", ""}));
         // an impossible date is refused by its field and kept; "Voltar" drops the edit
         Clock::setNow([] { return QDateTime(kHoje.addDays(3), QTime(9, 30)); });
         QString digitada;
@@ -210,6 +220,11 @@ private slots:
         selecionar(id);
         aperta(f, "spbAbrir");
         QCOMPARE(m_r->texts(), QStringList{kSucesso});
+        // the new plan is shown at once
+        QVERIFY(frmGestorMGI->isVisible());
+        QCOMPARE(frmGestorMGI->idJornada(), id);
+        aperta(frmGestorMGI, "spbVoltar");
+        QVERIFY(!frmGestorMGI->isVisible());
         const int modelo = org(QStringLiteral("SELECT COUNT(*) FROM sgpd")).toInt();
         QCOMPARE(plano(id), modelo);
         QCOMPARE(plano(outra), 0);
@@ -247,6 +262,28 @@ private slots:
                  texto.left(255) + QStringLiteral("|6"));
     }
 
+    // A journey just made: its first "Abrir" makes its plan and shows it.
+    void newJourneyOpensAtOnce()
+    {
+        const int antiga = jornada(m_ctrl, QStringLiteral("ANTIGA"));
+        f = abre();
+        QVERIFY(respondeModal([this] { aperta(f, "spbNovo"); },
+                              [](QWidget *j) {
+                                  digita(j, "edtTITULO_MGI", QStringLiteral("NOVA"));
+                                  aperta(j, "spbSalvar");
+                              }));
+        const int nova =
+            org(QStringLiteral("SELECT ID_MGI FROM jornadamgi WHERE TITULO_MGI = 'NOVA'")).toInt();
+        aperta(f, "spbAbrir");
+        QCOMPARE(m_r->texts(), QStringList{kSucesso});
+        QVERIFY(frmGestorMGI->isVisible());
+        QCOMPARE(frmGestorMGI->idJornada(), nova);
+        QVERIFY(frmGestorMGI->qryMODELO->recordCount() > 0);
+        QCOMPARE(plano(nova), org(QStringLiteral("SELECT COUNT(*) FROM sgpd")).toInt());
+        QCOMPARE(plano(antiga), 0);
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
+    }
+
     // A refusal in the middle of the copy leaves no plan row and no success message.
     void refusedCopyLeavesNothing()
     {
@@ -261,6 +298,7 @@ private slots:
         QVERIFY(m_r->texts().first().startsWith(QStringLiteral("Erro ao Salvar Programa MGI: ")));
         QVERIFY(m_r->texts().first().contains(QStringLiteral("linha recusada")));
         QCOMPARE(plano(id), 0);
+        QVERIFY(!frmGestorMGI || !frmGestorMGI->isVisible());
         // once the cause is gone the copy is made whole
         execOrg(QStringLiteral("DROP TRIGGER recusa_plano"));
         m_r->clear();

@@ -296,8 +296,13 @@ private slots:
         }));
         QVERIFY(aberta);
         QCOMPARE(estado, Dataset::Insert);
-        QCOMPARE(m_r->texts(DialogKind::Error).size(), 1);
-        QVERIFY(m_r->texts(DialogKind::Error).first().startsWith(QStringLiteral("Erro ao salvar MGI: ")));
+        // a missing description is asked for in words; hours are refused with the error's prefix
+        if (descricao.trimmed().isEmpty()) {
+            QCOMPARE(m_r->texts(), QStringList{QStringLiteral("Informe a descrição da tarefa ou ação")});
+        } else {
+            QCOMPARE(m_r->texts(DialogKind::Error).size(), 1);
+            QVERIFY(m_r->texts(DialogKind::Error).first().startsWith(QStringLiteral("Erro ao salvar MGI: ")));
+        }
         // "Voltar" dropped the row: nothing stored, hours unchanged
         QCOMPARE(linhas(QStringLiteral("101")).size(), 1);
         QCOMPARE(f->qryMODELO->state(), Dataset::Browse);

@@ -273,6 +273,22 @@ private slots:
         QVERIFY(linhas.at(7).startsWith(QStringLiteral("Término: ")));
     }
 
+    // "Abrir documento" names the file it opened in the next log, as the
+    // loaders do; a cancelled choice keeps the last name.
+    void openedDocumentIsTheAnalysedFile()
+    {
+        carrega("btnTXT", arquivo(QStringLiteral("antes.txt"), "antes"));
+        const QString rtf = arquivo(QStringLiteral("depois.rtf"), "{\\rtf1 depois}");
+        m_r->answerPath(rtf);
+        aperta(f, "spbAbrirDocumento");
+        QCOMPARE(f->mmAtv->toPlainText(), QStringLiteral("depois"));
+        m_r->answerPath(QString());
+        aperta(f, "spbAbrirDocumento");
+        aperta(f, "btnAnalisar");
+        QTRY_COMPARE_WITH_TIMEOUT(f->lblRequisicao->text(), RequisicaoAssistente::TextoRecebida, 15000);
+        QCOMPARE(f->mmOut->toPlainText().split(u'\n').first(), QStringLiteral("Arquivo analisado: ") + rtf);
+    }
+
     void failedRequest()
     {
         f->mmAtv->setPlainText(QStringLiteral("#FALHA"));

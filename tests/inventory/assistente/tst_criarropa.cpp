@@ -109,6 +109,20 @@ private slots:
         }
     }
 
+    // A failing request: the band tells it, red (no longer "sent"), with the
+    // message; what the editor held stays.
+    void failedRequest()
+    {
+        TfrmCriarRopa *f = frmCriarRopa;
+        f->Abrir(QStringLiteral("#FALHA"), QStringLiteral("Título"), QString());
+        f->RichEdit1->setPlainText(QStringLiteral("meu texto"));
+        QTRY_VERIFY_WITH_TIMEOUT(f->lblRequisicao->text().startsWith(QStringLiteral("Erro: ")), 15000);
+        QCOMPARE(f->pnlChat->palette().color(QPalette::Window), RequisicaoAssistente::CorFalhou);
+        QCOMPARE(f->RichEdit1->toPlainText(), QStringLiteral("meu texto"));
+        QCOMPARE(m_t.m_r->texts(DialogKind::Error).size(), 1);
+        m_t.m_r->clear();
+    }
+
     // The activity list's ROPA button: its prompt and title, no save target,
     // the answer limit of 4000 tokens.
     void activityDraftRequest()

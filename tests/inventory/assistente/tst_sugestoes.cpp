@@ -248,7 +248,8 @@ private slots:
                  QStringList{QStringLiteral("FINANÇAS")});
     }
 
-    // A failed request leaves the status "sent" and "Salvar" off.
+    // A failed request is told by the band, red; the suggestion box stays
+    // empty and "Salvar" off.
     void failedRequest()
     {
         QVERIFY(m_t.iniciar(1));
@@ -257,8 +258,9 @@ private slots:
         TfrmCriarAtividade *j = frmCriarAtividade;
         j->requisicao()->setTempoLimite(10000);
         j->Abrir(QStringLiteral("#FALHA"), QStringLiteral("legenda"), QStringLiteral("título"));
-        QTRY_VERIFY_WITH_TIMEOUT(j->RichEdit1->toPlainText().startsWith(QStringLiteral("Erro: ")), 15000);
-        QCOMPARE(j->lblRequisicao->text(), QStringLiteral("Requisição enviada..."));
+        QTRY_VERIFY_WITH_TIMEOUT(j->lblRequisicao->text().startsWith(QStringLiteral("Erro: ")), 15000);
+        QCOMPARE(j->pnlChat->palette().color(QPalette::Window), RequisicaoAssistente::CorFalhou);
+        QCOMPARE(j->RichEdit1->toPlainText(), QString());
         QVERIFY(!j->spbSalvar->isEnabled());
         j->close();
     }
