@@ -21,6 +21,7 @@
 #include "Sigilo.h"
 #include "TestDb.h"
 #include "uFuncoes.h"
+#include "uManutencaoDSAR.h"
 
 using namespace MailTest;
 using namespace Solicitacao;
@@ -230,15 +231,29 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("acao");
         QTest::addColumn<QString>("mensagem");
+        // the refusals say what the status is, never the contrary
         QTest::newRow("confirming a new request")
             << int(Novo) << "Confirmar Autenticação e Encaminhar para Operacionalização"
-            << "Esta solicitação já foi PROCESSADA E NÃO PRECISA SOLICITAR AUTENTICAÇÃO.\rSTATUS: NOVO";
+            << "A Autenticação desta solicitação ainda NÃO FOI SOLICITADA ao Titular.\rEnvie antes a "
+               "Solicitação de Autenticação ao Titular.\rSTATUS: NOVO";
+        QTest::newRow("rejecting a new request")
+            << int(Novo) << "Rejeitar Autenticação e Encerrar o Procedimento"
+            << "A Autenticação desta solicitação ainda NÃO FOI SOLICITADA ao Titular.\rEnvie antes a "
+               "Solicitação de Autenticação ao Titular.\rSTATUS: NOVO";
         QTest::newRow("rejecting a request in progress")
             << int(Andamento) << "Rejeitar Autenticação e Encerrar o Procedimento"
             << "Esta solicitação já foi PROCESSADA E NÃO PRECISA SOLICITAR AUTENTICAÇÃO.\rSTATUS: ANDAMENTO";
         QTest::newRow("authenticating twice")
             << int(Autenticando) << "Enviar Solicitação de Autenticação ao Titular"
-            << "Esta solicitação já foi AUTENTICADA.\rSTATUS: AUTENTICANDO";
+            << "A Autenticação desta solicitação JÁ FOI SOLICITADA ao Titular e aguarda a confirmação."
+               "\rSTATUS: AUTENTICANDO";
+        QTest::newRow("authenticating a rejected request")
+            << int(Rejeitado) << "Enviar Solicitação de Autenticação ao Titular"
+            << "Esta solicitação foi REJEITADA POR FALTA DE AUTENTICAÇÃO.\rReabra a solicitação para "
+               "solicitar uma nova Autenticação.\rSTATUS: REJEITADO";
+        QTest::newRow("authenticating a request in progress")
+            << int(Andamento) << "Enviar Solicitação de Autenticação ao Titular"
+            << "Esta solicitação já foi AUTENTICADA.\rSTATUS: ANDAMENTO";
         QTest::newRow("answering a concluded request")
             << int(Concluido) << "spbResponder"
             << "A solicitação já foi CONCLUÍDA\rOpção de Resposta negada";
@@ -333,6 +348,116 @@ private slots:
                 {{QStringLiteral("I"), outro}})
                 .toByteArray()
                 .endsWith("*******>>> FIM DO LOG <<<**************"));
+    }
+
+    // "Nova" B, "Salvar", Yes to the authentication question: the e-mail goes
+    // to B and B moves to status 2 whatever the list shows (A found by its
+    // protocol, a status or a responsible that hides B, a list left empty by
+    // an e-mail search); A is untouched and gets nothing.
+    void newRequestIsAuthenticatedByItsId_data()
+    {
+        QTest::addColumn<QString>("filtro");
+        QTest::newRow("no filter") << "";
+        QTest::newRow("protocol of A") << "protocolo";
+        QTest::newRow("EM ANDAMENTO") << "exibir";
+        QTest::newRow("responsible of A") << "responsavel";
+        QTest::newRow("empty list") << "vazia";
+    }
+    void newRequestIsAuthenticatedByItsId()
+    {
+        QFETCH(QString, filtro);
+        QVERIFY(ContaCentralTeste(*this, kChave, env("PRIVANTO_TEST_SMTP_PASSWORD")));
+        const QString enderecoA = uniqueAddress();
+        const int a = pedido(
+            Novo, HOJE, HOJE.addDays(15),
+            {{QStringLiteral("EMAIL_SOLICITACAO"), enderecoA}, {QStringLiteral("ID_GRUPOAPOIO"), CAIO}});
+        gestor();
+        aperta(frmRequisicaoTitular, "spbPainel");
+        if (filtro == QLatin1String("protocolo")) {
+            digita(frmRequisicaoTitular, "edtProtocolo", linha(a, QStringLiteral("PROTOCOLO_SOLICITACAO")));
+            aperta(frmRequisicaoTitular, "spbPesquisarProtocolo");
+        } else if (filtro == QLatin1String("exibir")) {
+            escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("EM ANDAMENTO"));
+        } else if (filtro == QLatin1String("responsavel")) {
+            escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Caio"));
+        } else if (filtro == QLatin1String("vazia")) {
+            digita(frmRequisicaoTitular, "edtEmailTitular", QStringLiteral("ninguem"));
+            aperta(frmRequisicaoTitular, "spbPesquisarEmail");
+        }
+        const QString antesA = linha(a, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO"));
+
+        const QString enderecoB = uniqueAddress();
+        aperta(frmRequisicaoTitular, "spbNova");
+        TfrmManutencaoDSAR *editor = frmManutencaoDSAR;
+        QVERIFY(editor && editor->isVisible());
+        digita(editor, "edtNOME_SOLICITACAO", QStringLiteral("bruno"));
+        digita(editor, "edtEMAIL_SOLICITACAO", enderecoB);
+        digita(editor, "edtConfirmaEmail", enderecoB);
+        escolhe(editor, "cbxSolicitacao", QStringLiteral("ACESSO AOS DADOS"));
+        m_r->clear();
+        m_r->answerYes();
+        QSignalSpy fim(frmRequisicaoTitular, &TfrmRequisicaoTitular::passoTerminado);
+        aperta(editor, "spbSalvar");
+        QVERIFY(!fim.isEmpty() || fim.wait(60000));
+        QVERIFY(!editor->isVisible());
+
+        const int b = org(QStringLiteral("SELECT MAX(ID_SOLICITACAO) FROM solicitacaotitular")).toInt();
+        QVERIFY(b != a);
+        QCOMPARE(
+            m_r->texts(),
+            (QStringList{QStringLiteral("Enviar e-mail para autenticar o SOLICITANTE?\rSe NÃO enviar o "
+                                        "e-mail, não será possivel validar se \ro SOLICITANTE é o "
+                                        "TITULAR DOS DADOS. "),
+                         QStringLiteral("Solicitação de Autenticação ao SOLICITANTE enviada com sucesso")}));
+        QCOMPARE(linha(b, QStringLiteral("STATUS_SOLICITACAO")), QStringLiteral("2"));
+        QVERIFY(
+            org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular WHERE ID_SOLICITACAO = :I"),
+                {{QStringLiteral("I"), b}})
+                .toByteArray()
+                .endsWith("Envio da solicita\xe7\xe3o para autentica\xe7\xe3o do solicitante...\r"));
+        const auto mail = spooledFor(enderecoB);
+        QVERIFY(mail);
+        QCOMPARE(parse(mail->message)[QStringLiteral("subject")].toString(),
+                 QStringLiteral("SOLICITAÇÃO DE AUTENTICAÇÃO DO TITULAR: ") +
+                     ProtocoloExibido(linha(b, QStringLiteral("PROTOCOLO_SOLICITACAO"))));
+        QVERIFY(!spooledFor(enderecoA));
+        QCOMPARE(linha(a, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO")), antesA);
+        QCOMPARE(w<QLabel>(frmRequisicaoTitular, "lblNovas")->text(), QStringLiteral("1"));
+    }
+
+    // A protocol or an e-mail search replaces the status and responsible
+    // filters, and their boxes say so.
+    void searchesShowNoStatusFilter_data()
+    {
+        QTest::addColumn<bool>("protocolo");
+        QTest::newRow("protocol") << true;
+        QTest::newRow("e-mail") << false;
+    }
+    void searchesShowNoStatusFilter()
+    {
+        const int nova = pedido(Novo, HOJE, HOJE.addDays(15), {{QStringLiteral("ID_GRUPOAPOIO"), BIA}});
+        const int andamento =
+            pedido(Andamento, HOJE, HOJE.addDays(15), {{QStringLiteral("ID_GRUPOAPOIO"), BIA}});
+        gestor();
+        aperta(frmRequisicaoTitular, "spbPainel");
+        escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("EM ANDAMENTO"));
+        escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Bia"));
+        QCOMPARE(ids(), numeros({andamento}));
+        QFETCH(bool, protocolo);
+        if (protocolo) {
+            digita(frmRequisicaoTitular, "edtProtocolo", QStringLiteral("202503"));
+            aperta(frmRequisicaoTitular, "spbPesquisarProtocolo");
+        } else {
+            digita(frmRequisicaoTitular, "edtEmailTitular", QStringLiteral("maria@"));
+            aperta(frmRequisicaoTitular, "spbPesquisarEmail");
+        }
+        QCOMPARE(ids(), numeros({nova, andamento}));
+        QCOMPARE(w<QComboBox>(frmRequisicaoTitular, "cbxExibir")->currentText(),
+                 QStringLiteral("TODAS AS REQUISIÇÕES"));
+        QCOMPARE(w<QComboBox>(frmRequisicaoTitular, "cbxResponsavel")->currentIndex(), -1);
+        // choosing a status then filters by it alone
+        escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("SOMENTE AS NOVAS"));
+        QCOMPARE(ids(), numeros({nova}));
     }
 
     // A wrong password, a refused recipient: the warning, the step's message,
