@@ -43,12 +43,9 @@ using namespace Solicitacao;
 
 namespace {
 
-const QString FALHA_AUTENTICACAO = QStringLiteral(
-    "Não foi possível enviar a solicitação de Autenticação. \rVerifique se os dasdos estão corretos\rOu se a "
-    "internet está online.");
-const QString FALHA_REJEICAO = QStringLiteral(
-    "Não foi possível enviar a rejeição da Autenticação. \rVerifique se os dasdos estão corretos\rOu se a "
-    "internet está online.");
+const QString FALHA_AUTENTICACAO = QStringLiteral("Não foi possível enviar a solicitação de Autenticação. ");
+const QString FALHA_CONFIRMACAO = QStringLiteral("Não foi possível enviar a confirmação da Autenticação. ");
+const QString FALHA_REJEICAO = QStringLiteral("Não foi possível enviar a rejeição da Autenticação. ");
 const QString SUCESSO_AUTENTICACAO =
     QStringLiteral("Solicitação de Autenticação ao SOLICITANTE enviada com sucesso");
 const QString SUCESSO_REJEICAO =
@@ -756,12 +753,19 @@ void TfrmRequisicaoTitular::enviarPasso(Passo passo, const std::shared_ptr<Datas
     const EmailSolicitacao::Dados dados =
         EmailSolicitacao::DadosDe(*pedido, pedido->value(QStringLiteral("DESCDT")).toString(), mensagem);
     ocupado(true);
-    EmailSolicitacao::Enviar(mensagem, dados, this, [this, passo, pedido](EmailSolicitacao::Envio envio) {
+    EmailSolicitacao::EnviarSemAviso(mensagem, dados, this, [this, passo, pedido](const MailResult &r) {
         ocupado(false);
-        if (envio != EmailSolicitacao::Envio::Enviado)
-            Dialogs::information(passo == Passo::Rejeicao ? FALHA_REJEICAO : FALHA_AUTENTICACAO);
-        else
+        if (r.ok()) {
             gravarPasso(passo, pedido);
+        } else {
+            // one message: what was not sent, that the request stays as it was, and why
+            const QString falha = passo == Passo::Autenticacao  ? FALHA_AUTENTICACAO
+                                  : passo == Passo::Confirmacao ? FALHA_CONFIRMACAO
+                                                                : FALHA_REJEICAO;
+            Dialogs::warning(falha + QStringLiteral("A solicitação continua com o STATUS: ") +
+                             TextoStatus(pedido->value(QStringLiteral("STATUS_SOLICITACAO")).toInt()) +
+                             QStringLiteral("\r\r") + EmailSolicitacao::TextoFalha(r));
+        }
         emit passoTerminado();
     });
 }

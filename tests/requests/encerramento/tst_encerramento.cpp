@@ -319,7 +319,7 @@ private slots:
         if (resposta == 0) {
             QCOMPARE(w<QPlainTextEdit>(dialogo, "mmJUSTIFICA_SOLICITACAO")->toPlainText(),
                      QStringLiteral("meio digitado"));
-            aperta(dialogo, "spbVoltar");
+            aperta(dialogo, prorrogacao ? "spbCancelar" : "spbVoltar");
             QVERIFY(!dialogo->isVisible());
         }
         QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, DATE(DTALIM_SOLICITACAO), LOG_SOLICITACAO")),

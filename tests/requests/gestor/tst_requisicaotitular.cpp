@@ -29,8 +29,7 @@ using namespace Solicitacao;
 namespace {
 const QByteArray kChave = "chave de sigilo do gestor dsar";
 const QString kFalhaAutenticacao = QStringLiteral(
-    "Não foi possível enviar a solicitação de Autenticação. \rVerifique se os dasdos estão corretos\rOu se a "
-    "internet está online.");
+    "Não foi possível enviar a solicitação de Autenticação. A solicitação continua com o STATUS: NOVO");
 } // namespace
 
 class TestRequisicaoTitular : public FixturaSolicitacoes
@@ -460,14 +459,19 @@ private slots:
         QCOMPARE(ids(), numeros({nova}));
     }
 
-    // A wrong password, a refused recipient: the warning, the step's message,
-    // the row unchanged.
+    // No mail account (the server not given), a wrong password, a refused
+    // recipient: one message that says what was not sent, the status the
+    // request keeps and why, the reason on a line of its own; the row unchanged.
     void failedMailChangesNothing_data()
     {
-        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("senha"); // empty: no central mail account at all
         QTest::addColumn<QString>("destino");
         QTest::addColumn<QString>("aviso");
-        QTest::newRow("wrong password") << "errada" << uniqueAddress() << "Erro na conexão ou autenticação: ";
+        const QString conexao =
+            QStringLiteral("Erro na conexão ou autenticação: \rVerifique se a configuração "
+                           "dos servidor de Email está correta ou internet on line\r");
+        QTest::newRow("no mail account") << "" << uniqueAddress() << conexao + "Servidor não informado";
+        QTest::newRow("wrong password") << "errada" << uniqueAddress() << conexao;
         QTest::newRow("recipient refused")
             << env("PRIVANTO_TEST_SMTP_PASSWORD") << uniqueAddress(QStringLiteral("recusado.invalid"))
             << "Erro ao enviar o Registro: ";
@@ -477,18 +481,33 @@ private slots:
         QFETCH(QString, senha);
         QFETCH(QString, destino);
         QFETCH(QString, aviso);
-        QVERIFY(ContaCentralTeste(*this, kChave, senha));
+        if (senha.isEmpty()) {
+            QVERIFY(m_central->exec(QStringLiteral("DELETE FROM configsmtp")));
+            m_menu->qrySMTP->close();
+            QVERIFY(m_menu->qrySMTP->open());
+        } else {
+            QVERIFY(ContaCentralTeste(*this, kChave, senha));
+        }
         const int id = pedido(Novo, HOJE, HOJE.addDays(15), {{QStringLiteral("EMAIL_SOLICITACAO"), destino}});
         gestor();
         selecionar(id);
         const QString antes = linha(id, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO"));
         m_r->clear();
         QVERIFY(passo(QStringLiteral("Enviar Solicitação de Autenticação ao Titular")));
-        QCOMPARE(m_r->texts().size(), 2);
-        QVERIFY2(m_r->texts().at(0).startsWith(aviso), qPrintable(m_r->texts().at(0)));
-        QCOMPARE(m_r->texts().at(1), kFalhaAutenticacao);
+        QCOMPARE(m_r->texts().size(), 1);
+        const QString dito = m_r->texts().at(0);
+        QVERIFY2(dito.startsWith(kFalhaAutenticacao + QStringLiteral("\r\r") + aviso), qPrintable(dito));
+        QCOMPARE(dito.count(QStringLiteral("Verifique")),
+                 aviso.contains(QStringLiteral("Verifique")) ? 1 : 0);
         QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO")), antes);
         QVERIFY(w<QWidget>(frmRequisicaoTitular, "spbNova")->isEnabled());
+        // asked to confirm afterwards, the refusal says the status it is in
+        m_r->clear();
+        menu("pmnOpcoes", QStringLiteral("Confirmar Autenticação e Encaminhar para Operacionalização"));
+        QCOMPARE(m_r->texts().size(), 1);
+        QVERIFY2(m_r->texts().at(0).contains(QStringLiteral("ainda NÃO FOI SOLICITADA")) &&
+                     m_r->texts().at(0).endsWith(QStringLiteral("STATUS: NOVO")),
+                 qPrintable(m_r->texts().at(0)));
     }
 
     // A row changed by a second connection after the list read it: the save is
