@@ -27,6 +27,9 @@ namespace {
 // What an input box holds, or nothing for a widget that takes no typing.
 QVariant valorDigitavel(const QWidget *w)
 {
+    // a box that only finds or filters (a search box) holds no input to keep
+    if (w->property("semGuarda").toBool())
+        return {};
     if (const auto *e = qobject_cast<const QLineEdit *>(w))
         return e->isReadOnly() ? QVariant() : QVariant(e->text());
     if (const auto *p = qobject_cast<const QPlainTextEdit *>(w))
@@ -132,6 +135,15 @@ bool GuardaDigitado::eventFilter(QObject *objeto, QEvent *evento)
     switch (evento->type()) {
     case QEvent::Show:
         vigiarListas();
+        break;
+    case QEvent::ShowToParent:
+        // after the window's own show handling: what it shows now is nothing typed
+        if (!m_teste && !m_marcado)
+            marcar();
+        break;
+    case QEvent::Hide:
+        if (!m_teste)
+            esquecer();
         break;
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(evento);

@@ -13,12 +13,13 @@
 //       ui->setupUi(this);
 //       m_guarda = new GuardaDigitado(this); // watches every input box of the window
 //   }
-//   void TfrmX::Abrir(int id)
-//   {
-//       ... the row shown in the boxes ...
-//       m_guarda->marcar(); // what is shown now counts as nothing typed
-//       show();
-//   }
+//
+// What the window shows once it is shown (its showEvent included) counts as
+// nothing typed, unless it took the picture itself before; hidden, it forgets
+// it. A window that fills its boxes later, or stays open after a save, says so:
+//
+//   void TfrmX::Abrir(int id) { ... show(); ...the row shown in the boxes...; m_guarda->marcar(); }
+//   void TfrmX::spbSalvarClick() { ... stored ...; m_guarda->marcar(); }
 //
 // A window that knows better what "typed" means (the list-and-edit base
 // compares the edited row with the row as it began) gives its own test:
@@ -27,7 +28,8 @@
 //
 // The picture holds the text of line, plain-text and rich-text boxes that can
 // be typed into, the choice of drop-down lists, ticks and option buttons, and
-// the text of spin and date boxes.
+// the text of spin and date boxes; a box with the property "semGuarda" (a
+// search box, say) is left out.
 
 #include <QHash>
 #include <QObject>
