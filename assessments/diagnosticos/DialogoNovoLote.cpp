@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
+#include "GuardaDigitado.h"
 #include "Servicos.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,9 @@ DialogoNovoLote::DialogoNovoLote(const Tipo &tipo, QWidget *parent)
     connect(ui->edtPesquisar, &QLineEdit::textChanged, this, &DialogoNovoLote::edtPesquisarChange);
     connect(ui->btnSalvar, &QPushButton::clicked, this, &DialogoNovoLote::btnSalvarClick);
     connect(ui->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // Esc and the window's close ask before the typed run goes; the model search is no input
+    ui->edtPesquisar->setProperty("semGuarda", true);
+    new GuardaDigitado(this);
 }
 
 DialogoNovoLote::~DialogoNovoLote() = default;

@@ -3,6 +3,7 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 
 #include <QPushButton>
 
@@ -10,6 +11,7 @@ EditorLinha::EditorLinha(const QString &prefixoErro, QWidget *parent)
     : QDialog(parent), m_prefixoErro(prefixoErro)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_guarda = new GuardaDigitado(this);
 }
 
 void EditorLinha::ligarBotoes()
@@ -39,6 +41,11 @@ bool EditorLinha::preparar(Dataset *ds)
     if (auto *b = findChild<QPushButton *>(QStringLiteral("spbSalvar")))
         b->setEnabled(m_editando);
     aoAbrir();
+    // what the editor shows now is nothing typed; a row only read asks nothing
+    if (m_editando)
+        m_guarda->marcar();
+    else
+        m_guarda->esquecer();
     if (m_editando && primeiroCampo())
         primeiroCampo()->setFocus();
     return true;
@@ -78,6 +85,7 @@ void EditorLinha::spbSalvarClick()
         return;
     }
     m_editando = false;
+    m_guarda->esquecer();
     accept();
 }
 
@@ -94,5 +102,6 @@ void EditorLinha::reject()
         }
     }
     m_editando = false;
+    m_guarda->esquecer();
     QDialog::reject();
 }

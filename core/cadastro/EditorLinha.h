@@ -4,7 +4,9 @@
 // list's dataset is inserting or editing. "Salvar" runs the checks, then
 // stores it; a failed check shows its message and focuses its field, and a
 // change the database refuses stays in the editor, as typed, with "Erro ao
-// ...: " and the database's text. "Voltar" (or Esc) drops it.
+// ...: " and the database's text. "Voltar" drops it; Esc and the window
+// system's close drop it too, once the user agreed when something was typed
+// (GuardaDigitado).
 //
 //   class TfrmDetalheAreaNegocio : public EditorLinha
 //   {
@@ -27,6 +29,7 @@
 
 class DataBinder;
 class Dataset;
+class GuardaDigitado;
 
 class EditorLinha : public QDialog
 {
@@ -71,4 +74,5 @@ private:
     Dataset *m_ds = nullptr;
     DataBinder *m_binder = nullptr;
     bool m_editando = false;
+    GuardaDigitado *m_guarda = nullptr;
 };

@@ -72,58 +72,6 @@ private:
 
 } // namespace
 
-// Notes that a drop-down list of the window closed: the Esc that closes one is
-// then delivered to the window as well, and must not close the window too.
-class VigiaListas : public QObject
-{
-public:
-    explicit VigiaListas(QWidget *janela) : QObject(janela), m_janela(janela) {}
-
-    // Watches the lists of the window's drop-downs (created on first use).
-    void vigiar()
-    {
-        const QList<QComboBox *> caixas = m_janela->findChildren<QComboBox *>();
-        for (QComboBox *c : caixas) {
-            QWidget *lista = c->view() ? c->view()->window() : nullptr;
-            if (lista && lista != m_janela && !m_vigiadas.contains(lista)) {
-                lista->installEventFilter(this);
-                m_vigiadas << lista;
-            }
-        }
-    }
-    bool acabouDeFechar() const { return m_fechou; }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::Hide) {
-            m_fechou = true;
-            QTimer::singleShot(0, this, [this] { m_fechou = false; });
-        }
-        return QObject::eventFilter(objeto, evento);
-    }
-
-private:
-    QWidget *m_janela;
-    QList<QPointer<QObject>> m_vigiadas;
-    bool m_fechou = false;
-};
-
-namespace {
-
-// The window's watcher, made on first use.
-VigiaListas *vigiaListas(QWidget *janela)
-{
-    const QString nome = QStringLiteral("vigiaListas");
-    if (QObject *v = janela->findChild<QObject *>(nome, Qt::FindDirectChildrenOnly))
-        return static_cast<VigiaListas *>(v);
-    auto *v = new VigiaListas(janela);
-    v->setObjectName(nome);
-    return v;
-}
-
-} // namespace
-
 QString TextoPerguntaExclusao(PerguntaExclusao pergunta)
 {
     return QStringLiteral(
@@ -145,12 +93,6 @@ bool AbrirLista(Dataset *dataset, const QVariantMap &parametros, const QString &
         return true;
     Dialogs::error(erro + dataset->lastError());
     return false;
-}
-
-QString TextoPerguntaDescartar()
-{
-    return QStringLiteral("ATENÇÃO! \rO que foi digitado neste registro ainda não foi salvo.\r"
-                          "Deseja sair sem salvar?");
 }
 
 // ---------------------------------------------------------------- the cycle
@@ -515,6 +457,8 @@ void CicloCadastro::spbVoltarClick()
 CadastroDialogo::CadastroDialogo(QWidget *parent) : QDialog(parent), CicloCadastro(this)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Esc and the window system's close ask before a row's typed input goes
+    m_guarda = new GuardaDigitado(this, [this] { return digitado(); });
 }
 
 void CadastroDialogo::Abrir()
@@ -540,7 +484,6 @@ void CadastroDialogo::showEvent(QShowEvent *event)
         return;
     if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
-    vigiaListas(this)->vigiar();
     if (cadastro().semMenuLateral && JanelaPrincipal())
         EsconderMenuLateral();
     descartarPendente();
@@ -567,7 +510,7 @@ bool CadastroDialogo::FecharPerguntando()
     if (!isVisible())
         return true;
     // Typed input is not dropped unasked; "No" leaves the row in edit as typed.
-    if (digitado() && !Dialogs::question(TextoPerguntaDescartar()))
+    if (!m_guarda->podeDescartar())
         return false;
     close();
     return !isVisible();
@@ -579,10 +522,11 @@ void CadastroDialogo::reject()
         QDialog::reject(); // from closeEvent: ends the modal loop
         return;
     }
-    // The Esc that closed an open drop-down closes only the drop-down.
-    if (vigiaListas(this)->acabouDeFechar())
+    // Esc (asked about by the guard) closes the window as "Voltar" does; the
+    // Esc that closed an open drop-down closes only the drop-down.
+    if (m_guarda->escFechouLista())
         return;
-    FecharPerguntando();
+    close();
 }
 
 void CadastroDialogo::moveEvent(QMoveEvent *event)

@@ -65,8 +65,8 @@
 // - while a row is edited the list may be dimmed (listaInativaAoEditar).
 // - a window of its own: moved by dragging its title band (faixaTitulo),
 //   kept wholly on the screen, and closed the same way by Esc and "Voltar":
-//   what is pending is dropped; Esc on a row holding typed input asks first
-//   (FecharPerguntando).
+//   what is pending is dropped; Esc or the window system's close on a row
+//   holding typed input asks first (GuardaDigitado, FecharPerguntando).
 //
 // Helpers for what windows wire by hand otherwise: abrirLista (the list
 // opened again with its parameters, its error shown), vincularOpcoes (option
@@ -92,6 +92,7 @@
 #include "ChecagemCadastro.h"
 #include "FormDocado.h"
 #include "GradeDataset.h"
+#include "GuardaDigitado.h"
 #include "InstanciaUnica.h"
 
 class CaixaCatalogo;
@@ -112,8 +113,6 @@ enum class PerguntaExclusao
     Vinculadss
 };
 QString TextoPerguntaExclusao(PerguntaExclusao pergunta);
-// Asked before a window closes on a row holding typed input that was not saved.
-QString TextoPerguntaDescartar();
 
 struct DeclaracaoCadastro
 {
@@ -288,12 +287,13 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
-    // Esc closes the window as "Voltar" does, asking first when a row holds
-    // typed input (Esc that closes an open drop-down closes only that).
+    // Esc closes the window as "Voltar" does, once the guard asked about a
+    // row holding typed input (Esc that closes an open drop-down closes only that).
     void reject() override;
 
 private:
     bool m_fechando = false;
+    GuardaDigitado *m_guarda = nullptr;
 };
 
 class CadastroDocado : public FormDocado, public CicloCadastro

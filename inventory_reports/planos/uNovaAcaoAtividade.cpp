@@ -6,6 +6,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "Janelas.h"
 #include "Servicos.h"
 #include "TextosPlanos.h"
@@ -53,6 +54,7 @@ TfrmNovaAcaoAtividade::TfrmNovaAcaoAtividade(QWidget *parent)
             ds->setValue(kProcesso, ui->cbxID_PROCESSO->itemData(i));
     });
     connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmNovaAcaoAtividade::spbSalvarClick);
+    new GuardaDigitado(this); // Esc and the window's close ask before typed input goes
     connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmNovaAcaoAtividade::spbCancelarClick);
     m_instancia.registrar(frmNovaAcaoAtividade, this);
 }

@@ -67,10 +67,12 @@ inline QString hintSaidaDsar()
     return QStringLiteral("\rVerifique se a configuração dos servidor de SAÍDA do DSAR está correta ");
 }
 
-// "Erro na conexão ou autenticação: " + hint + reason.
+// "Erro na conexão ou autenticação: " + hint + reason, the reason on a line
+// of its own after a hint.
 inline QString connectFailure(const MailResult &r, const QString &hint = {})
 {
-    return connectPrefix() + hint + r.reason;
+    const QString quebra = hint.isEmpty() || r.reason.isEmpty() ? QString() : QStringLiteral("\r");
+    return connectPrefix() + hint + quebra + r.reason;
 }
 // prefix + reason; the prefix defaults to "Erro ao enviar o Registro: ".
 inline QString sendFailure(const MailResult &r, const QString &prefix = sendPrefixRegistro())

@@ -1,6 +1,7 @@
 #include "uDashBoardDSAR.h"
 #include "ui_uDashBoardDSAR.h"
 
+#include "Clock.h"
 #include "Connection.h"
 #include "ConsultasSolicitacao.h"
 #include "Dataset.h"
@@ -86,7 +87,8 @@ void TfrmDashBoardDSAR::aoMostrar()
     ui->cbxAno->clear();
     for (int a : anos)
         ui->cbxAno->addItem(QString::number(a));
-    m_ano = anos.isEmpty() ? 0 : anos.constFirst();
+    // without requests the charts are those of the current year, empty
+    m_ano = anos.isEmpty() ? Clock::today().year() : anos.constFirst();
     ui->cbxAno->setCurrentIndex(anos.isEmpty() ? -1 : 0);
     if (!erro.isEmpty())
         Dialogs::error(ERRO_PAINEL + erro);

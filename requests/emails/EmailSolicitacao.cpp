@@ -167,31 +167,39 @@ Dados DadosDe(const Dataset &s, const QString &direito, Mensagem mensagem)
     return d;
 }
 
-Envio Avisar(const MailResult &r)
+QString TextoFalha(const MailResult &r)
 {
-    if (r.connectFailed()) {
-        Dialogs::warning(MailTexts::connectFailure(r, MailTexts::hintEmailInternet()));
-        return Envio::FalhaConexao;
-    }
-    if (r.sendFailed()) {
-        Dialogs::warning(MailTexts::sendFailure(r));
-        return Envio::FalhaEnvio;
-    }
-    return Envio::Enviado;
+    return MailTexts::failure(r, MailTexts::hintEmailInternet());
 }
 
-void Enviar(Mensagem mensagem, const Dados &dados, QObject *contexto, std::function<void(Envio)> fim)
+Envio Avisar(const MailResult &r)
+{
+    if (!r.ok())
+        Dialogs::warning(TextoFalha(r));
+    return r.connectFailed() ? Envio::FalhaConexao : r.sendFailed() ? Envio::FalhaEnvio : Envio::Enviado;
+}
+
+void EnviarSemAviso(Mensagem mensagem, const Dados &dados, QObject *contexto,
+                    std::function<void(const MailResult &)> fim)
 {
     const bool caixa = mensagem == Mensagem::Resposta || mensagem == Mensagem::Log;
     const ContaEmail conta = caixa ? ContaCaixaTitular() : ContaCentral();
     MailSender::send(
         conta, Montar(conta, mensagem, dados), contexto,
         [fim](const MailResult &r) {
-            const Envio e = Avisar(r);
             if (fim)
-                fim(e);
+                fim(r);
         },
         ConfigEmail());
+}
+
+void Enviar(Mensagem mensagem, const Dados &dados, QObject *contexto, std::function<void(Envio)> fim)
+{
+    EnviarSemAviso(mensagem, dados, contexto, [fim](const MailResult &r) {
+        const Envio e = Avisar(r);
+        if (fim)
+            fim(e);
+    });
 }
 
 } // namespace EmailSolicitacao

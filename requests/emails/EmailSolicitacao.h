@@ -89,8 +89,11 @@ MailMessage Montar(const ContaEmail &conta, Mensagem mensagem, const Dados &dado
 // current controller (ControladorAtual).
 Dados DadosDe(const Dataset &solicitacao, const QString &direito, Mensagem mensagem);
 
-// Shows the warning of a failed sending (the connection warning, or "Erro ao
-// enviar o Registro: " and the server's text) and tells how it ended.
+// The warning of a failed sending (the connection warning with its hint and
+// the reason on a line of its own, or "Erro ao enviar o Registro: " and the
+// server's text); empty when it went out.
+QString TextoFalha(const MailResult &resultado);
+// Shows the warning of a failed sending and tells how it ended.
 Envio Avisar(const MailResult &resultado);
 
 // Sends the message through its route (the central sending account, or the
@@ -98,5 +101,9 @@ Envio Avisar(const MailResult &resultado);
 // shows the warning of a failure and hands the outcome to `fim` on
 // `contexto`'s thread (not at all when `contexto` goes first).
 void Enviar(Mensagem mensagem, const Dados &dados, QObject *contexto, std::function<void(Envio)> fim);
+// The same without the warning: `fim` gets what became of the sending, for a
+// caller that tells it in a message of its own (TextoFalha), once.
+void EnviarSemAviso(Mensagem mensagem, const Dados &dados, QObject *contexto,
+                    std::function<void(const MailResult &)> fim);
 
 } // namespace EmailSolicitacao

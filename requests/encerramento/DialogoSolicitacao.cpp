@@ -4,6 +4,7 @@
 #include "Dataset.h"
 #include "DatasetGuarda.h"
 #include "Dialogs.h"
+#include "GuardaDigitado.h"
 #include "Servicos.h"
 
 #include <QAbstractButton>
@@ -40,6 +41,7 @@ DialogoSolicitacao::DialogoSolicitacao(QWidget *parent) : QDialog(parent)
     qryST->setCachedUpdates(true);
     // what another user changed since the dialog read the row is never overwritten
     setWhereAllColumns(*qryST, true);
+    m_guarda = new GuardaDigitado(this);
 }
 
 DialogoSolicitacao::~DialogoSolicitacao() = default;
@@ -88,6 +90,7 @@ bool DialogoSolicitacao::Abrir(int idSolicitacao, const QString &categoria, cons
     mostra("edtDataLimite", dia("DTALIM_SOLICITACAO"));
     ocupado(false);
     aoAbrir();
+    m_guarda->marcar();
     MostrarModal(this);
     return true;
 }
@@ -109,6 +112,13 @@ void DialogoSolicitacao::reject()
         fechar();
 }
 
+void DialogoSolicitacao::gravou()
+{
+    // what was typed is stored: nothing left to ask about
+    m_guarda->esquecer();
+    emit gravado();
+}
+
 void DialogoSolicitacao::fechar()
 {
     if (qryST->isEditing())
@@ -122,6 +132,7 @@ void DialogoSolicitacao::ocupado(bool sim)
 {
     // the buttons come back as they were before the sending
     m_ocupado = sim;
+    m_guarda->setAtivo(!sim);
     if (sim) {
         m_ligados.clear();
         for (QAbstractButton *b : findChildren<QAbstractButton *>())

@@ -9,7 +9,10 @@
 //   edtSobrenome (when the form has it), edtDataSolicitacao, edtDataLimite.
 //
 // A derived dialog fills its own fields in aoAbrir() and says where the focus
-// goes; `terminado` tells the manager the dialog closed (its list is read again).
+// goes; `gravado` tells the manager the request was stored (its list and
+// counters are read again at once), `terminado` that the dialog closed. Esc and
+// the window system's close drop what was typed once the user agreed
+// (GuardaDigitado).
 
 #include <QByteArray>
 #include <QDate>
@@ -20,6 +23,7 @@
 #include <QString>
 
 class Dataset;
+class GuardaDigitado;
 class QAbstractButton;
 
 class DialogoSolicitacao : public QDialog
@@ -38,6 +42,7 @@ public:
     Dataset *qryST = nullptr; // the request (solicitacaotitular, by id)
 
 signals:
+    void gravado();
     void terminado();
 
 protected:
@@ -52,6 +57,8 @@ protected:
     void fechar();
     // Disables the buttons while a message is on its way, and brings them back.
     void ocupado(bool sim);
+    // After the request was stored: nothing typed is left, and `gravado`.
+    void gravou();
 
     QString direito() const { return m_direito; }
     // The log and the deadline as read when the dialog opened.
@@ -68,6 +75,7 @@ private:
     QDateTime m_aberto;
     QList<QPointer<QAbstractButton>> m_ligados;
     bool m_ocupado = false;
+    GuardaDigitado *m_guarda = nullptr;
 };
 
 // Shows a borderless window of the requests modally, and centres it on its

@@ -108,6 +108,7 @@ void TfrmEncerramentoDSAR::spbSalvarClick()
     if (!GravarDataset(qryST, ERRO_FECHAMENTO))
         return;
     mostrarBotoes(true);
+    gravou();
 }
 
 void TfrmEncerramentoDSAR::spbEnviarClick()

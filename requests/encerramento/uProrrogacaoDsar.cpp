@@ -80,8 +80,10 @@ void TfrmProrrogacaoDsar::spbSalvarClick()
         if (envio != EmailSolicitacao::Envio::Enviado)
             Dialogs::information(FALHA_PRORROGACAO); // the request stays as it was
         else if (GravarDataset(qryST, QStringLiteral("Erro ao Salvar a Solicitação: "),
-                               SeRecusado::Descartar))
+                               SeRecusado::Descartar)) {
+            gravou();
             Dialogs::information(SUCESSO_PRORROGACAO);
+        }
         fechar();
     });
 }

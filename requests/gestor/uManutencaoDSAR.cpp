@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "LogSolicitacao.h"
 #include "RegrasSolicitacao.h"
 #include "Servicos.h"
@@ -78,6 +79,7 @@ TfrmManutencaoDSAR::TfrmManutencaoDSAR(QWidget *parent)
     connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmManutencaoDSAR::spbSalvarClick);
     connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmManutencaoDSAR::spbCancelarClick);
     connect(ui->spbAnexo, &QPushButton::clicked, this, &TfrmManutencaoDSAR::spbAnexoClick);
+    m_guarda = new GuardaDigitado(this);
     m_instancia.registrar(frmManutencaoDSAR, this);
 }
 
@@ -129,6 +131,7 @@ void TfrmManutencaoDSAR::Abrir(int idSolicitacao)
     ui->mmOBS_SOLICITACAO->setPlainText(
         Cp1252::decode(qryEdicao->value(QStringLiteral("OBS_SOLICITACAO")).toByteArray()));
     mostrarAnexo();
+    m_guarda->marcar();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();

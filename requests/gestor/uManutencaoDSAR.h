@@ -11,7 +11,8 @@
 // first log lines of a new request and the protocol, and stores the row: a new
 // request and its protocol in one transaction. It then asks whether to mail the
 // authentication request and closes; `terminado` tells the manager what
-// became of it.
+// became of it. "Cancelar" drops what was typed; Esc and the window system's
+// close drop it once the user agreed (GuardaDigitado).
 
 #include <QDialog>
 #include <QVariant>
@@ -24,6 +25,7 @@ class CaixaCatalogo;
 class CampoData;
 class DataBinder;
 class Dataset;
+class GuardaDigitado;
 
 namespace Ui {
 class TfrmManutencaoDSAR;
@@ -84,6 +86,7 @@ private:
     int m_id = 0;
     bool m_novo = false;
     QVariant m_direitoLido; // the right as stored when the editor opened
+    GuardaDigitado *m_guarda = nullptr;
     InstanciaUnica m_instancia;
 };
 

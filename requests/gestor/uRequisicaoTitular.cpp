@@ -43,12 +43,9 @@ using namespace Solicitacao;
 
 namespace {
 
-const QString FALHA_AUTENTICACAO = QStringLiteral(
-    "Não foi possível enviar a solicitação de Autenticação. \rVerifique se os dasdos estão corretos\rOu se a "
-    "internet está online.");
-const QString FALHA_REJEICAO = QStringLiteral(
-    "Não foi possível enviar a rejeição da Autenticação. \rVerifique se os dasdos estão corretos\rOu se a "
-    "internet está online.");
+const QString FALHA_AUTENTICACAO = QStringLiteral("Não foi possível enviar a solicitação de Autenticação. ");
+const QString FALHA_CONFIRMACAO = QStringLiteral("Não foi possível enviar a confirmação da Autenticação. ");
+const QString FALHA_REJEICAO = QStringLiteral("Não foi possível enviar a rejeição da Autenticação. ");
 const QString SUCESSO_AUTENTICACAO =
     QStringLiteral("Solicitação de Autenticação ao SOLICITANTE enviada com sucesso");
 const QString SUCESSO_REJEICAO =
@@ -56,6 +53,29 @@ const QString SUCESSO_REJEICAO =
 const QString JA_AUTENTICADA = QStringLiteral("Esta solicitação já foi AUTENTICADA.\rSTATUS: ");
 const QString JA_PROCESSADA =
     QStringLiteral("Esta solicitação já foi PROCESSADA E NÃO PRECISA SOLICITAR AUTENTICAÇÃO.\rSTATUS: ");
+// Why the authentication cannot be asked for in this status; what the message says holds for it.
+QString RecusaAutenticacao(int status)
+{
+    QString motivo = JA_AUTENTICADA;
+    if (status == Autenticando)
+        motivo = QStringLiteral("A Autenticação desta solicitação JÁ FOI SOLICITADA ao Titular e aguarda a "
+                                "confirmação.\rSTATUS: ");
+    else if (status == Rejeitado)
+        motivo = QStringLiteral("Esta solicitação foi REJEITADA POR FALTA DE AUTENTICAÇÃO.\rReabra a "
+                                "solicitação para solicitar uma nova Autenticação.\rSTATUS: ");
+    return motivo + TextoStatus(status);
+}
+
+// Why the authentication cannot be confirmed or rejected in this status.
+QString RecusaConfirmacao(int status)
+{
+    if (status == Novo)
+        return QStringLiteral("A Autenticação desta solicitação ainda NÃO FOI SOLICITADA ao Titular.\rEnvie "
+                              "antes a Solicitação de Autenticação ao Titular.\rSTATUS: ") +
+               TextoStatus(status);
+    return JA_PROCESSADA + TextoStatus(status);
+}
+
 const QString PERGUNTA_CONFIRMAR =
     QStringLiteral("ATENÇÃO! \rVocê está AUTENTICANDO uma CONFIRMAÇÃO de Autenticação para um Titular de "
                    "Dado.\r \rConfirma o Envio desta CONFIRMAÇÃO?");
@@ -64,6 +84,7 @@ const QString PERGUNTA_REABRIR =
                    "o procedimento de "
                    "Autenticação e validação desta Requisição.\rConfirma a Reabertura desta Requisição?");
 const QString ERRO_GRAVAR = QStringLiteral("Erro ao Salvar a Solicitação: ");
+const QString ERRO_ABRIR = QStringLiteral("Erro ao abrir a Solicitação: ");
 
 // The list's sort for a column title click (":D" descends that key only); none for the others.
 const QHash<QString, QString> &Ordens()
@@ -192,6 +213,7 @@ TfrmRequisicaoTitular::TfrmRequisicaoTitular(QWidget *parent)
         m_exibir = item;
         m_responsavel = 0;
         m_protocolo.clear();
+        ui->cbxResponsavel->setCurrentIndex(-1);
         aplicarFiltro();
     });
     connect(ui->cbxResponsavel, &QComboBox::activated, this, [this](int item) {
@@ -398,20 +420,16 @@ bool TfrmRequisicaoTitular::abrirLista(const std::optional<QString> &email)
 
 void TfrmRequisicaoTitular::aplicarFiltro()
 {
-    if (m_vazioAteTodos) {
+    // one filter in force at a time: the protocol's conditions and the status
+    // and responsible test never stay behind the other
+    qryCadST->clearFilter();
+    if (m_vazioAteTodos)
         qryCadST->setFilterFunction([](const Dataset &) { return false; });
-        return;
-    }
-    if (!m_protocolo.isEmpty()) {
+    else if (!m_protocolo.isEmpty())
         qryCadST->setFilter(
             {{QStringLiteral("PROTOCOLO_SOLICITACAO"), FilterCondition::Contains, m_protocolo}});
-        return;
-    }
-    if (m_exibir == 0 && m_responsavel == 0) {
-        qryCadST->clearFilter();
-        return;
-    }
-    qryCadST->setFilterFunction(filtroLista(m_exibir, m_responsavel, Clock::today()));
+    else if (m_exibir != 0 || m_responsavel != 0)
+        qryCadST->setFilterFunction(filtroLista(m_exibir, m_responsavel, Clock::today()));
 }
 
 std::function<bool(const Dataset &)> TfrmRequisicaoTitular::filtroLista(int item, int responsavel,
@@ -470,12 +488,20 @@ void TfrmRequisicaoTitular::spbTodosClick()
                        qryCadST->lastError());
 }
 
+void TfrmRequisicaoTitular::mostrarSemFiltro()
+{
+    // a search replaced the status and responsible filters: the boxes say so
+    m_exibir = 0;
+    m_responsavel = 0;
+    ui->cbxExibir->setCurrentIndex(0);
+    ui->cbxResponsavel->setCurrentIndex(-1);
+}
+
 void TfrmRequisicaoTitular::spbPesquisarProtocoloClick()
 {
     // replaces any other filter; the typed text is matched as it stands
     m_protocolo = ui->edtProtocolo->text().toUpper();
-    m_exibir = 0;
-    m_responsavel = 0;
+    mostrarSemFiltro();
     if (m_protocolo.isEmpty())
         qryCadST->clearFilter();
     else
@@ -485,8 +511,7 @@ void TfrmRequisicaoTitular::spbPesquisarProtocoloClick()
 void TfrmRequisicaoTitular::spbPesquisarEmailClick()
 {
     m_protocolo.clear();
-    m_exibir = 0;
-    m_responsavel = 0;
+    mostrarSemFiltro();
     if (!abrirLista(ui->edtEmailTitular->text())) {
         Dialogs::error(QStringLiteral("Erro ao abrir as Solicitações dos Titulares: ") +
                        qryCadST->lastError());
@@ -568,8 +593,9 @@ void TfrmRequisicaoTitular::editorTerminou(int resultado)
     qryCadST->refresh();
     qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id);
     TotalizarStatus();
+    // the new request by its id, whether the list shows it or not
     if (R(resultado) == R::SalvoEnviarAutenticacao)
-        EnviarAutenticacao();
+        pedirAutenticacao(id);
 }
 
 void TfrmRequisicaoTitular::spbReagendarClick()
@@ -606,12 +632,21 @@ void TfrmRequisicaoTitular::spbResponderClick()
 void TfrmRequisicaoTitular::abrirDialogo(DialogoSolicitacao *dialogo)
 {
     const int id = idAtual();
+    // a closing stored while the dialog stays open for the answer is counted at once
+    connect(dialogo, &DialogoSolicitacao::gravado, this, &TfrmRequisicaoTitular::dialogoGravou,
+            Qt::UniqueConnection);
     connect(
         dialogo, &DialogoSolicitacao::terminado, this, [this, id] { dialogoTerminou(id); },
         Qt::SingleShotConnection);
     if (!dialogo->Abrir(id, qryCadST->value(QStringLiteral("CATEGORIA")).toString(),
                         qryCadST->value(QStringLiteral("DESCDT")).toString()))
         disconnect(dialogo, &DialogoSolicitacao::terminado, this, nullptr);
+}
+
+void TfrmRequisicaoTitular::dialogoGravou()
+{
+    if (auto *dialogo = qobject_cast<DialogoSolicitacao *>(sender()))
+        dialogoTerminou(dialogo->idSolicitacao());
 }
 
 void TfrmRequisicaoTitular::dialogoTerminou(int id)
@@ -634,37 +669,47 @@ void TfrmRequisicaoTitular::AbrirLog()
 
 void TfrmRequisicaoTitular::EnviarAutenticacao()
 {
-    if (!idAtual())
+    if (const int id = idAtual())
+        pedirAutenticacao(id);
+}
+
+void TfrmRequisicaoTitular::pedirAutenticacao(int id)
+{
+    std::shared_ptr<Dataset> pedido = lerSolicitacao(id);
+    if (!pedido)
         return;
-    if (statusAtual() != Novo) {
-        Dialogs::information(JA_AUTENTICADA + TextoStatus(statusAtual()));
+    const int status = pedido->value(QStringLiteral("STATUS_SOLICITACAO")).toInt();
+    if (status != Novo) {
+        Dialogs::information(RecusaAutenticacao(status));
         return;
     }
-    enviarPasso(Passo::Autenticacao);
+    enviarPasso(Passo::Autenticacao, pedido);
 }
 
 void TfrmRequisicaoTitular::ConfirmarAutenticacao()
 {
-    if (!idAtual())
-        return;
-    if (statusAtual() != Autenticando) {
-        Dialogs::information(JA_PROCESSADA + TextoStatus(statusAtual()));
-        return;
-    }
-    if (!Dialogs::question(PERGUNTA_CONFIRMAR))
-        return;
-    enviarPasso(Passo::Confirmacao);
+    confirmarOuRejeitar(Passo::Confirmacao);
 }
 
 void TfrmRequisicaoTitular::RejeitarAutenticacao()
 {
-    if (!idAtual())
+    confirmarOuRejeitar(Passo::Rejeicao);
+}
+
+void TfrmRequisicaoTitular::confirmarOuRejeitar(Passo passo)
+{
+    const int id = idAtual();
+    std::shared_ptr<Dataset> pedido = id ? lerSolicitacao(id) : nullptr;
+    if (!pedido)
         return;
-    if (statusAtual() != Autenticando) {
-        Dialogs::information(JA_PROCESSADA + TextoStatus(statusAtual()));
+    const int status = pedido->value(QStringLiteral("STATUS_SOLICITACAO")).toInt();
+    if (status != Autenticando) {
+        Dialogs::information(RecusaConfirmacao(status));
         return;
     }
-    enviarPasso(Passo::Rejeicao);
+    if (passo == Passo::Confirmacao && !Dialogs::question(PERGUNTA_CONFIRMAR))
+        return;
+    enviarPasso(passo, pedido);
 }
 
 void TfrmRequisicaoTitular::ReabrirSolicitacao()
@@ -681,33 +726,58 @@ void TfrmRequisicaoTitular::ReabrirSolicitacao()
     TotalizarStatus();
 }
 
-void TfrmRequisicaoTitular::enviarPasso(Passo passo)
+std::shared_ptr<Dataset> TfrmRequisicaoTitular::lerSolicitacao(int id)
+{
+    auto pedido = std::make_shared<Dataset>(Servicos::conexao());
+    configurarLista(pedido.get());
+    pedido->setSql(SqlLista() + QStringLiteral(" AND S.ID_SOLICITACAO = :ID_SOLICITACAO"));
+    pedido->setUpdateTable(QStringLiteral("solicitacaotitular"), QStringLiteral("ID_SOLICITACAO"));
+    pedido->setCachedUpdates(true);
+    // written only if nobody changed it since it was read here
+    setWhereAllColumns(*pedido, true);
+    pedido->setParam(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
+    pedido->setParam(QStringLiteral("HOJE"), Clock::today());
+    pedido->setParam(QStringLiteral("ID_SOLICITACAO"), id);
+    if (!pedido->open() || pedido->isEmpty()) {
+        Dialogs::error(ERRO_ABRIR + (pedido->lastError().isEmpty() ? QStringLiteral("registro não encontrado")
+                                                                   : pedido->lastError()));
+        return {};
+    }
+    return pedido;
+}
+
+void TfrmRequisicaoTitular::enviarPasso(Passo passo, const std::shared_ptr<Dataset> &pedido)
 {
     using EmailSolicitacao::Mensagem;
     const Mensagem mensagem = passo == Passo::Autenticacao  ? Mensagem::Autenticacao
                               : passo == Passo::Confirmacao ? Mensagem::Confirmacao
                                                             : Mensagem::Rejeicao;
-    const int id = idAtual();
     const EmailSolicitacao::Dados dados =
-        EmailSolicitacao::DadosDe(*qryCadST, qryCadST->value(QStringLiteral("DESCDT")).toString(), mensagem);
+        EmailSolicitacao::DadosDe(*pedido, pedido->value(QStringLiteral("DESCDT")).toString(), mensagem);
     ocupado(true);
-    EmailSolicitacao::Enviar(mensagem, dados, this, [this, passo, id](EmailSolicitacao::Envio envio) {
+    EmailSolicitacao::EnviarSemAviso(mensagem, dados, this, [this, passo, pedido](const MailResult &r) {
         ocupado(false);
-        if (envio != EmailSolicitacao::Envio::Enviado)
-            Dialogs::information(passo == Passo::Rejeicao ? FALHA_REJEICAO : FALHA_AUTENTICACAO);
-        else
-            gravarPasso(passo, id);
+        if (r.ok()) {
+            gravarPasso(passo, pedido);
+        } else {
+            // one message: what was not sent, that the request stays as it was, and why
+            const QString falha = passo == Passo::Autenticacao  ? FALHA_AUTENTICACAO
+                                  : passo == Passo::Confirmacao ? FALHA_CONFIRMACAO
+                                                                : FALHA_REJEICAO;
+            Dialogs::warning(falha + QStringLiteral("A solicitação continua com o STATUS: ") +
+                             TextoStatus(pedido->value(QStringLiteral("STATUS_SOLICITACAO")).toInt()) +
+                             QStringLiteral("\r\r") + EmailSolicitacao::TextoFalha(r));
+        }
         emit passoTerminado();
     });
 }
 
-void TfrmRequisicaoTitular::gravarPasso(Passo passo, int id)
+void TfrmRequisicaoTitular::gravarPasso(Passo passo, const std::shared_ptr<Dataset> &pedido)
 {
-    if (!qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id)) {
-        Dialogs::error(ERRO_GRAVAR + QStringLiteral("registro não encontrado"));
-        return;
-    }
-    const bool gravou = gravarLinha([passo](Dataset *ds) {
+    const int id = pedido->value(QStringLiteral("ID_SOLICITACAO")).toInt();
+    bool gravou = pedido->edit();
+    if (gravou) {
+        Dataset *ds = pedido.get();
         const QByteArray log = ds->value(QStringLiteral("LOG_SOLICITACAO")).toByteArray();
         switch (passo) {
         case Passo::Autenticacao:
@@ -726,7 +796,12 @@ void TfrmRequisicaoTitular::gravarPasso(Passo passo, int id)
             ds->setValue(QStringLiteral("DTACONF_SOLICITACAO"), QVariant());
             break;
         }
-    });
+        gravou = GravarDataset(ds, ERRO_GRAVAR, SeRecusado::Descartar);
+    }
+    // the list shows what is stored now, on the request when it shows it
+    qryCadST->setParam(QStringLiteral("HOJE"), Clock::today());
+    qryCadST->refresh();
+    qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id);
     if (gravou)
         Dialogs::information(passo == Passo::Rejeicao ? SUCESSO_REJEICAO : SUCESSO_AUTENTICACAO);
     TotalizarStatus();

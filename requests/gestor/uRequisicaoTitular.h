@@ -100,18 +100,31 @@ private:
     // The whole list, or the requests whose e-mail contains the text.
     bool abrirLista(const std::optional<QString> &email = std::nullopt);
     void aplicarFiltro();
+    // No status or responsible filter, in force and in the boxes.
+    void mostrarSemFiltro();
     void ordenar(int coluna);
     void abrirEditor(int idSolicitacao);
     void editorTerminou(int resultado);
     // Opens the extension or closing dialog on the current request.
     void abrirDialogo(DialogoSolicitacao *dialogo);
-    // After a dialog of the request closed: the list read again on it, and the counters.
+    // After a dialog of the request stored it or closed: the list read again
+    // on it, and the counters.
+    void dialogoGravou();
     void dialogoTerminou(int id);
     int statusAtual() const;
     int idAtual() const;
-    // Sends the step's e-mail for the current request, then writes the step.
-    void enviarPasso(Passo passo);
-    void gravarPasso(Passo passo, int id);
+    // The authentication step of the request `id` (the list's current one, or
+    // the one the editor just stored, shown by the list or not).
+    void pedirAutenticacao(int id);
+    // The confirmation or rejection of the list's current request.
+    void confirmarOuRejeitar(Passo passo);
+    // The request `id` of the open controller with the list's columns, read
+    // afresh into a dataset of its own; nothing (with the error shown) when it
+    // cannot be read.
+    std::shared_ptr<Dataset> lerSolicitacao(int id);
+    // Sends the step's e-mail to the request read, then writes the step on it.
+    void enviarPasso(Passo passo, const std::shared_ptr<Dataset> &pedido);
+    void gravarPasso(Passo passo, const std::shared_ptr<Dataset> &pedido);
     // Puts the current row in edit, lets `mudar` set its fields and stores it;
     // a refused write is shown and the list read again.
     bool gravarLinha(const std::function<void(Dataset *)> &mudar);

@@ -26,6 +26,23 @@ QString semInicioEmBranco(const QString &texto)
     return texto.mid(i);
 }
 
+// Whether the file holds exactly these bytes.
+bool mesmoConteudo(const QString &caminho, const QByteArray &conteudo)
+{
+    QFile f(caminho);
+    if (f.size() != conteudo.size() || !f.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 BLOCO = 1 << 20;
+    for (qint64 lido = 0; lido < conteudo.size();) {
+        const QByteArray parte = f.read(BLOCO);
+        if (parte.isEmpty() || lido + parte.size() > conteudo.size() ||
+            QByteArrayView(parte) != QByteArrayView(conteudo).sliced(lido, parte.size()))
+            return false;
+        lido += parte.size();
+    }
+    return true;
+}
+
 } // namespace
 
 QString TextoMensagem(const MensagemRecebida &m)
@@ -88,6 +105,10 @@ QString GravarAnexo(const QString &pasta, const QString &nome, const QByteArray 
         QFile arquivo(dir.filePath(candidato));
         // NewOnly: a file that appeared meanwhile is never written over
         if (!arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            // the same bytes under this name: this attachment, written when the
+            // message was fetched before (the window opened again, say)
+            if (arquivo.exists() && mesmoConteudo(arquivo.fileName(), conteudo))
+                return arquivo.fileName();
             if (arquivo.exists())
                 continue;
             *erro = arquivo.errorString() + QStringLiteral(": ") + arquivo.fileName();

@@ -8,7 +8,7 @@
 // joined, each without its leading blanks and line breaks; the body text when
 // there is none), the values of lines 2, 8 and 9 (from the 7th character on),
 // and how an attachment is kept (a sanitised name inside the folder, never
-// over another file).
+// over another file, once however often its message is fetched).
 
 #include <QByteArray>
 #include <QDateTime>
@@ -47,8 +47,10 @@ std::optional<Campos> CamposDoTexto(const QString &texto);
 // characters, separators and dots replaced (the extension kept), never empty.
 QString NomeAnexo(const QString &enviado);
 // Writes the attachment into the folder under its sanitised name, with " (n)"
-// before the extension when the name is taken; the path written, or empty
-// with erro set.
+// before the extension when the name is taken by other bytes; a file of the
+// name (or of a " (n)" name) holding the same bytes is this attachment
+// written before, and is kept as it is. The path of the file, or empty with
+// erro set.
 QString GravarAnexo(const QString &pasta, const QString &nome, const QByteArray &conteudo, QString *erro);
 
 // One message listed by a poll.

@@ -3,6 +3,7 @@
 // window of two lists.
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -354,19 +355,24 @@ private slots:
         QVERIFY(modoNavegacao(j, l));
     }
 
-    // Esc on a row holding typed input asks first: No leaves the row in edit as
-    // typed, Yes drops it and closes; with nothing typed Esc closes unasked; Esc
-    // that closes an open drop-down closes only the drop-down.
+    // Esc or the title bar's close on a row holding typed input asks first: No
+    // leaves the row in edit as typed, Yes drops it and closes; with nothing
+    // typed they close unasked; Esc that closes an open drop-down closes only
+    // the drop-down.
     void escPerguntaAntesDeDescartar_data()
     {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<bool>("listaAberta");
         QTest::addColumn<int>("resposta"); // -1: no question; 0: No; 1: Yes
         QTest::addColumn<bool>("fecha");
-        QTest::newRow("nothing typed") << QString() << false << -1 << true;
-        QTest::newRow("typed, No") << "B" << false << 0 << false;
-        QTest::newRow("typed, Yes") << "B" << false << 1 << true;
-        QTest::newRow("drop-down open") << "B" << true << -1 << false;
+        QTest::addColumn<bool>("barra"); // the title bar's close (the window system's) instead of Esc
+        QTest::newRow("nothing typed") << QString() << false << -1 << true << false;
+        QTest::newRow("typed, No") << "B" << false << 0 << false << false;
+        QTest::newRow("typed, Yes") << "B" << false << 1 << true << false;
+        QTest::newRow("drop-down open") << "B" << true << -1 << false << false;
+        QTest::newRow("title bar, nothing typed") << QString() << false << -1 << true << true;
+        QTest::newRow("title bar, typed, No") << "B" << false << 0 << false << true;
+        QTest::newRow("title bar, typed, Yes") << "B" << false << 1 << true << true;
     }
 
     void escPerguntaAntesDeDescartar()
@@ -375,6 +381,7 @@ private slots:
         QFETCH(bool, listaAberta);
         QFETCH(int, resposta);
         QFETCH(bool, fecha);
+        QFETCH(bool, barra);
         ScriptedResponder r;
         Janela j({m_grupos.get()});
         const Janela::Lista &l = j.listas.first();
@@ -390,8 +397,13 @@ private slots:
             l.tipo->showPopup();
             QVERIFY(QApplication::activePopupWidget());
         }
-        // through the window system, as a key pressed by the user arrives
-        QTest::keyClick(j.windowHandle(), Qt::Key_Escape);
+        // through the window system, as a key pressed or the title bar's close arrives
+        if (barra) {
+            QCloseEvent pedido;
+            QCoreApplication::sendEvent(j.windowHandle(), &pedido);
+        } else {
+            QTest::keyClick(j.windowHandle(), Qt::Key_Escape);
+        }
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(r.texts(DialogKind::Question),
                  resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});

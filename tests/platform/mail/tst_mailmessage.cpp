@@ -260,7 +260,7 @@ private slots:
             << connect << MailTexts::hintEmail() << MailTexts::sendPrefixRegistro()
             << QStringLiteral(
                    "Erro na conexão ou autenticação: \rVerifique se a configuração dos servidor de Email "
-                   "está correta MOTIVO");
+                   "está correta \rMOTIVO");
         QTest::newRow("connection, no hint") << connect << QString() << MailTexts::sendPrefixRegistro()
                                              << QStringLiteral("Erro na conexão ou autenticação: MOTIVO");
         QTest::newRow("send, default prefix")

@@ -179,6 +179,11 @@ private slots:
         QCOMPARE(w<QComboBox>(p, "cbxAno")->count(), 0);
         QVERIFY(p->grafico("chtTotais")->dados().categorias.isEmpty());
         QVERIFY(p->grafico("chtPrazo")->dados().categorias.isEmpty());
+        // the titles name the current year, never "ANO: 0"
+        QCOMPARE(p->grafico("chtTotais")->titulo(), TitulosPainel::totais(HOJE.year()));
+        QCOMPARE(p->grafico("chtPrazo")->titulo(), TitulosPainel::prazoMedio(HOJE.year()));
+        aperta(p, "spbTitular");
+        QCOMPARE(p->grafico("chtPizzaTitular")->titulo(), TitulosPainel::pizzaCategoria(HOJE.year()));
         QVERIFY(m_r->texts().isEmpty());
     }
 };

@@ -6,10 +6,13 @@
 #include "../gestor/FixturaEmailSolicitacoes.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "Cp1252.h"
+#include "GuardaDigitado.h"
 #include "RegrasSolicitacao.h"
 #include "uEncerramentoDSAR.h"
 #include "uProrrogacaoDsar.h"
@@ -222,6 +225,13 @@ private slots:
                  QStringLiteral("5|%1|2025-03-10|%2").arg(valor).arg(arquivo));
         QVERIFY(!w<QWidget>(frmEncerramentoDSAR, "spbSalvar")->isEnabled());
         QVERIFY(w<QWidget>(frmEncerramentoDSAR, "spbEnviar")->isEnabled());
+        // the manager behind counts and lists the concluded request at once, the dialog still open
+        QVERIFY(frmEncerramentoDSAR->isVisible());
+        QCOMPARE(w<QLabel>(frmRequisicaoTitular, "lblAndamento")->text(), QStringLiteral("0"));
+        QCOMPARE(w<QLabel>(frmRequisicaoTitular, valor == 0 ? "lblAtendidas" : "lblNaoAtendidas")->text(),
+                 QStringLiteral("1"));
+        QCOMPARE(frmRequisicaoTitular->qryCadST->value(QStringLiteral("STATUSDSAR")).toString(),
+                 Solicitacao::TextoStatus(Solicitacao::Concluido));
         if (!anexo)
             QFile::remove(arquivo); // gone before the answer: sent without it
         aperta(frmEncerramentoDSAR, "spbEnviar");
@@ -264,6 +274,65 @@ private slots:
                      .match(anexos.at(0))
                      .hasMatch(),
                  qPrintable(anexos.at(0)));
+    }
+
+    // Esc and the title bar's close of the closing and extension dialogs ask
+    // before typed input goes: No keeps the dialog and the input, Yes drops it
+    // (the request stays in progress); nothing typed, or all of it stored, asks nothing.
+    void exitAsksBeforeDroppingInput_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::addColumn<bool>("prorrogacao");
+        QTest::addColumn<bool>("digitar");
+        QTest::addColumn<int>("resposta"); // -1: no question; 0: No; 1: Yes
+        for (const bool esc : {true, false})
+            for (const bool prorrogacao : {false, true}) {
+                const char *como = esc ? "Esc" : "title bar";
+                const char *qual = prorrogacao ? "extension" : "closing";
+                QTest::addRow("%s, %s, nothing typed", qual, como) << esc << prorrogacao << false << -1;
+                QTest::addRow("%s, %s, typed, No", qual, como) << esc << prorrogacao << true << 0;
+                QTest::addRow("%s, %s, typed, Yes", qual, como) << esc << prorrogacao << true << 1;
+            }
+    }
+    void exitAsksBeforeDroppingInput()
+    {
+        QFETCH(bool, esc);
+        QFETCH(bool, prorrogacao);
+        QFETCH(bool, digitar);
+        QFETCH(int, resposta);
+        const int id = emAndamento(MailTest::uniqueAddress());
+        QVERIFY(gestor()->qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id));
+        aperta(gestor(), prorrogacao ? "spbReagendar" : "spbResponder");
+        QWidget *dialogo = prorrogacao ? static_cast<QWidget *>(frmProrrogacaoDsar) : frmEncerramentoDSAR;
+        QVERIFY(dialogo && dialogo->isVisible());
+        if (digitar)
+            digita(dialogo, "mmJUSTIFICA_SOLICITACAO", QStringLiteral("meio digitado"));
+        m_r->clear();
+        if (resposta == 1)
+            m_r->answerYes();
+        else if (resposta == 0)
+            m_r->answerNo();
+        esc ? teclaEsc(dialogo) : fechaPelaBarra(dialogo);
+        QCOMPARE(m_r->texts(DialogKind::Question),
+                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(dialogo->isVisible(), resposta == 0);
+        if (resposta == 0) {
+            QCOMPARE(w<QPlainTextEdit>(dialogo, "mmJUSTIFICA_SOLICITACAO")->toPlainText(),
+                     QStringLiteral("meio digitado"));
+            aperta(dialogo, prorrogacao ? "spbCancelar" : "spbVoltar");
+            QVERIFY(!dialogo->isVisible());
+        }
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, DATE(DTALIM_SOLICITACAO), LOG_SOLICITACAO")),
+                 QStringLiteral("4|2025-03-20|INICIO\r"));
+        if (prorrogacao || !digitar)
+            return;
+        // the closing stored: Esc closes the dialog unasked
+        encerrar(id, "rbAtendida");
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO")), QStringLiteral("5"));
+        m_r->clear();
+        esc ? teclaEsc(frmEncerramentoDSAR) : fechaPelaBarra(frmEncerramentoDSAR);
+        QVERIFY(!frmEncerramentoDSAR->isVisible());
+        QVERIFY(m_r->texts().isEmpty());
     }
 
     // Date and result are asked for, in that order, with the focus on them.

@@ -1,7 +1,8 @@
 // The request editor through its widgets: the checks in order with the focus
 // they leave, a new request as stored (status, log, deadline, protocol), the
 // deadline kept or recomputed by an edit, the protocol following the date,
-// the responsible a category brings, and "Cancelar".
+// the responsible a category brings, "Cancelar", and Esc or the title bar's
+// close on half-typed input.
 
 #include "FixturaSolicitacoes.h"
 
@@ -11,6 +12,7 @@
 
 #include "Cp1252.h"
 #include "Dataset.h"
+#include "GuardaDigitado.h"
 #include "RegrasSolicitacao.h"
 
 class TestManutencaoDSAR : public FixturaSolicitacoes
@@ -232,6 +234,68 @@ private slots:
                  esperado);
         // a right without answer time: the deadline is the request date
         QCOMPARE(linha(id, QStringLiteral("DATE(DTALIM_SOLICITACAO)")), QStringLiteral("2025-03-10"));
+    }
+
+    // Esc and the title bar's close on typed input (the confirmation box,
+    // stored nowhere, included) ask first: No keeps the editor and what was
+    // typed, which "Salvar" then stores; Yes drops it. Nothing typed: they
+    // close unasked.
+    void exitAsksBeforeDroppingInput_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::addColumn<QString>("campo"); // empty: nothing typed
+        QTest::addColumn<int>("resposta");  // -1: no question; 0: No; 1: Yes
+        for (const bool esc : {true, false}) {
+            const char *como = esc ? "Esc" : "title bar";
+            QTest::addRow("%s, nothing typed", como) << esc << QString() << -1;
+            QTest::addRow("%s, name typed, No", como) << esc << "edtNOME_SOLICITACAO" << 0;
+            QTest::addRow("%s, name typed, Yes", como) << esc << "edtNOME_SOLICITACAO" << 1;
+            QTest::addRow("%s, observation typed, No", como) << esc << "mmOBS_SOLICITACAO" << 0;
+            QTest::addRow("%s, confirmation typed, Yes", como) << esc << "edtConfirmaEmail" << 1;
+        }
+    }
+    void exitAsksBeforeDroppingInput()
+    {
+        QFETCH(bool, esc);
+        QFETCH(QString, campo);
+        QFETCH(int, resposta);
+        abrir();
+        if (!campo.isEmpty())
+            digita(editor(), qPrintable(campo), QStringLiteral("meio digitado"));
+        m_r->clear();
+        if (resposta == 1)
+            m_r->answerYes();
+        else if (resposta == 0)
+            m_r->answerNo();
+        esc ? teclaEsc(editor()) : fechaPelaBarra(editor());
+        QCOMPARE(m_r->texts(DialogKind::Question),
+                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(editor()->isVisible(), resposta == 0);
+        if (resposta == 0) {
+            auto *c = w<QWidget>(editor(), qPrintable(campo));
+            const QString texto = qobject_cast<QLineEdit *>(c)
+                                      ? static_cast<QLineEdit *>(c)->text()
+                                      : static_cast<QPlainTextEdit *>(c)->toPlainText();
+            QCOMPARE(texto.toUpper(), QStringLiteral("MEIO DIGITADO"));
+            // the input is still there to be stored
+            digita(editor(), "edtNOME_SOLICITACAO", QStringLiteral("ana"));
+            digita(editor(), "edtEMAIL_SOLICITACAO", QStringLiteral("ana@exemplo.test"));
+            digita(editor(), "edtConfirmaEmail", QStringLiteral("ana@exemplo.test"));
+            escolhe(editor(), "cbxSolicitacao", QStringLiteral("ACESSO AOS DADOS"));
+            salvar();
+            QVERIFY(!editor()->isVisible());
+            QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM solicitacaotitular")).toInt(), 1);
+            return;
+        }
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM solicitacaotitular")).toInt(), 0);
+        QCOMPARE(frmRequisicaoTitular->qryCadST->recordCount(), 0);
+        // opened again: a new, empty request, and Esc closes it unasked
+        abrir();
+        QVERIFY(w<QLineEdit>(editor(), "edtNOME_SOLICITACAO")->text().isEmpty());
+        m_r->clear();
+        teclaEsc(editor());
+        QVERIFY(!editor()->isVisible());
+        QVERIFY(m_r->texts().isEmpty());
     }
 
     // Another user changed the request while the editor was open: the save

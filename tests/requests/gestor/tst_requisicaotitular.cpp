@@ -21,6 +21,7 @@
 #include "Sigilo.h"
 #include "TestDb.h"
 #include "uFuncoes.h"
+#include "uManutencaoDSAR.h"
 
 using namespace MailTest;
 using namespace Solicitacao;
@@ -28,8 +29,7 @@ using namespace Solicitacao;
 namespace {
 const QByteArray kChave = "chave de sigilo do gestor dsar";
 const QString kFalhaAutenticacao = QStringLiteral(
-    "Não foi possível enviar a solicitação de Autenticação. \rVerifique se os dasdos estão corretos\rOu se a "
-    "internet está online.");
+    "Não foi possível enviar a solicitação de Autenticação. A solicitação continua com o STATUS: NOVO");
 } // namespace
 
 class TestRequisicaoTitular : public FixturaSolicitacoes
@@ -230,15 +230,29 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("acao");
         QTest::addColumn<QString>("mensagem");
+        // the refusals say what the status is, never the contrary
         QTest::newRow("confirming a new request")
             << int(Novo) << "Confirmar Autenticação e Encaminhar para Operacionalização"
-            << "Esta solicitação já foi PROCESSADA E NÃO PRECISA SOLICITAR AUTENTICAÇÃO.\rSTATUS: NOVO";
+            << "A Autenticação desta solicitação ainda NÃO FOI SOLICITADA ao Titular.\rEnvie antes a "
+               "Solicitação de Autenticação ao Titular.\rSTATUS: NOVO";
+        QTest::newRow("rejecting a new request")
+            << int(Novo) << "Rejeitar Autenticação e Encerrar o Procedimento"
+            << "A Autenticação desta solicitação ainda NÃO FOI SOLICITADA ao Titular.\rEnvie antes a "
+               "Solicitação de Autenticação ao Titular.\rSTATUS: NOVO";
         QTest::newRow("rejecting a request in progress")
             << int(Andamento) << "Rejeitar Autenticação e Encerrar o Procedimento"
             << "Esta solicitação já foi PROCESSADA E NÃO PRECISA SOLICITAR AUTENTICAÇÃO.\rSTATUS: ANDAMENTO";
         QTest::newRow("authenticating twice")
             << int(Autenticando) << "Enviar Solicitação de Autenticação ao Titular"
-            << "Esta solicitação já foi AUTENTICADA.\rSTATUS: AUTENTICANDO";
+            << "A Autenticação desta solicitação JÁ FOI SOLICITADA ao Titular e aguarda a confirmação."
+               "\rSTATUS: AUTENTICANDO";
+        QTest::newRow("authenticating a rejected request")
+            << int(Rejeitado) << "Enviar Solicitação de Autenticação ao Titular"
+            << "Esta solicitação foi REJEITADA POR FALTA DE AUTENTICAÇÃO.\rReabra a solicitação para "
+               "solicitar uma nova Autenticação.\rSTATUS: REJEITADO";
+        QTest::newRow("authenticating a request in progress")
+            << int(Andamento) << "Enviar Solicitação de Autenticação ao Titular"
+            << "Esta solicitação já foi AUTENTICADA.\rSTATUS: ANDAMENTO";
         QTest::newRow("answering a concluded request")
             << int(Concluido) << "spbResponder"
             << "A solicitação já foi CONCLUÍDA\rOpção de Resposta negada";
@@ -335,14 +349,129 @@ private slots:
                 .endsWith("*******>>> FIM DO LOG <<<**************"));
     }
 
-    // A wrong password, a refused recipient, the server dropping the connection
-    // after the message: the warning, the step's message, the row unchanged.
+    // "Nova" B, "Salvar", Yes to the authentication question: the e-mail goes
+    // to B and B moves to status 2 whatever the list shows (A found by its
+    // protocol, a status or a responsible that hides B, a list left empty by
+    // an e-mail search); A is untouched and gets nothing.
+    void newRequestIsAuthenticatedByItsId_data()
+    {
+        QTest::addColumn<QString>("filtro");
+        QTest::newRow("no filter") << "";
+        QTest::newRow("protocol of A") << "protocolo";
+        QTest::newRow("EM ANDAMENTO") << "exibir";
+        QTest::newRow("responsible of A") << "responsavel";
+        QTest::newRow("empty list") << "vazia";
+    }
+    void newRequestIsAuthenticatedByItsId()
+    {
+        QFETCH(QString, filtro);
+        QVERIFY(ContaCentralTeste(*this, kChave, env("PRIVANTO_TEST_SMTP_PASSWORD")));
+        const QString enderecoA = uniqueAddress();
+        const int a = pedido(
+            Novo, HOJE, HOJE.addDays(15),
+            {{QStringLiteral("EMAIL_SOLICITACAO"), enderecoA}, {QStringLiteral("ID_GRUPOAPOIO"), CAIO}});
+        gestor();
+        aperta(frmRequisicaoTitular, "spbPainel");
+        if (filtro == QLatin1String("protocolo")) {
+            digita(frmRequisicaoTitular, "edtProtocolo", linha(a, QStringLiteral("PROTOCOLO_SOLICITACAO")));
+            aperta(frmRequisicaoTitular, "spbPesquisarProtocolo");
+        } else if (filtro == QLatin1String("exibir")) {
+            escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("EM ANDAMENTO"));
+        } else if (filtro == QLatin1String("responsavel")) {
+            escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Caio"));
+        } else if (filtro == QLatin1String("vazia")) {
+            digita(frmRequisicaoTitular, "edtEmailTitular", QStringLiteral("ninguem"));
+            aperta(frmRequisicaoTitular, "spbPesquisarEmail");
+        }
+        const QString antesA = linha(a, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO"));
+
+        const QString enderecoB = uniqueAddress();
+        aperta(frmRequisicaoTitular, "spbNova");
+        TfrmManutencaoDSAR *editor = frmManutencaoDSAR;
+        QVERIFY(editor && editor->isVisible());
+        digita(editor, "edtNOME_SOLICITACAO", QStringLiteral("bruno"));
+        digita(editor, "edtEMAIL_SOLICITACAO", enderecoB);
+        digita(editor, "edtConfirmaEmail", enderecoB);
+        escolhe(editor, "cbxSolicitacao", QStringLiteral("ACESSO AOS DADOS"));
+        m_r->clear();
+        m_r->answerYes();
+        QSignalSpy fim(frmRequisicaoTitular, &TfrmRequisicaoTitular::passoTerminado);
+        aperta(editor, "spbSalvar");
+        QVERIFY(!fim.isEmpty() || fim.wait(60000));
+        QVERIFY(!editor->isVisible());
+
+        const int b = org(QStringLiteral("SELECT MAX(ID_SOLICITACAO) FROM solicitacaotitular")).toInt();
+        QVERIFY(b != a);
+        QCOMPARE(
+            m_r->texts(),
+            (QStringList{QStringLiteral("Enviar e-mail para autenticar o SOLICITANTE?\rSe NÃO enviar o "
+                                        "e-mail, não será possivel validar se \ro SOLICITANTE é o "
+                                        "TITULAR DOS DADOS. "),
+                         QStringLiteral("Solicitação de Autenticação ao SOLICITANTE enviada com sucesso")}));
+        QCOMPARE(linha(b, QStringLiteral("STATUS_SOLICITACAO")), QStringLiteral("2"));
+        QVERIFY(
+            org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular WHERE ID_SOLICITACAO = :I"),
+                {{QStringLiteral("I"), b}})
+                .toByteArray()
+                .endsWith("Envio da solicita\xe7\xe3o para autentica\xe7\xe3o do solicitante...\r"));
+        const auto mail = spooledFor(enderecoB);
+        QVERIFY(mail);
+        QCOMPARE(parse(mail->message)[QStringLiteral("subject")].toString(),
+                 QStringLiteral("SOLICITAÇÃO DE AUTENTICAÇÃO DO TITULAR: ") +
+                     ProtocoloExibido(linha(b, QStringLiteral("PROTOCOLO_SOLICITACAO"))));
+        QVERIFY(!spooledFor(enderecoA));
+        QCOMPARE(linha(a, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO")), antesA);
+        QCOMPARE(w<QLabel>(frmRequisicaoTitular, "lblNovas")->text(), QStringLiteral("1"));
+    }
+
+    // A protocol or an e-mail search replaces the status and responsible
+    // filters, and their boxes say so.
+    void searchesShowNoStatusFilter_data()
+    {
+        QTest::addColumn<bool>("protocolo");
+        QTest::newRow("protocol") << true;
+        QTest::newRow("e-mail") << false;
+    }
+    void searchesShowNoStatusFilter()
+    {
+        const int nova = pedido(Novo, HOJE, HOJE.addDays(15), {{QStringLiteral("ID_GRUPOAPOIO"), BIA}});
+        const int andamento =
+            pedido(Andamento, HOJE, HOJE.addDays(15), {{QStringLiteral("ID_GRUPOAPOIO"), BIA}});
+        gestor();
+        aperta(frmRequisicaoTitular, "spbPainel");
+        escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("EM ANDAMENTO"));
+        escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Bia"));
+        QCOMPARE(ids(), numeros({andamento}));
+        QFETCH(bool, protocolo);
+        if (protocolo) {
+            digita(frmRequisicaoTitular, "edtProtocolo", QStringLiteral("202503"));
+            aperta(frmRequisicaoTitular, "spbPesquisarProtocolo");
+        } else {
+            digita(frmRequisicaoTitular, "edtEmailTitular", QStringLiteral("maria@"));
+            aperta(frmRequisicaoTitular, "spbPesquisarEmail");
+        }
+        QCOMPARE(ids(), numeros({nova, andamento}));
+        QCOMPARE(w<QComboBox>(frmRequisicaoTitular, "cbxExibir")->currentText(),
+                 QStringLiteral("TODAS AS REQUISIÇÕES"));
+        QCOMPARE(w<QComboBox>(frmRequisicaoTitular, "cbxResponsavel")->currentIndex(), -1);
+        // choosing a status then filters by it alone
+        escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("SOMENTE AS NOVAS"));
+        QCOMPARE(ids(), numeros({nova}));
+    }
+
+    // No mail account (the server not given), a wrong password, a refused
+    // recipient, the server dropping the connection after the message: one message that says what was not
+    // sent, the status the request keeps and why, the reason on a line of its own; the row unchanged.
     void failedMailChangesNothing_data()
     {
-        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("senha"); // empty: no central mail account at all
         QTest::addColumn<QString>("destino");
         QTest::addColumn<QString>("aviso");
-        QTest::newRow("wrong password") << "errada" << uniqueAddress() << "Erro na conexão ou autenticação: ";
+        const QString conexao =
+            QStringLiteral("Erro na conexão ou autenticação: \rVerifique se a configuração "
+                           "dos servidor de Email está correta ou internet on line\r");
+        QTest::newRow("no mail account") << "" << uniqueAddress() << conexao + "Servidor não informado";
+        QTest::newRow("wrong password") << "errada" << uniqueAddress() << conexao;
         QTest::newRow("recipient refused")
             << env("PRIVANTO_TEST_SMTP_PASSWORD") << uniqueAddress(QStringLiteral("recusado.invalid"))
             << "Erro ao enviar o Registro: ";
@@ -355,18 +484,33 @@ private slots:
         QFETCH(QString, senha);
         QFETCH(QString, destino);
         QFETCH(QString, aviso);
-        QVERIFY(ContaCentralTeste(*this, kChave, senha));
+        if (senha.isEmpty()) {
+            QVERIFY(m_central->exec(QStringLiteral("DELETE FROM configsmtp")));
+            m_menu->qrySMTP->close();
+            QVERIFY(m_menu->qrySMTP->open());
+        } else {
+            QVERIFY(ContaCentralTeste(*this, kChave, senha));
+        }
         const int id = pedido(Novo, HOJE, HOJE.addDays(15), {{QStringLiteral("EMAIL_SOLICITACAO"), destino}});
         gestor();
         selecionar(id);
         const QString antes = linha(id, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO"));
         m_r->clear();
         QVERIFY(passo(QStringLiteral("Enviar Solicitação de Autenticação ao Titular")));
-        QCOMPARE(m_r->texts().size(), 2);
-        QVERIFY2(m_r->texts().at(0).startsWith(aviso), qPrintable(m_r->texts().at(0)));
-        QCOMPARE(m_r->texts().at(1), kFalhaAutenticacao);
+        QCOMPARE(m_r->texts().size(), 1);
+        const QString dito = m_r->texts().at(0);
+        QVERIFY2(dito.startsWith(kFalhaAutenticacao + QStringLiteral("\r\r") + aviso), qPrintable(dito));
+        QCOMPARE(dito.count(QStringLiteral("Verifique")),
+                 aviso.contains(QStringLiteral("Verifique")) ? 1 : 0);
         QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, LOG_SOLICITACAO")), antes);
         QVERIFY(w<QWidget>(frmRequisicaoTitular, "spbNova")->isEnabled());
+        // asked to confirm afterwards, the refusal says the status it is in
+        m_r->clear();
+        menu("pmnOpcoes", QStringLiteral("Confirmar Autenticação e Encaminhar para Operacionalização"));
+        QCOMPARE(m_r->texts().size(), 1);
+        QVERIFY2(m_r->texts().at(0).contains(QStringLiteral("ainda NÃO FOI SOLICITADA")) &&
+                     m_r->texts().at(0).endsWith(QStringLiteral("STATUS: NOVO")),
+                 qPrintable(m_r->texts().at(0)));
     }
 
     // A row changed by a second connection after the list read it: the save is

@@ -273,6 +273,41 @@ private slots:
         QVERIFY(staged().isEmpty());
     }
 
+    // A message's attachment is written once however often the message is
+    // fetched (the window closed and opened again, twice); another message's
+    // attachment of the same name and other bytes goes beside it.
+    void attachmentWrittenOnce()
+    {
+        auto comAnexo = [](const QByteArray &assunto, const QByteArray &conteudo) {
+            return multipart(assunto, {"Content-Type: text/plain\r\n\r\n" + LINHAS_PORTAL,
+                                       "Content-Type: application/pdf; name=\"rg.pdf\"\r\n"
+                                       "Content-Disposition: attachment; filename=\"rg.pdf\"\r\n"
+                                       "Content-Transfer-Encoding: base64\r\n\r\n" +
+                                           conteudo.toBase64()});
+        };
+        por({comAnexo("Com RG", "%PDF-1.4 rg da Maria")});
+        TfrmRecebePortalTitular *j = abrir();
+        for (int vez = 0; vez < 3; ++vez) {
+            QVERIFY(tique(j));
+            QVERIFY(tique(j)); // a second poll of the same opening fetches nothing
+            QCOMPARE(linhas(j), QStringList{QStringLiteral("0|Com RG")});
+            aperta(j, "spbVoltar");
+            QCOMPARE(QDir(pastaAnexos()).entryList(QDir::Files), QStringList{QStringLiteral("rg.pdf")});
+            j = abrir();
+        }
+        por({comAnexo("Outro RG", "%PDF-1.4 rg do Joao")});
+        QVERIFY(tique(j));
+        QCOMPARE(QDir(pastaAnexos()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("rg (1).pdf"), QStringLiteral("rg.pdf")}));
+        QFile maria(pastaAnexos() + QStringLiteral("/rg.pdf"));
+        QVERIFY(maria.open(QIODevice::ReadOnly));
+        QCOMPARE(maria.readAll(), QByteArray("%PDF-1.4 rg da Maria"));
+        aperta(j, "spbInserir");
+        QCOMPARE(staged().size(), 2);
+        QCOMPARE(QDir(pastaAnexos()).entryList(QDir::Files).size(), 2);
+        QVERIFY(m_r->texts().isEmpty());
+    }
+
     // Hostile messages: what could be read is listed and staged, attachments
     // land inside ANEXOS under sanitised names next to (never over) what is
     // there, a text under 10 lines is left unseen and named.

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -124,6 +126,23 @@ inline void aperta(QWidget *form, const char *nome)
         return;
     }
     b->click();
+}
+
+// Esc pressed on a window, through the window system as the keyboard sends it.
+inline void teclaEsc(QWidget *janela)
+{
+    QTest::keyClick(janela->windowHandle(), Qt::Key_Escape);
+}
+
+// Closes a window as its title bar's close button does: the close the window
+// system asks of the window (a spontaneous close event for the widget), which
+// the program's own close() is not.
+inline void fechaPelaBarra(QWidget *janela)
+{
+    if (QWindow *j = janela->windowHandle()) {
+        QCloseEvent pedido;
+        QCoreApplication::sendEvent(j, &pedido);
+    }
 }
 
 // Runs f inside the next modal window's loop (f must close it).
