@@ -47,7 +47,6 @@
 #include "uRelTermoDPO.h"
 #include "uRelatorio5W2H.h"
 #include "uRelatorioCapaIDP.h"
-#include "uRelatorioFornecedor.h"
 #include "uRelatorioPlanoDiagnosticoFiltrado.h"
 #include "uRequisicaoTitular.h"
 #include "uTabelasAuxiliares.h"
@@ -141,10 +140,11 @@ class TestPaginas : public ProgramaTeste
                 });
             for (const auto &[coluna, largura] : colunas) {
                 if (largura > 0)
-                    execOrg(QStringLiteral("UPDATE %1 SET %2 = LEFT(CONCAT(IFNULL(%2, ''), ' ', :L), %3)")
-                                .arg(t, coluna)
-                                .arg(largura),
-                            {{QStringLiteral("L"), Longo + u' ' + Longo}});
+                    execOrg(
+                        QStringLiteral("UPDATE %1 SET %2 = LEFT(TRIM(CONCAT(IFNULL(%2, ''), ' ', :L)), %3)")
+                            .arg(t, coluna)
+                            .arg(largura),
+                        {{QStringLiteral("L"), Longo + u' ' + Longo}});
                 else if (largura < 0)
                     // blobs as the program writes them: the requests' in Windows-1252, the others in UTF-8
                     execOrg(
@@ -430,17 +430,20 @@ class TestPaginas : public ProgramaTeste
             monitor->reject();
             return doc;
         };
-        p[QStringLiteral("frmRelatorioFornecedor")] = [](QString *erro) {
-            auto lista = std::make_unique<Dataset>(Servicos::conexao());
-            lista->setSql(QStringLiteral(
-                "SELECT * FROM fornecedor WHERE ID_CONTROLADOR = 7 ORDER BY NME_FORNECEDOR, ID_FORNECEDOR"));
-            if (!lista->open()) {
-                *erro = lista->lastError();
+        // The suppliers' register's "Imprimir": its rows as it shows them.
+        p[QStringLiteral("frmRelatorioFornecedor")] = [this](QString *erro) {
+            QWidget *cadastro = Formularios::form(QStringLiteral("frmCadFornecedor"));
+            auto *imprimir =
+                cadastro ? cadastro->findChild<QAbstractButton *>(QStringLiteral("spbImprimir")) : nullptr;
+            if (!imprimir) {
+                *erro = QStringLiteral("no register");
                 return std::shared_ptr<ReportDocument>();
             }
-            frmRelatorioFornecedor->setFornecedores(lista.get(),
-                                                    QStringLiteral("EXIBIR: TODOS OS TERCEIROS"));
-            return frmRelatorioFornecedor->Preparar(erro);
+            cadastro->show();
+            QCoreApplication::processEvents();
+            auto doc = mostrado([imprimir] { imprimir->click(); });
+            cadastro->close();
+            return doc;
         };
         return p;
     }
