@@ -76,6 +76,40 @@ const QStringList PaginasDaCadeia = {
     QStringLiteral("frmRelDiagramaAtividade"),  QStringLiteral("frmRelPareceres"),
     QStringLiteral("frmRelParecerTecnico"),     QStringLiteral("frmRelImagemDiagrama")};
 
+// Bands of a heading over its text, never parted between pages: each page
+// holds as many of the band's headings as of its texts.
+const QMultiMap<QString, QString> Inteiras = {
+    {QStringLiteral("frmRelRespondente"), QStringLiteral("bndObservacao")},
+    {QStringLiteral("frmRelatorioPlanoDiagnosticoFiltrado"), QStringLiteral("bndObservacoes")},
+    {QStringLiteral("frmRelatorioPlanoDiagnosticoFiltrado"), QStringLiteral("bndAnotacoes")}};
+
+QStringList partidas(const ReportDocument &doc, const QString &relatorio)
+{
+    QStringList falhas;
+    for (const QString &banda : Inteiras.values(relatorio)) {
+        QSet<QString> nomes; // the band's headings and texts, over the document
+        for (const ReportPage &pagina : doc.pages)
+            for (const ReportItem &i : pagina.items)
+                if (i.band == banda && i.kind == ReportItem::Text)
+                    nomes.insert(i.name);
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            QMap<QString, int> porItem;
+            for (const QString &n : std::as_const(nomes))
+                porItem[n] = 0;
+            for (const ReportItem &i : doc.pages.at(p).items)
+                if (i.band == banda && i.kind == ReportItem::Text)
+                    ++porItem[i.name];
+            const QList<int> n = porItem.values();
+            if (!n.isEmpty() && std::count(n.cbegin(), n.cend(), n.first()) != n.size())
+                falhas << QStringLiteral("%1 page %2: %3 parted from its heading")
+                              .arg(relatorio)
+                              .arg(p + 1)
+                              .arg(banda);
+        }
+    }
+    return falhas;
+}
+
 // Terms are letters signed by hand: the controller's heading, no page footer.
 const QStringList Termos = {QStringLiteral("frmRelTermoDPO"), QStringLiteral("frmRelTermoNomeacao")};
 
@@ -555,6 +589,7 @@ private slots:
                 }
                 QStringList f = ExamePaginas::examinar(*doc, form.nome, m_saida.absolutePath(),
                                                        Capas.contains(form.nome));
+                f << partidas(*doc, form.nome);
                 if (Termos.contains(form.nome))
                     f.removeIf(
                         [](const QString &l) { return l.endsWith(QLatin1String(": no page footer")); });
