@@ -141,6 +141,7 @@ TfrmRelatorioPlanoDiagnosticoFiltrado::Preparar(Dataset *plano, const CabecalhoP
                          const QString &direita, const QString &campoDireita) {
         ReportBand *b = RelatoriosPlano::linhaSob(corpo, 24, nome);
         b->setBackground(kFundoControleFiltrado);
+        b->setKeepTogether(true); // the headings never end a page without their texts
         miudo(rotulo(b, {2, 1, w / 2 - 4, 10}, esquerda), 7);
         miudo(rotulo(b, {w / 2, 1, w / 2, 10}, direita), 7);
         miudo(RelatorioInventario::textoCrescente(b, {2, 12, w / 2 - 4, 10}, campoEsquerda), 7);

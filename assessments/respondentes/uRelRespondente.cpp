@@ -95,6 +95,7 @@ std::shared_ptr<ReportDocument> TfrmRelRespondente::Preparar(QString *erro)
     o->linkToParent(QStringLiteral("LINHA"), QStringLiteral("LINHA"));
     o->linkToParent(QStringLiteral("ID"), QStringLiteral("ID"));
     ReportBand *ob = o->addDetail(24, QStringLiteral("bndObservacao"));
+    ob->setKeepTogether(true); // the heading never ends a page without its text
     RelatoriosDiagnostico::texto(ob, {28, 0, 200, 10}, QStringLiteral("OBSERVAÇÃO DO RESPONDENTE"), true, 7);
     RelatoriosDiagnostico::crescente(ob, {28, 11, w - 30, 11}, QStringLiteral("OBSERVACAO"));
     RelatorioInventario::rodape(r, ctx.dados);

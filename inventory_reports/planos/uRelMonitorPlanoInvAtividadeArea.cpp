@@ -35,7 +35,7 @@ TfrmRelMonitorPlanoInvAtividadeArea::Preparar(Dataset *acoes, const QString &tit
     RelatorioInventario::pagina(r, QPageLayout::Landscape);
     const double w = r.contentWidth();
     // Columns: activity and action, person, start, limit, completion, status, delay.
-    const double xs[] = {0, 330, 480, 545, 610, 685, w - 50, w};
+    const double xs[] = {0, 330, 480, 545, 610, 680, w - 46, w};
     RelatoriosPlano::cabecalho(r, d, QStringLiteral("PLANO DE AÇÃO DAS ATIVIDADES DE TRATAMENTO POR ÁREA"),
                                QStringLiteral("AREA: ") + tituloArea, QStringLiteral("AGENTE DE TRATAMENTO:"),
                                {{QStringLiteral("PLANO DE AÇÃO:"), xs[0], xs[1] - xs[0]},

@@ -36,7 +36,7 @@ std::shared_ptr<ReportDocument> TfrmRelPlanoInvAtividade::Preparar(QString *erro
     RelatorioInventario::pagina(r, QPageLayout::Landscape);
     const double w = r.contentWidth();
     // Columns: action, person, start, limit, completion, status, delay.
-    const double xs[] = {0, 330, 480, 545, 610, 685, w - 50, w};
+    const double xs[] = {0, 330, 480, 545, 610, 680, w - 46, w};
     RelatoriosPlano::cabecalho(
         r, d, QStringLiteral("PLANO DE AÇÃO DA ATIVIDADE DE TRATAMENTO: ") + d.tituloAtividade, d.tituloArea,
         QStringLiteral("AGENTE DE TRATAMENTO:"),

@@ -15,7 +15,9 @@
 
 #include "../assessments/resultados/FixturaResultados.h"
 #include "../inventory_reports/FixturaRelatorios.h"
+#include "DadosAtividade.h"
 #include "Dataset.h"
+#include "DiagnosticoAtual.h"
 #include "ExamePaginas.h"
 #include "FormRelatorio.h"
 #include "InventarioAtual.h"
@@ -29,17 +31,25 @@
 #include "ReportSource.h"
 #include "Servicos.h"
 #include "uFormularios.h"
+#include "uMonitorPlanoAcaoDiagnostico.h"
+#include "uPlanoAcaoAtividadesArea.h"
 #include "uRelComite.h"
 #include "uRelListagemDepartamento.h"
+#include "uRelListagemModMaturidadePlano.h"
 #include "uRelLogRequisicao.h"
 #include "uRelMDAtividade.h"
+#include "uRelMonitorPlanoInvAtividadeArea.h"
 #include "uRelPlanoAcaoInventarioGeral.h"
 #include "uRelPlanoInvAtividade.h"
 #include "uRelROPA2.h"
+#include "uRelRespondente.h"
+#include "uRelTabelasAuxiliares.h"
 #include "uRelTermoDPO.h"
 #include "uRelatorio5W2H.h"
 #include "uRelatorioCapaIDP.h"
+#include "uRelatorioPlanoDiagnosticoFiltrado.h"
 #include "uRequisicaoTitular.h"
+#include "uTabelasAuxiliares.h"
 
 namespace {
 
@@ -66,19 +76,39 @@ const QStringList PaginasDaCadeia = {
     QStringLiteral("frmRelDiagramaAtividade"),  QStringLiteral("frmRelPareceres"),
     QStringLiteral("frmRelParecerTecnico"),     QStringLiteral("frmRelImagemDiagrama")};
 
-// Papers the check does not produce yet, with what they need that the
-// fixture does not hold; each is named in the test's output.
-const QMap<QString, QString> Pendentes = {
-    {QStringLiteral("frmRelMonitorPlanoInvAtividadeArea"),
-     QStringLiteral("the business area's action monitor open")},
-    {QStringLiteral("frmRelatorioPlanoDiagnosticoFiltrado"),
-     QStringLiteral("a diagnostic run with its action plan")},
-    {QStringLiteral("frmRelListagemModMaturidadePlano"), QStringLiteral("a current diagnostic model")},
-    {QStringLiteral("frmRelatorioFornecedor"), QStringLiteral("a current supplier")},
-    {QStringLiteral("frmRelRespondente"), QStringLiteral("a diagnostic run with its respondents")},
-    {QStringLiteral("frmRelPlanoInvAtividade"),
-     QStringLiteral("the activity editor open with its action plan")},
-};
+// Bands of a heading over its text, never parted between pages: each page
+// holds as many of the band's headings as of its texts.
+const QMultiMap<QString, QString> Inteiras = {
+    {QStringLiteral("frmRelRespondente"), QStringLiteral("bndObservacao")},
+    {QStringLiteral("frmRelatorioPlanoDiagnosticoFiltrado"), QStringLiteral("bndObservacoes")},
+    {QStringLiteral("frmRelatorioPlanoDiagnosticoFiltrado"), QStringLiteral("bndAnotacoes")}};
+
+QStringList partidas(const ReportDocument &doc, const QString &relatorio)
+{
+    QStringList falhas;
+    for (const QString &banda : Inteiras.values(relatorio)) {
+        QSet<QString> nomes; // the band's headings and texts, over the document
+        for (const ReportPage &pagina : doc.pages)
+            for (const ReportItem &i : pagina.items)
+                if (i.band == banda && i.kind == ReportItem::Text)
+                    nomes.insert(i.name);
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            QMap<QString, int> porItem;
+            for (const QString &n : std::as_const(nomes))
+                porItem[n] = 0;
+            for (const ReportItem &i : doc.pages.at(p).items)
+                if (i.band == banda && i.kind == ReportItem::Text)
+                    ++porItem[i.name];
+            const QList<int> n = porItem.values();
+            if (!n.isEmpty() && std::count(n.cbegin(), n.cend(), n.first()) != n.size())
+                falhas << QStringLiteral("%1 page %2: %3 parted from its heading")
+                              .arg(relatorio)
+                              .arg(p + 1)
+                              .arg(banda);
+        }
+    }
+    return falhas;
+}
 
 // Terms are letters signed by hand: the controller's heading, no page footer.
 const QStringList Termos = {QStringLiteral("frmRelTermoDPO"), QStringLiteral("frmRelTermoNomeacao")};
@@ -108,6 +138,8 @@ class TestPaginas : public ProgramaTeste
 
     FixturaRelatorios m_inv;
     FixturaResultados m_diag; // a diagnostic run and a due-diligence run, in a database of their own
+    FixturaResultados m_run;  // a diagnostic run of the organisation's own, with its respondents
+    int m_cenario = 0;
     QDir m_saida;
     QStringList m_falhas;       // of every paper, listed by the last test function
     QStringList m_papeisVistos; // the commands' papers checked
@@ -142,10 +174,11 @@ class TestPaginas : public ProgramaTeste
                 });
             for (const auto &[coluna, largura] : colunas) {
                 if (largura > 0)
-                    execOrg(QStringLiteral("UPDATE %1 SET %2 = LEFT(CONCAT(IFNULL(%2, ''), ' ', :L), %3)")
-                                .arg(t, coluna)
-                                .arg(largura),
-                            {{QStringLiteral("L"), Longo + u' ' + Longo}});
+                    execOrg(
+                        QStringLiteral("UPDATE %1 SET %2 = LEFT(TRIM(CONCAT(IFNULL(%2, ''), ' ', :L)), %3)")
+                            .arg(t, coluna)
+                            .arg(largura),
+                        {{QStringLiteral("L"), Longo + u' ' + Longo}});
                 else if (largura < 0)
                     // blobs as the program writes them: the requests' in Windows-1252, the others in UTF-8
                     execOrg(
@@ -179,6 +212,107 @@ class TestPaginas : public ProgramaTeste
                      {QStringLiteral("O"), (Longo + u'\r' + Longo).toLatin1()},
                      {QStringLiteral("P"), QStringLiteral("202503%1").arg(i + 1, 6, 10, QLatin1Char('0'))}});
         alongar({QStringLiteral("solicitacaotitular")});
+    }
+
+    // Fourteen actions of activity 21, titles and details of several lines, in
+    // every status: a second page of the activity's plan and of the area's
+    // monitor.
+    void acoes()
+    {
+        const QString titulo = Longo + u'\n' + Longo;
+        const QString detalhe = titulo + u'\n' + Longo;
+        const char *status[] = {"A FAZER", "FAZENDO", "CONCLUIDO"};
+        for (int i = 0; i < 14; ++i)
+            execOrg(QStringLiteral(
+                        "INSERT INTO planoacaoinventario (ID_LICENCIADO, ID_PROCESSO, TITULO_PLANOINV, "
+                        "DESCRI_PLANOINV, DTAINI_PLANOINV, DTALIM_PLANOINV, DTACON_PLANOINV, "
+                        "ID_GRUPOAPOIO, STATUS_PLANOINV) VALUES (1, 21, :T, :D, '2025-03-01', "
+                        "'2025-03-10', :C, 91, :S)"),
+                    {{QStringLiteral("T"), titulo.toUtf8()},
+                     {QStringLiteral("D"), detalhe.toUtf8()},
+                     {QStringLiteral("C"), i % 3 == 2 ? QVariant(QDate(2025, 3, 12)) : QVariant()},
+                     {QStringLiteral("S"), QString::fromLatin1(status[i % 3])}});
+    }
+
+    // Three suppliers of four contracts each, scopes and people as long as
+    // their columns take: a second page of the suppliers' report.
+    void fornecedores()
+    {
+        for (int f = 0; f < 3; ++f) {
+            execOrg(
+                QStringLiteral("INSERT INTO fornecedor (ID_FORNECEDOR, ID_CONTROLADOR, ID_LICENCIADO, "
+                               "CPFCNPJ_FORNECEDOR, DTACAD_FORNECEDOR, DTAEDI_FORNECEDOR, STATUS_FORNECEDOR) "
+                               "VALUES (:F, 7, 1, '12345678000199', '2025-01-02', '2025-02-03', 1)"),
+                {{QStringLiteral("F"), 801 + f}});
+            for (int c = 0; c < 4; ++c)
+                execOrg(QStringLiteral("INSERT INTO contratofornecedor (ID_FORNECEDOR, DTAINI_CONTRATOFOR, "
+                                       "DTAFIM_CONTRATOFOR, ESCOPO_CONTRATOFOR, RESPONSAVEL_CONTRATOFOR, "
+                                       "STATUS_CONTRATOFOR, NUMERO_CONTRATOFOR) VALUES (:F, '2025-01-02', "
+                                       "'2027-01-02', :E, :R, :S, :N)"),
+                        {{QStringLiteral("F"), 801 + f},
+                         {QStringLiteral("E"), (Longo + u' ' + Longo + u' ' + Longo).left(600)},
+                         {QStringLiteral("R"), Longo.left(120)},
+                         {QStringLiteral("S"), c % 3},
+                         {QStringLiteral("N"),
+                          QStringLiteral("2025/%1-ADITIVO").arg(c + 1, 4, 10, QLatin1Char('0'))}});
+        }
+        alongar({QStringLiteral("fornecedor"), QStringLiteral("contratofornecedor")});
+    }
+
+    // A diagnostic run of the controller, fourteen controls of questions and
+    // texts as long as their columns take, planned for the support person;
+    // two respondents' sheets answering every control with an observation; and
+    // a diagnostic model of two areas of seven controls.
+    void diagnostico()
+    {
+        m_run.externa = m_org.get();
+        m_run.controlador = FixturaRelatorios::Controlador;
+        const QString controle = Longo + u' ' + Longo.left(80);
+        m_cenario = m_run.cenario(Longo.left(100));
+        m_run.area(m_cenario, 11, Longo.left(100), 1);
+        m_run.area(m_cenario, 12, QStringLiteral("ÁREA ") + Longo.left(95), 2);
+        QList<int> chaves;
+        for (int i = 1; i <= 14; ++i) {
+            FixturaResultados::Item item = FixturaResultados::nivel(
+                1 + i % 6, i % 3 ? QStringLiteral("ANDAMENTO") : QStringLiteral("ABERTO"));
+            item.inicio = QDate(2026, 2, 1);
+            item.limite = QDate(2026, 3, 1);
+            item.pessoa = 91;
+            chaves << m_run.item(m_cenario, i % 2 ? 11 : 12, i, controle, item);
+        }
+        for (int folha = 0; folha < 2; ++folha) {
+            const int t = m_run.inserir(
+                QStringLiteral(
+                    "INSERT INTO tabdiagnostico (ID_LICENCIADO, ID_LOTEDIAGNOSTICO, ID_GRUPOAPOIO, "
+                    "DTA_TABDIAGNOSTICO, DTALIM_TABDIAGNOSTICO) VALUES (1, :C, 91, '2026-03-01', "
+                    "'2026-03-20')"),
+                {{QStringLiteral("C"), m_cenario}});
+            for (int i = 0; i < chaves.size(); ++i)
+                m_run.exec(QStringLiteral("INSERT INTO respdiagnostico (ID_LICENCIADO, ID_TABDIAGNOSTICO, "
+                                          "ID_MATURIDADE, OBS_RESPDIANOSTICO, ID_CHAVEDIAGNOSTICO, "
+                                          "ORDEM_RESPDIAGNOSTICO) VALUES (1, :T, :N, :O, :K, :R)"),
+                           {{QStringLiteral("T"), t},
+                            {QStringLiteral("N"), 1 + (i + folha) % 6},
+                            {QStringLiteral("O"), (Longo + u' ' + Longo).left(300)},
+                            {QStringLiteral("K"), chaves.at(i)},
+                            {QStringLiteral("R"), i + 1}});
+        }
+        execOrg(QStringLiteral("INSERT INTO modelomaturidade (ID_MODMATURIDADE, ID_LICENCIADO, ORDEM) VALUES "
+                               "(601, 1, 1)"));
+        execOrg(
+            QStringLiteral("INSERT INTO grupomaturidade (ID_GRUMATURIDADE, ID_MODMATURIDADE, ID_LICENCIADO, "
+                           "ORDEM) VALUES (611, 601, 1, 1), (612, 601, 1, 2)"));
+        for (int i = 0; i < 14; ++i)
+            execOrg(QStringLiteral(
+                        "INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, ID_LICENCIADO, "
+                        "ORDEM, ID_ITEMESCOPOLGPD, SUGEST_ITEMMATURIDADE, PLANO_ITEMMATURIDADE) VALUES "
+                        "(601, :G, 1, :O, 1, :S, :P)"),
+                    {{QStringLiteral("G"), i % 2 ? 611 : 612},
+                     {QStringLiteral("O"), i + 1},
+                     {QStringLiteral("S"), (Longo + u'\n' + Longo + u'\n' + Longo).left(600)},
+                     {QStringLiteral("P"), (Longo + u'\n' + Longo + u'\n' + Longo).toUtf8()}});
+        alongar({QStringLiteral("lotediagnostico"), QStringLiteral("modelomaturidade"),
+                 QStringLiteral("grupomaturidade"), QStringLiteral("itemmaturidade")});
     }
 
     std::shared_ptr<ReportDocument> mostrado(const std::function<void()> &acao)
@@ -266,8 +400,26 @@ class TestPaginas : public ProgramaTeste
         p[QStringLiteral("frmRelPlanoAcaoInventarioGeral")] = [](QString *erro) {
             return frmRelPlanoAcaoInventarioGeral->Preparar(erro);
         };
-        p[QStringLiteral("frmRelPlanoInvAtividade")] = [](QString *erro) {
+        p[QStringLiteral("frmRelPlanoInvAtividade")] = [atividade](QString *erro) {
+            DadosAtividade &d = DadosAtividade::instancia();
+            if (!d.AbrirAtividade(atividade) || !d.AtualizarMapeamento()) {
+                *erro = QStringLiteral("the activity did not open");
+                return std::shared_ptr<ReportDocument>();
+            }
             return frmRelPlanoInvAtividade->Preparar(erro);
+        };
+        p[QStringLiteral("frmRelMonitorPlanoInvAtividadeArea")] = [](QString *erro) {
+            TfrmPlanoAcaoAtividadesArea *monitor = frmPlanoAcaoAtividadesArea;
+            if (!monitor) {
+                *erro = QStringLiteral("no monitor");
+                return std::shared_ptr<ReportDocument>();
+            }
+            monitor->show();
+            QCoreApplication::processEvents();
+            auto doc =
+                frmRelMonitorPlanoInvAtividadeArea->Preparar(monitor->qryAcoes, monitor->tituloArea(), erro);
+            monitor->close();
+            return doc;
         };
         p[QStringLiteral("frmRelatorio5W2H")] = [](QString *erro) {
             return frmRelatorio5W2H->Preparar(QStringLiteral("LISTAGEM DO PILAR QUAIS DADOS"), 1, erro);
@@ -282,6 +434,51 @@ class TestPaginas : public ProgramaTeste
             }
             return frmRelListagemDepartamento->Preparar(qryDEP.get(), erro);
         };
+        p[QStringLiteral("frmRelRespondente")] = [this](QString *erro) {
+            if (!DiagnosticoAtual::instancia().abrirCenario(m_cenario)) {
+                *erro = QStringLiteral("the run did not open");
+                return std::shared_ptr<ReportDocument>();
+            }
+            return frmRelRespondente->Preparar(erro);
+        };
+        p[QStringLiteral("frmRelListagemModMaturidadePlano")] = [](QString *erro) {
+            if (!DiagnosticoAtual::instancia().definirModelo(601)) {
+                *erro = QStringLiteral("the model did not open");
+                return std::shared_ptr<ReportDocument>();
+            }
+            frmRelListagemModMaturidadePlano->setCompleta(true);
+            return frmRelListagemModMaturidadePlano->Preparar(erro);
+        };
+        // The monitor's "Imprimir", as the user prints what it lists.
+        p[QStringLiteral("frmRelatorioPlanoDiagnosticoFiltrado")] = [this](QString *erro) {
+            TfrmMonitorPlanoAcaoDiagnostico *monitor = frmMonitorPlanoAcaoDiagnostico;
+            auto *imprimir =
+                monitor ? monitor->findChild<QAbstractButton *>(QStringLiteral("spbImprimir")) : nullptr;
+            if (!imprimir || !DiagnosticoAtual::instancia().abrirCenario(m_cenario)) {
+                *erro = QStringLiteral("the monitor did not open");
+                return std::shared_ptr<ReportDocument>();
+            }
+            monitor->show();
+            QCoreApplication::processEvents();
+            auto doc = mostrado([imprimir] { imprimir->click(); });
+            monitor->reject();
+            return doc;
+        };
+        // The suppliers' register's "Imprimir": its rows as it shows them.
+        p[QStringLiteral("frmRelatorioFornecedor")] = [this](QString *erro) {
+            QWidget *cadastro = Formularios::form(QStringLiteral("frmCadFornecedor"));
+            auto *imprimir =
+                cadastro ? cadastro->findChild<QAbstractButton *>(QStringLiteral("spbImprimir")) : nullptr;
+            if (!imprimir) {
+                *erro = QStringLiteral("no register");
+                return std::shared_ptr<ReportDocument>();
+            }
+            cadastro->show();
+            QCoreApplication::processEvents();
+            auto doc = mostrado([imprimir] { imprimir->click(); });
+            cadastro->close();
+            return doc;
+        };
         return p;
     }
 
@@ -294,20 +491,42 @@ private slots:
         qInfo("pictures of the first pages: %s", qPrintable(m_saida.absolutePath()));
         QVERIFY(m_inv.abrir(m_pedido, QStringLiteral("paginas")));
         QVERIFY(m_inv.semear());
+        execOrg(QStringLiteral("INSERT INTO riscosmedidas (ID_LICENCIADO, ID_RP, ID_MS) VALUES (1, 41, 51), "
+                               "(1, 41, 52), (1, 42, 51)"));
+        execOrg(QStringLiteral(
+            "INSERT INTO principiostratamento (ID_LICENCIADO, DESC_PT) VALUES (1, 'FINALIDADE'), "
+            "(1, 'ADEQUAÇÃO')"));
         execOrg(QStringLiteral("INSERT INTO fluxoprocesso (ID_PROCESSO, TIT_FLUXOPROCESSO, ORDEM) VALUES "
                                "(21, 'Recebe o pedido', 1), (21, 'Responde ao titular', 2)"));
-        alongar({QStringLiteral("controlador"),       QStringLiteral("departamento"),
-                 QStringLiteral("grupoapoio"),        QStringLiteral("lotemapeamento"),
-                 QStringLiteral("loteprocesso"),      QStringLiteral("subgrupo5w2h"),
-                 QStringLiteral("item5w2h"),          QStringLiteral("mapeamentodados"),
-                 QStringLiteral("baseslegais"),       QStringLiteral("blprocesso"),
-                 QStringLiteral("medidaseguranca"),   QStringLiteral("garantiatransferencia"),
-                 QStringLiteral("gtprocesso"),        QStringLiteral("comprocesso"),
-                 QStringLiteral("terprocesso"),       QStringLiteral("acesso"),
-                 QStringLiteral("riscoprivacidade"),  QStringLiteral("rpprocesso"),
-                 QStringLiteral("medidasrpprocesso"), QStringLiteral("evatividade"),
-                 QStringLiteral("fluxoprocesso"),     QStringLiteral("sgpd")});
+        alongar({QStringLiteral("controlador"),
+                 QStringLiteral("departamento"),
+                 QStringLiteral("grupoapoio"),
+                 QStringLiteral("lotemapeamento"),
+                 QStringLiteral("loteprocesso"),
+                 QStringLiteral("subgrupo5w2h"),
+                 QStringLiteral("item5w2h"),
+                 QStringLiteral("mapeamentodados"),
+                 QStringLiteral("baseslegais"),
+                 QStringLiteral("blprocesso"),
+                 QStringLiteral("medidaseguranca"),
+                 QStringLiteral("garantiatransferencia"),
+                 QStringLiteral("gtprocesso"),
+                 QStringLiteral("comprocesso"),
+                 QStringLiteral("terprocesso"),
+                 QStringLiteral("acesso"),
+                 QStringLiteral("riscoprivacidade"),
+                 QStringLiteral("rpprocesso"),
+                 QStringLiteral("medidasrpprocesso"),
+                 QStringLiteral("evatividade"),
+                 QStringLiteral("fluxoprocesso"),
+                 QStringLiteral("sgpd"),
+                 QStringLiteral("principiostratamento"),
+                 QStringLiteral("riscosmedidas")});
         solicitacoes();
+        alongar({QStringLiteral("direitostitular")});
+        acoes();
+        fornecedores();
+        diagnostico();
         QVERIFY(m_central->exec(QStringLiteral("UPDATE cliente SET NME_CLIENTE = :N"),
                                 {{QStringLiteral("N"), Longo.left(100)}}));
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
@@ -353,11 +572,6 @@ private slots:
             for (const Modulos::Form &form : m.forms) {
                 if (!papel(form) || PaginasDaCadeia.contains(form.nome))
                     continue;
-                if (Pendentes.contains(form.nome)) {
-                    qInfo("%s: not checked yet, needs %s", qPrintable(form.nome),
-                          qPrintable(Pendentes.value(form.nome)));
-                    continue;
-                }
                 vistos << form.nome;
                 QString erro;
                 std::shared_ptr<ReportDocument> doc;
@@ -375,6 +589,7 @@ private slots:
                 }
                 QStringList f = ExamePaginas::examinar(*doc, form.nome, m_saida.absolutePath(),
                                                        Capas.contains(form.nome));
+                f << partidas(*doc, form.nome);
                 if (Termos.contains(form.nome))
                     f.removeIf(
                         [](const QString &l) { return l.endsWith(QLatin1String(": no page footer")); });
@@ -382,6 +597,36 @@ private slots:
             }
         qInfo("%s", qPrintable(vistos.join(u' ')));
         m_falhas << falhas;
+    }
+
+    // The catalogues window's listings, printed from its pages (every page
+    // but the maturity levels', which has none) and the risks' listing.
+    void catalogueListingsRead()
+    {
+        auto *f =
+            qobject_cast<TfrmTabelasAuxiliares *>(Formularios::form(QStringLiteral("frmTabelasAuxiliares")));
+        QVERIFY(f);
+        f->show();
+        QCoreApplication::processEvents();
+        const char *paginas[] = {"BL", "PT", "DT", "RP", "MS", "GT", "MAT", "ACE"};
+        static_assert(std::size(paginas) == TfrmTabelasAuxiliares::NumPaginas);
+        for (int pagina = 0; pagina < TfrmTabelasAuxiliares::NumPaginas; ++pagina) {
+            if (pagina == TfrmTabelasAuxiliares::pgMAT)
+                continue;
+            const auto doc = mostrado([&] {
+                if (pagina == TfrmTabelasAuxiliares::pgRP)
+                    ImprimirListagemRisco(Servicos::conexao(), f);
+                else
+                    ImprimirListagemCatalogo(pagina, f->dataset(pagina), f);
+            });
+            const QString nome =
+                QStringLiteral("uRelTabelasAuxiliares.") + QString::fromLatin1(paginas[pagina]);
+            if (!doc)
+                m_falhas << nome + QStringLiteral(": not prepared");
+            else
+                m_falhas << ExamePaginas::examinar(*doc, nome, m_saida.absolutePath());
+        }
+        f->close();
     }
 
     // The papers of the assessments' commands: a diagnostic run's result (whole
