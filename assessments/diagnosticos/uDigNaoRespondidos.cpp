@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "SeletorNivel.h"
 #include "Servicos.h"
 #include "TextosDiagnosticos.h"
@@ -19,6 +20,9 @@ TfrmDigNaoRespondidos::TfrmDigNaoRespondidos(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDigNaoRespondidos>())
 {
     ui->setupUi(this);
+    // Esc and the title bar ask before an answer typed in the panel goes
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
     setObjectName(QStringLiteral("frmDigNaoRespondidos"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     LimitarTexto(ui->mmDESCCON, ui->lblContObs, 600);
@@ -66,6 +70,10 @@ void TfrmDigNaoRespondidos::mostrarResposta(bool visivel)
     ui->spbResponder->setEnabled(!visivel);
     if (m_binder)
         m_binder->load();
+    if (visivel)
+        m_guarda->marcar();
+    else
+        m_guarda->esquecer();
 }
 
 void TfrmDigNaoRespondidos::spbExplicarClick()

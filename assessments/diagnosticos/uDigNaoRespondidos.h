@@ -19,6 +19,8 @@ namespace Ui {
 class TfrmDigNaoRespondidos;
 }
 
+class GuardaDigitado;
+
 class TfrmDigNaoRespondidos : public QDialog
 {
     Q_OBJECT
@@ -43,6 +45,7 @@ private:
     DataBinder *m_binder = nullptr;
     int m_cenario = 0;
     InstanciaUnica m_instancia;
+    GuardaDigitado *m_guarda = nullptr;
 };
 
 extern TfrmDigNaoRespondidos *frmDigNaoRespondidos;

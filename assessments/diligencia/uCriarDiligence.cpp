@@ -13,6 +13,7 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "Servicos.h"
 #include "Sessao.h"
 #include "TextosDiligencia.h"
@@ -37,6 +38,9 @@ TfrmCriarDiligence::TfrmCriarDiligence(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarDiligence"));
+    // Esc asks before what was typed in the edit panel goes
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
     Diligencias::ConfigurarCenarios(*qryCenario);
     montarGrade(ui->dbgCenario,
                 {{kTituloLoteDil, QStringLiteral("DIAGNÓSTICO DUE DILIGENCE"), 30},
@@ -138,6 +142,7 @@ void TfrmCriarDiligence::spbEditarClick()
     m_validacao->mostrar();
     ui->pnlEdicao->show();
     ui->pnlTopo->setEnabled(false);
+    m_guarda->marcar();
     ui->edtTitulo->setFocus();
 }
 
@@ -145,6 +150,7 @@ void TfrmCriarDiligence::btnSalvarClick()
 {
     if (!GravarDataset(qryCenario, TextosDiligencia::ERRO_SALVAR))
         return;
+    m_guarda->esquecer();
     ui->pnlEdicao->hide();
     ui->pnlTopo->setEnabled(true);
     ui->dbgCenario->setFocus();
@@ -153,6 +159,7 @@ void TfrmCriarDiligence::btnSalvarClick()
 void TfrmCriarDiligence::btnVoltarEdicaoClick()
 {
     qryCenario->cancelUpdates(); // the edit, and what a refused save left pending
+    m_guarda->esquecer();
     ui->pnlEdicao->hide();
     ui->pnlTopo->setEnabled(true);
     ui->dbgCenario->setFocus();

@@ -20,6 +20,8 @@ namespace Ui {
 class TfrmCriarDiligence;
 }
 
+class GuardaDigitado;
+
 class TfrmCriarDiligence : public ListaLotes
 {
     Q_OBJECT
@@ -52,6 +54,7 @@ private:
     CampoData *m_validacao = nullptr;
     QString m_nome;
     InstanciaUnica m_instancia;
+    GuardaDigitado *m_guarda = nullptr;
 };
 
 extern TfrmCriarDiligence *frmCriarDiligence;

@@ -7,6 +7,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "TextosDiagnosticos.h"
 #include "TextosDiligencia.h"
 
@@ -28,6 +29,9 @@ TfrmDigNaoRespondidosDiligence::TfrmDigNaoRespondidosDiligence(QWidget *parent)
       ui(std::make_unique<Ui::TfrmDigNaoRespondidosDiligence>())
 {
     ui->setupUi(this);
+    // Esc and the title bar ask before an answer typed in the panel goes
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
     setObjectName(QStringLiteral("frmDigNaoRespondidosDiligence"));
     setModal(true);
     setStyleSheet(QStringLiteral("#frmDigNaoRespondidosDiligence { border: 1px solid #1F3A5F; }"));
@@ -121,6 +125,7 @@ void TfrmDigNaoRespondidosDiligence::abrirAtual()
         return;
     m_binder->load();
     ui->pnlResposta->show();
+    m_guarda->marcar();
     ui->mmObsGeral->setFocus();
 }
 

@@ -19,6 +19,8 @@ namespace Ui {
 class TfrmDigNaoRespondidosDiligence;
 }
 
+class GuardaDigitado;
+
 class TfrmDigNaoRespondidosDiligence : public QDialog
 {
     Q_OBJECT
@@ -48,6 +50,7 @@ private:
     DataBinder *m_binder = nullptr;
     QButtonGroup *m_nivel = nullptr;
     InstanciaUnica m_instancia;
+    GuardaDigitado *m_guarda = nullptr;
 };
 
 extern TfrmDigNaoRespondidosDiligence *frmDigNaoRespondidosDiligence;

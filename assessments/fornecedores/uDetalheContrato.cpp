@@ -11,6 +11,7 @@
 #include "Fornecedores.h"
 #include "FuncoesBase.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "RichTextEditor.h"
 #include "TextosFornecedores.h"
 #include "uCadFornecedor.h"
@@ -31,6 +32,7 @@ TfrmDetalheContrato::TfrmDetalheContrato(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDetalheContrato>())
 {
     ui->setupUi(this);
+    new GuardaDigitado(this); // Esc and the title bar ask before typed input goes
     setObjectName(QStringLiteral("frmDetalheContrato"));
     setModal(true);
     m_status = new QButtonGroup(this);

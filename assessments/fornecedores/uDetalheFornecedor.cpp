@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "Fornecedores.h"
 #include "FuncoesBase.h"
+#include "GuardaDigitado.h"
 #include "Servicos.h"
 #include "uCadFornecedor.h"
 
@@ -19,6 +20,7 @@ TfrmDetalheFornecedor::TfrmDetalheFornecedor(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDetalheFornecedor>())
 {
     ui->setupUi(this);
+    new GuardaDigitado(this); // Esc and the title bar ask before typed input goes
     setObjectName(QStringLiteral("frmDetalheFornecedor"));
     qryTPEmpresa = new Dataset(Servicos::conexaoCentral(), this);
     qryTPEmpresa->setObjectName(QStringLiteral("qryTPEmpresa"));

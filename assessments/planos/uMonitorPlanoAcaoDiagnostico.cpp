@@ -17,6 +17,7 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "Pontuacao.h"
 #include "Servicos.h"
 #include "TextosPlanoDiagnostico.h"
@@ -141,6 +142,10 @@ TfrmMonitorPlanoAcaoDiagnostico::TfrmMonitorPlanoAcaoDiagnostico(QWidget *parent
 
     ui->cbxFiltro->addItems(PlanoAcao::NomesFiltro());
     ui->pnlEdicao->hide();
+    // Esc and the title bar ask before what was typed in the edit panel goes;
+    // the filters are no input to keep.
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
 
     connect(ui->cbxFiltro, &QComboBox::activated, this, &TfrmMonitorPlanoAcaoDiagnostico::cbxFiltroChange);
     connect(ui->chkResponsavel, &QCheckBox::clicked, this,
@@ -287,6 +292,10 @@ void TfrmMonitorPlanoAcaoDiagnostico::cbxResponsavelChange()
 void TfrmMonitorPlanoAcaoDiagnostico::mostrarEdicao(bool visivel)
 {
     ui->pnlEdicao->setVisible(visivel);
+    if (visivel)
+        m_guarda->marcar();
+    else
+        m_guarda->esquecer();
     // The listed row stays in edit while the panel is shown: nothing else moves it.
     for (QWidget *w : {static_cast<QWidget *>(ui->pnlTitulo), static_cast<QWidget *>(ui->pnlBarra),
                        static_cast<QWidget *>(ui->grdPlano), static_cast<QWidget *>(ui->spbDetalhes)})

@@ -27,6 +27,8 @@ namespace Ui {
 class TfrmMonitorPlanoAcaoDiagnostico;
 }
 
+class GuardaDigitado;
+
 class TfrmMonitorPlanoAcaoDiagnostico : public QDialog
 {
     Q_OBJECT
@@ -90,6 +92,7 @@ private:
     QString m_tituloLote;
     int m_responsavel = 0; // ID_GRUPOAPOIO of the picked person
     InstanciaUnica m_instancia;
+    GuardaDigitado *m_guarda = nullptr;
 };
 
 extern TfrmMonitorPlanoAcaoDiagnostico *frmMonitorPlanoAcaoDiagnostico;

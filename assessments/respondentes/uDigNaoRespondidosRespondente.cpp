@@ -3,6 +3,7 @@
 #include "CamposTexto.h"
 #include "Connection.h"
 #include "Dialogs.h"
+#include "GuardaDigitado.h"
 #include "Pontuacao.h"
 #include "Servicos.h"
 #include "TextosRespondentes.h"
@@ -22,6 +23,9 @@ TfrmDigNaoRespondidosRespondente *frmDigNaoRespondidosRespondente = nullptr;
 
 TfrmDigNaoRespondidosRespondente::TfrmDigNaoRespondidosRespondente(QWidget *parent) : QDialog(parent)
 {
+    // Esc and the title bar ask before an answer typed in the panel goes
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
     setObjectName(QStringLiteral("frmDigNaoRespondidosRespondente"));
     setWindowTitle(QStringLiteral("CONTROLES DO DIAGNÓSTICO NÃO RESPONDIDOS POR RESPONDENTE"));
     setModal(true);
@@ -139,6 +143,7 @@ void TfrmDigNaoRespondidosRespondente::editar(int linha)
     mmObservacao->setPlainText(l.observacao);
     cbxNivel->setCurrentIndex(cbxNivel->findData(l.nivel));
     pnlDetalhe->show();
+    m_guarda->marcar();
     mmObservacao->setFocus();
 }
 

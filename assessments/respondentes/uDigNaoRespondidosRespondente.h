@@ -18,6 +18,8 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 
+class GuardaDigitado;
+
 class TfrmDigNaoRespondidosRespondente : public QDialog
 {
     Q_OBJECT
@@ -49,6 +51,7 @@ private:
     int m_editada = 0; // the answer row (ID_RESPDIAGNOSTICO) in edit; 0: none
 
     InstanciaUnica m_instancia;
+    GuardaDigitado *m_guarda = nullptr;
 };
 
 extern TfrmDigNaoRespondidosRespondente *frmDigNaoRespondidosRespondente;

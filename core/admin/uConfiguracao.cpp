@@ -8,6 +8,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -26,6 +27,12 @@ TfrmConfiguracao::TfrmConfiguracao(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmConfiguracao>())
 {
     ui->setupUi(this);
+    // Esc and the title bar ask before a changed setting goes; a folder picked
+    // by its link changes the row as much as a tick does.
+    new GuardaDigitado(this, [this] {
+        const Dataset *cfg = qryConfig();
+        return isVisible() && cfg && cfg->isEditing() && cfg->isModified();
+    });
     ui->pgcConfig->setCurrentWidget(ui->tsCaminho);
     ui->Label15->installEventFilter(this);
     ui->Label1->installEventFilter(this);

@@ -138,7 +138,7 @@ bool GuardaDigitado::eventFilter(QObject *objeto, QEvent *evento)
         break;
     case QEvent::ShowToParent:
         // after the window's own show handling: what it shows now is nothing typed
-        if (!m_teste && !m_marcado)
+        if (!m_teste && !m_marcado && m_marcaAoMostrar)
             marcar();
         break;
     case QEvent::Hide:

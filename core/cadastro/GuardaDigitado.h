@@ -64,6 +64,10 @@ public:
     // Off, the guard asks nothing and lets every Esc and close through (to a
     // window that refuses them itself while a message is on its way, say).
     void setAtivo(bool ativo) { m_ativo = ativo; }
+    // Off, showing the window takes no picture: a window whose input sits in a
+    // panel opened on demand says when editing begins (marcar) and ends
+    // (esquecer), and browsing its list meanwhile counts as nothing typed.
+    void setMarcaAoMostrar(bool marca) { m_marcaAoMostrar = marca; }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -78,6 +82,7 @@ private:
     QHash<QWidget *, QVariant> m_retrato;
     bool m_marcado = false;
     bool m_ativo = true;
+    bool m_marcaAoMostrar = true;
     QList<QPointer<QObject>> m_listas; // the drop-down lists' windows watched
     bool m_listaFechou = false;
 };

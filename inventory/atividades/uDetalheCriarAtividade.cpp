@@ -10,6 +10,7 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "GuardaDigitado.h"
 #include "Janelas.h"
 #include "TextosAtividades.h"
 #include "uEditarAtividade.h"
@@ -24,6 +25,7 @@ TfrmDetalheCriarAtividade::TfrmDetalheCriarAtividade(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDetalheCriarAtividade>())
 {
     ui->setupUi(this);
+    new GuardaDigitado(this); // Esc and the title bar ask before typed input goes
     setObjectName(QStringLiteral("frmDetalheCriarAtividade"));
     setModal(true);
 

@@ -12,6 +12,7 @@
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "InventarioAtual.h"
 #include "Janelas.h"
 #include "MapeamentoDados.h"
@@ -89,6 +90,11 @@ TfrmEditarMapeamento::TfrmEditarMapeamento(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmEditarMapeamento"));
     setWindowTitle(TextosMapeamento::TITULO);
+    // Esc and the title bar ask before what was typed in the detail or the new
+    // item's panel goes; browsing and searching type nothing.
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
+    ui->edtPesquisar->setProperty("semGuarda", true);
     dbgItens = ui->dbgItens;
     dbgMapeados = ui->dbgMapeados;
 
@@ -441,6 +447,7 @@ void TfrmEditarMapeamento::spbEditarDetalheClick()
         return;
     if (!ds->isEditing() && !ds->edit())
         return;
+    guardarPainel(true);
     ui->pnlDetalhe->show();
     ui->mmoDET_MD->setFocus();
 }
@@ -451,6 +458,7 @@ void TfrmEditarMapeamento::spbOkClick()
     if (ds && ds->isEditing() && !GravarDataset(ds, TextosMapeamento::ERRO_SALVAR_DETALHE))
         return;
     ui->pnlDetalhe->hide();
+    guardarPainel(false);
 }
 
 // ---------------------------------------------------------------- new catalogue item
@@ -472,6 +480,7 @@ void TfrmEditarMapeamento::spbNovoItemClick()
     for (int i = 0; i < qrySUB5W2H->recordCount(); ++i)
         ui->cbxSubgrupo->addItem(qrySUB5W2H->rowValue(i, desc).toString(), qrySUB5W2H->rowValue(i, id));
     ui->cbxSubgrupo->setCurrentIndex(-1);
+    guardarPainel(true);
     ui->pnlNovoItem->show();
     ui->cbxSubgrupo->setFocus();
 }
@@ -492,6 +501,7 @@ void TfrmEditarMapeamento::spbSalvarItemClick()
     if (!GravarDataset(qryITEM, TextosMapeamento::ERRO_SALVAR_ITEM))
         return;
     ui->pnlNovoItem->hide();
+    guardarPainel(false);
 }
 
 void TfrmEditarMapeamento::spbCancelarItemClick()
@@ -499,6 +509,18 @@ void TfrmEditarMapeamento::spbCancelarItemClick()
     qryITEM->cancel();
     qryITEM->cancelUpdates();
     ui->pnlNovoItem->hide();
+    guardarPainel(false);
+}
+
+// What is in a panel as it opens is nothing typed; the question stays while
+// either panel is open (opening the second keeps what the first had typed).
+void TfrmEditarMapeamento::guardarPainel(bool aberto)
+{
+    const bool outroAberto = ui->pnlDetalhe->isVisible() || ui->pnlNovoItem->isVisible();
+    if (aberto && !outroAberto)
+        m_guarda->marcar();
+    else if (!aberto && !outroAberto)
+        m_guarda->esquecer();
 }
 
 void TfrmEditarMapeamento::spbConsultarClick()

@@ -22,6 +22,8 @@ namespace Ui {
 class TfrmEditarMapeamento;
 }
 
+class GuardaDigitado;
+
 class TfrmEditarMapeamento : public QDialog
 {
     Q_OBJECT
@@ -83,6 +85,8 @@ private:
     int m_atividade = 0;
     bool m_alfabetica = false;
     QString m_prompt; // the assistant's prompt for this pillar and activity, set at show
+    GuardaDigitado *m_guarda = nullptr;
+    void guardarPainel(bool aberto);
 };
 
 extern TfrmEditarMapeamento *frmEditarMapeamento;

@@ -3,6 +3,7 @@
 
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "GuardaDigitado.h"
 #include "RichTextEditor.h"
 #include "uControladorAtual.h"
 #include "uFuncoes.h"
@@ -26,6 +27,7 @@ TfrmEditarTermosComite::TfrmEditarTermosComite(QWidget *parent) : QDialog(parent
 {
     m_instancia.registrar(frmEditarTermosComite, this);
     setObjectName(QStringLiteral("frmEditarTermosComite"));
+    m_guarda = new GuardaDigitado(this); // Esc and the title bar ask before typed input goes
     setWindowFlag(Qt::FramelessWindowHint);
     setModal(true);
     auto *v = new QVBoxLayout(this);
@@ -70,6 +72,7 @@ void TfrmEditarTermosComite::editaRegistro()
         return;
     reg->edit();
     rteTermo->setRtf(reg->fieldByName(kCampo).asBytes());
+    m_guarda->marcar(); // the stored term (after a save too) is nothing typed
 }
 
 void TfrmEditarTermosComite::showEvent(QShowEvent *event)

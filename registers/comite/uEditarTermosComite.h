@@ -9,6 +9,8 @@ class QLabel;
 class QPushButton;
 class RichTextEditor;
 
+class GuardaDigitado;
+
 class TfrmEditarTermosComite : public QDialog
 {
     Q_OBJECT
@@ -36,6 +38,7 @@ private:
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives
+    GuardaDigitado *m_guarda = nullptr;
 };
 
 extern TfrmEditarTermosComite *frmEditarTermosComite;

@@ -6,6 +6,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "RichTextEditor.h"
 #include "Sessao.h"
 #include "uControladorAtual.h"
@@ -43,6 +44,7 @@ TfrmDesignacaoDPO::TfrmDesignacaoDPO(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDesignacaoDPO"));
+    m_guarda = new GuardaDigitado(this); // Esc and the title bar ask before typed input goes
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     pgcDPO = ui->pgcDPO;
     edtDPO = ui->edtDPO;
@@ -103,6 +105,7 @@ void TfrmDesignacaoDPO::FormShow()
     rchTermo->setRtf(lido ? qryAGENTE->value(kTermo).toByteArray() : QByteArray());
     m_carregando = false;
     m_termoAlterado = false;
+    m_guarda->marcar(); // the row as read is nothing typed
 
     spbSalvar->setEnabled(lido);
     spbImprimir->setEnabled(lido);
@@ -162,6 +165,7 @@ bool TfrmDesignacaoDPO::Gravar()
     if (!GravarDataset(qryAGENTE, kErroGravarDPO))
         return false;
     m_termoAlterado = false;
+    m_guarda->marcar(); // the window stays open: what is typed from now on is asked about
 
     // The open controller's DPO changed: the screens that show it follow.
     const int id = qryAGENTE->value(kIdControladorDPO).toInt();

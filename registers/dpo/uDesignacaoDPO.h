@@ -26,6 +26,8 @@ namespace Ui {
 class TfrmDesignacaoDPO;
 }
 
+class GuardaDigitado;
+
 class TfrmDesignacaoDPO : public QDialog
 {
     Q_OBJECT
@@ -84,6 +86,7 @@ private:
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives
+    GuardaDigitado *m_guarda = nullptr;
 };
 
 extern TfrmDesignacaoDPO *frmDesignacaoDPO;

@@ -11,6 +11,7 @@
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
 #include "DiligenciaTeste.h"
+#include "GuardaDigitado.h"
 #include "Medidor.h"
 #include "PainelControles.h"
 #include "Paletas.h"
@@ -122,6 +123,61 @@ private slots:
                      .toString(),
                  QStringLiteral("Há contrato assinado"));
         QCOMPARE(figuras(id1), QStringLiteral("2/4/12"));
+    }
+
+    // The quick entry's answer panel: Esc and the title bar ask before a typed
+    // observation goes (No keeps window and text), an answer opened but not
+    // typed into closes unasked.
+    void entradaRapidaPerguntaAntesDeDescartar_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::addColumn<int>("resposta"); // -1: nothing typed, no question; 0: No; 1: Yes
+        for (const bool esc : {true, false}) {
+            const char *como = esc ? "Esc" : "title bar";
+            QTest::addRow("%s, nothing typed", como) << esc << -1;
+            QTest::addRow("%s, typed, No", como) << esc << 0;
+            QTest::addRow("%s, typed, Yes", como) << esc << 1;
+        }
+    }
+    void entradaRapidaPerguntaAntesDeDescartar()
+    {
+        QFETCH(bool, esc);
+        QFETCH(int, resposta);
+        m_lote = lote(2);
+        TfrmResponderDiligence *f = abre();
+        const QList<ControlePainel> controles = w<PainelControles>(f, "pnlControles")->controles();
+        QStringList perguntas;
+        bool ficou = false;
+        QString texto;
+        quandoAbrir([&] {
+            TfrmDigNaoRespondidosDiligence *d = frmDigNaoRespondidosDiligence;
+            d->Responder(controles.at(1).id); // browsing to another control is not typing
+            d->Responder(controles.at(0).id);
+            if (resposta >= 0)
+                digita(d, "mmObsGeral", QStringLiteral("meio digitado"));
+            m_r->clear();
+            if (resposta == 1)
+                m_r->answerYes();
+            else if (resposta == 0)
+                m_r->answerNo();
+            esc ? teclaEsc(d) : fechaPelaBarra(d);
+            perguntas = m_r->texts(DialogKind::Question);
+            ficou = d->isVisible();
+            texto = w<QPlainTextEdit>(d, "mmObsGeral")->toPlainText();
+            if (ficou)
+                clica(d, "btnVoltar");
+        });
+        clica(f, "spbNaoRespondidos");
+        QCOMPARE(perguntas, resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(ficou, resposta == 0);
+        if (resposta == 0)
+            QCOMPARE(texto, QStringLiteral("meio digitado"));
+        QVERIFY(
+            org(QStringLiteral("SELECT COALESCE(OBSCONS_DIL, '') FROM itemdiligence WHERE ID_CHAVEDIL = :I"),
+                {{QStringLiteral("I"), controles.at(0).id}})
+                .toString()
+                .trimmed()
+                .isEmpty());
     }
 
     // The quick entry walks the unanswered controls: "NÃO RESPONDIDO" keeps the

@@ -17,6 +17,7 @@
 #include "DiagnosticoAtual.h"
 #include "Fornecedores.h"
 #include "Grafico.h"
+#include "GuardaDigitado.h"
 #include "ProgramaTeste.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
@@ -205,6 +206,51 @@ private slots:
             QCOMPARE(DiagnosticoAtual::instancia().fornecedor(),
                      org(QStringLiteral("SELECT ID_FORNECEDOR FROM fornecedor")).toInt());
         }
+    }
+
+    // Esc and the title bar ask before a half-typed new supplier goes: No keeps
+    // the dialog and the text, Yes drops it; with nothing typed they close unasked.
+    void detalheSaida_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::addColumn<int>("resposta"); // -1: nothing typed, no question; 0: No; 1: Yes
+        for (const bool esc : {true, false}) {
+            const char *como = esc ? "Esc" : "title bar";
+            QTest::addRow("%s, nothing typed", como) << esc << -1;
+            QTest::addRow("%s, typed, No", como) << esc << 0;
+            QTest::addRow("%s, typed, Yes", como) << esc << 1;
+        }
+    }
+    void detalheSaida()
+    {
+        QFETCH(bool, esc);
+        QFETCH(int, resposta);
+        TfrmCadFornecedor *f = abre();
+        QStringList perguntas;
+        bool ficou = false;
+        QString texto;
+        quandoAbrir([&] {
+            TfrmDetalheFornecedor *d = frmDetalheFornecedor;
+            if (resposta >= 0)
+                digita(d, "edtNome", QStringLiteral("MEIO DIGITADO"));
+            m_r->clear();
+            if (resposta == 1)
+                m_r->answerYes();
+            else if (resposta == 0)
+                m_r->answerNo();
+            esc ? teclaEsc(d) : fechaPelaBarra(d);
+            perguntas = m_r->texts(DialogKind::Question);
+            ficou = d->isVisible();
+            texto = w<QLineEdit>(d, "edtNome")->text();
+            if (ficou)
+                clica(d, "btnVoltar");
+        });
+        clica(f, "spbNovo");
+        QCOMPARE(perguntas, resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(ficou, resposta == 0);
+        if (resposta == 0)
+            QCOMPARE(texto, QStringLiteral("MEIO DIGITADO"));
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM fornecedor")).toInt(), 0);
     }
 
     // The detail looked at by a double click is not modal; "Editar" while it

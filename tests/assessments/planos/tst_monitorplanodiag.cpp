@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -15,6 +16,7 @@
 
 #include "../../platform/report/ReportTestSupport.h"
 
+#include "GuardaDigitado.h"
 #include "PlanoDiagTeste.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
@@ -195,6 +197,47 @@ private slots:
         // the list and counters were read again after a save
         if (!gravado.isEmpty())
             QCOMPARE(f->qryPlanoAcao->isEditing(), false);
+    }
+
+    // Esc and the title bar ask before what was typed in the edit panel goes
+    // (No keeps the window, the panel and the text; Yes drops the edit); the
+    // panel opened but not typed into closes unasked.
+    void painelSaida_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::addColumn<int>("resposta"); // -1: nothing typed, no question; 0: No; 1: Yes
+        for (const bool esc : {true, false}) {
+            const char *como = esc ? "Esc" : "title bar";
+            QTest::addRow("%s, nothing typed", como) << esc << -1;
+            QTest::addRow("%s, typed, No", como) << esc << 0;
+            QTest::addRow("%s, typed, Yes", como) << esc << 1;
+        }
+    }
+    void painelSaida()
+    {
+        QFETCH(bool, esc);
+        QFETCH(int, resposta);
+        const QString antes = PlanoDiagTeste::gravado(QStringLiteral("C2"));
+        TfrmMonitorPlanoAcaoDiagnostico *f = monitor();
+        QVERIFY(detalhar(f, QStringLiteral("C2")));
+        if (resposta >= 0)
+            digita(f, "mmOBS", QStringLiteral("meio digitado"));
+        m_r->clear();
+        if (resposta == 1)
+            m_r->answerYes();
+        else if (resposta == 0)
+            m_r->answerNo();
+        esc ? teclaEsc(f) : fechaPelaBarra(f);
+        QCOMPARE(m_r->texts(DialogKind::Question),
+                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(f->isVisible(), resposta == 0);
+        if (resposta == 0) {
+            QVERIFY(w<QFrame>(f, "pnlEdicao")->isVisible());
+            QCOMPARE(w<QPlainTextEdit>(f, "mmOBS")->toPlainText(), QStringLiteral("meio digitado"));
+            clica(f, "spbCancelar");
+        }
+        QVERIFY(!f->qryPlanoAcao->isEditing());
+        QCOMPARE(PlanoDiagTeste::gravado(QStringLiteral("C2")), antes);
     }
 
     // "Atraso": "-" without a start, with a completion or without a deadline;

@@ -17,6 +17,7 @@
 #include "CodigoAcessoArea.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
+#include "GuardaDigitado.h"
 #include "Medidor.h"
 #include "PainelControles.h"
 #include "ProgramaTeste.h"
@@ -443,17 +444,20 @@ private slots:
         const auto dialogo = [r](const std::function<void(QWidget *)> &responder) {
             return respondeModal([r] { clica(r, "spbNaoRespondidos"); }, responder);
         };
-        // left by Esc, then by the title bar; "Salvar" on the list opens the first row and stores nothing
+        // left by Esc, then by the title bar, the typed answer dropped when asked;
+        // "Salvar" on the list opens the first row and stores nothing
         for (bool tecla : {true, false}) {
-            QVERIFY(dialogo([tecla](QWidget *j) {
+            QStringList perguntas;
+            QVERIFY(dialogo([this, tecla, &perguntas](QWidget *j) {
                 aperta(j, "btnResponder");
                 escolhe(j, "cbxNivel", QStringLiteral("MENSURÁVEL"));
                 digita(j, "mmObservacao", QStringLiteral("abandonada"));
-                if (tecla)
-                    QTest::keyClick(j, Qt::Key_Escape);
-                else
-                    j->close();
+                m_r->clear();
+                m_r->answerYes();
+                tecla ? teclaEsc(j) : fechaPelaBarra(j);
+                perguntas = m_r->texts(DialogKind::Question);
             }));
+            QCOMPARE(perguntas, QStringList{TextoPerguntaDescartar()});
             QCOMPARE(respostas(ana), vazias);
             bool emEdicao = false;
             QVERIFY(dialogo([&emEdicao](QWidget *j) {

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "Dataset.h"
+#include "GuardaDigitado.h"
 #include "ProgramaTeste.h"
 #include "SqlText.h"
 #include "TestDb.h"
@@ -134,17 +135,24 @@ private slots:
         QCOMPARE(w<QLineEdit>(&frm, "edtPASTA_BKP")->text(), QStringLiteral("/antes/bkp"));
     }
 
+    // Esc and the title bar ask first (No keeps the window and the change);
+    // "Cancelar" and the program's own close do not.
     void leavingWithoutOkCancels_data()
     {
         QTest::addColumn<QString>("como");
-        QTest::newRow("frame") << "frame";
-        QTest::newRow("Cancelar") << "Cancelar";
-        QTest::newRow("Esc") << "Esc";
+        QTest::addColumn<int>("resposta"); // -1: not asked; 0: No; 1: Yes
+        QTest::newRow("program's close") << "close" << -1;
+        QTest::newRow("Cancelar") << "Cancelar" << -1;
+        QTest::newRow("Esc, Yes") << "Esc" << 1;
+        QTest::newRow("title bar, Yes") << "barra" << 1;
+        QTest::newRow("Esc, No") << "Esc" << 0;
+        QTest::newRow("title bar, No") << "barra" << 0;
     }
 
     void leavingWithoutOkCancels()
     {
         QFETCH(QString, como);
+        QFETCH(int, resposta);
         ScriptedResponder r;
         TfrmConfiguracao frm(m_menu.get());
         frm.show();
@@ -152,12 +160,28 @@ private slots:
         QTest::mouseClick(w<QLabel>(&frm, "Label15"), Qt::LeftButton);
         clica(&frm, "chkRP_PLANO");
         QCOMPARE(m_menu->qryConfig->value(QStringLiteral("RP_PLANO")).toInt(), 1);
-        if (como == QLatin1String("frame"))
+        r.clear();
+        if (resposta == 1)
+            r.answerYes();
+        else if (resposta == 0)
+            r.answerNo();
+        if (como == QLatin1String("close"))
             QVERIFY(frm.close());
         else if (como == QLatin1String("Cancelar"))
             clica(&frm, "Button1");
+        else if (como == QLatin1String("Esc"))
+            teclaEsc(&frm);
         else
-            QTest::keyClick(&frm, Qt::Key_Escape);
+            fechaPelaBarra(&frm);
+        QCOMPARE(r.texts(DialogKind::Question),
+                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        if (resposta == 0) {
+            // the window and the change stay, until "Cancelar"
+            QVERIFY(frm.isVisible());
+            QVERIFY(w<QCheckBox>(&frm, "chkRP_PLANO")->isChecked());
+            QCOMPARE(w<QLineEdit>(&frm, "edtPASTA_BKP")->text(), m_bkp.path());
+            clica(&frm, "Button1");
+        }
         QVERIFY(!frm.isVisible());
         // no half-made change is left in the row the rest of the program reads
         QCOMPARE(m_menu->qryConfig->state(), Dataset::Browse);
@@ -170,7 +194,11 @@ private slots:
         frm.show();
         QVERIFY(!w<QCheckBox>(&frm, "chkRP_PLANO")->isChecked());
         QCOMPARE(w<QLineEdit>(&frm, "edtPASTA_BKP")->text(), QStringLiteral("/antes/bkp"));
-        frm.close();
+        // nothing changed: Esc closes unasked
+        const qsizetype perguntas = r.texts(DialogKind::Question).size();
+        teclaEsc(&frm);
+        QVERIFY(!frm.isVisible());
+        QCOMPARE(r.texts(DialogKind::Question).size(), perguntas);
     }
 
     void refusedSaveKeepsTheEdit()

@@ -15,6 +15,7 @@
 
 #include "ChatPeer.h"
 #include "Dataset.h"
+#include "GuardaDigitado.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "TextosAtividades.h"
@@ -276,6 +277,52 @@ private slots:
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM loteprocesso")), 0);
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM item5w2h")), 0);
         QVERIFY(!frmEditarAtividade->isVisible());
+        QCOMPARE(DadosAtividade::instancia().qryAtividade->state(), Dataset::Browse);
+    }
+
+    // Esc and the title bar ask before a typed title goes: No keeps the dialog
+    // and the text, Yes drops it; with nothing typed they close unasked.
+    void newActivityExitAsks_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::addColumn<int>("resposta"); // -1: nothing typed, no question; 0: No; 1: Yes
+        for (const bool esc : {true, false}) {
+            const char *como = esc ? "Esc" : "title bar";
+            QTest::addRow("%s, nothing typed", como) << esc << -1;
+            QTest::addRow("%s, typed, No", como) << esc << 0;
+            QTest::addRow("%s, typed, Yes", como) << esc << 1;
+        }
+    }
+    void newActivityExitAsks()
+    {
+        QFETCH(bool, esc);
+        QFETCH(int, resposta);
+        TfrmGridAtividade *f = abre();
+        QStringList perguntas;
+        bool ficou = false;
+        QString texto;
+        quandoAbrir([&] {
+            TfrmDetalheCriarAtividade *d = frmDetalheCriarAtividade;
+            if (resposta >= 0)
+                QTest::keyClicks(w<QLineEdit>(d, "edtTITULO_PROCESSO"), QStringLiteral("Meio digitado"));
+            m_t.m_r->clear();
+            if (resposta == 1)
+                m_t.m_r->answerYes();
+            else if (resposta == 0)
+                m_t.m_r->answerNo();
+            esc ? teclaEsc(d) : fechaPelaBarra(d);
+            perguntas = m_t.m_r->texts(DialogKind::Question);
+            ficou = d->isVisible();
+            texto = w<QLineEdit>(d, "edtTITULO_PROCESSO")->text();
+            if (ficou)
+                clica(d, "spbVoltar");
+        });
+        clica(f, "spbNova");
+        QCOMPARE(perguntas, resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(ficou, resposta == 0);
+        if (resposta == 0)
+            QCOMPARE(texto, QStringLiteral("Meio digitado"));
+        QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM loteprocesso")), 0);
         QCOMPARE(DadosAtividade::instancia().qryAtividade->state(), Dataset::Browse);
     }
 

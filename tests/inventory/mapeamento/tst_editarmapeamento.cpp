@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "Dataset.h"
+#include "GuardaDigitado.h"
 #include "MapeamentoDados.h"
 #include "TestDb.h"
 #include "uChatAtividade.h"
@@ -183,6 +184,63 @@ private slots:
                  QColor(255, 128, 128));
         QCOMPARE(w<QTableView>(e, "dbgPilar2")->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(),
                  QColor(255, 128, 128));
+    }
+
+    // Esc and the title bar ask before what was typed in the detail or the new
+    // item's panel goes (No keeps window and text, Yes drops it); a panel
+    // opened but not typed into, and a search, close unasked.
+    void exitAsksBeforeDroppingInput_data()
+    {
+        QTest::addColumn<bool>("detalhe"); // the mapped row's detail, or a new catalogue item
+        QTest::addColumn<bool>("esc");
+        QTest::addColumn<int>("resposta"); // -1: nothing typed, no question; 0: No; 1: Yes
+        for (const bool detalhe : {true, false})
+            for (const bool esc : {true, false}) {
+                const char *painel = detalhe ? "detail" : "new item";
+                const char *como = esc ? "Esc" : "title bar";
+                QTest::addRow("%s, %s, nothing typed", painel, como) << detalhe << esc << -1;
+                QTest::addRow("%s, %s, typed, No", painel, como) << detalhe << esc << 0;
+                QTest::addRow("%s, %s, typed, Yes", painel, como) << detalhe << esc << 1;
+            }
+    }
+    void exitAsksBeforeDroppingInput()
+    {
+        QFETCH(bool, detalhe);
+        QFETCH(bool, esc);
+        QFETCH(int, resposta);
+        TfrmEditarAtividade *e = editor();
+        clica(e, "spbPilar2");
+        TfrmEditarMapeamento *j = TfrmEditarMapeamento::Janela(2);
+        seleciona(j->dbgItens, {0});
+        clica(j, "spbIncluir");
+        QTest::keyClicks(w<QLineEdit>(j, "edtPesquisar"), QStringLiteral("c")); // a search is not input
+        j->mapeados()->first();
+        clica(j, detalhe ? "spbEditarDetalhe" : "spbNovoItem");
+        QWidget *caixa = detalhe ? static_cast<QWidget *>(w<QPlainTextEdit>(j, "mmoDET_MD"))
+                                 : w<QLineEdit>(j, "edtDESC_ITEM5W2H");
+        if (resposta >= 0) {
+            if (auto *m = qobject_cast<QPlainTextEdit *>(caixa))
+                m->selectAll();
+            QTest::keyClicks(caixa, QStringLiteral("meio"));
+        }
+        m_t.m_r->clear();
+        if (resposta == 1)
+            m_t.m_r->answerYes();
+        else if (resposta == 0)
+            m_t.m_r->answerNo();
+        esc ? teclaEsc(j) : fechaPelaBarra(j);
+        QCOMPARE(m_t.m_r->texts(DialogKind::Question),
+                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(j->isVisible(), resposta == 0);
+        if (resposta == 0) {
+            const QString texto = detalhe ? w<QPlainTextEdit>(j, "mmoDET_MD")->toPlainText()
+                                          : w<QLineEdit>(j, "edtDESC_ITEM5W2H")->text();
+            QCOMPARE(texto.toLower(), QStringLiteral("meio"));
+            clica(j, detalhe ? "spbOk" : "spbCancelarItem");
+        }
+        QCOMPARE(mapeados(2),
+                 QStringList{resposta == 0 && detalhe ? "CLIENTE|meio|0" : "CLIENTE|uso de CLIENTE|0"});
+        QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM item5w2h WHERE ID_GRUPO5W2H = 2")), 3);
     }
 
     // Search in capitals, as data; alphabetical order hides the moves; a move

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "Dataset.h"
+#include "GuardaDigitado.h"
 #include "ProgramaTeste.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
@@ -92,6 +93,56 @@ private slots:
         QVERIFY(f->isVisible());
         QCOMPARE(ControladorAtual::instancia().texto(QStringLiteral("NME_CONTROLADOR")),
                  QStringLiteral("CONTROLADOR UM"));
+    }
+
+    // Esc and the title bar ask before a typed term goes, also after a save
+    // (the window stays open): No keeps the window and the text, Yes drops it.
+    void exitAsksBeforeDroppingInput_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::addColumn<bool>("salvoAntes"); // typed and saved first: the window stays open
+        QTest::addColumn<int>("resposta");    // -1: nothing typed, no question; 0: No; 1: Yes
+        for (const bool esc : {true, false})
+            for (const bool salvo : {false, true}) {
+                const char *como = esc ? "Esc" : "title bar";
+                const char *antes = salvo ? ", after a save" : "";
+                QTest::addRow("%s%s, nothing typed", como, antes) << esc << salvo << -1;
+                QTest::addRow("%s%s, typed, No", como, antes) << esc << salvo << 0;
+                QTest::addRow("%s%s, typed, Yes", como, antes) << esc << salvo << 1;
+            }
+    }
+    void exitAsksBeforeDroppingInput()
+    {
+        QFETCH(bool, esc);
+        QFETCH(bool, salvoAntes);
+        QFETCH(int, resposta);
+        TfrmEditarTermosComite *f = frmEditarTermosComite;
+        f->show();
+        const QString antes = salvoAntes ? QStringLiteral("SALVO") : QStringLiteral("TEXTO GRAVADO");
+        if (salvoAntes) {
+            digitaNoTermo(f, antes);
+            clica(f, "spbSalvar");
+            QCOMPARE(termoGravado(), antes);
+        }
+        if (resposta >= 0)
+            digitaNoTermo(f, QStringLiteral("MEIO DIGITADO"));
+        m_r->clear();
+        if (resposta == 1)
+            m_r->answerYes();
+        else if (resposta == 0)
+            m_r->answerNo();
+        esc ? teclaEsc(f) : fechaPelaBarra(f);
+        QCOMPARE(m_r->texts(DialogKind::Question),
+                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(f->isVisible(), resposta == 0);
+        if (resposta == 0) {
+            QCOMPARE(f->rteTermo->editor()->toPlainText(), QStringLiteral("MEIO DIGITADO"));
+            clica(f, "spbSalvar");
+            QCOMPARE(termoGravado(), QStringLiteral("MEIO DIGITADO"));
+        } else {
+            QCOMPARE(termoGravado(), antes);
+            QVERIFY(!ControladorAtual::instancia().registro()->isEditing());
+        }
     }
 
     void cancelAndBackDropTheEdit()

@@ -20,6 +20,7 @@
 #include "../platform/report/ReportTestSupport.h"
 #include "Clock.h"
 #include "Dataset.h"
+#include "GuardaDigitado.h"
 #include "ProgramaTeste.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
@@ -299,6 +300,61 @@ private slots:
         QCOMPARE(f->rchTermo->editor()->document()->firstBlock().text(), QStringLiteral("TERMO DO DPO"));
         f->spbCancelar->click();
         QCOMPARE(logsDPO().count(QStringLiteral("Acesso ao Termo de Designação do DPO")), 3);
+    }
+
+    // Esc and the title bar ask before typed input goes, also after a save
+    // (the window stays open): No keeps the window and the input, Yes drops it.
+    void exitAsksBeforeDroppingInput_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::addColumn<bool>("salvoAntes"); // typed and saved first: the window stays open
+        QTest::addColumn<int>("resposta");    // -1: nothing typed, no question; 0: No; 1: Yes
+        for (const bool esc : {true, false})
+            for (const bool salvo : {false, true}) {
+                const char *como = esc ? "Esc" : "title bar";
+                const char *antes = salvo ? ", after a save" : "";
+                QTest::addRow("%s%s, nothing typed", como, antes) << esc << salvo << -1;
+                QTest::addRow("%s%s, typed, No", como, antes) << esc << salvo << 0;
+                QTest::addRow("%s%s, typed, Yes", como, antes) << esc << salvo << 1;
+            }
+    }
+    void exitAsksBeforeDroppingInput()
+    {
+        QFETCH(bool, esc);
+        QFETCH(bool, salvoAntes);
+        QFETCH(int, resposta);
+        const int id = abrirControlador({{QStringLiteral("NME_CONTROLADOR"), QStringLiteral("AGENTE")},
+                                         {QStringLiteral("DPO_CONTROLADOR"), QStringLiteral("MARIA DPO")}});
+        TfrmDesignacaoDPO *f = janela();
+        if (salvoAntes) {
+            digita(f->edtDPO, QStringLiteral("JOSE DPO"));
+            f->spbSalvar->click();
+            QCOMPARE(coluna(QStringLiteral("DPO_CONTROLADOR"), id).toString(), QStringLiteral("JOSE DPO"));
+        }
+        if (resposta >= 0)
+            digita(f->edtFNEDPO, QStringLiteral("1133334444"));
+        const QString digitado = f->edtFNEDPO->text();
+        m_r->clear();
+        if (resposta == 1)
+            m_r->answerYes();
+        else if (resposta == 0)
+            m_r->answerNo();
+        esc ? teclaEsc(f) : fechaPelaBarra(f);
+        QCOMPARE(m_r->texts(DialogKind::Question),
+                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(f->isVisible(), resposta == 0);
+        if (resposta == 0) {
+            QCOMPARE(f->edtFNEDPO->text(), digitado);
+            f->spbSalvar->click();
+            QCOMPARE(coluna(QStringLiteral("FNEDPO_CONTROLADOR"), id).toString(),
+                     QStringLiteral("1133334444"));
+            f->spbVoltar->click();
+        } else {
+            QVERIFY(coluna(QStringLiteral("FNEDPO_CONTROLADOR"), id).isNull());
+        }
+        QCOMPARE(coluna(QStringLiteral("DPO_CONTROLADOR"), id).toString(),
+                 salvoAntes ? QStringLiteral("JOSE DPO") : QStringLiteral("MARIA DPO"));
+        QCOMPARE(m_r->unexpected(), 0);
     }
 
     void refusedWriteKeepsTheInput()
