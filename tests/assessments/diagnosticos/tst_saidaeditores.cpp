@@ -10,6 +10,7 @@
 #include "CenarioTeste.h"
 #include "GuardaDigitado.h"
 #include "PainelControles.h"
+#include "SaidaTeste.h"
 #include "uDetalheControle.h"
 #include "uModeloAreasAtencao.h"
 #include "uModeloControles.h"
@@ -40,13 +41,7 @@ class TestSaidaEditores : public CenarioTeste
         Saida s;
         if (resposta >= 0)
             digita(janela, caixa, QStringLiteral("meio digitado"));
-        m_r->clear();
-        if (resposta == 1)
-            m_r->answerYes();
-        else if (resposta == 0)
-            m_r->answerNo();
-        esc ? teclaEsc(janela) : fechaPelaBarra(janela);
-        s.perguntas = m_r->texts(DialogKind::Question);
+        s.perguntas = sai(janela, esc, resposta, *m_r);
         s.ficou = janela->isVisible();
         s.texto = w<QPlainTextEdit>(janela, caixa)->toPlainText();
         if (s.ficou)
@@ -54,22 +49,12 @@ class TestSaidaEditores : public CenarioTeste
         return s;
     }
 
-    static void casos()
-    {
-        QTest::addColumn<bool>("esc");
-        QTest::addColumn<int>("resposta"); // -1: nothing typed, no question; 0: No; 1: Yes
-        for (const bool esc : {true, false}) {
-            const char *como = esc ? "Esc" : "title bar";
-            QTest::addRow("%s, nothing typed", como) << esc << -1;
-            QTest::addRow("%s, typed, No", como) << esc << 0;
-            QTest::addRow("%s, typed, Yes", como) << esc << 1;
-        }
-    }
+    static void casos() { linhasSaida(); }
 
     // What the rows of a case must show.
     void conferir(const Saida &s, int resposta, const QString &antes, const QString &gravado)
     {
-        QCOMPARE(s.perguntas, resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(s.perguntas, perguntasDaSaida(resposta));
         QCOMPARE(s.ficou, resposta == 0);
         if (resposta == 0)
             QCOMPARE(s.texto, QStringLiteral("meio digitado"));

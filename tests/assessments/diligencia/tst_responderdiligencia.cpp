@@ -15,6 +15,7 @@
 #include "Medidor.h"
 #include "PainelControles.h"
 #include "Paletas.h"
+#include "SaidaTeste.h"
 #include "TextosDiligencia.h"
 #include "uDigNaoRespondidosDiligence.h"
 
@@ -128,17 +129,7 @@ private slots:
     // The quick entry's answer panel: Esc and the title bar ask before a typed
     // observation goes (No keeps window and text), an answer opened but not
     // typed into closes unasked.
-    void entradaRapidaPerguntaAntesDeDescartar_data()
-    {
-        QTest::addColumn<bool>("esc");
-        QTest::addColumn<int>("resposta"); // -1: nothing typed, no question; 0: No; 1: Yes
-        for (const bool esc : {true, false}) {
-            const char *como = esc ? "Esc" : "title bar";
-            QTest::addRow("%s, nothing typed", como) << esc << -1;
-            QTest::addRow("%s, typed, No", como) << esc << 0;
-            QTest::addRow("%s, typed, Yes", como) << esc << 1;
-        }
-    }
+    void entradaRapidaPerguntaAntesDeDescartar_data() { linhasSaida(); }
     void entradaRapidaPerguntaAntesDeDescartar()
     {
         QFETCH(bool, esc);
@@ -155,20 +146,14 @@ private slots:
             d->Responder(controles.at(0).id);
             if (resposta >= 0)
                 digita(d, "mmObsGeral", QStringLiteral("meio digitado"));
-            m_r->clear();
-            if (resposta == 1)
-                m_r->answerYes();
-            else if (resposta == 0)
-                m_r->answerNo();
-            esc ? teclaEsc(d) : fechaPelaBarra(d);
-            perguntas = m_r->texts(DialogKind::Question);
+            perguntas = sai(d, esc, resposta, *m_r);
             ficou = d->isVisible();
             texto = w<QPlainTextEdit>(d, "mmObsGeral")->toPlainText();
             if (ficou)
                 clica(d, "btnVoltar");
         });
         clica(f, "spbNaoRespondidos");
-        QCOMPARE(perguntas, resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(perguntas, perguntasDaSaida(resposta));
         QCOMPARE(ficou, resposta == 0);
         if (resposta == 0)
             QCOMPARE(texto, QStringLiteral("meio digitado"));

@@ -21,6 +21,7 @@
 #include "ProgramaTeste.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
+#include "SaidaTeste.h"
 #include "Sessao.h"
 #include "TextosFornecedores.h"
 #include "uCadFornecedor.h"
@@ -210,17 +211,7 @@ private slots:
 
     // Esc and the title bar ask before a half-typed new supplier goes: No keeps
     // the dialog and the text, Yes drops it; with nothing typed they close unasked.
-    void detalheSaida_data()
-    {
-        QTest::addColumn<bool>("esc");
-        QTest::addColumn<int>("resposta"); // -1: nothing typed, no question; 0: No; 1: Yes
-        for (const bool esc : {true, false}) {
-            const char *como = esc ? "Esc" : "title bar";
-            QTest::addRow("%s, nothing typed", como) << esc << -1;
-            QTest::addRow("%s, typed, No", como) << esc << 0;
-            QTest::addRow("%s, typed, Yes", como) << esc << 1;
-        }
-    }
+    void detalheSaida_data() { linhasSaida(); }
     void detalheSaida()
     {
         QFETCH(bool, esc);
@@ -233,20 +224,14 @@ private slots:
             TfrmDetalheFornecedor *d = frmDetalheFornecedor;
             if (resposta >= 0)
                 digita(d, "edtNome", QStringLiteral("MEIO DIGITADO"));
-            m_r->clear();
-            if (resposta == 1)
-                m_r->answerYes();
-            else if (resposta == 0)
-                m_r->answerNo();
-            esc ? teclaEsc(d) : fechaPelaBarra(d);
-            perguntas = m_r->texts(DialogKind::Question);
+            perguntas = sai(d, esc, resposta, *m_r);
             ficou = d->isVisible();
             texto = w<QLineEdit>(d, "edtNome")->text();
             if (ficou)
                 clica(d, "btnVoltar");
         });
         clica(f, "spbNovo");
-        QCOMPARE(perguntas, resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(perguntas, perguntasDaSaida(resposta));
         QCOMPARE(ficou, resposta == 0);
         if (resposta == 0)
             QCOMPARE(texto, QStringLiteral("MEIO DIGITADO"));

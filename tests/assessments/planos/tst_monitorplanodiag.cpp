@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "../../platform/report/ReportTestSupport.h"
+#include "SaidaTeste.h"
 
 #include "GuardaDigitado.h"
 #include "PlanoDiagTeste.h"
@@ -202,17 +203,7 @@ private slots:
     // Esc and the title bar ask before what was typed in the edit panel goes
     // (No keeps the window, the panel and the text; Yes drops the edit); the
     // panel opened but not typed into closes unasked.
-    void painelSaida_data()
-    {
-        QTest::addColumn<bool>("esc");
-        QTest::addColumn<int>("resposta"); // -1: nothing typed, no question; 0: No; 1: Yes
-        for (const bool esc : {true, false}) {
-            const char *como = esc ? "Esc" : "title bar";
-            QTest::addRow("%s, nothing typed", como) << esc << -1;
-            QTest::addRow("%s, typed, No", como) << esc << 0;
-            QTest::addRow("%s, typed, Yes", como) << esc << 1;
-        }
-    }
+    void painelSaida_data() { linhasSaida(); }
     void painelSaida()
     {
         QFETCH(bool, esc);
@@ -222,14 +213,7 @@ private slots:
         QVERIFY(detalhar(f, QStringLiteral("C2")));
         if (resposta >= 0)
             digita(f, "mmOBS", QStringLiteral("meio digitado"));
-        m_r->clear();
-        if (resposta == 1)
-            m_r->answerYes();
-        else if (resposta == 0)
-            m_r->answerNo();
-        esc ? teclaEsc(f) : fechaPelaBarra(f);
-        QCOMPARE(m_r->texts(DialogKind::Question),
-                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(sai(f, esc, resposta, *m_r), perguntasDaSaida(resposta));
         QCOMPARE(f->isVisible(), resposta == 0);
         if (resposta == 0) {
             QVERIFY(w<QFrame>(f, "pnlEdicao")->isVisible());

@@ -2,6 +2,7 @@
 // buttons by user level, opening, deleting and reordering activities, and the
 // new-activity dialog up to the editor.
 
+#include "SaidaTeste.h"
 #include "Sessao.h"
 #include "TelasTeste.h"
 
@@ -282,17 +283,7 @@ private slots:
 
     // Esc and the title bar ask before a typed title goes: No keeps the dialog
     // and the text, Yes drops it; with nothing typed they close unasked.
-    void newActivityExitAsks_data()
-    {
-        QTest::addColumn<bool>("esc");
-        QTest::addColumn<int>("resposta"); // -1: nothing typed, no question; 0: No; 1: Yes
-        for (const bool esc : {true, false}) {
-            const char *como = esc ? "Esc" : "title bar";
-            QTest::addRow("%s, nothing typed", como) << esc << -1;
-            QTest::addRow("%s, typed, No", como) << esc << 0;
-            QTest::addRow("%s, typed, Yes", como) << esc << 1;
-        }
-    }
+    void newActivityExitAsks_data() { linhasSaida(); }
     void newActivityExitAsks()
     {
         QFETCH(bool, esc);
@@ -305,20 +296,14 @@ private slots:
             TfrmDetalheCriarAtividade *d = frmDetalheCriarAtividade;
             if (resposta >= 0)
                 QTest::keyClicks(w<QLineEdit>(d, "edtTITULO_PROCESSO"), QStringLiteral("Meio digitado"));
-            m_t.m_r->clear();
-            if (resposta == 1)
-                m_t.m_r->answerYes();
-            else if (resposta == 0)
-                m_t.m_r->answerNo();
-            esc ? teclaEsc(d) : fechaPelaBarra(d);
-            perguntas = m_t.m_r->texts(DialogKind::Question);
+            perguntas = sai(d, esc, resposta, *m_t.m_r);
             ficou = d->isVisible();
             texto = w<QLineEdit>(d, "edtTITULO_PROCESSO")->text();
             if (ficou)
                 clica(d, "spbVoltar");
         });
         clica(f, "spbNova");
-        QCOMPARE(perguntas, resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(perguntas, perguntasDaSaida(resposta));
         QCOMPARE(ficou, resposta == 0);
         if (resposta == 0)
             QCOMPARE(texto, QStringLiteral("Meio digitado"));

@@ -3,6 +3,7 @@
 // search, order and moves, and a new catalogue item.
 
 #include "../atividades/TelasTeste.h"
+#include "SaidaTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -223,14 +224,7 @@ private slots:
                 m->selectAll();
             QTest::keyClicks(caixa, QStringLiteral("meio"));
         }
-        m_t.m_r->clear();
-        if (resposta == 1)
-            m_t.m_r->answerYes();
-        else if (resposta == 0)
-            m_t.m_r->answerNo();
-        esc ? teclaEsc(j) : fechaPelaBarra(j);
-        QCOMPARE(m_t.m_r->texts(DialogKind::Question),
-                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(sai(j, esc, resposta, *m_t.m_r), perguntasDaSaida(resposta));
         QCOMPARE(j->isVisible(), resposta == 0);
         if (resposta == 0) {
             const QString texto = detalhe ? w<QPlainTextEdit>(j, "mmoDET_MD")->toPlainText()

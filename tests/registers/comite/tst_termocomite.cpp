@@ -11,6 +11,7 @@
 #include "ReportPreview.h"
 #include "RichTextEditor.h"
 #include "Rtf.h"
+#include "SaidaTeste.h"
 #include "uControladorAtual.h"
 #include "uEditarTermosComite.h"
 #include "uFormularios.h"
@@ -126,14 +127,7 @@ private slots:
         }
         if (resposta >= 0)
             digitaNoTermo(f, QStringLiteral("MEIO DIGITADO"));
-        m_r->clear();
-        if (resposta == 1)
-            m_r->answerYes();
-        else if (resposta == 0)
-            m_r->answerNo();
-        esc ? teclaEsc(f) : fechaPelaBarra(f);
-        QCOMPARE(m_r->texts(DialogKind::Question),
-                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(sai(f, esc, resposta, *m_r), perguntasDaSaida(resposta));
         QCOMPARE(f->isVisible(), resposta == 0);
         if (resposta == 0) {
             QCOMPARE(f->rteTermo->editor()->toPlainText(), QStringLiteral("MEIO DIGITADO"));

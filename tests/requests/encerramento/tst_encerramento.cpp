@@ -4,6 +4,7 @@
 // central account; the answer and the log PDF through the request mailbox).
 
 #include "../gestor/FixturaEmailSolicitacoes.h"
+#include "SaidaTeste.h"
 
 #include <QFile>
 #include <QLabel>
@@ -307,14 +308,7 @@ private slots:
         QVERIFY(dialogo && dialogo->isVisible());
         if (digitar)
             digita(dialogo, "mmJUSTIFICA_SOLICITACAO", QStringLiteral("meio digitado"));
-        m_r->clear();
-        if (resposta == 1)
-            m_r->answerYes();
-        else if (resposta == 0)
-            m_r->answerNo();
-        esc ? teclaEsc(dialogo) : fechaPelaBarra(dialogo);
-        QCOMPARE(m_r->texts(DialogKind::Question),
-                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(sai(dialogo, esc, resposta, *m_r), perguntasDaSaida(resposta));
         QCOMPARE(dialogo->isVisible(), resposta == 0);
         if (resposta == 0) {
             QCOMPARE(w<QPlainTextEdit>(dialogo, "mmJUSTIFICA_SOLICITACAO")->toPlainText(),

@@ -5,6 +5,7 @@
 // close on half-typed input.
 
 #include "FixturaSolicitacoes.h"
+#include "SaidaTeste.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -262,14 +263,7 @@ private slots:
         abrir();
         if (!campo.isEmpty())
             digita(editor(), qPrintable(campo), QStringLiteral("meio digitado"));
-        m_r->clear();
-        if (resposta == 1)
-            m_r->answerYes();
-        else if (resposta == 0)
-            m_r->answerNo();
-        esc ? teclaEsc(editor()) : fechaPelaBarra(editor());
-        QCOMPARE(m_r->texts(DialogKind::Question),
-                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(sai(editor(), esc, resposta, *m_r), perguntasDaSaida(resposta));
         QCOMPARE(editor()->isVisible(), resposta == 0);
         if (resposta == 0) {
             auto *c = w<QWidget>(editor(), qPrintable(campo));
