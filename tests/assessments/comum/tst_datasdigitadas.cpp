@@ -14,6 +14,7 @@
 #include "DiagnosticoAtual.h"
 #include "ProgramaTeste.h"
 #include "Respondentes.h"
+#include "Sessao.h"
 #include "uCadFornecedor.h"
 #include "uCriarContrato.h"
 #include "uCriarDiligence.h"
@@ -139,7 +140,7 @@ private slots:
         QVERIFY2(m_respondente > 0, qPrintable(erro));
         logar(0);
         QVERIFY(abrirAreaTrabalho(m_ctrl));
-        nNivel_Usuario = 1;
+        Sessao::definirNivel(1);
         m_r->clear();
     }
 
