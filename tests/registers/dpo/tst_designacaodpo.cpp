@@ -305,20 +305,7 @@ private slots:
 
     // Esc and the title bar ask before typed input goes, also after a save
     // (the window stays open): No keeps the window and the input, Yes drops it.
-    void exitAsksBeforeDroppingInput_data()
-    {
-        QTest::addColumn<bool>("esc");
-        QTest::addColumn<bool>("salvoAntes"); // typed and saved first: the window stays open
-        QTest::addColumn<int>("resposta");    // -1: nothing typed, no question; 0: No; 1: Yes
-        for (const bool esc : {true, false})
-            for (const bool salvo : {false, true}) {
-                const char *como = esc ? "Esc" : "title bar";
-                const char *antes = salvo ? ", after a save" : "";
-                QTest::addRow("%s%s, nothing typed", como, antes) << esc << salvo << -1;
-                QTest::addRow("%s%s, typed, No", como, antes) << esc << salvo << 0;
-                QTest::addRow("%s%s, typed, Yes", como, antes) << esc << salvo << 1;
-            }
-    }
+    void exitAsksBeforeDroppingInput_data() { linhasSaidaAposSalvar(); }
     void exitAsksBeforeDroppingInput()
     {
         QFETCH(bool, esc);

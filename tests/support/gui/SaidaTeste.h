@@ -25,6 +25,23 @@ inline void linhasSaida()
     }
 }
 
+// The same rows for a window that stays open after a save, with a column
+// "salvoAntes" (typed and saved first) between "esc" and "resposta".
+inline void linhasSaidaAposSalvar()
+{
+    QTest::addColumn<bool>("esc");
+    QTest::addColumn<bool>("salvoAntes");
+    QTest::addColumn<int>("resposta");
+    for (const bool esc : {true, false})
+        for (const bool salvo : {false, true}) {
+            const char *como = esc ? "Esc" : "title bar";
+            const char *antes = salvo ? ", after a save" : "";
+            QTest::addRow("%s%s, nothing typed", como, antes) << esc << salvo << -1;
+            QTest::addRow("%s%s, typed, No", como, antes) << esc << salvo << 0;
+            QTest::addRow("%s%s, typed, Yes", como, antes) << esc << salvo << 1;
+        }
+}
+
 // Leaves the window by Esc or its title bar with the question answered as
 // resposta says; the questions asked.
 inline QStringList sai(QWidget *janela, bool esc, int resposta, ScriptedResponder &r)
