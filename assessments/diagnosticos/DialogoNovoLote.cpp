@@ -23,7 +23,7 @@ DialogoNovoLote::DialogoNovoLote(const Tipo &tipo, QWidget *parent)
     setObjectName(tipo.nome);
     setWindowTitle(tipo.janela);
     setModal(true);
-    qryModelos = new Dataset(Servicos::conexao(), this);
+    qryModelos = Servicos::novoDataset(this);
     qryModelos->setObjectName(QStringLiteral("qryModelos"));
     qryModelos->setSql(
         QStringLiteral("SELECT ID_MODMATURIDADE, DESC_MODMATURIDADE, RESP_MODMATURIDADE FROM "

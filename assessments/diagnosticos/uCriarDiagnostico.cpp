@@ -39,7 +39,7 @@ TfrmCriarDiagnostico::TfrmCriarDiagnostico(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarDiagnostico"));
     Diagnosticos::ConfigurarCenarios(*qryCenario);
-    qryStatusAcao = new Dataset(Servicos::conexao(), this);
+    qryStatusAcao = Servicos::novoDataset(this);
     qryStatusAcao->setObjectName(QStringLiteral("qryStatusAcao"));
     montarGrade(
         ui->dbgCenario,

@@ -25,7 +25,7 @@ TfrmDocumentoEvidenciasDiagnostico::TfrmDocumentoEvidenciasDiagnostico(QWidget *
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDocumentoEvidenciasDiagnostico"));
-    qryEvidencias = new Dataset(Servicos::conexao(), this);
+    qryEvidencias = Servicos::novoDataset(this);
     qryEvidencias->setObjectName(QStringLiteral("qryEvidencias"));
     Diagnosticos::ConfigurarEvidencias(*qryEvidencias);
 

@@ -21,9 +21,9 @@ TfrmNovoControle::TfrmNovoControle(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmNovoControle"));
-    qryESCOPO = new Dataset(Servicos::conexao(), this);
+    qryESCOPO = Servicos::novoDataset(this);
     qryESCOPO->setObjectName(QStringLiteral("qryESCOPO"));
-    qryPI = new Dataset(Servicos::conexao(), this);
+    qryPI = Servicos::novoDataset(this);
     qryPI->setObjectName(QStringLiteral("qryPI"));
     LimitarTexto(ui->mmITEM, ui->lblContItem, 300);
     LimitarTexto(ui->mmDET, ui->lblContDet, 600);

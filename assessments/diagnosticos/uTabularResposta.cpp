@@ -23,7 +23,7 @@ TfrmTabularResposta::TfrmTabularResposta(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmTabularResposta"));
-    qryRespondentes = new Dataset(Servicos::conexao(), this);
+    qryRespondentes = Servicos::novoDataset(this);
     qryRespondentes->setObjectName(QStringLiteral("qryRespondentes"));
     auto *grade =
         new GradeDataset(ui->dbgRespondentes, new DatasetModel(qryRespondentes, ui->dbgRespondentes));

@@ -60,7 +60,7 @@ TfrmCriarContrato::TfrmCriarContrato(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarContrato"));
-    qryContrato = new Dataset(Servicos::conexao(), this);
+    qryContrato = Servicos::novoDataset(this);
     qryContrato->setObjectName(QStringLiteral("qryContrato"));
     qryContrato->setSql(
         QStringLiteral("SELECT C.* from contratofornecedor C where C.ID_FORNECEDOR = :PARAM ORDER BY "

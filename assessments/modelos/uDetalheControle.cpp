@@ -20,7 +20,7 @@ TfrmDetalheControle::TfrmDetalheControle(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDetalheControle"));
-    qryPI = new Dataset(Servicos::conexao(), this);
+    qryPI = Servicos::novoDataset(this);
     qryPI->setObjectName(QStringLiteral("qryPI"));
     LimitarTexto(ui->mmDESC, ui->lblContDesc, 300);
     LimitarTexto(ui->mmDET, ui->lblContDet, 600);

@@ -31,7 +31,7 @@ TfrmModeloAreasAtencao::TfrmModeloAreasAtencao(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmModeloAreasAtencao"));
     dbgDados = ui->dbgDados;
-    qrySubGruMat = new Dataset(Servicos::conexao(), this);
+    qrySubGruMat = Servicos::novoDataset(this);
     qrySubGruMat->setObjectName(QStringLiteral("qrySubGruMat"));
     Modelos::ConfigurarAreas(*qrySubGruMat);
 

@@ -30,7 +30,7 @@ TfrmModeloControles::TfrmModeloControles(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmModeloControles"));
     dbgDados = ui->dbgDados;
-    qryItemMat = new Dataset(Servicos::conexao(), this);
+    qryItemMat = Servicos::novoDataset(this);
     qryItemMat->setObjectName(QStringLiteral("qryItemMat"));
     Modelos::ConfigurarControles(*qryItemMat);
 

@@ -36,14 +36,14 @@ TfrmModeloDiagnostico::TfrmModeloDiagnostico(QWidget *parent)
     setObjectName(QStringLiteral("frmModeloDiagnostico"));
     dbgDados = ui->dbgDados;
 
-    qryMODELO = new Dataset(Servicos::conexao(), this);
+    qryMODELO = Servicos::novoDataset(this);
     qryMODELO->setObjectName(QStringLiteral("qryMODELO"));
     Modelos::ConfigurarModelos(*qryMODELO);
-    qryESCOPO = new Dataset(Servicos::conexao(), this);
+    qryESCOPO = Servicos::novoDataset(this);
     qryESCOPO->setObjectName(QStringLiteral("qryESCOPO"));
-    qryGRESCOPO = new Dataset(Servicos::conexao(), this);
+    qryGRESCOPO = Servicos::novoDataset(this);
     qryGRESCOPO->setObjectName(QStringLiteral("qryGRESCOPO"));
-    qryPI = new Dataset(Servicos::conexao(), this);
+    qryPI = Servicos::novoDataset(this);
     qryPI->setObjectName(QStringLiteral("qryPI"));
 
     DeclaracaoLista d;

@@ -80,20 +80,20 @@ TfrmMonitorPlanoAcaoDiagnostico::TfrmMonitorPlanoAcaoDiagnostico(QWidget *parent
     setModal(true);
     setFixedSize(1075, 649);
 
-    qryGA = new Dataset(Servicos::conexao(), this);
+    qryGA = Servicos::novoDataset(this);
     qryGA->setObjectName(QStringLiteral("qryGA"));
     qryGA->setSql(
         QStringLiteral("SELECT ID_GRUPOAPOIO, NME_GRUPOAPOIO, EMAIL_GRUPOAPOIO FROM grupoapoio WHERE "
                        "ID_CONTROLADOR = :CTL ORDER BY ORDEM, ID_GRUPOAPOIO"));
-    qryACAO = new Dataset(Servicos::conexao(), this);
+    qryACAO = Servicos::novoDataset(this);
     qryACAO->setObjectName(QStringLiteral("qryACAO"));
     qryACAO->setSql(
         QStringLiteral("SELECT ID_ACAO, DESC_ACAO, RESIDUAL_ACAO FROM acao WHERE ID_LICENCIADO = :LIC "
                        "ORDER BY ID_ACAO"));
-    qryStatusAcao = new Dataset(Servicos::conexao(), this);
+    qryStatusAcao = Servicos::novoDataset(this);
     qryStatusAcao->setObjectName(QStringLiteral("qryStatusAcao"));
 
-    qryPlanoAcao = new Dataset(Servicos::conexao(), this);
+    qryPlanoAcao = Servicos::novoDataset(this);
     qryPlanoAcao->setObjectName(QStringLiteral("qryPlanoAcao"));
     qryPlanoAcao->setUpdateTable(QStringLiteral("itemdiagnostico"), QStringLiteral("ID_CHAVEDIAGNOSTICO"));
     qryPlanoAcao->setCachedUpdates(true);

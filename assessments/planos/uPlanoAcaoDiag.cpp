@@ -61,7 +61,7 @@ TfrmPlanoAcaoDiag::TfrmPlanoAcaoDiag(QWidget *parent)
     setWindowTitle(TextosPlanoDiagnostico::CAPTION_PLANO);
     setFixedSize(1177, 588);
 
-    qryGA = new Dataset(Servicos::conexao(), this);
+    qryGA = Servicos::novoDataset(this);
     qryGA->setObjectName(QStringLiteral("qryGA"));
     qryGA->setSql(
         QStringLiteral("SELECT ID_GRUPOAPOIO, NME_GRUPOAPOIO, EMAIL_GRUPOAPOIO FROM grupoapoio WHERE "

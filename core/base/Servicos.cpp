@@ -1,6 +1,7 @@
 #include "Servicos.h"
 
 #include "Connection.h"
+#include "Dataset.h"
 #include "uRepositorio.h"
 
 #include <QPointer>
@@ -20,6 +21,13 @@ Connection *conexao()
 Connection *conexaoCentral()
 {
     return g_central.data();
+}
+
+Dataset *novoDataset(QObject *parent)
+{
+    auto *ds = new Dataset(nullptr, parent);
+    ds->followConnection(&conexao);
+    return ds;
 }
 
 void definirConexoes(Connection *organizacao, Connection *central)

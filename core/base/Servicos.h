@@ -3,12 +3,14 @@
 // organisation and central connections and the audit log as one free call.
 // Connection settings come from ParametrosConexao.
 //
-//   Dataset *qry = new Dataset(Servicos::conexao(), this);
+//   Dataset *qry = Servicos::novoDataset(this);
 //   RegistrarLog(LOG_GED, QStringLiteral("Entrou no Gestor de Documentos"));
 
 #include <QString>
 
 class Connection;
+class Dataset;
+class QObject;
 
 namespace Servicos {
 
@@ -16,6 +18,10 @@ namespace Servicos {
 // central directory connection. nullptr before the main window made them.
 Connection *conexao();
 Connection *conexaoCentral();
+// A dataset of the organisation's data: it reads through whichever
+// organisation connection is current when it opens, so no screen points its
+// datasets at the connection by hand.
+Dataset *novoDataset(QObject *parent);
 // Set by the main window when it creates its connections (nullptr when they go).
 void definirConexoes(Connection *organizacao, Connection *central);
 

@@ -56,7 +56,7 @@ TfrmConfigAgente::TfrmConfigAgente(QWidget *parent)
     setObjectName(QStringLiteral("frmConfigAgente"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
-    qryConfigAgente = new Dataset(Servicos::conexao(), this);
+    qryConfigAgente = Servicos::novoDataset(this);
     qryConfigAgente->setObjectName(QStringLiteral("qryConfigAgente"));
     qryConfigAgente->setSql(QStringLiteral("SELECT * FROM controlador WHERE ID_CONTROLADOR = :PARAM"));
     qryConfigAgente->setUpdateTable(QStringLiteral("controlador"), kID);

@@ -29,7 +29,7 @@ TfrmDetalheAcao::TfrmDetalheAcao(QWidget *parent)
     dbgDETACAO = ui->dbgDETACAO;
     lblTitulo = ui->lblTitulo;
 
-    qryDETACAO = new Dataset(Servicos::conexao(), this);
+    qryDETACAO = Servicos::novoDataset(this);
     qryDETACAO->setObjectName(QStringLiteral("qryDETACAO"));
     qryDETACAO->setSql(QStringLiteral("SELECT * FROM itemjornadamgi WHERE ID_DETMGI = :ID_DETMGI ORDER BY "
                                       "DTAINI_ITEMDETMGI, ID_ITEMDETMGI"));

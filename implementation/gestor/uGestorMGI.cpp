@@ -90,13 +90,13 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
     }
     ui->pnlFiltro->setVisible(false);
 
-    qryGA = new Dataset(Servicos::conexao(), this);
+    qryGA = Servicos::novoDataset(this);
     qryGA->setObjectName(QStringLiteral("qryGA"));
     qryGA->setSql(
         QStringLiteral("SELECT ID_GRUPOAPOIO, NME_GRUPOAPOIO FROM grupoapoio WHERE ID_CONTROLADOR = :PARAM "
                        "ORDER BY NME_GRUPOAPOIO"));
 
-    qryMODELO = new Dataset(Servicos::conexao(), this);
+    qryMODELO = Servicos::novoDataset(this);
     qryMODELO->setObjectName(QStringLiteral("qryMODELO"));
     qryMODELO->setUpdateTable(QStringLiteral("detjornadamgi"), QStringLiteral("ID_DETMGI"));
     qryMODELO->setCachedUpdates(true);

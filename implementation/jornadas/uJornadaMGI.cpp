@@ -41,7 +41,7 @@ TfrmJornadaMGI::TfrmJornadaMGI(QWidget *parent)
     dbgMGI = ui->dbgMGI;
     ui->pbProgresso->setVisible(false);
 
-    qryMGI = new Dataset(Servicos::conexao(), this);
+    qryMGI = Servicos::novoDataset(this);
     qryMGI->setObjectName(QStringLiteral("qryMGI"));
     qryMGI->setSql(QStringLiteral("SELECT * FROM jornadamgi WHERE ID_CONTROLADOR = :PARAM ORDER BY ID_MGI"));
     qryMGI->setUpdateTable(QStringLiteral("jornadamgi"), QStringLiteral("ID_MGI"));

@@ -52,7 +52,7 @@ TfrmModeloMGI::TfrmModeloMGI(QWidget *parent) : FormDocado(parent), ui(std::make
         lblPercFase << p.rotulos.at(1);
     }
 
-    qryMODELO = new Dataset(Servicos::conexao(), this);
+    qryMODELO = Servicos::novoDataset(this);
     qryMODELO->setObjectName(QStringLiteral("qryMODELO"));
     qryMODELO->setSql(kSql);
     qryMODELO->setUpdateTable(QStringLiteral("sgpd"), QStringLiteral("ID_SGPD"));
@@ -67,7 +67,7 @@ TfrmModeloMGI::TfrmModeloMGI(QWidget *parent) : FormDocado(parent), ui(std::make
                                       return QVariant(d.value(kHoras).toLongLong());
                                   });
 
-    qryCheck = new Dataset(Servicos::conexao(), this);
+    qryCheck = Servicos::novoDataset(this);
     qryCheck->setObjectName(QStringLiteral("qryCheck"));
     qryCheck->setSql(QStringLiteral("SELECT * FROM sgpd ORDER BY CODIGO_SGPD, PARENTE_SGPD"));
 

@@ -110,10 +110,10 @@ TfrmCriarProjetoInventario::TfrmCriarProjetoInventario(QWidget *parent)
     edtSenha->setStyle(new EstiloSenha(edtSenha));
     ui->imgSenha->setPixmap(Imagens::pixmap(QStringLiteral("logo_lgpd")));
 
-    qryArea = new Dataset(Servicos::conexao(), this);
+    qryArea = Servicos::novoDataset(this);
     qryArea->setObjectName(QStringLiteral("qryArea"));
     ConfigurarAreasNegocio(*qryArea);
-    qryAreaGrid = new Dataset(Servicos::conexao(), this);
+    qryAreaGrid = Servicos::novoDataset(this);
     qryAreaGrid->setObjectName(QStringLiteral("qryAreaGrid"));
     ConfigurarResumo(*qryAreaGrid, NivelResumo::AreaNegocio);
     MontarGradeResumo(dbgDados, qryAreaGrid, NivelResumo::AreaNegocio);

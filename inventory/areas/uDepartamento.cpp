@@ -47,10 +47,10 @@ TfrmDepartamento::TfrmDepartamento(QWidget *parent)
     setObjectName(QStringLiteral("frmDepartamento"));
     dbgDados = ui->dbgDados;
 
-    qryDEP = new Dataset(Servicos::conexao(), this);
+    qryDEP = Servicos::novoDataset(this);
     qryDEP->setObjectName(QStringLiteral("qryDEP"));
     ConfigurarResumo(*qryDEP, NivelResumo::AreaFuncional);
-    qryDEPCAD = new Dataset(Servicos::conexao(), this);
+    qryDEPCAD = Servicos::novoDataset(this);
     qryDEPCAD->setObjectName(QStringLiteral("qryDEPCAD"));
     ConfigurarCadastroAreasFuncionais(*qryDEPCAD);
 

@@ -69,10 +69,10 @@ TfrmDetalheProjetoInventario::TfrmDetalheProjetoInventario(QWidget *parent)
     edtResp = ui->edtResp;
     edtRespVal = ui->edtRespVal;
 
-    qryArea = new Dataset(Servicos::conexao(), this);
+    qryArea = Servicos::novoDataset(this);
     qryArea->setObjectName(QStringLiteral("qryArea"));
     ConfigurarAreasNegocio(*qryArea);
-    qryGA = new Dataset(Servicos::conexao(), this);
+    qryGA = Servicos::novoDataset(this);
     qryGA->setObjectName(QStringLiteral("qryGA"));
     qryGA->setSql(
         QStringLiteral("SELECT * FROM grupoapoio WHERE ID_CONTROLADOR = :PARAM ORDER BY NME_GRUPOAPOIO"));

@@ -35,7 +35,7 @@ TfrmRelListagemDepartamento::TfrmRelListagemDepartamento(QWidget *parent) : QWid
 {
     setObjectName(QStringLiteral("frmRelListagemDepartamento"));
     hide();
-    qryAREA = new Dataset(Servicos::conexao(), this);
+    qryAREA = Servicos::novoDataset(this);
     qryAREA->setObjectName(QStringLiteral("qryAREA"));
     qryAREA->setSql(
         QStringLiteral("SELECT L.* FROM lotemapeamento L WHERE L.ID_dep = :PARAM ORDER BY ORDEM"));

@@ -102,7 +102,7 @@ TfrmGridAtividade::TfrmGridAtividade(QWidget *parent)
     setObjectName(QStringLiteral("frmGridAtividade"));
     dbgAtividade = ui->dbgAtividade;
 
-    qryAtividadeGrid = new Dataset(Servicos::conexao(), this);
+    qryAtividadeGrid = Servicos::novoDataset(this);
     qryAtividadeGrid->setObjectName(QStringLiteral("qryAtividadeGrid"));
     ConfigurarResumo(*qryAtividadeGrid, NivelResumo::Atividade);
 

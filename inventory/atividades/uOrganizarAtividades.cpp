@@ -27,7 +27,7 @@ TfrmOrganizarAtividades::TfrmOrganizarAtividades(QWidget *parent)
     setModal(true);
     dbgOrganizar = ui->dbgOrganizar;
 
-    qryOrganizar = new Dataset(Servicos::conexao(), this);
+    qryOrganizar = Servicos::novoDataset(this);
     qryOrganizar->setObjectName(QStringLiteral("qryOrganizar"));
     qryOrganizar->setSql(
         QStringLiteral("SELECT * FROM loteprocesso WHERE ID_LOTEMAP = :PARAM0 ORDER BY ORDEM, ID_PROCESSO"));

@@ -38,7 +38,7 @@ TfrmImportar5W2H::TfrmImportar5W2H(QWidget *parent)
     pbAtividades = ui->pbAtividades;
     pbPassos = ui->pbPassos;
 
-    qryLISTA = new Dataset(Servicos::conexao(), this);
+    qryLISTA = Servicos::novoDataset(this);
     qryLISTA->setObjectName(QStringLiteral("qryLISTA"));
     ConfigurarListaBase(*qryLISTA);
     (new GradeDataset(dbgDados, new DatasetModel(qryLISTA, this)))

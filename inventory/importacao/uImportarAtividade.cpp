@@ -26,7 +26,7 @@ TfrmImportarAtividade::TfrmImportarAtividade(QWidget *parent)
     setObjectName(QStringLiteral("frmImportarAtividade"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     dbgDados = ui->dbgDados;
-    qryAtividades = new Dataset(Servicos::conexao(), this);
+    qryAtividades = Servicos::novoDataset(this);
     qryAtividades->setObjectName(QStringLiteral("qryAtividades"));
     qryAtividades->setSql(QStringLiteral(
         "SELECT LP.ID_SUBGRUPO5W2H, LP.TITULO_PROCESSO, LP.DESCCRI_PROCESSO, LP.FINALIDADE_PROCESSO, "

@@ -98,10 +98,10 @@ TfrmEditarMapeamento::TfrmEditarMapeamento(QWidget *parent)
     dbgItens = ui->dbgItens;
     dbgMapeados = ui->dbgMapeados;
 
-    qryITEM = new Dataset(Servicos::conexao(), this);
+    qryITEM = Servicos::novoDataset(this);
     qryITEM->setObjectName(QStringLiteral("qryITEM"));
     ConfigurarItensPilar(*qryITEM);
-    qrySUB5W2H = new Dataset(Servicos::conexao(), this);
+    qrySUB5W2H = Servicos::novoDataset(this);
     qrySUB5W2H->setObjectName(QStringLiteral("qrySUB5W2H"));
     ConfigurarSubgruposPilar(*qrySUB5W2H);
 

@@ -18,7 +18,7 @@ TfrmTratamentoDadosTitular::TfrmTratamentoDadosTitular(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    qryTitular = new Dataset(Servicos::conexao(), this);
+    qryTitular = Servicos::novoDataset(this);
     qryTitular->setObjectName(QStringLiteral("qryTitular"));
     qryTitular->setSql(ConsultasListagens::SqlItensTitulares());
     auto *grade = new GradeDataset(ui->dbgTitular, qryTitular);

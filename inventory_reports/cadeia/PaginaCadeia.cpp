@@ -32,7 +32,7 @@ Report &PaginaCadeia::novoRelatorio()
 
 Dataset *PaginaCadeia::consulta(const QString &nome, const QString &sql)
 {
-    auto *ds = new Dataset(Servicos::conexao(), this);
+    auto *ds = Servicos::novoDataset(this);
     ds->setObjectName(nome);
     ds->setSql(sql);
     m_consultas << ds;

@@ -296,7 +296,7 @@ void TfrmDashBoardAreaNegocio::criarListas()
         l.grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
         l.grade->verticalHeader()->hide();
         l.grade->horizontalHeader()->setStretchLastSection(true);
-        l.ds = new Dataset(Servicos::conexao(), this);
+        l.ds = Servicos::novoDataset(this);
         l.ds->setObjectName(QString::fromLatin1(d.dataset));
         auto *link = new GradeDataset(l.grade, l.ds);
         link->setColunas(d.colunas);

@@ -35,7 +35,7 @@ bool FormRelatorio::Visualizar(QWidget *parent)
 
 Dataset *FormRelatorio::consulta(const QString &nome, const QString &sql)
 {
-    auto *ds = new Dataset(Servicos::conexao(), this);
+    auto *ds = Servicos::novoDataset(this);
     ds->setObjectName(nome);
     ds->setSql(sql);
     m_consultas << ds;

@@ -38,7 +38,7 @@ TfrmNovaAcaoAtividade::TfrmNovaAcaoAtividade(QWidget *parent)
     setModal(true);
     resize(735, 533);
 
-    qryAtividades = new Dataset(Servicos::conexao(), this);
+    qryAtividades = Servicos::novoDataset(this);
     qryAtividades->setObjectName(QStringLiteral("qryAtividades"));
     qryAtividades->setSql(QStringLiteral("SELECT ID_PROCESSO, TITULO_PROCESSO FROM loteprocesso "
                                          "WHERE ID_LOTEMAP = :AREA ORDER BY TITULO_PROCESSO, ID_PROCESSO"));

@@ -67,13 +67,13 @@ TfrmPlanoAcaoAtividadesArea::TfrmPlanoAcaoAtividadesArea(QWidget *parent)
     setModal(true);
     resize(1191, 649);
 
-    qryGA = new Dataset(Servicos::conexao(), this);
+    qryGA = Servicos::novoDataset(this);
     qryGA->setObjectName(QStringLiteral("qryGA"));
     qryGA->setSql(QStringLiteral("SELECT ID_GRUPOAPOIO, ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
                                  "FUNCAO_GRUPOAPOIO, EMAIL_GRUPOAPOIO FROM grupoapoio "
                                  "WHERE ID_CONTROLADOR = :CTL ORDER BY NME_GRUPOAPOIO, ID_GRUPOAPOIO"));
 
-    qryAcoes = new Dataset(Servicos::conexao(), this);
+    qryAcoes = Servicos::novoDataset(this);
     qryAcoes->setObjectName(QStringLiteral("qryAcoes"));
     qryAcoes->setUpdateTable(QStringLiteral("planoacaoinventario"), QStringLiteral("ID_PLANOINV"));
     qryAcoes->setReadOnlyFields({QStringLiteral("TITULO_PROCESSO"), QStringLiteral("TITULO_LOTEMAP")});
@@ -87,7 +87,7 @@ TfrmPlanoAcaoAtividadesArea::TfrmPlanoAcaoAtividadesArea(QWidget *parent)
                 d.value(QStringLiteral("DTACON_PLANOINV")), Clock::today()));
         });
 
-    qryTotAcoes = new Dataset(Servicos::conexao(), this);
+    qryTotAcoes = Servicos::novoDataset(this);
     qryTotAcoes->setObjectName(QStringLiteral("qryTotAcoes"));
 
     (new GradeDataset(ui->grdAcoes, modeloAcoes(qryAcoes, this)))

@@ -19,14 +19,14 @@ TfrmRelPlanoAcaoInventarioGeral::TfrmRelPlanoAcaoInventarioGeral(QWidget *parent
     setObjectName(QStringLiteral("frmRelPlanoAcaoInventarioGeral"));
     setWindowTitle(QStringLiteral("Plano de ação geral do inventario"));
     hide();
-    qryAtividade = new Dataset(Servicos::conexao(), this);
+    qryAtividade = Servicos::novoDataset(this);
     qryAtividade->setObjectName(QStringLiteral("qryAtividade"));
     qryAtividade->setSql(QStringLiteral("SELECT * FROM loteprocesso WHERE ID_PROCESSO = :ID"));
     qryAtividade->addCalculatedField(
         QStringLiteral("AGENTE"), QMetaType(QMetaType::QString), [](const Dataset &d) {
             return QVariant(Inventario::textoAgente(d.value(QStringLiteral("ID_AGENTE"))));
         });
-    qryPlano = new Dataset(Servicos::conexao(), this);
+    qryPlano = Servicos::novoDataset(this);
     qryPlano->setObjectName(QStringLiteral("qryPlano"));
     qryPlano->setSql(
         QStringLiteral("SELECT ID_PLANOINV, TITULO_PLANOINV, DESCRI_PLANOINV FROM planoacaoinventario "

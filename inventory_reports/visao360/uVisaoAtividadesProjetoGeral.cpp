@@ -63,7 +63,7 @@ TfrmVisaoAtividadesProjetoGeral::TfrmVisaoAtividadesProjetoGeral(QWidget *parent
     setObjectName(QStringLiteral("frmVisaoAtividadesProjetoGeral"));
     setAutoFillBackground(true); // it covers the dashboard
 
-    qryGT = new Dataset(Servicos::conexao(), this);
+    qryGT = Servicos::novoDataset(this);
     qryGT->setObjectName(QStringLiteral("qryGT"));
     qryGT->setSql(SqlDiagrama360(Diagrama360::Transferencias));
     auto *grade = new GradeDataset(ui->dbgGT, qryGT);
@@ -76,7 +76,7 @@ TfrmVisaoAtividadesProjetoGeral::TfrmVisaoAtividadesProjetoGeral(QWidget *parent
     ui->dbgGT->verticalHeader()->hide();
     ui->dbgGT->horizontalHeader()->setStretchLastSection(true);
 
-    qryMDWhat = new Dataset(Servicos::conexao(), this);
+    qryMDWhat = Servicos::novoDataset(this);
     qryMDWhat->setObjectName(QStringLiteral("qryMDWhat"));
     qryMDWhat->setSql(
         QStringLiteral("SELECT ID_ITEM5W2H, DESC_ITEM5W2H FROM item5w2h WHERE ID_GRUPO5W2H = :PILAR "

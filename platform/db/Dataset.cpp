@@ -229,7 +229,33 @@ void Dataset::setConnection(Connection *connection)
 {
     if (isActive())
         close();
+    m_source = nullptr;
     m_conn = connection;
+    m_tableColumns.clear();
+}
+
+void Dataset::followConnection(std::function<Connection *()> source)
+{
+    if (isActive())
+        close();
+    m_source = std::move(source);
+    m_conn = m_source ? m_source() : nullptr;
+    m_tableColumns.clear();
+}
+
+Connection *Dataset::connection() const
+{
+    return m_source && !isActive() ? m_source() : m_conn;
+}
+
+void Dataset::takeFollowedConnection()
+{
+    if (!m_source)
+        return;
+    Connection *c = m_source();
+    if (c == m_conn)
+        return;
+    m_conn = c;
     m_tableColumns.clear();
 }
 
@@ -420,6 +446,7 @@ bool Dataset::open()
     if (isActive())
         close();
     m_lastError.clear();
+    takeFollowedConnection();
     if (!m_conn || !m_conn->ensureOpen()) {
         fail(m_conn ? m_conn->lastError() : QStringLiteral("Sem conexão com o banco de dados"));
         return false;
@@ -491,6 +518,7 @@ bool Dataset::refresh()
     const int keyIdx = fieldIndex(m_keyField);
     const QVariant key = (keyIdx >= 0 && m_cur >= 0) ? value(keyIdx) : QVariant();
     const int pos = m_cur;
+    takeFollowedConnection();
     // Keep the old rows until the new query has run: a failure leaves the screen as it was.
     if (!m_conn || !m_conn->ensureOpen()) {
         fail(m_conn ? m_conn->lastError() : QStringLiteral("Sem conexão com o banco de dados"));

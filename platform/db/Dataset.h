@@ -139,7 +139,13 @@ public:
     ~Dataset() override;
 
     void setConnection(Connection *connection);
-    Connection *connection() const { return m_conn; }
+    // The connection asked for again at each open() and refresh(): a dataset
+    // of the organisation's data follows the organisation the user is in,
+    // whichever connection was current when it was made. The rows read stay
+    // with the connection they came from until the next read; setConnection()
+    // ends the following.
+    void followConnection(std::function<Connection *()> source);
+    Connection *connection() const;
 
     // --- statement and parameters
     void setSql(const QString &sql);
@@ -298,7 +304,10 @@ private:
     const QVector<QVariant> &currentValues() const;
     bool needsAllRows() const { return filtered() || !m_sortKeys.isEmpty(); }
 
+    void takeFollowedConnection();
+
     Connection *m_conn = nullptr;
+    std::function<Connection *()> m_source;
     QString m_sql;
     QVariantMap m_params; // upper-case names
     QString m_table;

@@ -40,7 +40,7 @@ TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent)
     setObjectName(QStringLiteral("frmGrupoApoio"));
     dbgGA = ui->dbgGA;
 
-    qryGA = new Dataset(Servicos::conexao(), this);
+    qryGA = Servicos::novoDataset(this);
     qryGA->setObjectName(QStringLiteral("qryGA"));
     qryGA->setSql(QStringLiteral("SELECT * FROM grupoapoio WHERE ID_CONTROLADOR = :PARAM ORDER BY ORDEM"));
     qryGA->setUpdateTable(QStringLiteral("grupoapoio"), kID);

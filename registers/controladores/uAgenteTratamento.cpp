@@ -49,7 +49,7 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmAgenteTratamento"));
 
-    qryAgente = new Dataset(Servicos::conexao(), this);
+    qryAgente = Servicos::novoDataset(this);
     qryAgente->setObjectName(QStringLiteral("qryAgente"));
     qryAgente->setSql(
         QStringLiteral("SELECT * FROM controlador WHERE ID_LICENCIADO = :PARAM ORDER BY NME_CONTROLADOR"));

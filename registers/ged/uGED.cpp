@@ -141,7 +141,7 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
     chtTipos = new GraficoTiposGED(ui->pnlGrafico);
     ui->layGrafico->addWidget(chtTipos);
 
-    qryGED = new Dataset(conexao(), this);
+    qryGED = Servicos::novoDataset(this);
     qryGED->setObjectName(QStringLiteral("qryGED"));
     qryGED->setSql(
         QStringLiteral("SELECT G.*, TG.DESC_TPGED FROM ged G JOIN tpged TG ON TG.ID_TPGED = G.ID_TPGED "
@@ -154,7 +154,7 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
 
     // Expired means "before today" by the program's clock, the same day as the
     // rows' colours use (the database's own date would not follow the clock).
-    qryGEDVIS = new Dataset(conexao(), this);
+    qryGEDVIS = Servicos::novoDataset(this);
     qryGEDVIS->setObjectName(QStringLiteral("qryGEDVIS"));
     qryGEDVIS->setSql(
         QStringLiteral("SELECT COUNT(G.ID_GED) AS TOTAL, "
@@ -163,14 +163,14 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
                        "SUM(CASE WHEN (G.DTAEXP_GED < :HOJE) THEN 1 ELSE 0 END) AS TOTEXPIRADO "
                        "FROM ged G WHERE G.ID_CONTROLADOR = :PARAM"));
 
-    qryTOTTPDOC = new Dataset(conexao(), this);
+    qryTOTTPDOC = Servicos::novoDataset(this);
     qryTOTTPDOC->setObjectName(QStringLiteral("qryTOTTPDOC"));
     qryTOTTPDOC->setSql(
         QStringLiteral("SELECT G.ID_TPGED, TP.DESC_TPGED, COUNT(G.ID_TPGED) AS TOTVIS FROM ged G "
                        "JOIN tpged TP ON TP.ID_TPGED = G.ID_TPGED WHERE G.ID_CONTROLADOR = :PARAM "
                        "GROUP BY G.ID_TPGED"));
 
-    qryTPDOC = new Dataset(conexao(), this);
+    qryTPDOC = Servicos::novoDataset(this);
     qryTPDOC->setObjectName(QStringLiteral("qryTPDOC"));
     qryTPDOC->setSql(QStringLiteral("SELECT * FROM tpged WHERE ID_LICENCIADO = :PARAM GROUP BY ID_TPGED"));
 

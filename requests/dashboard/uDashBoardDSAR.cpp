@@ -28,7 +28,7 @@ TfrmDashBoardDSAR::TfrmDashBoardDSAR(QWidget *parent)
 {
     ui->setupUi(this);
     setAutoFillBackground(true);
-    qryDetalhe5W2H = new Dataset(Servicos::conexao(), this);
+    qryDetalhe5W2H = Servicos::novoDataset(this);
     qryDetalhe5W2H->setSql(SqlDetalheCategoria());
     m_gradeDetalhe = new GradeDataset(ui->dbgDetalhe, qryDetalhe5W2H);
     m_gradeDetalhe->setColunas(

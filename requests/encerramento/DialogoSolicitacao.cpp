@@ -35,7 +35,7 @@ void CentrarNaTela(QWidget *janela)
 DialogoSolicitacao::DialogoSolicitacao(QWidget *parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    qryST = new Dataset(Servicos::conexao(), this);
+    qryST = Servicos::novoDataset(this);
     qryST->setSql(QStringLiteral("SELECT * FROM solicitacaotitular WHERE ID_SOLICITACAO = :ID"));
     qryST->setUpdateTable(QStringLiteral("solicitacaotitular"), QStringLiteral("ID_SOLICITACAO"));
     qryST->setCachedUpdates(true);

@@ -46,15 +46,15 @@ TfrmManutencaoDSAR::TfrmManutencaoDSAR(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("TfrmManutencaoDSAR { border: 1px solid #808080; }"));
 
-    qryEdicao = new Dataset(Servicos::conexao(), this);
+    qryEdicao = Servicos::novoDataset(this);
     qryEdicao->setSql(QStringLiteral("SELECT * FROM solicitacaotitular WHERE ID_SOLICITACAO = :ID"));
     qryEdicao->setUpdateTable(QStringLiteral("solicitacaotitular"), QStringLiteral("ID_SOLICITACAO"));
     qryEdicao->setCachedUpdates(true);
     // what another user changed since the editor read the row is never overwritten
     setWhereAllColumns(*qryEdicao, true);
-    qryCAT = new Dataset(Servicos::conexao(), this);
+    qryCAT = Servicos::novoDataset(this);
     qryCAT->setSql(Solicitacao::SqlCategoriasMapeadas());
-    qryDT = new Dataset(Servicos::conexao(), this);
+    qryDT = Servicos::novoDataset(this);
     qryDT->setSql(Solicitacao::SqlDireitos());
 
     m_binder = new DataBinder(qryEdicao, this);
