@@ -31,7 +31,7 @@ TfrmHelpMaturidade::TfrmHelpMaturidade(QWidget *parent)
                    Qt::WindowCloseButtonHint);
     setModal(true);
 
-    qryMaturidade = new Dataset(nullptr, this);
+    qryMaturidade = Servicos::novoDataset(this);
     qryMaturidade->setObjectName(QStringLiteral("qryMaturidade"));
     qryMaturidade->setSql(QStringLiteral("SELECT * FROM maturidade WHERE ID_LICENCIADO = :nPARAM0 "
                                          "ORDER BY ID_MATURIDADE"));
@@ -65,7 +65,6 @@ void TfrmHelpMaturidade::showEvent(QShowEvent *event)
 void TfrmHelpMaturidade::FormShow()
 {
     qryMaturidade->close();
-    qryMaturidade->setConnection(Servicos::conexao());
     qryMaturidade->setParam(QStringLiteral("nPARAM0"), nID_Licenciado);
     if (!qryMaturidade->open())
         Dialogs::error(QStringLiteral("Erro ao abrir os níveis de maturidade: ") +

@@ -53,8 +53,6 @@ void DialogoNovoLote::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_criado = 0;
-    if (Connection *c = Servicos::conexao(); c && qryModelos->connection() != c)
-        qryModelos->setConnection(c);
     qryModelos->close();
     qryModelos->clearFilter();
     qryModelos->setParam(QStringLiteral("LIC"), nID_Licenciado);

@@ -72,9 +72,8 @@ private:
 
 ListaLotes::ListaLotes(const Tipo &tipo, QWidget *parent) : FormDocado(parent), m_tipo(tipo)
 {
-    Connection *c = Servicos::conexao();
     const auto dataset = [&](const char *nome) {
-        auto *ds = new Dataset(c, this);
+        auto *ds = Servicos::novoDataset(this);
         ds->setObjectName(QLatin1String(nome));
         return ds;
     };
@@ -98,16 +97,6 @@ void ListaLotes::montarGrade(QTableView *grade, QList<GradeDataset::Coluna> colu
     grade->setItemDelegate(new PintorLotes(this, modelo, m_tipo.id, m_tipo.barra, m_tipo.atraso, datas));
     grade->verticalHeader()->setDefaultSectionSize(22);
     setGradeAjustada(grade);
-}
-
-void ListaLotes::religar()
-{
-    Connection *c = Servicos::conexao();
-    if (!c)
-        return;
-    for (Dataset *ds : findChildren<Dataset *>(QString(), Qt::FindDirectChildrenOnly))
-        if (ds->connection() != c)
-            ds->setConnection(c);
 }
 
 void ListaLotes::lerRespostas()

@@ -12,7 +12,7 @@
 //       ui->setupUi(this);
 //       montarGrade(ui->dbgCenario, {{"TITULO_LOTEX", "TÍTULO", 30}, ...}, {"DTACRI_LOTEX"});
 //   }
-//   void TfrmCriarX::aoMostrar() { religar(); ... Abrir(qryMaturidade); lerRespostas(); }
+//   void TfrmCriarX::aoMostrar() { ... Abrir(qryMaturidade); lerRespostas(); }
 
 #include <QHash>
 #include <QStringList>
@@ -47,8 +47,6 @@ protected:
 
     // The grid over qryCenario; the date fields get the width of dd/mm/yyyy.
     void montarGrade(QTableView *grade, QList<GradeDataset::Coluna> colunas, const QStringList &datas);
-    // Puts every dataset of the form on the organisation connection of now.
-    void religar();
     // Reads the bars from qryMaturidade (opened by the kind) and repaints them.
     void lerRespostas();
     // The key of the current run, 0 when none.

@@ -18,9 +18,8 @@
 
 ResponderLote::ResponderLote(const Tipo &tipo, QWidget *parent) : FormDocado(parent), m_tipo(tipo)
 {
-    Connection *c = Servicos::conexao();
     const auto dataset = [&](const char *nome) {
-        auto *ds = new Dataset(c, this);
+        auto *ds = Servicos::novoDataset(this);
         ds->setObjectName(QLatin1String(nome));
         return ds;
     };
@@ -60,16 +59,6 @@ void ResponderLote::religarComandos()
 {
     for (QAction *a : std::as_const(m_comandos))
         LigarComando(a, a->property(kPropriedadeComando).toString());
-}
-
-void ResponderLote::religar()
-{
-    Connection *c = Servicos::conexao();
-    if (!c)
-        return;
-    for (Dataset *ds : {qryITEMDIAG, qryAREADIAG, qryControleAberto})
-        if (ds->connection() != c)
-            ds->setConnection(c);
 }
 
 void ResponderLote::irParaArea(int passo)

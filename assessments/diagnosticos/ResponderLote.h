@@ -76,8 +76,6 @@ protected:
     QAction *comando(const QString &texto, const QString &nome);
     // Looks every command up again (one offered since the last showing is enabled).
     void religarComandos();
-    // Puts the datasets on the organisation connection of now.
-    void religar();
 
     // Opens the current area of qryAREADIAG: its texts, its controls, the gauge.
     void abrirArea();

@@ -130,7 +130,6 @@ void TfrmCriarDiagnostico::aoMostrar()
 {
     permissoes();
     ui->pnlEdicao->hide();
-    religar();
     Recarregar();
     RegistrarLog(LOG_ENTROU_AREA_DIAGNOSTICOS, QStringLiteral("AGENTE: ") + Sessao::rotuloAgente());
     ui->dbgCenario->setFocus();

@@ -73,8 +73,6 @@ void TfrmDocumentoEvidenciasDiagnostico::MostrarControle(int idChave)
 
 void TfrmDocumentoEvidenciasDiagnostico::aoMostrar()
 {
-    if (Connection *c = Servicos::conexao(); c && qryEvidencias->connection() != c)
-        qryEvidencias->setConnection(c);
     abrirLista({{QStringLiteral("CHAVE"), m_chave}, {QStringLiteral("LIC"), nID_Licenciado}});
 }
 

@@ -56,9 +56,6 @@ int TfrmNovoControle::Criar(Dataset *qryITEMDIAG, int idCenario, int idArea)
     Connection *c = Servicos::conexao();
     if (!c || !qryITEMDIAG || !qryITEMDIAG->isActive())
         return Rejected;
-    for (Dataset *ds : {qryESCOPO, qryPI})
-        if (ds->connection() != c)
-            ds->setConnection(c);
     // The lists the boxes offer, as the tenant keeps them now.
     if (!Modelos::AbrirEscopo(*qryESCOPO) || !Modelos::AbrirProbImpacto(*qryPI)) {
         Dialogs::error(qryESCOPO->lastError() + qryPI->lastError());

@@ -109,7 +109,6 @@ void TfrmResponderDiagnostico::aoMostrar()
     Connection *c = Servicos::conexao();
     if (!c)
         return;
-    religar();
     const std::optional<SqlRow> run = c->row(
         QStringLiteral("SELECT TITULO_LOTEDIAGNOSTICO, STATUS_LOTEDIAGNOSTICO FROM lotediagnostico WHERE "
                        "ID_LOTEDIAGNOSTICO = :ID AND ID_LICENCIADO = :LIC"),

@@ -112,8 +112,6 @@ void TfrmTabularResposta::spbExplicacaoClick()
 
 void TfrmTabularResposta::spbRespondentesClick()
 {
-    if (Connection *c = Servicos::conexao(); c && qryRespondentes->connection() != c)
-        qryRespondentes->setConnection(c);
     if (!Diagnosticos::AbrirRespostasRespondentes(*qryRespondentes, chave())) {
         Dialogs::error(qryRespondentes->lastError());
         return;

@@ -90,7 +90,6 @@ void TfrmCriarDiligence::aoMostrar()
     for (QPushButton *b : {ui->spbNovo, ui->spbEditar, ui->spbExcluir, ui->spbAbrir})
         b->setEnabled(gestor);
     ui->pnlEdicao->hide();
-    religar();
     Connection *c = Servicos::conexao();
     const int fornecedor = DiagnosticoAtual::instancia().fornecedor();
     m_nome.clear();

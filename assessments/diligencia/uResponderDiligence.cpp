@@ -69,7 +69,6 @@ void TfrmResponderDiligence::aoMostrar()
     Connection *c = Servicos::conexao();
     if (!c)
         return;
-    religar();
     const std::optional<SqlRow> run = c->row(
         QStringLiteral("SELECT L.TITULO_LOTEDIL, F.NME_FORNECEDOR FROM lotediligence L JOIN fornecedor F ON "
                        "F.ID_FORNECEDOR = L.ID_FORNECEDOR WHERE L.ID_LOTEDIL = :ID"),

@@ -187,10 +187,6 @@ void TfrmMonitorPlanoAcaoDiagnostico::showEvent(QShowEvent *event)
 void TfrmMonitorPlanoAcaoDiagnostico::FormShow()
 {
     Connection *c = Servicos::conexao();
-    if (c)
-        for (Dataset *ds : {qryGA, qryACAO, qryStatusAcao, qryPlanoAcao})
-            if (ds->connection() != c)
-                ds->setConnection(c);
     m_lote = DiagnosticoAtual::instancia().lote();
     m_tituloLote = c ? c->scalar(QStringLiteral("SELECT TITULO_LOTEDIAGNOSTICO FROM lotediagnostico WHERE "
                                                 "ID_LOTEDIAGNOSTICO = :LOTE AND ID_LICENCIADO = :LIC"),

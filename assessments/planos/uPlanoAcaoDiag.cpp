@@ -121,8 +121,6 @@ void TfrmPlanoAcaoDiag::aoAbrir()
     Connection *c = Servicos::conexao();
     m_estrategia = 0;
     if (c) {
-        if (qryGA->connection() != c)
-            qryGA->setConnection(c);
         m_estrategia = c->scalar(QStringLiteral("SELECT PLANORESP_LOTEDIAGNOSTICO FROM lotediagnostico WHERE "
                                                 "ID_LOTEDIAGNOSTICO = :LOTE AND ID_LICENCIADO = :LIC"),
                                  {{QStringLiteral("LOTE"), ds->value(QStringLiteral("ID_LOTEDIAGNOSTICO"))},

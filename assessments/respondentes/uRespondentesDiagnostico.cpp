@@ -90,11 +90,10 @@ TfrmRespondentesDiagnostico::TfrmRespondentesDiagnostico(QWidget *parent) : Form
 {
     setObjectName(QStringLiteral("frmRespondentesDiagnostico"));
     setWindowTitle(QStringLiteral("CADASTRO DE RESPONDENTES DO DIAGNÓSTICO"));
-    Connection *c = Servicos::conexao();
-    qryRESPDIAG = new Dataset(c, this);
+    qryRESPDIAG = Servicos::novoDataset(this);
     qryRESPDIAG->setObjectName(QStringLiteral("qryRESPDIAG"));
     Respondentes::Configurar(*qryRESPDIAG);
-    qryGA = new Dataset(c, this);
+    qryGA = Servicos::novoDataset(this);
     qryGA->setObjectName(QStringLiteral("qryGA"));
     setDatasets({qryRESPDIAG, qryGA});
 
@@ -235,9 +234,6 @@ void TfrmRespondentesDiagnostico::aoMostrar()
     Connection *c = Servicos::conexao();
     if (!c)
         return;
-    for (Dataset *ds : {qryRESPDIAG, qryGA})
-        if (ds->connection() != c)
-            ds->setConnection(c);
     m_cenario = DiagnosticoAtual::instancia().cenario();
     m_titulo = c->scalar(QStringLiteral("SELECT TITULO_LOTEDIAGNOSTICO FROM lotediagnostico WHERE "
                                         "ID_LOTEDIAGNOSTICO = :ID AND ID_LICENCIADO = :LIC"),

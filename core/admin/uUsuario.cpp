@@ -21,7 +21,7 @@ TfrmUsuario::TfrmUsuario(QWidget *parent) : CadastroDialogo(parent), ui(std::mak
     setWindowFlags(Qt::Dialog);
     ui->pgcUsuario->tabBar()->hide();
 
-    qryUsuario = new Dataset(nullptr, this);
+    qryUsuario = Servicos::novoDataset(this);
     qryUsuario->setObjectName(QStringLiteral("qryUsuario"));
     qryUsuario->setSql(QStringLiteral("SELECT * FROM usuario "
                                       "WHERE ID_LICENCIADO = :PARAM AND NIVEL_USUARIO <> 9 "
@@ -78,8 +78,6 @@ int TfrmUsuario::usuarioSelecionado() const
 
 void TfrmUsuario::aoMostrar()
 {
-    if (JanelaPrincipal())
-        qryUsuario->setConnection(Servicos::conexao());
     abrirLista({{QStringLiteral("PARAM"), nID_Licenciado}});
 }
 

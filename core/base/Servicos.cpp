@@ -30,6 +30,13 @@ Dataset *novoDataset(QObject *parent)
     return ds;
 }
 
+Dataset *novoDatasetCentral(QObject *parent)
+{
+    auto *ds = new Dataset(nullptr, parent);
+    ds->followConnection(&conexaoCentral);
+    return ds;
+}
+
 void definirConexoes(Connection *organizacao, Connection *central)
 {
     g_organizacao = organizacao;

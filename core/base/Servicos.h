@@ -22,6 +22,8 @@ Connection *conexaoCentral();
 // organisation connection is current when it opens, so no screen points its
 // datasets at the connection by hand.
 Dataset *novoDataset(QObject *parent);
+// The same on the central directory connection.
+Dataset *novoDatasetCentral(QObject *parent);
 // Set by the main window when it creates its connections (nullptr when they go).
 void definirConexoes(Connection *organizacao, Connection *central);
 

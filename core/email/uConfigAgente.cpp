@@ -120,8 +120,6 @@ void TfrmConfigAgente::FormShow()
     m_id = m_idPedido;
 
     qryConfigAgente->close();
-    if (JanelaPrincipal() && qryConfigAgente->connection() != Servicos::conexao())
-        qryConfigAgente->setConnection(Servicos::conexao());
     qryConfigAgente->setParam(QStringLiteral("PARAM"), m_id);
     const bool lido = m_id > 0 && qryConfigAgente->open() && !qryConfigAgente->isEmpty();
     ui->crdConfig->setEnabled(lido);

@@ -277,9 +277,6 @@ void TfrmGestorMGI::aoMostrar()
     Connection *c = Servicos::conexao();
     if (!c)
         return;
-    for (Dataset *ds : {qryMODELO, qryGA})
-        if (ds->connection() != c)
-            ds->setConnection(c);
     m_idJornada = JornadaAtualMGI::id();
     qryGA->close();
     qryGA->setParam(QStringLiteral("PARAM"), nID_Controlador);

@@ -139,10 +139,6 @@ void TfrmModeloMGI::Recarregar(const QString &codigo)
     Connection *c = Servicos::conexao();
     if (!c)
         return;
-    if (qryMODELO->connection() != c) {
-        qryMODELO->setConnection(c);
-        qryCheck->setConnection(c);
-    }
     m_horasTarefa = HorasPorTarefaMGI(*c, TabelaMGI::Modelo(), m_fase);
     qryMODELO->close();
     qryMODELO->setParam(QStringLiteral("PARAM"), QString::number(m_fase) + u'%');
@@ -304,8 +300,6 @@ void TfrmModeloMGI::imprimir(TfrmListagemMGI *listagem)
 {
     if (!listagem || !Servicos::conexao())
         return;
-    if (qryCheck->connection() != Servicos::conexao())
-        qryCheck->setConnection(Servicos::conexao());
     qryCheck->close();
     if (!qryCheck->open()) {
         Dialogs::error(QStringLiteral("Erro ao preparar o relatório: ") + qryCheck->lastError());

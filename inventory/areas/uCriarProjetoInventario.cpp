@@ -190,9 +190,6 @@ void TfrmCriarProjetoInventario::aoMostrar()
     ui->lblTitulo->setText(QStringLiteral("ÁREA FUNCIONAL:") + nomeAreaFuncional(m_idDep));
     configurarBotoes();
     Connection *c = Servicos::conexao();
-    for (Dataset *ds : {qryArea, qryAreaGrid})
-        if (c && ds->connection() != c)
-            ds->setConnection(c);
     if (!c)
         return;
     // Areas from before the display order existed are numbered.

@@ -117,9 +117,6 @@ void TfrmDetalheProjetoInventario::Abrir(int idDep, int idLotemap)
     m_id = idLotemap;
     m_salvo = 0;
     Connection *c = Servicos::conexao();
-    for (Dataset *ds : {qryArea, qryGA})
-        if (c && ds->connection() != c)
-            ds->setConnection(c);
     if (!c)
         return;
 

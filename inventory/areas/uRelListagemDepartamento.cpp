@@ -107,8 +107,6 @@ std::shared_ptr<ReportDocument> TfrmRelListagemDepartamento::Preparar(Dataset *q
             *erro = QStringLiteral("nenhum registro a imprimir");
         return {};
     }
-    if (Connection *c = Servicos::conexao(); c && qryAREA->connection() != c)
-        qryAREA->setConnection(c);
     montar();
     rptGeral->body()->setDataset(qryDEP);
     return rptGeral->prepare(erro);

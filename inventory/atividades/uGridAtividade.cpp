@@ -185,8 +185,6 @@ void TfrmGridAtividade::aoMostrar()
         ui->spbExcluir->setEnabled(false);
         ui->spbPlano->setEnabled(false);
     }
-    if (Servicos::conexao() && qryAtividadeGrid->connection() != Servicos::conexao())
-        qryAtividadeGrid->setConnection(Servicos::conexao());
     const RegistroInventario area = Inventario::areaNegocio(m_area);
     const QString titulo = area.texto(QStringLiteral("TITULO_LOTEMAP"));
     ui->lblCabecalho->setText(TextosAtividades::CABECALHO_LISTA + titulo);

@@ -54,8 +54,6 @@ void TfrmOrganizarAtividades::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (Servicos::conexao() && qryOrganizar->connection() != Servicos::conexao())
-        qryOrganizar->setConnection(Servicos::conexao());
     qryOrganizar->close();
     qryOrganizar->setParam(QStringLiteral("PARAM0"), m_area);
     if (!qryOrganizar->open())

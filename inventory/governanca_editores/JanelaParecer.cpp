@@ -21,7 +21,8 @@ JanelaParecer::JanelaParecer(const Definicao &definicao, QWidget *parent)
     ui->lblTitulo->setText(definicao.titulo);
     ui->lblResponsavel->setText(definicao.responsavel);
 
-    qryGA = new Dataset(DadosAtividade::instancia().conexao(), this);
+    qryGA = new Dataset(nullptr, this);
+    qryGA->followConnection([] { return DadosAtividade::instancia().conexao(); });
     qryGA->setObjectName(QStringLiteral("qryGA"));
     qryGA->setSql(
         QStringLiteral("SELECT * FROM grupoapoio WHERE ID_CONTROLADOR = :PARAM ORDER BY NME_GRUPOAPOIO"));
@@ -53,9 +54,6 @@ void JanelaParecer::showEvent(QShowEvent *event)
 void JanelaParecer::carregarMembros()
 {
     ui->cbxResponsavel->clear();
-    Connection *c = DadosAtividade::instancia().conexao();
-    if (c && qryGA->connection() != c)
-        qryGA->setConnection(c);
     qryGA->close();
     qryGA->setParam(QStringLiteral("PARAM"), nID_Controlador);
     if (!qryGA->open()) {

@@ -27,7 +27,7 @@ SeletorCadastroAnterior::SeletorCadastroAnterior(const DefinicaoCadastroAnterior
     dbgCadastro->horizontalHeader()->setStretchLastSection(true);
 
     // One row per name: the latest of the controller's rows that carry it.
-    qryCadastro = new Dataset(nullptr, this);
+    qryCadastro = Servicos::novoDataset(this);
     qryCadastro->setObjectName(QStringLiteral("qryCadastro"));
     qryCadastro->setSql(QStringLiteral("SELECT CAD.* FROM %1 CAD WHERE CAD.ID_CONTROLADOR = :PARAM "
                                        "AND CAD.%2 = (SELECT MAX(X.%2) FROM %1 X "
@@ -46,7 +46,6 @@ SeletorCadastroAnterior::~SeletorCadastroAnterior() = default;
 bool SeletorCadastroAnterior::abrirLista(int controlador)
 {
     qryCadastro->close();
-    qryCadastro->setConnection(Servicos::conexao());
     qryCadastro->setParam(QStringLiteral("PARAM"), controlador);
     qryCadastro->setParam(QStringLiteral("PARAM1"), controlador);
     if (!qryCadastro->open()) {

@@ -73,8 +73,6 @@ void TfrmImportar5W2H::FormShow()
     m_controlador = s.controlador;
     pnlConfirmar->hide();
     pbAtividades->setValue(0);
-    if (Servicos::conexao() && qryLISTA->connection() != Servicos::conexao())
-        qryLISTA->setConnection(Servicos::conexao());
     qryLISTA->clearFilter();
     if (!AbrirListaBase(*qryLISTA, nID_Licenciado, Sessao::nivel(), nID_Usuario))
         Dialogs::error(qryLISTA->lastError());

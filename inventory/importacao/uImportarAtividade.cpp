@@ -52,8 +52,6 @@ void TfrmImportarAtividade::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (Servicos::conexao() && qryAtividades->connection() != Servicos::conexao())
-        qryAtividades->setConnection(Servicos::conexao());
     qryAtividades->close();
     qryAtividades->setParam(QStringLiteral("PARAM0"), nID_Licenciado);
     qryAtividades->setParam(QStringLiteral("NIVEL"), Sessao::nivel());

@@ -282,9 +282,6 @@ void TfrmEditarMapeamento::showEvent(QShowEvent *event)
         preparar(1);
     ui->pnlNovoItem->hide();
     ui->pnlDetalhe->hide();
-    for (Dataset *ds : {qryITEM, qrySUB5W2H})
-        if (Servicos::conexao() && ds->connection() != Servicos::conexao())
-            ds->setConnection(Servicos::conexao());
     if (!AbrirPilar(*qryITEM, m_pilar) || !AbrirPilar(*qrySUB5W2H, m_pilar))
         Dialogs::error(TextosMapeamento::ERRO_INCLUIR + qryITEM->lastError() + qrySUB5W2H->lastError());
     // The catalogue keeps its search and order between showings.

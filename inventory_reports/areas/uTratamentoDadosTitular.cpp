@@ -40,8 +40,6 @@ int TfrmTratamentoDadosTitular::Mostrar()
 void TfrmTratamentoDadosTitular::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (Connection *c = Servicos::conexao(); c && qryTitular->connection() != c)
-        qryTitular->setConnection(c);
     qryTitular->close();
     qryTitular->setParam(QStringLiteral("CONTROLADOR"), nID_Controlador);
     if (!qryTitular->open())

@@ -39,17 +39,8 @@ Dataset *PaginaCadeia::consulta(const QString &nome, const QString &sql)
     return ds;
 }
 
-void PaginaCadeia::conectar(const ContextoCadeia &ctx)
-{
-    Connection *c = ctx.conexao ? ctx.conexao : Servicos::conexao();
-    for (Dataset *ds : std::as_const(m_consultas))
-        if (ds->connection() != c)
-            ds->setConnection(c);
-}
-
 void PaginaCadeia::linhaAtividade(Report &r, const ContextoCadeia &ctx)
 {
-    conectar(ctx);
     r.body()->setDataset(qryLOTEPROCESSO, true);
     const int id = ctx.idProcesso;
     Dataset *q = qryLOTEPROCESSO;

@@ -66,7 +66,6 @@ protected:
     void painelIdentificacao(Report &r, const ContextoCadeia &ctx, const QString &secao);
     // Makes a query of the page on the printing's connection.
     Dataset *consulta(const QString &nome, const QString &sql);
-    void conectar(const ContextoCadeia &ctx);
 
     QString m_nomeRelatorio;
     Report *m_rpt = nullptr;

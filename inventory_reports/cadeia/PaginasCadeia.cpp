@@ -211,7 +211,6 @@ Report *TfrmRelPropriedades::montar(const ContextoCadeia &ctx)
     cabecalhoCadeia(r, ctx.dados, TITULO_PAGINAS);
     painelIdentificacao(r, ctx, QStringLiteral("PROPRIEDADES DA ATIVIDADE DE TRATAMENTO"));
     rodape(r, ctx.dados);
-    conectar(ctx);
     const int id = ctx.idProcesso;
     using S = SecaoAtencao;
     const SecaoPropriedade secoes[] = {

@@ -157,6 +157,7 @@ MapeamentoTresNiveis::MapeamentoTresNiveis(const Opcoes &opcoes, QObject *parent
         break;
     }
     qryMapeamento = new Dataset(nullptr, this);
+    qryMapeamento->followConnection([this] { return m_conexao ? m_conexao : Servicos::conexao(); });
     qryMapeamento->setObjectName(QStringLiteral("qryMapeamento"));
     qryMapeamento->setSql(
         QStringLiteral("SELECT E.ID_GRUPO5W2H, G.DESC_GRUPO5W2H, E.ID_SUBGRUPO5W2H, S.DESC_SUBGRUPO5W2H, "
@@ -170,9 +171,6 @@ MapeamentoTresNiveis::MapeamentoTresNiveis(const Opcoes &opcoes, QObject *parent
 ReportSection *MapeamentoTresNiveis::montar(ReportSection *onde, std::function<QVariant()> chave)
 {
     using namespace RelatorioInventario;
-    Connection *c = m_conexao ? m_conexao : Servicos::conexao();
-    if (qryMapeamento->connection() != c)
-        qryMapeamento->setConnection(c);
     const double w = onde->report()->contentWidth();
 
     // The report owns the three levels' rows for its printing.

@@ -44,11 +44,8 @@ Dataset *FormRelatorio::consulta(const QString &nome, const QString &sql)
 
 void FormRelatorio::conectar()
 {
-    Connection *c = Servicos::conexao();
     for (Dataset *ds : std::as_const(m_consultas)) {
         ds->close();
-        if (c && ds->connection() != c)
-            ds->setConnection(c);
     }
 }
 

@@ -50,7 +50,7 @@ public:
 protected:
     // A query of the report on the organisation connection.
     Dataset *consulta(const QString &nome, const QString &sql);
-    // Points every query at the organisation connection of this printing.
+    // Closes every query before a printing reads them again.
     void conectar();
 
 private:

@@ -137,7 +137,6 @@ TfrmRelFluxoAnalitico::TfrmRelFluxoAnalitico(QWidget *parent)
 Report *TfrmRelFluxoAnalitico::montar(const ContextoCadeia &ctx)
 {
     Report &r = novoRelatorio();
-    conectar(ctx);
     cabecalhoCadeiaFluxo(r, ctx, QStringLiteral("PROPRIEDADES DA ATIVIDADE DE TRATAMENTO"));
     rodapeFluxo(r, ctx.dados);
     passos(r, qryFLUXO, ctx.idProcesso, false);
@@ -188,7 +187,6 @@ TfrmRelFluxoDiagrama::TfrmRelFluxoDiagrama(QWidget *parent)
 Report *TfrmRelFluxoDiagrama::montar(const ContextoCadeia &ctx)
 {
     Report &r = novoRelatorio();
-    conectar(ctx);
     cabecalhoAvulso(r, ctx, QStringLiteral("PROPRIEDADES DA ATIVIDADE DE TRATAMENTO"));
     rodapeFluxo(r, ctx.dados);
     passos(r, qryFLUXO, ctx.idProcesso, true);

@@ -76,8 +76,6 @@ void TfrmNovaAcaoAtividade::moveEvent(QMoveEvent *event)
 
 void TfrmNovaAcaoAtividade::FormShow()
 {
-    if (Connection *c = Servicos::conexao(); c && qryAtividades->connection() != c)
-        qryAtividades->setConnection(c);
     qryAtividades->close();
     qryAtividades->setParam(QStringLiteral("AREA"),
                             frmPlanoAcaoAtividadesArea ? frmPlanoAcaoAtividadesArea->area() : 0);

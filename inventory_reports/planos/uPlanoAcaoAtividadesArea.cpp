@@ -155,11 +155,6 @@ void TfrmPlanoAcaoAtividadesArea::moveEvent(QMoveEvent *event)
 
 void TfrmPlanoAcaoAtividadesArea::FormShow()
 {
-    // The window's datasets follow the program's organisation connection.
-    if (Connection *c = Servicos::conexao())
-        for (Dataset *ds : {qryGA, qryAcoes, qryTotAcoes})
-            if (ds->connection() != c)
-                ds->setConnection(c);
     m_area = InventarioAtual::instancia().area();
     m_tituloArea = Inventario::areaNegocio(m_area).texto(QStringLiteral("TITULO_LOTEMAP"));
     ui->lblCabecalho->setText(TextosPlanos::CABECALHO_MONITOR + m_tituloArea);

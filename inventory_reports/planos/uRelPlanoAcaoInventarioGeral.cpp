@@ -41,10 +41,6 @@ TfrmRelPlanoAcaoInventarioGeral::~TfrmRelPlanoAcaoInventarioGeral()
 
 std::shared_ptr<ReportDocument> TfrmRelPlanoAcaoInventarioGeral::Preparar(QString *erro)
 {
-    if (Connection *c = Servicos::conexao())
-        for (Dataset *ds : {qryAtividade, qryPlano})
-            if (ds->connection() != c)
-                ds->setConnection(c);
     const int atividade = InventarioAtual::instancia().atividade();
     const DadosRelatorio d = DadosRelatorio::daAtividade(atividade);
     qryAtividade->close();

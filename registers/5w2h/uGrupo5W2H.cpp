@@ -64,7 +64,7 @@ TfrmGrupo5W2H::TfrmGrupo5W2H(QWidget *parent) : QDialog(parent), ui(std::make_un
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
-    qryGR5W2H = new Dataset(nullptr, this);
+    qryGR5W2H = Servicos::novoDataset(this);
     qryGR5W2H->setObjectName(QStringLiteral("qryGR5W2H"));
     qryGR5W2H->setSql(QStringLiteral("SELECT * FROM subgrupo5w2h "
                                      "WHERE ID_LICENCIADO = :PARAM AND ID_GRUPO5W2H = :PARAM1 "
@@ -72,7 +72,7 @@ TfrmGrupo5W2H::TfrmGrupo5W2H(QWidget *parent) : QDialog(parent), ui(std::make_un
     qryGR5W2H->setUpdateTable(QStringLiteral("subgrupo5w2h"), QStringLiteral("ID_SUBGRUPO5W2H"));
     qryGR5W2H->setCachedUpdates(true);
 
-    qryIT5W2H = new Dataset(nullptr, this);
+    qryIT5W2H = Servicos::novoDataset(this);
     qryIT5W2H->setObjectName(QStringLiteral("qryIT5W2H"));
     qryIT5W2H->setSql(QStringLiteral("SELECT * FROM item5w2h "
                                      "WHERE ID_LICENCIADO = :PARAM AND ID_GRUPO5W2H = :PARAM1 "
@@ -80,7 +80,7 @@ TfrmGrupo5W2H::TfrmGrupo5W2H(QWidget *parent) : QDialog(parent), ui(std::make_un
     qryIT5W2H->setUpdateTable(QStringLiteral("item5w2h"), QStringLiteral("ID_ITEM5W2H"));
     qryIT5W2H->setCachedUpdates(true);
 
-    qryBL = new Dataset(nullptr, this);
+    qryBL = Servicos::novoDataset(this);
     qryBL->setObjectName(QStringLiteral("qryBL"));
     qryBL->setSql(QStringLiteral("SELECT ID_BL, DESC_BL FROM baseslegais WHERE ID_LICENCIADO = :PARAM"));
 
@@ -112,11 +112,6 @@ void TfrmGrupo5W2H::EscolherPilar(int id)
     const Pilar5W2H *pilar = pilar5W2H(id);
     if (!pilar)
         return;
-    if (JanelaPrincipal()) {
-        qryGR5W2H->setConnection(Servicos::conexao());
-        qryIT5W2H->setConnection(Servicos::conexao());
-        qryBL->setConnection(Servicos::conexao());
-    }
     qryGR5W2H->close();
     qryGR5W2H->setParam(QStringLiteral("PARAM"), nID_Licenciado);
     qryGR5W2H->setParam(QStringLiteral("PARAM1"), id);

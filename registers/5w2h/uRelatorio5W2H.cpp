@@ -16,11 +16,11 @@ TfrmRelatorio5W2H *frmRelatorio5W2H = nullptr;
 
 TfrmRelatorio5W2H::TfrmRelatorio5W2H(QObject *parent) : QObject(parent)
 {
-    qryGR5W2H = new Dataset(nullptr, this);
+    qryGR5W2H = Servicos::novoDataset(this);
     qryGR5W2H->setSql(QStringLiteral("SELECT * FROM subgrupo5w2h "
                                      "WHERE ID_LICENCIADO = :PARAM AND ID_GRUPO5W2H = :PARAM1 "
                                      "ORDER BY DESC_SUBGRUPO5W2H"));
-    qryIT5W2H = new Dataset(nullptr, this);
+    qryIT5W2H = Servicos::novoDataset(this);
     qryIT5W2H->setSql(QStringLiteral("SELECT I.*, B.DESC_BL FROM item5w2h I "
                                      "LEFT JOIN baseslegais B ON B.ID_BL = I.ID_BL "
                                      "WHERE I.ID_LICENCIADO = :PARAM AND I.ID_GRUPO5W2H = :PARAM1 "
@@ -34,10 +34,6 @@ std::shared_ptr<ReportDocument> TfrmRelatorio5W2H::Preparar(const QString &titul
 {
     const QString organizacao = Sessao::nomeOrganizacao();
     const QString usuario = Sessao::nomeUsuario();
-    if (JanelaPrincipal()) {
-        qryGR5W2H->setConnection(Servicos::conexao());
-        qryIT5W2H->setConnection(Servicos::conexao());
-    }
 
     Report rpt(QStringLiteral("rptGeral"));
     rpt.setTitle(QStringLiteral("LISTAGEM DO MODELO 5W2H"));

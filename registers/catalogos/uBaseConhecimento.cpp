@@ -79,7 +79,7 @@ TfrmBaseConhecimento::TfrmBaseConhecimento(QWidget *parent)
     lblStatus = ui->lblStatus;
     mmRespostas = ui->mmRespostas;
 
-    qryBC = new Dataset(Servicos::conexaoCentral(), this);
+    qryBC = Servicos::novoDatasetCentral(this);
     qryBC->setObjectName(QStringLiteral("qryBC"));
     qryBC->setSql(
         QStringLiteral("SELECT BC.* FROM baseconhecimento BC ORDER BY BC.STATUS_BC,  BC.TITULO_BC"));
@@ -131,8 +131,6 @@ void TfrmBaseConhecimento::FormShow()
 {
     lblStatus->hide();
     pgcBase->setCurrentWidget(tsLista);
-    if (JanelaPrincipal() && qryBC->connection() != Servicos::conexaoCentral())
-        qryBC->setConnection(Servicos::conexaoCentral());
     qryBC->close();
     if (!qryBC->open()) {
         Dialogs::error(QStringLiteral("Erro ao abrir a Base de Conhecimento: ") + qryBC->lastError());

@@ -28,7 +28,7 @@ TfrmAgendaApoio::TfrmAgendaApoio(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmAgendaApoio"));
-    qryAgenda = new Dataset(nullptr, this);
+    qryAgenda = Servicos::novoDataset(this);
     qryAgenda->setObjectName(QStringLiteral("qryAgenda"));
     qryAgenda->setSql(QStringLiteral("SELECT ID_GRUPOAPOIO, INIACAO_DIAGNOSTICO, FIMACAO_DIAGNOSTICO, "
                                      "ITEM_DIAGNOSTICO, DESCSUG_DIAGNOSTICO FROM itemdiagnostico "
@@ -77,8 +77,6 @@ void TfrmAgendaApoio::FormShow()
         membro = item->value(QStringLiteral("ID_GRUPOAPOIO"));
         ui->lblResponsavel->setText(item->value(QStringLiteral("RESPACAO_DIAGNOSTICO")).toString());
     }
-    if (JanelaPrincipal() && qryAgenda->connection() != Servicos::conexao())
-        qryAgenda->setConnection(Servicos::conexao());
     // Without an item the query still runs and finds nothing (NULL matches no row).
     qryAgenda->setParam(QStringLiteral("nPARAM0"), lote);
     qryAgenda->setParam(QStringLiteral("nPARAM1"), membro);

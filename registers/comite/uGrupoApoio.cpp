@@ -101,8 +101,6 @@ QString TfrmGrupoApoio::TipoComite(const QVariant &codigo)
 
 void TfrmGrupoApoio::aoMostrar()
 {
-    if (qryGA->connection() != Servicos::conexao())
-        qryGA->setConnection(Servicos::conexao());
     qryGA->close();
     qryGA->cancelUpdates();
     qryGA->clearFilter();

@@ -177,7 +177,7 @@ bool TfrmRelGrupoApoio::Visualizar(QWidget *parent)
 TfrmRelTermoNomeacao::TfrmRelTermoNomeacao(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmRelTermoNomeacao"));
-    qryAGENTE = new Dataset(nullptr, this);
+    qryAGENTE = Servicos::novoDataset(this);
     qryAGENTE->setObjectName(QStringLiteral("qryAGENTE"));
     qryAGENTE->setSql(QStringLiteral("SELECT * FROM controlador WHERE ID_CONTROLADOR = :PARAM0"));
     hide();
@@ -195,7 +195,6 @@ std::shared_ptr<ReportDocument> TfrmRelTermoNomeacao::Preparar(QString *erro)
         return {};
     }
     qryAGENTE->close();
-    qryAGENTE->setConnection(Servicos::conexao());
     qryAGENTE->setParam(QStringLiteral("PARAM0"), nID_Controlador);
     if (!qryAGENTE->open()) {
         if (erro)

@@ -31,7 +31,7 @@ TfrmSelecionarControlador::TfrmSelecionarControlador(QWidget *parent)
     spbSelecionar = ui->spbSelecionar;
     spbSair = ui->spbSair;
 
-    qryPermissao = new Dataset(nullptr, this);
+    qryPermissao = Servicos::novoDataset(this);
     qryPermissao->setObjectName(QStringLiteral("qryPermissao"));
     qryPermissao->setSql(QStringLiteral(
         "SELECT P.ID_USUARIO, P.ID_CONTROLADOR, C.NME_CONTROLADOR, C.DPO_CONTROLADOR FROM usucontrolador P "
@@ -63,7 +63,6 @@ bool TfrmSelecionarControlador::FormShow()
 {
     RegistrarLog(LOG_ENTRADA, LOG_DET_ACESSO_SELECAO_AGENTE);
     qryPermissao->close();
-    qryPermissao->setConnection(Servicos::conexao());
     qryPermissao->setParam(QStringLiteral("PARAM"), nID_Usuario);
     const bool aberta = qryPermissao->open();
     if (!aberta || qryPermissao->isEmpty()) {

@@ -57,7 +57,7 @@ TfrmDesignacaoDPO::TfrmDesignacaoDPO(QWidget *parent)
     spbSalvar = ui->spbSalvar;
     spbCancelar = ui->spbCancelar;
 
-    qryAGENTE = new Dataset(nullptr, this);
+    qryAGENTE = Servicos::novoDataset(this);
     qryAGENTE->setObjectName(QStringLiteral("qryAGENTE"));
     qryAGENTE->setSql(QStringLiteral("SELECT * FROM controlador WHERE ID_CONTROLADOR = :PARAM"));
     qryAGENTE->setUpdateTable(QStringLiteral("controlador"), kIdControladorDPO);
@@ -96,7 +96,6 @@ void TfrmDesignacaoDPO::FormShow()
     // Unsaved changes of an earlier showing go: the row is read again.
     qryAGENTE->cancel();
     qryAGENTE->close();
-    qryAGENTE->setConnection(Servicos::conexao());
     qryAGENTE->setParam(QStringLiteral("PARAM"), nID_Controlador);
     const bool lido = qryAGENTE->connection() && qryAGENTE->open() && !qryAGENTE->isEmpty();
 

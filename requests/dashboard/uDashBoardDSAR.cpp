@@ -79,8 +79,6 @@ FiltroPainel TfrmDashBoardDSAR::filtro() const
 
 void TfrmDashBoardDSAR::aoMostrar()
 {
-    if (qryDetalhe5W2H->connection() != Servicos::conexao())
-        qryDetalhe5W2H->setConnection(Servicos::conexao());
     ui->pnlDetalhe->hide();
     QString erro;
     const QList<int> anos = AnosPainel(*Servicos::conexao(), nID_Controlador, &erro);

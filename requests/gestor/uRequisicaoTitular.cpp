@@ -174,18 +174,17 @@ TfrmRequisicaoTitular::TfrmRequisicaoTitular(QWidget *parent)
     : FormDocado(parent), ui(std::make_unique<Ui::TfrmRequisicaoTitular>())
 {
     ui->setupUi(this);
-    Connection *conn = Servicos::conexao();
-    qryCatTIT = new Dataset(conn, this);
+    qryCatTIT = Servicos::novoDataset(this);
     qryCatTIT->setSql(SqlCategoriasTitular());
-    qryDT = new Dataset(conn, this);
+    qryDT = Servicos::novoDataset(this);
     qryDT->setSql(SqlDireitos());
-    qryRESP = new Dataset(conn, this);
+    qryRESP = Servicos::novoDataset(this);
     qryRESP->setSql(SqlResponsaveis());
-    qryEMAILTIT = new Dataset(conn, this);
+    qryEMAILTIT = Servicos::novoDataset(this);
     qryEMAILTIT->setSql(QStringLiteral("SELECT * FROM emailtitular WHERE ID_CONTROLADOR = :ID_CONTROLADOR"));
     qryEMAILTIT->setUpdateTable(QStringLiteral("emailtitular"), QStringLiteral("ID_EMAILTITULAR"));
     qryEMAILTIT->setCachedUpdates(true);
-    qryCadST = new Dataset(conn, this);
+    qryCadST = Servicos::novoDataset(this);
     configurarLista(qryCadST);
     qryCadST->setUpdateTable(QStringLiteral("solicitacaotitular"), QStringLiteral("ID_SOLICITACAO"));
     qryCadST->setCachedUpdates(true);
@@ -369,10 +368,7 @@ void TfrmRequisicaoTitular::montarMenus()
 void TfrmRequisicaoTitular::aoMostrar()
 {
     ui->pnlLateral->hide();
-    Connection *conn = Servicos::conexao();
     for (Dataset *ds : {qryDT, qryCatTIT, qryRESP, qryCadST, qryEMAILTIT}) {
-        if (ds->connection() != conn)
-            ds->setConnection(conn);
         ds->close();
     }
     qryCadST->cancelUpdates();

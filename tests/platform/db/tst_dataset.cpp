@@ -566,6 +566,46 @@ private slots:
         QCOMPARE(ds.fieldByName(QStringLiteral("ID_PAI")).asInteger(), 2);
     }
 
+    // A dataset of the organisation's data reads through whichever connection
+    // is current when it opens; the rows it holds stay with theirs.
+    void followsTheCurrentConnection()
+    {
+        ScratchDatabase outra(QStringLiteral("dataset_outra"));
+        QVERIFY2(outra.isOpen(), "test database not reachable");
+        QVERIFY(outra.connection().exec(QStringLiteral(
+            "CREATE TABLE pai (ID_PAI INT AUTO_INCREMENT PRIMARY KEY, NOME_PAI VARCHAR(20))")));
+        QVERIFY(outra.connection().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('Outra')")));
+
+        Connection *atual = nullptr;
+        Dataset ds;
+        ds.followConnection([&] { return atual; });
+        ds.setUpdateTable(QStringLiteral("pai"), QStringLiteral("ID_PAI"));
+        ds.setSql(QStringLiteral("SELECT * FROM pai ORDER BY ID_PAI"));
+        QVERIFY(!ds.open());
+        QCOMPARE(ds.lastError(), QStringLiteral("Sem conexão com o banco de dados"));
+
+        atual = &conn();
+        QVERIFY(ds.open());
+        QCOMPARE(ds.recordCount(), 3);
+        atual = &outra.connection();
+        QCOMPARE(ds.connection(), &conn()); // still holding the first one's rows
+        QVERIFY(ds.refresh());
+        QCOMPARE(ds.recordCount(), 1);
+        QCOMPARE(ds.connection(), &outra.connection());
+        ds.edit();
+        QVERIFY(ds.setValue(QStringLiteral("NOME_PAI"), QStringLiteral("Outra 2")));
+        atual = &conn();
+        QVERIFY2(ds.post(), qPrintable(ds.lastError())); // written where it was read
+        QCOMPARE(outra.connection().scalar(QStringLiteral("SELECT NOME_PAI FROM pai")).toString(),
+                 QStringLiteral("Outra 2"));
+        QVERIFY(ds.open());
+        QCOMPARE(ds.recordCount(), 3);
+
+        ds.setConnection(&outra.connection()); // an explicit connection ends the following
+        QVERIFY(ds.open());
+        QCOMPARE(ds.recordCount(), 1);
+    }
+
     void filterAndSortUseValuesLiterally()
     {
         exec(QStringLiteral(
