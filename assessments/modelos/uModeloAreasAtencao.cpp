@@ -40,8 +40,6 @@ TfrmModeloAreasAtencao::TfrmModeloAreasAtencao(QWidget *parent)
     d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 0, Qt::AlignCenter},
                  {kNome, QStringLiteral("ÁREA DE ATENÇÃO"), 200},
                  {QStringLiteral("DET_GRUMATURIDADE"), QStringLiteral("DETALHAMENTO"), 300}};
-    d.colunaOrdem = QStringLiteral("ORDEM");
-    d.chave = kIdAreaModelo;
     d.escopoOrdem = [this] { return Modelos::EscopoAreas(m_modelo); };
     d.editor = [] { return frmDetalheAreaNegocio; };
     d.erroExcluir = TextosModelos::ERRO_EXCLUIR_AREA;

@@ -20,7 +20,6 @@
 TfrmModeloControles *frmModeloControles = nullptr;
 
 namespace {
-const QString kIdControle = QStringLiteral("ID_ITEMMATURIDADE");
 const QString kPergunta = QStringLiteral("DESC_ITEMMATURIDADE");
 } // namespace
 
@@ -40,8 +39,6 @@ TfrmModeloControles::TfrmModeloControles(QWidget *parent)
     d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 0, Qt::AlignCenter},
                  {kPergunta, QStringLiteral("DESCRIÇÃO DO CONTROLE"), 30},
                  {QStringLiteral("DESC_ESCOPO"), QStringLiteral("ESCOPO"), 30}};
-    d.colunaOrdem = QStringLiteral("ORDEM");
-    d.chave = kIdControle;
     d.escopoOrdem = [this] { return Modelos::EscopoControles(m_area); };
     d.editor = [] { return frmDetalheControle; };
     d.erroExcluir = TextosModelos::ERRO_EXCLUIR_CONTROLE;

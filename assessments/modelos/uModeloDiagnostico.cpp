@@ -51,8 +51,6 @@ TfrmModeloDiagnostico::TfrmModeloDiagnostico(QWidget *parent)
     d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 0, Qt::AlignCenter},
                  {kDescModelo, QStringLiteral("TÍTULO DO MODELO"), 200},
                  {QStringLiteral("DET_MODMATURIDADE"), QStringLiteral("DETALHAMENTO"), 300}};
-    d.colunaOrdem = QStringLiteral("ORDEM");
-    d.chave = kIdModelo;
     d.escopoOrdem = [] { return Modelos::EscopoModelos(); };
     d.editor = [] { return frmDetalheModelo; };
     d.erroExcluir = TextosModelos::ERRO_EXCLUIR_MODELO;

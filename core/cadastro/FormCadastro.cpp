@@ -107,6 +107,13 @@ int CicloCadastro::declarar(const DeclaracaoCadastro &declaracao)
     Lista lista{declaracao, nullptr};
     DeclaracaoCadastro &d = lista.decl;
     Dataset *ds = d.dataset;
+    // An ordered list is numbered in ORDEM and comes back on its scope's key.
+    if (d.escopoOrdem) {
+        if (d.colunaOrdem.isEmpty())
+            d.colunaOrdem = QStringLiteral("ORDEM");
+        if (d.chave.isEmpty())
+            d.chave = d.escopoOrdem().chave;
+    }
     if (d.paginas) {
         auto filho = [&d](QWidget *&w, const char *nome) {
             if (!w)

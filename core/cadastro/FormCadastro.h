@@ -158,7 +158,8 @@ struct DeclaracaoCadastro
     // first up and the last down stay), a new row takes the highest number
     // stored plus one (not only of the rows listed), and the list is read
     // again standing on the row moved. chave is the key column of the
-    // dataset (the row a list comes back on).
+    // dataset (the row a list comes back on): the scope's key when left out;
+    // colunaOrdem is then ORDEM when left out.
     std::function<EscopoOrdem()> escopoOrdem;
     QString chave;
     QString erroMover;   // before the error of a move that was refused

@@ -14,8 +14,6 @@
 //       d.dataset = qrySubGruMat;
 //       d.grade = ui->dbgDados;
 //       d.colunas = {{"ORDEM", "ORD", 0, Qt::AlignCenter}, ...};
-//       d.colunaOrdem = "ORDEM";
-//       d.chave = "ID_GRUMATURIDADE";
 //       d.escopoOrdem = [this] { return Modelos::EscopoAreas(m_modelo); };
 //       d.editor = [] { return frmDetalheAreaNegocio; };
 //       d.erroExcluir = TextosModelos::ERRO_EXCLUIR_AREA;

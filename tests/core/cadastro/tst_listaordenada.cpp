@@ -76,8 +76,6 @@ public:
         d.grade = grade;
         d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD")},
                      {QStringLiteral("NOME_POSTO"), QStringLiteral("POSTO")}};
-        d.colunaOrdem = QStringLiteral("ORDEM");
-        d.chave = QStringLiteral("ID_POSTO");
         d.escopoOrdem = [this] {
             return EscopoOrdem{QStringLiteral("posto"),
                                QStringLiteral("ID_POSTO"),
