@@ -149,22 +149,6 @@ QString NomeArea(Connection &conexao, int idArea)
                  idArea);
 }
 
-// ---------------------------------------------------------------- deletion
-
-bool ExcluirDaLista(Connection &conexao, const EscopoOrdem &escopo, int id, QString *erro)
-{
-    return conexao.runInTransaction(
-        [&] {
-            QVariantMap params = escopo.params;
-            params.insert(QStringLiteral("ID_EXCLUIDO"), id);
-            return conexao.execOne(QStringLiteral("DELETE FROM %1 WHERE %2 = :ID_EXCLUIDO AND %3")
-                                       .arg(escopo.tabela, escopo.chave, escopo.filtro),
-                                   params) &&
-                   RenumerarOrdem(conexao, escopo, erro);
-        },
-        erro);
-}
-
 // ---------------------------------------------------------------- duplication
 
 QString TituloCopia(const QString &titulo)

@@ -50,10 +50,6 @@ bool AbrirProbImpacto(Dataset &qryPI);
 QString TituloModelo(Connection &conexao, int idModelo);
 QString NomeArea(Connection &conexao, int idArea);
 
-// Deletes a row of one of the lists (its areas and controls go with it by the
-// schema's keys) and numbers what is left 1..n, in one transaction.
-bool ExcluirDaLista(Connection &conexao, const EscopoOrdem &escopo, int id, QString *erro = nullptr);
-
 // The title of a copy: the source's, cut so that " (cópia)" fits the column.
 QString TituloCopia(const QString &titulo);
 

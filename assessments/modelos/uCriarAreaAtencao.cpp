@@ -19,10 +19,6 @@ TfrmCriarAreaAtencao::TfrmCriarAreaAtencao(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarAreaAtencao"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    lblTITULO = ui->lblTITULO;
-    pnlChat = ui->pnlChat;
-    lblRequisicao = ui->lblRequisicao;
-    RichEdit1 = ui->RichEdit1;
     m_requisicao = new RequisicaoAssistente(this);
     m_requisicao->setTopP(TopP);
     connect(m_requisicao, &RequisicaoAssistente::respondida, this, &TfrmCriarAreaAtencao::respondida);
@@ -37,7 +33,7 @@ void TfrmCriarAreaAtencao::Abrir(const QString &prompt, const QString &titulo)
 {
     cCHAT = prompt;
     setWindowTitle(TextosModelos::LEGENDA_SUGESTAO_AREAS);
-    lblTITULO->setText(titulo);
+    ui->lblTITULO->setText(titulo);
     MostrarJanelaAssistente(this);
 }
 
@@ -50,21 +46,21 @@ void TfrmCriarAreaAtencao::showEvent(QShowEvent *event)
 
 void TfrmCriarAreaAtencao::FormShow()
 {
-    MostrarEstadoRequisicao(pnlChat, lblRequisicao, RequisicaoAssistente::CorEnviada,
+    MostrarEstadoRequisicao(ui->pnlChat, ui->lblRequisicao, RequisicaoAssistente::CorEnviada,
                             RequisicaoAssistente::TextoEnviada);
-    RichEdit1->clear();
+    ui->RichEdit1->clear();
     // The prompt goes as it is, with nothing added.
     m_requisicao->enviar(cCHAT, LimiteTokens);
 }
 
 void TfrmCriarAreaAtencao::respondida(const QString &texto)
 {
-    MostrarEstadoRequisicao(pnlChat, lblRequisicao, CorRecebida, RequisicaoAssistente::TextoRecebida);
-    RichEdit1->appendPlainText(texto);
+    MostrarEstadoRequisicao(ui->pnlChat, ui->lblRequisicao, CorRecebida, RequisicaoAssistente::TextoRecebida);
+    ui->RichEdit1->appendPlainText(texto);
 }
 
 void TfrmCriarAreaAtencao::falhou(const QString &erro)
 {
     // Told by the band: the answer box holds answers only.
-    MostrarFalhaRequisicao(pnlChat, lblRequisicao, QStringLiteral("Erro: ") + erro);
+    MostrarFalhaRequisicao(ui->pnlChat, ui->lblRequisicao, QStringLiteral("Erro: ") + erro);
 }

@@ -12,9 +12,6 @@
 #include "InstanciaUnica.h"
 
 class QColor;
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
 class RequisicaoAssistente;
 
 namespace Ui {
@@ -31,11 +28,6 @@ public:
 
     explicit TfrmCriarAreaAtencao(QWidget *parent = nullptr);
     ~TfrmCriarAreaAtencao() override;
-
-    QLabel *lblTITULO = nullptr;
-    QFrame *pnlChat = nullptr;
-    QLabel *lblRequisicao = nullptr;
-    QPlainTextEdit *RichEdit1 = nullptr;
 
     // Puts the prompt in cCHAT, captions the window, sets the title line to
     // the model's title and shows the window without waiting (a new request

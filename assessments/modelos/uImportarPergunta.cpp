@@ -19,12 +19,10 @@ TfrmImportarPergunta::TfrmImportarPergunta(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmImportarPergunta"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    edtPalavra = ui->edtPalavra;
-    lstPerguntas = ui->lstPerguntas;
     connect(ui->spbBuscar, &QPushButton::clicked, this, &TfrmImportarPergunta::spbBuscarClick);
     connect(ui->spbImportar, &QPushButton::clicked, this, &TfrmImportarPergunta::spbImportarClick);
     connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmImportarPergunta::reject);
-    connect(edtPalavra, &QLineEdit::returnPressed, this, &TfrmImportarPergunta::spbBuscarClick);
+    connect(ui->edtPalavra, &QLineEdit::returnPressed, this, &TfrmImportarPergunta::spbBuscarClick);
     m_instancia.registrar(frmImportarPergunta, this);
 }
 
@@ -33,7 +31,7 @@ TfrmImportarPergunta::~TfrmImportarPergunta() = default;
 void TfrmImportarPergunta::limpar()
 {
     m_achadas.clear();
-    lstPerguntas->clear();
+    ui->lstPerguntas->clear();
     ui->spbImportar->setEnabled(false);
 }
 
@@ -43,7 +41,7 @@ void TfrmImportarPergunta::AbrirModelo(int idArea)
     m_cenario = 0;
     m_area = idArea;
     limpar();
-    edtPalavra->setFocus();
+    ui->edtPalavra->setFocus();
     exec();
 }
 
@@ -53,7 +51,7 @@ void TfrmImportarPergunta::AbrirCenario(int idCenario, int idArea)
     m_cenario = idCenario;
     m_area = idArea;
     limpar();
-    edtPalavra->setFocus();
+    ui->edtPalavra->setFocus();
     exec();
 }
 
@@ -65,23 +63,23 @@ void TfrmImportarPergunta::spbBuscarClick()
         return;
     QString erro;
     const std::optional<QList<Modelos::PerguntaEncontrada>> achadas =
-        Modelos::BuscarPerguntas(*c, edtPalavra->text(), &erro);
+        Modelos::BuscarPerguntas(*c, ui->edtPalavra->text(), &erro);
     if (!achadas) {
         Dialogs::error(TextosModelos::ERRO_BUSCAR + erro);
         return;
     }
     m_achadas = *achadas;
     for (const Modelos::PerguntaEncontrada &p : std::as_const(m_achadas))
-        lstPerguntas->addItem(p.pergunta);
+        ui->lstPerguntas->addItem(p.pergunta);
     if (!m_achadas.isEmpty()) {
-        lstPerguntas->setCurrentRow(0);
+        ui->lstPerguntas->setCurrentRow(0);
         ui->spbImportar->setEnabled(true);
     }
 }
 
 void TfrmImportarPergunta::spbImportarClick()
 {
-    const int linha = lstPerguntas->currentRow();
+    const int linha = ui->lstPerguntas->currentRow();
     Connection *c = Servicos::conexao();
     if (!c || linha < 0 || linha >= m_achadas.size())
         return;

@@ -15,9 +15,6 @@
 
 #include <memory>
 
-class QLineEdit;
-class QListWidget;
-
 namespace Ui {
 class TfrmImportarPergunta;
 }
@@ -36,9 +33,6 @@ public:
     void AbrirModelo(int idArea);
     // Shows the window modally in run mode, importing into the run's area.
     void AbrirCenario(int idCenario, int idArea);
-
-    QLineEdit *edtPalavra = nullptr;
-    QListWidget *lstPerguntas = nullptr;
 
 signals:
     // A control was copied into the area (its new key: itemmaturidade in model

@@ -30,27 +30,32 @@ TfrmModeloAreasAtencao::TfrmModeloAreasAtencao(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmModeloAreasAtencao"));
-    dbgDados = ui->dbgDados;
     qrySubGruMat = Servicos::novoDataset(this);
     qrySubGruMat->setObjectName(QStringLiteral("qrySubGruMat"));
     Modelos::ConfigurarAreas(*qrySubGruMat);
 
-    DeclaracaoLista d;
+    DeclaracaoCadastro d;
     d.dataset = qrySubGruMat;
-    d.grade = dbgDados;
-    d.chave = kIdAreaModelo;
+    d.grade = ui->dbgDados;
     d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 0, Qt::AlignCenter},
                  {kNome, QStringLiteral("ÁREA DE ATENÇÃO"), 200},
                  {QStringLiteral("DET_GRUMATURIDADE"), QStringLiteral("DETALHAMENTO"), 300}};
+    d.escopoOrdem = [this] { return Modelos::EscopoAreas(m_modelo); };
+    d.editor = [] { return frmDetalheAreaNegocio; };
     d.erroExcluir = TextosModelos::ERRO_EXCLUIR_AREA;
-    declararLista(d);
+    d.erroMover = TextosModelos::ERRO_MOVER;
+    d.auditoriaExclusao = {LOG_EXCLUIU_AREA_ATENCAO, [this] {
+                               return LOG_DET_PREFIXO_MODELO + ui->lblCabecalho->text() + u'\r' +
+                                      qrySubGruMat->value(kNome).toString();
+                           }};
+    declarar(d);
     // Over the model list: closing leaves the side menu as the list has it.
     setRestauraMenuAoFechar(false);
 
-    connect(dbgDados, &QTableView::doubleClicked, this, &TfrmModeloAreasAtencao::spbPerguntasClick);
+    connect(ui->dbgDados, &QTableView::doubleClicked, this, &TfrmModeloAreasAtencao::spbPerguntasClick);
     connect(ui->spbPerguntas, &QPushButton::clicked, this, &TfrmModeloAreasAtencao::spbPerguntasClick);
     connect(ui->spbConsultar, &QPushButton::clicked, this, &TfrmModeloAreasAtencao::spbConsultarClick);
-    m_instancia.registrar(frmModeloAreasAtencao, this);
+    registrarGlobal(frmModeloAreasAtencao);
 }
 
 TfrmModeloAreasAtencao::~TfrmModeloAreasAtencao() = default;
@@ -60,8 +65,6 @@ void TfrmModeloAreasAtencao::aoMostrar()
     Connection *c = Servicos::conexao();
     if (!c)
         return;
-    if (qrySubGruMat->connection() != c)
-        qrySubGruMat->setConnection(c);
     m_modelo = DiagnosticoAtual::instancia().modelo();
     ui->lblCabecalho->setText(Modelos::TituloModelo(*c, m_modelo));
     if (!Modelos::AbrirAreas(*qrySubGruMat, m_modelo))
@@ -70,35 +73,12 @@ void TfrmModeloAreasAtencao::aoMostrar()
     if (atual <= 0 || !qrySubGruMat->locate(kIdAreaModelo, atual))
         qrySubGruMat->first();
     linhaAtualMudou();
-    dbgDados->setFocus();
-}
-
-EscopoOrdem TfrmModeloAreasAtencao::escopo() const
-{
-    return Modelos::EscopoAreas(m_modelo);
-}
-
-EditorLinha *TfrmModeloAreasAtencao::editor()
-{
-    if (!frmDetalheAreaNegocio)
-        new TfrmDetalheAreaNegocio(window()); // becomes frmDetalheAreaNegocio
-    return frmDetalheAreaNegocio;
+    ui->dbgDados->setFocus();
 }
 
 void TfrmModeloAreasAtencao::preencherNovo()
 {
-    qrySubGruMat->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     qrySubGruMat->setValue(QStringLiteral("ID_MODMATURIDADE"), m_modelo);
-}
-
-QString TfrmModeloAreasAtencao::acaoExclusao() const
-{
-    return LOG_EXCLUIU_AREA_ATENCAO;
-}
-
-QString TfrmModeloAreasAtencao::detalheExclusao() const
-{
-    return LOG_DET_PREFIXO_MODELO + ui->lblCabecalho->text() + u'\r' + qrySubGruMat->value(kNome).toString();
 }
 
 void TfrmModeloAreasAtencao::linhaAtualMudou()
@@ -122,6 +102,6 @@ void TfrmModeloAreasAtencao::spbConsultarClick()
 {
     const QString titulo = ui->lblCabecalho->text(); // the model's title, read when the list was shown
     if (!frmCriarAreaAtencao)
-        new TfrmCriarAreaAtencao(window()); // becomes frmCriarAreaAtencao
+        return;
     frmCriarAreaAtencao->Abrir(TextosModelos::PromptAreas(titulo), titulo);
 }

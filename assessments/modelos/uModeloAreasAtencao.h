@@ -5,13 +5,11 @@
 // opened into their controls. The row the user stands on is the current area.
 // "Consultar" waits for the assistant and stays disabled.
 
-#include "InstanciaUnica.h"
 #include "ListaOrdenada.h"
 
 #include <memory>
 
 class Dataset;
-class QTableView;
 
 namespace Ui {
 class TfrmModeloAreasAtencao;
@@ -25,7 +23,6 @@ public:
     ~TfrmModeloAreasAtencao() override;
 
     Dataset *qrySubGruMat = nullptr; // the areas of the model by ORDEM
-    QTableView *dbgDados = nullptr;
 
 public slots:
     void spbPerguntasClick();
@@ -33,19 +30,12 @@ public slots:
 
 protected:
     void aoMostrar() override;
-    EscopoOrdem escopo() const override;
-    EditorLinha *editor() override;
     void preencherNovo() override;
-    QString acaoExclusao() const override;
-    QString detalheExclusao() const override;
     void linhaAtualMudou() override;
 
 private:
     std::unique_ptr<Ui::TfrmModeloAreasAtencao> ui;
     int m_modelo = 0; // the model shown, taken when the list is shown
-
-private:
-    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmModeloAreasAtencao *frmModeloAreasAtencao;

@@ -4,13 +4,11 @@
 // above them and the article of each. New and edited in TfrmDetalheControle,
 // deleted, moved, and found in any model and copied here (TfrmImportarPergunta).
 
-#include "InstanciaUnica.h"
 #include "ListaOrdenada.h"
 
 #include <memory>
 
 class Dataset;
-class QTableView;
 
 namespace Ui {
 class TfrmModeloControles;
@@ -24,7 +22,6 @@ public:
     ~TfrmModeloControles() override;
 
     Dataset *qryItemMat = nullptr; // the controls of the area by ORDEM, with DESC_ESCOPO
-    QTableView *dbgDados = nullptr;
 
 public slots:
     void spbPerguntasClick();
@@ -33,19 +30,12 @@ public slots:
 
 protected:
     void aoMostrar() override;
-    EscopoOrdem escopo() const override;
-    EditorLinha *editor() override;
     void preencherNovo() override;
-    QString acaoExclusao() const override;
-    QString detalheExclusao() const override;
-    void linhaAtualMudou() override;
 
 private:
     std::unique_ptr<Ui::TfrmModeloControles> ui;
     int m_modelo = 0; // the model shown, taken when the list is shown
     int m_area = 0;   // the area shown
-private:
-    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmModeloControles *frmModeloControles;

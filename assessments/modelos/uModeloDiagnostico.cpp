@@ -34,7 +34,6 @@ TfrmModeloDiagnostico::TfrmModeloDiagnostico(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmModeloDiagnostico"));
-    dbgDados = ui->dbgDados;
 
     qryMODELO = Servicos::novoDataset(this);
     qryMODELO->setObjectName(QStringLiteral("qryMODELO"));
@@ -46,18 +45,23 @@ TfrmModeloDiagnostico::TfrmModeloDiagnostico(QWidget *parent)
     qryPI = Servicos::novoDataset(this);
     qryPI->setObjectName(QStringLiteral("qryPI"));
 
-    DeclaracaoLista d;
+    DeclaracaoCadastro d;
     d.dataset = qryMODELO;
-    d.grade = dbgDados;
-    d.chave = kIdModelo;
+    d.grade = ui->dbgDados;
     d.colunas = {{QStringLiteral("ORDEM"), QStringLiteral("ORD"), 0, Qt::AlignCenter},
                  {kDescModelo, QStringLiteral("TÍTULO DO MODELO"), 200},
                  {QStringLiteral("DET_MODMATURIDADE"), QStringLiteral("DETALHAMENTO"), 300}};
+    d.escopoOrdem = [] { return Modelos::EscopoModelos(); };
+    d.editor = [] { return frmDetalheModelo; };
     d.erroExcluir = TextosModelos::ERRO_EXCLUIR_MODELO;
-    declararLista(d);
+    d.erroMover = TextosModelos::ERRO_MOVER;
+    d.auditoriaExclusao = {LOG_EXCLUIU_MODELO_DIAGNOSTICOS, [this] {
+                               return LOG_DET_PREFIXO_MODELO + qryMODELO->value(kDescModelo).toString();
+                           }};
+    declarar(d);
     setDatasets({qryMODELO, qryESCOPO, qryGRESCOPO, qryPI});
 
-    connect(dbgDados, &QTableView::doubleClicked, this, &TfrmModeloDiagnostico::spbAreasClick);
+    connect(ui->dbgDados, &QTableView::doubleClicked, this, &TfrmModeloDiagnostico::spbAreasClick);
     connect(ui->spbAreas, &QPushButton::clicked, this, &TfrmModeloDiagnostico::spbAreasClick);
     connect(ui->spbDuplicar, &QPushButton::clicked, this, &TfrmModeloDiagnostico::spbDuplicarClick);
     connect(ui->spbExportar, &QPushButton::clicked, this, &TfrmModeloDiagnostico::spbExportarClick);
@@ -67,7 +71,7 @@ TfrmModeloDiagnostico::TfrmModeloDiagnostico(QWidget *parent)
 
     setAuditoriaEntrada(LOG_ENTROU_MODELOS_DIAGNOSTICOS, LOG_DET_MODELOS);
     setAuditoriaSaida(LOG_SAIU_MODELOS_DIAGNOSTICOS, LOG_DET_MODELOS);
-    m_instancia.registrar(frmModeloDiagnostico, this);
+    registrarGlobal(frmModeloDiagnostico);
 }
 
 TfrmModeloDiagnostico::~TfrmModeloDiagnostico() = default;
@@ -77,9 +81,6 @@ void TfrmModeloDiagnostico::aoMostrar()
     Connection *c = Servicos::conexao();
     if (!c)
         return;
-    for (Dataset *ds : {qryMODELO, qryESCOPO, qryGRESCOPO, qryPI})
-        if (ds->connection() != c)
-            ds->setConnection(c);
     if (!Modelos::AbrirEscopo(*qryESCOPO) || !Modelos::AbrirGrupoEscopo(*qryGRESCOPO) ||
         !Modelos::AbrirProbImpacto(*qryPI))
         Dialogs::error(c->lastError());
@@ -90,35 +91,12 @@ void TfrmModeloDiagnostico::aoMostrar()
     if (atual <= 0 || !qryMODELO->locate(kIdModelo, atual))
         qryMODELO->first();
     linhaAtualMudou();
-    dbgDados->setFocus();
-}
-
-EscopoOrdem TfrmModeloDiagnostico::escopo() const
-{
-    return Modelos::EscopoModelos();
-}
-
-EditorLinha *TfrmModeloDiagnostico::editor()
-{
-    if (!frmDetalheModelo)
-        new TfrmDetalheModelo(window()); // becomes frmDetalheModelo
-    return frmDetalheModelo;
+    ui->dbgDados->setFocus();
 }
 
 void TfrmModeloDiagnostico::preencherNovo()
 {
-    qryMODELO->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     qryMODELO->setValue(QStringLiteral("RESP_MODMATURIDADE"), 0);
-}
-
-QString TfrmModeloDiagnostico::acaoExclusao() const
-{
-    return LOG_EXCLUIU_MODELO_DIAGNOSTICOS;
-}
-
-QString TfrmModeloDiagnostico::detalheExclusao() const
-{
-    return LOG_DET_PREFIXO_MODELO + qryMODELO->value(kDescModelo).toString();
 }
 
 void TfrmModeloDiagnostico::linhaAtualMudou()
@@ -149,10 +127,10 @@ void TfrmModeloDiagnostico::spbDuplicarClick()
     const int copia = Modelos::DuplicarModelo(*c, id, &erro);
     if (copia <= 0) {
         Dialogs::error(TextosModelos::ERRO_DUPLICAR + erro);
-        recarregar(id);
+        lerNaLinha(id);
         return;
     }
-    recarregar(copia);
+    lerNaLinha(copia);
     Dialogs::information(TextosModelos::DUPLICACAO_FINALIZADA);
     RegistrarLog(LOG_DUPLICOU_MODELO_DIAGNOSTICOS, LOG_DET_PREFIXO_MODELO + titulo);
 }
@@ -218,23 +196,21 @@ void TfrmModeloDiagnostico::spbImportarClick()
         Modelos::ImportarModelos(*c, std::get<QList<ArquivoModelo::Modelo>>(lidos));
     if (!r.ok()) {
         Dialogs::error(Modelos::PrefixoImportacao(r.registro) + r.erro);
-        recarregar(Atual());
+        lerNaLinha(Atual());
         return;
     }
-    recarregar();
+    lerNaLinha();
     Dialogs::information(TextosModelos::IMPORTACAO_CONCLUIDA);
 }
 
 void TfrmModeloDiagnostico::imprimir(bool completa)
 {
     const int id = Atual();
-    if (id <= 0)
+    if (id <= 0 || !frmRelListagemModMaturidadePlano)
         return;
     DiagnosticoAtual::instancia().definirModelo(id);
     RegistrarLog(LOG_IMPRIMIU_MODELO_DIAGNOSTICOS,
                  LOG_DET_PREFIXO_MODELO + qryMODELO->value(kDescModelo).toString());
-    if (!frmRelListagemModMaturidadePlano)
-        new TfrmRelListagemModMaturidadePlano(window()); // becomes frmRelListagemModMaturidadePlano
     frmRelListagemModMaturidadePlano->setCompleta(completa);
     frmRelListagemModMaturidadePlano->Visualizar(this);
 }

@@ -6,13 +6,11 @@
 // attention. The row the user stands on is the current model
 // (DiagnosticoAtual).
 
-#include "InstanciaUnica.h"
 #include "ListaOrdenada.h"
 
 #include <memory>
 
 class Dataset;
-class QTableView;
 
 namespace Ui {
 class TfrmModeloDiagnostico;
@@ -30,7 +28,6 @@ public:
     Dataset *qryESCOPO = nullptr;
     Dataset *qryGRESCOPO = nullptr;
     Dataset *qryPI = nullptr;
-    QTableView *dbgDados = nullptr;
 
 public slots:
     void spbAreasClick();
@@ -42,20 +39,13 @@ public slots:
 
 protected:
     void aoMostrar() override;
-    EscopoOrdem escopo() const override;
-    EditorLinha *editor() override;
     void preencherNovo() override;
-    QString acaoExclusao() const override;
-    QString detalheExclusao() const override;
     void linhaAtualMudou() override;
 
 private:
     void imprimir(bool completa);
 
     std::unique_ptr<Ui::TfrmModeloDiagnostico> ui;
-
-private:
-    InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
 extern TfrmModeloDiagnostico *frmModeloDiagnostico;

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "CaixaCatalogo.h"
+#include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
@@ -106,6 +107,13 @@ int CicloCadastro::declarar(const DeclaracaoCadastro &declaracao)
     Lista lista{declaracao, nullptr};
     DeclaracaoCadastro &d = lista.decl;
     Dataset *ds = d.dataset;
+    // An ordered list is numbered in ORDEM and comes back on its scope's key.
+    if (d.escopoOrdem) {
+        if (d.colunaOrdem.isEmpty())
+            d.colunaOrdem = QStringLiteral("ORDEM");
+        if (d.chave.isEmpty())
+            d.chave = d.escopoOrdem().chave;
+    }
     if (d.paginas) {
         auto filho = [&d](QWidget *&w, const char *nome) {
             if (!w)
@@ -162,6 +170,13 @@ int CicloCadastro::declarar(const DeclaracaoCadastro &declaracao)
             QObject::connect(salvar, &QPushButton::clicked, m_janela, [this] { spbSalvarClick(); });
         }
     }
+    // The moves act on the list in use.
+    if (d.escopoOrdem && !m_movesLigados) {
+        m_movesLigados = true;
+        for (const auto &[nome, passo] : {std::pair{"spbCima", -1}, std::pair{"spbBaixo", 1}})
+            if (auto *botao = m_janela->findChild<QAbstractButton *>(QString::fromLatin1(nome)))
+                QObject::connect(botao, &QAbstractButton::clicked, m_janela, [this, p = passo] { mover(p); });
+    }
     const int indice = int(m_listas.size()) - 1;
     const int atual = m_atual;
     m_atual = indice;
@@ -187,6 +202,64 @@ bool CicloCadastro::abrirLista(const QVariantMap &parametros)
     const bool aberta = AbrirLista(decl().dataset, parametros, decl().erroAbrir);
     recarregar();
     return aberta;
+}
+
+void CicloCadastro::mover(int passo)
+{
+    const DeclaracaoCadastro &d = decl();
+    Dataset *ds = d.dataset;
+    if (!d.escopoOrdem || !ds || !ds->isActive() || ds->isEditing() || ds->recNo() < 0 || !ds->connection())
+        return;
+    const QVariant id = ds->value(d.chave);
+    QString erro;
+    if (!MoverNaOrdem(*ds->connection(), d.escopoOrdem(), id, passo, &erro))
+        Dialogs::error(d.erroMover + erro);
+    // The grid shows the list once, as it ends up.
+    if (d.grade)
+        d.grade->setUpdatesEnabled(false);
+    lerNaLinha(id);
+    if (d.grade)
+        d.grade->setUpdatesEnabled(true);
+}
+
+bool CicloCadastro::lerNaLinha(const QVariant &chave)
+{
+    Dataset *ds = decl().dataset;
+    if (!ds || !ds->isActive())
+        return false;
+    if (!ds->refresh()) {
+        Dialogs::error(ds->lastError());
+        return false;
+    }
+    if (!chave.isValid() || chave.isNull() || decl().chave.isEmpty() || !ds->locate(decl().chave, chave))
+        ds->first();
+    linhaAtualMudou();
+    return true;
+}
+
+int CicloCadastro::proximaOrdem(QString *erro) const
+{
+    const DeclaracaoCadastro &d = decl();
+    Dataset *ds = d.dataset;
+    if (d.escopoOrdem) {
+        if (ds && ds->connection())
+            return ProximaOrdem(*ds->connection(), d.escopoOrdem(), erro);
+        if (erro)
+            *erro = ds ? ds->lastError() : QString();
+        return -1;
+    }
+    int ordem = 0;
+    if (const int c = ds ? ds->fieldIndex(d.colunaOrdem) : -1; !d.colunaOrdem.isEmpty() && c >= 0)
+        for (int r = 0; r < ds->recordCount(); ++r)
+            ordem = std::max(ordem, ds->rowValue(r, c).toInt());
+    return ordem + 1;
+}
+
+QString CicloCadastro::prefixoExclusao() const
+{
+    return decl().erroExcluir.isEmpty()
+               ? QStringLiteral("Erro ao Excluir ") + decl().registro + QStringLiteral(": ")
+               : decl().erroExcluir;
 }
 
 DatasetModel *CicloCadastro::modeloGrade() const
@@ -360,10 +433,12 @@ void CicloCadastro::spbNovoClick()
     Dataset *ds = decl().dataset;
     if (!ds || !ds->isActive() || ds->isEditing())
         return;
-    int ordem = 0;
-    if (const int c = ds->fieldIndex(decl().colunaOrdem); !decl().colunaOrdem.isEmpty() && c >= 0)
-        for (int r = 0; r < ds->recordCount(); ++r)
-            ordem = std::max(ordem, ds->rowValue(r, c).toInt());
+    QString erro;
+    const int ordem = decl().colunaOrdem.isEmpty() ? 0 : proximaOrdem(&erro);
+    if (ordem < 0) {
+        Dialogs::error(decl().erroIncluir + erro);
+        return;
+    }
     m_novo = true;
     modoEdicao();
     if (!ds->append()) {
@@ -375,7 +450,7 @@ void CicloCadastro::spbNovoClick()
     if (ds->fieldIndex(QStringLiteral("ID_LICENCIADO")) >= 0)
         ds->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     if (!decl().colunaOrdem.isEmpty())
-        ds->setValue(decl().colunaOrdem, ordem + 1);
+        ds->setValue(decl().colunaOrdem, ordem);
     preencherNovo();
     recarregar();
     guardarInicio();
@@ -431,8 +506,7 @@ void CicloCadastro::spbCancelarClick()
 
 bool CicloCadastro::excluir()
 {
-    return ExcluirRegistro(decl().dataset,
-                           QStringLiteral("Erro ao Excluir ") + decl().registro + QStringLiteral(": "));
+    return ExcluirRegistro(decl().dataset, prefixoExclusao());
 }
 
 void CicloCadastro::spbExcluirClick()
@@ -441,8 +515,13 @@ void CicloCadastro::spbExcluirClick()
     if (!ds || !ds->isActive() || ds->isEditing() || ds->recNo() < 0)
         return;
     mostrarPagina(decl().tsDetalhe);
-    if (Dialogs::question(TextoPerguntaExclusao(decl().pergunta)))
-        excluir();
+    if (Dialogs::question(TextoPerguntaExclusao(decl().pergunta))) {
+        // The entry names the row as it was.
+        const auto &auditoria = decl().auditoriaExclusao;
+        const QString detalhe = auditoria.detalhe ? auditoria.detalhe() : QString();
+        if (excluir() && !auditoria.acao.isEmpty())
+            RegistrarLog(auditoria.acao, detalhe);
+    }
     mostrarPagina(decl().tsGeral);
     recarregar();
 }

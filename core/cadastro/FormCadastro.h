@@ -94,6 +94,7 @@
 #include "GradeDataset.h"
 #include "GuardaDigitado.h"
 #include "InstanciaUnica.h"
+#include "OrdemExibicao.h"
 
 class CaixaCatalogo;
 class QAbstractButton;
@@ -101,6 +102,7 @@ class QButtonGroup;
 class DataBinder;
 class Dataset;
 class DatasetModel;
+class EditorLinha;
 class QLineEdit;
 class QTabWidget;
 class QTableView;
@@ -149,6 +151,29 @@ struct DeclaracaoCadastro
     QList<QWidget *> editaveis;      // their edit controls enabled only then (labels untouched)
     // A new row's order: the highest of the list plus one.
     QString colunaOrdem;
+    // An ordered list: where its rows are stored (table, key column, the
+    // list's filter), asked each time it is needed, since the filter may
+    // follow the current record. Declared, the base wires spbCima and
+    // spbBaixo (the current row exchanges its place with its neighbour; the
+    // first up and the last down stay), a new row takes the highest number
+    // stored plus one (not only of the rows listed), and the list is read
+    // again standing on the row moved. chave is the key column of the
+    // dataset (the row a list comes back on): the scope's key when left out;
+    // colunaOrdem is then ORDEM when left out.
+    std::function<EscopoOrdem()> escopoOrdem;
+    QString chave;
+    QString erroMover;   // before the error of a move that was refused
+    QString erroExcluir; // replaces "Erro ao Excluir <registro>: "
+    // The audit entry of a deletion, written once the row is gone; its detail
+    // is read from the row before the deletion. None when acao is empty.
+    struct
+    {
+        QString acao;
+        std::function<QString()> detalhe;
+    } auditoriaExclusao;
+    // A list whose rows are edited in a window of their own (ListaOrdenada):
+    // that window (the unit's frmXxx, made by the form tables).
+    std::function<EditorLinha *()> editor;
     bool semMenuLateral = false; // a window of its own hides the side menu while open
     // Who may open a window of its own (AcessoAdministradorGlobal, say): asked
     // each time it is to be shown; refused, it stays hidden. Anyone when empty.
@@ -183,6 +208,9 @@ public:
     virtual void spbCancelarClick();
     virtual void spbExcluirClick();
     virtual void spbVoltarClick();
+    // An ordered list's current row one place up or down (escopoOrdem).
+    void spbCimaClick() { mover(-1); }
+    void spbBaixoClick() { mover(1); }
 
 protected:
     explicit CicloCadastro(QWidget *janela);
@@ -231,6 +259,23 @@ protected:
     bool abrirLista(const QVariantMap &parametros = {});
     // The grid's model.
     DatasetModel *modeloGrade() const;
+
+    // Moves an ordered list's current row passo places (-1 up, +1 down); a
+    // refusal shows erroMover and the database's text. Either way the list
+    // is read again on the row.
+    void mover(int passo);
+    // Reads the list again (its parameters kept) and stands on the row whose
+    // chave is that, the first when it is invalid or gone; then
+    // linhaAtualMudou(). A failure shows the database's text.
+    bool lerNaLinha(const QVariant &chave = {});
+    // After lerNaLinha() placed the list.
+    virtual void linhaAtualMudou() {}
+    // The number a new row takes in colunaOrdem: the highest stored in
+    // escopoOrdem plus one when declared, else the highest listed plus one;
+    // -1 with erro when the stored list cannot be read.
+    int proximaOrdem(QString *erro = nullptr) const;
+    // "Erro ao Excluir <registro>: ", or erroExcluir.
+    QString prefixoExclusao() const;
     // Picking a row of the box's catalogue while a row is edited copies the
     // text of its campoCatalogo into the edited row's coluna (a measure's
     // detail as the start of the row's own text).
@@ -261,6 +306,7 @@ private:
     int m_atual = 0;
     bool m_novo = false;
     QVector<QVariant> m_inicio; // the edited row's values when "Novo" or "Editar" ended
+    bool m_movesLigados = false;
     InstanciaUnica m_global;
 };
 

@@ -129,16 +129,17 @@ private slots:
         QVERIFY(j && j->isVisible());
         QVERIFY(!j->isModal());
         QCOMPARE(j->windowTitle(), QStringLiteral("Sugestão para áreas de atenção"));
-        QCOMPARE(j->lblTITULO->text(), QStringLiteral("Privacidade 2026"));
-        QCOMPARE(j->lblRequisicao->text(), QStringLiteral("Requisição enviada..."));
-        QCOMPARE(j->pnlChat->palette().color(QPalette::Window), QColor(0xFF, 0x80, 0x40));
+        QCOMPARE(w<QLabel>(j, "lblTITULO")->text(), QStringLiteral("Privacidade 2026"));
+        QCOMPARE(w<QLabel>(j, "lblRequisicao")->text(), QStringLiteral("Requisição enviada..."));
+        QCOMPARE(w<QFrame>(j, "pnlChat")->palette().color(QPalette::Window), QColor(0xFF, 0x80, 0x40));
         QCOMPARE(w<QPlainTextEdit>(j, "mmNota")->toPlainText(),
                  QStringLiteral(
                      "Este é um recurso para proporcionar uma orientação básica.\nVocê deve fazer as suas "
                      "análises de acordo \ncom o perfil do Agente de Tratamento."));
-        QTRY_COMPARE_WITH_TIMEOUT(j->lblRequisicao->text(), QStringLiteral("Requisição recebida... "), 15000);
-        QCOMPARE(j->pnlChat->palette().color(QPalette::Window), QColor(0x00, 0xD6, 0x6B));
-        QVERIFY(!j->RichEdit1->toPlainText().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>(j, "lblRequisicao")->text(),
+                                  QStringLiteral("Requisição recebida... "), 15000);
+        QCOMPARE(w<QFrame>(j, "pnlChat")->palette().color(QPalette::Window), QColor(0x00, 0xD6, 0x6B));
+        QVERIFY(!w<QPlainTextEdit>(j, "RichEdit1")->toPlainText().isEmpty());
 
         const QJsonObject corpo = ultimo();
         QCOMPARE(conteudo(corpo),
@@ -155,7 +156,8 @@ private slots:
         QVERIFY(!j->isVisible());
         QCOMPARE(consultar(fa), j);
         QVERIFY(j->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(j->lblRequisicao->text(), QStringLiteral("Requisição recebida... "), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>(j, "lblRequisicao")->text(),
+                                  QStringLiteral("Requisição recebida... "), 15000);
         QCOMPARE(ChatPeer::registros(kModeloChat).size(), antes + 2);
     }
 
@@ -166,9 +168,10 @@ private slots:
         modelo(QStringLiteral("Modelo #FALHA"));
         TfrmCriarAreaAtencao *j = consultar(areas());
         QVERIFY(j && j->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(j->lblRequisicao->text().startsWith(QStringLiteral("Erro: ")), 15000);
-        QCOMPARE(j->pnlChat->palette().color(QPalette::Window), RequisicaoAssistente::CorFalhou);
-        QCOMPARE(j->RichEdit1->toPlainText(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(w<QLabel>(j, "lblRequisicao")->text().startsWith(QStringLiteral("Erro: ")),
+                                 15000);
+        QCOMPARE(w<QFrame>(j, "pnlChat")->palette().color(QPalette::Window), RequisicaoAssistente::CorFalhou);
+        QCOMPARE(w<QPlainTextEdit>(j, "RichEdit1")->toPlainText(), QString());
         clica(j, "spbVoltar");
         QVERIFY(!j->isVisible());
     }

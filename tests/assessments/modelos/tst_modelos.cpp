@@ -459,11 +459,12 @@ private slots:
         QVERIFY(DiagnosticoAtual::instancia().definirArea(vazia));
         frmModeloControles->show();
         auto busca = [](const QString &palavra) {
-            frmImportarPergunta->edtPalavra->setText(palavra);
+            w<QLineEdit>(frmImportarPergunta, "edtPalavra")->setText(palavra);
             clica(frmImportarPergunta, "spbBuscar");
             QStringList r;
-            for (int i = 0; i < frmImportarPergunta->lstPerguntas->count(); ++i)
-                r << frmImportarPergunta->lstPerguntas->item(i)->text();
+            auto *lista = w<QListWidget>(frmImportarPergunta, "lstPerguntas");
+            for (int i = 0; i < lista->count(); ++i)
+                r << lista->item(i)->text();
             return r;
         };
         quandoAbrir([&] {
