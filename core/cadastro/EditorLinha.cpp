@@ -75,15 +75,18 @@ void EditorLinha::Mostrar(Dataset *ds)
     if (!preparar(ds))
         return;
     setModal(false);
+    setWindowModality(m_bloqueiaAoMostrar ? Qt::ApplicationModal : Qt::NonModal);
     show();
     raise();
 }
 
-void EditorLinha::lerPorChave(Dataset *ds, const QString &parametro, const QString &erroAbrir)
+void EditorLinha::lerPorChave(Dataset *ds, const QString &parametro, const QString &erroAbrir,
+                              const QString &naoEncontrado)
 {
     m_proprio = ds;
     m_parametro = parametro;
     m_erroAbrir = erroAbrir;
+    m_naoEncontrado = naoEncontrado;
 }
 
 bool EditorLinha::lerChave(const QVariant &chave)
@@ -115,7 +118,10 @@ bool EditorLinha::lerChave(const QVariant &chave)
         return true;
     }
     if (ds->isEmpty()) {
-        Dialogs::error(m_erroAbrir + QStringLiteral("registro não encontrado"));
+        if (m_naoEncontrado.isEmpty())
+            Dialogs::error(m_erroAbrir + QStringLiteral("registro não encontrado"));
+        else
+            Dialogs::warning(m_naoEncontrado);
         ds->close();
         return false;
     }
@@ -149,8 +155,8 @@ bool EditorLinha::MostrarChave(const QVariant &chave)
 bool EditorLinha::gravarNovo(const std::function<bool()> &completar)
 {
     Dataset *ds = m_ds;
-    if (!ds || ds->state() != Dataset::Insert)
-        return gravar();
+    if (!ds || !m_novo)
+        return GravarDataset(ds, m_prefixoErro);
     // a date box holding a text that is no date: the row stays as typed
     if (!CampoData::aceitarDatas(ds))
         return false;
@@ -194,7 +200,7 @@ void EditorLinha::spbSalvarClick()
         return;
     if (!AceitarChecagem(this, checar()))
         return;
-    const bool inserindo = m_ds->state() == Dataset::Insert;
+    const bool inserindo = m_novo; // a row refused before may be in edit again, still to be inserted
     if (!gravar()) {
         if (primeiroCampo())
             primeiroCampo()->setFocus();

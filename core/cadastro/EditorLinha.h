@@ -40,7 +40,8 @@
 //
 // A new row stored together with more writes (a protocol made from the new
 // key, say) goes through gravarNovo(): when anything fails, nothing is kept
-// and the editor shows a new row again, as typed.
+// and the editor shows a new row again, as typed. Opened by key: the request
+// editor of the data-subject requests.
 
 #include <QDialog>
 #include <QString>
@@ -100,8 +101,12 @@ protected:
     // Connects spbSalvar and spbVoltar: call after setupUi.
     void ligarBotoes();
     // The editor's own dataset, read by key: its statement names the key as
-    // the parameter parametro; erroAbrir comes before a read's error.
-    void lerPorChave(Dataset *ds, const QString &parametro, const QString &erroAbrir);
+    // the parameter parametro; erroAbrir comes before a read's error. A key
+    // no longer there is told by naoEncontrado (a warning) when given.
+    void lerPorChave(Dataset *ds, const QString &parametro, const QString &erroAbrir,
+                     const QString &naoEncontrado = {});
+    // Shown without waiting, the editor still blocks every other window.
+    void setBloqueiaAoMostrar(bool bloqueia) { m_bloqueiaAoMostrar = bloqueia; }
     // Stores a new row and what completar writes after it (the new key is the
     // dataset's lastInsertId) in one transaction. When anything fails nothing
     // is kept, the editor holds a new row again with what was typed, and
@@ -119,7 +124,9 @@ private:
     Dataset *m_proprio = nullptr; // read by key
     QString m_parametro;
     QString m_erroAbrir;
+    QString m_naoEncontrado;
     bool m_novo = false;
+    bool m_bloqueiaAoMostrar = false;
     Dataset *m_ds = nullptr;
     DataBinder *m_binder = nullptr;
     bool m_editando = false;

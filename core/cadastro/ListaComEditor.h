@@ -50,7 +50,8 @@
 // shown, kept on the screen, closed by Esc as by "Voltar"; a row pending in
 // the list is dropped when it closes).
 //
-// Built on it: the implementation journeys and the occurrences of a plan row.
+// Built on it: the implementation journeys, the occurrences of a plan row,
+// the document manager and the controllers register.
 // Its own tests: tests/core/cadastro/tst_listacomeditor.cpp.
 
 #include <QDialog>
