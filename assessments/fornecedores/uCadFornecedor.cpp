@@ -294,8 +294,12 @@ void TfrmCadFornecedor::edtPesquisarChange(const QString &texto)
 
 void TfrmCadFornecedor::mostrarDetalhe(bool modal)
 {
-    if (!frmDetalheFornecedor)
-        new TfrmDetalheFornecedor(window()); // becomes frmDetalheFornecedor
+    // the detail window comes from the form tables; without it nothing is edited
+    if (!frmDetalheFornecedor) {
+        if (qryFornecedor->isEditing())
+            qryFornecedor->cancel();
+        return;
+    }
     frmDetalheFornecedor->Mostrar(qryFornecedor, modal);
 }
 

@@ -131,8 +131,12 @@ void TfrmCriarContrato::aoMostrar()
 
 void TfrmCriarContrato::mostrarDetalhe()
 {
-    if (!frmDetalheContrato)
-        new TfrmDetalheContrato(window()); // becomes frmDetalheContrato
+    // the detail window comes from the form tables; without it nothing is edited
+    if (!frmDetalheContrato) {
+        if (qryContrato->isEditing())
+            qryContrato->cancel();
+        return;
+    }
     frmDetalheContrato->Mostrar(qryContrato);
 }
 

@@ -1,11 +1,16 @@
 #include "EditorLinha.h"
 
+#include "CampoData.h"
+#include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
+#include "Dialogs.h"
+#include "FuncoesBase.h"
 #include "Gravacao.h"
 #include "GuardaDigitado.h"
 
 #include <QPushButton>
+#include <QVariantMap>
 
 EditorLinha::EditorLinha(const QString &prefixoErro, QWidget *parent)
     : QDialog(parent), m_prefixoErro(prefixoErro)
@@ -23,19 +28,25 @@ void EditorLinha::ligarBotoes()
             connect(b, &QPushButton::clicked, this, &EditorLinha::reject);
 }
 
+void EditorLinha::vincular(Dataset *ds)
+{
+    if (m_ds == ds)
+        return;
+    delete m_binder;
+    m_ds = ds;
+    m_binder = new DataBinder(m_ds, this);
+    ligar(*m_binder);
+}
+
 bool EditorLinha::preparar(Dataset *ds)
 {
     if (!ds || !ds->isActive())
         return false;
-    if (m_ds != ds) {
-        delete m_binder;
-        m_ds = ds;
-        m_binder = new DataBinder(m_ds, this);
-        ligar(*m_binder);
-    }
+    vincular(ds);
     m_binder->load();
     // A row shown without an edit in progress is only read.
     m_editando = ds->isEditing();
+    m_novo = ds->state() == Dataset::Insert;
     if (auto *campos = findChild<QWidget *>(QStringLiteral("pnlCampos")))
         campos->setEnabled(m_editando);
     if (auto *b = findChild<QPushButton *>(QStringLiteral("spbSalvar")))
@@ -64,8 +75,118 @@ void EditorLinha::Mostrar(Dataset *ds)
     if (!preparar(ds))
         return;
     setModal(false);
+    setWindowModality(m_bloqueiaAoMostrar ? Qt::ApplicationModal : Qt::NonModal);
     show();
     raise();
+}
+
+void EditorLinha::lerPorChave(Dataset *ds, const QString &parametro, const QString &erroAbrir,
+                              const QString &naoEncontrado)
+{
+    m_proprio = ds;
+    m_parametro = parametro;
+    m_erroAbrir = erroAbrir;
+    m_naoEncontrado = naoEncontrado;
+}
+
+bool EditorLinha::lerChave(const QVariant &chave)
+{
+    Dataset *ds = m_proprio;
+    if (!ds)
+        return false;
+    vincular(ds); // dataset() is the row's from here on (preencherNovo)
+    if (isVisible())
+        hide(); // a row still open goes first, dropped
+    if (ds->isEditing())
+        ds->cancel();
+    ds->cancelUpdates();
+    ds->close();
+    // a new row reads nothing: no row has a null key
+    ds->setParam(m_parametro, chave);
+    if (!ds->open()) {
+        Dialogs::error(m_erroAbrir + ds->lastError());
+        return false;
+    }
+    if (chave.isNull()) {
+        if (!ds->append()) {
+            Dialogs::error(m_erroAbrir + ds->lastError());
+            return false;
+        }
+        if (ds->fieldIndex(QStringLiteral("ID_LICENCIADO")) >= 0)
+            ds->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
+        preencherNovo();
+        return true;
+    }
+    if (ds->isEmpty()) {
+        if (m_naoEncontrado.isEmpty())
+            Dialogs::error(m_erroAbrir + QStringLiteral("registro não encontrado"));
+        else
+            Dialogs::warning(m_naoEncontrado);
+        ds->close();
+        return false;
+    }
+    if (!ds->edit()) {
+        Dialogs::error(m_erroAbrir + ds->lastError());
+        return false;
+    }
+    return true;
+}
+
+QVariant EditorLinha::chave() const
+{
+    if (!m_ds || !m_ds->isActive() || m_ds->keyField().isEmpty() || m_ds->recNo() < 0)
+        return {};
+    return m_ds->value(m_ds->keyField());
+}
+
+int EditorLinha::EditarChave(const QVariant &chave)
+{
+    return lerChave(chave) ? Editar(m_proprio) : Rejected;
+}
+
+bool EditorLinha::MostrarChave(const QVariant &chave)
+{
+    if (!lerChave(chave))
+        return false;
+    Mostrar(m_proprio);
+    return isVisible();
+}
+
+bool EditorLinha::gravarNovo(const std::function<bool()> &completar)
+{
+    Dataset *ds = m_ds;
+    if (!ds || !m_novo)
+        return GravarDataset(ds, m_prefixoErro);
+    // a date box holding a text that is no date: the row stays as typed
+    if (!CampoData::aceitarDatas(ds))
+        return false;
+    // the typed row, put back when the transaction is undone
+    QVariantMap digitado;
+    for (int i = 0; i < ds->fieldCount(); ++i)
+        digitado.insert(ds->fieldDef(i)->name, ds->value(i));
+    Connection *conexao = ds->connection();
+    QString erro;
+    const bool ok =
+        conexao &&
+        conexao->runInTransaction(
+            [&] { return ds->post() && ds->applyUpdates() && (!completar || completar()); }, &erro);
+    if (ok)
+        return true;
+    const QString motivo = ds->lastError().isEmpty() ? erro : ds->lastError();
+    // nothing was kept: a new row again, as typed, its key left to the database
+    if (ds->isEditing())
+        ds->cancel();
+    ds->cancelUpdates();
+    ds->close();
+    if (m_proprio == ds)
+        ds->setParam(m_parametro, QVariant());
+    if (ds->open() && ds->append())
+        for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
+            if (it.key().compare(ds->keyField(), Qt::CaseInsensitive) != 0)
+                ds->setValue(it.key(), it.value());
+    m_binder->load();
+    Dialogs::error(m_prefixoErro + motivo);
+    return false;
 }
 
 bool EditorLinha::gravar()
@@ -79,12 +200,19 @@ void EditorLinha::spbSalvarClick()
         return;
     if (!AceitarChecagem(this, checar()))
         return;
+    const bool inserindo = m_novo; // a row refused before may be in edit again, still to be inserted
     if (!gravar()) {
         if (primeiroCampo())
             primeiroCampo()->setFocus();
         return;
     }
+    // a new row read by key: the editor's dataset holds it from now on, by its new key
+    if (inserindo && m_ds == m_proprio && m_ds->lastInsertId().isValid()) {
+        m_ds->setParam(m_parametro, m_ds->lastInsertId());
+        m_ds->refresh();
+    }
     m_editando = false;
+    m_novo = false;
     m_guarda->esquecer();
     accept();
 }

@@ -21,9 +21,33 @@
 // the fields of the panel named pnlCampos and "Salvar" are disabled. The
 // buttons are spbSalvar and spbVoltar (or spbCancelar). Listeners of the
 // editor's end use QDialog::finished.
+//
+// Opened by key, the editor works on a row of its own: it reads the row of
+// that key (one query, the key bound), or starts a new row (the tenant's
+// ID_LICENCIADO where the row has it, then preencherNovo()), and edits it.
+// A row of that key that is no longer there is said ("<erro>registro não
+// encontrado") and nothing opens.
+//
+//   TfrmX::TfrmX(QWidget *parent) : EditorLinha(QStringLiteral("Erro ao Salvar X: "), parent)
+//   {
+//       qryX = Servicos::novoDataset(this);
+//       qryX->setSql(QStringLiteral("SELECT * FROM x WHERE ID_X = :ID"));
+//       qryX->setUpdateTable(QStringLiteral("x"), QStringLiteral("ID_X"));
+//       qryX->setCachedUpdates(true);
+//       lerPorChave(qryX, QStringLiteral("ID"), QStringLiteral("Erro ao abrir X: "));
+//   }
+//   frmX->EditarChave(id);   // modal; a null key: a new row
+//
+// A new row stored together with more writes (a protocol made from the new
+// key, say) goes through gravarNovo(): when anything fails, nothing is kept
+// and the editor shows a new row again, as typed. Opened by key: the request
+// editor of the data-subject requests.
 
 #include <QDialog>
 #include <QString>
+#include <QVariant>
+
+#include <functional>
 
 #include "ChecagemCadastro.h"
 
@@ -43,10 +67,20 @@ public:
     int Editar(Dataset *ds);
     // The same without waiting.
     void Mostrar(Dataset *ds);
+    // The row of that key read into the editor's own dataset (lerPorChave),
+    // or a new row when the key is null, edited modally; Accepted once stored.
+    int EditarChave(const QVariant &chave);
+    // The same without waiting (the end is told by QDialog::finished); false
+    // when the row could not be read and nothing opened.
+    bool MostrarChave(const QVariant &chave);
 
     Dataset *dataset() const { return m_ds; }
     // Whether the editor was opened on a row being inserted or edited.
     bool editando() const { return m_editando; }
+    // Whether the row edited is a new one (opened by a null key, or appended).
+    bool novo() const { return m_novo; }
+    // The key of the editor's row (after "Salvar", a new row's new key).
+    QVariant chave() const;
 
 public slots:
     void spbSalvarClick();
@@ -62,15 +96,37 @@ protected:
     virtual ChecagemCadastro checar() { return {}; }
     // Stores the row (GravarDataset with the prefix); false leaves it in edit.
     virtual bool gravar();
+    // A new row read by key: its defaults, after ID_LICENCIADO.
+    virtual void preencherNovo() {}
     // Connects spbSalvar and spbVoltar: call after setupUi.
     void ligarBotoes();
+    // The editor's own dataset, read by key: its statement names the key as
+    // the parameter parametro; erroAbrir comes before a read's error. A key
+    // no longer there is told by naoEncontrado (a warning) when given.
+    void lerPorChave(Dataset *ds, const QString &parametro, const QString &erroAbrir,
+                     const QString &naoEncontrado = {});
+    // Shown without waiting, the editor still blocks every other window.
+    void setBloqueiaAoMostrar(bool bloqueia) { m_bloqueiaAoMostrar = bloqueia; }
+    // Stores a new row and what completar writes after it (the new key is the
+    // dataset's lastInsertId) in one transaction. When anything fails nothing
+    // is kept, the editor holds a new row again with what was typed, and
+    // prefixoErro and the reason are shown. False then.
+    bool gravarNovo(const std::function<bool()> &completar);
     DataBinder *binder() const { return m_binder; }
     const QString &prefixoErro() const { return m_prefixoErro; }
 
 private:
+    void vincular(Dataset *ds);
     bool preparar(Dataset *ds);
+    bool lerChave(const QVariant &chave);
 
     QString m_prefixoErro;
+    Dataset *m_proprio = nullptr; // read by key
+    QString m_parametro;
+    QString m_erroAbrir;
+    QString m_naoEncontrado;
+    bool m_novo = false;
+    bool m_bloqueiaAoMostrar = false;
     Dataset *m_ds = nullptr;
     DataBinder *m_binder = nullptr;
     bool m_editando = false;

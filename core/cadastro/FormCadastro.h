@@ -1,4 +1,16 @@
 #pragma once
+// Which base for which screen shape:
+//
+//   shape                                          base
+//   ---------------------------------------------  ------------------------------------------
+//   one window: list on "Geral", row on "Detalhe"  CadastroDialogo (FormCadastro.h)
+//   the same, docked in the main window            CadastroDocado (FormCadastro.h)
+//   a list whose rows open in an editor window     ListaEditorDocado / ListaEditorDialogo
+//                                                  (ListaComEditor.h)
+//   an ordered list (rows moved up and down)       ListaOrdenada, declared in DeclaracaoCadastro
+//   the editor of one row (of a list's dataset,    EditorLinha (EditorLinha.h): Editar/Mostrar
+//   or read by key into a dataset of its own)      on a dataset, EditarChave/MostrarChave by key
+//
 // The base of every list-and-edit window: a list of rows on page "Geral", one
 // row edited on page "Detalhe", and the buttons Novo, Editar, Salvar,
 // Cancelar, Excluir and Voltar. A window is its .ui, one declaration and what

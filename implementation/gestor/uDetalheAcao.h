@@ -4,22 +4,18 @@
 // opened through IdentifyAndOpen. Shown modally by the manager on its current
 // plan row.
 
-#include <QDialog>
-
 #include "InstanciaUnica.h"
+#include "ListaComEditor.h"
 
 #include <memory>
 
 class Dataset;
-class GradeDataset;
-class QLabel;
-class QTableView;
 
 namespace Ui {
 class TfrmDetalheAcao;
 }
 
-class TfrmDetalheAcao : public QDialog
+class TfrmDetalheAcao : public ListaEditorDialogo
 {
     Q_OBJECT
 public:
@@ -28,8 +24,6 @@ public:
 
     // The occurrences of the plan row on display (cached updates).
     Dataset *qryDETACAO = nullptr;
-    QTableView *dbgDETACAO = nullptr;
-    QLabel *lblTitulo = nullptr;
 
     // Shows the occurrences of the plan row (modal); the list is closed again
     // when the window closes.
@@ -37,20 +31,16 @@ public:
     int idDetMgi() const { return m_idDetMgi; }
 
 public slots:
-    void spbNovoClick();
-    void spbEditarClick();
-    void spbExcluirClick();
     void spbAbrirClick();
-    void spbVoltarClick();
 
 protected:
     void done(int resultado) override;
+    void preencherNovo() override;
+    void antesDoEditor(EditorLinha *editor) override;
+    bool excluir() override;
 
 private:
-    void editarOcorrencia();
-
     std::unique_ptr<Ui::TfrmDetalheAcao> ui;
-    GradeDataset *m_grade = nullptr;
     int m_idDetMgi = 0;
     InstanciaUnica m_instancia;
 };

@@ -16,7 +16,6 @@ TfrmItemDetalheAcao::TfrmItemDetalheAcao(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmItemDetalheAcao"));
-    lblTitulo = ui->lblTitulo;
     m_data = new CampoData(ui->edtDTAINI_ITEMDETMGI, QStringLiteral("DTAINI_ITEMDETMGI"),
                            CampoData::Escrita::AoGravar, this);
     m_data->setMensagens(QStringLiteral("Data inválida"));
@@ -25,6 +24,11 @@ TfrmItemDetalheAcao::TfrmItemDetalheAcao(QWidget *parent)
 }
 
 TfrmItemDetalheAcao::~TfrmItemDetalheAcao() = default;
+
+void TfrmItemDetalheAcao::setTitulo(const QString &titulo)
+{
+    ui->lblTitulo->setText(titulo);
+}
 
 void TfrmItemDetalheAcao::ligar(DataBinder &binder)
 {

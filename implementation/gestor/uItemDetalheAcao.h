@@ -9,7 +9,6 @@
 #include <memory>
 
 class CampoData;
-class QLabel;
 
 namespace Ui {
 class TfrmItemDetalheAcao;
@@ -23,7 +22,7 @@ public:
     ~TfrmItemDetalheAcao() override;
 
     // The heading: the description of the plan row the occurrence belongs to.
-    QLabel *lblTitulo = nullptr;
+    void setTitulo(const QString &titulo);
 
 protected:
     void ligar(DataBinder &binder) override;

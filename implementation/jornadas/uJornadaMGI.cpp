@@ -7,19 +7,15 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "FuncoesBase.h"
-#include "GradeDataset.h"
-#include "Gravacao.h"
 #include "OperacoesMGI.h"
 #include "PlanoMGI.h"
 #include "Servicos.h"
 #include "Sessao.h"
-#include "uDetalheJornadaMGI.h"
 #include "uFormularios.h"
 #include "uLogAcoes.h"
 
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTableView>
 
 TfrmJornadaMGI *frmJornadaMGI = nullptr;
 
@@ -34,11 +30,10 @@ QString TextoStatusJornadaMGI(const QVariant &status)
 }
 
 TfrmJornadaMGI::TfrmJornadaMGI(QWidget *parent)
-    : FormDocado(parent), ui(std::make_unique<Ui::TfrmJornadaMGI>())
+    : ListaEditorDocado(parent), ui(std::make_unique<Ui::TfrmJornadaMGI>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmJornadaMGI"));
-    dbgMGI = ui->dbgMGI;
     ui->pbProgresso->setVisible(false);
 
     qryMGI = Servicos::novoDataset(this);
@@ -51,18 +46,23 @@ TfrmJornadaMGI::TfrmJornadaMGI(QWidget *parent)
             return QVariant(TextoStatusJornadaMGI(d.value(QStringLiteral("STATUS_MGI"))));
         });
 
-    auto *grade = new GradeDataset(dbgMGI, qryMGI);
-    grade->setColunas(
-        {{QStringLiteral("ID_MGI"), QStringLiteral("ID"), 30, Qt::AlignCenter},
-         {QStringLiteral("TITULO_MGI"), QStringLiteral("NOME DA JORNADA"), 30},
-         {QStringLiteral("RESP_MGI"), QStringLiteral("RESPONSÁVEL PELA JORNADA"), 30},
-         {CampoDiaMGI(qryMGI, QStringLiteral("DTAEDI_MGI")), QStringLiteral("ÚLTIMO ACESSO"), 30},
-         {CampoDiaMGI(qryMGI, QStringLiteral("DTAINI_MGI")), QStringLiteral("INÍCIO"), 30},
-         {CampoDiaMGI(qryMGI, QStringLiteral("DTALIM_MGI")), QStringLiteral("LIMITE"), 30},
-         {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30}});
-    dbgMGI->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgMGI->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgMGI->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DeclaracaoListaEditor d;
+    d.dataset = qryMGI;
+    d.grade = ui->dbgMGI;
+    d.colunas = {{QStringLiteral("ID_MGI"), QStringLiteral("ID"), 30, Qt::AlignCenter},
+                 {QStringLiteral("TITULO_MGI"), QStringLiteral("NOME DA JORNADA"), 30},
+                 {QStringLiteral("RESP_MGI"), QStringLiteral("RESPONSÁVEL PELA JORNADA"), 30},
+                 {CampoDiaMGI(qryMGI, QStringLiteral("DTAEDI_MGI")), QStringLiteral("ÚLTIMO ACESSO"), 30},
+                 {CampoDiaMGI(qryMGI, QStringLiteral("DTAINI_MGI")), QStringLiteral("INÍCIO"), 30},
+                 {CampoDiaMGI(qryMGI, QStringLiteral("DTALIM_MGI")), QStringLiteral("LIMITE"), 30},
+                 {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30}};
+    d.editor = QStringLiteral("frmDetalheJornadaMGI");
+    d.semLinhasEditar = QStringLiteral("Não há MODELO MGI criado");
+    d.semLinhasExcluir = QStringLiteral("Não há CRONOGRAMA criado");
+    d.pergunta = kPerguntaExclusaoMGI;
+    d.erroExcluir = QStringLiteral("Erro ao Excluir Jornada MGI: ");
+    d.erroAbrir = QStringLiteral("Erro ao abrir as jornadas MGI: ");
+    declarar(d);
     // The row the list stands on is the current journey.
     connect(qryMGI, &Dataset::currentChanged, this, [this] {
         if (qryMGI->isActive() && !qryMGI->isEditing() && qryMGI->recNo() >= 0)
@@ -71,16 +71,11 @@ TfrmJornadaMGI::TfrmJornadaMGI(QWidget *parent)
         else if (!qryMGI->isEditing())
             JornadaAtualMGI::limpar();
     });
-
-    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmJornadaMGI::spbNovoClick);
-    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmJornadaMGI::spbEditarClick);
-    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmJornadaMGI::spbExcluirClick);
     connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmJornadaMGI::spbAbrirClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmJornadaMGI::spbVoltarClick);
 
     setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, LOG_DET_SAIU_CENARIOS);
     setDatasets({qryMGI});
-    setGradeAjustada(dbgMGI);
+    setGradeAjustada(ui->dbgMGI);
     m_instancia.registrar(frmJornadaMGI, this);
 }
 
@@ -91,24 +86,18 @@ void TfrmJornadaMGI::showEvent(QShowEvent *event)
     // The entry names the controller open at this showing.
     if (!event->spontaneous())
         setAuditoriaEntrada(LOG_ENTROU_MGI, LogDetalheAgente(Sessao::rotuloAgente()));
-    FormDocado::showEvent(event);
+    ListaEditorDocado::showEvent(event);
 }
 
 void TfrmJornadaMGI::aoMostrar()
 {
     ui->pbProgresso->setVisible(false);
-    Connection *c = Servicos::conexao();
-    if (!c)
+    if (!Servicos::conexao())
         return;
-    if (qryMGI->connection() != c)
-        qryMGI->setConnection(c);
-    qryMGI->close();
-    qryMGI->setParam(QStringLiteral("PARAM"), nID_Controlador);
-    if (!qryMGI->open())
-        Dialogs::error(QStringLiteral("Erro ao abrir as jornadas MGI: ") + qryMGI->lastError());
+    abrirLista({{QStringLiteral("PARAM"), nID_Controlador}});
     if (qryMGI->isEmpty())
         JornadaAtualMGI::limpar();
-    dbgMGI->setFocus();
+    ui->dbgMGI->setFocus();
 }
 
 void TfrmJornadaMGI::aoFechar()
@@ -116,51 +105,34 @@ void TfrmJornadaMGI::aoFechar()
     JornadaAtualMGI::limpar();
 }
 
-void TfrmJornadaMGI::spbNovoClick()
+void TfrmJornadaMGI::preencherNovo()
 {
-    if (!qryMGI->isActive() || !qryMGI->append())
-        return;
     qryMGI->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
     qryMGI->setValue(QStringLiteral("STATUS_MGI"), QStringLiteral("0"));
     qryMGI->setValue(QStringLiteral("DTACRI_MGI"), QDateTime(Clock::today(), QTime(0, 0)));
     qryMGI->setValue(QStringLiteral("DTAEDI_MGI"), QDateTime(Clock::today(), QTime(0, 0)));
-    editarCabecalho();
 }
 
-void TfrmJornadaMGI::spbEditarClick()
+void TfrmJornadaMGI::prepararEdicao()
 {
-    if (!qryMGI->isActive() || qryMGI->isEmpty()) {
-        Dialogs::information(QStringLiteral("Não há MODELO MGI criado"));
-        return;
-    }
-    if (!qryMGI->edit())
-        return;
     qryMGI->setValue(QStringLiteral("DTAEDI_MGI"), QDateTime(Clock::today(), QTime(0, 0)));
-    editarCabecalho();
 }
 
-void TfrmJornadaMGI::editarCabecalho()
+void TfrmJornadaMGI::aposEditor(bool)
 {
-    if (!frmDetalheJornadaMGI)
-        new TfrmDetalheJornadaMGI(window());
-    frmDetalheJornadaMGI->Editar(qryMGI);
     if (qryMGI->recNo() >= 0)
         JornadaAtualMGI::definir(qryMGI->value(QStringLiteral("ID_MGI")).toInt(),
                                  qryMGI->value(QStringLiteral("TITULO_MGI")).toString());
 }
 
-void TfrmJornadaMGI::spbExcluirClick()
+bool TfrmJornadaMGI::excluir()
 {
-    if (!qryMGI->isActive() || qryMGI->isEmpty()) {
-        Dialogs::information(QStringLiteral("Não há CRONOGRAMA criado"));
-        return;
-    }
-    if (!Dialogs::question(kPerguntaExclusaoMGI))
-        return;
     const QString titulo = qryMGI->value(QStringLiteral("TITULO_MGI")).toString();
     // The plan and its occurrences go with the journey.
-    if (ExcluirRegistro(qryMGI, QStringLiteral("Erro ao Excluir Jornada MGI: ")))
-        RegistrarLog(LOG_MGI, LogDetalheExclusao(Sessao::rotuloAgente(), titulo));
+    if (!ListaEditorDocado::excluir())
+        return false;
+    RegistrarLog(LOG_MGI, LogDetalheExclusao(Sessao::rotuloAgente(), titulo));
+    return true;
 }
 
 void TfrmJornadaMGI::spbAbrirClick()
@@ -194,9 +166,4 @@ void TfrmJornadaMGI::spbAbrirClick()
         gestor->show();
         gestor->raise();
     }
-}
-
-void TfrmJornadaMGI::spbVoltarClick()
-{
-    close();
 }

@@ -5,19 +5,18 @@
 // plan and opens the manager on one that has it. The row the list stands on is
 // the current journey (JornadaAtualMGI).
 
-#include "FormDocado.h"
 #include "InstanciaUnica.h"
+#include "ListaComEditor.h"
 
 #include <memory>
 
 class Dataset;
-class QTableView;
 
 namespace Ui {
 class TfrmJornadaMGI;
 }
 
-class TfrmJornadaMGI : public FormDocado
+class TfrmJornadaMGI : public ListaEditorDocado
 {
     Q_OBJECT
 public:
@@ -26,23 +25,20 @@ public:
 
     // The controller's journeys (cached updates), with the status as text.
     Dataset *qryMGI = nullptr;
-    QTableView *dbgMGI = nullptr;
 
 public slots:
-    void spbNovoClick();
-    void spbEditarClick();
-    void spbExcluirClick();
     void spbAbrirClick();
-    void spbVoltarClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void aoMostrar() override;
     void aoFechar() override;
+    void preencherNovo() override;
+    void prepararEdicao() override;
+    void aposEditor(bool gravado) override;
+    bool excluir() override;
 
 private:
-    void editarCabecalho();
-
     std::unique_ptr<Ui::TfrmJornadaMGI> ui;
     InstanciaUnica m_instancia;
 };

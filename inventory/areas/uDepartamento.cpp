@@ -45,7 +45,6 @@ TfrmDepartamento::TfrmDepartamento(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDepartamento"));
-    dbgDados = ui->dbgDados;
 
     qryDEP = Servicos::novoDataset(this);
     qryDEP->setObjectName(QStringLiteral("qryDEP"));
@@ -54,13 +53,13 @@ TfrmDepartamento::TfrmDepartamento(QWidget *parent)
     qryDEPCAD->setObjectName(QStringLiteral("qryDEPCAD"));
     ConfigurarCadastroAreasFuncionais(*qryDEPCAD);
 
-    MontarGradeResumo(dbgDados, qryDEP, NivelResumo::AreaFuncional);
+    MontarGradeResumo(ui->dbgDados, qryDEP, NivelResumo::AreaFuncional);
     // The row the user stands on is the inventory's current functional area.
     connect(qryDEP, &Dataset::currentChanged, this, [this] {
         if (!m_imprimindo && qryDEP->isActive() && !qryDEP->isEditing())
             InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
     });
-    connect(dbgDados, &QTableView::doubleClicked, this, &TfrmDepartamento::spbAbrirClick);
+    connect(ui->dbgDados, &QTableView::doubleClicked, this, &TfrmDepartamento::spbAbrirClick);
 
     mnuRelatorios = new QMenu(this);
     mnuRelatorios->setObjectName(QStringLiteral("mnuRelatorios"));
@@ -86,7 +85,7 @@ TfrmDepartamento::TfrmDepartamento(QWidget *parent)
 
     setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, LOG_DET_SAIU_CENARIOS);
     setDatasets({qryDEP, qryDEPCAD});
-    setGradeAjustada(dbgDados);
+    setGradeAjustada(ui->dbgDados);
     // A task of the implementation plan opens it over the manager.
     setModuloDoPlanoMGI(true);
     m_instancia.registrar(frmDepartamento, this);
@@ -126,7 +125,7 @@ void TfrmDepartamento::aoMostrar()
     if (!AbrirResumo(*qryDEP, NivelResumo::AreaFuncional, nID_Controlador))
         Dialogs::error(qryDEP->lastError());
     InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
-    dbgDados->setFocus();
+    ui->dbgDados->setFocus();
 }
 
 void TfrmDepartamento::AtualizarResumo()
@@ -175,8 +174,11 @@ void TfrmDepartamento::spbEditarClick()
 
 void TfrmDepartamento::editar()
 {
-    if (!frmDetalheDepartamento)
-        new TfrmDetalheDepartamento(window()); // becomes frmDetalheDepartamento
+    // the detail editor comes from the form tables; without it nothing is edited
+    if (!frmDetalheDepartamento) {
+        qryDEPCAD->cancel();
+        return;
+    }
     if (frmDetalheDepartamento->Editar(qryDEPCAD) != QDialog::Accepted)
         return;
     // The stored area is listed (a new one too) and becomes the current one.
@@ -230,15 +232,15 @@ void TfrmDepartamento::mnuListagemClick()
     if (!qryDEP->isActive())
         return;
     if (!frmRelListagemDepartamento)
-        new TfrmRelListagemDepartamento(window()); // becomes frmRelListagemDepartamento
+        return;
     // The listing walks the list: the current area follows only where it ends, the first row.
-    dbgDados->setUpdatesEnabled(false);
+    ui->dbgDados->setUpdatesEnabled(false);
     m_imprimindo = true;
     frmRelListagemDepartamento->Visualizar(qryDEP, this);
     m_imprimindo = false;
     qryDEP->first();
     InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
-    dbgDados->setUpdatesEnabled(true);
+    ui->dbgDados->setUpdatesEnabled(true);
 }
 
 // ---------------------------------------------------------------- the assistant

@@ -15,7 +15,6 @@
 class Dataset;
 class QAction;
 class QMenu;
-class QTableView;
 
 namespace Ui {
 class TfrmDepartamento;
@@ -32,7 +31,6 @@ public:
     Dataset *qryDEP = nullptr;
     // The controller's departamento rows, edited by the detail editor.
     Dataset *qryDEPCAD = nullptr;
-    QTableView *dbgDados = nullptr;
     QMenu *mnuRelatorios = nullptr;
     QAction *mnuListagem = nullptr;
     QAction *mnuSuperRopaGlobal = nullptr;

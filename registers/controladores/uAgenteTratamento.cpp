@@ -9,13 +9,11 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
-#include "FormCadastro.h"
-#include "GradeDataset.h"
+#include "EditorLinha.h"
 #include "Gravacao.h"
 #include "MenuLateral.h"
 #include "Sessao.h"
 #include "uControladorAtual.h"
-#include "uDetalheAgente.h"
 #include "uFormularios.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
@@ -44,7 +42,7 @@ const QString kErroGravarAgente = QStringLiteral("Erro ao Cadastrar Novo Agente 
 } // namespace
 
 TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
-    : FormDocado(parent), ui(std::make_unique<Ui::TfrmAgenteTratamento>())
+    : ListaEditorDocado(parent), ui(std::make_unique<Ui::TfrmAgenteTratamento>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmAgenteTratamento"));
@@ -59,11 +57,18 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
         QStringLiteral("STATUS"), QMetaType(QMetaType::QString),
         [](const Dataset &ds) { return QVariant(StatusTexto(ds.value(kStatusAgente))); });
 
-    (new GradeDataset(ui->dbgAgente, qryAgente))
-        ->setColunas({{kNomeAgente, QStringLiteral("AGENTE DE TRATAMENTO"), 30},
-                      {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter},
-                      {QStringLiteral("RESP_CONTROLADOR"), QStringLiteral("RESPONSÁVEL LEGAL"), 30},
-                      {QStringLiteral("DPO_CONTROLADOR"), QStringLiteral("ENCARREGADO DE DADOS"), 30}});
+    DeclaracaoListaEditor d;
+    d.dataset = qryAgente;
+    d.grade = ui->dbgAgente;
+    d.colunas = {{kNomeAgente, QStringLiteral("AGENTE DE TRATAMENTO"), 30},
+                 {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter},
+                 {QStringLiteral("RESP_CONTROLADOR"), QStringLiteral("RESPONSÁVEL LEGAL"), 30},
+                 {QStringLiteral("DPO_CONTROLADOR"), QStringLiteral("ENCARREGADO DE DADOS"), 30}};
+    d.editor = QStringLiteral("frmDetalheAgente");
+    d.erroIncluir = kErroGravarAgente;
+    d.erroExcluir = QStringLiteral("Erro ao Excluir Agente de Tratamento: ");
+    d.erroAbrir = QStringLiteral("Erro ao abrir o cadastro de Agentes de Tratamento: ");
+    declarar(d);
     connect(ui->dbgAgente, &QTableView::doubleClicked, this, &TfrmAgenteTratamento::dbgAgenteDblClick);
 
     // The segment panel edits the list's current row.
@@ -77,13 +82,9 @@ TfrmAgenteTratamento::TfrmAgenteTratamento(QWidget *parent)
     connect(ui->cbxExibir, &QComboBox::activated, this, &TfrmAgenteTratamento::cbxExibirCloseUp);
     ManterMaiusculas(ui->edtPesquisar);
     connect(ui->edtPesquisar, &QLineEdit::textEdited, this, &TfrmAgenteTratamento::edtPesquisarChange);
-    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbNovoClick);
-    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbEditarClick);
     connect(ui->spbSegmento, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbSegmentoClick);
     connect(ui->spbConfig, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbConfigClick);
     connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbAbrirClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbVoltarClick);
-    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmAgenteTratamento::spbExcluirClick);
     connect(ui->spbSalvarSegmento, &QPushButton::clicked, this,
             &TfrmAgenteTratamento::spbSalvarSegmentoClick);
     connect(ui->spbVoltarSegmento, &QPushButton::clicked, this,
@@ -127,12 +128,7 @@ void TfrmAgenteTratamento::aoMostrar()
     OcultarEntradasAgente();
     mostrarSegmento(false);
     setTransparente(false);
-    if (JanelaPrincipal() && qryAgente->connection() != Servicos::conexao()) {
-        qryAgente->close();
-        qryAgente->setConnection(Servicos::conexao());
-    }
-    AbrirLista(qryAgente, {{QStringLiteral("PARAM"), nID_Licenciado}},
-               QStringLiteral("Erro ao abrir o cadastro de Agentes de Tratamento: "));
+    abrirLista({{QStringLiteral("PARAM"), nID_Licenciado}});
     AutoSizeDBGrid(ui->dbgAgente);
     ui->dbgAgente->setFocus();
 }
@@ -172,15 +168,6 @@ void TfrmAgenteTratamento::aplicarFiltro()
 
 // ---------------------------------------------------------------- the detail window
 
-TfrmDetalheAgente *TfrmAgenteTratamento::detalhe()
-{
-    if (!frmDetalheAgente)
-        new TfrmDetalheAgente(window()); // becomes frmDetalheAgente
-    connect(frmDetalheAgente, &QDialog::finished, this, &TfrmAgenteTratamento::detalheFechado,
-            Qt::UniqueConnection);
-    return frmDetalheAgente;
-}
-
 void TfrmAgenteTratamento::detalheFechado()
 {
     setTransparente(false);
@@ -197,34 +184,20 @@ void TfrmAgenteTratamento::setTransparente(bool transparente)
     setGraphicsEffect(efeito);
 }
 
-void TfrmAgenteTratamento::spbNovoClick()
+void TfrmAgenteTratamento::preencherNovo()
 {
-    if (!qryAgente->isActive() || qryAgente->isEditing())
-        return;
-    setTransparente(true);
-    if (!qryAgente->append()) {
-        setTransparente(false);
-        Dialogs::error(kErroGravarAgente + qryAgente->lastError());
-        return;
-    }
     qryAgente->setValue(kStatusAgente, 0);
-    qryAgente->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     qryAgente->setValue(QStringLiteral("TXTCOMITE_CONTROLADOR"), ModeloTermoComite());
     qryAgente->setValue(QStringLiteral("TXTDPO_CONTROLADOR"), ModeloTermoDPO());
-    detalhe()->Editar(qryAgente);
-    setTransparente(false);
 }
 
-void TfrmAgenteTratamento::spbEditarClick()
+void TfrmAgenteTratamento::antesDoEditor(EditorLinha *)
 {
-    if (qryAgente->recNo() < 0 || qryAgente->isEditing())
-        return;
     setTransparente(true);
-    if (!qryAgente->edit()) {
-        setTransparente(false);
-        return;
-    }
-    detalhe()->Editar(qryAgente);
+}
+
+void TfrmAgenteTratamento::aposEditor(bool)
+{
     setTransparente(false);
 }
 
@@ -232,8 +205,13 @@ void TfrmAgenteTratamento::dbgAgenteDblClick()
 {
     if (qryAgente->recNo() < 0 || qryAgente->isEditing())
         return;
+    EditorLinha *detalhe = editor();
+    if (!detalhe)
+        return;
+    // the row looked at, without editing it, until the detail window closes
+    connect(detalhe, &QDialog::finished, this, &TfrmAgenteTratamento::detalheFechado, Qt::UniqueConnection);
     setTransparente(true);
-    detalhe()->Mostrar(qryAgente);
+    detalhe->Mostrar(qryAgente);
 }
 
 // ---------------------------------------------------------------- storing
@@ -333,29 +311,21 @@ void TfrmAgenteTratamento::spbAbrirClick()
     close();
 }
 
-void TfrmAgenteTratamento::spbVoltarClick()
+bool TfrmAgenteTratamento::confirmarExclusao()
 {
-    close();
+    nEXCLUIR = 0;
+    return ConfirmarCaptcha(QStringLiteral("Você está solicitando a exclusão"),
+                            QStringLiteral("de um Agente de Tratamento"),
+                            QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS"));
 }
 
-void TfrmAgenteTratamento::spbExcluirClick()
+bool TfrmAgenteTratamento::excluir()
 {
-    if (qryAgente->recNo() < 0 || qryAgente->isEditing())
-        return;
-    nEXCLUIR = 0;
-    if (!Dialogs::question(
-            QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA exlusão "
-                           "causará a perda total das lançamentos vinculados")))
-        return;
-    if (!ConfirmarCaptcha(QStringLiteral("Você está solicitando a exclusão"),
-                          QStringLiteral("de um Agente de Tratamento"),
-                          QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS")))
-        return;
     const int id = qryAgente->value(kIdAgente).toInt();
     const QString rotulo = RotuloControlador(id, qryAgente->value(kNomeAgente).toString(), true);
     // The database's cascading keys take every row that belongs to the controller with it.
-    if (!ExcluirRegistro(qryAgente, QStringLiteral("Erro ao Excluir Agente de Tratamento: ")))
-        return;
+    if (!ListaEditorDocado::excluir())
+        return false;
     RegistrarLog(LOG_AGENTES_DE_TRATAMENTO, QStringLiteral("EXCLUIU: ") + rotulo);
     if (id == nID_Controlador) {
         // The open workspace's controller is gone.
@@ -364,4 +334,5 @@ void TfrmAgenteTratamento::spbExcluirClick()
         ControladorAtual::instancia().limpar();
         Sessao::mostrarAgente({}, {});
     }
+    return true;
 }

@@ -4,8 +4,8 @@
 // controllers, the economic-segment panel, the mail settings, the deletion and
 // the opening of a controller's workspace.
 
-#include "FormDocado.h"
 #include "InstanciaUnica.h"
+#include "ListaComEditor.h"
 
 #include <memory>
 
@@ -17,13 +17,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class QFrame;
-class TfrmDetalheAgente;
 
 namespace Ui {
 class TfrmAgenteTratamento;
 }
 
-class TfrmAgenteTratamento : public FormDocado
+class TfrmAgenteTratamento : public ListaEditorDocado
 {
     Q_OBJECT
 public:
@@ -50,14 +49,10 @@ public:
     static QString PromptSegmento(const QString &descricao);
 
 public slots:
-    void spbNovoClick();
-    void spbEditarClick();
     void dbgAgenteDblClick();
     void spbSegmentoClick();
     void spbConfigClick();
     void spbAbrirClick();
-    void spbVoltarClick();
-    void spbExcluirClick();
     void spbSalvarSegmentoClick();
     void spbVoltarSegmentoClick();
     // Asks the assistant for the economic segment: builds the prompt in cCHAT.
@@ -66,6 +61,12 @@ public slots:
 
 protected:
     void aoMostrar() override;
+    void preencherNovo() override;
+    // While the detail window holds the row the register is see-through.
+    void antesDoEditor(EditorLinha *editor) override;
+    void aposEditor(bool gravado) override;
+    bool confirmarExclusao() override;
+    bool excluir() override;
 
 private slots:
     void detalheFechado();
@@ -77,7 +78,6 @@ private:
     void aplicarFiltro();
     void mostrarSegmento(bool mostrar);
     void setTransparente(bool transparente);
-    TfrmDetalheAgente *detalhe();
 
     std::unique_ptr<Ui::TfrmAgenteTratamento> ui;
     DataBinder *m_binder = nullptr;

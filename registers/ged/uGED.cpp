@@ -7,13 +7,10 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
-#include "FormCadastro.h"
 #include "GradeDataset.h"
-#include "Gravacao.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
-#include "uManutencaoGED.h"
 #include "uRepositorio.h"
 #include "ucaptchaText.h"
 
@@ -91,11 +88,6 @@ protected:
     }
 };
 
-Connection *conexao()
-{
-    return Servicos::conexao();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the chart
@@ -133,7 +125,7 @@ QList<QPair<QString, int>> GraficoTiposGED::barras() const
 
 // ---------------------------------------------------------------- the register
 
-TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::TfrmGED>())
+TfrmGED::TfrmGED(QWidget *parent) : ListaEditorDocado(parent), ui(std::make_unique<Ui::TfrmGED>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmGED"));
@@ -179,19 +171,28 @@ TfrmGED::TfrmGED(QWidget *parent) : FormDocado(parent), ui(std::make_unique<Ui::
     for (const auto &c : kColunas)
         colunas << GradeDataset::Coluna{QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), 30,
                                         colunas.isEmpty() ? Qt::Alignment() : Qt::AlignCenter};
-    (new GradeDataset(ui->dbgGED, modeloGED(qryGED, this)))->setColunas(colunas);
+    DeclaracaoListaEditor d;
+    d.dataset = qryGED;
+    d.grade = ui->dbgGED;
+    d.modelo = modeloGED(qryGED, this);
+    d.colunas = colunas;
+    d.editor = QStringLiteral("frmManutencaoGED");
+    // While the editor holds the row, the list and its buttons wait.
+    d.editorModal = false;
+    d.inativosComEditor = {ui->pnlTopo, ui->dbgGED};
+    d.editarAoDuploClique = true;
+    d.erroIncluir = QStringLiteral("Erro ao incluir o documento: ");
+    d.erroEditar = QStringLiteral("Erro ao editar o documento: ");
+    d.erroExcluir = QStringLiteral("Erro ao excluir o documento: ");
+    d.erroAbrir = QStringLiteral("Erro ao abrir o Gestor de Documentos: ");
+    declarar(d);
     ui->dbgGED->setItemDelegate(new DelegateGED(ui->dbgGED));
     ui->dbgGED->horizontalHeader()->setSectionsClickable(true);
     connect(ui->dbgGED->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmGED::ordenar);
-    connect(ui->dbgGED, &QTableView::doubleClicked, this, &TfrmGED::spbEditarClick);
 
     connect(ui->cbxExibir, &QComboBox::activated, this, &TfrmGED::cbxExibirCloseUp);
     connect(ui->edtPesquisar, &QLineEdit::textChanged, this, &TfrmGED::edtPesquisarChange);
-    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmGED::spbNovoClick);
-    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmGED::spbEditarClick);
-    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmGED::spbExcluirClick);
     connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmGED::spbAbrirClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmGED::spbVoltarClick);
     connect(ui->spbTodos, &QToolButton::clicked, this, &TfrmGED::spbTodosClick);
     connect(ui->spbResumo, &QPushButton::clicked, this, &TfrmGED::spbResumoClick);
 
@@ -227,22 +228,12 @@ bool TfrmGED::Expirado(const QVariant &dtaexp)
 void TfrmGED::aoMostrar()
 {
     setTransparente(false);
-    for (Dataset *ds : {qryGED, qryGEDVIS, qryTOTTPDOC, qryTPDOC})
-        if (conexao() && ds->connection() != conexao())
-            ds->setConnection(conexao());
     qryGED->clearFilter();
     qryGED->setSort(QString());
-    AbrirLista(qryGED, {{QStringLiteral("PARAM"), nID_Controlador}},
-               QStringLiteral("Erro ao abrir o Gestor de Documentos: "));
+    abrirLista({{QStringLiteral("PARAM"), nID_Controlador}});
     AbrirTabela();
     AutoSizeDBGrid(ui->dbgGED);
     ui->dbgGED->setFocus();
-}
-
-void TfrmGED::aoFechar()
-{
-    if (frmManutencaoGED && frmManutencaoGED->isVisible())
-        frmManutencaoGED->reject();
 }
 
 void TfrmGED::AbrirTabela()
@@ -329,49 +320,20 @@ void TfrmGED::setTransparente(bool transparente)
     setGraphicsEffect(efeito);
 }
 
-void TfrmGED::mostrarEditor()
+void TfrmGED::preencherNovo()
 {
-    if (!frmManutencaoGED)
-        new TfrmManutencaoGED(window()); // becomes frmManutencaoGED
-    // While the editor holds the row, the list and its buttons wait.
-    ui->pnlTopo->setEnabled(false);
-    ui->dbgGED->setEnabled(false);
-    connect(frmManutencaoGED, &QDialog::finished, this, &TfrmGED::editorFechado, Qt::UniqueConnection);
-    frmManutencaoGED->Mostrar(qryGED);
-}
-
-void TfrmGED::editorFechado()
-{
-    ui->pnlTopo->setEnabled(true);
-    ui->dbgGED->setEnabled(true);
-    setTransparente(false);
-}
-
-void TfrmGED::spbNovoClick()
-{
-    if (!qryGED->isActive() || qryGED->isEditing())
-        return;
-    setTransparente(true);
-    if (!qryGED->append()) {
-        setTransparente(false);
-        Dialogs::error(QStringLiteral("Erro ao incluir o documento: ") + qryGED->lastError());
-        return;
-    }
     qryGED->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
-    qryGED->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     qryGED->setValue(kStatusGED, 0);
-    mostrarEditor();
 }
 
-void TfrmGED::spbEditarClick()
+void TfrmGED::antesDoEditor(EditorLinha *)
 {
-    if (qryGED->recNo() < 0 || qryGED->isEditing())
-        return;
-    if (!qryGED->edit()) {
-        Dialogs::error(QStringLiteral("Erro ao editar o documento: ") + qryGED->lastError());
-        return;
-    }
-    mostrarEditor();
+    setTransparente(true);
+}
+
+void TfrmGED::aposEditor(bool)
+{
+    setTransparente(false);
 }
 
 // ---------------------------------------------------------------- other buttons
@@ -389,24 +351,16 @@ void TfrmGED::spbAbrirClick()
     OpenMyURL(caminho);
 }
 
-void TfrmGED::spbVoltarClick()
+bool TfrmGED::confirmarExclusao()
 {
-    close();
+    nEXCLUIR = 0;
+    return ConfirmarCaptcha(QStringLiteral("Você está solicitando a exclusão"),
+                            QStringLiteral("deste DOCUMENTO"),
+                            QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS"));
 }
 
-void TfrmGED::spbExcluirClick()
+void TfrmGED::aposExcluir(bool)
 {
-    if (qryGED->recNo() < 0 || qryGED->isEditing())
-        return;
-    nEXCLUIR = 0;
-    if (Dialogs::question(
-            QStringLiteral("ATENÇÃO! \rPode haver movimentações vinculadas a este registro.\rA exlusão "
-                           "causará a perda total das lançamentos vinculados")) &&
-        ConfirmarCaptcha(QStringLiteral("Você está solicitando a exclusão"),
-                         QStringLiteral("deste DOCUMENTO"),
-                         QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS"))) {
-        // Only the row goes: the file on disk is left alone.
-        ExcluirRegistro(qryGED, QStringLiteral("Erro ao excluir o documento: "));
-    }
+    // Only the row went: the file on disk is left alone.
     AbrirTabela();
 }

@@ -12,8 +12,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "FormDocado.h"
 #include "InstanciaUnica.h"
+#include "ListaComEditor.h"
 
 #include <memory>
 
@@ -39,7 +39,7 @@ public:
     QList<QPair<QString, int>> barras() const;
 };
 
-class TfrmGED : public FormDocado
+class TfrmGED : public ListaEditorDocado
 {
     Q_OBJECT
 public:
@@ -69,26 +69,24 @@ public:
     GraficoTiposGED *chtTipos = nullptr;
 
 public slots:
-    void spbNovoClick();
-    void spbEditarClick();
-    void spbExcluirClick();
     void spbAbrirClick();
-    void spbVoltarClick();
     void spbTodosClick();
     void spbResumoClick();
 
 protected:
     void aoMostrar() override;
-    void aoFechar() override;
+    void preencherNovo() override;
+    // While the editor holds the row the register is see-through; opaque again after.
+    void antesDoEditor(EditorLinha *editor) override;
+    void aposEditor(bool gravado) override;
+    bool confirmarExclusao() override;
+    void aposExcluir(bool excluido) override;
 
 private:
     friend class TfrmManutencaoGED;
     void cbxExibirCloseUp(int indice);
     void edtPesquisarChange(const QString &texto);
     void ordenar(int coluna);
-    void mostrarEditor();
-    // Called by the editor when it closes: the register is usable and opaque again.
-    void editorFechado();
     void setTransparente(bool transparente);
 
     std::unique_ptr<Ui::TfrmGED> ui;

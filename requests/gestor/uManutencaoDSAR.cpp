@@ -4,7 +4,6 @@
 #include "CaixaCatalogo.h"
 #include "CampoData.h"
 #include "Clock.h"
-#include "Connection.h"
 #include "ConsultasSolicitacao.h"
 #include "Cp1252.h"
 #include "DataBinder.h"
@@ -13,7 +12,6 @@
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "Gravacao.h"
-#include "GuardaDigitado.h"
 #include "LogSolicitacao.h"
 #include "RegrasSolicitacao.h"
 #include "Servicos.h"
@@ -40,10 +38,9 @@ QDate dia(const QVariant &v)
 } // namespace
 
 TfrmManutencaoDSAR::TfrmManutencaoDSAR(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmManutencaoDSAR>())
+    : EditorLinha(ERRO_SALVAR, parent), ui(std::make_unique<Ui::TfrmManutencaoDSAR>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("TfrmManutencaoDSAR { border: 1px solid #808080; }"));
 
     qryEdicao = Servicos::novoDataset(this);
@@ -52,18 +49,16 @@ TfrmManutencaoDSAR::TfrmManutencaoDSAR(QWidget *parent)
     qryEdicao->setCachedUpdates(true);
     // what another user changed since the editor read the row is never overwritten
     setWhereAllColumns(*qryEdicao, true);
+    lerPorChave(qryEdicao, QStringLiteral("ID"), QStringLiteral("Erro ao abrir a Solicitação: "),
+                QStringLiteral("Solicitação não localizada"));
+    // shown without waiting, as the manager goes on once it ends (terminado)
+    setBloqueiaAoMostrar(true);
     qryCAT = Servicos::novoDataset(this);
     qryCAT->setSql(Solicitacao::SqlCategoriasMapeadas());
     qryDT = Servicos::novoDataset(this);
     qryDT->setSql(Solicitacao::SqlDireitos());
 
-    m_binder = new DataBinder(qryEdicao, this);
-    m_binder->bindUpper(ui->edtNOME_SOLICITACAO, QStringLiteral("NOME_SOLICITACAO"));
-    m_binder->bindUpper(ui->edtSOBRENOME_SOLICITACAO, QStringLiteral("SOBRENOME_SOLICITACAO"));
-    m_binder->bind(ui->edtEMAIL_SOLICITACAO, QStringLiteral("EMAIL_SOLICITACAO"));
-    m_binder->bind(ui->edtRESP_SOLICITACAO, QStringLiteral("RESP_SOLICITACAO"));
     ui->cbxORIGEM_SOLICITACAO->addItems(Solicitacao::Origens());
-    m_binder->bindText(ui->cbxORIGEM_SOLICITACAO, QStringLiteral("ORIGEM_SOLICITACAO"));
     m_data = new CampoData(ui->edtDTAPED_SOLICITACAO, QStringLiteral("DTAPED_SOLICITACAO"),
                            CampoData::Escrita::AoGravar, this);
     m_data->setDataset(qryEdicao);
@@ -76,30 +71,36 @@ TfrmManutencaoDSAR::TfrmManutencaoDSAR(QWidget *parent)
     m_direito = new CaixaCatalogo(ui->cbxSolicitacao, qryDT, QStringLiteral("DESC_DT"),
                                   QStringLiteral("ID_DT"), qryEdicao, QStringLiteral("ID_DT"), this);
 
-    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmManutencaoDSAR::spbSalvarClick);
-    connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmManutencaoDSAR::spbCancelarClick);
+    ligarBotoes(); // "Salvar", and "Cancelar" dropping what was typed
     connect(ui->spbAnexo, &QPushButton::clicked, this, &TfrmManutencaoDSAR::spbAnexoClick);
-    m_guarda = new GuardaDigitado(this);
     m_instancia.registrar(frmManutencaoDSAR, this);
 }
 
 TfrmManutencaoDSAR::~TfrmManutencaoDSAR() = default;
 
+void TfrmManutencaoDSAR::ligar(DataBinder &binder)
+{
+    binder.bindUpper(ui->edtNOME_SOLICITACAO, QStringLiteral("NOME_SOLICITACAO"));
+    binder.bindUpper(ui->edtSOBRENOME_SOLICITACAO, QStringLiteral("SOBRENOME_SOLICITACAO"));
+    binder.bind(ui->edtEMAIL_SOLICITACAO, QStringLiteral("EMAIL_SOLICITACAO"));
+    binder.bind(ui->edtRESP_SOLICITACAO, QStringLiteral("RESP_SOLICITACAO"));
+    binder.bindText(ui->cbxORIGEM_SOLICITACAO, QStringLiteral("ORIGEM_SOLICITACAO"));
+}
+
+QWidget *TfrmManutencaoDSAR::primeiroCampo() const
+{
+    return ui->cbxCategoria;
+}
+
 void TfrmManutencaoDSAR::Abrir(int idSolicitacao)
 {
-    Connection *conn = Servicos::conexao();
-    for (Dataset *ds : {qryEdicao, qryCAT, qryDT}) {
-        if (ds->connection() != conn)
-            ds->setConnection(conn);
+    for (Dataset *ds : {qryCAT, qryDT})
         ds->close();
-    }
-    qryEdicao->cancelUpdates();
     qryCAT->setParam(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
     qryDT->setParam(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
-    qryEdicao->setParam(QStringLiteral("ID"), idSolicitacao);
-    if (!qryDT->open() || !qryCAT->open() || !qryEdicao->open()) {
-        Dialogs::error(QStringLiteral("Erro ao abrir a Solicitação: ") + qryEdicao->lastError() +
-                       qryCAT->lastError() + qryDT->lastError());
+    if (!qryDT->open() || !qryCAT->open()) {
+        Dialogs::error(QStringLiteral("Erro ao abrir a Solicitação: ") + qryCAT->lastError() +
+                       qryDT->lastError());
         emit terminado(Resultado::Cancelado);
         return;
     }
@@ -107,40 +108,40 @@ void TfrmManutencaoDSAR::Abrir(int idSolicitacao)
     m_direito->recarregarLista();
     m_novo = idSolicitacao == 0;
     m_id = idSolicitacao;
-    if (m_novo) {
-        qryEdicao->append();
-        qryEdicao->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
-        qryEdicao->setValue(QStringLiteral("STATUS_SOLICITACAO"), int(Solicitacao::Novo));
-        qryEdicao->setValue(QStringLiteral("DTAPED_SOLICITACAO"), QDateTime(Clock::today(), QTime(0, 0)));
-        qryEdicao->setValue(QStringLiteral("ORIGEM_SOLICITACAO"), Solicitacao::Origens().first());
-        ui->edtConfirmaEmail->clear();
-    } else {
-        if (qryEdicao->isEmpty()) {
-            Dialogs::warning(QStringLiteral("Solicitação não localizada"));
-            emit terminado(Resultado::Cancelado);
-            return;
-        }
-        qryEdicao->edit();
-        ui->edtConfirmaEmail->setText(qryEdicao->value(QStringLiteral("EMAIL_SOLICITACAO")).toString());
+    m_resultado = Resultado::Cancelado;
+    if (!MostrarChave(m_novo ? QVariant() : QVariant(idSolicitacao))) {
+        emit terminado(Resultado::Cancelado);
+        return;
     }
+    activateWindow();
+}
+
+void TfrmManutencaoDSAR::preencherNovo()
+{
+    qryEdicao->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
+    qryEdicao->setValue(QStringLiteral("STATUS_SOLICITACAO"), int(Solicitacao::Novo));
+    qryEdicao->setValue(QStringLiteral("DTAPED_SOLICITACAO"), QDateTime(Clock::today(), QTime(0, 0)));
+    qryEdicao->setValue(QStringLiteral("ORIGEM_SOLICITACAO"), Solicitacao::Origens().first());
+}
+
+void TfrmManutencaoDSAR::aoAbrir()
+{
+    if (m_novo)
+        ui->edtConfirmaEmail->clear();
+    else
+        ui->edtConfirmaEmail->setText(qryEdicao->value(QStringLiteral("EMAIL_SOLICITACAO")).toString());
     m_direitoLido = qryEdicao->value(QStringLiteral("ID_DT"));
-    m_binder->load();
     m_data->mostrar();
     m_categoria->mostrarEscolha();
     m_direito->mostrarEscolha();
     ui->mmOBS_SOLICITACAO->setPlainText(
         Cp1252::decode(qryEdicao->value(QStringLiteral("OBS_SOLICITACAO")).toByteArray()));
     mostrarAnexo();
-    m_guarda->marcar();
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
 }
 
 void TfrmManutencaoDSAR::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    EditorLinha::showEvent(event);
     if (event->spontaneous())
         return;
     if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
@@ -158,7 +159,7 @@ void TfrmManutencaoDSAR::categoriaEscolhida(const QVariant &idItem)
     qryEdicao->setValue(QStringLiteral("RESP_SOLICITACAO"), qryCAT->value(QStringLiteral("NME_GRUPOAPOIO")));
     qryEdicao->setValue(QStringLiteral("EMAILRESP_SOLICITACAO"),
                         qryCAT->value(QStringLiteral("EMAIL_GRUPOAPOIO")));
-    m_binder->load();
+    binder()->load();
 }
 
 void TfrmManutencaoDSAR::spbAnexoClick()
@@ -175,7 +176,7 @@ void TfrmManutencaoDSAR::mostrarAnexo()
     ui->lblPATH_SOLICITACAO->setText(qryEdicao->value(QStringLiteral("PATH_SOLICITACAO")).toString());
 }
 
-QString TfrmManutencaoDSAR::checar(QWidget **foco)
+ChecagemCadastro TfrmManutencaoDSAR::checar()
 {
     const QString email = ui->edtEMAIL_SOLICITACAO->text();
     struct Checagem
@@ -198,26 +199,14 @@ QString TfrmManutencaoDSAR::checar(QWidget **foco)
         {qryEdicao->value(QStringLiteral("ID_DT")).isNull(), "A solicitação deve ser informada",
          ui->cbxSolicitacao},
     };
-    for (const Checagem &c : checagens) {
-        if (c.falhou) {
-            *foco = c.campo;
-            return QString::fromUtf8(c.mensagem);
-        }
-    }
+    for (const Checagem &c : checagens)
+        if (c.falhou)
+            return {QString::fromUtf8(c.mensagem), c.campo->objectName(), true};
     return {};
 }
 
-void TfrmManutencaoDSAR::spbSalvarClick()
+bool TfrmManutencaoDSAR::gravar()
 {
-    if (!qryEdicao->isEditing())
-        return;
-    QWidget *foco = nullptr;
-    if (const QString m = checar(&foco); !m.isEmpty()) {
-        Dialogs::information(m);
-        if (foco)
-            foco->setFocus();
-        return;
-    }
     const QDate anterior = dia(qryEdicao->fieldByName(QStringLiteral("DTAPED_SOLICITACAO")).value());
     m_data->gravar();
     const QDate pedido = m_data->digitada().data;
@@ -235,73 +224,33 @@ void TfrmManutencaoDSAR::spbSalvarClick()
     qryEdicao->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     if (m_novo) {
         qryEdicao->setValue(QStringLiteral("LOG_SOLICITACAO"), LogSolicitacao::Novo());
-        if (!gravarNovo())
-            return;
+        // the protocol is made from the new id, in the same transaction
+        const bool gravado = gravarNovo([this, pedido] {
+            const int id = qryEdicao->lastInsertId().toInt();
+            if (id <= 0 || !qryEdicao->edit())
+                return false;
+            qryEdicao->setValue(QStringLiteral("PROTOCOLO_SOLICITACAO"), Solicitacao::Protocolo(pedido, id));
+            if (!qryEdicao->post() || !qryEdicao->applyUpdates())
+                return false;
+            m_id = id;
+            return true;
+        });
+        if (!gravado)
+            return false;
     } else {
         qryEdicao->setValue(QStringLiteral("PROTOCOLO_SOLICITACAO"), Solicitacao::Protocolo(pedido, m_id));
         if (!GravarDataset(qryEdicao, ERRO_SALVAR))
-            return;
+            return false;
     }
     const bool enviar = Dialogs::question(PERGUNTA_AUTENTICAR);
-    fechar(enviar && m_novo ? Resultado::SalvoEnviarAutenticacao : Resultado::Salvo);
+    m_resultado = enviar && m_novo ? Resultado::SalvoEnviarAutenticacao : Resultado::Salvo;
+    return true;
 }
 
-bool TfrmManutencaoDSAR::gravarNovo()
+void TfrmManutencaoDSAR::done(int resultado)
 {
-    // the typed row, to be put back when the transaction is undone
-    QVariantMap digitado;
-    for (int i = 0; i < qryEdicao->fieldCount(); ++i)
-        digitado.insert(qryEdicao->fieldDef(i)->name, qryEdicao->value(i));
-    const QDate pedido = dia(digitado.value(QStringLiteral("DTAPED_SOLICITACAO")));
-    Connection *conn = qryEdicao->connection();
-    QString erro;
-    const bool ok = conn && conn->runInTransaction(
-                                [&] {
-                                    if (!qryEdicao->post() || !qryEdicao->applyUpdates())
-                                        return false;
-                                    const int id = qryEdicao->lastInsertId().toInt();
-                                    if (id <= 0 || !qryEdicao->edit())
-                                        return false;
-                                    qryEdicao->setValue(QStringLiteral("PROTOCOLO_SOLICITACAO"),
-                                                        Solicitacao::Protocolo(pedido, id));
-                                    if (!qryEdicao->post() || !qryEdicao->applyUpdates())
-                                        return false;
-                                    m_id = id;
-                                    return true;
-                                },
-                                &erro);
-    if (ok)
-        return true;
-    const QString motivo = qryEdicao->lastError().isEmpty() ? erro : qryEdicao->lastError();
-    // nothing was kept: a new row again, as typed
-    qryEdicao->cancel();
-    qryEdicao->cancelUpdates();
-    qryEdicao->close();
-    qryEdicao->setParam(QStringLiteral("ID"), 0);
-    qryEdicao->open();
-    qryEdicao->append();
-    for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
-        if (it.key() != QLatin1String("ID_SOLICITACAO"))
-            qryEdicao->setValue(it.key(), it.value());
-    Dialogs::error(ERRO_SALVAR + motivo);
-    return false;
-}
-
-void TfrmManutencaoDSAR::spbCancelarClick()
-{
-    fechar(Resultado::Cancelado);
-}
-
-void TfrmManutencaoDSAR::reject()
-{
-    fechar(Resultado::Cancelado);
-}
-
-void TfrmManutencaoDSAR::fechar(Resultado resultado)
-{
-    if (qryEdicao->isEditing())
-        qryEdicao->cancel();
-    qryEdicao->cancelUpdates();
-    hide();
-    emit terminado(resultado);
+    EditorLinha::done(resultado);
+    const Resultado r = resultado == Accepted ? m_resultado : Resultado::Cancelado;
+    m_resultado = Resultado::Cancelado;
+    emit terminado(r);
 }

@@ -9,29 +9,29 @@
 // fixes the deadline (recomputed for a new request or a changed date or right;
 // an edit of other fields keeps the stored one, extensions included), the
 // first log lines of a new request and the protocol, and stores the row: a new
-// request and its protocol in one transaction. It then asks whether to mail the
-// authentication request and closes; `terminado` tells the manager what
-// became of it. "Cancelar" drops what was typed; Esc and the window system's
-// close drop it once the user agreed (GuardaDigitado).
+// request and its protocol in one transaction (refused, the new request stays
+// as typed). It then asks whether to mail the authentication request and
+// closes; `terminado` tells the manager what became of it. "Cancelar" drops
+// what was typed; Esc and the window system's close drop it once the user
+// agreed (GuardaDigitado).
 
-#include <QDialog>
 #include <QVariant>
 
 #include <memory>
 
+#include "EditorLinha.h"
 #include "InstanciaUnica.h"
 
 class CaixaCatalogo;
 class CampoData;
 class DataBinder;
 class Dataset;
-class GuardaDigitado;
 
 namespace Ui {
 class TfrmManutencaoDSAR;
 }
 
-class TfrmManutencaoDSAR : public QDialog
+class TfrmManutencaoDSAR : public EditorLinha
 {
     Q_OBJECT
 public:
@@ -59,8 +59,8 @@ public:
     Dataset *qryDT = nullptr;     // the tenant's rights
 
 public slots:
-    void spbSalvarClick();
-    void spbCancelarClick();
+    // Drops what was typed and closes, as "Cancelar" does.
+    void spbCancelarClick() { reject(); }
     void spbAnexoClick();
 
 signals:
@@ -68,25 +68,26 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void reject() override;
+    void done(int resultado) override;
+    void ligar(DataBinder &binder) override;
+    QWidget *primeiroCampo() const override;
+    void preencherNovo() override;
+    void aoAbrir() override;
+    ChecagemCadastro checar() override;
+    bool gravar() override;
 
 private:
-    // The first failed check's message and the widget it focuses; empty when none failed.
-    QString checar(QWidget **foco);
-    bool gravarNovo();
     void categoriaEscolhida(const QVariant &idItem);
     void mostrarAnexo();
-    void fechar(Resultado resultado);
 
     std::unique_ptr<Ui::TfrmManutencaoDSAR> ui;
-    DataBinder *m_binder = nullptr;
     CampoData *m_data = nullptr;
     CaixaCatalogo *m_categoria = nullptr;
     CaixaCatalogo *m_direito = nullptr;
     int m_id = 0;
     bool m_novo = false;
     QVariant m_direitoLido; // the right as stored when the editor opened
-    GuardaDigitado *m_guarda = nullptr;
+    Resultado m_resultado = Resultado::Cancelado;
     InstanciaUnica m_instancia;
 };
 

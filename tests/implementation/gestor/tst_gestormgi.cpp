@@ -698,7 +698,11 @@ private slots:
                 QCOMPARE(w<QLabel>(j, "lblTitulo")->text(), QStringLiteral("AÇÃO 101001"));
                 QCOMPARE(descricoes(), (QStringList{"SEM DATA", "MAIO 01", "MAIO 10"}));
                 // the dates are shown without a time
-                QCOMPARE(frmDetalheAcao->dbgDETACAO->model()->index(1, 1).data().toString(),
+                QCOMPARE(frmDetalheAcao->findChild<QTableView *>(QStringLiteral("dbgDETACAO"))
+                             ->model()
+                             ->index(1, 1)
+                             .data()
+                             .toString(),
                          QStringLiteral("01/05/2026"));
                 abrirLink(j, QStringLiteral("MAIO 01"));
                 abrirLink(j, QStringLiteral("MAIO 10"));

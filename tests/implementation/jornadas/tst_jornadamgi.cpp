@@ -139,13 +139,18 @@ private slots:
                     "STATUS_MGI, DATE(DTACRI_MGI), DATE(DTAEDI_MGI)) FROM jornadamgi"))
                 .toString(),
             QStringLiteral("%1|JORNADA 'A' 100% \\|MARIA|2026-05-01|1|2026-05-20|2026-05-20").arg(m_ctrl));
-        QCOMPARE(f->dbgMGI->model()->index(0, 6).data().toString(), QStringLiteral("Em Andamento"));
+        QCOMPARE(f->findChild<QTableView *>(QStringLiteral("dbgMGI"))->model()->index(0, 6).data().toString(),
+                 QStringLiteral("Em Andamento"));
         QCOMPARE(JornadaAtualMGI::titulo(), QStringLiteral("JORNADA 'A' 100% \\"));
         // the dates are shown as dates, as stored and as read again
         const auto datas = [this] {
             QStringList out;
             for (int c : {3, 4, 5})
-                out << f->dbgMGI->model()->index(0, c).data().toString();
+                out << f->findChild<QTableView *>(QStringLiteral("dbgMGI"))
+                           ->model()
+                           ->index(0, c)
+                           .data()
+                           .toString();
             return out;
         };
         QCOMPARE(datas(), (QStringList{"20/05/2026", "01/05/2026", ""}));
@@ -177,7 +182,8 @@ private slots:
         QCOMPARE(org(QStringLiteral("SELECT CONCAT_WS('|', STATUS_MGI, DATE(DTAEDI_MGI)) FROM jornadamgi"))
                      .toString(),
                  QStringLiteral("2|2026-05-23"));
-        QCOMPARE(f->dbgMGI->model()->index(0, 6).data().toString(), QStringLiteral("Encerrado"));
+        QCOMPARE(f->findChild<QTableView *>(QStringLiteral("dbgMGI"))->model()->index(0, 6).data().toString(),
+                 QStringLiteral("Encerrado"));
     }
 
     // A header the database refuses keeps its window open with the input.

@@ -41,7 +41,7 @@ class TestDepartamento : public QObject
     QStringList coluna(int c)
     {
         QStringList out;
-        QAbstractItemModel *m = frmDepartamento->dbgDados->model();
+        QAbstractItemModel *m = frmDepartamento->findChild<QTableView *>(QStringLiteral("dbgDados"))->model();
         for (int r = 0; r < m->rowCount(); ++r)
             out << m->index(r, c).data().toString();
         return out;
@@ -147,7 +147,7 @@ private slots:
         m_b.departamento(m_ctl, QStringLiteral("VAZIO"));
 
         TfrmDepartamento *f = abre();
-        QAbstractItemModel *m = f->dbgDados->model();
+        QAbstractItemModel *m = f->findChild<QTableView *>(QStringLiteral("dbgDados"))->model();
         QStringList titulos;
         for (int c = 0; c < m->columnCount(); ++c)
             titulos << m->headerData(c, Qt::Horizontal).toString();
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(m->index(0, 4).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
         QCOMPARE(m->index(0, 14).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
         // The row the user picks is the inventory's current functional area.
-        f->dbgDados->selectRow(1);
+        f->findChild<QTableView *>(QStringLiteral("dbgDados"))->selectRow(1);
         QCOMPARE(InventarioAtual::instancia().areaFuncional(), ti);
     }
 
@@ -265,7 +265,7 @@ private slots:
         m_b.departamento(m_ctl, QStringLiteral("RH"));
         const int ti = m_b.departamento(m_ctl, QStringLiteral("TI"));
         TfrmDepartamento *f = abre();
-        f->dbgDados->selectRow(1);
+        f->findChild<QTableView *>(QStringLiteral("dbgDados"))->selectRow(1);
         clica(f, "spbAbrir");
         QVERIFY(frmCriarProjetoInventario->isVisible());
         QCOMPARE(frmCriarProjetoInventario->AreaFuncional(), ti);
@@ -315,7 +315,7 @@ private slots:
                   {QStringLiteral("DTAVAL_LOTMAP"), QDate(2024, 3, 2)},
                   {QStringLiteral("OBS_LOTEMAP"), QStringLiteral("Salários, encargos e benefícios")}});
         TfrmDepartamento *f = abre();
-        f->dbgDados->selectRow(1);
+        f->findChild<QTableView *>(QStringLiteral("dbgDados"))->selectRow(1);
         QVERIFY(f->mnuSuperRopaGlobal->isEnabled()); // offered by the reporting subsystem
         f->mnuListagem->trigger();
         QVERIFY(m_doc);
