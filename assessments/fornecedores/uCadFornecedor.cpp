@@ -116,8 +116,7 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCadFornecedor"));
-    Connection *c = Servicos::conexao();
-    qryFornecedor = new Dataset(c, this);
+    qryFornecedor = Servicos::novoDataset(this);
     qryFornecedor->setObjectName(QStringLiteral("qryFornecedor"));
     qryFornecedor->setSql(QStringLiteral(
         "SELECT * FROM fornecedor WHERE ID_CONTROLADOR = :PARAM0 ORDER BY NME_FORNECEDOR, ID_FORNECEDOR"));
@@ -126,10 +125,10 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
     qryFornecedor->addCalculatedField(kStatusPalavra, QMetaType(QMetaType::QString), [](const Dataset &d) {
         return QVariant(Fornecedores::StatusTexto(d.value(kStatusFornecedor)));
     });
-    qryPAISES = new Dataset(c, this);
+    qryPAISES = Servicos::novoDataset(this);
     qryPAISES->setObjectName(QStringLiteral("qryPAISES"));
     qryPAISES->setSql(QStringLiteral("SELECT * FROM paises ORDER BY NOME_PAISES"));
-    qryTERMOS = new Dataset(c, this);
+    qryTERMOS = Servicos::novoDataset(this);
     qryTERMOS->setObjectName(QStringLiteral("qryTERMOS"));
     qryTERMOS->setSql(QStringLiteral("SELECT * FROM garantiatransferencia ORDER BY DESC_GT"));
 
@@ -217,11 +216,6 @@ void TfrmCadFornecedor::aoMostrar()
 {
     ui->pnlTotal->hide();
     ui->pnlObservacoes->hide();
-    Connection *c = Servicos::conexao();
-    if (c)
-        for (Dataset *ds : {qryFornecedor, qryPAISES, qryTERMOS})
-            if (ds->connection() != c)
-                ds->setConnection(c);
     qryFornecedor->close();
     qryFornecedor->clearFilter();
     qryFornecedor->setSort(QString());

@@ -105,8 +105,6 @@ TfrmCriarContrato::~TfrmCriarContrato() = default;
 void TfrmCriarContrato::aoMostrar()
 {
     Connection *c = Servicos::conexao();
-    if (c && qryContrato->connection() != c)
-        qryContrato->setConnection(c);
     const int fornecedor = DiagnosticoAtual::instancia().fornecedor();
     m_nome.clear();
     m_cpfCnpj.clear();

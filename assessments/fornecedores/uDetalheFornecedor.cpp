@@ -22,7 +22,7 @@ TfrmDetalheFornecedor::TfrmDetalheFornecedor(QWidget *parent)
     ui->setupUi(this);
     new GuardaDigitado(this); // Esc and the title bar ask before typed input goes
     setObjectName(QStringLiteral("frmDetalheFornecedor"));
-    qryTPEmpresa = new Dataset(Servicos::conexaoCentral(), this);
+    qryTPEmpresa = Servicos::novoDatasetCentral(this);
     qryTPEmpresa->setObjectName(QStringLiteral("qryTPEmpresa"));
     qryTPEmpresa->setSql(
         QStringLiteral("SELECT ID_TE, DESC_TE, DETALHE_TE FROM tipoempresa ORDER BY DESC_TE"));
@@ -90,8 +90,6 @@ void TfrmDetalheFornecedor::habilitar(bool editando)
 void TfrmDetalheFornecedor::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (Connection *central = Servicos::conexaoCentral(); central && qryTPEmpresa->connection() != central)
-        qryTPEmpresa->setConnection(central);
     qryTPEmpresa->close();
     qryTPEmpresa->open();
 }

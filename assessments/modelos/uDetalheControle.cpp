@@ -57,8 +57,6 @@ QWidget *TfrmDetalheControle::primeiroCampo() const
 
 void TfrmDetalheControle::aoAbrir()
 {
-    if (Connection *c = Servicos::conexao(); c && qryPI->connection() != c)
-        qryPI->setConnection(c);
     Modelos::AbrirProbImpacto(*qryPI);
     ui->pgcControle->setCurrentIndex(0);
 }

@@ -111,9 +111,6 @@ void TfrmDepartamento::showEvent(QShowEvent *event)
 void TfrmDepartamento::aoMostrar()
 {
     Connection *c = Servicos::conexao();
-    for (Dataset *ds : {qryDEP, qryDEPCAD})
-        if (c && ds->connection() != c)
-            ds->setConnection(c);
     if (!c)
         return;
     // A controller without functional areas gets "GERAL", holding its business areas.

@@ -48,9 +48,6 @@ DialogoSolicitacao::~DialogoSolicitacao() = default;
 
 bool DialogoSolicitacao::Abrir(int idSolicitacao, const QString &categoria, const QString &direito)
 {
-    Connection *conn = Servicos::conexao();
-    if (qryST->connection() != conn)
-        qryST->setConnection(conn);
     qryST->close();
     qryST->cancelUpdates();
     qryST->setParam(QStringLiteral("ID"), idSolicitacao);
