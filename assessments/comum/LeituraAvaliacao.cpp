@@ -16,7 +16,7 @@ bool ReabrirDataset(Dataset &ds, const QString &sql, const QVariantMap &params)
 
 int UltimaChaveInserida(Connection &c)
 {
-    const QVariant id = c.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
+    const QVariant id = c.lastInsertId();
     return id.isValid() ? id.toInt() : 0;
 }
 

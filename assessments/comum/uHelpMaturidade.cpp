@@ -48,6 +48,7 @@ TfrmHelpMaturidade::TfrmHelpMaturidade(QWidget *parent)
                          {kId, QStringLiteral("NÍVEL"), 0, Qt::AlignCenter},
                          {QStringLiteral("DESC_MATURIDADE"), QStringLiteral("DESCRIÇÃO"), 0},
                          {QStringLiteral("DET_MATURIDADE"), QStringLiteral("DETALHAMENTO"), 30}});
+    ui->dbgMaturidade->setSelectionMode(QAbstractItemView::NoSelection); // a legend, nothing to pick
 
     connect(ui->spbOk, &QPushButton::clicked, this, &QDialog::accept);
     m_instancia.registrar(frmHelpMaturidade, this);

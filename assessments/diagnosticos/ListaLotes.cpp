@@ -17,16 +17,14 @@ namespace {
 
 const QColor kLoteAtrasado(0xFF, 0x80, 0x80);
 
-// Paints the grid of runs: a late run in light red (its text, or the
-// background of the selected row) and the bar column as the run's answer bar
-// instead of its own value.
-class PintorLotes : public QStyledItemDelegate
+// Paints the bar column of the grid of runs as the run's answer bar instead
+// of its own value (a late run's colours come from the model's rule).
+class PintorLotes : public PintorSelecao
 {
 public:
-    PintorLotes(const ListaLotes *lista, DatasetModel *modelo, QString id, QString barra, QString atraso,
-                QStringList datas)
-        : QStyledItemDelegate(modelo), m_lista(lista), m_modelo(modelo), m_id(std::move(id)),
-          m_barra(std::move(barra)), m_atraso(std::move(atraso)), m_datas(std::move(datas))
+    PintorLotes(const ListaLotes *lista, DatasetModel *modelo, QString id, QString barra, QStringList datas)
+        : PintorSelecao(modelo), m_lista(lista), m_modelo(modelo), m_id(std::move(id)),
+          m_barra(std::move(barra)), m_datas(std::move(datas))
     {
     }
 
@@ -35,13 +33,6 @@ public:
         Dataset *ds = m_modelo->dataset();
         QStyleOptionViewItem opcao = option;
         initStyleOption(&opcao, index);
-        const int campoAtraso = m_atraso.isEmpty() ? -1 : ds->fieldIndex(m_atraso);
-        if (campoAtraso >= 0 && ds->rowValue(index.row(), campoAtraso).toInt() > 0) {
-            if (opcao.state & QStyle::State_Selected)
-                opcao.palette.setColor(QPalette::Highlight, kLoteAtrasado);
-            else
-                opcao.palette.setColor(QPalette::Text, kLoteAtrasado);
-        }
         const int campo = m_modelo->fieldForColumn(index.column());
         const bool barra = campo == ds->fieldIndex(m_barra);
         if (barra)
@@ -64,7 +55,7 @@ public:
 private:
     const ListaLotes *m_lista;
     DatasetModel *m_modelo;
-    QString m_id, m_barra, m_atraso;
+    QString m_id, m_barra;
     QStringList m_datas;
 };
 
@@ -93,8 +84,14 @@ void ListaLotes::montarGrade(QTableView *grade, QList<GradeDataset::Coluna> colu
         if (datas.contains(col.campo))
             col.largura = std::max(col.largura, larguraData);
     auto *modelo = new DatasetModel(qryCenario, grade);
+    // a late run in light red: its text, and its background when selected
+    if (!m_tipo.atraso.isEmpty())
+        modelo->addColorRule({.field = m_tipo.atraso,
+                              .when = [](const QVariant &v) { return v.toInt() > 0; },
+                              .foreground = kLoteAtrasado,
+                              .selectedBackground = kLoteAtrasado});
     (new GradeDataset(grade, modelo))->setColunas(colunas);
-    grade->setItemDelegate(new PintorLotes(this, modelo, m_tipo.id, m_tipo.barra, m_tipo.atraso, datas));
+    grade->setItemDelegate(new PintorLotes(this, modelo, m_tipo.id, m_tipo.barra, datas));
     grade->verticalHeader()->setDefaultSectionSize(22);
     setGradeAjustada(grade);
 }

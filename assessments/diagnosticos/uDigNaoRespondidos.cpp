@@ -10,6 +10,7 @@
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "GuardaDigitado.h"
+#include "JanelaPropria.h"
 #include "SeletorNivel.h"
 #include "Servicos.h"
 #include "TextosDiagnosticos.h"
@@ -20,14 +21,12 @@ TfrmDigNaoRespondidos::TfrmDigNaoRespondidos(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDigNaoRespondidos>())
 {
     ui->setupUi(this);
+    new JanelaPropria(this, JanelaPropria::SemCentrar); // borderless; Esc as its close
     // Esc and the title bar ask before an answer typed in the panel goes
     m_guarda = new GuardaDigitado(this);
     m_guarda->setMarcaAoMostrar(false);
     setObjectName(QStringLiteral("frmDigNaoRespondidos"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     LimitarTexto(ui->mmDESCCON, ui->lblContObs, 600);
-    ui->dbgControles->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui->dbgControles->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->dbgControles->setWordWrap(true);
     connect(ui->spbExplicar, &QPushButton::clicked, this, &TfrmDigNaoRespondidos::spbExplicarClick);
     connect(ui->spbExplicarResposta, &QPushButton::clicked, this, &TfrmDigNaoRespondidos::spbExplicarClick);

@@ -29,8 +29,6 @@ TfrmTabularResposta::TfrmTabularResposta(QWidget *parent)
         new GradeDataset(ui->dbgRespondentes, new DatasetModel(qryRespondentes, ui->dbgRespondentes));
     grade->setColunas({{QStringLiteral("NME_GRUPOAPOIO"), QStringLiteral("RESPONDENTE"), 30},
                        {QStringLiteral("DESC_MATURIDADE"), QStringLiteral("MATURIDADE"), 30}});
-    ui->dbgRespondentes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui->dbgRespondentes->setSelectionBehavior(QAbstractItemView::SelectRows);
 
     LimitarTexto(ui->mmDESCCON, ui->lblContObs, 600);
 

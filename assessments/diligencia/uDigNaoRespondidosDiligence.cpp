@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "Gravacao.h"
 #include "GuardaDigitado.h"
+#include "JanelaPropria.h"
 #include "TextosDiagnosticos.h"
 #include "TextosDiligencia.h"
 
@@ -25,10 +26,10 @@ const QString kExplicacaoAberto = QStringLiteral("DET_DIL");
 } // namespace
 
 TfrmDigNaoRespondidosDiligence::TfrmDigNaoRespondidosDiligence(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      ui(std::make_unique<Ui::TfrmDigNaoRespondidosDiligence>())
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmDigNaoRespondidosDiligence>())
 {
     ui->setupUi(this);
+    new JanelaPropria(this, JanelaPropria::SemCentrar); // borderless; Esc as its close
     // Esc and the title bar ask before an answer typed in the panel goes
     m_guarda = new GuardaDigitado(this);
     m_guarda->setMarcaAoMostrar(false);

@@ -32,7 +32,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -42,32 +41,6 @@ namespace {
 
 const QString kIdRespondente = QStringLiteral("ID_TABDIAGNOSTICO");
 const QColor kRespondenteAtrasado(0xFF, 0x80, 0x80);
-
-// Late rows in light red: the background of the selected row, else the text.
-class PintorRespondentes : public QStyledItemDelegate
-{
-public:
-    explicit PintorRespondentes(DatasetModel *modelo) : QStyledItemDelegate(modelo), m_modelo(modelo) {}
-
-    void initStyleOption(QStyleOptionViewItem *opcao, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(opcao, index);
-        const Dataset *ds = m_modelo->dataset();
-        const QDate limite =
-            ds->rowValue(index.row(), ds->fieldIndex(QStringLiteral("DTALIM_TABDIAGNOSTICO"))).toDate();
-        const int status =
-            ds->rowValue(index.row(), ds->fieldIndex(QStringLiteral("STATUS_TABDIAGNOSTICO"))).toInt();
-        if (!Respondentes::Atrasado(limite, status, Clock::today()))
-            return;
-        if (opcao->state & QStyle::State_Selected)
-            opcao->palette.setColor(QPalette::Highlight, kRespondenteAtrasado);
-        else
-            opcao->palette.setColor(QPalette::Text, kRespondenteAtrasado);
-    }
-
-private:
-    DatasetModel *m_modelo;
-};
 
 QPushButton *botaoRespondentes(const QString &texto, const QString &nome, QWidget *pai)
 {
@@ -172,6 +145,17 @@ TfrmRespondentesDiagnostico::TfrmRespondentesDiagnostico(QWidget *parent) : Form
     dbgRespondentes->setObjectName(QStringLiteral("dbgRespondentes"));
     raiz->addWidget(dbgRespondentes, 1);
     auto *modelo = new DatasetModel(qryRESPDIAG, dbgRespondentes);
+    // Late rows in light red: the text, and the background when selected.
+    modelo->addColorRule(
+        {.foreground = kRespondenteAtrasado,
+         .selectedBackground = kRespondenteAtrasado,
+         .rowWhen = [](const Dataset &ds, int linha) {
+             const QDate limite =
+                 ds.rowValue(linha, ds.fieldIndex(QStringLiteral("DTALIM_TABDIAGNOSTICO"))).toDate();
+             const int status =
+                 ds.rowValue(linha, ds.fieldIndex(QStringLiteral("STATUS_TABDIAGNOSTICO"))).toInt();
+             return Respondentes::Atrasado(limite, status, Clock::today());
+         }});
     auto *grade = new GradeDataset(dbgRespondentes, modelo);
     grade->setColunas(
         {{QStringLiteral("NME_GRUPOAPOIO"), QStringLiteral("NOME DO RESPONDENTE"), 30},
@@ -181,7 +165,6 @@ TfrmRespondentesDiagnostico::TfrmRespondentesDiagnostico(QWidget *parent) : Form
          {QStringLiteral("DTADEV_TABDIAGNOSTICO"), QStringLiteral("DATA RESPOSTA"), 30, Qt::AlignCenter},
          {QStringLiteral("RESPOSTAS"), QStringLiteral("RESPOSTAS"), 30, Qt::AlignCenter},
          {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter}});
-    dbgRespondentes->setItemDelegate(new PintorRespondentes(modelo));
     setGradeAjustada(dbgRespondentes);
 
     m_binder = new DataBinder(qryRESPDIAG, this);

@@ -1,4 +1,5 @@
 #include "uConfiguracao.h"
+#include "JanelaPropria.h"
 #include "Servicos.h"
 #include "ui_uConfiguracao.h"
 
@@ -58,8 +59,7 @@ void TfrmConfiguracao::setVisible(bool visible)
 
 void TfrmConfiguracao::FormShow()
 {
-    if (const QScreen *tela = screen())
-        move(tela->availableGeometry().center() - rect().center());
+    JanelaPropria::centrar(this);
     Dataset *cfg = qryConfig();
     if (!cfg)
         return;

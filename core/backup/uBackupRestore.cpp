@@ -1,4 +1,5 @@
 #include "uBackupRestore.h"
+#include "JanelaPropria.h"
 #include "ParametrosConexao.h"
 #include "Servicos.h"
 #include "ui_uBackupRestore.h"
@@ -55,7 +56,8 @@ public:
 // The small frameless window shown while the dump runs.
 QWidget *janelaAndamento(QWidget *parent)
 {
-    auto *w = new QWidget(parent, Qt::Window | Qt::FramelessWindowHint);
+    auto *w = new QWidget(parent, Qt::Window);
+    new JanelaPropria(w, JanelaPropria::SemEsc); // borderless and centred; the dump is not stopped by Esc
     w->setObjectName(QStringLiteral("frmBackupAndamento"));
     w->setWindowModality(Qt::ApplicationModal);
     auto *lay = new QHBoxLayout(w);
@@ -68,8 +70,6 @@ QWidget *janelaAndamento(QWidget *parent)
     lay->addWidget(lbl);
     w->adjustSize();
     w->setFixedSize(w->size());
-    if (QScreen *tela = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen())
-        w->move(tela->geometry().center() - w->rect().center());
     return w;
 }
 

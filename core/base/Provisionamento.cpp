@@ -137,7 +137,7 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
             r.erro = QStringLiteral("Erro ao registrar a organização: %1").arg(servidor.lastError());
             return r;
         }
-        id = servidor.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
+        id = servidor.lastInsertId();
         r.feitos << QStringLiteral("organização %1 registrada").arg(pedido.nomeOrganizacao);
     }
     r.idCliente = id.toInt();
@@ -181,37 +181,45 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
                               {QStringLiteral("PSW"), hash},
                               {QStringLiteral("HOJE"), Clock::today()},
                               {QStringLiteral("CLIENTE"), r.idCliente}};
-    Transaction tx(servidor);
-    if (semUsuarioLocal) {
-        QStringList mods, uns;
-        for (int i = 1; i <= 10; ++i) {
-            mods << QStringLiteral("MOD%1_USU").arg(i);
-            uns << QStringLiteral("1");
-        }
-        if (!servidor.exec(
-                QStringLiteral("INSERT INTO %1.usuario (ID_LICENCIADO, NOME_USUARIO, LOGIN_USUARIO, "
-                               "PSW_USUARIO, EMAIL_USUARIO, DTACADASTRO_USUARIO, STATUS_USUARIO, "
-                               "NIVEL_USUARIO, %2) VALUES (1, :NOME, :LOGIN, :PSW, :LOGIN, :HOJE, 0, 0, %3)")
-                    .arg(org, mods.join(QStringLiteral(", ")), uns.join(QStringLiteral(", "))),
-                valores)) {
-            r.erro = QStringLiteral("Erro ao criar o administrador: %1").arg(servidor.lastError());
-            return r;
-        }
-    }
-    if (semUsuarioCentral) {
-        if (!servidor.exec(
-                QStringLiteral("INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, "
-                               "PSW_USUARIO, EMAIL_USUARIO, DTACADASTRO_USUARIO, STATUS_USUARIO, "
-                               "NIVEL_USUARIO) VALUES (:CLIENTE, :NOME, :LOGIN, :PSW, :LOGIN, :HOJE, 0, 0)")
-                    .arg(central),
-                valores)) {
-            r.erro = QStringLiteral("Erro ao criar o login central do administrador: %1")
-                         .arg(servidor.lastError());
-            return r;
-        }
-    }
-    if (!tx.commit()) {
-        r.erro = servidor.lastError();
+    QString erro;
+    if (!servidor.runInTransaction(
+            [&] {
+                if (semUsuarioLocal) {
+                    QStringList mods, uns;
+                    for (int i = 1; i <= 10; ++i) {
+                        mods << QStringLiteral("MOD%1_USU").arg(i);
+                        uns << QStringLiteral("1");
+                    }
+                    if (!servidor.exec(
+                            QStringLiteral(
+                                "INSERT INTO %1.usuario (ID_LICENCIADO, NOME_USUARIO, LOGIN_USUARIO, "
+                                "PSW_USUARIO, EMAIL_USUARIO, DTACADASTRO_USUARIO, STATUS_USUARIO, "
+                                "NIVEL_USUARIO, %2) VALUES (1, :NOME, :LOGIN, :PSW, :LOGIN, :HOJE, 0, 0, %3)")
+                                .arg(org, mods.join(QStringLiteral(", ")), uns.join(QStringLiteral(", "))),
+                            valores)) {
+                        r.erro =
+                            QStringLiteral("Erro ao criar o administrador: %1").arg(servidor.lastError());
+                        return false;
+                    }
+                }
+                if (semUsuarioCentral) {
+                    if (!servidor.exec(
+                            QStringLiteral(
+                                "INSERT INTO %1.usuario (ID_CLIENTE, NOME_USUARIO, LOGIN_USUARIO, "
+                                "PSW_USUARIO, EMAIL_USUARIO, DTACADASTRO_USUARIO, STATUS_USUARIO, "
+                                "NIVEL_USUARIO) VALUES (:CLIENTE, :NOME, :LOGIN, :PSW, :LOGIN, :HOJE, 0, 0)")
+                                .arg(central),
+                            valores)) {
+                        r.erro = QStringLiteral("Erro ao criar o login central do administrador: %1")
+                                     .arg(servidor.lastError());
+                        return false;
+                    }
+                }
+                return true;
+            },
+            &erro)) {
+        if (r.erro.isEmpty())
+            r.erro = erro;
         return r;
     }
     r.feitos << QStringLiteral("administrador %1 criado").arg(pedido.loginAdmin);

@@ -8,6 +8,7 @@
 #include "FuncoesBase.h"
 #include "Gravacao.h"
 #include "GuardaDigitado.h"
+#include "JanelaPropria.h"
 
 #include <QPushButton>
 #include <QVariantMap>
@@ -15,7 +16,9 @@
 EditorLinha::EditorLinha(const QString &prefixoErro, QWidget *parent)
     : QDialog(parent), m_prefixoErro(prefixoErro)
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // borderless and kept on the screen, placed over its list; Esc as the
+    // window's close, once the guard below let it through
+    new JanelaPropria(this, JanelaPropria::SemCentrar);
     m_guarda = new GuardaDigitado(this);
 }
 

@@ -4,12 +4,9 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,54 +21,11 @@
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "Gravacao.h"
+#include "JanelaPropria.h"
 #include "Janelas.h"
 #include "MenuLateral.h"
 #include "Servicos.h"
 #include "uFuncoes.h"
-
-namespace {
-
-// Moves a borderless window while its title band is dragged with the left button.
-class ArrastoTitulo : public QObject
-{
-public:
-    ArrastoTitulo(QWidget *faixa, QWidget *janela) : QObject(faixa), m_janela(janela)
-    {
-        faixa->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        switch (evento->type()) {
-        case QEvent::MouseButtonPress: {
-            auto *m = static_cast<QMouseEvent *>(evento);
-            if (m->button() == Qt::LeftButton) {
-                m_arrastando = true;
-                m_arrasto = m->globalPosition().toPoint() - m_janela->frameGeometry().topLeft();
-            }
-            break;
-        }
-        case QEvent::MouseMove:
-            if (m_arrastando)
-                m_janela->move(static_cast<QMouseEvent *>(evento)->globalPosition().toPoint() - m_arrasto);
-            break;
-        case QEvent::MouseButtonRelease:
-            m_arrastando = false;
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(objeto, evento);
-    }
-
-private:
-    QWidget *m_janela;
-    QPoint m_arrasto;
-    bool m_arrastando = false;
-};
-
-} // namespace
 
 QString TextoPerguntaExclusao(PerguntaExclusao pergunta)
 {
@@ -128,9 +82,6 @@ int CicloCadastro::declarar(const DeclaracaoCadastro &declaracao)
         auto *grade = d.modelo ? new GradeDataset(d.grade, d.modelo) : new GradeDataset(d.grade, ds);
         if (!d.colunas.isEmpty())
             grade->setColunas(d.colunas);
-        d.grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        d.grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-        d.grade->setSelectionMode(QAbstractItemView::SingleSelection);
     }
     lista.binder = new DataBinder(ds, m_janela);
     lista.binder->setAutoEdit(false);
@@ -139,7 +90,8 @@ int CicloCadastro::declarar(const DeclaracaoCadastro &declaracao)
         QObject::connect(ds, &Dataset::reset, lista.binder, &DataBinder::load);
     }
     if (d.faixaTitulo)
-        new ArrastoTitulo(d.faixaTitulo, m_janela);
+        if (auto *propria = m_janela->findChild<JanelaPropria *>(QString(), Qt::FindDirectChildrenOnly))
+            propria->arrastarPor(d.faixaTitulo);
     if (d.pesquisa && ds) {
         const QString coluna = d.campoPesquisa;
         QObject::connect(d.pesquisa, &QLineEdit::textChanged, ds, [ds, coluna](const QString &texto) {
@@ -535,7 +487,9 @@ void CicloCadastro::spbVoltarClick()
 
 CadastroDialogo::CadastroDialogo(QWidget *parent) : QDialog(parent), CicloCadastro(this)
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // borderless, centred at each show, dragged by faixaTitulo, kept on the
+    // screen, Esc as the window's close (once the guard below let it through)
+    new JanelaPropria(this);
     // Esc and the window system's close ask before a row's typed input goes
     m_guarda = new GuardaDigitado(this, [this] { return digitado(); });
 }
@@ -561,8 +515,6 @@ void CadastroDialogo::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
     if (cadastro().semMenuLateral && JanelaPrincipal())
         EsconderMenuLateral();
     descartarPendente();
@@ -606,12 +558,6 @@ void CadastroDialogo::reject()
     if (m_guarda->escFechouLista())
         return;
     close();
-}
-
-void CadastroDialogo::moveEvent(QMoveEvent *event)
-{
-    QDialog::moveEvent(event);
-    MantemNaTela(this);
 }
 
 // ---------------------------------------------------------------- a docked form

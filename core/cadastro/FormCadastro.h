@@ -344,7 +344,6 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     // Esc closes the window as "Voltar" does, once the guard asked about a
     // row holding typed input (Esc that closes an open drop-down closes only that).
     void reject() override;

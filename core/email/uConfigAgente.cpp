@@ -1,4 +1,5 @@
 #include "uConfigAgente.h"
+#include "JanelaPropria.h"
 #include "Servicos.h"
 #include "ui_uConfigAgente.h"
 
@@ -54,7 +55,8 @@ TfrmConfigAgente::TfrmConfigAgente(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmConfigAgente"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // borderless, centred at each show; Esc is not a way out of its settings
+    new JanelaPropria(this, JanelaPropria::SemEsc);
 
     qryConfigAgente = Servicos::novoDataset(this);
     qryConfigAgente->setObjectName(QStringLiteral("qryConfigAgente"));
@@ -107,8 +109,6 @@ void TfrmConfigAgente::FormShow()
         return;
     m_aberto = true;
     m_salvo = false;
-    if (const QScreen *tela = screen())
-        move(tela->availableGeometry().center() - rect().center());
     registraLog(LOG_ENTROU_CONFIGURACOES_GERAIS);
 
     selecionarCard(true);

@@ -2,6 +2,7 @@
 
 #include "Dataset.h"
 #include "GradeDataset.h"
+#include "JanelaPropria.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,7 +15,7 @@ TfrmSelecionarLicenciado::TfrmSelecionarLicenciado(QWidget *parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("frmSelecionarLicenciado"));
     setWindowTitle(QStringLiteral("Seleção de Controlador"));
-    setWindowFlag(Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemCentrar);
     setModal(true);
     auto *v = new QVBoxLayout(this);
     auto *cab = new QLabel(QStringLiteral("SELECIONAR AREA DO CONSULTOR OU EMPRESA LICENCIADA"), this);
@@ -22,9 +23,6 @@ TfrmSelecionarLicenciado::TfrmSelecionarLicenciado(QWidget *parent) : QDialog(pa
     v->addWidget(cab);
     dbgLicenciados = new QTableView(this);
     dbgLicenciados->setObjectName(QStringLiteral("dbgLicenciados"));
-    dbgLicenciados->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgLicenciados->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgLicenciados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgLicenciados->horizontalHeader()->setStretchLastSection(true);
     dbgLicenciados->verticalHeader()->hide();
     v->addWidget(dbgLicenciados);

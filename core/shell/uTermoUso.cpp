@@ -1,4 +1,6 @@
 #include "uTermoUso.h"
+
+#include "JanelaPropria.h"
 #include "ui_uTermoUso.h"
 
 #include <QPlainTextEdit>
@@ -10,7 +12,7 @@ TfrmTermoUso *frmTermoUso = nullptr;
 TfrmTermoUso::TfrmTermoUso(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmTermoUso>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemCentrar);
     setFixedSize(651, 514);
 
     mmTermo = ui->mmTermo;

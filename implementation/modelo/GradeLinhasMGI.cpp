@@ -53,9 +53,6 @@ GradeLinhasMGI::GradeLinhasMGI(QTableView *grade, Dataset *dataset, const QStrin
     DatasetModel *modelo = m_grade->modelo();
     aplicarRegras();
     grade->setItemDelegate(new DelegateLinhaMGI(dataset, campoCodigo, grade));
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grade->verticalHeader()->setVisible(false);
     grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -51,11 +51,10 @@ int gravarGemeo(Connection &c, int idLotemap, int idGemeo, const QString &nome, 
                  {QStringLiteral("DET"), descricao}},
                 erro) != 1)
             return -1;
-        const std::optional<QVariantList> id =
-            primeiraLinha(c, QStringLiteral("SELECT LAST_INSERT_ID()"), {}, erro);
-        if (!id || id->isEmpty())
+        const QVariant id = c.lastInsertId();
+        if (!id.isValid())
             return -1;
-        idGemeo = id->at(0).toInt();
+        idGemeo = id.toInt();
     }
     if (executar(c,
                  QStringLiteral("UPDATE lotemapeamento SET ID_SUBGRUPO5W2H = :S WHERE ID_LOTEMAP = :ID "
@@ -192,30 +191,24 @@ ResultadoSalvarArea SalvarAreaNegocio(Dataset &qryArea)
 
 bool RenumerarAreas(Connection &conexao, int idDep, QString *erro)
 {
-    Transaction tx(conexao);
-    if (!tx.isActive()) {
-        if (erro)
-            *erro = tx.lastError();
-        return false;
-    }
-    const std::optional<QVariantList> ids = ConsultasInventario::coluna(
-        conexao,
-        QStringLiteral(
-            "SELECT ID_LOTEMAP FROM lotemapeamento WHERE ID_DEP = :D ORDER BY ORDEM, ID_LOTEMAP FOR UPDATE"),
-        {{QStringLiteral("D"), idDep}}, erro);
-    if (!ids)
-        return false;
-    for (int i = 0; i < ids->size(); ++i) {
-        if (executar(conexao, QStringLiteral("UPDATE lotemapeamento SET ORDEM = :N WHERE ID_LOTEMAP = :ID"),
-                     {{QStringLiteral("N"), i + 1}, {QStringLiteral("ID"), ids->at(i)}}, erro) < 0)
-            return false;
-    }
-    if (!tx.commit()) {
-        if (erro)
-            *erro = tx.lastError();
-        return false;
-    }
-    return true;
+    return conexao.runInTransaction(
+        [&] {
+            const std::optional<QVariantList> ids = ConsultasInventario::coluna(
+                conexao,
+                QStringLiteral("SELECT ID_LOTEMAP FROM lotemapeamento WHERE ID_DEP = "
+                               ":D ORDER BY ORDEM, ID_LOTEMAP FOR UPDATE"),
+                {{QStringLiteral("D"), idDep}}, erro);
+            if (!ids)
+                return false;
+            for (int i = 0; i < ids->size(); ++i) {
+                if (executar(conexao,
+                             QStringLiteral("UPDATE lotemapeamento SET ORDEM = :N WHERE ID_LOTEMAP = :ID"),
+                             {{QStringLiteral("N"), i + 1}, {QStringLiteral("ID"), ids->at(i)}}, erro) < 0)
+                    return false;
+            }
+            return true;
+        },
+        erro);
 }
 
 bool NumerarAreasSemOrdem(Connection &conexao, int idDep, QString *erro)
@@ -272,36 +265,31 @@ bool ExcluirAreaNegocio(Connection &conexao, int idLotemap, QString *erro)
             *erro = TextosAreas::SEM_PERMISSAO;
         return false;
     }
-    Transaction tx(conexao);
-    if (!tx.isActive()) {
-        if (erro)
-            *erro = tx.lastError();
+    QString titulo;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            const std::optional<QVariantList> area = primeiraLinha(
+                conexao,
+                QStringLiteral("SELECT ID_DEP, TITULO_LOTEMAP FROM lotemapeamento "
+                               "WHERE ID_LOTEMAP = :ID AND ID_CONTROLADOR = :C FOR UPDATE"),
+                {{QStringLiteral("ID"), idLotemap}, {QStringLiteral("C"), nID_Controlador}}, erro);
+            if (!area || area->isEmpty()) {
+                if (area && erro)
+                    *erro = TextosAreas::SEM_AREA;
+                return false;
+            }
+            const int idDep = area->at(0).toInt();
+            titulo = area->at(1).toString();
+            if (AreasInternas::excluir(conexao, idLotemap, erro) != 1) {
+                if (erro && erro->isEmpty())
+                    *erro = TextosAreas::SEM_AREA;
+                return false;
+            }
+            return RenumerarAreas(conexao, idDep, erro);
+        },
+        erro);
+    if (!ok)
         return false;
-    }
-    const std::optional<QVariantList> area =
-        primeiraLinha(conexao,
-                      QStringLiteral("SELECT ID_DEP, TITULO_LOTEMAP FROM lotemapeamento "
-                                     "WHERE ID_LOTEMAP = :ID AND ID_CONTROLADOR = :C FOR UPDATE"),
-                      {{QStringLiteral("ID"), idLotemap}, {QStringLiteral("C"), nID_Controlador}}, erro);
-    if (!area || area->isEmpty()) {
-        if (area && erro)
-            *erro = TextosAreas::SEM_AREA;
-        return false;
-    }
-    const int idDep = area->at(0).toInt();
-    const QString titulo = area->at(1).toString();
-    if (AreasInternas::excluir(conexao, idLotemap, erro) != 1) {
-        if (erro && erro->isEmpty())
-            *erro = TextosAreas::SEM_AREA;
-        return false;
-    }
-    if (!RenumerarAreas(conexao, idDep, erro))
-        return false;
-    if (!tx.commit()) {
-        if (erro)
-            *erro = tx.lastError();
-        return false;
-    }
     RegistrarLog(TextosAreas::LOG_EXCLUIU_AREA_NEGOCIO,
                  LogDetalheExclusao(Inventario::rotuloAgente(), titulo));
     InventarioAtual &atual = InventarioAtual::instancia();

@@ -157,9 +157,6 @@ GradeDataset *MontarGradeResumo(QTableView *grade, Dataset *resumo, NivelResumo 
     auto *link = new GradeDataset(grade, new ModeloResumo(resumo, grade));
     link->setColunas(lista);
 
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->verticalHeader()->hide();
 
     // Every new row set starts from the columns' own widths and then takes the spare width.

@@ -93,9 +93,8 @@ ResultadoSugestoes InserirAreasNegocio(Connection &conexao, int idLicenciado, in
                      {QStringLiteral("RESP"), QStringLiteral("GESTOR DE ÁREA")}},
                     &r.erro) != 1)
                 return false;
-            const std::optional<QVariantList> chave =
-                primeiraLinha(conexao, QStringLiteral("SELECT LAST_INSERT_ID()"), {}, &r.erro);
-            if (!chave || chave->isEmpty() || GravarGemeoWhy(conexao, chave->at(0).toInt(), &r.erro) < 0)
+            const QVariant chave = conexao.lastInsertId();
+            if (!chave.isValid() || GravarGemeoWhy(conexao, chave.toInt(), &r.erro) < 0)
                 return false;
             ++r.inseridas;
         }

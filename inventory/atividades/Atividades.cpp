@@ -267,11 +267,10 @@ int GravarNovaAtividade(Dataset &qryAtividade, QString *erro)
                              .arg(colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
                          valores, erro) != 1)
                 return false;
-            const std::optional<QVariantList> chave =
-                primeiraLinha(*c, QStringLiteral("SELECT LAST_INSERT_ID()"), {}, erro);
-            if (!chave || chave->isEmpty())
+            const QVariant chave = c->lastInsertId();
+            if (!chave.isValid())
                 return false;
-            id = chave->at(0).toInt();
+            id = chave.toInt();
 
             // The WHY item: named after the activity, under the area's WHY subgroup.
             if (executar(*c,

@@ -27,7 +27,7 @@ QList<QVariant> AdicionarMedidas(Connection &conexao, const ContextoAtividade &a
                     falha = QStringLiteral("medida %1 não está no catálogo; nada foi gravado").arg(idMs);
                     return false;
                 }
-                const QVariant id = conexao.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
+                const QVariant id = conexao.lastInsertId();
                 if (!id.isValid())
                     return false;
                 chaves << id;

@@ -124,7 +124,7 @@ QVariant AcrescentarItemPlano(Connection &conexao, const ItemPlano &item, QStrin
                                {QStringLiteral("STATUS"), QStringLiteral("A FAZER")},
                                {QStringLiteral("DESCRICAO"), item.descricao}}))
                 return false;
-            id = conexao.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
+            id = conexao.lastInsertId();
             return id.isValid();
         },
         erro);

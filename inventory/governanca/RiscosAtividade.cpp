@@ -55,7 +55,7 @@ QVariant AdicionarRisco(Connection &conexao, const ContextoAtividade &atividade,
                      {QStringLiteral("IMPAC"), impacto},
                      {QStringLiteral("RISCO"), NivelRiscoAtividade(prob, impacto)}}))
                 return false;
-            id = conexao.scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
+            id = conexao.lastInsertId();
             return id.isValid();
         },
         erro);

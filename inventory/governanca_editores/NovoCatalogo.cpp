@@ -11,10 +11,11 @@
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "Gravacao.h"
+#include "JanelaPropria.h"
 
 NovoCatalogo::NovoCatalogo(QWidget *parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new JanelaPropria(this); // borderless, centred at each show, Esc as its close
 }
 
 void NovoCatalogo::declarar(Dataset *catalogo, const QString &registro, QWidget *primeiroCampo)
@@ -39,8 +40,6 @@ void NovoCatalogo::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous() || !m_catalogo)
         return;
-    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
     if (!m_catalogo->isActive() || m_catalogo->isEditing() || !m_catalogo->append()) {
         Dialogs::error(QStringLiteral("Erro ao Incluir ") + m_registro + QStringLiteral(": ") +
                        m_catalogo->lastError());

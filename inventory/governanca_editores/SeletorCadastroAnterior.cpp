@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
+#include "JanelaPropria.h"
 #include "Servicos.h"
 
 #include <QHeaderView>
@@ -18,7 +19,7 @@ SeletorCadastroAnterior::SeletorCadastroAnterior(const DefinicaoCadastroAnterior
 {
     ui->setupUi(this);
     setObjectName(nomeObjeto);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemCentrar);
     setWindowTitle(m_def.titulo);
     ui->lblTitulo->setText(m_def.titulo);
     dbgCadastro = ui->dbgCadastro;

@@ -16,11 +16,12 @@
 #include "EditorGovernanca.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "JanelaPropria.h"
 #include "PesquisaCatalogo.h"
 
 SeletorCatalogo::SeletorCatalogo(QWidget *parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new JanelaPropria(this); // borderless, centred at each show, Esc as its close
 }
 
 void SeletorCatalogo::declarar(const Declaracao &declaracao)
@@ -28,13 +29,8 @@ void SeletorCatalogo::declarar(const Declaracao &declaracao)
     m_decl = declaracao;
     auto *catalogo = findChild<QTableView *>(QStringLiteral("dbgCatalogo"));
     auto *selecionados = findChild<QTableView *>(QStringLiteral("dbgSelecionados"));
-    for (QTableView *g : {catalogo, selecionados}) {
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    }
-    catalogo->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    selecionados->setSelectionMode(QAbstractItemView::SingleSelection);
     (new GradeDataset(catalogo, m_decl.catalogo))->setColunas({{m_decl.campoNome}});
+    catalogo->setSelectionMode(QAbstractItemView::ExtendedSelection); // several rows copied at once
     // The activity's rows in a model of their own: the column set of the
     // dataset's fields is the editor's.
     auto *modelo = new DatasetModel(m_decl.atividade, this);
@@ -75,8 +71,6 @@ void SeletorCatalogo::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
     m_contexto = ContextoAtual();
     findChild<QWidget *>(QStringLiteral("pnlDetalhe"))->hide();
     for (Dataset *ds : {m_decl.catalogo, m_decl.atividade})

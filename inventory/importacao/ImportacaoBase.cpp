@@ -146,11 +146,10 @@ bool importar(Connection &conexao, const QList<int> &fontes, const DestinoBase &
                       {QStringLiteral("SUB"), sub}},
                      &r.erro) != 1)
             return false;
-        const std::optional<QVariantList> chave =
-            primeiraLinha(conexao, QStringLiteral("SELECT LAST_INSERT_ID()"), {}, &r.erro);
-        if (!chave || chave->isEmpty())
+        const QVariant chave = conexao.lastInsertId();
+        if (!chave.isValid())
             return false;
-        const int n = chave->at(0).toInt();
+        const int n = chave.toInt();
         passo(k, 30);
 
         if (executar(conexao,

@@ -219,147 +219,156 @@ ResultadoImportacaoAba ImportarAbaAtividade(Connection &conexao, const AbaAtivid
 {
     ResultadoImportacaoAba r;
     QString erro;
-    const auto falha = [&](const QString &prefixo) {
+    QString prefixo; // before the error of the step that failed
+    int id = 0;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            const auto falha = [&prefixo](const QString &texto) {
+                prefixo = texto;
+                return false;
+            };
+            // The area's row is locked so that two imports never take one number.
+            const std::optional<QVariantList> dono = primeiraLinha(
+                conexao,
+                QStringLiteral("SELECT ID_CONTROLADOR FROM lotemapeamento WHERE ID_LOTEMAP = :A FOR UPDATE"),
+                {{QStringLiteral("A"), d.idLotemap}}, &erro);
+            if (!dono)
+                return falha({});
+            if (dono->isEmpty() || dono->at(0).toInt() != d.idControlador) {
+                erro = QStringLiteral("a área de negócio não pertence ao agente de tratamento aberto");
+                return falha({});
+            }
+            const int subgrupo = GemeoWhy(conexao, d.idLotemap, &erro);
+            if (subgrupo < 0)
+                return falha({});
+            const int ordem = ProximaOrdem(conexao, d.idLotemap, &erro);
+            if (ordem < 0)
+                return falha({});
+
+            const QString titulo = cortar(aba.titulo, kLarguraTitulo, QStringLiteral("F4"), &r.avisos);
+            const QString responsavel =
+                cortar(aba.responsavel, kLarguraResponsavel, QStringLiteral("S4"), &r.avisos);
+            const QByteArray ciclo = aba.textoCiclo().toUtf8();
+            const QVariant sub = nuloSeZero(subgrupo);
+
+            if (executar(conexao,
+                         QStringLiteral(
+                             "INSERT INTO loteprocesso (ID_CONTROLADOR, ID_LICENCIADO, ID_LOTEMAP, "
+                             "ID_SUBGRUPO5W2H, ID_AGENTE, CRI_PROCESSO, DTACRI_PROCESSO, DTAEDI_PROCESSO, "
+                             "DTAVAL_PROCESSO, ORDEM, TITULO_PROCESSO, RESP_PROCESSO, FINALIDADE_PROCESSO, "
+                             "DETBL_PROCESSO) VALUES (:CTL, :LIC, :AREA, :SUB, 0, 0, :HOJE, :HOJE, :VAL, "
+                             ":ORDEM, :TITULO, :RESP, :FIN, :CICLO)"),
+                         {{QStringLiteral("CTL"), d.idControlador},
+                          {QStringLiteral("LIC"), d.idLicenciado},
+                          {QStringLiteral("AREA"), d.idLotemap},
+                          {QStringLiteral("SUB"), sub},
+                          {QStringLiteral("HOJE"), d.hoje},
+                          {QStringLiteral("VAL"), d.hoje.addDays(30)},
+                          {QStringLiteral("ORDEM"), ordem},
+                          {QStringLiteral("TITULO"), titulo},
+                          {QStringLiteral("RESP"), responsavel},
+                          {QStringLiteral("FIN"), aba.finalidade.toUtf8()},
+                          {QStringLiteral("CICLO"), ciclo}},
+                         &erro) != 1)
+                return falha(QStringLiteral("Erro ao gravar a atividade: "));
+            const QVariant chave = conexao.lastInsertId();
+            if (!chave.isValid())
+                return falha(QStringLiteral("Erro ao gravar a atividade: "));
+            id = chave.toInt();
+
+            if (executar(
+                    conexao,
+                    QStringLiteral("INSERT  INTO  item5w2h  (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H,  "
+                                   "DESC_ITEM5W2H, DET_ITEM5W2H, ORDEM )  VALUES ") +
+                        QStringLiteral("( :PARAM0, :PARAM1, :PARAM2, :PARAM3, :PARAM4, :PARAM5 )"),
+                    {{QStringLiteral("PARAM0"), d.idLicenciado},
+                     {QStringLiteral("PARAM1"), 3},
+                     {QStringLiteral("PARAM2"), sub},
+                     {QStringLiteral("PARAM3"), titulo},
+                     {QStringLiteral("PARAM4"), ciclo},
+                     {QStringLiteral("PARAM5"), 0}},
+                    &erro) != 1)
+                return falha(QStringLiteral("Erro ao criar Atividade na Base de Conhecimento: "));
+
+            // Every governance row carries the tenant, the activity, its area and the
+            // controller. Each table's rows go in one statement.
+            const QVariantList posse{d.idLicenciado, id, d.idLotemap, d.idControlador};
+            const QStringList kDono{QStringLiteral("ID_LICENCIADO"), QStringLiteral("ID_PROCESSO"),
+                                    QStringLiteral("ID_LOTEMAP"), QStringLiteral("ID_CONTROLADOR")};
+            const auto com = [&](const QVariantList &valores) { return posse + valores; };
+
+            Lote bl(QStringLiteral("blprocesso"),
+                    kDono + QStringList{"ID_BL", "DET_BLPROCESSO", "OK_BLPROCESSO"});
+            for (const BaseLegalPlanilha &b : aba.basesLegais)
+                if (const auto it = cat.basesLegais.constFind(b.base); it != cat.basesLegais.cend())
+                    bl.linhas << com({*it, b.detalhe.toUtf8(), 0});
+            Lote ms(QStringLiteral("msprocesso"),
+                    kDono + QStringList{"ID_MS", "DET_MSPROCESSO", "OK_MSPROCESSO"});
+            for (const QString &m : aba.medidas)
+                if (const auto it = cat.medidas.constFind(m); it != cat.medidas.cend())
+                    ms.linhas << com({it->id, it->detalhe, 0});
+            Lote co(QStringLiteral("comprocesso"), kDono + QStringList{"ORG_COMPROCESSO"});
+            for (const QString &o : aba.compartilhamentos)
+                co.linhas << com({cortar(o, kLarguraOrganizacao, QStringLiteral("N"), &r.avisos)});
+            Lote te(QStringLiteral("terprocesso"),
+                    kDono + QStringList{"ORG_TERPROCESSO", "LGPD_TERPROCESSO"});
+            for (const QString &o : aba.terceiros)
+                te.linhas << com({cortar(o, kLarguraOrganizacao, QStringLiteral("R"), &r.avisos), 0});
+            Lote gt(QStringLiteral("gtprocesso"), kDono + QStringList{"ORGANIZACAO_GT", "OK_GTPROCESSO"});
+            for (const QString &o : aba.transferencias)
+                gt.linhas << com({cortar(o, kLarguraOrganizacao, QStringLiteral("V"), &r.avisos), 0});
+            Lote ac(QStringLiteral("acprocesso"), kDono + QStringList{"ID_ACESSO"});
+            for (const QString &a : aba.acessos)
+                if (const auto it = cat.acessos.constFind(a); it != cat.acessos.cend())
+                    ac.linhas << com({*it});
+            Lote rp(QStringLiteral("rpprocesso"),
+                    kDono + QStringList{"ID_RP", "DET_RPPROCESSO", "OK_RPPROCESSO", "PROB_RPPROCESSO",
+                                        "IMPAC_RPPROCESSO", "RISCO_RPPROCESSO"});
+            for (const RiscoPlanilha &risco : aba.riscos) {
+                const auto it = cat.riscos.constFind(risco.risco);
+                if (it == cat.riscos.cend()) {
+                    r.riscosSemCatalogo << risco.risco;
+                    continue;
+                }
+                const int prob = cat.probabilidades.value(risco.probabilidade);
+                const int impacto = cat.impactos.value(risco.impacto);
+                rp.linhas << com({it->id, it->detalhe, 0, nuloSeZero(prob), nuloSeZero(impacto),
+                                  NivelRiscoAtividade(prob, impacto)});
+            }
+            Lote md(QStringLiteral("mapeamentodados"),
+                    {"ID_PROCESSO", "ID_LICENCIADO", "ID_GRUPO5W2H", "ID_SUBGRUPO5W2H", "ID_ITEM5W2H",
+                     "DET_MD", "CHK_MD"});
+            for (const auto &[pilar, itens] : aba.pilares) {
+                const QHash<QString, CatalogosImportacao::Item> catalogo = cat.itens.value(pilar);
+                for (const QString &nome : itens)
+                    if (const auto it = catalogo.constFind(nome); it != catalogo.cend())
+                        md.linhas << QVariantList{id,     d.idLicenciado, pilar, it->subgrupo,
+                                                  it->id, it->detalhe,    0};
+            }
+
+            const struct
+            {
+                const Lote &lote;
+                const char *falha;
+            } lotes[] = {{bl, "Erro ao gravar a base legal: "},
+                         {ms, "Erro ao gravar a medida de segurança: "},
+                         {co, "Erro ao gravar o compartilhamento: "},
+                         {te, "Erro ao gravar o operador: "},
+                         {gt, "Erro ao gravar a transferência internacional: "},
+                         {ac, "Erro ao gravar o acesso: "},
+                         {rp, "Erro ao Cadastrar risco: "},
+                         {md, "Erro ao gravar o mapeamento: "}};
+            for (const auto &l : lotes)
+                if (!l.lote.gravar(conexao, &erro))
+                    return falha(QString::fromUtf8(l.falha));
+            prefixo = QStringLiteral("Erro ao gravar a atividade: "); // a commit that fails
+            return true;
+        },
+        &erro);
+    if (!ok) {
         r.erro = prefixo + erro;
         r.idProcesso = 0;
         return r;
-    };
-
-    Transaction tx(conexao);
-    if (!tx.isActive()) {
-        erro = tx.lastError();
-        return falha({});
-    }
-    // The area's row is locked so that two imports never take one number.
-    const std::optional<QVariantList> dono = primeiraLinha(
-        conexao, QStringLiteral("SELECT ID_CONTROLADOR FROM lotemapeamento WHERE ID_LOTEMAP = :A FOR UPDATE"),
-        {{QStringLiteral("A"), d.idLotemap}}, &erro);
-    if (!dono)
-        return falha({});
-    if (dono->isEmpty() || dono->at(0).toInt() != d.idControlador) {
-        erro = QStringLiteral("a área de negócio não pertence ao agente de tratamento aberto");
-        return falha({});
-    }
-    const int subgrupo = GemeoWhy(conexao, d.idLotemap, &erro);
-    if (subgrupo < 0)
-        return falha({});
-    const int ordem = ProximaOrdem(conexao, d.idLotemap, &erro);
-    if (ordem < 0)
-        return falha({});
-
-    const QString titulo = cortar(aba.titulo, kLarguraTitulo, QStringLiteral("F4"), &r.avisos);
-    const QString responsavel = cortar(aba.responsavel, kLarguraResponsavel, QStringLiteral("S4"), &r.avisos);
-    const QByteArray ciclo = aba.textoCiclo().toUtf8();
-    const QVariant sub = nuloSeZero(subgrupo);
-
-    if (executar(
-            conexao,
-            QStringLiteral("INSERT INTO loteprocesso (ID_CONTROLADOR, ID_LICENCIADO, ID_LOTEMAP, "
-                           "ID_SUBGRUPO5W2H, ID_AGENTE, CRI_PROCESSO, DTACRI_PROCESSO, DTAEDI_PROCESSO, "
-                           "DTAVAL_PROCESSO, ORDEM, TITULO_PROCESSO, RESP_PROCESSO, FINALIDADE_PROCESSO, "
-                           "DETBL_PROCESSO) VALUES (:CTL, :LIC, :AREA, :SUB, 0, 0, :HOJE, :HOJE, :VAL, "
-                           ":ORDEM, :TITULO, :RESP, :FIN, :CICLO)"),
-            {{QStringLiteral("CTL"), d.idControlador},
-             {QStringLiteral("LIC"), d.idLicenciado},
-             {QStringLiteral("AREA"), d.idLotemap},
-             {QStringLiteral("SUB"), sub},
-             {QStringLiteral("HOJE"), d.hoje},
-             {QStringLiteral("VAL"), d.hoje.addDays(30)},
-             {QStringLiteral("ORDEM"), ordem},
-             {QStringLiteral("TITULO"), titulo},
-             {QStringLiteral("RESP"), responsavel},
-             {QStringLiteral("FIN"), aba.finalidade.toUtf8()},
-             {QStringLiteral("CICLO"), ciclo}},
-            &erro) != 1)
-        return falha(QStringLiteral("Erro ao gravar a atividade: "));
-    const std::optional<QVariantList> chave =
-        primeiraLinha(conexao, QStringLiteral("SELECT LAST_INSERT_ID()"), {}, &erro);
-    if (!chave || chave->isEmpty())
-        return falha(QStringLiteral("Erro ao gravar a atividade: "));
-    const int id = chave->at(0).toInt();
-
-    if (executar(conexao,
-                 QStringLiteral("INSERT  INTO  item5w2h  (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H,  "
-                                "DESC_ITEM5W2H, DET_ITEM5W2H, ORDEM )  VALUES ") +
-                     QStringLiteral("( :PARAM0, :PARAM1, :PARAM2, :PARAM3, :PARAM4, :PARAM5 )"),
-                 {{QStringLiteral("PARAM0"), d.idLicenciado},
-                  {QStringLiteral("PARAM1"), 3},
-                  {QStringLiteral("PARAM2"), sub},
-                  {QStringLiteral("PARAM3"), titulo},
-                  {QStringLiteral("PARAM4"), ciclo},
-                  {QStringLiteral("PARAM5"), 0}},
-                 &erro) != 1)
-        return falha(QStringLiteral("Erro ao criar Atividade na Base de Conhecimento: "));
-
-    // Every governance row carries the tenant, the activity, its area and the
-    // controller. Each table's rows go in one statement.
-    const QVariantList posse{d.idLicenciado, id, d.idLotemap, d.idControlador};
-    const QStringList kDono{QStringLiteral("ID_LICENCIADO"), QStringLiteral("ID_PROCESSO"),
-                            QStringLiteral("ID_LOTEMAP"), QStringLiteral("ID_CONTROLADOR")};
-    const auto com = [&](const QVariantList &valores) { return posse + valores; };
-
-    Lote bl(QStringLiteral("blprocesso"), kDono + QStringList{"ID_BL", "DET_BLPROCESSO", "OK_BLPROCESSO"});
-    for (const BaseLegalPlanilha &b : aba.basesLegais)
-        if (const auto it = cat.basesLegais.constFind(b.base); it != cat.basesLegais.cend())
-            bl.linhas << com({*it, b.detalhe.toUtf8(), 0});
-    Lote ms(QStringLiteral("msprocesso"), kDono + QStringList{"ID_MS", "DET_MSPROCESSO", "OK_MSPROCESSO"});
-    for (const QString &m : aba.medidas)
-        if (const auto it = cat.medidas.constFind(m); it != cat.medidas.cend())
-            ms.linhas << com({it->id, it->detalhe, 0});
-    Lote co(QStringLiteral("comprocesso"), kDono + QStringList{"ORG_COMPROCESSO"});
-    for (const QString &o : aba.compartilhamentos)
-        co.linhas << com({cortar(o, kLarguraOrganizacao, QStringLiteral("N"), &r.avisos)});
-    Lote te(QStringLiteral("terprocesso"), kDono + QStringList{"ORG_TERPROCESSO", "LGPD_TERPROCESSO"});
-    for (const QString &o : aba.terceiros)
-        te.linhas << com({cortar(o, kLarguraOrganizacao, QStringLiteral("R"), &r.avisos), 0});
-    Lote gt(QStringLiteral("gtprocesso"), kDono + QStringList{"ORGANIZACAO_GT", "OK_GTPROCESSO"});
-    for (const QString &o : aba.transferencias)
-        gt.linhas << com({cortar(o, kLarguraOrganizacao, QStringLiteral("V"), &r.avisos), 0});
-    Lote ac(QStringLiteral("acprocesso"), kDono + QStringList{"ID_ACESSO"});
-    for (const QString &a : aba.acessos)
-        if (const auto it = cat.acessos.constFind(a); it != cat.acessos.cend())
-            ac.linhas << com({*it});
-    Lote rp(QStringLiteral("rpprocesso"),
-            kDono + QStringList{"ID_RP", "DET_RPPROCESSO", "OK_RPPROCESSO", "PROB_RPPROCESSO",
-                                "IMPAC_RPPROCESSO", "RISCO_RPPROCESSO"});
-    for (const RiscoPlanilha &risco : aba.riscos) {
-        const auto it = cat.riscos.constFind(risco.risco);
-        if (it == cat.riscos.cend()) {
-            r.riscosSemCatalogo << risco.risco;
-            continue;
-        }
-        const int prob = cat.probabilidades.value(risco.probabilidade);
-        const int impacto = cat.impactos.value(risco.impacto);
-        rp.linhas << com({it->id, it->detalhe, 0, nuloSeZero(prob), nuloSeZero(impacto),
-                          NivelRiscoAtividade(prob, impacto)});
-    }
-    Lote md(QStringLiteral("mapeamentodados"), {"ID_PROCESSO", "ID_LICENCIADO", "ID_GRUPO5W2H",
-                                                "ID_SUBGRUPO5W2H", "ID_ITEM5W2H", "DET_MD", "CHK_MD"});
-    for (const auto &[pilar, itens] : aba.pilares) {
-        const QHash<QString, CatalogosImportacao::Item> catalogo = cat.itens.value(pilar);
-        for (const QString &nome : itens)
-            if (const auto it = catalogo.constFind(nome); it != catalogo.cend())
-                md.linhas << QVariantList{id, d.idLicenciado, pilar, it->subgrupo, it->id, it->detalhe, 0};
-    }
-
-    const struct
-    {
-        const Lote &lote;
-        const char *falha;
-    } lotes[] = {{bl, "Erro ao gravar a base legal: "},
-                 {ms, "Erro ao gravar a medida de segurança: "},
-                 {co, "Erro ao gravar o compartilhamento: "},
-                 {te, "Erro ao gravar o operador: "},
-                 {gt, "Erro ao gravar a transferência internacional: "},
-                 {ac, "Erro ao gravar o acesso: "},
-                 {rp, "Erro ao Cadastrar risco: "},
-                 {md, "Erro ao gravar o mapeamento: "}};
-    for (const auto &l : lotes)
-        if (!l.lote.gravar(conexao, &erro))
-            return falha(QString::fromUtf8(l.falha));
-    if (!tx.commit()) {
-        erro = tx.lastError();
-        return falha(QStringLiteral("Erro ao gravar a atividade: "));
     }
     r.idProcesso = id;
     return r;

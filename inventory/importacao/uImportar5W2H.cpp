@@ -45,6 +45,7 @@ TfrmImportar5W2H::TfrmImportar5W2H(QWidget *parent)
         ->setColunas({{QStringLiteral("NME_CONTROLADOR"), QStringLiteral("AGENTE DE TRATAMENTO"), 40},
                       {QStringLiteral("DESC_SUBGRUPO5W2H"), QStringLiteral("ÁREAS DE NEGÓCIOS"), 40},
                       {QStringLiteral("TITULO_PROCESSO"), QStringLiteral("ATIVIDADES DE TRATAMENTO"), 40}});
+    dbgDados->setSelectionMode(QAbstractItemView::MultiSelection); // several rows imported at once
 
     connect(ui->edtPesquisarAtividade, &QLineEdit::textChanged, this,
             &TfrmImportar5W2H::edtPesquisarAtividadeChange);

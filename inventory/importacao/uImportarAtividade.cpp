@@ -37,6 +37,7 @@ TfrmImportarAtividade::TfrmImportarAtividade(QWidget *parent)
     (new GradeDataset(dbgDados, new DatasetModel(qryAtividades, this)))
         ->setColunas({{QStringLiteral("TITULO_PROCESSO"), QStringLiteral("ATIVIDADES DE TRATAMENTO"), 60},
                       {QStringLiteral("DESCCRI_PROCESSO"), QStringLiteral("ÁREAS DE NEGÓCIO"), 60}});
+    dbgDados->setSelectionMode(QAbstractItemView::MultiSelection); // several rows imported at once
     connect(dbgDados->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmImportarAtividade::ordenar);
     connect(ui->edtPesquisar, &QLineEdit::textChanged, this, &TfrmImportarAtividade::edtPesquisarChange);

@@ -11,6 +11,7 @@
 #include "DatasetModel.h"
 #include "Dialogs.h"
 #include "FuncoesBase.h"
+#include "GradeDataset.h"
 #include "Gravacao.h"
 #include "GuardaDigitado.h"
 #include "InventarioAtual.h"
@@ -26,7 +27,6 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QShowEvent>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -42,38 +42,18 @@ const QColor kAtencao(255, 128, 128);
 QPointer<TfrmEditarMapeamento> g_janelas[8];
 bool g_criandoJanela = false;
 
-bool marcada(const Dataset *ds, int linha)
-{
-    const int campo = ds ? ds->fieldIndex(QStringLiteral("CHK_MD")) : -1;
-    return campo >= 0 && ds->rowValue(linha, campo).toInt() != 0;
-}
-
-// Mapped rows with an attention point in light red.
+// Mapped rows with an attention point in light red, on a light red
+// background when selected.
 DatasetModel *modeloMapeados(Dataset *ds, QObject *parent)
 {
     auto *m = new DatasetModel(ds, parent);
-    m->addColorRule(
-        {.field = QStringLiteral("CHK_MD"), .when = DatasetModel::nonZero(), .foreground = kAtencao});
+    m->addColorRule({.field = QStringLiteral("CHK_MD"),
+                     .when = DatasetModel::nonZero(),
+                     .foreground = kAtencao,
+                     .selectedForeground = Qt::white,
+                     .selectedBackground = kAtencao});
     return m;
 }
-
-// ... and on a light red background when selected.
-class DelegateMapeados : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        auto *m = static_cast<const DatasetModel *>(index.model());
-        if ((option->state & QStyle::State_Selected) && marcada(m->dataset(), index.row())) {
-            option->palette.setColor(QPalette::Highlight, kAtencao);
-            option->palette.setColor(QPalette::HighlightedText, Qt::white);
-        }
-    }
-};
 
 void semCabecalho(QTableView *grade)
 {
@@ -247,7 +227,7 @@ void TfrmEditarMapeamento::preparar(int pilar)
     m_modeloMapeados = modeloMapeados(mapeados(), this);
     m_modeloMapeados->setColumns({kDescricao});
     dbgMapeados->setModel(m_modeloMapeados);
-    dbgMapeados->setItemDelegate(new DelegateMapeados(dbgMapeados));
+    dbgMapeados->setItemDelegate(new PintorSelecao(dbgMapeados));
     semCabecalho(dbgMapeados);
     Dataset *ds = mapeados();
     connect(dbgMapeados->selectionModel(), &QItemSelectionModel::currentRowChanged, m_modeloMapeados,

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
+#include "JanelaPropria.h"
 #include "Servicos.h"
 #include "uRelTratamentoDadosTitular.h"
 
@@ -17,7 +18,7 @@ TfrmTratamentoDadosTitular::TfrmTratamentoDadosTitular(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmTratamentoDadosTitular>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemCentrar);
     qryTitular = Servicos::novoDataset(this);
     qryTitular->setObjectName(QStringLiteral("qryTitular"));
     qryTitular->setSql(ConsultasListagens::SqlItensTitulares());

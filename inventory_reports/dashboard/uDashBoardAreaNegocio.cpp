@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -130,30 +129,6 @@ const QList<DefLista> &definicoes()
     };
     return d;
 }
-
-// The activities list paints the rows whose review is due (today or before).
-class PinturaRevisao : public QStyledItemDelegate
-{
-public:
-    PinturaRevisao(Dataset *ds, QObject *parent) : QStyledItemDelegate(parent), m_ds(ds) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
-    {
-        QStyledItemDelegate::initStyleOption(o, i);
-        const int campo = m_ds->fieldIndex(QStringLiteral("DTAVAL_PROCESSO"));
-        if (campo < 0 || !RevisaoVencida(m_ds->rowValue(i.row(), campo), Clock::today()))
-            return;
-        const QColor cor(QStringLiteral("#FF8080"));
-        if (o->state & QStyle::State_Selected)
-            o->palette.setColor(QPalette::Highlight, cor);
-        else
-            o->palette.setColor(QPalette::Text, cor);
-    }
-
-private:
-    Dataset *m_ds;
-};
 
 } // namespace
 
@@ -291,9 +266,6 @@ void TfrmDashBoardAreaNegocio::criarListas()
 
         l.grade = new QTableView(l.painel);
         l.grade->setObjectName(QStringLiteral("dbgLista"));
-        l.grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-        l.grade->setSelectionMode(QAbstractItemView::SingleSelection);
-        l.grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
         l.grade->verticalHeader()->hide();
         l.grade->horizontalHeader()->setStretchLastSection(true);
         l.ds = Servicos::novoDataset(this);
@@ -304,7 +276,14 @@ void TfrmDashBoardAreaNegocio::criarListas()
         if (d.tipo == ListaExportacao::Principios || d.tipo == ListaExportacao::Direitos)
             connect(l.grade, &QTableView::doubleClicked, this, [this, t = d.tipo] { detalheAvaliacao(t); });
         if (d.tipo == ListaExportacao::Atividades) {
-            l.grade->setItemDelegate(new PinturaRevisao(l.ds, l.grade));
+            // The rows whose review is due (today or before) in light red,
+            // the background when selected.
+            const QColor cor(QStringLiteral("#FF8080"));
+            link->modelo()->addColorRule(
+                {.field = QStringLiteral("DTAVAL_PROCESSO"),
+                 .when = [](const QVariant &v) { return RevisaoVencida(v, Clock::today()); },
+                 .foreground = cor,
+                 .selectedBackground = cor});
             // The access code of the activity's business area.
             pnlSenhaROPA = new QFrame(l.painel);
             pnlSenhaROPA->setObjectName(QStringLiteral("pnlSenhaROPA"));

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "Gravacao.h"
 #include "GuardaDigitado.h"
+#include "JanelaPropria.h"
 #include "Janelas.h"
 #include "Servicos.h"
 #include "TextosPlanos.h"
@@ -34,7 +35,7 @@ TfrmNovaAcaoAtividade::TfrmNovaAcaoAtividade(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmNovaAcaoAtividade"));
     setWindowTitle(TextosPlanos::CAPTION_NOVA_ACAO);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemCentrar); // borderless, kept on the screen
     setModal(true);
     resize(735, 533);
 
@@ -66,12 +67,6 @@ void TfrmNovaAcaoAtividade::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
-}
-
-void TfrmNovaAcaoAtividade::moveEvent(QMoveEvent *event)
-{
-    QDialog::moveEvent(event);
-    MantemNaTela(this);
 }
 
 void TfrmNovaAcaoAtividade::FormShow()

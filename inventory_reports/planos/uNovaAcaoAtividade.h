@@ -32,7 +32,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void reject() override;
 
 private:

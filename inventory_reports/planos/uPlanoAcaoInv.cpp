@@ -9,6 +9,7 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "JanelaPropria.h"
 #include "Janelas.h"
 #include "Servicos.h"
 #include "TextosPlanos.h"
@@ -34,7 +35,7 @@ TfrmPlanoAcaoInv::TfrmPlanoAcaoInv(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmPlanoAcaoInv"));
     setWindowTitle(TextosPlanos::CAPTION_PLANO);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemCentrar); // borderless, kept on the screen
     setModal(true);
     resize(900, 544);
 
@@ -77,12 +78,6 @@ void TfrmPlanoAcaoInv::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
-}
-
-void TfrmPlanoAcaoInv::moveEvent(QMoveEvent *event)
-{
-    QDialog::moveEvent(event);
-    MantemNaTela(this);
 }
 
 void TfrmPlanoAcaoInv::FormShow()

@@ -85,79 +85,94 @@ CopiaVersao Copiar(int idProcesso, Connection *conexao)
     }
     // The activity's row stays locked until the new version's row is in: two
     // copies of one activity take their numbers (and names) one after the other.
-    Transaction t(*c);
-    const QVariantMap porId{{QStringLiteral("ID"), id}};
-    if (!t.isActive() ||
-        !c->scalar(QStringLiteral("SELECT ID_PROCESSO FROM loteprocesso WHERE ID_PROCESSO = :ID FOR UPDATE"),
-                   porId)
-             .isValid()) {
-        r.erro = QStringLiteral("Erro ao registrar a cópia: ") + c->lastError();
-        return r;
-    }
-    // A name no file and no row uses yet.
-    for (int tentativa = 0; tentativa < 1000 && r.nome.isEmpty(); ++tentativa) {
-        const QString nome = QStringLiteral("/LOGINV_%1_%2.PDF").arg(id).arg(Random::bounded(10000));
-        const bool usado =
-            QFileInfo::exists(dir + nome) ||
-            c->scalar(
-                 QStringLiteral("SELECT COUNT(*) FROM loginventario WHERE PATH_LOGINVENTARIO IN (:A, :B)"),
-                 {{QStringLiteral("A"), nome}, {QStringLiteral("B"), QString(nome).replace(u'/', u'\\')}})
-                    .toInt() > 0;
-        if (!usado)
-            r.nome = nome;
-    }
-    if (r.nome.isEmpty()) {
-        r.erro = QStringLiteral("Não há nome livre para a cópia na pasta ") + dir;
-        return r;
-    }
-    r.arquivo = dir + r.nome;
-    // A locking read: the rows other copies committed while this one waited count.
-    const QVariant ultima = c->scalar(
-        QStringLiteral(
-            "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM loginventario WHERE ID_PROCESSO = :ID FOR UPDATE"),
-        porId);
-    if (!ultima.isValid()) {
-        r.erro = QStringLiteral("Erro ao registrar a cópia: ") + c->lastError();
-        return r;
-    }
-    r.versao = ultima.toInt();
+    const QString erroRegistro = QStringLiteral("Erro ao registrar a cópia: ");
+    QString titulo;
+    bool gravado = false;
+    QString erroTransacao;
+    const bool ok = c->runInTransaction(
+        [&] {
+            const QVariantMap porId{{QStringLiteral("ID"), id}};
+            if (!c->scalar(QStringLiteral(
+                               "SELECT ID_PROCESSO FROM loteprocesso WHERE ID_PROCESSO = :ID FOR UPDATE"),
+                           porId)
+                     .isValid()) {
+                r.erro = erroRegistro + c->lastError();
+                return false;
+            }
+            // A name no file and no row uses yet.
+            for (int tentativa = 0; tentativa < 1000 && r.nome.isEmpty(); ++tentativa) {
+                const QString nome = QStringLiteral("/LOGINV_%1_%2.PDF").arg(id).arg(Random::bounded(10000));
+                const bool usado =
+                    QFileInfo::exists(dir + nome) ||
+                    c->scalar(QStringLiteral(
+                                  "SELECT COUNT(*) FROM loginventario WHERE PATH_LOGINVENTARIO IN (:A, :B)"),
+                              {{QStringLiteral("A"), nome},
+                               {QStringLiteral("B"), QString(nome).replace(u'/', u'\\')}})
+                            .toInt() > 0;
+                if (!usado)
+                    r.nome = nome;
+            }
+            if (r.nome.isEmpty()) {
+                r.erro = QStringLiteral("Não há nome livre para a cópia na pasta ") + dir;
+                return false;
+            }
+            r.arquivo = dir + r.nome;
+            // A locking read: the rows other copies committed while this one waited count.
+            const QVariant ultima =
+                c->scalar(QStringLiteral("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM "
+                                         "loginventario WHERE ID_PROCESSO = :ID FOR UPDATE"),
+                          porId);
+            if (!ultima.isValid()) {
+                r.erro = erroRegistro + c->lastError();
+                return false;
+            }
+            r.versao = ultima.toInt();
 
-    TfrmRelatorioCapaIDP *capa = frmRelatorioCapaIDP;
-    std::unique_ptr<TfrmRelatorioCapaIDP> propria;
-    if (!capa) {
-        propria = std::make_unique<TfrmRelatorioCapaIDP>();
-        capa = propria.get();
-    }
-    capa->rlLog = linhasCapa(r.versao);
-    QString erro;
-    const bool salvo = capa->SalvarPdf(r.arquivo, id, &erro);
-    capa->rlLog.clear();
-    if (!salvo) {
-        r.erro = QStringLiteral("Erro ao gravar a cópia: ") + erro;
-        return r;
-    }
-    r.hash = MD5Arquivo(r.arquivo);
-    if (r.hash.isEmpty()) {
-        r.erro = QStringLiteral("Erro ao gravar a cópia: o arquivo gravado não pôde ser lido: ") + r.arquivo;
-        QFile::remove(r.arquivo);
-        return r;
-    }
-    const QString titulo = atv.texto(QStringLiteral("TITULO_PROCESSO"));
-    if (!c->exec(QStringLiteral(
-                     "INSERT INTO loginventario (ID_PROCESSO, ORDEM, ID_USUARIO, TITULO_LOGINVENTARIO, "
-                     "DTAHORA_LOGINVENTARIO, PATH_LOGINVENTARIO, HASH_LOGINVENTARIO) VALUES (:ID, :ORDEM, "
-                     ":USU, :TIT, :DTA, :PATH, :HASH)"),
-                 {{QStringLiteral("ID"), id},
-                  {QStringLiteral("ORDEM"), r.versao},
-                  {QStringLiteral("USU"), nID_Usuario > 0 ? QVariant(nID_Usuario) : QVariant()},
-                  {QStringLiteral("TIT"), titulo.left(60)},
-                  {QStringLiteral("DTA"), Clock::now()},
-                  {QStringLiteral("PATH"), r.nome},
-                  {QStringLiteral("HASH"), r.hash}}) ||
-        !t.commit()) {
-        r.erro = QStringLiteral("Erro ao registrar a cópia: ") + c->lastError();
+            TfrmRelatorioCapaIDP *capa = frmRelatorioCapaIDP;
+            std::unique_ptr<TfrmRelatorioCapaIDP> propria;
+            if (!capa) {
+                propria = std::make_unique<TfrmRelatorioCapaIDP>();
+                capa = propria.get();
+            }
+            capa->rlLog = linhasCapa(r.versao);
+            QString erro;
+            const bool salvo = capa->SalvarPdf(r.arquivo, id, &erro);
+            capa->rlLog.clear();
+            if (!salvo) {
+                r.erro = QStringLiteral("Erro ao gravar a cópia: ") + erro;
+                return false;
+            }
+            gravado = true;
+            r.hash = MD5Arquivo(r.arquivo);
+            if (r.hash.isEmpty()) {
+                r.erro = QStringLiteral("Erro ao gravar a cópia: o arquivo gravado não pôde ser lido: ") +
+                         r.arquivo;
+                return false;
+            }
+            titulo = atv.texto(QStringLiteral("TITULO_PROCESSO"));
+            if (!c->exec(QStringLiteral(
+                             "INSERT INTO loginventario (ID_PROCESSO, ORDEM, ID_USUARIO, "
+                             "TITULO_LOGINVENTARIO, DTAHORA_LOGINVENTARIO, PATH_LOGINVENTARIO, "
+                             "HASH_LOGINVENTARIO) VALUES (:ID, :ORDEM, :USU, :TIT, :DTA, :PATH, :HASH)"),
+                         {{QStringLiteral("ID"), id},
+                          {QStringLiteral("ORDEM"), r.versao},
+                          {QStringLiteral("USU"), nID_Usuario > 0 ? QVariant(nID_Usuario) : QVariant()},
+                          {QStringLiteral("TIT"), titulo.left(60)},
+                          {QStringLiteral("DTA"), Clock::now()},
+                          {QStringLiteral("PATH"), r.nome},
+                          {QStringLiteral("HASH"), r.hash}})) {
+                r.erro = erroRegistro + c->lastError();
+                return false;
+            }
+            return true;
+        },
+        &erroTransacao);
+    if (!ok) {
+        if (r.erro.isEmpty()) // the transaction could not begin or commit
+            r.erro = erroRegistro + erroTransacao;
         // No row names the file: it goes, so the folder holds versions only.
-        QFile::remove(r.arquivo);
+        if (gravado)
+            QFile::remove(r.arquivo);
         return r;
     }
     RegistrarLog(LOG_CRIOU_LOG_INVENTARIO,

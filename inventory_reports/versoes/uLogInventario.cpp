@@ -68,9 +68,6 @@ TfrmLogInventario::TfrmLogInventario(QWidget *parent) : QDialog(parent)
     auto *lg = new QVBoxLayout(geral);
     dbgLog = new QTableView(geral);
     dbgLog->setObjectName(QStringLiteral("dbgLog"));
-    dbgLog->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgLog->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgLog->verticalHeader()->hide();
     dbgLog->horizontalHeader()->setStretchLastSection(true);
     lg->addWidget(dbgLog);

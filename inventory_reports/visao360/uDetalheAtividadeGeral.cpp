@@ -4,6 +4,7 @@
 
 #include "Atividades.h"
 #include "Dataset.h"
+#include "JanelaPropria.h"
 #include "Rtf.h"
 #include "uFuncoes.h"
 
@@ -19,7 +20,7 @@ TfrmDetalheAtividadeGeral::TfrmDetalheAtividadeGeral(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDetalheAtividadeGeral"));
-    setWindowFlag(Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemCentrar);
     setModal(true);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->spbAbrirURL, &QPushButton::clicked, this, &TfrmDetalheAtividadeGeral::spbAbrirURLClick);

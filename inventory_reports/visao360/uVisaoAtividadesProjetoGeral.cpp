@@ -70,9 +70,6 @@ TfrmVisaoAtividadesProjetoGeral::TfrmVisaoAtividadesProjetoGeral(QWidget *parent
     grade->setColunas({{QStringLiteral("NOME_PAISES"), QStringLiteral("PAÍS DESTINO"), 30},
                        {QStringLiteral("ORGANIZACAO_GT"), QStringLiteral("ORGANIZAÇÃO"), 30},
                        {QStringLiteral("TITULO_PROCESSO"), QStringLiteral("ATIVIDADE DE TRATAMENTO"), 30}});
-    ui->dbgGT->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ui->dbgGT->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->dbgGT->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->dbgGT->verticalHeader()->hide();
     ui->dbgGT->horizontalHeader()->setStretchLastSection(true);
 

@@ -391,10 +391,14 @@ bool Connection::run(QSqlQuery &q, const QString &sql, const QVariantMap &params
 bool Connection::exec(const QString &sql, const QVariantMap &params)
 {
     m_rowsAffected = -1;
+    m_lastInsertId = QVariant();
     QSqlQuery q(db());
     if (!run(q, sql, params))
         return false;
     m_rowsAffected = q.numRowsAffected();
+    // the driver gives none (or 0) for a statement that made no key
+    if (const QVariant id = q.lastInsertId(); id.isValid() && id.toLongLong() != 0)
+        m_lastInsertId = id.toLongLong();
     // drain further result sets of a multi-statement text
     while (q.nextResult()) {
     }
@@ -429,11 +433,14 @@ bool Connection::execOne(const QString &sql, const QVariantMap &params)
     if (m_rowsAffected != 1) {
         const int linhas = m_rowsAffected;
         t.rollback();
+        m_lastInsertId = QVariant(); // undone with the scope
         m_lastError = textoLinhasAfetadas(linhas);
         return false;
     }
-    if (!t.commit())
+    if (!t.commit()) {
+        m_lastInsertId = QVariant();
         return false;
+    }
     m_rowsAffected = 1;
     return true;
 }

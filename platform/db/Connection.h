@@ -140,6 +140,12 @@ public:
     bool execOne(const QString &sql, const QVariantMap &params = {});
     // Rows found by the last statement run by exec (-1 when unknown).
     int rowsAffected() const { return m_rowsAffected; }
+    // The AUTO_INCREMENT key the last statement run by exec (or execOne) gave
+    // the row it inserted (the first one, for several rows); an invalid
+    // QVariant when that statement failed or inserted none. Unlike the
+    // server's LAST_INSERT_ID(), a refused insert never leaves an older key
+    // here; reads (scalar, row, rows) do not change it.
+    QVariant lastInsertId() const { return m_lastInsertId; }
     // Runs a text as it stands (no parameters), several statements allowed;
     // false and lastError() when any of them fails.
     bool execRaw(const QString &sql);
@@ -208,6 +214,7 @@ private:
     int m_transactionDepth = 0; // open scopes, Transaction ones included
     int m_ownDepth = 0;         // scopes opened by beginTransaction
     int m_rowsAffected = -1;
+    QVariant m_lastInsertId;
     bool m_rollbackOnly = false;    // an inner scope rolled back: the outer commit must fail
     bool m_lost = false;            // found lost and not yet opened again
     bool m_transactionLost = false; // the open transaction went with a lost connection

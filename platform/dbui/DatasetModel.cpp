@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+
 DatasetModel::DatasetModel(Dataset *dataset, QObject *parent) : QAbstractTableModel(parent), m_ds(dataset)
 {
     rebuildColumns();
@@ -100,6 +102,9 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         const FieldDef *d = m_ds->fieldDef(campo);
         return d && d->alignment ? QVariant(int(d->alignment)) : QVariant();
     }
+    case SelectedForegroundRole:
+    case SelectedBackgroundRole:
+        return ruleColor(index, role);
     case Qt::ForegroundRole:
     case Qt::BackgroundRole: {
         if (QVariant c = ruleColor(index, role); c.isValid())
@@ -118,16 +123,27 @@ void DatasetModel::addColorRule(ColorRule rule)
 {
     m_rules.append(std::move(rule));
     if (rowCount() > 0 && columnCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                         {Qt::ForegroundRole, Qt::BackgroundRole});
+        emit dataChanged(
+            index(0, 0), index(rowCount() - 1, columnCount() - 1),
+            {Qt::ForegroundRole, Qt::BackgroundRole, SelectedForegroundRole, SelectedBackgroundRole});
+    emit colorRulesChanged();
+}
+
+bool DatasetModel::hasSelectedColors() const
+{
+    return std::any_of(m_rules.cbegin(), m_rules.cend(), [](const ColorRule &r) {
+        return r.selectedForeground.isValid() || r.selectedBackground.isValid();
+    });
 }
 
 void DatasetModel::clearColorRules()
 {
     m_rules.clear();
     if (rowCount() > 0 && columnCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                         {Qt::ForegroundRole, Qt::BackgroundRole});
+        emit dataChanged(
+            index(0, 0), index(rowCount() - 1, columnCount() - 1),
+            {Qt::ForegroundRole, Qt::BackgroundRole, SelectedForegroundRole, SelectedBackgroundRole});
+    emit colorRulesChanged();
 }
 
 DatasetModel::Condition DatasetModel::equals(const QString &text)
@@ -148,7 +164,8 @@ DatasetModel::Condition DatasetModel::isZero()
 QVariant DatasetModel::ruleColor(const QModelIndex &index, int role) const
 {
     const int campo = m_columns.at(index.column());
-    const bool fundo = role == Qt::BackgroundRole;
+    const bool selecao = role == SelectedForegroundRole || role == SelectedBackgroundRole;
+    const bool fundo = role == Qt::BackgroundRole || role == SelectedBackgroundRole;
     for (const ColorRule &r : m_rules) {
         if (!r.column.isEmpty() && m_ds->fieldIndex(r.column) != campo)
             continue;
@@ -158,8 +175,15 @@ QVariant DatasetModel::ruleColor(const QModelIndex &index, int role) const
         const QVariant valor = m_ds->rowValue(index.row(), lido);
         if (r.when && !r.when(valor))
             continue;
-        const ColorOf &de = fundo ? r.backgroundOf : r.foregroundOf;
-        const QColor cor = de ? de(valor) : fundo ? r.background : r.foreground;
+        if (r.rowWhen && !r.rowWhen(*m_ds, index.row()))
+            continue;
+        QColor cor;
+        if (selecao) {
+            cor = fundo ? r.selectedBackground : r.selectedForeground;
+        } else {
+            const ColorOf &de = fundo ? r.backgroundOf : r.foregroundOf;
+            cor = de ? de(valor) : fundo ? r.background : r.foreground;
+        }
         if (cor.isValid())
             return cor;
     }

@@ -7,6 +7,15 @@
 //   model->addColorRule({.column = "STATUS", .when = DatasetModel::equals("ATRASADO"),
 //                        .foreground = Qt::white, .background = QColor(255, 128, 128)});
 //   model->addColorRule({.field = "CHK_MD", .when = DatasetModel::nonZero(), .foreground = Qt::red});
+//
+// A rule may also colour the row while it is the selected one, in place of the
+// grid's highlight (a late row stays light red when picked):
+//
+//   model->addColorRule({.field = "ATRASO", .when = DatasetModel::nonZero(),
+//                        .foreground = QColor(255, 128, 128), .selectedBackground = QColor(255, 128, 128)});
+//
+// The grid link (GradeDataset) paints those; a grid without the link gets its
+// painter with grid->setItemDelegate(new PintorSelecao(grid)).
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -44,6 +53,8 @@ public:
 
     using Condition = std::function<bool(const QVariant &value)>;
     using ColorOf = std::function<QColor(const QVariant &value)>;
+    // A condition on the whole row (several of its fields).
+    using RowCondition = std::function<bool(const Dataset &dataset, int row)>;
     // A colour by value. The cells of `column` (a field name; every column of
     // the row when empty) whose row's `field` (the cell's own field when
     // empty) satisfies `when` (always when unset) take `foreground` and
@@ -51,6 +62,9 @@ public:
     // value. An invalid colour gives none. Rules are read in the order they
     // were added: for each of the two colours the first rule that gives one
     // wins; a cell no rule colours keeps its field definition's colour.
+    // selectedForeground and selectedBackground replace the grid's highlight
+    // colours while the row is selected (SelectedForegroundRole and
+    // SelectedBackgroundRole of the model). rowWhen, when set, must hold too.
     struct ColorRule
     {
         QString column{};
@@ -60,9 +74,25 @@ public:
         QColor background{};
         ColorOf foregroundOf{};
         ColorOf backgroundOf{};
+        QColor selectedForeground{};
+        QColor selectedBackground{};
+        RowCondition rowWhen{};
     };
+    enum Role
+    {
+        SelectedForegroundRole = Qt::UserRole + 0x51,
+        SelectedBackgroundRole
+    };
+    // Whether some rule colours a selected row.
+    bool hasSelectedColors() const;
     void addColorRule(ColorRule rule);
     void clearColorRules();
+
+signals:
+    // A rule was added or the rules were cleared.
+    void colorRulesChanged();
+
+public:
     // Conditions for rules: the value's text, trimmed, is `text`; the value
     // is a number other than zero (null is zero).
     static Condition equals(const QString &text);

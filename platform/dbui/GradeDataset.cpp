@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
 #include <QTableView>
 
 GradeDataset::GradeDataset(QTableView *grade, Dataset *dataset, QObject *parent)
@@ -27,10 +28,17 @@ Dataset *GradeDataset::dataset() const
 
 void GradeDataset::ligar()
 {
+    if (m_grade) {
+        m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
     Dataset *ds = dataset();
     if (!m_grade || !ds)
         return;
     m_grade->setModel(m_modelo);
+    pintarSelecao();
+    connect(m_modelo, &DatasetModel::colorRulesChanged, this, &GradeDataset::pintarSelecao);
     connect(m_grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &atual) {
                 Dataset *d = dataset();
@@ -110,4 +118,22 @@ void GradeDataset::aplicarColunas()
         d->color = c.cor;
         d->backgroundColor = c.fundo;
     }
+}
+
+void GradeDataset::pintarSelecao()
+{
+    if (m_grade && m_modelo && m_modelo->hasSelectedColors() &&
+        !qobject_cast<PintorSelecao *>(m_grade->itemDelegate()))
+        m_grade->setItemDelegate(new PintorSelecao(m_grade));
+}
+
+void PintorSelecao::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!(option->state & QStyle::State_Selected))
+        return;
+    if (const QVariant fundo = index.data(DatasetModel::SelectedBackgroundRole); fundo.canConvert<QColor>())
+        option->palette.setColor(QPalette::Highlight, fundo.value<QColor>());
+    if (const QVariant texto = index.data(DatasetModel::SelectedForegroundRole); texto.canConvert<QColor>())
+        option->palette.setColor(QPalette::HighlightedText, texto.value<QColor>());
 }

@@ -17,11 +17,25 @@
 // A grid with a model of its own (colours by row) passes that model instead of
 // the dataset; a link whose model is replaced later is made a child of the
 // model, so both go together.
+//
+// The link makes the grid a list to pick one row from: whole rows selected,
+// one at a time, no cell typed into (rows are edited by the window's own
+// fields and saved by its save sequence). A grid that must differ says so
+// after the link is made:
+//
+//   new GradeDataset(dbgDados, qryLISTA);
+//   dbgDados->setSelectionMode(QAbstractItemView::MultiSelection); // several rows imported at once
+//
+// When the model has colours for a selected row (DatasetModel::ColorRule's
+// selectedForeground, selectedBackground), the link gives the grid the
+// painter of those (PintorSelecao); a grid with a painter of its own derives
+// it from PintorSelecao to keep them.
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include "DatasetModel.h"
@@ -58,6 +72,7 @@ public:
 
 private:
     void ligar();
+    void pintarSelecao();
     void aplicarColunas();
     void mostrarTitulos();
 
@@ -65,4 +80,17 @@ private:
     QPointer<DatasetModel> m_modelo;
     QList<Coluna> m_colunas;
     bool m_sincronizando = false;
+};
+
+// Paints a selected row in the colours the model gives for it
+// (DatasetModel::SelectedForegroundRole and SelectedBackgroundRole) instead of
+// the grid's highlight; a row without them keeps the highlight.
+class PintorSelecao : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };

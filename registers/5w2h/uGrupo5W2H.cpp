@@ -1,4 +1,5 @@
 #include "uGrupo5W2H.h"
+#include "JanelaPropria.h"
 #include "Servicos.h"
 #include "ui_uGrupo5W2H.h"
 
@@ -62,7 +63,7 @@ const Pilar5W2H *pilar5W2H(int id)
 TfrmGrupo5W2H::TfrmGrupo5W2H(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmGrupo5W2H>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new JanelaPropria(this); // borderless, centred at each show, Esc as its close
 
     qryGR5W2H = Servicos::novoDataset(this);
     qryGR5W2H->setObjectName(QStringLiteral("qryGR5W2H"));
@@ -103,7 +104,6 @@ void TfrmGrupo5W2H::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    Centralizar5W2H(this);
     RegistrarLog(LOG_GRUPO_5W2H, QStringLiteral("Acessou Grupo 5W2H"));
 }
 
@@ -134,10 +134,4 @@ void TfrmGrupo5W2H::EscolherPilar(int id)
 void TfrmGrupo5W2H::spbVoltarClick()
 {
     close();
-}
-
-void Centralizar5W2H(QWidget *janela)
-{
-    if (QScreen *tela = janela->screen())
-        janela->move(tela->availableGeometry().center() - janela->rect().center());
 }

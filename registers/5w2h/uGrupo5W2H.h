@@ -32,7 +32,6 @@ extern int n5W2H_CAD;
 
 // Helpers shared by the catalogue windows.
 // Centres a window on its screen.
-void Centralizar5W2H(QWidget *janela);
 
 class TfrmGrupo5W2H : public QDialog
 {

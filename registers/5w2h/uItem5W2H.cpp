@@ -158,26 +158,28 @@ bool TfrmItem5W2H::Renumerar()
         ordens << ds->rowValue(linha, ds->fieldIndex(QStringLiteral("ORDEM")));
     }
     Connection &conn = *ds->connection();
-    Transaction t(conn);
     bool mudou = false;
-    for (int i = 0; i < ids.size(); ++i) {
-        if (!ordens.at(i).isNull() && ordens.at(i).toInt() == i + 1)
-            continue;
-        mudou = true;
-        if (!conn.execOne(QStringLiteral("UPDATE item5w2h SET ORDEM = :ORDEM WHERE ID_ITEM5W2H = :ID"),
-                          {{QStringLiteral("ORDEM"), i + 1}, {QStringLiteral("ID"), ids.at(i)}})) {
-            const QString erro = conn.lastError();
-            t.rollback();
-            Dialogs::error(QStringLiteral("Erro ao Renumerar Itens 5W2H: ") + erro);
-            return false;
-        }
+    QString erro;
+    const bool ok = conn.runInTransaction(
+        [&] {
+            for (int i = 0; i < ids.size(); ++i) {
+                if (!ordens.at(i).isNull() && ordens.at(i).toInt() == i + 1)
+                    continue;
+                mudou = true;
+                if (!conn.execOne(
+                        QStringLiteral("UPDATE item5w2h SET ORDEM = :ORDEM WHERE ID_ITEM5W2H = :ID"),
+                        {{QStringLiteral("ORDEM"), i + 1}, {QStringLiteral("ID"), ids.at(i)}}))
+                    return false;
+            }
+            return true;
+        },
+        &erro);
+    if (!ok) {
+        Dialogs::error(QStringLiteral("Erro ao Renumerar Itens 5W2H: ") + erro);
+        return false;
     }
     if (!mudou)
         return true;
-    if (!t.commit()) {
-        Dialogs::error(QStringLiteral("Erro ao Renumerar Itens 5W2H: ") + t.lastError());
-        return false;
-    }
     ds->refresh();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "uEditarTermosComite.h"
+#include "JanelaPropria.h"
 #include "Servicos.h"
 
 #include "Dataset.h"
@@ -27,8 +28,8 @@ TfrmEditarTermosComite::TfrmEditarTermosComite(QWidget *parent) : QDialog(parent
 {
     m_instancia.registrar(frmEditarTermosComite, this);
     setObjectName(QStringLiteral("frmEditarTermosComite"));
-    m_guarda = new GuardaDigitado(this); // Esc and the title bar ask before typed input goes
-    setWindowFlag(Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemCentrar); // borderless; Esc as its close
+    m_guarda = new GuardaDigitado(this);                // Esc and the title bar ask before typed input goes
     setModal(true);
     auto *v = new QVBoxLayout(this);
     auto *titulo =

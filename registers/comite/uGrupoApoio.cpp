@@ -198,12 +198,19 @@ void TfrmGrupoApoio::mover(int passo)
     qryGA->post();
 
     bool ok = false;
-    if (Connection *c = qryGA->connection()) {
-        Transaction t(*c);
-        ok = qryGA->applyUpdates() && t.commit();
-    }
+    QString erro;
+    if (Connection *c = qryGA->connection())
+        ok = c->runInTransaction(
+            [this, &erro] {
+                if (qryGA->applyUpdates())
+                    return true;
+                erro = qryGA->lastError();
+                return false;
+            },
+            &erro);
     if (!ok) {
-        const QString erro = qryGA->lastError();
+        if (erro.isEmpty())
+            erro = qryGA->lastError();
         qryGA->cancelUpdates();
         Dialogs::error(kErroGravar + erro);
     }

@@ -1,4 +1,5 @@
 #include "uSelecionarControlador.h"
+#include "JanelaPropria.h"
 #include "Servicos.h"
 #include "ui_uSelecionarControlador.h"
 
@@ -26,7 +27,7 @@ TfrmSelecionarControlador::TfrmSelecionarControlador(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmSelecionarControlador>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemCentrar);
     dbgPermissao = ui->dbgPermissao;
     spbSelecionar = ui->spbSelecionar;
     spbSair = ui->spbSair;

@@ -1,4 +1,5 @@
 #include "uDesignacaoDPO.h"
+#include "JanelaPropria.h"
 #include "Servicos.h"
 #include "ui_uDesignacaoDPO.h"
 
@@ -44,8 +45,8 @@ TfrmDesignacaoDPO::TfrmDesignacaoDPO(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDesignacaoDPO"));
-    m_guarda = new GuardaDigitado(this); // Esc and the title bar ask before typed input goes
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemCentrar); // borderless; Esc as its close
+    m_guarda = new GuardaDigitado(this);                // Esc and the title bar ask before typed input goes
     pgcDPO = ui->pgcDPO;
     edtDPO = ui->edtDPO;
     edtCNPJCPFDPO = ui->edtCNPJCPFDPO;

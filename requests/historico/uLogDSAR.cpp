@@ -7,6 +7,7 @@
 #include "DialogoSolicitacao.h"
 #include "Dialogs.h"
 #include "EmailLogSolicitacao.h"
+#include "JanelaPropria.h"
 #include "RelatorioInventario.h"
 #include "Servicos.h"
 #include "uRelLogRequisicao.h"
@@ -18,7 +19,7 @@ TfrmLogDSAR *frmLogDSAR = nullptr;
 TfrmLogDSAR::TfrmLogDSAR(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmLogDSAR>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemCentrar);
     setStyleSheet(QStringLiteral("TfrmLogDSAR { border: 1px solid #808080; }"));
     connect(ui->spbImprimir, &QPushButton::clicked, this, &TfrmLogDSAR::spbImprimirClick);
     connect(ui->spbEnviar, &QPushButton::clicked, this, &TfrmLogDSAR::spbEnviarClick);

@@ -150,6 +150,67 @@ private slots:
                  1);
     }
 
+    // Work of several rows runs in one transaction: a step the database
+    // refuses at the end undoes the steps before it, and its text comes back.
+    void aRefusedStepUndoesTheWhole_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("gatilho"); // the step refused
+        QTest::newRow("functional area deleted, its own row refused")
+            << 0 << QStringLiteral("BEFORE DELETE ON departamento");
+        QTest::newRow("business area deleted, the renumbering refused")
+            << 1 << QStringLiteral("BEFORE UPDATE ON lotemapeamento");
+        QTest::newRow("default functional area made, moving the areas refused")
+            << 2 << QStringLiteral("BEFORE UPDATE ON lotemapeamento");
+    }
+
+    void aRefusedStepUndoesTheWhole()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, gatilho);
+        Sessao::definirNivel(1);
+        const int rh = caso == 2 ? 0 : m_base.departamento(m_ctl, QStringLiteral("RH"));
+        QList<int> areas;
+        for (const QString &t : {QStringLiteral("FOLHA"), QStringLiteral("PONTO")}) {
+            const int area = m_base.area(m_ctl, rh, t, {{QStringLiteral("ORDEM"), areas.size() + 1}});
+            QVERIFY(GravarGemeoWhy(*m_base.org, area) > 0);
+            m_base.atividadeCompleta(area);
+            areas << area;
+        }
+        const QStringList tabelas{QStringLiteral("departamento"), QStringLiteral("lotemapeamento"),
+                                  QStringLiteral("loteprocesso"), QStringLiteral("mapeamentodados"),
+                                  QStringLiteral("subgrupo5w2h")};
+        auto retrato = [&] {
+            QList<int> r;
+            for (const QString &t : tabelas)
+                r << m_base.conta(QStringLiteral("SELECT COUNT(*) FROM ") + t);
+            r << m_base.conta(QStringLiteral("SELECT COALESCE(SUM(ORDEM), 0) FROM lotemapeamento"));
+            return r;
+        };
+        const QList<int> antes = retrato();
+        m_base.exec(
+            QStringLiteral("CREATE TRIGGER tst_recusa_passo ") + gatilho +
+            QStringLiteral(" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'passo recusado'"));
+        QString erro;
+        bool ok = true;
+        switch (caso) {
+        case 0:
+            ok = ExcluirAreaFuncional(*m_base.org, rh, &erro);
+            break;
+        case 1:
+            ok = ExcluirAreaNegocio(*m_base.org, areas.at(0), &erro);
+            break;
+        default:
+            ok = GarantirAreaFuncionalGeral(*m_base.org, m_ctl, &erro) > 0;
+            break;
+        }
+        m_base.exec(QStringLiteral("DROP TRIGGER tst_recusa_passo"));
+        QVERIFY(!ok);
+        QVERIFY2(erro.contains(QStringLiteral("passo recusado")), qPrintable(erro));
+        QCOMPARE(retrato(), antes);
+        QVERIFY(!m_base.org->inTransaction());
+    }
+
     // The current rows by id: an activity brings its business area and
     // functional area; another functional area forgets the rows below it;
     // another controller's rows are refused; a captured selection stays as it

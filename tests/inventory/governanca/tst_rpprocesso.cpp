@@ -357,6 +357,21 @@ private slots:
         aperta(n, "spbCancelar");
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM riscoprivacidade")), 4);
         QCOMPARE(DadosAtividade::instancia().qryRISCO->state(), Dataset::Browse);
+
+        // Esc drops the half-typed risk as "Cancelar" does: the next "Novo
+        // Risco" starts on a clean row, without an error
+        aperta(frmSelecionarRiscos, "spbNovoRisco");
+        acrescenta(w<QLineEdit>(n, "edtDESC_RP"), QStringLiteral("VAZAMENTO"));
+        QTest::keyClick(n, Qt::Key_Escape);
+        QVERIFY(!n->isVisible());
+        QCOMPARE(DadosAtividade::instancia().qryRISCO->state(), Dataset::Browse);
+        const int mensagens = int(m_t.m_r->texts().size());
+        aperta(frmSelecionarRiscos, "spbNovoRisco");
+        QVERIFY(n->isVisible());
+        QCOMPARE(m_t.m_r->texts().size(), mensagens);
+        QVERIFY(w<QLineEdit>(n, "edtDESC_RP")->text().isEmpty());
+        aperta(n, "spbCancelar");
+        QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM riscoprivacidade")), 4);
     }
 
     // The measures of one risk: its title, the measure required, the

@@ -533,6 +533,45 @@ private slots:
                  aninhado ? mantidos : 0);
     }
 
+    // The key of the row a statement inserted, never an older one: after a
+    // refused insert (the server's LAST_INSERT_ID() still holds the last good
+    // key) and after a statement that inserts nothing there is none.
+    void lastInsertIdIsTheLastStatementsKey()
+    {
+        QVERIFY(conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('novo')")));
+        const QVariant novo = conn().lastInsertId();
+        QVERIFY(novo.isValid());
+        QCOMPARE(conn()
+                     .scalar(QStringLiteral("SELECT NOME_PAI FROM pai WHERE ID_PAI = :ID"),
+                             {{QStringLiteral("ID"), novo}})
+                     .toString(),
+                 QStringLiteral("novo"));
+        QCOMPARE(conn().lastInsertId(), novo); // a read leaves it
+
+        struct Caso
+        {
+            const char *nome;
+            QString sql;
+        };
+        const QList<Caso> casos{
+            {"refused insert", QStringLiteral("INSERT INTO pai (ID_PAI, NOME_PAI) VALUES (1, 'repetido')")},
+            {"insert of a row that breaks a rule",
+             QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES (NULL)")},
+            {"update", QStringLiteral("UPDATE pai SET NOME_PAI = 'Ana' WHERE ID_PAI = 1")},
+        };
+        for (const Caso &c : casos) {
+            QVERIFY(conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('antes')")));
+            QVERIFY(conn().lastInsertId().isValid());
+            conn().exec(c.sql);
+            QVERIFY2(!conn().lastInsertId().isValid(), c.nome);
+        }
+        // execOne's insert of one row gives its key; refused, none
+        QVERIFY(conn().execOne(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('um')")));
+        QVERIFY(conn().lastInsertId().toInt() > novo.toInt());
+        QVERIFY(!conn().execOne(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('a'), ('b')")));
+        QVERIFY(!conn().lastInsertId().isValid());
+    }
+
     void withoutAConnectionNothingRuns()
     {
         Connection fechada(QStringLiteral("nunca-aberta"));

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -223,6 +224,97 @@ private slots:
         QVERIFY(r.records().isEmpty());
         QCOMPARE(ds.recordCount(), 3);
         QCOMPARE(contar(QStringLiteral("NOME_GRUPO = 'BETA'")), 0);
+    }
+
+    // A linked grid is a list to pick one row from: whole rows, one at a
+    // time, no cell typed into; a grid that must differ says so after the link.
+    void linkedGridIsAListToPickFrom()
+    {
+        Dataset ds(&conn());
+        prepara(ds);
+        QTableView grade; // Qt's defaults: cells, several at once, editable
+        new GradeDataset(&grade, &ds);
+        QCOMPARE(grade.selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(grade.selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(grade.editTriggers(), QAbstractItemView::EditTriggers(QAbstractItemView::NoEditTriggers));
+        QVERIFY(ds.open());
+        grade.resize(400, 200);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        // a double click or a typed key on a cell neither edits the row nor the cell
+        const QModelIndex celula = grade.model()->index(1, 1);
+        QTest::mouseDClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(celula).center());
+        QTest::keyClick(&grade, Qt::Key_X);
+        QCOMPARE(ds.state(), Dataset::Browse);
+        QVERIFY(!grade.findChild<QLineEdit *>());
+        QVERIFY(!ds.hasPendingUpdates());
+
+        QTableView varias;
+        new GradeDataset(&varias, &ds);
+        varias.setSelectionMode(QAbstractItemView::MultiSelection);
+        QCOMPARE(varias.selectionMode(), QAbstractItemView::MultiSelection);
+        QCOMPARE(varias.selectionBehavior(), QAbstractItemView::SelectRows);
+    }
+
+    // A colour rule may paint the selected row in place of the highlight: the
+    // model gives the colours for the rows it matches (by a value, or by the
+    // whole row), and the linked grid paints them, also for a rule added
+    // after the link; a selected row no rule matches keeps the highlight.
+    void selectedRowColourByValue()
+    {
+        Dataset ds(&conn());
+        prepara(ds);
+        QTableView grade;
+        auto *ligacao = new GradeDataset(&grade, &ds);
+        ligacao->setColunas({{QStringLiteral("NOME_GRUPO"), QStringLiteral("GRUPO"), 30},
+                             {QStringLiteral("PRAZO_GRUPO"), QStringLiteral("PRAZO"), 0}});
+        const QColor atrasado(0xFF, 0x80, 0x80);
+        const QColor verde(0x20, 0xA0, 0x20);
+        DatasetModel *m = ligacao->modelo();
+        m->addColorRule({.field = QStringLiteral("PRAZO_GRUPO"),
+                         .when = [](const QVariant &v) { return v.toInt() >= 30; },
+                         .foreground = atrasado,
+                         .selectedForeground = Qt::white,
+                         .selectedBackground = atrasado});
+        m->addColorRule(
+            {.selectedBackground = verde, .rowWhen = [](const Dataset &d, int linha) {
+                 return d.rowValue(linha, d.fieldIndex(QStringLiteral("NOME_GRUPO"))).toString() ==
+                        QStringLiteral("ALFA");
+             }});
+        QVERIFY(ds.open()); // ALFA, BETA, DELTA, GAMA
+        QCOMPARE(m->index(3, 0).data(DatasetModel::SelectedBackgroundRole).value<QColor>(), atrasado);
+        QCOMPARE(m->index(3, 1).data(DatasetModel::SelectedForegroundRole).value<QColor>(),
+                 QColor(Qt::white));
+        QCOMPARE(m->index(3, 0).data(Qt::ForegroundRole).value<QColor>(), atrasado);
+        QCOMPARE(m->index(0, 1).data(DatasetModel::SelectedBackgroundRole).value<QColor>(), verde);
+        QVERIFY(!m->index(2, 0).data(DatasetModel::SelectedBackgroundRole).isValid()); // DELTA, 5
+        QVERIFY(!m->index(0, 0).data(Qt::BackgroundRole).isValid());                   // only while selected
+
+        grade.resize(500, 200);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        // the colour at the right end of a row's first cell, away from its text
+        auto corDaLinha = [&](int linha) {
+            const QRect r = grade.visualRect(m->index(linha, 0));
+            return grade.viewport()->grab().toImage().pixelColor(r.right() - 3, r.center().y());
+        };
+        // the style shades the highlight a little
+        auto perto = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) <= 8 && qAbs(a.green() - b.green()) <= 8 &&
+                   qAbs(a.blue() - b.blue()) <= 8;
+        };
+        const QColor fundo = corDaLinha(3); // not selected
+        QVERIFY(!perto(fundo, atrasado));
+        QVERIFY(ds.locate(QStringLiteral("NOME_GRUPO"), QStringLiteral("GAMA")));
+        QTRY_VERIFY2(perto(corDaLinha(3), atrasado), qPrintable(corDaLinha(3).name()));
+        QVERIFY(ds.locate(QStringLiteral("NOME_GRUPO"), QStringLiteral("ALFA")));
+        QTRY_VERIFY2(perto(corDaLinha(0), verde), qPrintable(corDaLinha(0).name()));
+        QCOMPARE(corDaLinha(3), fundo);
+        QVERIFY(ds.locate(QStringLiteral("NOME_GRUPO"), QStringLiteral("DELTA")));
+        const QColor realce = grade.palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor realceInativo = grade.palette().color(QPalette::Inactive, QPalette::Highlight);
+        QTRY_VERIFY2(perto(corDaLinha(2), realce) || perto(corDaLinha(2), realceInativo),
+                     qPrintable(corDaLinha(2).name()));
     }
 };
 
