@@ -21,6 +21,10 @@ public:
     static constexpr int Controlador = 7;
     static constexpr int OutroControlador = 8;
 
+    // Provisions the databases (named after the prefix) and writes the rows
+    // above; false on failure.
+    bool montar(const QString &prefixo) { return preparar(prefixo) && semear(); }
+
     bool semear()
     {
         const QStringList comandos = {

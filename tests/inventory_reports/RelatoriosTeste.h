@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the report tests of the inventory: the fixture's controller open
-// with a current functional area, business area or activity, and what a
-// prepared report shows.
+// with a current functional area, business area or activity, a report
+// prepared, and what the document shows.
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -10,6 +10,7 @@
 
 #include "../platform/report/ReportTestSupport.h"
 #include "FixturaRelatorios.h"
+#include "FormRelatorio.h"
 #include "ReportDocument.h"
 
 namespace RelatoriosTeste {
@@ -26,6 +27,16 @@ inline void abrir(FixturaRelatorios &f, int areaFuncional, int area = 0, int ati
         QVERIFY(ia.definirArea(area));
     if (atividade)
         QVERIFY(ia.definirAtividade(atividade));
+}
+
+// The document the report prepares; none, with its message warned, when it fails.
+inline std::shared_ptr<ReportDocument> preparar(FormRelatorio *rel)
+{
+    QString erro;
+    auto doc = rel->Preparar(&erro);
+    if (!doc)
+        qWarning("%s", qPrintable(erro));
+    return doc;
 }
 
 // Every text of the document, one per line.

@@ -108,12 +108,6 @@ class TestLayout : public ProgramaTeste
     int m_modelo = 0;
     QDir m_saida;
 
-    int inserir(const QString &sql)
-    {
-        execOrg(sql);
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
-
     void salvarImagem(QWidget *w, const QString &nome)
     {
         const QString arquivo = m_saida.filePath(nome + QStringLiteral(".png"));
@@ -310,36 +304,39 @@ private slots:
         QVERIFY(m_saida.mkpath(QStringLiteral(".")));
         qInfo("pictures of the forms: %s", qPrintable(m_saida.absolutePath()));
 
-        m_ctl = inserir(
+        m_ctl = inserirOrg(
             QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('%1', 1)")
                 .arg(nomeLongo(QStringLiteral("Controladora Exemplo"))));
         m_dep =
-            inserir(QStringLiteral("INSERT INTO departamento (ID_CONTROLADOR, NOME_DEP) VALUES (%1, '%2')")
-                        .arg(m_ctl)
-                        .arg(nomeLongo(QStringLiteral("Recursos Humanos"))));
-        m_area = inserir(QStringLiteral("INSERT INTO lotemapeamento (ID_LICENCIADO, ID_CONTROLADOR, ID_DEP, "
-                                        "TITULO_LOTEMAP) VALUES (1, %1, %2, '%3')")
-                             .arg(m_ctl)
-                             .arg(m_dep)
-                             .arg(nomeLongo(QStringLiteral("Folha de pagamento"))));
-        m_atv = inserir(QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_LOTEMAP, ID_CONTROLADOR, "
-                                       "TITULO_PROCESSO, FINALIDADE_PROCESSO) VALUES (1, %1, %2, '%3', '%4')")
-                            .arg(m_area)
-                            .arg(m_ctl)
-                            .arg(nomeLongo(QStringLiteral("Pagamento da folha mensal")),
-                                 nomeLongo(QStringLiteral("Pagar os salários dos empregados em dia"))));
+            inserirOrg(QStringLiteral("INSERT INTO departamento (ID_CONTROLADOR, NOME_DEP) VALUES (%1, '%2')")
+                           .arg(m_ctl)
+                           .arg(nomeLongo(QStringLiteral("Recursos Humanos"))));
+        m_area =
+            inserirOrg(QStringLiteral("INSERT INTO lotemapeamento (ID_LICENCIADO, ID_CONTROLADOR, ID_DEP, "
+                                      "TITULO_LOTEMAP) VALUES (1, %1, %2, '%3')")
+                           .arg(m_ctl)
+                           .arg(m_dep)
+                           .arg(nomeLongo(QStringLiteral("Folha de pagamento"))));
+        m_atv =
+            inserirOrg(QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_LOTEMAP, ID_CONTROLADOR, "
+                                      "TITULO_PROCESSO, FINALIDADE_PROCESSO) VALUES (1, %1, %2, '%3', '%4')")
+                           .arg(m_area)
+                           .arg(m_ctl)
+                           .arg(nomeLongo(QStringLiteral("Pagamento da folha mensal")),
+                                nomeLongo(QStringLiteral("Pagar os salários dos empregados em dia"))));
         for (int pilar : {1, 2, 4, 5, 6, 7}) {
             const QString nome = nomeLongo(QStringLiteral("Item do pilar %1").arg(pilar));
-            const int sub = inserir(QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
-                                                   "DESC_SUBGRUPO5W2H) VALUES (1, %1, '%2')")
-                                        .arg(pilar)
-                                        .arg(nome));
+            const int sub =
+                inserirOrg(QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
+                                          "DESC_SUBGRUPO5W2H) VALUES (1, %1, '%2')")
+                               .arg(pilar)
+                               .arg(nome));
             const int item =
-                inserir(QStringLiteral("INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
-                                       "ID_SUBGRUPO5W2H, DESC_ITEM5W2H) VALUES (1, %1, %2, '%3')")
-                            .arg(pilar)
-                            .arg(sub)
-                            .arg(nome));
+                inserirOrg(QStringLiteral("INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
+                                          "ID_SUBGRUPO5W2H, DESC_ITEM5W2H) VALUES (1, %1, %2, '%3')")
+                               .arg(pilar)
+                               .arg(sub)
+                               .arg(nome));
             execOrg(QStringLiteral("INSERT INTO mapeamentodados (ID_LICENCIADO, ID_PROCESSO, ID_GRUPO5W2H, "
                                    "ID_ITEM5W2H, DET_MD, CHK_MD) VALUES (1, %1, %2, %3, '%4', 1)")
                         .arg(m_atv)
@@ -347,11 +344,12 @@ private slots:
                         .arg(item)
                         .arg(nome));
         }
-        m_modelo = inserir(QStringLiteral("INSERT INTO modelomaturidade (ID_LICENCIADO, DESC_MODMATURIDADE, "
-                                          "DET_MODMATURIDADE, ORDEM) VALUES (1, '%1', '%2', 1)")
-                               .arg(nomeLongo(QStringLiteral("Modelo de diagnóstico")),
-                                    nomeLongo(QStringLiteral("Avaliação da adequação"))));
-        const int grupo = inserir(
+        m_modelo =
+            inserirOrg(QStringLiteral("INSERT INTO modelomaturidade (ID_LICENCIADO, DESC_MODMATURIDADE, "
+                                      "DET_MODMATURIDADE, ORDEM) VALUES (1, '%1', '%2', 1)")
+                           .arg(nomeLongo(QStringLiteral("Modelo de diagnóstico")),
+                                nomeLongo(QStringLiteral("Avaliação da adequação"))));
+        const int grupo = inserirOrg(
             QStringLiteral("INSERT INTO grupomaturidade (ID_LICENCIADO, ID_MODMATURIDADE, "
                            "DESC_GRUMATURIDADE, DET_GRUMATURIDADE, ORDEM) VALUES (1, %1, '%2', '%3', 1)")
                 .arg(m_modelo)
@@ -366,12 +364,12 @@ private slots:
                 .arg(nomeLongo(QStringLiteral("O encarregado foi nomeado e divulgado"))));
         // a run of the model, with its area and control
         const int run =
-            inserir(QStringLiteral("INSERT INTO lotediagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
-                                   "ID_MODMATURIDADE, TITULO_LOTEDIAGNOSTICO, STATUS_LOTEDIAGNOSTICO) "
-                                   "VALUES (1, %1, %2, '%3', 0)")
-                        .arg(m_ctl)
-                        .arg(m_modelo)
-                        .arg(nomeLongo(QStringLiteral("Diagnóstico de maturidade"))));
+            inserirOrg(QStringLiteral("INSERT INTO lotediagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
+                                      "ID_MODMATURIDADE, TITULO_LOTEDIAGNOSTICO, STATUS_LOTEDIAGNOSTICO) "
+                                      "VALUES (1, %1, %2, '%3', 0)")
+                           .arg(m_ctl)
+                           .arg(m_modelo)
+                           .arg(nomeLongo(QStringLiteral("Diagnóstico de maturidade"))));
         execOrg(QStringLiteral("INSERT INTO subgrupodiagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
                                "ID_LOTEDIAGNOSTICO, ID_GRUDIAGNOSTICO, ID_SUBGRUDIAGNOSTICO, "
                                "DESC_SUBGRUDIAGNOSTICO, ORDEM) VALUES (1, %1, %2, %3, %4, '%5', 1)")

@@ -8,11 +8,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "Clock.h"
+#include "../diligencia/DiligenciaTeste.h"
 #include "DataDigitada.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
-#include "ProgramaTeste.h"
 #include "Respondentes.h"
 #include "Sessao.h"
 #include "uCadFornecedor.h"
@@ -26,21 +25,13 @@ namespace {
 const QDate kGuardada(2026, 1, 15);
 }
 
-class TestDatasDigitadas : public ProgramaTeste
+class TestDatasDigitadas : public DiligenciaTeste
 {
     Q_OBJECT
 
-    int m_ctrl = 0;
-    int m_fornecedor = 0;
     int m_cenario = 0;
     int m_pessoa = 0;
     int m_respondente = 0;
-
-    int inserir(const QString &sql, const QVariantMap &params = {})
-    {
-        execOrg(sql, params);
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
 
     TfrmCadFornecedor *cadastro()
     {
@@ -108,15 +99,11 @@ private slots:
 
     void init()
     {
-        execOrg(QStringLiteral("DELETE FROM controlador"));
-        Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
-        m_ctrl = inserir(
-            QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('ALFA', 1)"));
+        QVERIFY(prepararFornecedor());
         const QVariantMap p{{QStringLiteral("C"), m_ctrl}, {QStringLiteral("D"), kGuardada}};
-        m_fornecedor = inserir(QStringLiteral("INSERT INTO fornecedor (ID_CONTROLADOR, ID_LICENCIADO, "
-                                              "NME_FORNECEDOR, STATUS_FORNECEDOR, DTACAD_FORNECEDOR, "
-                                              "DTAEDI_FORNECEDOR) VALUES (:C, 1, 'GAMA', 0, :D, :D)"),
-                               p);
+        execOrg(QStringLiteral("UPDATE fornecedor SET ID_LICENCIADO = 1, DTACAD_FORNECEDOR = :D, "
+                               "DTAEDI_FORNECEDOR = :D WHERE ID_FORNECEDOR = :F"),
+                {{QStringLiteral("F"), m_fornecedor}, {QStringLiteral("D"), kGuardada}});
         const QVariantMap f{{QStringLiteral("F"), m_fornecedor}, {QStringLiteral("D"), kGuardada}};
         execOrg(QStringLiteral("INSERT INTO contratofornecedor (ID_FORNECEDOR, TITULO_CONTRATOFOR, "
                                "STATUS_CONTRATOFOR, DTACAD_CONTRATOFOR, DTAINI_CONTRATOFOR, "
@@ -126,20 +113,18 @@ private slots:
                                "RESPEDI_LOTEDIL, RESPVAL_LOTEDIL, STATUS_LOTEDIL, DTAVAL_LOTEDIL) VALUES "
                                "(:F, 'Avaliação', 'Ana', 'Bia', 0, :D)"),
                 f);
-        m_cenario = inserir(QStringLiteral("INSERT INTO lotediagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
-                                           "TITULO_LOTEDIAGNOSTICO) VALUES (1, :C, 'Diagnóstico 2026')"),
-                            p);
-        m_pessoa = inserir(QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, "
-                                          "NME_GRUPOAPOIO, EMAIL_GRUPOAPOIO) VALUES (1, :C, 'Bruno Lima', "
-                                          "'bruno@exemplo.com.br')"),
-                           p);
+        m_cenario = inserirOrg(QStringLiteral("INSERT INTO lotediagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
+                                              "TITULO_LOTEDIAGNOSTICO) VALUES (1, :C, 'Diagnóstico 2026')"),
+                               p);
+        m_pessoa = inserirOrg(QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, "
+                                             "NME_GRUPOAPOIO, EMAIL_GRUPOAPOIO) VALUES (1, :C, 'Bruno Lima', "
+                                             "'bruno@exemplo.com.br')"),
+                              p);
         QString codigo, erro;
         m_respondente = Respondentes::Criar(
             *m_org, {m_cenario, m_pessoa, QDate(2026, 3, 1), QDate(2026, 3, 20), kGuardada, 0}, &codigo,
             &erro);
         QVERIFY2(m_respondente > 0, qPrintable(erro));
-        logar(0);
-        QVERIFY(abrirAreaTrabalho(m_ctrl));
         Sessao::definirNivel(1);
         m_r->clear();
     }

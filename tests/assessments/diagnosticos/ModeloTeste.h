@@ -17,12 +17,6 @@ class ModeloTeste : public ProgramaTeste
 protected:
     int m_ctrl = 0;
 
-    int inserir(const QString &sql, const QVariantMap &params = {})
-    {
-        execOrg(sql, params);
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
-
     // The first column of every row the query returns.
     QStringList coluna(const QString &sql)
     {
@@ -53,7 +47,7 @@ protected:
     // A model without areas.
     int modeloVazio(const QString &titulo)
     {
-        return inserir(
+        return inserirOrg(
             QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, ID_LICENCIADO) "
                            "VALUES (:T, 1, 1)"),
             {{QStringLiteral("T"), titulo}});
@@ -61,12 +55,13 @@ protected:
 
     int areaModelo(int idModelo, const QString &nome, int ordem, const QString &detalhe = {})
     {
-        return inserir(QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, DESC_GRUMATURIDADE, "
-                                      "DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :N, :D, :O, 1)"),
-                       {{QStringLiteral("M"), idModelo},
-                        {QStringLiteral("N"), nome},
-                        {QStringLiteral("D"), valorOuNulo(detalhe)},
-                        {QStringLiteral("O"), ordem}});
+        return inserirOrg(
+            QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, DESC_GRUMATURIDADE, "
+                           "DET_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :N, :D, :O, 1)"),
+            {{QStringLiteral("M"), idModelo},
+             {QStringLiteral("N"), nome},
+             {QStringLiteral("D"), valorOuNulo(detalhe)},
+             {QStringLiteral("O"), ordem}});
     }
 
     void controlesModelo(int idModelo, int idArea, const Controles &c)
@@ -102,18 +97,10 @@ protected:
         execOrg(QStringLiteral("DELETE FROM controlador"));
         execOrg(QStringLiteral("DELETE FROM modelomaturidade"));
         Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
-        m_ctrl = inserir(
+        m_ctrl = inserirOrg(
             QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('ALFA', 1)"));
         logar(0);
         return abrirAreaTrabalho(m_ctrl);
-    }
-
-    // The window as a picture in the folder PRIVANTO_SHOTS names (none: nothing).
-    static void foto(QWidget *janela, const QString &nome)
-    {
-        const QString pasta = qEnvironmentVariable("PRIVANTO_SHOTS");
-        if (!pasta.isEmpty() && janela)
-            janela->grab().save(QDir(pasta).filePath(nome));
     }
 
     // When the new-run dialog (dialogo, its unit's global) opens: checks its

@@ -159,12 +159,13 @@ private slots:
         } respostas[] = {{"Ana Souza", 2, "Só no papel"}, {"Bruno Lima", 6, "Fora do escopo"}};
         for (const auto &r : respostas) {
             const int pessoa =
-                inserir(QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, "
-                                       "NME_GRUPOAPOIO) VALUES (1, :C, :N)"),
-                        {{QStringLiteral("C"), m_ctrl}, {QStringLiteral("N"), r.nome}});
-            const int resp = inserir(QStringLiteral("INSERT INTO tabdiagnostico (ID_LICENCIADO, "
-                                                    "ID_LOTEDIAGNOSTICO, ID_GRUPOAPOIO) VALUES (1, :L, :P)"),
-                                     {{QStringLiteral("L"), c}, {QStringLiteral("P"), pessoa}});
+                inserirOrg(QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, "
+                                          "NME_GRUPOAPOIO) VALUES (1, :C, :N)"),
+                           {{QStringLiteral("C"), m_ctrl}, {QStringLiteral("N"), r.nome}});
+            const int resp =
+                inserirOrg(QStringLiteral("INSERT INTO tabdiagnostico (ID_LICENCIADO, "
+                                          "ID_LOTEDIAGNOSTICO, ID_GRUPOAPOIO) VALUES (1, :L, :P)"),
+                           {{QStringLiteral("L"), c}, {QStringLiteral("P"), pessoa}});
             for (int chave : {id0, id1})
                 execOrg(QStringLiteral("INSERT INTO respdiagnostico (ID_LICENCIADO, ID_TABDIAGNOSTICO, "
                                        "ID_MATURIDADE, OBS_RESPDIANOSTICO, ID_CHAVEDIAGNOSTICO) VALUES (1, "
@@ -453,7 +454,7 @@ private slots:
         TfrmResponderDiagnostico *f = abre(c);
         QVERIFY(f && f->isVisible());
         QCOMPARE(DiagnosticoAtual::instancia().lote(), c);
-        const int outro = inserir(
+        const int outro = inserirOrg(
             QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('BETA', 1)"));
         QVERIFY(abrirAreaTrabalho(outro));
         QCoreApplication::processEvents();

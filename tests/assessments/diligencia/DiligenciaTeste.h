@@ -19,9 +19,9 @@ protected:
     {
         if (!ModeloTeste::prepararControlador())
             return false;
-        m_fornecedor = inserir(QStringLiteral("INSERT INTO fornecedor (ID_CONTROLADOR, NME_FORNECEDOR, "
-                                              "STATUS_FORNECEDOR) VALUES (:C, 'GAMA', 0)"),
-                               {{QStringLiteral("C"), m_ctrl}});
+        m_fornecedor = inserirOrg(QStringLiteral("INSERT INTO fornecedor (ID_CONTROLADOR, NME_FORNECEDOR, "
+                                                 "STATUS_FORNECEDOR) VALUES (:C, 'GAMA', 0)"),
+                                  {{QStringLiteral("C"), m_ctrl}});
         return m_fornecedor > 0;
     }
 

@@ -26,7 +26,7 @@ protected:
 
     int pessoa(const QString &nome, int ordem, const QString &email = QStringLiteral("pessoa@exemplo.com.br"))
     {
-        return inserir(
+        return inserirOrg(
             QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
                            "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, ORDEM) VALUES (1, :C, :N, :E, "
                            "'Jurídico', :O)"),
@@ -152,19 +152,6 @@ protected:
         for (const char *nome : {"lblTOTAL", "lblABERTO", "lblANDAMENTO", "lblCONCLUIDO", "lblATRASADA"})
             out << w<QLabel>(f, nome)->text();
         return out.join(u'/');
-    }
-
-    // A picture of the window into PRIVANTO_SHOTS, when set (to look at the screens).
-    // (or of a page already drawn).
-    static void foto(QWidget *janela, const QString &nome, const QImage &pagina = {})
-    {
-        const QString pasta = qEnvironmentVariable("PRIVANTO_SHOTS");
-        if (pasta.isEmpty())
-            return;
-        if (janela)
-            janela->grab().save(QDir(pasta).filePath(nome));
-        else
-            pagina.save(QDir(pasta).filePath(nome));
     }
 
     // The monitor shown on the open run.

@@ -55,11 +55,6 @@ class TestRespondentesGui : public ProgramaTeste
     int m_cenario = 0;
     QList<int> m_pessoas;
 
-    int inserir(const QString &sql, const QVariantMap &params = {})
-    {
-        execOrg(sql, params);
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
     QString figurasDoCenario()
     {
         return org(QStringLiteral(
@@ -134,12 +129,6 @@ class TestRespondentesGui : public ProgramaTeste
         TfrmResponderDiagnosticoRespondente *r = frmResponderDiagnosticoRespondente;
         return r && r->isVisible() && r->respondente() == idRespondente ? r : nullptr;
     }
-    void foto(QWidget *janela, const QString &nome)
-    {
-        const QString pasta = qEnvironmentVariable("PRIVANTO_SHOTS");
-        if (!pasta.isEmpty())
-            janela->grab().save(QDir(pasta).filePath(nome));
-    }
 
 private slots:
     void initTestCase()
@@ -163,11 +152,11 @@ private slots:
         EsquecerTentativasCodigo();
         execOrg(QStringLiteral("DELETE FROM controlador"));
         Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });
-        m_ctrl = inserir(QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES "
-                                        "('ALFA INDÚSTRIA', 1)"));
-        m_cenario = inserir(QStringLiteral("INSERT INTO lotediagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
-                                           "TITULO_LOTEDIAGNOSTICO) VALUES (1, :C, 'Diagnóstico 2026')"),
-                            {{QStringLiteral("C"), m_ctrl}});
+        m_ctrl = inserirOrg(QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES "
+                                           "('ALFA INDÚSTRIA', 1)"));
+        m_cenario = inserirOrg(QStringLiteral("INSERT INTO lotediagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
+                                              "TITULO_LOTEDIAGNOSTICO) VALUES (1, :C, 'Diagnóstico 2026')"),
+                               {{QStringLiteral("C"), m_ctrl}});
         for (int i = 1; i <= 3; ++i)
             execOrg(QStringLiteral(
                         "INSERT INTO itemdiagnostico (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEDIAGNOSTICO, "
@@ -181,10 +170,11 @@ private slots:
         m_pessoas.clear();
         for (const QString &nome :
              {QStringLiteral("Ana Souza"), QStringLiteral("Bruno Lima"), QStringLiteral("Carla Dias")})
-            m_pessoas << inserir(QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, "
-                                                "NME_GRUPOAPOIO, EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO) VALUES "
-                                                "(1, :C, :N, 'pessoa@exemplo.com.br', 'Jurídico')"),
-                                 {{QStringLiteral("C"), m_ctrl}, {QStringLiteral("N"), nome}});
+            m_pessoas << inserirOrg(
+                QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, "
+                               "NME_GRUPOAPOIO, EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO) VALUES "
+                               "(1, :C, :N, 'pessoa@exemplo.com.br', 'Jurídico')"),
+                {{QStringLiteral("C"), m_ctrl}, {QStringLiteral("N"), nome}});
         logar(0);
         QVERIFY(abrirAreaTrabalho(m_ctrl));
         Sessao::definirNivel(1); // the levels' gates are read when the list is shown

@@ -37,24 +37,19 @@ class TestComoFazer : public ProgramaTeste
 
     int m_jornada = 0;
 
-    int inserir(const QString &sql, const QVariantMap &p = {})
-    {
-        execOrg(sql, p);
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
-    }
-
     // A model action under task 101000, or a plan action under its task row.
     int linha(bool plano, const QString &codigo, const QString &desc)
     {
         if (plano)
-            return inserir(QStringLiteral("INSERT INTO detjornadamgi (ID_MGI, CODIGO_DETMGI, PARENTE_DETMGI, "
-                                          "DESC_DETMGI) VALUES (:J, :C, '101000', :D)"),
-                           {{QStringLiteral("J"), m_jornada},
-                            {QStringLiteral("C"), codigo},
-                            {QStringLiteral("D"), desc}});
-        return inserir(QStringLiteral("INSERT INTO sgpd (CODIGO_SGPD, DESC_SGPD, PARENTE_SGPD) "
-                                      "VALUES (:C, :D, '101000')"),
-                       {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), desc}});
+            return inserirOrg(
+                QStringLiteral("INSERT INTO detjornadamgi (ID_MGI, CODIGO_DETMGI, PARENTE_DETMGI, "
+                               "DESC_DETMGI) VALUES (:J, :C, '101000', :D)"),
+                {{QStringLiteral("J"), m_jornada},
+                 {QStringLiteral("C"), codigo},
+                 {QStringLiteral("D"), desc}});
+        return inserirOrg(QStringLiteral("INSERT INTO sgpd (CODIGO_SGPD, DESC_SGPD, PARENTE_SGPD) "
+                                         "VALUES (:C, :D, '101000')"),
+                          {{QStringLiteral("C"), codigo}, {QStringLiteral("D"), desc}});
     }
 
     QVariant resposta(bool plano, int id)
@@ -96,11 +91,11 @@ private slots:
         logar(0);
         QVERIFY2(ChatPeer::apontarContas(*m_server, central(), m_menu->qryCLIENTE, kModelo),
                  "the chat peer is not running (use scripts/test-services)");
-        const int ctrl = inserir(
+        const int ctrl = inserirOrg(
             QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('ALFA', 1)"));
         m_jornada =
-            inserir(QStringLiteral("INSERT INTO jornadamgi (ID_CONTROLADOR, TITULO_MGI) VALUES (:C, 'J')"),
-                    {{QStringLiteral("C"), ctrl}});
+            inserirOrg(QStringLiteral("INSERT INTO jornadamgi (ID_CONTROLADOR, TITULO_MGI) VALUES (:C, 'J')"),
+                       {{QStringLiteral("C"), ctrl}});
     }
 
     void cleanupTestCase() { descartar(); }

@@ -2,7 +2,7 @@
 // The assistant windows' tests: the organisation account pointed at the local
 // chat peer under a model name of the test's own, and the requests it recorded.
 
-#include "../atividades/TelasTeste.h"
+#include "../atividades/TelasAtividades.h"
 
 #include "ChatPeer.h"
 #include "SqlText.h"

@@ -3,7 +3,7 @@
 // "Salvar" in their order, "Voltar" and "Cancelar", the counters, the attention
 // rows, and "Mapear".
 
-#include "TelasTeste.h"
+#include "TelasAtividades.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

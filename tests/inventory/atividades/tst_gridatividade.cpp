@@ -4,7 +4,7 @@
 
 #include "SaidaTeste.h"
 #include "Sessao.h"
-#include "TelasTeste.h"
+#include "TelasAtividades.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 // area with one activity made current as the activity editor makes it (its
 // datasets open), and a small catalogue of principles and rights.
 
-#include "../atividades/TelasTeste.h"
+#include "../atividades/TelasAtividades.h"
 
 #include "DadosAtividade.h"
 #include "Dataset.h"

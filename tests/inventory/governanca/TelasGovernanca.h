@@ -4,7 +4,7 @@
 // activity editor makes it (its datasets open), a small catalogue, the plan
 // switches set in the stored settings row, and helpers to drive a window.
 
-#include "../atividades/TelasTeste.h"
+#include "../atividades/TelasAtividades.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // sees, the filters, the copy with its mapping and governance rows, and the
 // search-and-pick window that copies nothing.
 
-#include "../atividades/TelasTeste.h"
+#include "../atividades/TelasAtividades.h"
 
 #include <QItemSelectionModel>
 #include <QLineEdit>

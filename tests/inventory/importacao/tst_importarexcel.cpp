@@ -2,7 +2,7 @@
 // sheet in .xlsx and .xls, the sheets that are skipped or stop the import, a
 // damaged file, and a database refusal that keeps the sheets before it.
 
-#include "../atividades/TelasTeste.h"
+#include "../atividades/TelasAtividades.h"
 #include "PlanilhaTeste.h"
 
 #include <QListWidget>

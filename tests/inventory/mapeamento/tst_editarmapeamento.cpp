@@ -2,7 +2,7 @@
 // modal), including, removing and detailing mapped rows, the catalogue's
 // search, order and moves, and a new catalogue item.
 
-#include "../atividades/TelasTeste.h"
+#include "../atividades/TelasAtividades.h"
 #include "SaidaTeste.h"
 
 #include <QCheckBox>

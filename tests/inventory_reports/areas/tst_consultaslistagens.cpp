@@ -33,11 +33,7 @@ class TestConsultasListagens : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(f.preparar(QStringLiteral("listagens")));
-        QVERIFY(f.semear());
-    }
+    void initTestCase() { QVERIFY(f.montar(QStringLiteral("listagens"))); }
     void cleanupTestCase() { f.descartar(); }
 
     void consultas_data()

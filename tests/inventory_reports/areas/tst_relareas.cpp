@@ -33,20 +33,10 @@ class TestRelAreas : public QObject
         return nullptr;
     }
 
-    static std::shared_ptr<ReportDocument> preparar(FormRelatorio *rel)
-    {
-        QString erro;
-        auto doc = rel->Preparar(&erro);
-        if (!doc)
-            qWarning("%s", qPrintable(erro));
-        return doc;
-    }
-
 private slots:
     void initTestCase()
     {
-        QVERIFY(f.preparar(QStringLiteral("relareas")));
-        QVERIFY(f.semear());
+        QVERIFY(f.montar(QStringLiteral("relareas")));
         ReportTest::pinEnvironment();
         m_forms.push_back(std::make_unique<TfrmRelMDProjetos>());
         m_forms.push_back(std::make_unique<TfrmRelMDGlobal>());

@@ -35,11 +35,7 @@ class TestEscopoRelatorio : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(f.preparar(QStringLiteral("escopo")));
-        QVERIFY(f.semear());
-    }
+    void initTestCase() { QVERIFY(f.montar(QStringLiteral("escopo"))); }
     void cleanupTestCase() { f.descartar(); }
 
     void itensPorPilar_data()

@@ -2,7 +2,7 @@
 // and form name: the editor's report menu, "Log's", the report options, and
 // the two text windows with their prompts.
 
-#include "../../inventory/atividades/TelasTeste.h"
+#include "../../inventory/atividades/TelasAtividades.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>

@@ -22,8 +22,7 @@ class TestComandosRelatorios : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(f.preparar(QStringLiteral("comandosrel")));
-        QVERIFY(f.semear());
+        QVERIFY(f.montar(QStringLiteral("comandosrel")));
         const Modulos::Modulo m = ModuloRelatoriosInventario();
         Modulos::registrar(m);
         for (const Modulos::Form &form : m.forms)

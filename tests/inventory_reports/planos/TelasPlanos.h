@@ -3,7 +3,7 @@
 // open, its business area FOLHA current, and a few ways of typing into the
 // windows as a person does.
 
-#include "../../inventory/atividades/TelasTeste.h"
+#include "../../inventory/atividades/TelasAtividades.h"
 #include "FixturaPlanos.h"
 
 #include <QComboBox>

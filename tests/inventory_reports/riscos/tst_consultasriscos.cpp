@@ -12,11 +12,7 @@ class TestConsultasRiscos : public QObject
     FixturaRelatorios f;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(f.preparar(QStringLiteral("riscos")));
-        QVERIFY(f.semear());
-    }
+    void initTestCase() { QVERIFY(f.montar(QStringLiteral("riscos"))); }
     void cleanupTestCase() { f.descartar(); }
 
     void palavraMedia_data()

@@ -25,20 +25,10 @@ class TestRelRiscos : public QObject
     std::unique_ptr<TfrmRelRiscoLote> m_lote;
     std::unique_ptr<TfrmRelRiscoAreaNegocio> m_area;
 
-    static std::shared_ptr<ReportDocument> preparar(FormRelatorio *rel)
-    {
-        QString erro;
-        auto doc = rel->Preparar(&erro);
-        if (!doc)
-            qWarning("%s", qPrintable(erro));
-        return doc;
-    }
-
 private slots:
     void initTestCase()
     {
-        QVERIFY(f.preparar(QStringLiteral("relriscos")));
-        QVERIFY(f.semear());
+        QVERIFY(f.montar(QStringLiteral("relriscos")));
         ReportTest::pinEnvironment();
         m_bl = std::make_unique<TfrmRelAtividadesBasesLegais>();
         m_ev = std::make_unique<TfrmRelAtividadesEvidencias>();

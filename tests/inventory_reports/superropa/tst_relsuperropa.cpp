@@ -17,20 +17,10 @@ class TestRelSuperRopa : public QObject
     std::unique_ptr<TfrmRelCapaSuperRopaArea> m_area;
     std::unique_ptr<TfrmRelCapaSuperRopaGlobal> m_global;
 
-    std::shared_ptr<ReportDocument> preparar(RelatorioSuperRopa *rel)
-    {
-        QString erro;
-        auto doc = rel->Preparar(&erro);
-        if (!doc)
-            qWarning("%s", qPrintable(erro));
-        return doc;
-    }
-
 private slots:
     void initTestCase()
     {
-        QVERIFY(f.preparar(QStringLiteral("superropa")));
-        QVERIFY(f.semear());
+        QVERIFY(f.montar(QStringLiteral("superropa")));
         ReportTest::pinEnvironment();
         m_dep = std::make_unique<TfrmRelCapaSuperRopa>();
         m_area = std::make_unique<TfrmRelCapaSuperRopaArea>();

@@ -28,8 +28,8 @@ protected:
     std::shared_ptr<ReportDocument> m_doc; // what the last print handed to the preview
 
     // The program as the global administrator with the workspace of m_ctl
-    // open; m_outro is another controller.
-    void abrirProgramaComite()
+    // open, its nomination term stored as termo; m_outro is another controller.
+    void abrirProgramaComite(const QString &termo = QStringLiteral("TEXTO GRAVADO DO TERMO"))
     {
         execOrg(QStringLiteral("DROP TRIGGER IF EXISTS trg_recusa"));
         execOrg(QStringLiteral("DELETE FROM planoacaoinventario"));
@@ -40,7 +40,7 @@ protected:
         QVERIFY(frmGrupoApoio);
         QCOMPARE(frmGrupoApoio->window(), static_cast<QWidget *>(m_menu.get())); // docked
         logar(0);
-        m_ctl = controlador(QStringLiteral("CONTROLADOR UM"));
+        m_ctl = controlador(QStringLiteral("CONTROLADOR UM"), termo);
         m_outro = controlador(QStringLiteral("CONTROLADOR DOIS"));
         QVERIFY(abrirAreaTrabalho(m_ctl));
         m_doc.reset();
@@ -48,25 +48,25 @@ protected:
         m_r->clear();
     }
 
-    int controlador(const QString &nome)
+    int controlador(const QString &nome, const QString &termo = QStringLiteral("TEXTO GRAVADO DO TERMO"))
     {
-        execOrg(QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR, RESP_CONTROLADOR, "
-                               "CNPJCPF_CONTROLADOR, TXTCOMITE_CONTROLADOR) VALUES (1, :N, 'RESP LEGAL', "
-                               "'11222333000181', 'TEXTO GRAVADO DO TERMO')"),
-                {{QStringLiteral("N"), nome}});
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+        return inserirOrg(
+            QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR, RESP_CONTROLADOR, "
+                           "CNPJCPF_CONTROLADOR, TXTCOMITE_CONTROLADOR) VALUES (1, :N, 'RESP LEGAL', "
+                           "'11222333000181', :T)"),
+            {{QStringLiteral("N"), nome}, {QStringLiteral("T"), termo}});
     }
 
     int membro(int ctl, const Membro &m)
     {
-        execOrg(QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
-                               "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, COMITE_GRUPOAPOIO, ORDEM) "
-                               "VALUES (1, :C, :N, 'a@b.com.br', 'FUNCAO', :T, :O)"),
-                {{QStringLiteral("C"), ctl},
-                 {QStringLiteral("N"), m.nome},
-                 {QStringLiteral("T"), m.tipo},
-                 {QStringLiteral("O"), m.ordem}});
-        return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+        return inserirOrg(
+            QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
+                           "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, COMITE_GRUPOAPOIO, ORDEM) "
+                           "VALUES (1, :C, :N, 'a@b.com.br', 'FUNCAO', :T, :O)"),
+            {{QStringLiteral("C"), ctl},
+             {QStringLiteral("N"), m.nome},
+             {QStringLiteral("T"), m.tipo},
+             {QStringLiteral("O"), m.ordem}});
     }
 
     TfrmGrupoApoio *abre()

@@ -4,11 +4,10 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "ComiteTeste.h"
 #include "Dataset.h"
 #include "GuardaDigitado.h"
-#include "ProgramaTeste.h"
 #include "ReportDocument.h"
-#include "ReportPreview.h"
 #include "RichTextEditor.h"
 #include "Rtf.h"
 #include "SaidaTeste.h"
@@ -17,16 +16,17 @@
 #include "uFormularios.h"
 #include "uFuncoes.h"
 
-class TestTermoComite : public ProgramaTeste
+class TestTermoComite : public ComiteTeste
 {
     Q_OBJECT
 
-    std::shared_ptr<ReportDocument> m_doc;
-
     QString termoGravado()
     {
-        return Rtf::toPlainText(
-            m_org->scalar(QStringLiteral("SELECT TXTCOMITE_CONTROLADOR FROM controlador")).toByteArray());
+        return Rtf::toPlainText(m_org
+                                    ->scalar(QStringLiteral("SELECT TXTCOMITE_CONTROLADOR FROM controlador "
+                                                            "WHERE ID_CONTROLADOR = :C"),
+                                             {{QStringLiteral("C"), m_ctl}})
+                                    .toByteArray());
     }
     int logs(const QString &detalhe)
     {
@@ -53,22 +53,7 @@ private slots:
 
     void cleanupTestCase() { descartar(); }
 
-    void init()
-    {
-        QVERIFY(m_org->execRaw(QStringLiteral("DELETE FROM controlador")));
-        QVERIFY(m_org->execRaw(QStringLiteral("DELETE FROM logacesso")));
-        QVERIFY(m_org->execRaw(QStringLiteral(
-            "INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR, RESP_CONTROLADOR, CNPJCPF_CONTROLADOR, "
-            "TXTCOMITE_CONTROLADOR) VALUES (1, 'CONTROLADOR UM', 'RESP', '11222333000181', 'TEXTO "
-            "GRAVADO')")));
-        QVERIFY(abrirPrograma());
-        logar(0);
-        QVERIFY(abrirAreaTrabalho(
-            m_org->scalar(QStringLiteral("SELECT ID_CONTROLADOR FROM controlador")).toInt()));
-        m_doc.reset();
-        ReportPreview::setShowHook([this](std::shared_ptr<ReportDocument> d) { m_doc = std::move(d); });
-        m_r->clear();
-    }
+    void init() { abrirProgramaComite(QStringLiteral("TEXTO GRAVADO")); }
 
     void cleanup()
     {

@@ -281,6 +281,12 @@ QVariant ProgramaTeste::org(const QString &sql, const QVariantMap &params)
     return v;
 }
 
+int ProgramaTeste::inserirOrg(const QString &sql, const QVariantMap &params)
+{
+    execOrg(sql, params);
+    return org(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+}
+
 QStringList ProgramaTeste::logs()
 {
     return RegistrosAuditoria(*m_org);
@@ -300,4 +306,15 @@ void ProgramaTeste::capturar(QWidget *w, const QString &nome)
     janela->resize(1366, 768);
     QCoreApplication::processEvents();
     janela->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
+}
+
+void ProgramaTeste::foto(QWidget *janela, const QString &arquivo, const QImage &pagina)
+{
+    const QString pasta = qEnvironmentVariable("PRIVANTO_CAPTURAS");
+    if (pasta.isEmpty())
+        return;
+    if (janela)
+        janela->grab().save(QDir(pasta).filePath(arquivo));
+    else
+        pagina.save(QDir(pasta).filePath(arquivo));
 }

@@ -40,6 +40,7 @@
 // initTestCase(), and leaves it open across its functions (see
 // AberturaPrograma::manter); the put-backs still run after every function.
 
+#include <QImage>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -132,6 +133,9 @@ public:
     // Saves w's window at 1366 x 768 as nome + ".png" in the folder that
     // PRIVANTO_CAPTURAS names (nothing when it names none), to look at a screen.
     static void capturar(QWidget *w, const QString &nome);
+    // Saves the window as it stands (its size kept), or the page when janela is
+    // null, as arquivo in that same folder.
+    static void foto(QWidget *janela, const QString &arquivo, const QImage &pagina = {});
 
     // Whether a person sees the form: it is shown and, in the main window's
     // work area, no other shown form lies over the middle of it.
@@ -152,6 +156,8 @@ public:
     void execOrg(const QString &sql, const QVariantMap &params = {});
     // First column of the first row.
     QVariant org(const QString &sql, const QVariantMap &params = {});
+    // Runs an INSERT and returns the key it made; a failure fails the test.
+    int inserirOrg(const QString &sql, const QVariantMap &params = {});
     // The audit rows, oldest first, as "ACTION|DETAIL".
     QStringList logs();
     // The central database's name, quoted, for statements on m_server.
