@@ -23,8 +23,6 @@
 #include "uRelatorioFornecedor.h"
 
 #include <QHeaderView>
-#include <QStyle>
-#include <QStyledItemDelegate>
 
 TfrmCadFornecedor *frmCadFornecedor = nullptr;
 
@@ -63,34 +61,12 @@ DatasetModel *modeloFornecedor(Dataset *ds, QObject *parent)
                      .foregroundOf = &Fornecedores::CorTextoStatus,
                      .backgroundOf = &Fornecedores::CorFundoStatus});
     m->addColorRule(
-        {.field = kRevisaoFornecedor, .when = &revisaoDevida, .foreground = Fornecedores::kCorVencido});
+        {.field = kRevisaoFornecedor,
+         .when = &revisaoDevida,
+         .foreground = Fornecedores::kCorVencido,
+         .selectedBackground = Fornecedores::kCorVencido}); // a selected row due for revision stays light red
     return m;
 }
-
-// A selected row due for revision takes the light red as its highlight.
-class DelegateFornecedor : public QStyledItemDelegate
-{
-public:
-    DelegateFornecedor(const QString &campoData, QObject *parent)
-        : QStyledItemDelegate(parent), m_campo(campoData)
-    {
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (!(option->state & QStyle::State_Selected))
-            return;
-        auto *m = static_cast<const DatasetModel *>(index.model());
-        Dataset *ds = m->dataset();
-        if (ds && revisaoDevida(ds->rowValue(index.row(), ds->fieldIndex(m_campo))))
-            option->palette.setColor(QPalette::Highlight, Fornecedores::kCorVencido);
-    }
-
-private:
-    QString m_campo;
-};
 
 GraficoDados pizza(const QString &titulo, const QStringList &categorias, const QList<double> &valores,
                    const QStringList &cores)
@@ -137,7 +113,6 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
         colunas << GradeDataset::Coluna{QString::fromLatin1(col.campo), QString::fromUtf8(col.titulo), 30,
                                         colunas.size() < 2 ? Qt::Alignment() : Qt::AlignCenter};
     (new GradeDataset(ui->dbgFornecedor, modeloFornecedor(qryFornecedor, this)))->setColunas(colunas);
-    ui->dbgFornecedor->setItemDelegate(new DelegateFornecedor(kRevisaoFornecedor, ui->dbgFornecedor));
     ui->dbgFornecedor->horizontalHeader()->setSectionsClickable(true);
     setGradeAjustada(ui->dbgFornecedor);
     setDatasets({qryFornecedor, qryPAISES, qryTERMOS});

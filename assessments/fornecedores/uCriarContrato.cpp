@@ -17,8 +17,6 @@
 #include "uDetalheContrato.h"
 #include "uLogAcoes.h"
 
-#include <QStyle>
-#include <QStyledItemDelegate>
 
 TfrmCriarContrato *frmCriarContrato = nullptr;
 
@@ -33,25 +31,6 @@ bool contratoVencido(const QVariant &fim)
 {
     return Fornecedores::Vencido(fim, Clock::today());
 }
-
-// A selected contract ending today or earlier takes the light red as its highlight.
-class DelegateContrato : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (!(option->state & QStyle::State_Selected))
-            return;
-        auto *m = static_cast<const DatasetModel *>(index.model());
-        Dataset *ds = m->dataset();
-        if (ds && contratoVencido(ds->rowValue(index.row(), ds->fieldIndex(kFimContrato))))
-            option->palette.setColor(QPalette::Highlight, Fornecedores::kCorVencido);
-    }
-};
 
 } // namespace
 
@@ -77,7 +56,10 @@ TfrmCriarContrato::TfrmCriarContrato(QWidget *parent)
                           .foregroundOf = &Fornecedores::CorTextoStatus,
                           .backgroundOf = &Fornecedores::CorFundoStatus});
     modelo->addColorRule(
-        {.field = kFimContrato, .when = &contratoVencido, .foreground = Fornecedores::kCorVencido});
+        {.field = kFimContrato,
+         .when = &contratoVencido,
+         .foreground = Fornecedores::kCorVencido,
+         .selectedBackground = Fornecedores::kCorVencido}); // a selected ended contract stays light red
     (new GradeDataset(ui->dbgContrato, modelo))
         ->setColunas(
             {{QStringLiteral("NUMERO_CONTRATOFOR"), QStringLiteral("CONTRATO"), 30},
@@ -87,7 +69,6 @@ TfrmCriarContrato::TfrmCriarContrato(QWidget *parent)
              {QStringLiteral("DTAINI_CONTRATOFOR"), QStringLiteral("INÍCIO"), 30, Qt::AlignCenter},
              {kFimContrato, QStringLiteral("TÉRMINO"), 30, Qt::AlignCenter},
              {kStatusContratoPalavra, QStringLiteral("STATUS"), 30, Qt::AlignCenter}});
-    ui->dbgContrato->setItemDelegate(new DelegateContrato(ui->dbgContrato));
     setGradeAjustada(ui->dbgContrato);
     setDatasets({qryContrato});
 

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Diagnosticos.h"
 #include "Dialogs.h"
+#include "JanelaPropria.h"
 #include "Servicos.h"
 #include "TextosModelos.h"
 
@@ -18,7 +19,7 @@ TfrmImportarPergunta::TfrmImportarPergunta(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmImportarPergunta"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemCentrar | JanelaPropria::SemEsc);
     connect(ui->spbBuscar, &QPushButton::clicked, this, &TfrmImportarPergunta::spbBuscarClick);
     connect(ui->spbImportar, &QPushButton::clicked, this, &TfrmImportarPergunta::spbImportarClick);
     connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmImportarPergunta::reject);

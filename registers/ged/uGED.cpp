@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -65,28 +64,12 @@ DatasetModel *modeloGED(Dataset *ds, QObject *parent)
                      .background = kVermelho});
     m->addColorRule(
         {.column = kStatusLista, .foreground = QColor(Qt::white), .background = QColor(0xFF, 0xAE, 0x88)});
-    m->addColorRule({.field = kExpira, .when = &TfrmGED::Expirado, .foreground = kVermelho});
+    m->addColorRule({.field = kExpira,
+                     .when = &TfrmGED::Expirado,
+                     .foreground = kVermelho,
+                     .selectedBackground = kVermelho}); // a selected expired row is marked in red
     return m;
 }
-
-// A selected expired row is marked in red.
-class DelegateGED : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (!(option->state & QStyle::State_Selected))
-            return;
-        auto *m = static_cast<const DatasetModel *>(index.model());
-        Dataset *ds = m->dataset();
-        if (ds && TfrmGED::Expirado(ds->rowValue(index.row(), ds->fieldIndex(kExpira))))
-            option->palette.setColor(QPalette::Highlight, kVermelho);
-    }
-};
 
 } // namespace
 
@@ -186,7 +169,6 @@ TfrmGED::TfrmGED(QWidget *parent) : ListaEditorDocado(parent), ui(std::make_uniq
     d.erroExcluir = QStringLiteral("Erro ao excluir o documento: ");
     d.erroAbrir = QStringLiteral("Erro ao abrir o Gestor de Documentos: ");
     declarar(d);
-    ui->dbgGED->setItemDelegate(new DelegateGED(ui->dbgGED));
     ui->dbgGED->horizontalHeader()->setSectionsClickable(true);
     connect(ui->dbgGED->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmGED::ordenar);
 

@@ -5,12 +5,11 @@
 #include "DatasetGuarda.h"
 #include "Dialogs.h"
 #include "GuardaDigitado.h"
+#include "JanelaPropria.h"
 #include "Servicos.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QShowEvent>
 
 QDate DiaDe(const QVariant &valor)
@@ -26,15 +25,9 @@ void MostrarModal(QWidget *janela)
     janela->activateWindow();
 }
 
-void CentrarNaTela(QWidget *janela)
-{
-    if (QScreen *tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen())
-        janela->move(tela->availableGeometry().center() - janela->rect().center());
-}
-
 DialogoSolicitacao::DialogoSolicitacao(QWidget *parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    new JanelaPropria(this, JanelaPropria::SemEsc); // Esc is the dialog's reject()
     qryST = Servicos::novoDataset(this);
     qryST->setSql(QStringLiteral("SELECT * FROM solicitacaotitular WHERE ID_SOLICITACAO = :ID"));
     qryST->setUpdateTable(QStringLiteral("solicitacaotitular"), QStringLiteral("ID_SOLICITACAO"));
@@ -97,7 +90,6 @@ void DialogoSolicitacao::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    CentrarNaTela(this);
     if (QWidget *w = focoInicial())
         w->setFocus();
 }

@@ -12,12 +12,11 @@
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "Gravacao.h"
+#include "JanelaPropria.h"
 #include "LogSolicitacao.h"
 #include "RegrasSolicitacao.h"
 #include "Servicos.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 
 TfrmManutencaoDSAR *frmManutencaoDSAR = nullptr;
@@ -144,8 +143,7 @@ void TfrmManutencaoDSAR::showEvent(QShowEvent *event)
     EditorLinha::showEvent(event);
     if (event->spontaneous())
         return;
-    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    JanelaPropria::centrar(this);
     ui->cbxCategoria->setFocus();
 }
 
