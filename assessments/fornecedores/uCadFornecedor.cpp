@@ -23,6 +23,7 @@
 #include "uRelatorioFornecedor.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 TfrmCadFornecedor *frmCadFornecedor = nullptr;
 
