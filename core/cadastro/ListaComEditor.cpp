@@ -2,9 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTableView>
 
@@ -14,6 +12,7 @@
 #include "FormCadastro.h"
 #include "FuncoesBase.h"
 #include "Gravacao.h"
+#include "JanelaPropria.h"
 #include "Janelas.h"
 #include "uFormularios.h"
 
@@ -254,8 +253,7 @@ void ListaEditorDialogo::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    JanelaPropria::centrar(this);
     aoMostrar();
     if (lista().grade)
         lista().grade->setFocus();
