@@ -13,9 +13,8 @@ TfrmTermoUso::TfrmTermoUso(QWidget *parent) : QDialog(parent), ui(std::make_uniq
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(651, 514);
 
-    mmTermo = ui->mmTermo;
-    mmTermo->setPlainText(TextoTermoUso());
-    mmTermo->moveCursor(QTextCursor::Start);
+    ui->mmTermo->setPlainText(TextoTermoUso());
+    ui->mmTermo->moveCursor(QTextCursor::Start);
 
     connect(ui->btnVoltar, &QPushButton::clicked, this, &TfrmTermoUso::btnVoltarClick);
 
