@@ -30,20 +30,38 @@ void RegistrarModulos()
     Modulos::registrar(ModuloImplementacao());
 }
 
+namespace {
+
+QWidget *criarFormularioDaTabela(const Modulos::Form &f, TfrmMenuPRIVANTO *menu)
+{
+    QWidget *form = f.criar(menu);
+    if (!form)
+        return nullptr;
+    // A work form is a child of the main window until it is docked: it must not
+    // appear (nor run its show handler) when the main window is shown.
+    if (!form->isWindow())
+        form->hide();
+    Formularios::registrar(f.nome, form);
+    return form;
+}
+
+} // namespace
+
 void CriarFormularios(TfrmMenuPRIVANTO *menu)
 {
     RegistrarModulos();
-    for (const Modulos::Modulo &m : Modulos::todos()) {
-        for (const Modulos::Form &f : m.forms) {
-            QWidget *form = f.criar(menu);
-            if (!form)
-                continue;
-            // A work form is a child of the main window until it is docked: it must not
-            // appear (nor run its show handler) when the main window is shown.
-            if (!form->isWindow())
-                form->hide();
-            Formularios::registrar(f.nome, form);
-        }
-    }
+    for (const Modulos::Modulo &m : Modulos::todos())
+        for (const Modulos::Form &f : m.forms)
+            criarFormularioDaTabela(f, menu);
     menu->MontarEntradasModulos();
+}
+
+QWidget *CriarFormulario(const QString &nome, TfrmMenuPRIVANTO *menu)
+{
+    RegistrarModulos();
+    for (const Modulos::Modulo &m : Modulos::todos())
+        for (const Modulos::Form &f : m.forms)
+            if (f.nome == nome)
+                return criarFormularioDaTabela(f, menu);
+    return nullptr;
 }

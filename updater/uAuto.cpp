@@ -94,27 +94,18 @@ TfrmAutoAtualizar::TfrmAutoAtualizar(const QString &pastaPrograma, QWidget *pare
         frmAutoAtualizar = this;
     Dialogs::setParentWidget(this);
 
-    lblV1 = ui->lblV1;
-    lblAtual = ui->lblAtual;
-    lblV2 = ui->lblV2;
-    lblDisp = ui->lblDisp;
-    lblStatus = ui->lblStatus;
-    lblStatus->setWordWrap(true);
-    pbProgresso = ui->pbProgresso;
-    edtURL = ui->edtURL;
-    btnAtualizar = ui->btnAtualizar;
-    btnSair = ui->btnSair;
+    ui->lblStatus->setWordWrap(true);
     ui->lblContato1->setText(QStringLiteral("Atualização do programa a partir do servidor de download"));
     ui->lblContato2->setText(QStringLiteral("configurado para esta instalação."));
     ui->lblContato3->setText(QStringLiteral("Suporte: ") + Configuracao::valor(Configuracao::EmailSuporte));
-    edtURL->setText(enderecoAtualizacao());
+    ui->edtURL->setText(enderecoAtualizacao());
 
     FDGestor = new Connection(QStringLiteral("FDGestor-atualizador"), this);
     qryVER = new Dataset(FDGestor, this);
     qryVER->setSql(QStringLiteral("SELECT * FROM versao"));
 
-    connect(btnAtualizar, &QPushButton::clicked, this, &TfrmAutoAtualizar::btnAtualizarClick);
-    connect(btnSair, &QPushButton::clicked, this, &TfrmAutoAtualizar::btnSairClick);
+    connect(ui->btnAtualizar, &QPushButton::clicked, this, &TfrmAutoAtualizar::btnAtualizarClick);
+    connect(ui->btnSair, &QPushButton::clicked, this, &TfrmAutoAtualizar::btnSairClick);
 }
 
 TfrmAutoAtualizar::~TfrmAutoAtualizar()
@@ -161,26 +152,26 @@ void TfrmAutoAtualizar::FormShow()
 {
     // A central server out of reach leaves the published version unknown; the
     // download does not depend on it.
-    lblAtual->setText(GetFileVersion(programaInstalado()));
+    ui->lblAtual->setText(GetFileVersion(programaInstalado()));
     if (AbrirBancoGestor() && qryVER->open()) {
-        lblDisp->setText(qryVER->isEmpty() ? QString()
-                                           : qryVER->fieldByName(QStringLiteral("versao")).asString());
+        ui->lblDisp->setText(qryVER->isEmpty() ? QString()
+                                               : qryVER->fieldByName(QStringLiteral("versao")).asString());
         qryVER->close();
     } else {
-        lblDisp->setText(QStringLiteral("indisponível"));
+        ui->lblDisp->setText(QStringLiteral("indisponível"));
     }
 }
 
 void TfrmAutoAtualizar::btnAtualizarClick()
 {
-    btnAtualizar->setEnabled(false);
-    btnSair->setEnabled(false);
-    lblStatus->setText(QStringLiteral("Conectando..."));
-    pbProgresso->setValue(30);
+    ui->btnAtualizar->setEnabled(false);
+    ui->btnSair->setEnabled(false);
+    ui->lblStatus->setText(QStringLiteral("Conectando..."));
+    ui->pbProgresso->setValue(30);
     QDir().mkpath(m_pasta + QLatin1Char('/') + kPastaDownload);
 
     // What the task needs is read here: settings are not read on a worker.
-    const QString url = edtURL->text();
+    const QString url = ui->edtURL->text();
     const QString chave = Configuracao::valor(Configuracao::ChavePublicaAtualizacao);
     const QString alvo = programaBaixado();
     const OpcoesDownload opcoes = m_opcoes;
@@ -213,34 +204,34 @@ void TfrmAutoAtualizar::baixando()
 {
     if (m_reiniciado)
         return; // the window has closed: the download is abandoned
-    lblStatus->setText(QStringLiteral("Baixando..."));
-    pbProgresso->setValue(60);
+    ui->lblStatus->setText(QStringLiteral("Baixando..."));
+    ui->pbProgresso->setValue(60);
 }
 
 void TfrmAutoAtualizar::erroStatus(const QString &textoStatus)
 {
     if (m_reiniciado)
         return; // the window has closed: the download is abandoned
-    lblStatus->setText(QStringLiteral("Erro ao baixar o arquivo: ") + textoStatus);
+    ui->lblStatus->setText(QStringLiteral("Erro ao baixar o arquivo: ") + textoStatus);
 }
 
 void TfrmAutoAtualizar::erroExcecao(const QString &texto)
 {
     if (m_reiniciado)
         return; // the window has closed: the download is abandoned
-    lblStatus->setText(QStringLiteral("Exceção: ") + texto);
+    ui->lblStatus->setText(QStringLiteral("Exceção: ") + texto);
 }
 
 void TfrmAutoAtualizar::concluirDownload()
 {
     if (m_reiniciado)
         return; // the window has closed: the download is abandoned
-    lblStatus->setText(QStringLiteral("Download concluído."));
-    pbProgresso->setValue(100);
+    ui->lblStatus->setText(QStringLiteral("Download concluído."));
+    ui->pbProgresso->setValue(100);
     const QString instalada = GetFileVersion(programaInstalado());
     const QString baixada = GetFileVersion(programaBaixado());
-    lblAtual->setText(instalada);
-    lblDisp->setText(baixada);
+    ui->lblAtual->setText(instalada);
+    ui->lblDisp->setText(baixada);
     if (instalada.isEmpty() || baixada.isEmpty()) {
         Dialogs::warning(QStringLiteral("Não foi possível obter a versão de um dos arquivos."));
         return;
@@ -327,7 +318,7 @@ void TfrmAutoAtualizar::CopiarArquivo(const QString &origem, const QString &dest
     QLockFile trava(AppPaths::instanceLockFile());
     trava.setStaleLockTime(0);
     if (!trava.tryLock(0)) {
-        lblStatus->setText(QStringLiteral("Aguardando o encerramento do PRIVANTO..."));
+        ui->lblStatus->setText(QStringLiteral("Aguardando o encerramento do PRIVANTO..."));
         QDeadlineTimer prazo(m_esperaMs);
         while (!trava.tryLock(0) && !prazo.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);

@@ -17,10 +17,6 @@
 
 class Connection;
 class Dataset;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace Ui {
 class TfrmAutoAtualizar;
@@ -36,15 +32,6 @@ public:
 
     Connection *FDGestor = nullptr;
     Dataset *qryVER = nullptr;
-    QLabel *lblV1 = nullptr;
-    QLabel *lblAtual = nullptr;
-    QLabel *lblV2 = nullptr;
-    QLabel *lblDisp = nullptr;
-    QLabel *lblStatus = nullptr;
-    QProgressBar *pbProgresso = nullptr;
-    QLineEdit *edtURL = nullptr;
-    QPushButton *btnAtualizar = nullptr;
-    QPushButton *btnSair = nullptr;
 
     bool AbrirBancoGestor();
     void FormShow();

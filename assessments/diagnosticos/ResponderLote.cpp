@@ -9,6 +9,7 @@
 #include "Pontuacao.h"
 #include "Servicos.h"
 #include "TextosDiagnosticos.h"
+#include "uFormularios.h"
 #include "uHelpMaturidade.h"
 
 #include <QAbstractButton>
@@ -161,7 +162,6 @@ void ResponderLote::spbNaoRespondidosClick()
 
 void ResponderLote::spbAjudaClick()
 {
-    if (!frmHelpMaturidade)
-        new TfrmHelpMaturidade(window()); // becomes frmHelpMaturidade
-    frmHelpMaturidade->exec();
+    if (auto *ajuda = Formularios::form<TfrmHelpMaturidade>(QStringLiteral("frmHelpMaturidade")))
+        ajuda->exec();
 }

@@ -164,11 +164,10 @@ void TfrmCriarDiagnostico::AbreGrafico()
 
 void TfrmCriarDiagnostico::spbNovoClick()
 {
-    if (!frmCriarLoteDiagnostico)
-        new TfrmCriarLoteDiagnostico(window()); // becomes frmCriarLoteDiagnostico
-    if (frmCriarLoteDiagnostico->exec() != QDialog::Accepted)
+    auto *novo = Formularios::form<TfrmCriarLoteDiagnostico>(QStringLiteral("frmCriarLoteDiagnostico"));
+    if (!novo || novo->exec() != QDialog::Accepted)
         return;
-    DiagnosticoAtual::instancia().definirCenario(frmCriarLoteDiagnostico->loteCriado());
+    DiagnosticoAtual::instancia().definirCenario(novo->loteCriado());
     Recarregar();
     ui->dbgCenario->setFocus();
 }

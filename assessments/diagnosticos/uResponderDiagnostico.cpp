@@ -16,6 +16,7 @@
 #include "TextosDiagnosticos.h"
 #include "uCriarDiagnostico.h"
 #include "uDigNaoRespondidos.h"
+#include "uFormularios.h"
 #include "uImportarPergunta.h"
 #include "uLogAcoes.h"
 #include "uNovoControle.h"
@@ -153,9 +154,10 @@ void TfrmResponderDiagnostico::pedirDetalhes(int idChave)
 {
     if (!qryITEMDIAG->locate(kChave, idChave))
         return;
-    if (!frmTabularResposta)
-        new TfrmTabularResposta(window()); // becomes frmTabularResposta
-    frmTabularResposta->Detalhar(qryITEMDIAG);
+    auto *detalhe = Formularios::form<TfrmTabularResposta>(QStringLiteral("frmTabularResposta"));
+    if (!detalhe)
+        return;
+    detalhe->Detalhar(qryITEMDIAG);
     recarregarItens(idChave);
 }
 
@@ -163,10 +165,11 @@ void TfrmResponderDiagnostico::spbCriarClick()
 {
     if (area() <= 0)
         return;
-    if (!frmNovoControle)
-        new TfrmNovoControle(window()); // becomes frmNovoControle
+    auto *novo = Formularios::form<TfrmNovoControle>(QStringLiteral("frmNovoControle"));
+    if (!novo)
+        return;
     const int antes = ui->pnlControles->atual();
-    if (frmNovoControle->Criar(qryITEMDIAG, cenario(), area()) == QDialog::Accepted)
+    if (novo->Criar(qryITEMDIAG, cenario(), area()) == QDialog::Accepted)
         recarregarItens(qryITEMDIAG->value(kChave).toInt());
     else
         recarregarItens(antes);
@@ -176,12 +179,13 @@ void TfrmResponderDiagnostico::spbImportarClick()
 {
     if (area() <= 0)
         return;
-    if (!frmImportarPergunta)
-        new TfrmImportarPergunta(window()); // becomes frmImportarPergunta
+    auto *importar = Formularios::form<TfrmImportarPergunta>(QStringLiteral("frmImportarPergunta"));
+    if (!importar)
+        return;
     int ultimo = 0;
-    const QMetaObject::Connection importou = connect(frmImportarPergunta, &TfrmImportarPergunta::importado,
-                                                     this, [&ultimo](int id) { ultimo = id; });
-    frmImportarPergunta->AbrirCenario(cenario(), area());
+    const QMetaObject::Connection importou =
+        connect(importar, &TfrmImportarPergunta::importado, this, [&ultimo](int id) { ultimo = id; });
+    importar->AbrirCenario(cenario(), area());
     disconnect(importou);
     recarregarItens(ultimo > 0 ? ultimo : ui->pnlControles->atual());
 }
@@ -237,9 +241,8 @@ bool TfrmResponderDiagnostico::abrirNaoRespondidos()
 
 void TfrmResponderDiagnostico::mostrarNaoRespondidos()
 {
-    if (!frmDigNaoRespondidos)
-        new TfrmDigNaoRespondidos(window()); // becomes frmDigNaoRespondidos
-    frmDigNaoRespondidos->Mostrar(qryControleAberto, cenario());
+    if (auto *lista = Formularios::form<TfrmDigNaoRespondidos>(QStringLiteral("frmDigNaoRespondidos")))
+        lista->Mostrar(qryControleAberto, cenario());
 }
 
 bool TfrmResponderDiagnostico::gravarResposta(Connection &conexao, int idChave, int nivel, QString *erro)

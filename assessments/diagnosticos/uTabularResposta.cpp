@@ -13,6 +13,7 @@
 #include "Servicos.h"
 #include "TextosDiagnosticos.h"
 #include "uDocumentoEvidenciasDiagnostico.h"
+#include "uFormularios.h"
 #include "uHelpMaturidade.h"
 
 TfrmTabularResposta *frmTabularResposta = nullptr;
@@ -119,15 +120,16 @@ void TfrmTabularResposta::spbRespondentesClick()
 
 void TfrmTabularResposta::spbAnexosClick()
 {
-    if (!frmDocumentoEvidenciasDiagnostico)
-        new TfrmDocumentoEvidenciasDiagnostico(window()); // becomes frmDocumentoEvidenciasDiagnostico
-    frmDocumentoEvidenciasDiagnostico->MostrarControle(chave());
+    auto *anexos = Formularios::form<TfrmDocumentoEvidenciasDiagnostico>(
+        QStringLiteral("frmDocumentoEvidenciasDiagnostico"));
+    if (!anexos)
+        return;
+    anexos->MostrarControle(chave());
     contarAnexos();
 }
 
 void TfrmTabularResposta::spbAjudaClick()
 {
-    if (!frmHelpMaturidade)
-        new TfrmHelpMaturidade(window()); // becomes frmHelpMaturidade
-    frmHelpMaturidade->exec();
+    if (auto *ajuda = Formularios::form<TfrmHelpMaturidade>(QStringLiteral("frmHelpMaturidade")))
+        ajuda->exec();
 }

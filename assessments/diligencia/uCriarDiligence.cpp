@@ -19,6 +19,7 @@
 #include "TextosDiligencia.h"
 #include "TextosFornecedores.h"
 #include "uCriarLoteDiligence.h"
+#include "uFormularios.h"
 #include "uLogAcoes.h"
 #include "uResponderDiligence.h"
 
@@ -116,14 +117,13 @@ void TfrmCriarDiligence::spbNovoClick()
 {
     if (!Sessao::nivelAte(1) || qryCenario->isEditing() || DiagnosticoAtual::instancia().fornecedor() <= 0)
         return;
-    if (!frmCriarLoteDiligence)
-        new TfrmCriarLoteDiligence(window()); // becomes frmCriarLoteDiligence
-    if (frmCriarLoteDiligence->exec() != QDialog::Accepted)
+    auto *novo = Formularios::form<TfrmCriarLoteDiligence>(QStringLiteral("frmCriarLoteDiligence"));
+    if (!novo || novo->exec() != QDialog::Accepted)
         return;
     // The new run joins the list; its bar comes the next time the window is shown.
     if (!qryCenario->refresh())
         Dialogs::error(qryCenario->lastError());
-    qryCenario->locate(kIdLoteDil, frmCriarLoteDiligence->loteCriado());
+    qryCenario->locate(kIdLoteDil, novo->loteCriado());
     ui->dbgCenario->setFocus();
 }
 

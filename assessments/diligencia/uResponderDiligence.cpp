@@ -13,6 +13,7 @@
 #include "Servicos.h"
 #include "TextosDiagnosticos.h"
 #include "uDigNaoRespondidosDiligence.h"
+#include "uFormularios.h"
 
 #include <QPushButton>
 
@@ -105,9 +106,9 @@ bool TfrmResponderDiligence::abrirNaoRespondidos()
 
 void TfrmResponderDiligence::mostrarNaoRespondidos()
 {
-    if (!frmDigNaoRespondidosDiligence)
-        new TfrmDigNaoRespondidosDiligence(window()); // becomes frmDigNaoRespondidosDiligence
-    frmDigNaoRespondidosDiligence->Mostrar(qryControleAberto);
+    if (auto *lista = Formularios::form<TfrmDigNaoRespondidosDiligence>(
+            QStringLiteral("frmDigNaoRespondidosDiligence")))
+        lista->Mostrar(qryControleAberto);
 }
 
 bool TfrmResponderDiligence::gravarResposta(Connection &conexao, int idChave, int nivel, QString *erro)

@@ -456,9 +456,11 @@ void TfrmRespondentesDiagnostico::spbTabulacaoClick()
 {
     if (m_cenario <= 0)
         return;
-    if (!frmVisualizarTabulacaoRespondente)
-        new TfrmVisualizarTabulacaoRespondente(window());
-    frmVisualizarTabulacaoRespondente->abrir(m_cenario, m_titulo);
+    auto *tabulacao = Formularios::form<TfrmVisualizarTabulacaoRespondente>(
+        QStringLiteral("frmVisualizarTabulacaoRespondente"));
+    if (!tabulacao)
+        return;
+    tabulacao->abrir(m_cenario, m_titulo);
     recarregar();
 }
 

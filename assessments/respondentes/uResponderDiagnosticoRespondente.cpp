@@ -10,6 +10,7 @@
 #include "Servicos.h"
 #include "TextosRespondentes.h"
 #include "uDigNaoRespondidosRespondente.h"
+#include "uFormularios.h"
 #include "uHelpMaturidade.h"
 #include "uRespondentesDiagnostico.h"
 
@@ -211,9 +212,8 @@ void TfrmResponderDiagnosticoRespondente::salvarObservacao()
 
 void TfrmResponderDiagnosticoRespondente::spbAjudaClick()
 {
-    if (!frmHelpMaturidade)
-        new TfrmHelpMaturidade(window());
-    frmHelpMaturidade->exec();
+    if (auto *ajuda = Formularios::form<TfrmHelpMaturidade>(QStringLiteral("frmHelpMaturidade")))
+        ajuda->exec();
 }
 
 void TfrmResponderDiagnosticoRespondente::spbImportarClick()
@@ -257,9 +257,11 @@ void TfrmResponderDiagnosticoRespondente::spbNaoRespondidosClick()
         Dialogs::information(TextosRespondentes::TODOS_RESPONDIDOS_LISTA);
         return;
     }
-    if (!frmDigNaoRespondidosRespondente)
-        new TfrmDigNaoRespondidosRespondente(window());
-    frmDigNaoRespondidosRespondente->abrir(m_respondente);
+    auto *lista = Formularios::form<TfrmDigNaoRespondidosRespondente>(
+        QStringLiteral("frmDigNaoRespondidosRespondente"));
+    if (!lista)
+        return;
+    lista->abrir(m_respondente);
     carregar();
 }
 

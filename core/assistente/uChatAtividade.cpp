@@ -5,7 +5,7 @@
 #include "ChatClient.h"
 #include "ChaveAssistente.h"
 #include "Markdown.h"
-#include "MenuLateral.h"
+#include "uFormularios.h"
 #include "uFuncoes.h"
 
 #include <QApplication>
@@ -36,18 +36,17 @@ TfrmChatAtividade::TfrmChatAtividade(QWidget *parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(645, 392);
 
-    lblTITULO = ui->lblTITULO;
-    pnlChat = ui->pnlChat;
-    lblRequisicao = ui->lblRequisicao;
-    mmAtv = ui->mmAtv;
-    btnVoltar = ui->btnVoltar;
-
-    connect(btnVoltar, &QPushButton::clicked, this, &TfrmChatAtividade::btnVoltarClick);
+    connect(ui->btnVoltar, &QPushButton::clicked, this, &TfrmChatAtividade::btnVoltarClick);
 
     m_instancia.registrar(frmChatAtividade, this);
 }
 
 TfrmChatAtividade::~TfrmChatAtividade() = default;
+
+void TfrmChatAtividade::setTitulo(const QString &titulo)
+{
+    ui->lblTITULO->setText(titulo);
+}
 
 void TfrmChatAtividade::setLimiteProximaRequisicao(int maxTokens)
 {
@@ -75,7 +74,7 @@ void TfrmChatAtividade::showEvent(QShowEvent *event)
 void TfrmChatAtividade::FormShow()
 {
     mostraEstado(CorEnviada, kEnviada);
-    mmAtv->clear();
+    ui->mmAtv->clear();
 
     const QString prompt = cCHAT;
     const int limite = m_proximoLimite;
@@ -125,7 +124,7 @@ void TfrmChatAtividade::OpenAIChat1ChatResponse(const QString &texto)
 {
     m_respondida = true;
     mostraEstado(CorRecebida, kRecebida);
-    mmAtv->appendPlainText(Markdown::removeEmphasisAndHeadings(texto));
+    ui->mmAtv->appendPlainText(Markdown::removeEmphasisAndHeadings(texto));
 }
 
 void TfrmChatAtividade::OpenAIChat1Error(const QString &erro)
@@ -136,12 +135,12 @@ void TfrmChatAtividade::OpenAIChat1Error(const QString &erro)
 void TfrmChatAtividade::mostraErro(const QString &erro)
 {
     // Told by the band: the answer box holds answers only.
-    MostrarFalhaRequisicao(pnlChat, lblRequisicao, QStringLiteral("Erro: ") + erro);
+    MostrarFalhaRequisicao(ui->pnlChat, ui->lblRequisicao, QStringLiteral("Erro: ") + erro);
 }
 
 void TfrmChatAtividade::mostraEstado(const QColor &cor, const QString &texto)
 {
-    MostrarEstadoRequisicao(pnlChat, lblRequisicao, cor, texto);
+    MostrarEstadoRequisicao(ui->pnlChat, ui->lblRequisicao, cor, texto);
 }
 
 void TfrmChatAtividade::btnVoltarClick()
@@ -166,9 +165,9 @@ void centraliza(QWidget *janela, QWidget *junto)
 
 void AbrirChat(const QString &prompt, QWidget *junto, bool modal, int maxTokens)
 {
-    if (!frmChatAtividade)
-        new TfrmChatAtividade(JanelaPrincipal()); // becomes frmChatAtividade and lives as long as the program
-    TfrmChatAtividade *f = frmChatAtividade;
+    auto *f = Formularios::form<TfrmChatAtividade>(QStringLiteral("frmChatAtividade"));
+    if (!f)
+        return;
     const int limite = maxTokens > 0 ? maxTokens : TfrmChatAtividade::LimitePadrao;
     cCHAT = prompt;
 
@@ -198,9 +197,10 @@ void AbrirChat(const QString &prompt, QWidget *junto, bool modal, int maxTokens)
 void AbrirChat(const QString &prompt, const QString &legenda, const QString &titulo, QWidget *junto,
                bool modal, int maxTokens)
 {
-    if (!frmChatAtividade)
-        new TfrmChatAtividade(JanelaPrincipal());
-    frmChatAtividade->setWindowTitle(legenda.isEmpty() ? kLegendaPadrao : legenda);
-    frmChatAtividade->lblTITULO->setText(titulo);
+    auto *f = Formularios::form<TfrmChatAtividade>(QStringLiteral("frmChatAtividade"));
+    if (!f)
+        return;
+    f->setWindowTitle(legenda.isEmpty() ? kLegendaPadrao : legenda);
+    f->setTitulo(titulo);
     AbrirChat(prompt, junto, modal, maxTokens);
 }

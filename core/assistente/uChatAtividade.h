@@ -14,10 +14,6 @@
 #include <memory>
 
 class ChatClient;
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace Ui {
 class TfrmChatAtividade;
@@ -38,6 +34,8 @@ public:
     // Answer tokens of the next request the window sends; it goes back to
     // LimitePadrao once that request is made.
     void setLimiteProximaRequisicao(int maxTokens);
+    // The title line above the answer.
+    void setTitulo(const QString &titulo);
     // Time limit of each request in milliseconds (0: the client's default).
     void setTempoLimite(int ms) { m_tempoLimite = ms; }
 
@@ -45,13 +43,6 @@ public:
     // answered, so that showing the window for it again sends nothing.
     bool atende(const QString &prompt, int maxTokens) const;
     bool requisicaoEmAndamento() const;
-
-    // Published controls.
-    QLabel *lblTITULO = nullptr;
-    QFrame *pnlChat = nullptr;
-    QLabel *lblRequisicao = nullptr;
-    QPlainTextEdit *mmAtv = nullptr;
-    QPushButton *btnVoltar = nullptr;
 
 public slots:
     // Sends cCHAT (the work of every show).

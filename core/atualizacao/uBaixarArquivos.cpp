@@ -88,10 +88,6 @@ TfrmBaixarArquivos::TfrmBaixarArquivos(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(485, 278);
-    memLog = ui->memLog;
-    pbDownload = ui->pbDownload;
-    spbDownload = ui->spbDownload;
-    spbCancelar = ui->spbCancelar;
 
     ui->lblContato1->setText(QStringLiteral("Arquivos complementares do PRIVANTO"));
     ui->lblContato2->setText(QStringLiteral("obtidos do servidor de download desta instalação."));
@@ -99,8 +95,8 @@ TfrmBaixarArquivos::TfrmBaixarArquivos(QWidget *parent)
 
     m_tarefa = new QFutureWatcher<ResultadoDownload>(this);
     connect(m_tarefa, &QFutureWatcher<ResultadoDownload>::finished, this, &TfrmBaixarArquivos::aoBaixar);
-    connect(spbDownload, &QPushButton::clicked, this, &TfrmBaixarArquivos::spbDownloadClick);
-    connect(spbCancelar, &QPushButton::clicked, this, &TfrmBaixarArquivos::spbCancelarClick);
+    connect(ui->spbDownload, &QPushButton::clicked, this, &TfrmBaixarArquivos::spbDownloadClick);
+    connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmBaixarArquivos::spbCancelarClick);
 }
 
 TfrmBaixarArquivos::~TfrmBaixarArquivos()
@@ -113,8 +109,8 @@ TfrmBaixarArquivos::~TfrmBaixarArquivos()
 
 void TfrmBaixarArquivos::Log(const QString &texto)
 {
-    memLog->append(texto);
-    QTextCursor cursor = memLog->textCursor();
+    ui->memLog->append(texto);
+    QTextCursor cursor = ui->memLog->textCursor();
     cursor.movePosition(QTextCursor::End);
     QTextBlockFormat centro;
     centro.setAlignment(Qt::AlignCenter);
@@ -125,7 +121,7 @@ void TfrmBaixarArquivos::spbDownloadClick()
 {
     if (m_tarefa->isRunning())
         return;
-    spbDownload->setEnabled(false);
+    ui->spbDownload->setEnabled(false);
     m_falhou = false;
     passo(1);
 }
@@ -136,20 +132,20 @@ void TfrmBaixarArquivos::passo(int indice)
 {
     switch (indice) {
     case 1:
-        pbDownload->setValue(20);
+        ui->pbDownload->setValue(20);
         Log(QStringLiteral("Conectando..."));
         Log(QStringLiteral("Iniciando download..."));
         return passo(2);
     case 2:
-        pbDownload->setValue(40);
+        ui->pbDownload->setValue(40);
         Log(QStringLiteral("Fase 1..."));
         return passo(3);
     case 3:
-        pbDownload->setValue(60);
+        ui->pbDownload->setValue(60);
         Log(QStringLiteral("Fase 2..."));
         return passo(4);
     case 4:
-        pbDownload->setValue(80);
+        ui->pbDownload->setValue(80);
         if (temFerramenta(kCliente)) {
             Log(QStringLiteral("Fase 3..."));
         } else {
@@ -158,7 +154,7 @@ void TfrmBaixarArquivos::passo(int indice)
         }
         return passo(5);
     case 5:
-        pbDownload->setValue(90);
+        ui->pbDownload->setValue(90);
         if (temFerramenta(kDump)) {
             Log(QStringLiteral("Fase 4..."));
         } else {
@@ -167,7 +163,7 @@ void TfrmBaixarArquivos::passo(int indice)
         }
         return passo(6);
     case 6: {
-        pbDownload->setValue(100);
+        ui->pbDownload->setValue(100);
         // Settings are read here, on the window's thread; the transfer runs on a worker.
         const QString url = enderecoArquivo(QLatin1String(kArquivoAtualizador));
         const QString chave = Configuracao::valor(Configuracao::ChavePublicaAtualizacao);
@@ -214,7 +210,7 @@ void TfrmBaixarArquivos::terminar()
         // What did not arrive stays missing: the window stays open to try again or leave.
         Log(QStringLiteral("A configuração não foi concluída."));
         Dialogs::warning(QStringLiteral("A configuração não foi concluída. Veja as mensagens na janela."));
-        spbDownload->setEnabled(true);
+        ui->spbDownload->setEnabled(true);
         return;
     }
     Log(QStringLiteral("Configuração Concluída com Sucesso."));

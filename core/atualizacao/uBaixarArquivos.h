@@ -20,10 +20,6 @@
 
 #include "Download.h"
 
-class QProgressBar;
-class QPushButton;
-class QTextEdit;
-
 namespace Ui {
 class TfrmBaixarArquivos;
 }
@@ -44,12 +40,6 @@ public:
     void spbCancelarClick();
     // The user chose to leave PRIVANTO.
     bool saiu() const { return m_saiu; }
-
-    // Published controls.
-    QTextEdit *memLog = nullptr;
-    QProgressBar *pbDownload = nullptr;
-    QPushButton *spbDownload = nullptr;
-    QPushButton *spbCancelar = nullptr;
 
 private:
     void Log(const QString &texto);

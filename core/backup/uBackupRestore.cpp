@@ -102,10 +102,6 @@ TfrmBackupRestore::TfrmBackupRestore(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmBackupRestore>())
 {
     ui->setupUi(this);
-    lblPasta = ui->lblPasta;
-    DBGrid1 = ui->DBGrid1;
-    SpeedButton1 = ui->SpeedButton1;
-    Button2 = ui->Button2;
 
     qryBKP = new Dataset(nullptr, this);
     qryBKP->setObjectName(QStringLiteral("qryBKP"));
@@ -119,11 +115,11 @@ TfrmBackupRestore::TfrmBackupRestore(QWidget *parent)
     m_modelo = new ModeloBackup(qryBKP, this);
     m_modelo->setColumns(
         {QStringLiteral("NME_BKP"), QStringLiteral("DTA_BKP"), QStringLiteral("NOME_USUARIO")});
-    DBGrid1->setModel(m_modelo);
-    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ui->DBGrid1->setModel(m_modelo);
+    ui->DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &TfrmBackupRestore::SpeedButton1Click);
-    connect(Button2, &QPushButton::clicked, this, &TfrmBackupRestore::Button2Click);
+    connect(ui->SpeedButton1, &QPushButton::clicked, this, &TfrmBackupRestore::SpeedButton1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TfrmBackupRestore::Button2Click);
 
     m_instancia.registrar(frmBackupRestore, this);
 }
@@ -140,7 +136,7 @@ void TfrmBackupRestore::showEvent(QShowEvent *event)
 void TfrmBackupRestore::FormShow()
 {
     const QString pasta = ConfigOrganizacao::valor(QStringLiteral("PASTA_BKP")).toString();
-    lblPasta->setText(QStringLiteral("BACKUP / RESTORE EM: ") + pasta);
+    ui->lblPasta->setText(QStringLiteral("BACKUP / RESTORE EM: ") + pasta);
     qryBKP->close();
     qryBKP->setConnection(JanelaPrincipal() ? Servicos::conexao() : nullptr);
     if (!qryBKP->open()) {

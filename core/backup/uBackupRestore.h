@@ -13,9 +13,6 @@
 
 class Dataset;
 class DatasetModel;
-class QLabel;
-class QPushButton;
-class QTableView;
 
 namespace Ui {
 class TfrmBackupRestore;
@@ -56,12 +53,6 @@ public:
 
     // The copies made, on the organisation connection.
     Dataset *qryBKP = nullptr;
-
-    // Published controls.
-    QLabel *lblPasta = nullptr;
-    QTableView *DBGrid1 = nullptr;
-    QPushButton *SpeedButton1 = nullptr;
-    QPushButton *Button2 = nullptr;
 
     // Whether a dump is running (the window cannot be left meanwhile).
     bool emAndamento() const { return m_emAndamento; }

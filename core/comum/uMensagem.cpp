@@ -2,6 +2,7 @@
 #include "ui_uMensagem.h"
 
 #include "Dialogs.h"
+#include "uFormularios.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,9 +20,6 @@ TfrmMensagens::TfrmMensagens(QWidget *parent) : QDialog(parent), ui(std::make_un
                    Qt::WindowCloseButtonHint);
     setFixedSize(580, 324);
 
-    pnlCAB = ui->pnlCAB;
-    mmMSG = ui->mmMSG;
-
     connect(ui->btnVoltar, &QPushButton::clicked, this, &TfrmMensagens::btnVoltarClick);
 
     m_instancia.registrar(frmMensagens, this);
@@ -31,11 +29,20 @@ TfrmMensagens::~TfrmMensagens() = default;
 
 void TfrmMensagens::AlinharTexto(Qt::Alignment alinhamento)
 {
-    QTextCursor cursor(mmMSG->document());
+    QTextCursor cursor(ui->mmMSG->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat formato;
     formato.setAlignment(alinhamento);
     cursor.mergeBlockFormat(formato);
+}
+
+void TfrmMensagens::Preencher(const QString &titulo, const QStringList &linhas, Qt::Alignment alinhamento)
+{
+    ui->pnlCAB->setText(titulo);
+    // A "\r" inside a line is a line break too.
+    ui->mmMSG->setPlainText(Dialogs::displayText(linhas.join(QLatin1Char('\n'))));
+    AlinharTexto(alinhamento);
+    ui->mmMSG->moveCursor(QTextCursor::Start);
 }
 
 void TfrmMensagens::btnVoltarClick()
@@ -45,15 +52,10 @@ void TfrmMensagens::btnVoltarClick()
 
 void MostrarMensagem(const QString &titulo, const QStringList &linhas, bool modal, Qt::Alignment alinhamento)
 {
-    if (!frmMensagens)
-        new TfrmMensagens; // becomes frmMensagens and lives as long as the program
-    TfrmMensagens *f = frmMensagens;
-
-    f->pnlCAB->setText(titulo);
-    // A "\r" inside a line is a line break too.
-    f->mmMSG->setPlainText(Dialogs::displayText(linhas.join(QLatin1Char('\n'))));
-    f->AlinharTexto(alinhamento);
-    f->mmMSG->moveCursor(QTextCursor::Start);
+    auto *f = Formularios::form<TfrmMensagens>(QStringLiteral("frmMensagens"));
+    if (!f)
+        return;
+    f->Preencher(titulo, linhas, alinhamento);
 
     if (modal) {
         if (f->isVisible() && !f->isModal())

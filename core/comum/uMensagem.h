@@ -11,9 +11,6 @@
 #include "InstanciaUnica.h"
 #include <memory>
 
-class QLabel;
-class QTextEdit;
-
 namespace Ui {
 class TfrmMensagens;
 }
@@ -25,13 +22,11 @@ public:
     explicit TfrmMensagens(QWidget *parent = nullptr);
     ~TfrmMensagens() override;
 
+    // The title panel and the text, from the first line, aligned.
+    void Preencher(const QString &titulo, const QStringList &linhas, Qt::Alignment alinhamento);
     // Aligns every paragraph of mmMSG; lines appended later take the
     // alignment of the last one.
     void AlinharTexto(Qt::Alignment alinhamento);
-
-    // Published controls.
-    QLabel *pnlCAB = nullptr;
-    QTextEdit *mmMSG = nullptr;
 
 public slots:
     void btnVoltarClick();
@@ -45,7 +40,7 @@ private:
 
 extern TfrmMensagens *frmMensagens;
 
-// Fills frmMensagens (made on first use when nothing created it) with the
-// title and the lines, then shows it: modally (returns when closed) or not.
+// Fills the program's message window (frmMensagens of the forms' tables) with
+// the title and the lines, then shows it: modally (returns when closed) or not.
 void MostrarMensagem(const QString &titulo, const QStringList &linhas, bool modal = true,
                      Qt::Alignment alinhamento = Qt::AlignLeft);

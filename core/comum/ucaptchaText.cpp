@@ -103,12 +103,6 @@ TfrmCaptcha::TfrmCaptcha(QWidget *parent) : QDialog(parent), ui(std::make_unique
                    Qt::WindowCloseButtonHint);
     setFixedSize(345, 295);
 
-    lblLinha1 = ui->lblLinha1;
-    lblLinha2 = ui->lblLinha2;
-    lblLinha3 = ui->lblLinha3;
-    Image1 = ui->Image1;
-    edtCap = ui->edtCap;
-
     connect(ui->btnGerarImagem, &QPushButton::clicked, this, &TfrmCaptcha::btnGerarImagemClick);
     connect(ui->btnConfirmar, &QPushButton::clicked, this, &TfrmCaptcha::btnConfirmarClick);
     connect(ui->btnCancelar, &QPushButton::clicked, this, &TfrmCaptcha::btnCancelarClick);
@@ -136,17 +130,17 @@ void TfrmCaptcha::showEvent(QShowEvent *event)
 
 void TfrmCaptcha::FormShow()
 {
-    edtCap->clear();
+    ui->edtCap->clear();
     nEXCLUIR = 0;
     NovaImagem();
-    edtCap->setFocus();
+    ui->edtCap->setFocus();
 }
 
 void TfrmCaptcha::NovaImagem()
 {
     const ImagemCaptcha c = GerarImagemCaptcha();
     m_captchaText = c.texto;
-    Image1->setPixmap(QPixmap::fromImage(c.imagem));
+    ui->Image1->setPixmap(QPixmap::fromImage(c.imagem));
 }
 
 void TfrmCaptcha::btnGerarImagemClick()
@@ -156,14 +150,14 @@ void TfrmCaptcha::btnGerarImagemClick()
 
 void TfrmCaptcha::btnConfirmarClick()
 {
-    if (edtCap->text() == m_captchaText) {
+    if (ui->edtCap->text() == m_captchaText) {
         nEXCLUIR = 1;
         accept();
         return;
     }
     // Same image: the user may try again, ask for a new one or cancel.
     Dialogs::information(QStringLiteral("CAPTCHA incorreto!"));
-    edtCap->setFocus();
+    ui->edtCap->setFocus();
 }
 
 void TfrmCaptcha::btnCancelarClick()
@@ -179,6 +173,14 @@ void TfrmCaptcha::reject()
 
 // ---------------------------------------------------------------------------
 
+void TfrmCaptcha::Perguntar(const QStringList &linhas)
+{
+    ui->lblLinha1->setText(linhas.value(0));
+    ui->lblLinha2->setText(linhas.value(1));
+    ui->lblLinha3->setText(linhas.value(2));
+    exec();
+}
+
 void RegistrarCaptcha(TfrmCaptcha *form)
 {
     formRegistrado = form;
@@ -190,10 +192,7 @@ void RegistrarCaptcha(TfrmCaptcha *form)
         TfrmCaptcha *f = formRegistrado;
         if (!f)
             return false;
-        f->lblLinha1->setText(linhas.value(0));
-        f->lblLinha2->setText(linhas.value(1));
-        f->lblLinha3->setText(linhas.value(2));
-        f->exec();
+        f->Perguntar(linhas);
         return nEXCLUIR == 1;
     });
 }

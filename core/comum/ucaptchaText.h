@@ -13,12 +13,10 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QShowEvent;
 
 namespace Ui {
@@ -47,13 +45,8 @@ public:
 
     // The text of the captcha on display.
     QString CaptchaText() const { return m_captchaText; }
-
-    // Published controls.
-    QLabel *lblLinha1 = nullptr;
-    QLabel *lblLinha2 = nullptr;
-    QLabel *lblLinha3 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLineEdit *edtCap = nullptr;
+    // Shows the three lines above the picture and the window, modally.
+    void Perguntar(const QStringList &linhas);
 
 public slots:
     void btnGerarImagemClick();

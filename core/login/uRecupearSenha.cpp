@@ -89,7 +89,6 @@ TfrmRecupearSenha::TfrmRecupearSenha(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(410, 384);
-    edtEmail = ui->edtEmail;
     connect(ui->spbEntrar, &QPushButton::clicked, this, &TfrmRecupearSenha::spbEntrarClick);
     connect(ui->spbSair, &QPushButton::clicked, this, &TfrmRecupearSenha::spbSairClick);
     m_instancia.registrar(frmRecupearSenha, this);
@@ -107,9 +106,9 @@ void TfrmRecupearSenha::showEvent(QShowEvent *event)
 void TfrmRecupearSenha::FormShow()
 {
     m_encerrando = false;
-    edtEmail->clear();
+    ui->edtEmail->clear();
     setBotoes(!m_enviando);
-    edtEmail->setFocus();
+    ui->edtEmail->setFocus();
 }
 
 void TfrmRecupearSenha::setBotoes(bool habilitados)
@@ -138,7 +137,7 @@ void TfrmRecupearSenha::spbEntrarClick()
     QString destino = u->value(QStringLiteral("EMAIL_USUARIO")).toString().trimmed();
     if (destino.isEmpty())
         destino = m_login;
-    const QString digitado = edtEmail->text().trimmed();
+    const QString digitado = ui->edtEmail->text().trimmed();
     if (digitado.isEmpty() || digitado.compare(destino, Qt::CaseInsensitive) != 0) {
         // As a mail that could not be sent: the warning, then the restart.
         Dialogs::warning(MailTexts::sendPrefixRegistro() + kOutroEmail);
@@ -197,7 +196,7 @@ void TfrmRecupearSenha::aoEnviar(const MailResult &resultado)
         descartar();
         Dialogs::warning(MailTexts::connectFailure(resultado, MailTexts::hintEmailMinusculoInternet()));
         setBotoes(true);
-        edtEmail->setFocus();
+        ui->edtEmail->setFocus();
         return;
     }
     if (resultado.ok()) {

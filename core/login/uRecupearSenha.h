@@ -22,7 +22,6 @@
 #include <memory>
 
 class Connection;
-class QLineEdit;
 class Transaction;
 struct ConnectionParams;
 class QShowEvent;
@@ -47,8 +46,6 @@ public:
 
     // Whether a mail is on its way (the buttons wait for it).
     bool enviando() const { return m_enviando; }
-
-    QLineEdit *edtEmail = nullptr;
 
 public slots:
     void spbEntrarClick(); // "Enviar"

@@ -4,13 +4,19 @@
 
 #include <QString>
 #include <QStringList>
-
-class QWidget;
+#include <QWidget>
 
 namespace Formularios {
 void registrar(const QString &nome, QWidget *form);
 void remover(const QString &nome);
 // The form of that name, or nullptr when this build has none.
 QWidget *form(const QString &nome);
+// The form of that name as its class, or nullptr when this build has none:
+//   if (auto *ajuda = Formularios::form<TfrmHelpMaturidade>(QStringLiteral("frmHelpMaturidade")))
+//       ajuda->exec();
+template <typename T> T *form(const QString &nome)
+{
+    return qobject_cast<T *>(form(nome));
+}
 QStringList nomes();
 } // namespace Formularios

@@ -15,9 +15,8 @@ TfrmTermoUso::TfrmTermoUso(QWidget *parent) : QDialog(parent), ui(std::make_uniq
     new JanelaPropria(this, JanelaPropria::SemCentrar);
     setFixedSize(651, 514);
 
-    mmTermo = ui->mmTermo;
-    mmTermo->setPlainText(TextoTermoUso());
-    mmTermo->moveCursor(QTextCursor::Start);
+    ui->mmTermo->setPlainText(TextoTermoUso());
+    ui->mmTermo->moveCursor(QTextCursor::Start);
 
     connect(ui->btnVoltar, &QPushButton::clicked, this, &TfrmTermoUso::btnVoltarClick);
 

@@ -8,8 +8,6 @@
 #include "InstanciaUnica.h"
 #include <memory>
 
-class QPlainTextEdit;
-
 namespace Ui {
 class TfrmTermoUso;
 }
@@ -23,9 +21,6 @@ class TfrmTermoUso : public QDialog
 public:
     explicit TfrmTermoUso(QWidget *parent = nullptr);
     ~TfrmTermoUso() override;
-
-    // Published controls.
-    QPlainTextEdit *mmTermo = nullptr;
 
 public slots:
     void btnVoltarClick();

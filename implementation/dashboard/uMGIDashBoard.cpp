@@ -203,7 +203,7 @@ void TfrmMGIDashBoard::VisaoSintetica()
     sh.cores = kCoresHoras;
     horas.series = {sh};
     chtDistHoras->setDados(horas);
-    QString total = frmGestorMGI ? frmGestorMGI->lblPercTotal->text() : QString();
+    QString total = frmGestorMGI ? frmGestorMGI->PercentualTotal() : QString();
     total.remove(u'%');
     ggPrograma->setValor(total.toInt());
 

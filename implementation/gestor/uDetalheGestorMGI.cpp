@@ -32,7 +32,6 @@ TfrmDetalheGestorMGI::TfrmDetalheGestorMGI(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDetalheGestorMGI"));
-    lblTarefa = ui->lblTarefa;
     ui->cbxSTATUS_DETMGI->addItems(
         {QStringLiteral("ABERTO"), QStringLiteral("ANDAMENTO"), QStringLiteral("CONCLUÍDO")});
     m_datas << new CampoData(ui->edtDTAINI_DETMGI, QStringLiteral("DTAINI_DETMGI"),
@@ -94,7 +93,7 @@ void TfrmDetalheGestorMGI::aoAbrir()
         d->mostrar();
     const CodigoMGI codigo(dataset()->value(QStringLiteral("CODIGO_DETMGI")).toString());
     ui->edtCODIGO_DETMGI->setText(codigo.mascarado());
-    lblTarefa->setText(codigo.rotuloTarefa());
+    ui->lblTarefa->setText(codigo.rotuloTarefa());
     // A task row carries only a description and a detail.
     ui->pnlAcao->setVisible(!codigo.tarefa());
 }

@@ -12,7 +12,6 @@
 
 class CaixaCatalogo;
 class CampoData;
-class QLabel;
 
 namespace Ui {
 class TfrmDetalheGestorMGI;
@@ -24,8 +23,6 @@ class TfrmDetalheGestorMGI : public EditorLinha
 public:
     explicit TfrmDetalheGestorMGI(QWidget *parent = nullptr);
     ~TfrmDetalheGestorMGI() override;
-
-    QLabel *lblTarefa = nullptr;
 
     // Shows the window (modal) on the row the dataset is inserting or editing,
     // offering the responsible people of responsaveis; aoTerminar runs once the

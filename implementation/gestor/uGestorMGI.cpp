@@ -78,9 +78,6 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmGestorMGI"));
-    dbDados = ui->dbDados;
-    lblTotal = ui->lblTotal;
-    lblPercTotal = ui->lblPercTotal;
     for (const PainelFaseMGI &p :
          MontarPaineisFaseMGI(ui->layFases, {kLblHorasFase, kLblPercFase, kLblConcluido},
                               [this](int fase) { SelecionarFase(fase); })) {
@@ -186,7 +183,7 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
                       LimiteVencidoMGI(d.value(kStatus).toInt(), dataDe(d, kLimite), Clock::now())));
     });
 
-    m_linhas = new GradeLinhasMGI(dbDados, qryMODELO, kCodigo, this);
+    m_linhas = new GradeLinhasMGI(ui->dbDados, qryMODELO, kCodigo, this);
     m_linhas->setRegrasPrimeiras({{.column = kLimite,
                                    .field = QStringLiteral("LIMITEVENCIDO"),
                                    .when = DatasetModel::nonZero(),
@@ -259,7 +256,7 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
     setAuditoriaEntrada(LOG_ENTROU_MODELOS_GESTAO_IMPLEMENTACAO, LOG_DET_MODELOS_MGI);
     setAuditoriaSaida(LOG_SAIU_GESTOR_IMPLEMENTACAO, LOG_DET_MODELOS);
     setDatasets({qryMODELO, qryGA});
-    setGradeAjustada(dbDados);
+    setGradeAjustada(ui->dbDados);
     m_instancia.registrar(frmGestorMGI, this);
 }
 
@@ -369,7 +366,7 @@ void TfrmGestorMGI::CalcHoras()
         lblHorasFase.at(i)->setText(QString::number(horas[i]));
         total += horas[i];
     }
-    lblTotal->setText(QString::number(total));
+    ui->lblTotal->setText(QString::number(total));
     for (int i = 0; i < FasesMGI; ++i)
         lblPercFase.at(i)->setText(PercentualMGI(horas[i], total));
     // The concluded action rows, of the journey and of each phase.
@@ -387,7 +384,7 @@ void TfrmGestorMGI::CalcHoras()
                           m_percFase[fase - 1] = r.value(3).toDouble();
                       return true;
                   });
-    lblPercTotal->setText(acoes > 0 ? PercentualMGI(concluidas, acoes) : QStringLiteral("0%"));
+    ui->lblPercTotal->setText(acoes > 0 ? PercentualMGI(concluidas, acoes) : QStringLiteral("0%"));
     for (int i = 0; i < FasesMGI; ++i)
         lblConcluidoFase.at(i)->setText(
             QString::number(m_percFase[i].isNull() ? 0 : qint64(arredondarPar(m_percFase[i].toDouble()))) +
@@ -474,12 +471,20 @@ void TfrmGestorMGI::pnlEditarClick()
     abrirDetalhe();
 }
 
+QString TfrmGestorMGI::PercentualTotal() const
+{
+    return ui->lblPercTotal->text();
+}
+
 void TfrmGestorMGI::abrirDetalhe()
 {
-    if (!frmDetalheGestorMGI)
-        new TfrmDetalheGestorMGI(window());
+    auto *detalhe = Formularios::form<TfrmDetalheGestorMGI>(QStringLiteral("frmDetalheGestorMGI"));
+    if (!detalhe) {
+        qryMODELO->cancel();
+        return;
+    }
     const QString codigo = qryMODELO->value(kCodigo).toString();
-    frmDetalheGestorMGI->Abrir(qryMODELO, qryGA, [this, codigo] {
+    detalhe->Abrir(qryMODELO, qryGA, [this, codigo] {
         Recarregar(codigo);
         CalcHoras();
     });
@@ -510,10 +515,9 @@ void TfrmGestorMGI::mnuOcorrenciasClick()
 {
     if (qryMODELO->isEmpty())
         return;
-    if (!frmDetalheAcao)
-        new TfrmDetalheAcao(window());
-    frmDetalheAcao->Abrir(qryMODELO->value(QStringLiteral("ID_DETMGI")).toInt(),
-                          qryMODELO->value(QStringLiteral("DESC_DETMGI")).toString());
+    if (auto *ocorrencias = Formularios::form<TfrmDetalheAcao>(QStringLiteral("frmDetalheAcao")))
+        ocorrencias->Abrir(qryMODELO->value(QStringLiteral("ID_DETMGI")).toInt(),
+                           qryMODELO->value(QStringLiteral("DESC_DETMGI")).toString());
 }
 
 void TfrmGestorMGI::pnlExcluirClick()

@@ -18,8 +18,6 @@ class Dataset;
 class GradeLinhasMGI;
 class QLabel;
 class QMenu;
-class QPushButton;
-class QTableView;
 
 namespace Ui {
 class TfrmGestorMGI;
@@ -36,9 +34,6 @@ public:
     Dataset *qryMODELO = nullptr;
     // The open controller's support group: the responsible people.
     Dataset *qryGA = nullptr;
-    QTableView *dbDados = nullptr;
-    QLabel *lblTotal = nullptr;
-    QLabel *lblPercTotal = nullptr;
     // Per phase (index 0 is "PREPARAR"): planned hours, their share, share concluded.
     QList<QLabel *> lblHorasFase;
     QList<QLabel *> lblPercFase;
@@ -56,6 +51,8 @@ public:
     // The share of concluded action rows of each phase as the database rounds
     // it to 2 decimals; a phase without action rows has none (a null value).
     const std::array<QVariant, 5> &PercentualFases() const { return m_percFase; }
+    // The share of the plan's actions concluded, as shown ("40%").
+    QString PercentualTotal() const;
     QWidget *botoesDaLinha(int linha) const;
     // Reads the rows on display again (the phase or the filter in force),
     // staying on the row of that code when it is still shown.

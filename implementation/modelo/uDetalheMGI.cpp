@@ -30,8 +30,6 @@ TfrmDetalheMGI::TfrmDetalheMGI(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDetalheMGI"));
-    lblFase = ui->lblFase;
-    lblTarefa = ui->lblTarefa;
     ui->cbxHORAS_SGPD->addItems(HorasSugeridasMGI());
     ligarBotoes();
     connect(ui->spbAssistente, &QPushButton::clicked, this, &TfrmDetalheMGI::spbAssistenteClick);
@@ -39,6 +37,12 @@ TfrmDetalheMGI::TfrmDetalheMGI(QWidget *parent)
 }
 
 TfrmDetalheMGI::~TfrmDetalheMGI() = default;
+
+void TfrmDetalheMGI::Rotular(const QString &fase, const QString &tarefa)
+{
+    ui->lblFase->setText(fase);
+    ui->lblTarefa->setText(tarefa);
+}
 
 int TfrmDetalheMGI::Abrir(Dataset *linha, const std::function<void()> &aoTerminar)
 {

@@ -10,8 +10,6 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
-
 namespace Ui {
 class TfrmDetalheMGI;
 }
@@ -23,8 +21,8 @@ public:
     explicit TfrmDetalheMGI(QWidget *parent = nullptr);
     ~TfrmDetalheMGI() override;
 
-    QLabel *lblFase = nullptr;
-    QLabel *lblTarefa = nullptr;
+    // The phase and the task the row belongs to, in the window's heading.
+    void Rotular(const QString &fase, const QString &tarefa);
 
     // Shows the window (modal) on the row the dataset is inserting or editing;
     // "Salvar" stores it, "Voltar" drops it; either way aoTerminar runs once

@@ -13,6 +13,7 @@
 #include "RegrasMGI.h"
 #include "Servicos.h"
 #include "uDetalheMGI.h"
+#include "uFormularios.h"
 #include "uListagemMGI.h"
 #include "uLogAcoes.h"
 #include "uMGIComoFazer.h"
@@ -41,8 +42,6 @@ TfrmModeloMGI::TfrmModeloMGI(QWidget *parent) : FormDocado(parent), ui(std::make
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmModeloMGI"));
-    dbDados = ui->dbDados;
-    lblTotal = ui->lblTotal;
 
     // One panel per phase: its button, its hours and its share of the total.
     for (const PainelFaseMGI &p : MontarPaineisFaseMGI(ui->layFases, {kLblHorasFase, kLblPercFase},
@@ -71,7 +70,7 @@ TfrmModeloMGI::TfrmModeloMGI(QWidget *parent) : FormDocado(parent), ui(std::make
     qryCheck->setObjectName(QStringLiteral("qryCheck"));
     qryCheck->setSql(QStringLiteral("SELECT * FROM sgpd ORDER BY CODIGO_SGPD, PARENTE_SGPD"));
 
-    m_linhas = new GradeLinhasMGI(dbDados, qryMODELO, kCodigoModelo, this);
+    m_linhas = new GradeLinhasMGI(ui->dbDados, qryMODELO, kCodigoModelo, this);
     m_linhas->setColunas(
         {{QStringLiteral("NIVEL"), QStringLiteral("NÍVEL"), 70, Qt::AlignCenter},
          {QStringLiteral("TAREFA"), QStringLiteral("TAREFAS"), 200},
@@ -100,7 +99,7 @@ TfrmModeloMGI::TfrmModeloMGI(QWidget *parent) : FormDocado(parent), ui(std::make
     setAuditoriaEntrada(LOG_ENTROU_MODELOS_GESTAO_IMPLEMENTACAO, LOG_DET_MODELOS_MGI);
     setAuditoriaSaida(LOG_SAIU_MODELOS_DIAGNOSTICOS, LOG_DET_MODELOS);
     setDatasets({qryMODELO, qryCheck});
-    setGradeAjustada(dbDados);
+    setGradeAjustada(ui->dbDados);
     m_instancia.registrar(frmModeloMGI, this);
 }
 
@@ -163,7 +162,7 @@ void TfrmModeloMGI::CalcHoras()
         lblHorasFase.at(i)->setText(QString::number(horas[i]));
         total += horas[i];
     }
-    lblTotal->setText(QString::number(total));
+    ui->lblTotal->setText(QString::number(total));
     for (int i = 0; i < FasesMGI; ++i)
         lblPercFase.at(i)->setText(PercentualMGI(horas[i], total));
 }
@@ -205,14 +204,16 @@ void TfrmModeloMGI::pnlEditarClick()
 
 void TfrmModeloMGI::abrirDetalhe()
 {
-    if (!frmDetalheMGI)
-        new TfrmDetalheMGI(window());
+    auto *detalhe = Formularios::form<TfrmDetalheMGI>(QStringLiteral("frmDetalheMGI"));
+    if (!detalhe) {
+        qryMODELO->cancel();
+        return;
+    }
     // The labels name the row's phase and task, a new row's too.
     const CodigoMGI c(qryMODELO->value(kCodigoModelo).toString());
-    frmDetalheMGI->lblFase->setText(SubstantivoFaseMGI(c.numeroFase()));
-    frmDetalheMGI->lblTarefa->setText(c.rotuloTarefa());
+    detalhe->Rotular(SubstantivoFaseMGI(c.numeroFase()), c.rotuloTarefa());
     const QString codigo = c.texto();
-    frmDetalheMGI->Abrir(qryMODELO, [this, codigo] {
+    detalhe->Abrir(qryMODELO, [this, codigo] {
         Recarregar(codigo);
         CalcHoras();
     });
@@ -305,7 +306,7 @@ void TfrmModeloMGI::imprimir(TfrmListagemMGI *listagem)
         Dialogs::error(QStringLiteral("Erro ao preparar o relatório: ") + qryCheck->lastError());
         return;
     }
-    listagem->Visualizar(qryCheck, lblTotal->text(), this);
+    listagem->Visualizar(qryCheck, ui->lblTotal->text(), this);
 }
 
 void TfrmModeloMGI::spbVoltarClick()

@@ -17,7 +17,6 @@ class Dataset;
 class GradeLinhasMGI;
 class QLabel;
 class QPushButton;
-class QTableView;
 class TfrmListagemMGI;
 
 namespace Ui {
@@ -36,10 +35,8 @@ public:
     Dataset *qryMODELO = nullptr;
     // Every row of the model, in code order, for the listings.
     Dataset *qryCheck = nullptr;
-    QTableView *dbDados = nullptr;
     // The description of the parent row found by the last how-to request.
     QString cParente;
-    QLabel *lblTotal = nullptr;
     // The hours and the share of each phase (index 0 is "PREPARAR").
     QList<QLabel *> lblHorasFase;
     QList<QLabel *> lblPercFase;

@@ -102,12 +102,7 @@ TfrmCriarProjetoInventario::TfrmCriarProjetoInventario(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarProjetoInventario"));
     setAutoFillBackground(true); // it covers the list behind it
-    dbgDados = ui->dbgDados;
-    lblTotal = ui->lblTotal;
-    pnlSenha = ui->pnlSenha;
-    edtSenha = ui->edtSenha;
-    pbEnvio = ui->pbEnvio;
-    edtSenha->setStyle(new EstiloSenha(edtSenha));
+    ui->edtSenha->setStyle(new EstiloSenha(ui->edtSenha));
     ui->imgSenha->setPixmap(Imagens::pixmap(QStringLiteral("logo_lgpd")));
 
     qryArea = Servicos::novoDataset(this);
@@ -116,8 +111,8 @@ TfrmCriarProjetoInventario::TfrmCriarProjetoInventario(QWidget *parent)
     qryAreaGrid = Servicos::novoDataset(this);
     qryAreaGrid->setObjectName(QStringLiteral("qryAreaGrid"));
     ConfigurarResumo(*qryAreaGrid, NivelResumo::AreaNegocio);
-    MontarGradeResumo(dbgDados, qryAreaGrid, NivelResumo::AreaNegocio);
-    connect(dbgDados, &QTableView::doubleClicked, this, &TfrmCriarProjetoInventario::spbAbrirClick);
+    MontarGradeResumo(ui->dbgDados, qryAreaGrid, NivelResumo::AreaNegocio);
+    connect(ui->dbgDados, &QTableView::doubleClicked, this, &TfrmCriarProjetoInventario::spbAbrirClick);
 
     mnuRelatorios = new QMenu(this);
     mnuRelatorios->setObjectName(QStringLiteral("mnuRelatorios"));
@@ -132,7 +127,7 @@ TfrmCriarProjetoInventario::TfrmCriarProjetoInventario(QWidget *parent)
     connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbEditarClick);
     connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbAbrirClick);
     connect(ui->spbEntrar, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbEntrarClick);
-    connect(edtSenha, &QLineEdit::returnPressed, this, &TfrmCriarProjetoInventario::spbEntrarClick);
+    connect(ui->edtSenha, &QLineEdit::returnPressed, this, &TfrmCriarProjetoInventario::spbEntrarClick);
     connect(ui->spbSair, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbSairClick);
     connect(ui->spbDashboard, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbDashboardClick);
     connect(ui->spbRelatorios, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbRelatoriosClick);
@@ -146,12 +141,12 @@ TfrmCriarProjetoInventario::TfrmCriarProjetoInventario(QWidget *parent)
     connect(ui->spbExcluir, &QToolButton::clicked, this, &TfrmCriarProjetoInventario::spbExcluirClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmCriarProjetoInventario::spbVoltarClick);
 
-    pnlSenha->hide();
-    pbEnvio->hide();
+    ui->pnlSenha->hide();
+    ui->pbEnvio->hide();
     // Shown over the functional-area list, which stays behind it.
     setRestauraMenuAoFechar(false);
     setDatasets({qryArea, qryAreaGrid});
-    setGradeAjustada(dbgDados);
+    setGradeAjustada(ui->dbgDados);
     m_instancia.registrar(frmCriarProjetoInventario, this);
 }
 
@@ -171,7 +166,7 @@ void TfrmCriarProjetoInventario::showEvent(QShowEvent *event)
 
 void TfrmCriarProjetoInventario::configurarBotoes()
 {
-    pnlSenha->hide();
+    ui->pnlSenha->hide();
     // Managing areas is for levels 0 and 1; "Abrir" is for everyone.
     const bool gere = PodeGerirAreas();
     for (QWidget *b : {static_cast<QWidget *>(ui->spbNovo), static_cast<QWidget *>(ui->spbEditar),
@@ -197,7 +192,7 @@ void TfrmCriarProjetoInventario::aoMostrar()
     if (!NumerarAreasSemOrdem(*c, m_idDep, &erro))
         Dialogs::error(erro);
     Atualizar();
-    dbgDados->setFocus();
+    ui->dbgDados->setFocus();
 }
 
 void TfrmCriarProjetoInventario::Atualizar(int idLotemap)
@@ -208,12 +203,12 @@ void TfrmCriarProjetoInventario::Atualizar(int idLotemap)
         qryAreaGrid->locate(kIdCriar, idLotemap);
     if (!AbrirAreasNegocio(*qryArea, m_idDep))
         Dialogs::error(qryArea->lastError());
-    lblTotal->setText(AtividadesTotais(*qryAreaGrid));
+    ui->lblTotal->setText(AtividadesTotais(*qryAreaGrid));
 }
 
 void TfrmCriarProjetoInventario::aoFechar()
 {
-    pnlSenha->hide();
+    ui->pnlSenha->hide();
     if (frmDetalheProjetoInventario && frmDetalheProjetoInventario->isVisible())
         frmDetalheProjetoInventario->close();
     // The functional areas' counters follow what was changed here.
@@ -229,7 +224,7 @@ void TfrmCriarProjetoInventario::spbVoltarClick()
 void TfrmCriarProjetoInventario::keyPressEvent(QKeyEvent *event)
 {
     // Esc on the access panel leaves the panel, not the screen.
-    if (event->key() == Qt::Key_Escape && pnlSenha->isVisible()) {
+    if (event->key() == Qt::Key_Escape && ui->pnlSenha->isVisible()) {
         spbSairClick();
         event->accept();
         return;
@@ -273,7 +268,7 @@ void TfrmCriarProjetoInventario::spbEditarClick()
 
 void TfrmCriarProjetoInventario::spbAbrirClick()
 {
-    pnlSenha->hide();
+    ui->pnlSenha->hide();
     const int id = selecionada();
     if (!id)
         return;
@@ -283,24 +278,24 @@ void TfrmCriarProjetoInventario::spbAbrirClick()
     }
     m_entrando = id;
     ui->lblSenhaArea->setText(qryArea->value(QStringLiteral("TITULO_LOTEMAP")).toString());
-    edtSenha->clear();
-    pnlSenha->show();
-    pnlSenha->raise();
-    edtSenha->setFocus();
+    ui->edtSenha->clear();
+    ui->pnlSenha->show();
+    ui->pnlSenha->raise();
+    ui->edtSenha->setFocus();
 }
 
 void TfrmCriarProjetoInventario::spbEntrarClick()
 {
-    if (!pnlSenha->isVisible() || m_entrando <= 0)
+    if (!ui->pnlSenha->isVisible() || m_entrando <= 0)
         return;
-    switch (ConferirCodigoAcesso(*Servicos::conexao(), m_entrando, edtSenha->text())) {
+    switch (ConferirCodigoAcesso(*Servicos::conexao(), m_entrando, ui->edtSenha->text())) {
     case EntradaArea::Liberada:
-        pnlSenha->hide();
+        ui->pnlSenha->hide();
         entrar(m_entrando);
         return;
     case EntradaArea::CodigoInvalido:
         Dialogs::information(TextosAreas::SENHA_INVALIDA);
-        edtSenha->setFocus();
+        ui->edtSenha->setFocus();
         return;
     case EntradaArea::Bloqueada:
         Dialogs::warning(TextosAreas::SENHA_BLOQUEADA);
@@ -314,10 +309,10 @@ void TfrmCriarProjetoInventario::spbEntrarClick()
 
 void TfrmCriarProjetoInventario::spbSairClick()
 {
-    pnlSenha->hide();
-    edtSenha->clear();
+    ui->pnlSenha->hide();
+    ui->edtSenha->clear();
     m_entrando = 0;
-    dbgDados->setFocus();
+    ui->dbgDados->setFocus();
 }
 
 void TfrmCriarProjetoInventario::entrar(int idLotemap)
@@ -391,17 +386,17 @@ void TfrmCriarProjetoInventario::spbEnviarFormClick()
     const int id = selecionada();
     if (!id)
         return;
-    pbEnvio->setRange(0, 100);
-    pbEnvio->setValue(0);
-    pbEnvio->show();
+    ui->pbEnvio->setRange(0, 100);
+    ui->pbEnvio->setValue(0);
+    ui->pbEnvio->show();
     ui->spbEnviarForm->setEnabled(false);
     QPointer<TfrmCriarProjetoInventario> eu(this);
     EnviarRespondentes(id, this, [eu](bool) {
         if (!eu)
             return;
-        eu->pbEnvio->hide();
+        eu->ui->pbEnvio->hide();
         eu->ui->spbEnviarForm->setEnabled(true);
-        eu->dbgDados->setFocus();
+        eu->ui->dbgDados->setFocus();
     });
 }
 

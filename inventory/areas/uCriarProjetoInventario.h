@@ -16,13 +16,7 @@
 #include <memory>
 
 class Dataset;
-class QAction;
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QProgressBar;
-class QTableView;
 
 namespace Ui {
 class TfrmCriarProjetoInventario;
@@ -40,11 +34,6 @@ public:
     Dataset *qryArea = nullptr;
     // The mapping summary of the list, one row per business area, by title.
     Dataset *qryAreaGrid = nullptr;
-    QTableView *dbgDados = nullptr;
-    QLabel *lblTotal = nullptr;
-    QFrame *pnlSenha = nullptr;
-    QLineEdit *edtSenha = nullptr;
-    QProgressBar *pbEnvio = nullptr;
     QMenu *mnuRelatorios = nullptr;
 
     // The functional area the screen shows.

@@ -57,8 +57,7 @@ TfrmDashboardFuncional::TfrmDashboardFuncional(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDashboardFuncional"));
     setAutoFillBackground(true); // it covers the functional-area list
-    pgDash = ui->pgDash;
-    pgDash->tabBar()->setStyleSheet(
+    ui->pgDash->tabBar()->setStyleSheet(
         QStringLiteral("QTabBar::tab { color: black; font-weight: normal; background: #E6E6E6; "
                        "padding: 5px 14px 6px 8px; margin-right: 2px; border: 1px solid #C8C8C8; "
                        "border-bottom: none; border-top: 5px solid #E6E6E6; }"
@@ -67,20 +66,18 @@ TfrmDashboardFuncional::TfrmDashboardFuncional(QWidget *parent)
     for (QLabel *t : std::as_const(tiles))
         t->setStyleSheet(t->styleSheet() + QStringLiteral(" color: ") + kNumeros + QLatin1Char(';'));
 
-    cbxPilar = ui->cbxPilar;
     for (const EscolhaPilar &e : EscolhasPilar())
-        cbxPilar->addItem(e.texto, e.pilar);
-    grdLGPD = ui->grdLGPD;
-    grdLGPD->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdLGPD->verticalHeader()->setFixedWidth(200);
-    grdLGPD->horizontalHeader()->setDefaultSectionSize(120);
-    grdLGPD->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        ui->cbxPilar->addItem(e.texto, e.pilar);
+    ui->grdLGPD->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->grdLGPD->verticalHeader()->setFixedWidth(200);
+    ui->grdLGPD->horizontalHeader()->setDefaultSectionSize(120);
+    ui->grdLGPD->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const QString cabecalho =
         QStringLiteral("QHeaderView::section { background-color: palette(button); "
                        "padding-left: 2px; border: 0px; border-right: 1px solid #C0C0C0; "
                        "border-bottom: 1px solid #C0C0C0; }");
-    grdLGPD->horizontalHeader()->setStyleSheet(cabecalho);
-    grdLGPD->verticalHeader()->setStyleSheet(cabecalho);
+    ui->grdLGPD->horizontalHeader()->setStyleSheet(cabecalho);
+    ui->grdLGPD->verticalHeader()->setStyleSheet(cabecalho);
 
     medidores = {ui->gg1, ui->gg2, ui->gg3, ui->gg4, ui->gg5, ui->gg6, ui->gg7};
     // The captions stand in a column of their own, so that the seven bars line up.
@@ -90,8 +87,6 @@ TfrmDashboardFuncional::TfrmDashboardFuncional(QWidget *parent)
         rotulos.at(i)->setText(Dialogs::displayText(ROTULOS_MEDIDORES.at(i)));
         medidores.at(i)->setCores(CorDelphi(4227072), CorDelphi(15000804));
     }
-    chtPilares = ui->chtPilares;
-    chtAreas = ui->chtAreas;
 
     connect(ui->spbFiltrar, &QPushButton::clicked, this, &TfrmDashboardFuncional::spbFiltrarClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDashboardFuncional::spbVoltarClick);
@@ -106,7 +101,7 @@ TfrmDashboardFuncional::~TfrmDashboardFuncional() = default;
 
 void TfrmDashboardFuncional::aoMostrar()
 {
-    pgDash->setCurrentIndex(0);
+    ui->pgDash->setCurrentIndex(0);
     Connection *c = Servicos::conexao();
     if (!c)
         return;
@@ -116,7 +111,7 @@ void TfrmDashboardFuncional::aoMostrar()
         Dialogs::error(erro);
     preencherTiles(areas);
 
-    cbxPilar->setCurrentIndex(0);
+    ui->cbxPilar->setCurrentIndex(0);
     limparGrade();
     erro.clear();
     const QVector<LinhaQuadro> quadro = LerQuadro(*c, nID_Controlador, 1, &erro);
@@ -126,8 +121,8 @@ void TfrmDashboardFuncional::aoMostrar()
         PreencherGridLGPD(::PreencherGridLGPD(quadro));
 
     preencherMedidores();
-    chtPilares->setDados(paraGrafico(GraficoPilares(areas)));
-    chtAreas->setDados(paraGrafico(GraficoNivel(areas)));
+    ui->chtPilares->setDados(paraGrafico(GraficoPilares(areas)));
+    ui->chtAreas->setDados(paraGrafico(GraficoNivel(areas)));
     preencherCartoes(areas);
 }
 
@@ -237,24 +232,24 @@ void TfrmDashboardFuncional::preencherMedidores()
 
 void TfrmDashboardFuncional::limparGrade()
 {
-    grdLGPD->clear();
-    grdLGPD->setRowCount(0);
-    grdLGPD->setColumnCount(0);
+    ui->grdLGPD->clear();
+    ui->grdLGPD->setRowCount(0);
+    ui->grdLGPD->setColumnCount(0);
 }
 
 void TfrmDashboardFuncional::PreencherGridLGPD(const GradeLGPD &grade)
 {
     limparGrade();
-    grdLGPD->setRowCount(grade.linhas() - 1);
-    grdLGPD->setColumnCount(grade.colunas() - 1);
-    grdLGPD->setHorizontalHeaderLabels(grade.itens);
-    grdLGPD->setVerticalHeaderLabels(grade.areas);
+    ui->grdLGPD->setRowCount(grade.linhas() - 1);
+    ui->grdLGPD->setColumnCount(grade.colunas() - 1);
+    ui->grdLGPD->setHorizontalHeaderLabels(grade.itens);
+    ui->grdLGPD->setVerticalHeaderLabels(grade.areas);
     for (int l = 1; l < grade.linhas(); ++l) {
         for (int c = 1; c < grade.colunas(); ++c) {
             auto *item = new QTableWidgetItem(grade.texto(l, c));
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
             item->setBackground(grade.sensivel(l, c) ? COR_CELULA_SENSIVEL : QColor(Qt::white));
-            grdLGPD->setItem(l - 1, c - 1, item);
+            ui->grdLGPD->setItem(l - 1, c - 1, item);
         }
     }
 }
@@ -264,14 +259,14 @@ QString TfrmDashboardFuncional::TextoGrade(int linha, int coluna) const
     if (linha == 0 && coluna == 0)
         return {};
     if (linha == 0) {
-        const QTableWidgetItem *h = grdLGPD->horizontalHeaderItem(coluna - 1);
+        const QTableWidgetItem *h = ui->grdLGPD->horizontalHeaderItem(coluna - 1);
         return h ? h->text() : QString();
     }
     if (coluna == 0) {
-        const QTableWidgetItem *h = grdLGPD->verticalHeaderItem(linha - 1);
+        const QTableWidgetItem *h = ui->grdLGPD->verticalHeaderItem(linha - 1);
         return h ? h->text() : QString();
     }
-    const QTableWidgetItem *i = grdLGPD->item(linha - 1, coluna - 1);
+    const QTableWidgetItem *i = ui->grdLGPD->item(linha - 1, coluna - 1);
     return i ? i->text() : QString();
 }
 
@@ -283,7 +278,7 @@ void TfrmDashboardFuncional::spbFiltrarClick()
         return;
     QString erro;
     const QVector<LinhaQuadro> quadro =
-        LerQuadro(*c, nID_Controlador, cbxPilar->currentData().toInt(), &erro);
+        LerQuadro(*c, nID_Controlador, ui->cbxPilar->currentData().toInt(), &erro);
     if (!erro.isEmpty()) {
         Dialogs::error(erro);
         return;

@@ -17,11 +17,8 @@
 
 class Grafico;
 class Medidor;
-class QComboBox;
 class QFrame;
 class QLabel;
-class QTableWidget;
-class QTabWidget;
 
 namespace Ui {
 class TfrmDashboardFuncional;
@@ -34,17 +31,12 @@ public:
     explicit TfrmDashboardFuncional(QWidget *parent = nullptr);
     ~TfrmDashboardFuncional() override;
 
-    QTabWidget *pgDash = nullptr;
     // The tile numbers, left to right.
     QList<QLabel *> tiles;
     // One card per functional area (a white panel with its pie and its label).
     QList<QFrame *> cartoes;
-    QComboBox *cbxPilar = nullptr;
-    QTableWidget *grdLGPD = nullptr;
     // WHAT, WHO, WHY, WHERE, WHEN, HOW, HOW LONG (each with its caption at its left).
     QList<Medidor *> medidores;
-    Grafico *chtPilares = nullptr;
-    Grafico *chtAreas = nullptr;
 
     // The pivot's text as its rows and columns read: row 0 the item names,
     // column 0 the functional areas.

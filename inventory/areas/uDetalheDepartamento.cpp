@@ -15,8 +15,6 @@ TfrmDetalheDepartamento::TfrmDetalheDepartamento(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDetalheDepartamento"));
-    edtNome = ui->edtNome;
-    edtResp = ui->edtResp;
     ligarBotoes();
     m_instancia.registrar(frmDetalheDepartamento, this);
 }
@@ -26,11 +24,11 @@ TfrmDetalheDepartamento::~TfrmDetalheDepartamento() = default;
 void TfrmDetalheDepartamento::ligar(DataBinder &binder)
 {
     // Nothing is checked: an empty name is stored as it is.
-    binder.bind(edtNome, QStringLiteral("NOME_DEP"));
-    binder.bind(edtResp, QStringLiteral("RESP_DEP"));
+    binder.bind(ui->edtNome, QStringLiteral("NOME_DEP"));
+    binder.bind(ui->edtResp, QStringLiteral("RESP_DEP"));
 }
 
 QWidget *TfrmDetalheDepartamento::primeiroCampo() const
 {
-    return edtNome;
+    return ui->edtNome;
 }

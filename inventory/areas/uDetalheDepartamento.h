@@ -8,8 +8,6 @@
 #include "InstanciaUnica.h"
 #include <memory>
 
-class QLineEdit;
-
 namespace Ui {
 class TfrmDetalheDepartamento;
 }
@@ -20,9 +18,6 @@ class TfrmDetalheDepartamento : public EditorLinha
 public:
     explicit TfrmDetalheDepartamento(QWidget *parent = nullptr);
     ~TfrmDetalheDepartamento() override;
-
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtResp = nullptr;
 
 protected:
     void ligar(DataBinder &binder) override;

@@ -59,15 +59,6 @@ TfrmDetalheProjetoInventario::TfrmDetalheProjetoInventario(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDetalheProjetoInventario"));
     setAutoFillBackground(true); // it covers the list behind it
-    edtTitulo = ui->edtTitulo;
-    edtCriado = ui->edtCriado;
-    edtLimite = ui->edtLimite;
-    mmObs = ui->mmObs;
-    lblContador = ui->lblContador;
-    cbxDep = ui->cbxDep;
-    cbxResponsavel = ui->cbxResponsavel;
-    edtResp = ui->edtResp;
-    edtRespVal = ui->edtRespVal;
 
     qryArea = Servicos::novoDataset(this);
     qryArea->setObjectName(QStringLiteral("qryArea"));
@@ -79,22 +70,22 @@ TfrmDetalheProjetoInventario::TfrmDetalheProjetoInventario(QWidget *parent)
 
     m_binder = new DataBinder(qryArea, this);
     m_binder->setAutoEdit(false);
-    m_binder->bind(edtTitulo, kTituloDetalhe);
-    m_binder->bind(edtCriado, QStringLiteral("DTACRI_LOTEMAP"));
-    m_binder->bind(edtLimite, QStringLiteral("DTAVAL_LOTMAP"));
-    m_binder->bind(mmObs, kObsDetalhe);
-    m_binder->bind(edtResp, QStringLiteral("RESP_LOTEMAP"));
-    m_binder->bind(edtRespVal, QStringLiteral("RESPVAL_LOTEMAP"));
+    m_binder->bind(ui->edtTitulo, kTituloDetalhe);
+    m_binder->bind(ui->edtCriado, QStringLiteral("DTACRI_LOTEMAP"));
+    m_binder->bind(ui->edtLimite, QStringLiteral("DTAVAL_LOTMAP"));
+    m_binder->bind(ui->mmObs, kObsDetalhe);
+    m_binder->bind(ui->edtResp, QStringLiteral("RESP_LOTEMAP"));
+    m_binder->bind(ui->edtRespVal, QStringLiteral("RESPVAL_LOTEMAP"));
     // The two choices list rows read at each opening.
-    connect(cbxDep, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_carregando && qryArea->isEditing() && cbxDep->currentIndex() >= 0)
-            qryArea->setValue(kDep, cbxDep->currentData());
+    connect(ui->cbxDep, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_carregando && qryArea->isEditing() && ui->cbxDep->currentIndex() >= 0)
+            qryArea->setValue(kDep, ui->cbxDep->currentData());
     });
-    connect(cbxResponsavel, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_carregando && qryArea->isEditing() && cbxResponsavel->currentIndex() >= 0)
-            qryArea->setValue(kRespondente, cbxResponsavel->currentData());
+    connect(ui->cbxResponsavel, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_carregando && qryArea->isEditing() && ui->cbxResponsavel->currentIndex() >= 0)
+            qryArea->setValue(kRespondente, ui->cbxResponsavel->currentData());
     });
-    connect(mmObs, &QPlainTextEdit::textChanged, this, &TfrmDetalheProjetoInventario::contarObs);
+    connect(ui->mmObs, &QPlainTextEdit::textChanged, this, &TfrmDetalheProjetoInventario::contarObs);
 
     connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmDetalheProjetoInventario::spbSalvarClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDetalheProjetoInventario::spbVoltarClick);
@@ -121,18 +112,18 @@ void TfrmDetalheProjetoInventario::Abrir(int idDep, int idLotemap)
         return;
 
     m_carregando = true;
-    cbxDep->clear();
+    ui->cbxDep->clear();
     QString erro;
     for (const LinhaResumo &l : LerResumo(*c, NivelResumo::AreaFuncional, nID_Controlador, &erro))
-        cbxDep->addItem(l.nome, l.id);
-    cbxResponsavel->clear();
-    cbxResponsavel->addItem(QString(), 0); // nobody named yet
+        ui->cbxDep->addItem(l.nome, l.id);
+    ui->cbxResponsavel->clear();
+    ui->cbxResponsavel->addItem(QString(), 0); // nobody named yet
     qryGA->close();
     qryGA->setParam(QStringLiteral("PARAM"), nID_Controlador);
     if (qryGA->open())
         for (qryGA->first(); !qryGA->eof(); qryGA->next())
-            cbxResponsavel->addItem(qryGA->value(QStringLiteral("NME_GRUPOAPOIO")).toString(),
-                                    qryGA->value(QStringLiteral("ID_GRUPOAPOIO")).toInt());
+            ui->cbxResponsavel->addItem(qryGA->value(QStringLiteral("NME_GRUPOAPOIO")).toString(),
+                                        qryGA->value(QStringLiteral("ID_GRUPOAPOIO")).toInt());
     m_carregando = false;
 
     if (!preparar(idLotemap <= 0)) {
@@ -141,7 +132,7 @@ void TfrmDetalheProjetoInventario::Abrir(int idDep, int idLotemap)
     }
     show();
     raise();
-    edtTitulo->setFocus();
+    ui->edtTitulo->setFocus();
 }
 
 bool TfrmDetalheProjetoInventario::preparar(bool nova)
@@ -162,33 +153,33 @@ void TfrmDetalheProjetoInventario::carregar()
 {
     m_carregando = true;
     m_binder->load();
-    escolher(cbxDep, qryArea->value(kDep));
-    escolher(cbxResponsavel, qryArea->value(kRespondente));
+    escolher(ui->cbxDep, qryArea->value(kDep));
+    escolher(ui->cbxResponsavel, qryArea->value(kRespondente));
     m_carregando = false;
     contarObs();
 }
 
 void TfrmDetalheProjetoInventario::contarObs()
 {
-    QString texto = mmObs->toPlainText();
+    QString texto = ui->mmObs->toPlainText();
     if (texto.size() > kMaxObs) {
         texto.truncate(kMaxObs);
-        mmObs->setPlainText(texto);
-        mmObs->moveCursor(QTextCursor::End);
+        ui->mmObs->setPlainText(texto);
+        ui->mmObs->moveCursor(QTextCursor::End);
         return; // counted again by the change
     }
-    lblContador->setText(QString::number(kMaxObs - texto.size()));
+    ui->lblContador->setText(QString::number(kMaxObs - texto.size()));
 }
 
 QWidget *TfrmDetalheProjetoInventario::controleDe(const QString &campo) const
 {
     if (campo == kObsDetalhe)
-        return mmObs;
+        return ui->mmObs;
     if (campo == QStringLiteral("RESP_LOTEMAP"))
-        return edtResp;
+        return ui->edtResp;
     if (campo == QStringLiteral("RESPVAL_LOTEMAP"))
-        return edtRespVal;
-    return edtTitulo;
+        return ui->edtRespVal;
+    return ui->edtTitulo;
 }
 
 // ---------------------------------------------------------------- saving
@@ -215,7 +206,7 @@ void TfrmDetalheProjetoInventario::spbSalvarClick()
         for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
             qryArea->setValue(it.key(), it.value());
         carregar();
-        edtTitulo->setFocus();
+        ui->edtTitulo->setFocus();
         return;
     }
     if (!r.erro.isEmpty())
@@ -247,10 +238,10 @@ void TfrmDetalheProjetoInventario::spbAjudaClick()
 
 void TfrmDetalheProjetoInventario::spbChatClick()
 {
-    const QString nome = edtTitulo->text();
+    const QString nome = ui->edtTitulo->text();
     if (nome.trimmed().isEmpty()) {
         Dialogs::information(QStringLiteral("Escreva um argumento..."));
-        edtTitulo->setFocus();
+        ui->edtTitulo->setFocus();
         return;
     }
     const QString dep = Inventario::areaFuncional(m_idDep).texto(QStringLiteral("NOME_DEP"));

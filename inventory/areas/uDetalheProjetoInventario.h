@@ -17,11 +17,6 @@
 
 class DataBinder;
 class Dataset;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 
 namespace Ui {
 class TfrmDetalheProjetoInventario;
@@ -41,16 +36,6 @@ public:
     Dataset *qryArea = nullptr;
     // The controller's support-group people, by name.
     Dataset *qryGA = nullptr;
-
-    QLineEdit *edtTitulo = nullptr;
-    QDateEdit *edtCriado = nullptr;
-    QDateEdit *edtLimite = nullptr;
-    QPlainTextEdit *mmObs = nullptr;
-    QLabel *lblContador = nullptr;
-    QComboBox *cbxDep = nullptr;
-    QComboBox *cbxResponsavel = nullptr;
-    QLineEdit *edtResp = nullptr;
-    QLineEdit *edtRespVal = nullptr;
 
 public slots:
     void spbSalvarClick();

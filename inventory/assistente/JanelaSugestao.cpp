@@ -13,16 +13,11 @@ TfrmJanelaSugestao::TfrmJanelaSugestao(JanelaSugestao tipo, const QString &nota,
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    lblTITULO = ui->lblTITULO;
-    pnlChat = ui->pnlChat;
-    lblRequisicao = ui->lblRequisicao;
-    RichEdit1 = ui->RichEdit1;
-    spbSalvar = ui->spbSalvar;
     ui->lblNota->setText(nota);
     m_requisicao = new RequisicaoAssistente(this);
     connect(m_requisicao, &RequisicaoAssistente::respondida, this, &TfrmJanelaSugestao::OpenAIChat1Chat);
     connect(m_requisicao, &RequisicaoAssistente::falhou, this, &TfrmJanelaSugestao::OpenAIChat1Error);
-    connect(spbSalvar, &QPushButton::clicked, this, &TfrmJanelaSugestao::spbSalvarClick);
+    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmJanelaSugestao::spbSalvarClick);
     connect(ui->SpeedButton5, &QPushButton::clicked, this, &TfrmJanelaSugestao::SpeedButton5Click);
 }
 
@@ -32,7 +27,7 @@ void TfrmJanelaSugestao::Abrir(const QString &prompt, const QString &legenda, co
 {
     cCHAT = prompt;
     setWindowTitle(legenda);
-    lblTITULO->setText(titulo);
+    ui->lblTITULO->setText(titulo);
     MostrarJanelaAssistente(this);
 }
 
@@ -46,33 +41,33 @@ void TfrmJanelaSugestao::showEvent(QShowEvent *event)
 void TfrmJanelaSugestao::FormShow()
 {
     capturar();
-    spbSalvar->setEnabled(false);
+    ui->spbSalvar->setEnabled(false);
     mostraEstado(RequisicaoAssistente::CorEnviada, RequisicaoAssistente::TextoEnviada);
-    RichEdit1->clear();
+    ui->RichEdit1->clear();
     m_requisicao->enviar(cCHAT, LimiteTokens);
 }
 
 void TfrmJanelaSugestao::OpenAIChat1Chat(const QString &texto)
 {
     mostraEstado(RequisicaoAssistente::CorRecebida, RequisicaoAssistente::TextoRecebida);
-    RichEdit1->appendPlainText(LimparSugestao(m_tipo, texto));
-    spbSalvar->setEnabled(true);
+    ui->RichEdit1->appendPlainText(LimparSugestao(m_tipo, texto));
+    ui->spbSalvar->setEnabled(true);
 }
 
 void TfrmJanelaSugestao::OpenAIChat1Error(const QString &erro)
 {
     // Told by the band: the suggestion box holds suggestions only.
-    MostrarFalhaRequisicao(pnlChat, lblRequisicao, QStringLiteral("Erro: ") + erro);
+    MostrarFalhaRequisicao(ui->pnlChat, ui->lblRequisicao, QStringLiteral("Erro: ") + erro);
 }
 
 void TfrmJanelaSugestao::mostraEstado(const QColor &cor, const QString &texto)
 {
-    MostrarEstadoRequisicao(pnlChat, lblRequisicao, cor, texto);
+    MostrarEstadoRequisicao(ui->pnlChat, ui->lblRequisicao, cor, texto);
 }
 
 QStringList TfrmJanelaSugestao::linhas() const
 {
-    return RichEdit1->toPlainText().split(QLatin1Char('\n'));
+    return ui->RichEdit1->toPlainText().split(QLatin1Char('\n'));
 }
 
 void TfrmJanelaSugestao::SpeedButton5Click()

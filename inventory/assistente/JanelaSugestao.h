@@ -14,10 +14,6 @@
 
 #include "SugestoesAssistente.h"
 
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 class RequisicaoAssistente;
 
 namespace Ui {
@@ -32,12 +28,6 @@ public:
 
     TfrmJanelaSugestao(JanelaSugestao tipo, const QString &nota, QWidget *parent = nullptr);
     ~TfrmJanelaSugestao() override;
-
-    QLabel *lblTITULO = nullptr;
-    QFrame *pnlChat = nullptr;
-    QLabel *lblRequisicao = nullptr;
-    QPlainTextEdit *RichEdit1 = nullptr;
-    QPushButton *spbSalvar = nullptr;
 
     // Puts the prompt in cCHAT, sets the caption and the title line and shows
     // the window (not modally).

@@ -34,10 +34,6 @@ TfrmCriarRopa::TfrmCriarRopa(QWidget *parent) : QDialog(parent), ui(std::make_un
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarRopa"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    lblTITULO = ui->lblTITULO;
-    pnlChat = ui->pnlChat;
-    lblRequisicao = ui->lblRequisicao;
-    RichEdit1 = ui->RichEdit1;
 
     m_requisicao = new RequisicaoAssistente(this);
     connect(m_requisicao, &RequisicaoAssistente::respondida, this, &TfrmCriarRopa::OpenAIChat1Chat);
@@ -64,8 +60,8 @@ TfrmCriarRopa::TfrmCriarRopa(QWidget *parent) : QDialog(parent), ui(std::make_un
         connect(b.botao, &QToolButton::clicked, this, b.acao);
 
     // The paragraph format follows the cursor: on every change and entry.
-    connect(RichEdit1, &QTextEdit::textChanged, this, &TfrmCriarRopa::SetMargins);
-    connect(RichEdit1, &QTextEdit::cursorPositionChanged, this, &TfrmCriarRopa::SetMargins);
+    connect(ui->RichEdit1, &QTextEdit::textChanged, this, &TfrmCriarRopa::SetMargins);
+    connect(ui->RichEdit1, &QTextEdit::cursorPositionChanged, this, &TfrmCriarRopa::SetMargins);
     SetMargins();
 
     m_instancia.registrar(frmCriarRopa, this);
@@ -77,7 +73,7 @@ void TfrmCriarRopa::Abrir(const QString &prompt, const QString &titulo, const QS
 {
     cCHAT = prompt;
     cRASCUNHO = rascunho;
-    lblTITULO->setText(titulo);
+    ui->lblTITULO->setText(titulo);
     MostrarJanelaAssistente(this);
 }
 
@@ -95,7 +91,7 @@ void TfrmCriarRopa::FormShow()
     m_controlador = s.controlador;
     m_rascunho = cRASCUNHO;
     mostraEstado(RequisicaoAssistente::CorEnviada, RequisicaoAssistente::TextoEnviada);
-    RichEdit1->clear();
+    ui->RichEdit1->clear();
     SetMargins();
     m_requisicao->enviar(cCHAT, LimiteTokens);
 }
@@ -103,7 +99,7 @@ void TfrmCriarRopa::FormShow()
 void TfrmCriarRopa::OpenAIChat1Chat(const QString &texto)
 {
     mostraEstado(RequisicaoAssistente::CorRecebida, RequisicaoAssistente::TextoRecebida);
-    QTextCursor c(RichEdit1->document());
+    QTextCursor c(ui->RichEdit1->document());
     c.movePosition(QTextCursor::End);
     c.insertText(Markdown::removeEmphasisAndHeadings(texto));
 }
@@ -112,13 +108,13 @@ void TfrmCriarRopa::OpenAIChat1Error(const QString &erro)
 {
     // The editor stays as it is (the user may be writing); the band and a
     // message tell the failure.
-    MostrarFalhaRequisicao(pnlChat, lblRequisicao, QStringLiteral("Erro: ") + erro);
+    MostrarFalhaRequisicao(ui->pnlChat, ui->lblRequisicao, QStringLiteral("Erro: ") + erro);
     Dialogs::error(QStringLiteral("Erro: ") + erro);
 }
 
 void TfrmCriarRopa::mostraEstado(const QColor &cor, const QString &texto)
 {
-    MostrarEstadoRequisicao(pnlChat, lblRequisicao, cor, texto);
+    MostrarEstadoRequisicao(ui->pnlChat, ui->lblRequisicao, cor, texto);
 }
 
 // ---------------------------------------------------------------- formatting
@@ -128,7 +124,7 @@ void TfrmCriarRopa::SetMargins()
     if (m_margens)
         return;
     m_margens = true;
-    QTextCursor c = RichEdit1->textCursor();
+    QTextCursor c = ui->RichEdit1->textCursor();
     const QTextBlockFormat atual = c.blockFormat();
     if (atual.leftMargin() != kRecuo || atual.rightMargin() != kRecuo || atual.topMargin() != kEspacoAntes) {
         QTextBlockFormat f;
@@ -142,62 +138,62 @@ void TfrmCriarRopa::SetMargins()
 
 void TfrmCriarRopa::SpeedButton2Click()
 {
-    FerramentasTexto::alinhar(RichEdit1, Qt::AlignRight | Qt::AlignAbsolute);
+    FerramentasTexto::alinhar(ui->RichEdit1, Qt::AlignRight | Qt::AlignAbsolute);
 }
 
 void TfrmCriarRopa::SpeedButton3Click()
 {
-    FerramentasTexto::alinhar(RichEdit1, Qt::AlignHCenter);
+    FerramentasTexto::alinhar(ui->RichEdit1, Qt::AlignHCenter);
 }
 
 void TfrmCriarRopa::SpeedButton4Click()
 {
-    FerramentasTexto::alinhar(RichEdit1, Qt::AlignLeft | Qt::AlignAbsolute);
+    FerramentasTexto::alinhar(ui->RichEdit1, Qt::AlignLeft | Qt::AlignAbsolute);
 }
 
 void TfrmCriarRopa::SpeedButton6Click()
 {
-    FerramentasTexto::alternarMarcadores(RichEdit1);
+    FerramentasTexto::alternarMarcadores(ui->RichEdit1);
     SetMargins();
 }
 
 void TfrmCriarRopa::SpeedButton7Click()
 {
-    FerramentasTexto::alternarEstilo(RichEdit1, FerramentasTexto::Estilo::Italico);
+    FerramentasTexto::alternarEstilo(ui->RichEdit1, FerramentasTexto::Estilo::Italico);
 }
 
 void TfrmCriarRopa::SpeedButton8Click()
 {
-    FerramentasTexto::alternarEstilo(RichEdit1, FerramentasTexto::Estilo::Negrito);
+    FerramentasTexto::alternarEstilo(ui->RichEdit1, FerramentasTexto::Estilo::Negrito);
 }
 
 void TfrmCriarRopa::SpeedButton9Click()
 {
-    FerramentasTexto::alternarEstilo(RichEdit1, FerramentasTexto::Estilo::Sublinhado);
+    FerramentasTexto::alternarEstilo(ui->RichEdit1, FerramentasTexto::Estilo::Sublinhado);
 }
 
 void TfrmCriarRopa::SpeedButton10Click()
 {
-    FerramentasTexto::escolherFonte(RichEdit1, this);
+    FerramentasTexto::escolherFonte(ui->RichEdit1, this);
 }
 
 // ---------------------------------------------------------------- printing and files
 
 void TfrmCriarRopa::SpeedButton11Click()
 {
-    FerramentasTexto::imprimir(RichEdit1, this);
+    FerramentasTexto::imprimir(ui->RichEdit1, this);
 }
 
 void TfrmCriarRopa::SpeedButton12Click()
 {
-    if (FerramentasTexto::abrirRtf(RichEdit1, QStringLiteral("Abrir documento")))
+    if (FerramentasTexto::abrirRtf(ui->RichEdit1, QStringLiteral("Abrir documento")))
         SetMargins();
 }
 
 void TfrmCriarRopa::SpeedButton5Click()
 {
     SetMargins();
-    FerramentasTexto::salvarRtf(RichEdit1, QStringLiteral("Salvar formato word"));
+    FerramentasTexto::salvarRtf(ui->RichEdit1, QStringLiteral("Salvar formato word"));
 }
 
 void TfrmCriarRopa::SpeedButton13Click()
@@ -221,7 +217,7 @@ void TfrmCriarRopa::SpeedButton13Click()
     if (!c->execOne(
             QStringLiteral("UPDATE departamento SET %1 = :RTF WHERE ID_DEP = :DEP AND ID_CONTROLADOR = :C")
                 .arg(coluna),
-            {{QStringLiteral("RTF"), Rtf::fromDocument(RichEdit1->document())},
+            {{QStringLiteral("RTF"), Rtf::fromDocument(ui->RichEdit1->document())},
              {QStringLiteral("DEP"), m_dep},
              {QStringLiteral("C"), m_controlador}}))
         Dialogs::error(falha + c->lastError());

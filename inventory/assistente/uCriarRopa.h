@@ -12,9 +12,6 @@
 #include "InstanciaUnica.h"
 #include <memory>
 
-class QFrame;
-class QLabel;
-class QTextEdit;
 class RequisicaoAssistente;
 
 namespace Ui {
@@ -29,11 +26,6 @@ public:
 
     explicit TfrmCriarRopa(QWidget *parent = nullptr);
     ~TfrmCriarRopa() override;
-
-    QLabel *lblTITULO = nullptr;
-    QFrame *pnlChat = nullptr;
-    QLabel *lblRequisicao = nullptr;
-    QTextEdit *RichEdit1 = nullptr;
 
     // Puts the prompt in cCHAT and the save target in cRASCUNHO, sets the
     // title line and shows the window (not modally).

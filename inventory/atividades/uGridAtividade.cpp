@@ -100,7 +100,6 @@ TfrmGridAtividade::TfrmGridAtividade(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmGridAtividade"));
-    dbgAtividade = ui->dbgAtividade;
 
     qryAtividadeGrid = Servicos::novoDataset(this);
     qryAtividadeGrid->setObjectName(QStringLiteral("qryAtividadeGrid"));
@@ -114,8 +113,8 @@ TfrmGridAtividade::TfrmGridAtividade(QWidget *parent)
         colunas << GradeDataset::Coluna{QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo),
                                         nome ? 30 : 0, nome ? Qt::Alignment() : Qt::AlignCenter};
     }
-    (new GradeDataset(dbgAtividade, modeloAtividades(qryAtividadeGrid, this)))->setColunas(colunas);
-    connect(dbgAtividade, &QTableView::doubleClicked, this, &TfrmGridAtividade::spbAbrirClick);
+    (new GradeDataset(ui->dbgAtividade, modeloAtividades(qryAtividadeGrid, this)))->setColunas(colunas);
+    connect(ui->dbgAtividade, &QTableView::doubleClicked, this, &TfrmGridAtividade::spbAbrirClick);
 
     ui->spbDash->hide();
     montarMenu();
@@ -140,7 +139,7 @@ TfrmGridAtividade::TfrmGridAtividade(QWidget *parent)
             [] { ExecutarComando(ComandosInventario::PLANO_AREA); });
 
     setDatasets({qryAtividadeGrid});
-    setGradeAjustada(dbgAtividade);
+    setGradeAjustada(ui->dbgAtividade);
     m_instancia.registrar(frmGridAtividade, this);
 }
 
@@ -191,11 +190,11 @@ void TfrmGridAtividade::aoMostrar()
     AtualizarLista();
     RegistrarLog(LOG_ENTROU_LISTA_ATIVIDADES, LogDetalheAreaNegocio(Inventario::rotuloAgente(), titulo));
     ui->spbAtividadesIA->setVisible(DireitoModulo(QStringLiteral("MOD7_USU")));
-    QHeaderView *cabecalho = dbgAtividade->horizontalHeader();
+    QHeaderView *cabecalho = ui->dbgAtividade->horizontalHeader();
     for (int c = 0; c < cabecalho->count(); ++c)
         if (c != 1)
-            dbgAtividade->resizeColumnToContents(c);
-    AutoSizeDBGrid(dbgAtividade);
+            ui->dbgAtividade->resizeColumnToContents(c);
+    AutoSizeDBGrid(ui->dbgAtividade);
 }
 
 void TfrmGridAtividade::aoFechar()

@@ -14,7 +14,6 @@
 
 class Dataset;
 class QMenu;
-class QTableView;
 
 namespace Ui {
 class TfrmGridAtividade;
@@ -30,7 +29,6 @@ public:
     // The list: the activity summary of the business area, by ORDEM, with the
     // calculated DESC_CURTAS, TOTPENDENCIAS, PERCMAP and PEND_RETANTES.
     Dataset *qryAtividadeGrid = nullptr;
-    QTableView *dbgAtividade = nullptr;
     // The report menu (its entries come alive as their reports land).
     QMenu *ppRelat = nullptr;
 

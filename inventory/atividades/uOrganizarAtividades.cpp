@@ -25,13 +25,12 @@ TfrmOrganizarAtividades::TfrmOrganizarAtividades(QWidget *parent)
     setObjectName(QStringLiteral("frmOrganizarAtividades"));
     setWindowTitle(TextosAtividades::TITULO_REORDENAR);
     setModal(true);
-    dbgOrganizar = ui->dbgOrganizar;
 
     qryOrganizar = Servicos::novoDataset(this);
     qryOrganizar->setObjectName(QStringLiteral("qryOrganizar"));
     qryOrganizar->setSql(
         QStringLiteral("SELECT * FROM loteprocesso WHERE ID_LOTEMAP = :PARAM0 ORDER BY ORDEM, ID_PROCESSO"));
-    (new GradeDataset(dbgOrganizar, qryOrganizar))
+    (new GradeDataset(ui->dbgOrganizar, qryOrganizar))
         ->setColunas({{QStringLiteral("ORDEM"), QStringLiteral("ORDEM"), 30, Qt::AlignCenter},
                       {QStringLiteral("TITULO_PROCESSO"), QStringLiteral("ATIVIDADE DE TRATAMENTO"), 300}});
 
@@ -58,7 +57,7 @@ void TfrmOrganizarAtividades::showEvent(QShowEvent *event)
     qryOrganizar->setParam(QStringLiteral("PARAM0"), m_area);
     if (!qryOrganizar->open())
         Dialogs::error(TextosAtividades::ERRO_ABRIR_LISTA + qryOrganizar->lastError());
-    AutoSizeDBGrid(dbgOrganizar);
+    AutoSizeDBGrid(ui->dbgOrganizar);
 }
 
 void TfrmOrganizarAtividades::moveEvent(QMoveEvent *event)

@@ -8,7 +8,6 @@
 #include <memory>
 
 class Dataset;
-class QTableView;
 
 namespace Ui {
 class TfrmOrganizarAtividades;
@@ -23,7 +22,6 @@ public:
 
     // Every column of the area's activities by ORDEM.
     Dataset *qryOrganizar = nullptr;
-    QTableView *dbgOrganizar = nullptr;
 
     // Shows the window modally for the business area.
     void Mostrar(int idLotemap);

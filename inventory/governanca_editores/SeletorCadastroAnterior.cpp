@@ -22,10 +22,9 @@ SeletorCadastroAnterior::SeletorCadastroAnterior(const DefinicaoCadastroAnterior
     new JanelaPropria(this, JanelaPropria::SemCentrar);
     setWindowTitle(m_def.titulo);
     ui->lblTitulo->setText(m_def.titulo);
-    dbgCadastro = ui->dbgCadastro;
-    dbgCadastro->verticalHeader()->hide();
-    dbgCadastro->horizontalHeader()->hide();
-    dbgCadastro->horizontalHeader()->setStretchLastSection(true);
+    ui->dbgCadastro->verticalHeader()->hide();
+    ui->dbgCadastro->horizontalHeader()->hide();
+    ui->dbgCadastro->horizontalHeader()->setStretchLastSection(true);
 
     // One row per name: the latest of the controller's rows that carry it.
     qryCadastro = Servicos::novoDataset(this);
@@ -35,11 +34,11 @@ SeletorCadastroAnterior::SeletorCadastroAnterior(const DefinicaoCadastroAnterior
                                        "WHERE X.ID_CONTROLADOR = :PARAM1 AND X.%3 <=> CAD.%3) "
                                        "ORDER BY CAD.%3")
                             .arg(m_def.tabela, m_def.chave, m_def.campoNome));
-    m_grade = new GradeDataset(dbgCadastro, qryCadastro);
+    m_grade = new GradeDataset(ui->dbgCadastro, qryCadastro);
     m_grade->setColunas({{m_def.campoNome}});
 
     connect(ui->spbVoltar, &QPushButton::clicked, this, &SeletorCadastroAnterior::spbVoltarClick);
-    connect(dbgCadastro, &QTableView::doubleClicked, this, &SeletorCadastroAnterior::spbVoltarClick);
+    connect(ui->dbgCadastro, &QTableView::doubleClicked, this, &SeletorCadastroAnterior::spbVoltarClick);
 }
 
 SeletorCadastroAnterior::~SeletorCadastroAnterior() = default;
@@ -60,7 +59,7 @@ bool SeletorCadastroAnterior::Preencher(Dataset *destino, int controlador)
 {
     if (!destino || !destino->isEditing() || !abrirLista(controlador > 0 ? controlador : nID_Controlador))
         return false;
-    dbgCadastro->setFocus();
+    ui->dbgCadastro->setFocus();
     const bool escolhido = exec() == Accepted;
     if (escolhido)
         for (const QString &campo : m_def.campos)

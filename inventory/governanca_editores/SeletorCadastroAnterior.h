@@ -19,7 +19,6 @@
 
 class Dataset;
 class GradeDataset;
-class QTableView;
 
 namespace Ui {
 class SeletorCadastroAnterior;
@@ -51,7 +50,6 @@ public:
 
     // The list of earlier rows (open while the picker is shown).
     Dataset *qryCadastro = nullptr;
-    QTableView *dbgCadastro = nullptr;
 
 public slots:
     void spbVoltarClick();

@@ -33,19 +33,15 @@ TfrmImportar5W2H::TfrmImportar5W2H(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmImportar5W2H"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    dbgDados = ui->dbgDados;
-    pnlConfirmar = ui->pnlConfirmar;
-    pbAtividades = ui->pbAtividades;
-    pbPassos = ui->pbPassos;
 
     qryLISTA = Servicos::novoDataset(this);
     qryLISTA->setObjectName(QStringLiteral("qryLISTA"));
     ConfigurarListaBase(*qryLISTA);
-    (new GradeDataset(dbgDados, new DatasetModel(qryLISTA, this)))
+    (new GradeDataset(ui->dbgDados, new DatasetModel(qryLISTA, this)))
         ->setColunas({{QStringLiteral("NME_CONTROLADOR"), QStringLiteral("AGENTE DE TRATAMENTO"), 40},
                       {QStringLiteral("DESC_SUBGRUPO5W2H"), QStringLiteral("ÁREAS DE NEGÓCIOS"), 40},
                       {QStringLiteral("TITULO_PROCESSO"), QStringLiteral("ATIVIDADES DE TRATAMENTO"), 40}});
-    dbgDados->setSelectionMode(QAbstractItemView::MultiSelection); // several rows imported at once
+    ui->dbgDados->setSelectionMode(QAbstractItemView::MultiSelection); // several rows imported at once
 
     connect(ui->edtPesquisarAtividade, &QLineEdit::textChanged, this,
             &TfrmImportar5W2H::edtPesquisarAtividadeChange);
@@ -72,18 +68,18 @@ void TfrmImportar5W2H::FormShow()
     const SelecaoInventario s = InventarioAtual::instancia().capturar();
     m_area = s.area;
     m_controlador = s.controlador;
-    pnlConfirmar->hide();
-    pbAtividades->setValue(0);
+    ui->pnlConfirmar->hide();
+    ui->pbAtividades->setValue(0);
     qryLISTA->clearFilter();
     if (!AbrirListaBase(*qryLISTA, nID_Licenciado, Sessao::nivel(), nID_Usuario))
         Dialogs::error(qryLISTA->lastError());
-    AutoSizeDBGrid(dbgDados);
-    dbgDados->setFocus();
+    AutoSizeDBGrid(ui->dbgDados);
+    ui->dbgDados->setFocus();
 }
 
 void TfrmImportar5W2H::filtrar(const QString &campo, const QString &texto)
 {
-    dbgDados->clearSelection();
+    ui->dbgDados->clearSelection();
     if (texto.isEmpty())
         qryLISTA->clearFilter();
     else
@@ -108,7 +104,7 @@ void TfrmImportar5W2H::edtPesquisarAreaChange(const QString &texto)
 QList<int> TfrmImportar5W2H::selecionadas() const
 {
     QList<int> linhas;
-    for (const QModelIndex &i : dbgDados->selectionModel()->selectedRows())
+    for (const QModelIndex &i : ui->dbgDados->selectionModel()->selectedRows())
         linhas << i.row();
     std::sort(linhas.begin(), linhas.end());
     QList<int> ids;
@@ -125,9 +121,9 @@ void TfrmImportar5W2H::Button1Click()
             QStringLiteral("ATENÇÃO: \rSelecione a(s) atividade(s) de tratamento para a importação"));
         return;
     }
-    pbAtividades->setValue(0);
-    pbPassos->setValue(0);
-    pnlConfirmar->show();
+    ui->pbAtividades->setValue(0);
+    ui->pbPassos->setValue(0);
+    ui->pnlConfirmar->show();
 }
 
 void TfrmImportar5W2H::Button2Click()
@@ -142,7 +138,7 @@ void TfrmImportar5W2H::Button3Click()
 
 void TfrmImportar5W2H::Button4Click()
 {
-    pnlConfirmar->hide();
+    ui->pnlConfirmar->hide();
 }
 
 void TfrmImportar5W2H::ImportarAtividades()
@@ -156,14 +152,14 @@ void TfrmImportar5W2H::ImportarAtividades()
     Connection *c = Servicos::conexao();
     if (!c)
         return;
-    pbAtividades->setRange(0, int(fontes.size()));
-    pbAtividades->setValue(0);
-    pbPassos->setValue(0);
+    ui->pbAtividades->setRange(0, int(fontes.size()));
+    ui->pbAtividades->setValue(0);
+    ui->pbPassos->setValue(0);
     const DestinoBase destino{m_area,          m_controlador, nID_Licenciado,
                               Sessao::nivel(), nID_Usuario,   Clock::today()};
     const ResultadoBase r = ::ImportarAtividades(*c, fontes, destino, [this](int k, int passo) {
-        pbAtividades->setValue(k);
-        pbPassos->setValue(passo);
+        ui->pbAtividades->setValue(k);
+        ui->pbPassos->setValue(passo);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     if (!r.ok()) {

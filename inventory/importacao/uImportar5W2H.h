@@ -10,10 +10,6 @@
 #include <memory>
 
 class Dataset;
-class QFrame;
-class QLineEdit;
-class QProgressBar;
-class QTableView;
 
 namespace Ui {
 class TfrmImportar5W2H;
@@ -27,10 +23,6 @@ public:
     ~TfrmImportar5W2H() override;
 
     Dataset *qryLISTA = nullptr;
-    QTableView *dbgDados = nullptr;
-    QFrame *pnlConfirmar = nullptr;
-    QProgressBar *pbAtividades = nullptr;
-    QProgressBar *pbPassos = nullptr;
 
     int area() const { return m_area; }
 

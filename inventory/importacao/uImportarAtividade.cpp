@@ -25,7 +25,6 @@ TfrmImportarAtividade::TfrmImportarAtividade(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmImportarAtividade"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    dbgDados = ui->dbgDados;
     qryAtividades = Servicos::novoDataset(this);
     qryAtividades->setObjectName(QStringLiteral("qryAtividades"));
     qryAtividades->setSql(QStringLiteral(
@@ -34,11 +33,11 @@ TfrmImportarAtividade::TfrmImportarAtividade(QWidget *parent)
         "WHERE LP.ID_LICENCIADO = :PARAM0 AND (:NIVEL = 0 OR LP.ID_CONTROLADOR IN "
         "(SELECT U.ID_CONTROLADOR FROM usucontrolador U WHERE U.ID_USUARIO = :USUARIO)) "
         "ORDER BY LP.TITULO_PROCESSO"));
-    (new GradeDataset(dbgDados, new DatasetModel(qryAtividades, this)))
+    (new GradeDataset(ui->dbgDados, new DatasetModel(qryAtividades, this)))
         ->setColunas({{QStringLiteral("TITULO_PROCESSO"), QStringLiteral("ATIVIDADES DE TRATAMENTO"), 60},
                       {QStringLiteral("DESCCRI_PROCESSO"), QStringLiteral("ÁREAS DE NEGÓCIO"), 60}});
-    dbgDados->setSelectionMode(QAbstractItemView::MultiSelection); // several rows imported at once
-    connect(dbgDados->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    ui->dbgDados->setSelectionMode(QAbstractItemView::MultiSelection); // several rows imported at once
+    connect(ui->dbgDados->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmImportarAtividade::ordenar);
     connect(ui->edtPesquisar, &QLineEdit::textChanged, this, &TfrmImportarAtividade::edtPesquisarChange);
     connect(ui->Button1, &QPushButton::clicked, this, &TfrmImportarAtividade::Button1Click);
@@ -59,8 +58,8 @@ void TfrmImportarAtividade::showEvent(QShowEvent *event)
     qryAtividades->setParam(QStringLiteral("USUARIO"), nID_Usuario);
     if (!qryAtividades->open())
         Dialogs::error(qryAtividades->lastError());
-    AutoSizeDBGrid(dbgDados);
-    dbgDados->setFocus();
+    AutoSizeDBGrid(ui->dbgDados);
+    ui->dbgDados->setFocus();
 }
 
 void TfrmImportarAtividade::ordenar(int coluna)
@@ -80,7 +79,7 @@ void TfrmImportarAtividade::edtPesquisarChange(const QString &texto)
 
 void TfrmImportarAtividade::Button1Click()
 {
-    if (dbgDados->selectionModel()->selectedRows().isEmpty()) {
+    if (ui->dbgDados->selectionModel()->selectedRows().isEmpty()) {
         Dialogs::information(
             QStringLiteral("ATENÇÃO: \rSelecione a(s) atividede(s) de tratamento para a importação"));
         return;

@@ -9,7 +9,6 @@
 #include <memory>
 
 class Dataset;
-class QTableView;
 
 namespace Ui {
 class TfrmImportarAtividade;
@@ -23,7 +22,6 @@ public:
     ~TfrmImportarAtividade() override;
 
     Dataset *qryAtividades = nullptr;
-    QTableView *dbgDados = nullptr;
 
 public slots:
     void edtPesquisarChange(const QString &texto);

@@ -32,13 +32,8 @@ TfrmImportarExcel::TfrmImportarExcel(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmImportarExcel"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    lstAbas = ui->lstAbas;
-    mmLog = ui->mmLog;
-    pbAbas = ui->pbAbas;
-    pbPassos = ui->pbPassos;
-    btnSalvar = ui->btnSalvar;
     connect(ui->Button2, &QPushButton::clicked, this, &TfrmImportarExcel::Button2Click);
-    connect(btnSalvar, &QPushButton::clicked, this, &TfrmImportarExcel::btnSalvarClick);
+    connect(ui->btnSalvar, &QPushButton::clicked, this, &TfrmImportarExcel::btnSalvarClick);
     connect(ui->Button1, &QPushButton::clicked, this, &TfrmImportarExcel::Button1Click);
     m_instancia.registrar(frmImportarExcel, this);
 }
@@ -58,25 +53,25 @@ void TfrmImportarExcel::FormShow()
     m_area = s.area;
     m_controlador = s.controlador;
     ui->lblArea->setText(Inventario::areaNegocio(m_area).texto(QStringLiteral("TITULO_LOTEMAP")));
-    btnSalvar->setEnabled(false);
-    lstAbas->clear();
-    mmLog->clear();
+    ui->btnSalvar->setEnabled(false);
+    ui->lstAbas->clear();
+    ui->mmLog->clear();
     m_arquivo.clear();
-    pbAbas->setRange(0, 100);
-    pbAbas->setValue(0);
-    pbPassos->setRange(0, 100);
-    pbPassos->setValue(0);
+    ui->pbAbas->setRange(0, 100);
+    ui->pbAbas->setValue(0);
+    ui->pbPassos->setRange(0, 100);
+    ui->pbPassos->setValue(0);
 }
 
 void TfrmImportarExcel::log(const QString &linha)
 {
-    mmLog->appendPlainText(linha);
+    ui->mmLog->appendPlainText(linha);
 }
 
 void TfrmImportarExcel::logLista(const QString &titulo, const QStringList &linhas, int passo)
 {
     if (passo >= 0)
-        pbPassos->setValue(passo);
+        ui->pbPassos->setValue(passo);
     log(titulo);
     for (const QString &l : linhas)
         log(l);
@@ -87,7 +82,7 @@ void TfrmImportarExcel::Button2Click()
     const QString arquivo = Dialogs::openFile(QStringLiteral("Abrir"), {}, kFiltro);
     if (arquivo.isEmpty()) {
         Dialogs::information(QStringLiteral("Ação de importação abortada."));
-        btnSalvar->setEnabled(false);
+        ui->btnSalvar->setEnabled(false);
         return;
     }
     Planilha p;
@@ -101,10 +96,10 @@ void TfrmImportarExcel::Button2Click()
         return;
     }
     m_arquivo = arquivo;
-    btnSalvar->setEnabled(true);
-    lstAbas->clear();
-    mmLog->clear();
-    lstAbas->addItems(ImportacaoPlanilha::EntradasAbas(p));
+    ui->btnSalvar->setEnabled(true);
+    ui->lstAbas->clear();
+    ui->mmLog->clear();
+    ui->lstAbas->addItems(ImportacaoPlanilha::EntradasAbas(p));
 }
 
 void TfrmImportarExcel::btnSalvarClick()
@@ -124,15 +119,15 @@ void TfrmImportarExcel::btnSalvarClick()
     }
     const DestinoImportacao destino{m_area, m_controlador, nID_Licenciado, Clock::today()};
 
-    pbAbas->setRange(0, qMax(0, lstAbas->count() - 1));
+    ui->pbAbas->setRange(0, qMax(0, ui->lstAbas->count() - 1));
     QString interrupcao; // why the import stopped, with the sheet
     int importadas = 0;
-    for (int i = 0; i < lstAbas->count() && interrupcao.isEmpty(); ++i) {
-        QListWidgetItem *entrada = lstAbas->item(i);
+    for (int i = 0; i < ui->lstAbas->count() && interrupcao.isEmpty(); ++i) {
+        QListWidgetItem *entrada = ui->lstAbas->item(i);
         if (!entrada->isSelected())
             continue;
         const int posicao = ImportacaoPlanilha::PosicaoEntrada(entrada->text());
-        pbAbas->setValue(posicao);
+        ui->pbAbas->setValue(posicao);
         const AbaAtividade aba = LerAbaAtividade(p, posicao);
         const QString nomeAba = entrada->text().left(4);
         if (!aba.temMarca()) {
@@ -143,7 +138,7 @@ void TfrmImportarExcel::btnSalvarClick()
         if (!aba.ehAtividade())
             continue;
 
-        mmLog->clear();
+        ui->mmLog->clear();
         for (const QString &l :
              {QStringLiteral("================================="),
               QStringLiteral("======>> AREA DE NEGÓCIO <<======"), aba.area,
@@ -160,7 +155,7 @@ void TfrmImportarExcel::btnSalvarClick()
             break;
         }
         ++importadas;
-        pbPassos->setValue(10);
+        ui->pbPassos->setValue(10);
         static const char *const kTitulos[] = {"======>> DADOS ",        "======>> TITULAR",
                                                "======>> ARMAZENAMENTO", "======>> ORIGEM",
                                                "======>> TRATAMENTO",    "======>> RETENCAO"};
@@ -178,7 +173,7 @@ void TfrmImportarExcel::btnSalvarClick()
         QCoreApplication::processEvents();
     }
 
-    btnSalvar->setEnabled(false);
+    ui->btnSalvar->setEnabled(false);
     if (importadas > 0 && frmGridAtividade && frmGridAtividade->area() == m_area)
         frmGridAtividade->AtualizarLista();
     if (!interrupcao.isEmpty()) {
@@ -187,7 +182,7 @@ void TfrmImportarExcel::btnSalvarClick()
         return;
     }
     Dialogs::information(QStringLiteral("Importação concluída"));
-    mmLog->clear();
+    ui->mmLog->clear();
     close();
 }
 

@@ -10,11 +10,6 @@
 #include "InstanciaUnica.h"
 #include <memory>
 
-class QListWidget;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-
 namespace Ui {
 class TfrmImportarExcel;
 }
@@ -25,12 +20,6 @@ class TfrmImportarExcel : public QDialog
 public:
     explicit TfrmImportarExcel(QWidget *parent = nullptr);
     ~TfrmImportarExcel() override;
-
-    QListWidget *lstAbas = nullptr;
-    QPlainTextEdit *mmLog = nullptr;
-    QProgressBar *pbAbas = nullptr;
-    QProgressBar *pbPassos = nullptr;
-    QPushButton *btnSalvar = nullptr;
 
     // The business area the sheets go to (taken when the window is shown).
     int area() const { return m_area; }

@@ -75,8 +75,6 @@ TfrmEditarMapeamento::TfrmEditarMapeamento(QWidget *parent)
     m_guarda = new GuardaDigitado(this);
     m_guarda->setMarcaAoMostrar(false);
     ui->edtPesquisar->setProperty("semGuarda", true);
-    dbgItens = ui->dbgItens;
-    dbgMapeados = ui->dbgMapeados;
 
     qryITEM = Servicos::novoDataset(this);
     qryITEM->setObjectName(QStringLiteral("qryITEM"));
@@ -89,20 +87,20 @@ TfrmEditarMapeamento::TfrmEditarMapeamento(QWidget *parent)
     // current row, and the current row follows the cursor.
     m_modeloItens = new DatasetModel(qryITEM, this);
     m_modeloItens->setColumns({kDescricao});
-    dbgItens->setModel(m_modeloItens);
-    semCabecalho(dbgItens);
-    connect(dbgItens->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    ui->dbgItens->setModel(m_modeloItens);
+    semCabecalho(ui->dbgItens);
+    connect(ui->dbgItens->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &atual) {
                 if (atual.isValid() && !qryITEM->isEditing() && qryITEM->recNo() != atual.row())
                     qryITEM->moveTo(atual.row());
             });
     connect(qryITEM, &Dataset::currentChanged, this, [this](int linha) {
-        if (linha >= 0 && linha < m_modeloItens->rowCount() && dbgItens->currentIndex().row() != linha)
-            dbgItens->selectionModel()->setCurrentIndex(m_modeloItens->index(linha, 0),
-                                                        QItemSelectionModel::ClearAndSelect |
-                                                            QItemSelectionModel::Rows);
+        if (linha >= 0 && linha < m_modeloItens->rowCount() && ui->dbgItens->currentIndex().row() != linha)
+            ui->dbgItens->selectionModel()->setCurrentIndex(m_modeloItens->index(linha, 0),
+                                                            QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
     });
-    connect(dbgItens, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+    connect(ui->dbgItens, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
         if (i.isValid())
             incluir({i.row()});
     });
@@ -140,7 +138,7 @@ TfrmEditarMapeamento::TfrmEditarMapeamento(QWidget *parent)
     connect(ui->spbBaixo, &QToolButton::clicked, this, &TfrmEditarMapeamento::spbBaixoClick);
     connect(ui->spbConsultar, &QPushButton::clicked, this, &TfrmEditarMapeamento::spbConsultarClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmEditarMapeamento::spbVoltarClick);
-    connect(dbgMapeados, &QTableView::doubleClicked, this, &TfrmEditarMapeamento::spbEditarDetalheClick);
+    connect(ui->dbgMapeados, &QTableView::doubleClicked, this, &TfrmEditarMapeamento::spbEditarDetalheClick);
 
     // A window kept open never shows another activity's rows.
     connect(&DadosAtividade::instancia(), &DadosAtividade::atividadeMudou, this, [this](int id) {
@@ -226,20 +224,21 @@ void TfrmEditarMapeamento::preparar(int pilar)
     delete m_binderDetalhe;
     m_modeloMapeados = modeloMapeados(mapeados(), this);
     m_modeloMapeados->setColumns({kDescricao});
-    dbgMapeados->setModel(m_modeloMapeados);
-    dbgMapeados->setItemDelegate(new PintorSelecao(dbgMapeados));
-    semCabecalho(dbgMapeados);
+    ui->dbgMapeados->setModel(m_modeloMapeados);
+    ui->dbgMapeados->setItemDelegate(new PintorSelecao(ui->dbgMapeados));
+    semCabecalho(ui->dbgMapeados);
     Dataset *ds = mapeados();
-    connect(dbgMapeados->selectionModel(), &QItemSelectionModel::currentRowChanged, m_modeloMapeados,
+    connect(ui->dbgMapeados->selectionModel(), &QItemSelectionModel::currentRowChanged, m_modeloMapeados,
             [ds](const QModelIndex &atual) {
                 if (atual.isValid() && !ds->isEditing() && ds->recNo() != atual.row())
                     ds->moveTo(atual.row());
             });
     connect(ds, &Dataset::currentChanged, m_modeloMapeados, [this](int linha) {
-        if (linha >= 0 && linha < m_modeloMapeados->rowCount() && dbgMapeados->currentIndex().row() != linha)
-            dbgMapeados->selectionModel()->setCurrentIndex(m_modeloMapeados->index(linha, 0),
-                                                           QItemSelectionModel::ClearAndSelect |
-                                                               QItemSelectionModel::Rows);
+        if (linha >= 0 && linha < m_modeloMapeados->rowCount() &&
+            ui->dbgMapeados->currentIndex().row() != linha)
+            ui->dbgMapeados->selectionModel()->setCurrentIndex(m_modeloMapeados->index(linha, 0),
+                                                               QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows);
     });
     m_binderDetalhe = new DataBinder(ds, this);
     m_binderDetalhe->setAutoEdit(false);
@@ -403,7 +402,7 @@ void TfrmEditarMapeamento::incluir(const QList<int> &linhas)
 void TfrmEditarMapeamento::spbIncluirClick()
 {
     QList<int> linhas;
-    for (const QModelIndex &i : dbgItens->selectionModel()->selectedRows())
+    for (const QModelIndex &i : ui->dbgItens->selectionModel()->selectedRows())
         linhas << i.row();
     std::sort(linhas.begin(), linhas.end());
     incluir(linhas);

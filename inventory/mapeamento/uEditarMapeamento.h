@@ -16,7 +16,6 @@
 class DataBinder;
 class Dataset;
 class DatasetModel;
-class QTableView;
 
 namespace Ui {
 class TfrmEditarMapeamento;
@@ -45,8 +44,6 @@ public:
     // The pillar's catalogue (every item5w2h row of the pillar) and subgroups.
     Dataset *qryITEM = nullptr;
     Dataset *qrySUB5W2H = nullptr;
-    QTableView *dbgItens = nullptr;
-    QTableView *dbgMapeados = nullptr;
     // The activity's mapped rows of the pillar (DadosAtividade::pilar).
     Dataset *mapeados() const;
 

@@ -138,7 +138,6 @@ TfrmDashBoardAreaNegocio::TfrmDashBoardAreaNegocio(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDashBoardAreaNegocio"));
     setAutoFillBackground(true); // it covers the business-area list
-    pnlOpcoes = ui->pnlOpcoes;
     opcoes = {ui->pnlDadosPessoais, ui->pnlPlanoAcao, ui->pnlRiscosMedios, ui->pnlRiscosMediosArea,
               ui->pnlRiscosTotais,  ui->pnlHipoteses, ui->pnlAtividades};
     const QList<QStyle::StandardPixmap> icones = {QStyle::SP_FileDialogDetailedView,
@@ -153,12 +152,11 @@ TfrmDashBoardAreaNegocio::TfrmDashBoardAreaNegocio(QWidget *parent)
         opcoes.at(i)->setStyleSheet(kNormal);
         connect(opcoes.at(i), &QPushButton::clicked, this, [this, i] { escolherOpcao(i); });
     }
-    pnlVisao360 = ui->pnlVisao360;
-    pnlVisao360->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    pnlVisao360->setStyleSheet(kNormal);
+    ui->pnlVisao360->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    ui->pnlVisao360->setStyleSheet(kNormal);
     ui->spbVoltar->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     ui->spbVoltar->setStyleSheet(kNormal);
-    connect(pnlVisao360, &QPushButton::clicked, this, &TfrmDashBoardAreaNegocio::pnlVisao360Click);
+    connect(ui->pnlVisao360, &QPushButton::clicked, this, &TfrmDashBoardAreaNegocio::pnlVisao360Click);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDashBoardAreaNegocio::spbVoltarClick);
     connect(ui->spbEstreitar, &QToolButton::clicked, this, &TfrmDashBoardAreaNegocio::spbEstreitarClick);
 
@@ -394,25 +392,25 @@ void TfrmDashBoardAreaNegocio::preencherCartao(int cartao)
 void TfrmDashBoardAreaNegocio::spbEstreitarClick()
 {
     QList<QPushButton *> botoes = opcoes;
-    botoes << pnlVisao360;
-    if (pnlOpcoes->width() >= kLarga) {
+    botoes << ui->pnlVisao360;
+    if (ui->pnlOpcoes->width() >= kLarga) {
         m_legendas.clear();
         for (QPushButton *b : std::as_const(botoes)) {
             m_legendas << b->text();
             b->setText(QString());
         }
         ui->lblOpcoes->hide();
-        pnlOpcoes->setFixedWidth(kEstreita);
+        ui->pnlOpcoes->setFixedWidth(kEstreita);
         ui->spbEstreitar->setText(QStringLiteral(">>"));
     } else {
         for (int i = 0; i < botoes.size() && i < m_legendas.size(); ++i)
             botoes.at(i)->setText(m_legendas.at(i));
         ui->lblOpcoes->show();
-        pnlOpcoes->setFixedWidth(kLarga);
+        ui->pnlOpcoes->setFixedWidth(kLarga);
         ui->spbEstreitar->setText(QStringLiteral("<<"));
     }
     for (QLabel *dica : {ui->lblDica, ui->lblDica1, ui->lblDica2})
-        dica->setVisible(pnlOpcoes->width() >= kLarga);
+        dica->setVisible(ui->pnlOpcoes->width() >= kLarga);
 }
 
 void TfrmDashBoardAreaNegocio::pnlVisao360Click()

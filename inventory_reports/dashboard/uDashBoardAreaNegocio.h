@@ -55,8 +55,6 @@ public:
     Lista &lista(ListaExportacao l) { return m_listas[int(l)]; }
     // The option of each card, by the card's index (0..6).
     QList<QPushButton *> opcoes;
-    QPushButton *pnlVisao360 = nullptr;
-    QFrame *pnlOpcoes = nullptr;
     QPushButton *spbAbrirROPA = nullptr;
     // The access code asked before "Abrir ROPA" opens an activity of a protected area.
     QFrame *pnlSenhaROPA = nullptr;

@@ -61,24 +61,6 @@ TfrmBaseConhecimento::TfrmBaseConhecimento(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
 
-    spbLista = ui->spbLista;
-    spbDetalhe = ui->spbDetalhe;
-    pnlInserirPrompt = ui->pnlInserirPrompt;
-    spbCopiar = ui->spbCopiar;
-    spbVoltar = ui->spbVoltar;
-    pgcBase = ui->pgcBase;
-    tsLista = ui->tsLista;
-    tsDetalhe = ui->tsDetalhe;
-    tsPrompt = ui->tsPrompt;
-    edtPesquisar = ui->edtPesquisar;
-    dbgBC = ui->dbgBC;
-    lblTituloBC = ui->lblTituloBC;
-    mmRetorno = ui->mmRetorno;
-    spbPesquisar = ui->spbPesquisar;
-    edtPrompt = ui->edtPrompt;
-    lblStatus = ui->lblStatus;
-    mmRespostas = ui->mmRespostas;
-
     qryBC = Servicos::novoDatasetCentral(this);
     qryBC->setObjectName(QStringLiteral("qryBC"));
     qryBC->setSql(
@@ -87,28 +69,28 @@ TfrmBaseConhecimento::TfrmBaseConhecimento(QWidget *parent)
     qryBC->setCachedUpdates(true);
 
     dtsBC = modeloBC(qryBC, this);
-    (new GradeDataset(dbgBC, dtsBC))
+    (new GradeDataset(ui->dbgBC, dtsBC))
         ->setColunas({{QStringLiteral("TITULO_BC"), QStringLiteral("TÍTULO DO ESCOPO"), 30}});
     connect(qryBC, &Dataset::currentChanged, this, [this] {
-        if (pgcBase->currentWidget() == tsDetalhe)
+        if (ui->pgcBase->currentWidget() == ui->tsDetalhe)
             mostraDetalhe();
     });
-    connect(dbgBC, &QTableView::doubleClicked, this, &TfrmBaseConhecimento::spbDetalheClick);
+    connect(ui->dbgBC, &QTableView::doubleClicked, this, &TfrmBaseConhecimento::spbDetalheClick);
 
     OpenAIChat1 = new ChatClient(this);
     connect(OpenAIChat1, &ChatClient::answered, this, &TfrmBaseConhecimento::OpenAIChat1ChatResponse);
     connect(OpenAIChat1, &ChatClient::failed, this, &TfrmBaseConhecimento::OpenAIChat1Error);
-    connect(OpenAIChat1, &ChatClient::finished, this, [this] { spbPesquisar->setEnabled(true); });
+    connect(OpenAIChat1, &ChatClient::finished, this, [this] { ui->spbPesquisar->setEnabled(true); });
 
-    connect(spbLista, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbListaClick);
-    connect(spbDetalhe, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbDetalheClick);
-    connect(pnlInserirPrompt, &QPushButton::clicked, this, &TfrmBaseConhecimento::pnlInserirPromptClick);
-    connect(spbCopiar, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbCopiarClick);
-    connect(spbVoltar, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbVoltarClick);
-    connect(spbPesquisar, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbPesquisarClick);
-    connect(edtPesquisar, &QLineEdit::textChanged, this, &TfrmBaseConhecimento::edtPesquisarChange);
-    ManterMaiusculas(edtPrompt);
-    connect(edtPrompt, &QLineEdit::textEdited, this, &TfrmBaseConhecimento::edtPromptEdited);
+    connect(ui->spbLista, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbListaClick);
+    connect(ui->spbDetalhe, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbDetalheClick);
+    connect(ui->pnlInserirPrompt, &QPushButton::clicked, this, &TfrmBaseConhecimento::pnlInserirPromptClick);
+    connect(ui->spbCopiar, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbCopiarClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbVoltarClick);
+    connect(ui->spbPesquisar, &QPushButton::clicked, this, &TfrmBaseConhecimento::spbPesquisarClick);
+    connect(ui->edtPesquisar, &QLineEdit::textChanged, this, &TfrmBaseConhecimento::edtPesquisarChange);
+    ManterMaiusculas(ui->edtPrompt);
+    connect(ui->edtPrompt, &QLineEdit::textEdited, this, &TfrmBaseConhecimento::edtPromptEdited);
 
     m_instancia.registrar(frmBaseConhecimento, this);
 }
@@ -129,14 +111,14 @@ void TfrmBaseConhecimento::showEvent(QShowEvent *event)
 
 void TfrmBaseConhecimento::FormShow()
 {
-    lblStatus->hide();
-    pgcBase->setCurrentWidget(tsLista);
+    ui->lblStatus->hide();
+    ui->pgcBase->setCurrentWidget(ui->tsLista);
     qryBC->close();
     if (!qryBC->open()) {
         Dialogs::error(QStringLiteral("Erro ao abrir a Base de Conhecimento: ") + qryBC->lastError());
         return;
     }
-    AutoSizeDBGrid(dbgBC);
+    AutoSizeDBGrid(ui->dbgBC);
 }
 
 void TfrmBaseConhecimento::closeEvent(QCloseEvent *event)
@@ -148,7 +130,7 @@ void TfrmBaseConhecimento::closeEvent(QCloseEvent *event)
 void TfrmBaseConhecimento::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    AutoSizeDBGrid(dbgBC);
+    AutoSizeDBGrid(ui->dbgBC);
 }
 
 void TfrmBaseConhecimento::moveEvent(QMoveEvent *event)
@@ -160,27 +142,28 @@ void TfrmBaseConhecimento::moveEvent(QMoveEvent *event)
 
 void TfrmBaseConhecimento::spbListaClick()
 {
-    pgcBase->setCurrentWidget(tsLista);
+    ui->pgcBase->setCurrentWidget(ui->tsLista);
 }
 
 void TfrmBaseConhecimento::spbDetalheClick()
 {
-    pgcBase->setCurrentWidget(tsDetalhe);
+    ui->pgcBase->setCurrentWidget(ui->tsDetalhe);
     mostraDetalhe();
 }
 
 void TfrmBaseConhecimento::mostraDetalhe()
 {
     const bool temLinha = qryBC->isActive() && qryBC->recNo() >= 0;
-    lblTituloBC->setText(temLinha ? qryBC->fieldByName(QStringLiteral("TITULO_BC")).asString() : QString());
-    mmRetorno->setPlainText(temLinha ? qryBC->fieldByName(QStringLiteral("RETORNO_BC")).asString()
-                                     : QString());
+    ui->lblTituloBC->setText(temLinha ? qryBC->fieldByName(QStringLiteral("TITULO_BC")).asString()
+                                      : QString());
+    ui->mmRetorno->setPlainText(temLinha ? qryBC->fieldByName(QStringLiteral("RETORNO_BC")).asString()
+                                         : QString());
 }
 
 void TfrmBaseConhecimento::pnlInserirPromptClick()
 {
-    pgcBase->setCurrentWidget(tsPrompt);
-    edtPrompt->setFocus();
+    ui->pgcBase->setCurrentWidget(ui->tsPrompt);
+    ui->edtPrompt->setFocus();
 }
 
 void TfrmBaseConhecimento::spbVoltarClick()
@@ -191,11 +174,11 @@ void TfrmBaseConhecimento::spbVoltarClick()
 void TfrmBaseConhecimento::spbCopiarClick()
 {
     // Only the answer of the detail card is copied.
-    if (pgcBase->currentWidget() != tsDetalhe || !mmRetorno->isVisible())
+    if (ui->pgcBase->currentWidget() != ui->tsDetalhe || !ui->mmRetorno->isVisible())
         return;
-    mmRetorno->selectAll();
-    QApplication::clipboard()->setText(mmRetorno->toPlainText());
-    Dialogs::information(lblTituloBC->text() + QStringLiteral("\rCopiado para a área de transferência"));
+    ui->mmRetorno->selectAll();
+    QApplication::clipboard()->setText(ui->mmRetorno->toPlainText());
+    Dialogs::information(ui->lblTituloBC->text() + QStringLiteral("\rCopiado para a área de transferência"));
 }
 
 void TfrmBaseConhecimento::edtPesquisarChange(const QString &texto)
@@ -216,22 +199,22 @@ void TfrmBaseConhecimento::edtPesquisarChange(const QString &texto)
 void TfrmBaseConhecimento::edtPromptEdited(const QString &texto)
 {
     Q_UNUSED(texto);
-    lblStatus->hide();
+    ui->lblStatus->hide();
 }
 
 void TfrmBaseConhecimento::spbPesquisarClick()
 {
     if (OpenAIChat1->isBusy())
         return; // one question at a time
-    const QString prompt = edtPrompt->text();
+    const QString prompt = ui->edtPrompt->text();
     if (prompt.trimmed().isEmpty()) {
         Dialogs::information(QStringLiteral("Escreva um argumento..."));
-        edtPrompt->setFocus();
+        ui->edtPrompt->setFocus();
         return;
     }
-    mmRespostas->clear();
-    lblStatus->setText(kEnviada);
-    lblStatus->show();
+    ui->mmRespostas->clear();
+    ui->lblStatus->setText(kEnviada);
+    ui->lblStatus->show();
 
     ConfigAssistente config = ConfigAssistenteOrganizacao(LimiteTokens);
     if (!config.ok()) {
@@ -243,13 +226,13 @@ void TfrmBaseConhecimento::spbPesquisarClick()
     OpenAIChat1->setSettings(config.settings);
     m_promptEnviado = prompt;
     if (OpenAIChat1->send(QStringLiteral("Fale sobre: ") + prompt))
-        spbPesquisar->setEnabled(false);
+        ui->spbPesquisar->setEnabled(false);
 }
 
 void TfrmBaseConhecimento::OpenAIChat1ChatResponse(const QString &texto)
 {
-    mmRespostas->appendPlainText(texto);
-    lblStatus->setText(kRecebida);
+    ui->mmRespostas->appendPlainText(texto);
+    ui->lblStatus->setText(kRecebida);
     GravarConsulta(m_promptEnviado, texto);
 }
 
@@ -260,8 +243,8 @@ void TfrmBaseConhecimento::OpenAIChat1Error(const QString &erro)
 
 void TfrmBaseConhecimento::mostraErro(const QString &erro)
 {
-    mmRespostas->appendPlainText(QStringLiteral("Erro: ") + erro);
-    mmRespostas->appendPlainText(QString());
+    ui->mmRespostas->appendPlainText(QStringLiteral("Erro: ") + erro);
+    ui->mmRespostas->appendPlainText(QString());
 }
 
 void TfrmBaseConhecimento::GravarConsulta(const QString &titulo, const QString &resposta)

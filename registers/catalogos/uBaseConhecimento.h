@@ -14,13 +14,6 @@
 class ChatClient;
 class Dataset;
 class DatasetModel;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QStackedWidget;
-class QTableView;
-class QTextEdit;
 class QWidget;
 
 namespace Ui {
@@ -44,25 +37,6 @@ public:
     // Datasets.
     Dataset *qryBC = nullptr;
     DatasetModel *dtsBC = nullptr;
-
-    // Published controls.
-    QPushButton *spbLista = nullptr;
-    QPushButton *spbDetalhe = nullptr;
-    QPushButton *pnlInserirPrompt = nullptr;
-    QPushButton *spbCopiar = nullptr;
-    QPushButton *spbVoltar = nullptr;
-    QStackedWidget *pgcBase = nullptr;
-    QWidget *tsLista = nullptr;
-    QWidget *tsDetalhe = nullptr;
-    QWidget *tsPrompt = nullptr;
-    QLineEdit *edtPesquisar = nullptr;
-    QTableView *dbgBC = nullptr;
-    QLabel *lblTituloBC = nullptr;
-    QTextEdit *mmRetorno = nullptr;
-    QPushButton *spbPesquisar = nullptr;
-    QLineEdit *edtPrompt = nullptr;
-    QLabel *lblStatus = nullptr;
-    QPlainTextEdit *mmRespostas = nullptr;
 
 public slots:
     void FormShow();

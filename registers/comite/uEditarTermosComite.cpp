@@ -7,6 +7,7 @@
 #include "GuardaDigitado.h"
 #include "RichTextEditor.h"
 #include "uControladorAtual.h"
+#include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uRelComite.h"
 #include "uRepositorio.h"
@@ -130,6 +131,8 @@ void TfrmEditarTermosComite::spbImprimirClick()
 {
     RegistrarLog(kAcao, QStringLiteral("Imprimiu o Termo de Nomeação do Comite de Privacidade"));
     // The term prints what is stored, not what is being typed.
-    TfrmRelTermoNomeacao *rel = frmRelTermoNomeacao ? frmRelTermoNomeacao : new TfrmRelTermoNomeacao(this);
+    auto *rel = Formularios::form<TfrmRelTermoNomeacao>(QStringLiteral("frmRelTermoNomeacao"));
+    if (!rel)
+        return;
     rel->Visualizar(this);
 }

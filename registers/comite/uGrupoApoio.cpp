@@ -38,7 +38,6 @@ TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmGrupoApoio"));
-    dbgGA = ui->dbgGA;
 
     qryGA = Servicos::novoDataset(this);
     qryGA->setObjectName(QStringLiteral("qryGA"));
@@ -56,7 +55,7 @@ TfrmGrupoApoio::TfrmGrupoApoio(QWidget *parent)
     DeclaracaoCadastro d;
     d.dataset = qryGA;
     d.paginas = ui->pgcGA;
-    d.grade = dbgGA;
+    d.grade = ui->dbgGA;
     d.colunas = {{kOrdem, QStringLiteral("ID"), 0, Qt::AlignCenter},
                  {kNome, QStringLiteral("NOME DO MEMBRO")},
                  {kFuncao, QStringLiteral("FUNÇÃO")},
@@ -109,7 +108,7 @@ void TfrmGrupoApoio::aoMostrar()
         Dialogs::error(QStringLiteral("Erro ao abrir o Comitê de Privacidade e Grupo de Apoio: ") +
                        qryGA->lastError());
     else
-        AutoSizeDBGrid(dbgGA);
+        AutoSizeDBGrid(ui->dbgGA);
 }
 
 void TfrmGrupoApoio::aoFechar()
@@ -182,7 +181,7 @@ void TfrmGrupoApoio::mover(int passo)
     const int vizinho = atual + passo;
     if (vizinho < 0 || vizinho >= qryGA->recordCount())
         return;
-    dbgGA->setUpdatesEnabled(false);
+    ui->dbgGA->setUpdatesEnabled(false);
     // The two rows exchange their numbers; rows that share a number are set apart.
     const int campo = qryGA->fieldIndex(kOrdem);
     const int nAtual = qryGA->rowValue(atual, campo).toInt();
@@ -215,7 +214,7 @@ void TfrmGrupoApoio::mover(int passo)
         Dialogs::error(kErroGravar + erro);
     }
     qryGA->refresh();
-    dbgGA->setUpdatesEnabled(true);
+    ui->dbgGA->setUpdatesEnabled(true);
 }
 
 // ---------------------------------------------------------------- printing and the term
@@ -225,7 +224,9 @@ void TfrmGrupoApoio::spbImprimirClick()
     if (!qryGA->isActive())
         return;
     RegistrarLog(LOG_IMPRIMIU_LISTAGEM_COMITE, kDetLog);
-    TfrmRelGrupoApoio *rel = frmRelGrupoApoio ? frmRelGrupoApoio : new TfrmRelGrupoApoio(this);
+    auto *rel = Formularios::form<TfrmRelGrupoApoio>(QStringLiteral("frmRelGrupoApoio"));
+    if (!rel)
+        return;
     rel->Visualizar(this);
 }
 

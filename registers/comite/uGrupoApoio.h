@@ -10,7 +10,6 @@
 
 class Dataset;
 class QButtonGroup;
-class QTableView;
 
 namespace Ui {
 class TfrmGrupoApoio;
@@ -27,7 +26,6 @@ public:
     // cached updates, with the calculated kind text TIPOCOMITE. The listing and
     // the nomination term print from it.
     Dataset *qryGA = nullptr;
-    QTableView *dbgGA = nullptr;
 
     // The printed kind of a COMITE_GRUPOAPOIO value ("" for any other value).
     static QString TipoComite(const QVariant &codigo);

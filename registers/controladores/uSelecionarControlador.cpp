@@ -28,9 +28,6 @@ TfrmSelecionarControlador::TfrmSelecionarControlador(QWidget *parent)
 {
     ui->setupUi(this);
     new JanelaPropria(this, JanelaPropria::SemCentrar);
-    dbgPermissao = ui->dbgPermissao;
-    spbSelecionar = ui->spbSelecionar;
-    spbSair = ui->spbSair;
 
     qryPermissao = Servicos::novoDataset(this);
     qryPermissao->setObjectName(QStringLiteral("qryPermissao"));
@@ -41,12 +38,13 @@ TfrmSelecionarControlador::TfrmSelecionarControlador(QWidget *parent)
         "ORDER BY C.NME_CONTROLADOR"));
     m_modelo = new DatasetModel(qryPermissao, this);
     m_modelo->setColumns({QStringLiteral("NME_CONTROLADOR"), QStringLiteral("DPO_CONTROLADOR")});
-    dbgPermissao->setModel(m_modelo);
-    dbgPermissao->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ui->dbgPermissao->setModel(m_modelo);
+    ui->dbgPermissao->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
-    connect(spbSelecionar, &QPushButton::clicked, this, &TfrmSelecionarControlador::spbSelecionarClick);
-    connect(spbSair, &QPushButton::clicked, this, &TfrmSelecionarControlador::spbSairClick);
-    connect(dbgPermissao, &QTableView::doubleClicked, this, &TfrmSelecionarControlador::spbSelecionarClick);
+    connect(ui->spbSelecionar, &QPushButton::clicked, this, &TfrmSelecionarControlador::spbSelecionarClick);
+    connect(ui->spbSair, &QPushButton::clicked, this, &TfrmSelecionarControlador::spbSairClick);
+    connect(ui->dbgPermissao, &QTableView::doubleClicked, this,
+            &TfrmSelecionarControlador::spbSelecionarClick);
 
     m_instancia.registrar(frmSelecionarControlador, this);
 }
@@ -78,15 +76,15 @@ bool TfrmSelecionarControlador::FormShow()
                                         std::pair{"DPO_CONTROLADOR", "ENCARREGADO DE DADOS (DPO)"}})
         if (FieldDef *d = qryPermissao->fieldDef(qryPermissao->fieldIndex(QString::fromLatin1(campo))))
             d->displayLabel = QString::fromLatin1(titulo);
-    dbgPermissao->selectionModel()->setCurrentIndex(
+    ui->dbgPermissao->selectionModel()->setCurrentIndex(
         m_modelo->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    dbgPermissao->setFocus();
+    ui->dbgPermissao->setFocus();
     return true;
 }
 
 void TfrmSelecionarControlador::spbSelecionarClick()
 {
-    const QModelIndex atual = dbgPermissao->currentIndex();
+    const QModelIndex atual = ui->dbgPermissao->currentIndex();
     if (!atual.isValid() || !qryPermissao->moveTo(atual.row()))
         return;
     if (!AbrirControlador(qryPermissao->value(QStringLiteral("ID_CONTROLADOR")).toInt(), false))

@@ -14,8 +14,6 @@
 
 class Dataset;
 class DatasetModel;
-class QPushButton;
-class QTableView;
 
 namespace Ui {
 class TfrmSelecionarControlador;
@@ -30,11 +28,6 @@ public:
 
     // The controllers granted to nID_Usuario, by name.
     Dataset *qryPermissao = nullptr;
-
-    // Published controls.
-    QTableView *dbgPermissao = nullptr;
-    QPushButton *spbSelecionar = nullptr;
-    QPushButton *spbSair = nullptr;
 
     int exec() override;
 

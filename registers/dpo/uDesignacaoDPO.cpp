@@ -11,6 +11,7 @@
 #include "RichTextEditor.h"
 #include "Sessao.h"
 #include "uControladorAtual.h"
+#include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
 #include "uRelTermoDPO.h"
@@ -47,16 +48,6 @@ TfrmDesignacaoDPO::TfrmDesignacaoDPO(QWidget *parent)
     setObjectName(QStringLiteral("frmDesignacaoDPO"));
     new JanelaPropria(this, JanelaPropria::SemCentrar); // borderless; Esc as its close
     m_guarda = new GuardaDigitado(this);                // Esc and the title bar ask before typed input goes
-    pgcDPO = ui->pgcDPO;
-    edtDPO = ui->edtDPO;
-    edtCNPJCPFDPO = ui->edtCNPJCPFDPO;
-    edtFNEDPO = ui->edtFNEDPO;
-    edtEmailDPO = ui->edtEmailDPO;
-    rchTermo = ui->rchTermo;
-    spbVoltar = ui->spbVoltar;
-    spbImprimir = ui->spbImprimir;
-    spbSalvar = ui->spbSalvar;
-    spbCancelar = ui->spbCancelar;
 
     qryAGENTE = Servicos::novoDataset(this);
     qryAGENTE->setObjectName(QStringLiteral("qryAGENTE"));
@@ -66,16 +57,16 @@ TfrmDesignacaoDPO::TfrmDesignacaoDPO(QWidget *parent)
 
     // Typing into a field of a stored row starts a new edit.
     m_binder = new DataBinder(qryAGENTE, this);
-    m_binder->bind(edtDPO, kDPO);
-    m_binder->bind(edtCNPJCPFDPO, kCNPJCPFDPO);
-    m_binder->bind(edtFNEDPO, kFNEDPO);
-    m_binder->bind(edtEmailDPO, kEmailDPO);
-    connect(rchTermo, &RichTextEditor::textChanged, this, &TfrmDesignacaoDPO::termoAlterado);
+    m_binder->bind(ui->edtDPO, kDPO);
+    m_binder->bind(ui->edtCNPJCPFDPO, kCNPJCPFDPO);
+    m_binder->bind(ui->edtFNEDPO, kFNEDPO);
+    m_binder->bind(ui->edtEmailDPO, kEmailDPO);
+    connect(ui->rchTermo, &RichTextEditor::textChanged, this, &TfrmDesignacaoDPO::termoAlterado);
 
-    connect(spbSalvar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbSalvarClick);
-    connect(spbImprimir, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbImprimirClick);
-    connect(spbCancelar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbCancelarClick);
-    connect(spbVoltar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbVoltarClick);
+    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbSalvarClick);
+    connect(ui->spbImprimir, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbImprimirClick);
+    connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbCancelarClick);
+    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDesignacaoDPO::spbVoltarClick);
 
     m_instancia.registrar(frmDesignacaoDPO, this);
 }
@@ -92,7 +83,7 @@ void TfrmDesignacaoDPO::showEvent(QShowEvent *event)
 void TfrmDesignacaoDPO::FormShow()
 {
     RegistrarLog(LOG_TERMO_DESIGNACAO_DPO, kDetAcessoDPO);
-    pgcDPO->setCurrentIndex(0);
+    ui->pgcDPO->setCurrentIndex(0);
 
     // Unsaved changes of an earlier showing go: the row is read again.
     qryAGENTE->cancel();
@@ -102,13 +93,13 @@ void TfrmDesignacaoDPO::FormShow()
 
     m_carregando = true;
     m_binder->load();
-    rchTermo->setRtf(lido ? qryAGENTE->value(kTermo).toByteArray() : QByteArray());
+    ui->rchTermo->setRtf(lido ? qryAGENTE->value(kTermo).toByteArray() : QByteArray());
     m_carregando = false;
     m_termoAlterado = false;
     m_guarda->marcar(); // the row as read is nothing typed
 
-    spbSalvar->setEnabled(lido);
-    spbImprimir->setEnabled(lido);
+    ui->spbSalvar->setEnabled(lido);
+    ui->spbImprimir->setEnabled(lido);
     if (!lido) {
         const QString erro = qryAGENTE->lastError();
         Dialogs::error(QStringLiteral("Erro ao abrir o Agente de Tratamento: ") +
@@ -116,7 +107,7 @@ void TfrmDesignacaoDPO::FormShow()
         return;
     }
     qryAGENTE->edit();
-    edtDPO->setFocus();
+    ui->edtDPO->setFocus();
 }
 
 void TfrmDesignacaoDPO::termoAlterado()
@@ -131,7 +122,7 @@ void TfrmDesignacaoDPO::termoAlterado()
 void TfrmDesignacaoDPO::falha(const QString &mensagem, QWidget *campo)
 {
     Dialogs::warning(mensagem);
-    pgcDPO->setCurrentWidget(ui->tabDados);
+    ui->pgcDPO->setCurrentWidget(ui->tabDados);
     campo->setFocus();
 }
 
@@ -142,12 +133,12 @@ bool TfrmDesignacaoDPO::ValidarCampo()
     const QString numero = qryAGENTE->value(kCNPJCPFDPO).toString();
     const QString erro = ValidaCNPJCPF(numero, QUEM_DPO);
     if (!erro.isEmpty()) {
-        falha(erro, edtCNPJCPFDPO);
+        falha(erro, ui->edtCNPJCPFDPO);
         return false;
     }
     const QString email = qryAGENTE->value(kEmailDPO).toString();
     if (!email.isEmpty() && !ValidEmail(email)) {
-        falha(MSG_EMAIL_DPO_INVALIDO, edtEmailDPO);
+        falha(MSG_EMAIL_DPO_INVALIDO, ui->edtEmailDPO);
         return false;
     }
     if (qryAGENTE->isEditing() && !numero.trimmed().isEmpty() && SomenteDigitos(numero) != numero)
@@ -160,7 +151,7 @@ bool TfrmDesignacaoDPO::Gravar()
     if (!qryAGENTE->isEditing())
         return true;
     if (m_termoAlterado)
-        qryAGENTE->setValue(kTermo, rchTermo->rtf());
+        qryAGENTE->setValue(kTermo, ui->rchTermo->rtf());
     // The refused values stay on screen and are stored by the next save.
     if (!GravarDataset(qryAGENTE, kErroGravarDPO))
         return false;
@@ -190,7 +181,9 @@ void TfrmDesignacaoDPO::spbImprimirClick()
     if (!ValidarCampo() || !Gravar())
         return;
     RegistrarLog(LOG_TERMO_DESIGNACAO_DPO, kDetImprimiu);
-    TfrmRelTermoDPO *rel = frmRelTermoDPO ? frmRelTermoDPO : new TfrmRelTermoDPO(this);
+    auto *rel = Formularios::form<TfrmRelTermoDPO>(QStringLiteral("frmRelTermoDPO"));
+    if (!rel)
+        return;
     rel->setDataset(qryAGENTE);
     rel->Visualizar(this);
 }

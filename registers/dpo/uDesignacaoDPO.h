@@ -16,10 +16,7 @@
 
 class DataBinder;
 class Dataset;
-class QLineEdit;
-class QPushButton;
 class QShowEvent;
-class QTabWidget;
 class RichTextEditor;
 
 namespace Ui {
@@ -46,18 +43,6 @@ public:
     // with the focus on the field and returns false. On success a number that
     // was typed formatted is kept as digits only.
     bool ValidarCampo();
-
-    // Published controls.
-    QTabWidget *pgcDPO = nullptr;
-    QLineEdit *edtDPO = nullptr;
-    QLineEdit *edtCNPJCPFDPO = nullptr;
-    QLineEdit *edtFNEDPO = nullptr;
-    QLineEdit *edtEmailDPO = nullptr;
-    RichTextEditor *rchTermo = nullptr;
-    QPushButton *spbVoltar = nullptr;
-    QPushButton *spbImprimir = nullptr;
-    QPushButton *spbSalvar = nullptr;
-    QPushButton *spbCancelar = nullptr;
 
 public slots:
     void spbSalvarClick();

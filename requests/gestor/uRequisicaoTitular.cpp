@@ -20,6 +20,7 @@
 #include "SqlText.h"
 #include "uDashBoardDSAR.h"
 #include "uEncerramentoDSAR.h"
+#include "uFormularios.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
 #include "uLogDSAR.h"
@@ -536,9 +537,8 @@ void TfrmRequisicaoTitular::spbDashboardClick()
 
 void TfrmRequisicaoTitular::spbVerificarClick()
 {
-    if (!frmRecebePortalTitular)
-        new TfrmRecebePortalTitular(window());
-    frmRecebePortalTitular->Abrir();
+    if (auto *portal = Formularios::form<TfrmRecebePortalTitular>(QStringLiteral("frmRecebePortalTitular")))
+        portal->Abrir();
 }
 
 void TfrmRequisicaoTitular::spbCaixaPostalClick()
@@ -571,9 +571,9 @@ void TfrmRequisicaoTitular::spbEditarClick()
 
 void TfrmRequisicaoTitular::abrirEditor(int idSolicitacao)
 {
-    if (!frmManutencaoDSAR)
-        new TfrmManutencaoDSAR(window());
-    TfrmManutencaoDSAR *editor = frmManutencaoDSAR;
+    auto *editor = Formularios::form<TfrmManutencaoDSAR>(QStringLiteral("frmManutencaoDSAR"));
+    if (!editor)
+        return;
     connect(
         editor, &TfrmManutencaoDSAR::terminado, this,
         [this](TfrmManutencaoDSAR::Resultado r) { editorTerminou(int(r)); }, Qt::SingleShotConnection);
@@ -602,9 +602,8 @@ void TfrmRequisicaoTitular::spbReagendarClick()
         Dialogs::information(QStringLiteral("A solicitação NÃO está em andamento\rProrrogação negada"));
         return;
     }
-    if (!frmProrrogacaoDsar)
-        new TfrmProrrogacaoDsar(window());
-    abrirDialogo(frmProrrogacaoDsar);
+    if (auto *dialogo = Formularios::form<TfrmProrrogacaoDsar>(QStringLiteral("frmProrrogacaoDsar")))
+        abrirDialogo(dialogo);
 }
 
 void TfrmRequisicaoTitular::spbResponderClick()
@@ -620,9 +619,8 @@ void TfrmRequisicaoTitular::spbResponderClick()
         Dialogs::information(QStringLiteral("A solicitação NÃO está em andamento\rOpção de Resposta negada"));
         return;
     }
-    if (!frmEncerramentoDSAR)
-        new TfrmEncerramentoDSAR(window());
-    abrirDialogo(frmEncerramentoDSAR);
+    if (auto *dialogo = Formularios::form<TfrmEncerramentoDSAR>(QStringLiteral("frmEncerramentoDSAR")))
+        abrirDialogo(dialogo);
 }
 
 void TfrmRequisicaoTitular::abrirDialogo(DialogoSolicitacao *dialogo)
@@ -658,9 +656,8 @@ void TfrmRequisicaoTitular::AbrirLog()
     const int id = idAtual();
     if (!id)
         return;
-    if (!frmLogDSAR)
-        new TfrmLogDSAR(window());
-    frmLogDSAR->Abrir(id);
+    if (auto *log = Formularios::form<TfrmLogDSAR>(QStringLiteral("frmLogDSAR")))
+        log->Abrir(id);
 }
 
 void TfrmRequisicaoTitular::EnviarAutenticacao()

@@ -113,12 +113,13 @@ class TestAtualizador : public QObject
     void atualizar(TfrmAutoAtualizar &janela)
     {
         clica(&janela, "btnAtualizar");
-        QVERIFY(!janela.btnAtualizar->isEnabled());
-        QVERIFY(!janela.btnSair->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!janela.isVisible() ||
-                                     janela.lblStatus->text().startsWith(QStringLiteral("Erro ao baixar")) ||
-                                     janela.lblStatus->text().startsWith(QStringLiteral("Exceção")),
-                                 30000);
+        QVERIFY(!w<QPushButton>(&janela, "btnAtualizar")->isEnabled());
+        QVERIFY(!w<QPushButton>(&janela, "btnSair")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !janela.isVisible() ||
+                w<QLabel>(&janela, "lblStatus")->text().startsWith(QStringLiteral("Erro ao baixar")) ||
+                w<QLabel>(&janela, "lblStatus")->text().startsWith(QStringLiteral("Exceção")),
+            30000);
     }
 
 private slots:
@@ -163,8 +164,8 @@ private slots:
         preparaJanela(janela);
         janela.show();
         QCOMPARE(janela.windowTitle(), QStringLiteral("PRIVANTO (R) - Verificando por atualizações..."));
-        QCOMPARE(janela.lblAtual->text(), QStringLiteral("2.5.0.7"));
-        QCOMPARE(janela.lblDisp->text(), QStringLiteral("2.5.0.8"));
+        QCOMPARE(w<QLabel>(&janela, "lblAtual")->text(), QStringLiteral("2.5.0.7"));
+        QCOMPARE(w<QLabel>(&janela, "lblDisp")->text(), QStringLiteral("2.5.0.8"));
         QVERIFY(r.records().isEmpty());
         janela.close();
     }
@@ -189,8 +190,8 @@ private slots:
         preparaJanela(janela);
         janela.show();
         atualizar(janela);
-        QVERIFY2(!janela.isVisible(), qPrintable(janela.lblStatus->text()));
-        QCOMPARE(janela.lblStatus->text(), QStringLiteral("Download concluído."));
+        QVERIFY2(!janela.isVisible(), qPrintable(w<QLabel>(&janela, "lblStatus")->text()));
+        QCOMPARE(w<QLabel>(&janela, "lblStatus")->text(), QStringLiteral("Download concluído."));
         QCOMPARE(r.texts(),
                  (QStringList{QStringLiteral("O arquivo de destino já existe. Deseja sobrescrevê-lo?"),
                               QStringLiteral("Arquivo copiado com sucesso: ") + instalado(), kReinicio}));
@@ -263,9 +264,10 @@ private slots:
         janela.show();
         atualizar(janela);
         QVERIFY(janela.isVisible());
-        QVERIFY2(janela.lblStatus->text().startsWith(status), qPrintable(janela.lblStatus->text()));
-        QVERIFY(!janela.btnAtualizar->isEnabled());
-        QVERIFY(!janela.btnSair->isEnabled());
+        QVERIFY2(w<QLabel>(&janela, "lblStatus")->text().startsWith(status),
+                 qPrintable(w<QLabel>(&janela, "lblStatus")->text()));
+        QVERIFY(!w<QPushButton>(&janela, "btnAtualizar")->isEnabled());
+        QVERIFY(!w<QPushButton>(&janela, "btnSair")->isEnabled());
         QVERIFY(r.records().isEmpty());
         QVERIFY(!QFile::exists(janela.programaBaixado()));
 
@@ -329,7 +331,7 @@ private slots:
         preparaJanela(janela);
         janela.show();
         atualizar(janela);
-        QVERIFY2(!janela.isVisible(), qPrintable(janela.lblStatus->text()));
+        QVERIFY2(!janela.isVisible(), qPrintable(w<QLabel>(&janela, "lblStatus")->text()));
         QCOMPARE(r.texts(), textos);
         QCOMPARE(ler(instalado()), substituido ? release(QStringLiteral("2.5.0.8")) : kAntigo);
         QCOMPARE(m_iniciados, QStringList{instalado()});
@@ -342,7 +344,7 @@ private slots:
         TfrmAutoAtualizar janela(m_programa->path());
         preparaJanela(janela);
         janela.show();
-        QCOMPARE(janela.lblAtual->text(), QString());
+        QCOMPARE(w<QLabel>(&janela, "lblAtual")->text(), QString());
         clica(&janela, "btnAtualizar");
         QTRY_VERIFY_WITH_TIMEOUT(!r.records().isEmpty(), 30000);
         QCOMPARE(r.texts(),

@@ -269,9 +269,12 @@ private slots:
             quandoAbrir([&] {
                 TfrmChatAtividade *chat = frmChatAtividade;
                 chegou = QTest::qWaitFor(
-                    [chat] { return chat->lblRequisicao->text() == RequisicaoAssistente::TextoRecebida; },
+                    [chat] {
+                        return w<QLabel>(chat, "lblRequisicao")->text() ==
+                               RequisicaoAssistente::TextoRecebida;
+                    },
                     15000);
-                legenda = chat->windowTitle() + QLatin1Char('|') + chat->lblTITULO->text();
+                legenda = chat->windowTitle() + QLatin1Char('|') + w<QLabel>(chat, "lblTITULO")->text();
                 const QStringList regs = ChatPeer::registros(kModeloChat);
                 if (regs.size() > antes) {
                     const QJsonArray m = ChatPeer::registro(regs.last())

@@ -197,10 +197,13 @@ private slots:
                 quandoAbrir([&] {
                     TfrmChatAtividade *chat = frmChatAtividade;
                     const bool chegou = QTest::qWaitFor(
-                        [chat] { return chat->lblRequisicao->text() == RequisicaoAssistente::TextoRecebida; },
+                        [chat] {
+                            return w<QLabel>(chat, "lblRequisicao")->text() ==
+                                   RequisicaoAssistente::TextoRecebida;
+                        },
                         15000);
                     legendas << QString::number(chegou) + chat->windowTitle() + QLatin1Char('|') +
-                                    chat->lblTITULO->text();
+                                    w<QLabel>(chat, "lblTITULO")->text();
                     conteudos << conteudo(ultimo());
                     clica(chat, "btnVoltar");
                 });

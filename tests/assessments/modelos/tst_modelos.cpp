@@ -197,7 +197,7 @@ private slots:
         });
         clica(f, "spbEditar");
         QVERIFY(frmMensagens && frmMensagens->isVisible());
-        const QStringList linhas = frmMensagens->mmMSG->toPlainText().split(u'\n');
+        const QStringList linhas = w<QTextEdit>(frmMensagens, "mmMSG")->toPlainText().split(u'\n');
         QCOMPARE(linhas.size(), 10);
         QCOMPARE(linhas.at(0), QStringLiteral("Plano de Resposta ao Risco:"));
         QVERIFY(linhas.at(1).isEmpty() && linhas.at(9).isEmpty());

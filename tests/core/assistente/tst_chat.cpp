@@ -70,12 +70,12 @@ class TestChat : public ProgramaTeste
     }
 
     TfrmChatAtividade *janela() const { return frmChatAtividade; }
-    QColor corStatus() const { return janela()->pnlChat->palette().color(QPalette::Window); }
+    QColor corStatus() const { return w<QFrame>(janela(), "pnlChat")->palette().color(QPalette::Window); }
 
     void esperaRecebida()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(janela()->lblRequisicao->text(), QStringLiteral("Requisição recebida... "),
-                                  15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>(janela(), "lblRequisicao")->text(),
+                                  QStringLiteral("Requisição recebida... "), 15000);
     }
 
 private slots:
@@ -88,7 +88,7 @@ private slots:
         qputenv("PRIVANTO_SEAL_KEY", ChaveSigilo);
         QVERIFY(abrirPrograma({.formularios = false}));
         QVERIFY(entrarPeloPainel());
-        new TfrmChatAtividade(m_menu.get()); // the program's one instance
+        QVERIFY(formulario(QStringLiteral("frmChatAtividade"))); // the program's one instance
         QCOMPARE(frmChatAtividade->parent(), m_menu.get());
     }
 
@@ -137,14 +137,14 @@ private slots:
         QCOMPARE(cCHAT, prompt);
         QVERIFY(janela()->isVisible());
         QCOMPARE(janela()->windowTitle(), QStringLiteral("DETALHAMENTO DA ATIVIDADE"));
-        QCOMPARE(janela()->lblTITULO->text(), QStringLiteral("ATIVIDADE : Folha"));
-        QCOMPARE(janela()->lblRequisicao->text(), QStringLiteral("Requisição enviada..."));
+        QCOMPARE(w<QLabel>(janela(), "lblTITULO")->text(), QStringLiteral("ATIVIDADE : Folha"));
+        QCOMPARE(w<QLabel>(janela(), "lblRequisicao")->text(), QStringLiteral("Requisição enviada..."));
         QCOMPARE(corStatus(), QColor(0xFF, 0x80, 0x40));
-        QVERIFY(janela()->mmAtv->toPlainText().isEmpty());
+        QVERIFY(w<QPlainTextEdit>(janela(), "mmAtv")->toPlainText().isEmpty());
 
         esperaRecebida();
         QCOMPARE(corStatus(), QColor(0x00, 0xD7, 0x6B));
-        QCOMPARE(janela()->mmAtv->toPlainText(),
+        QCOMPARE(w<QPlainTextEdit>(janela(), "mmAtv")->toPlainText(),
                  QStringLiteral("Use bold aqui\n Head\n1. Primeiro - item um"));
 
         const QStringList n = novos(antes);
@@ -192,18 +192,20 @@ private slots:
         janela()->setTempoLimite(1500);
         AbrirChat(prompt);
         // told by the band, red; the answer box holds nothing of it
-        QTRY_VERIFY_WITH_TIMEOUT(janela()->lblRequisicao->toolTip().startsWith(erro), 15000);
-        QCOMPARE(janela()->pnlChat->palette().color(QPalette::Window), RequisicaoAssistente::CorFalhou);
-        QCOMPARE(janela()->mmAtv->toPlainText(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(w<QLabel>(janela(), "lblRequisicao")->toolTip().startsWith(erro), 15000);
+        QCOMPARE(w<QFrame>(janela(), "pnlChat")->palette().color(QPalette::Window),
+                 RequisicaoAssistente::CorFalhou);
+        QCOMPARE(w<QPlainTextEdit>(janela(), "mmAtv")->toPlainText(), QString());
         QVERIFY(!janela()->requisicaoEmAndamento());
-        QVERIFY(!janela()->lblRequisicao->toolTip().contains(
-            ChaveApi)); // the service's echo of the key is masked
+        QVERIFY(!w<QLabel>(janela(), "lblRequisicao")
+                     ->toolTip()
+                     .contains(ChaveApi)); // the service's echo of the key is masked
         QVERIFY(m_r->texts().isEmpty());
         // the window carries on: another prompt is answered, and "Voltar" closes it
         AbrirChat(QStringLiteral("#RESPOSTA:depois"));
         esperaRecebida();
-        QCOMPARE(janela()->mmAtv->toPlainText(), QStringLiteral("depois"));
-        QTest::mouseClick(janela()->btnVoltar, Qt::LeftButton);
+        QCOMPARE(w<QPlainTextEdit>(janela(), "mmAtv")->toPlainText(), QStringLiteral("depois"));
+        QTest::mouseClick(w<QPushButton>(janela(), "btnVoltar"), Qt::LeftButton);
         QVERIFY(!janela()->isVisible());
     }
 
@@ -221,15 +223,15 @@ private slots:
         const QStringList antes = registros();
         AbrirChat(prompt);
         if (fechaEntre)
-            QTest::mouseClick(janela()->btnVoltar, Qt::LeftButton);
+            QTest::mouseClick(w<QPushButton>(janela(), "btnVoltar"), Qt::LeftButton);
         AbrirChat(prompt);
         esperaRecebida();
-        QCOMPARE(janela()->mmAtv->toPlainText(), QStringLiteral("uma vez"));
+        QCOMPARE(w<QPlainTextEdit>(janela(), "mmAtv")->toPlainText(), QStringLiteral("uma vez"));
         QCOMPARE(novos(antes).size(), 1);
         // pressed again once it answered: still nothing sent
         AbrirChat(prompt);
         QCOMPARE(novos(antes).size(), 1);
-        QCOMPARE(janela()->mmAtv->toPlainText(), QStringLiteral("uma vez"));
+        QCOMPARE(w<QPlainTextEdit>(janela(), "mmAtv")->toPlainText(), QStringLiteral("uma vez"));
     }
 
     void anotherPromptReplacesTheShownOne()
@@ -242,7 +244,7 @@ private slots:
         QCOMPARE(novos(antes).size(), 2);
         // the first request's end (its timeout) does not reach the window
         QTest::qWait(2500);
-        QCOMPARE(janela()->mmAtv->toPlainText(), QStringLiteral("segunda"));
+        QCOMPARE(w<QPlainTextEdit>(janela(), "mmAtv")->toPlainText(), QStringLiteral("segunda"));
     }
 
     void keysThatCannotBeUsedAreRefusedWithoutARequest_data()
@@ -263,10 +265,10 @@ private slots:
         conta(gravada, m_url);
         const QStringList antes = registros();
         AbrirChat(QStringLiteral("#RESPOSTA:nunca"));
-        QVERIFY2(janela()->lblRequisicao->toolTip().startsWith(erro),
-                 qPrintable(janela()->lblRequisicao->toolTip()));
-        QVERIFY(!janela()->lblRequisicao->toolTip().contains(ChaveApi));
-        QCOMPARE(janela()->mmAtv->toPlainText(), QString());
+        QVERIFY2(w<QLabel>(janela(), "lblRequisicao")->toolTip().startsWith(erro),
+                 qPrintable(w<QLabel>(janela(), "lblRequisicao")->toolTip()));
+        QVERIFY(!w<QLabel>(janela(), "lblRequisicao")->toolTip().contains(ChaveApi));
+        QCOMPARE(w<QPlainTextEdit>(janela(), "mmAtv")->toPlainText(), QString());
         QVERIFY(!janela()->requisicaoEmAndamento());
         QCOMPARE(novos(antes).size(), 0);
     }

@@ -68,7 +68,7 @@ private:
             m_timer.stop();
             if (!m_acoes.isEmpty())
                 m_acoes.takeFirst()(j);
-            logs << j->memLog->toPlainText();
+            logs << j->findChild<QTextEdit *>(QStringLiteral("memLog"))->toPlainText();
             if (j->isVisible())
                 j->close();
             m_timer.start(20);
@@ -84,7 +84,8 @@ private:
 void configurar(TfrmBaixarArquivos *j)
 {
     clica(j, "spbDownload");
-    QVERIFY(QTest::qWaitFor([j] { return !j->isVisible() || j->spbDownload->isEnabled(); }, 30000));
+    QVERIFY(QTest::qWaitFor([j] { return !j->isVisible() || w<QPushButton>(j, "spbDownload")->isEnabled(); },
+                            30000));
 }
 
 } // namespace

@@ -193,7 +193,7 @@ private slots:
         ScriptedResponder r;
         auto frm = abre();
         r.answerYes();
-        QTest::mouseClick(frm->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(w<QPushButton>(frm.get(), "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(r.texts(DialogKind::Error), QStringList());
         QFile arquivo(m_pasta + QStringLiteral("/BKP_PRIVANTO_001.sql"));
         QVERIFY(arquivo.open(QIODevice::ReadOnly));
@@ -212,9 +212,9 @@ private slots:
         ScriptedResponder r;
         auto frm = abre();
         QCOMPARE(frm->windowTitle(), QStringLiteral("Cópias de Segurança"));
-        QCOMPARE(frm->lblPasta->text(), QStringLiteral("BACKUP / RESTORE EM: ") + m_pasta);
+        QCOMPARE(w<QLabel>(frm.get(), "lblPasta")->text(), QStringLiteral("BACKUP / RESTORE EM: ") + m_pasta);
         r.answerNo();
-        QTest::mouseClick(frm->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(w<QPushButton>(frm.get(), "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(r.texts(), QStringList{kConfirmacao});
         QCOMPARE(r.records().first().request.kind, DialogKind::Question);
         QCOMPARE(logs(),
@@ -249,7 +249,7 @@ private slots:
 
         ScriptedResponder r;
         auto frm = abre();
-        auto *modelo = qobject_cast<DatasetModel *>(frm->DBGrid1->model());
+        auto *modelo = qobject_cast<DatasetModel *>(w<QTableView>(frm.get(), "DBGrid1")->model());
         QVERIFY(modelo);
         QStringList titulos;
         for (int c = 0; c < modelo->columnCount(); ++c)
@@ -274,7 +274,7 @@ private slots:
             });
             return true;
         });
-        QTest::mouseClick(frm->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(w<QPushButton>(frm.get(), "SpeedButton1"), Qt::LeftButton);
 
         QCOMPARE(r.texts(), QStringList{kConfirmacao});
         QCOMPARE(r.unexpected(), 0);
@@ -333,7 +333,7 @@ private slots:
         ScriptedResponder r;
         auto frm = abre();
         r.answerYes();
-        QTest::mouseClick(frm->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(w<QPushButton>(frm.get(), "SpeedButton1"), Qt::LeftButton);
 
         const QStringList erros = r.texts(DialogKind::Error);
         QCOMPARE(erros.size(), 1);
@@ -341,11 +341,11 @@ private slots:
         if (caso == QLatin1String("banco"))
             QVERIFY2(erros.first().contains(QLatin1String("bkp_nao_existe")), qPrintable(erros.first()));
         QCOMPARE(copias(), QStringList{QStringLiteral("BKP_PRIVANTO_001|%1").arg(m_idAdmin)});
-        QCOMPARE(frm->DBGrid1->model()->rowCount(), 1);
+        QCOMPARE(w<QTableView>(frm.get(), "DBGrid1")->model()->rowCount(), 1);
         QVERIFY(QDir(m_pasta).exists());
         QVERIFY(!janelaAndamento());
         QVERIFY(!frm->emAndamento());
-        QTest::mouseClick(frm->Button2, Qt::LeftButton);
+        QTest::mouseClick(w<QPushButton>(frm.get(), "Button2"), Qt::LeftButton);
         QVERIFY(!frm->isVisible());
         QVERIFY(!frm->qryBKP->isActive());
     }

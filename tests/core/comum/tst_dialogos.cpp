@@ -3,6 +3,7 @@
 
 #include "Clock.h"
 #include "Dialogs.h"
+#include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uMensagem.h"
 #include "uTermoUso.h"
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -43,9 +45,15 @@ QLineEdit *edtCap(QWidget *form)
     return form->findChild<QLineEdit *>(QStringLiteral("edtCap"));
 }
 
+// The control of that name on the form.
+template <typename T> T *controle(const QWidget *form, const char *nome)
+{
+    return form->findChild<T *>(QLatin1String(nome));
+}
+
 QImage imagemMostrada(const TfrmCaptcha &frm)
 {
-    return frm.Image1->pixmap().toImage();
+    return controle<QLabel>(&frm, "Image1")->pixmap().toImage();
 }
 
 // Letters come out A, B, C, ... in order, one per draw; every other draw is
@@ -249,9 +257,9 @@ void tst_Dialogos::captchaImagem()
     QCOMPARE(frm.size(), QSize(345, 295));
     QVERIFY(QRegularExpression(QStringLiteral("^[A-Z]{6}$")).match(frm.CaptchaText()).hasMatch());
 
-    QCOMPARE(frm.Image1->size(), QSize(248, 60));
-    QVERIFY(!frm.Image1->hasScaledContents());
-    QCOMPARE(frm.Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(controle<QLabel>(&frm, "Image1")->size(), QSize(248, 60));
+    QVERIFY(!controle<QLabel>(&frm, "Image1")->hasScaledContents());
+    QCOMPARE(controle<QLabel>(&frm, "Image1")->alignment(), Qt::AlignLeft | Qt::AlignTop);
     const QImage img = imagemMostrada(frm);
     // 150 pixels where the letters start, and the room of the last letter.
     QCOMPARE(img.size(), QSize(180, 50));
@@ -375,7 +383,8 @@ void tst_Dialogos::confirmarCaptchaJanela()
             return;
         }
         achou = true;
-        linhasVistas = {w->lblLinha1->text(), w->lblLinha2->text(), w->lblLinha3->text()};
+        linhasVistas = {controle<QLabel>(w, "lblLinha1")->text(), controle<QLabel>(w, "lblLinha2")->text(),
+                        controle<QLabel>(w, "lblLinha3")->text()};
         if (errarAntes) {
             QTest::keyClicks(edtCap(w), w->CaptchaText().toLower());
             clicar(w, "btnConfirmar");
@@ -409,10 +418,13 @@ void tst_Dialogos::mensagem()
 {
     TfrmMensagens frm;
     QCOMPARE(frmMensagens, &frm);
+    // The program's message window is the one of the forms' tables.
+    Formularios::registrar(QStringLiteral("frmMensagens"), &frm);
+    const auto sai = qScopeGuard([] { Formularios::remover(QStringLiteral("frmMensagens")); });
     QCOMPARE(frm.windowTitle(), QStringLiteral("MENSAGENS"));
     QCOMPARE(frm.size(), QSize(580, 324));
-    QVERIFY(frm.mmMSG->isReadOnly());
-    QCOMPARE(frm.mmMSG->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(controle<QTextEdit>(&frm, "mmMSG")->isReadOnly());
+    QCOMPARE(controle<QTextEdit>(&frm, "mmMSG")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     // Not modal, centred: the call returns with the window open.
     MostrarMensagem(QStringLiteral("ATIVIDADES SEM RESPONSÁVEL"),
@@ -420,10 +432,10 @@ void tst_Dialogos::mensagem()
                      QStringLiteral("Portaria\rVisitantes")},
                     false, Qt::AlignCenter);
     QVERIFY(frm.isVisible());
-    QCOMPARE(frm.pnlCAB->text(), QStringLiteral("ATIVIDADES SEM RESPONSÁVEL"));
-    QCOMPARE(frm.mmMSG->toPlainText(),
+    QCOMPARE(controle<QLabel>(&frm, "pnlCAB")->text(), QStringLiteral("ATIVIDADES SEM RESPONSÁVEL"));
+    QCOMPARE(controle<QTextEdit>(&frm, "mmMSG")->toPlainText(),
              QStringLiteral("Coleta de currículos\n<b>Folha</b> de pagamento\nPortaria\nVisitantes"));
-    for (QTextBlock b = frm.mmMSG->document()->begin(); b.isValid(); b = b.next())
+    for (QTextBlock b = controle<QTextEdit>(&frm, "mmMSG")->document()->begin(); b.isValid(); b = b.next())
         QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     clicar(&frm, "btnVoltar");
     QVERIFY(!frm.isVisible());
@@ -433,8 +445,8 @@ void tst_Dialogos::mensagem()
     bool modal = false;
     QTimer::singleShot(0, &frm, [&] {
         modal = QApplication::activeModalWidget() == &frm;
-        vistoTitulo = frm.pnlCAB->text();
-        vistoTexto = frm.mmMSG->toPlainText();
+        vistoTitulo = controle<QLabel>(&frm, "pnlCAB")->text();
+        vistoTexto = controle<QTextEdit>(&frm, "mmMSG")->toPlainText();
         clicar(&frm, "btnVoltar");
     });
     vigiarModal(&frm);
@@ -442,7 +454,8 @@ void tst_Dialogos::mensagem()
     QVERIFY(modal);
     QCOMPARE(vistoTitulo, QStringLiteral("AVISO"));
     QCOMPARE(vistoTexto, QStringLiteral("Uma linha só"));
-    QCOMPARE(frm.mmMSG->document()->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+    QCOMPARE(controle<QTextEdit>(&frm, "mmMSG")->document()->begin().blockFormat().alignment() &
+                 Qt::AlignHorizontal_Mask,
              Qt::AlignLeft);
     QVERIFY(!frm.isVisible());
 }
@@ -460,7 +473,7 @@ void tst_Dialogos::termoUso()
         cabecalho = cabecalho || l->text() == QLatin1String("TERMO DE USO DO SISTEMA PRIVANTO");
     QVERIFY(cabecalho);
 
-    const QString texto = frm.mmTermo->toPlainText();
+    const QString texto = controle<QPlainTextEdit>(&frm, "mmTermo")->toPlainText();
     QCOMPARE(texto, TextoTermoUso());
     for (const char *tema :
          {"DADOS COLETADOS NO CADASTRO", "FINALIDADES", "COMPARTILHAMENTO", "MEDIDAS DE SEGURANÇA",
@@ -468,9 +481,9 @@ void tst_Dialogos::termoUso()
         QVERIFY2(texto.contains(QString::fromUtf8(tema)), tema);
 
     // Typing into it changes nothing.
-    QVERIFY(frm.mmTermo->isReadOnly());
-    QTest::keyClicks(frm.mmTermo, QStringLiteral("xyz"));
-    QCOMPARE(frm.mmTermo->toPlainText(), texto);
+    QVERIFY(controle<QPlainTextEdit>(&frm, "mmTermo")->isReadOnly());
+    QTest::keyClicks(controle<QPlainTextEdit>(&frm, "mmTermo"), QStringLiteral("xyz"));
+    QCOMPARE(controle<QPlainTextEdit>(&frm, "mmTermo")->toPlainText(), texto);
 
     clicar(&frm, "btnVoltar");
     QVERIFY(!frm.isVisible());

@@ -114,7 +114,7 @@ class TestRecuperaSenha : public ProgramaTeste
 
     void enviar(TfrmRecupearSenha *d, const QString &digitado)
     {
-        d->edtEmail->setText(digitado);
+        w<QLineEdit>(d, "edtEmail")->setText(digitado);
         d->findChild<QPushButton *>(QStringLiteral("spbEntrar"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(!d->enviando(), 30000);
     }

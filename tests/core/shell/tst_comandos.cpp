@@ -1,10 +1,15 @@
 // Commands a subsystem offers others by name: a menu entry runs the command of
-// the subsystem that registered it and stays greyed while none does.
+// the subsystem that registered it and stays greyed while none does. Forms are
+// reached by name too.
 #include "Comandos.h"
 #include "Modulos.h"
+#include "uFormularios.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TstComandos : public QObject
@@ -46,6 +51,23 @@ private slots:
         QCOMPARE(executado, 4);
         LigarComando(&oferecido, QStringLiteral("frmOutro.rpt"));
         QVERIFY(!oferecido.isEnabled());
+    }
+
+    // A screen reaches another form by its name in the forms' tables, as its
+    // class: a name nobody registered, a form of another class or one already
+    // destroyed gives nothing, and the screen leaves the step out.
+    void formReachedByNameAndClass()
+    {
+        auto *dialogo = new QDialog;
+        dialogo->setObjectName(QStringLiteral("frmDialogo"));
+        Formularios::registrar(QStringLiteral("frmDialogo"), dialogo);
+        const auto tira = qScopeGuard([] { Formularios::remover(QStringLiteral("frmDialogo")); });
+
+        QCOMPARE(Formularios::form<QDialog>(QStringLiteral("frmDialogo")), dialogo);
+        QCOMPARE(Formularios::form<QMainWindow>(QStringLiteral("frmDialogo")), nullptr);
+        QCOMPARE(Formularios::form<QDialog>(QStringLiteral("frmOutro")), nullptr);
+        delete dialogo;
+        QCOMPARE(Formularios::form<QDialog>(QStringLiteral("frmDialogo")), nullptr);
     }
 };
 

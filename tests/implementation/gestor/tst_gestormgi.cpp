@@ -103,7 +103,7 @@ class TestGestorMGI : public ProgramaTeste
     // The cell of the row in the column titled so.
     QModelIndex celula(const QString &codigo, const QString &titulo)
     {
-        QAbstractItemModel *m = f->dbDados->model();
+        QAbstractItemModel *m = w<QTableView>(f, "dbDados")->model();
         for (int c = 0; c < m->columnCount(); ++c)
             if (m->headerData(c, Qt::Horizontal).toString() == titulo)
                 return m->index(linhaDe(codigo), c);
@@ -206,12 +206,12 @@ private slots:
         QVERIFY(f && f->isVisible());
         QCOMPARE(f->idJornada(), m_jornada);
         QCOMPARE(logs().last(), QStringLiteral("ENTROU EM MODELOS GESTÃO DA IMPLEMENTAÇÃO|Modelos MGI "));
-        QCOMPARE(f->lblTotal->text(), QStringLiteral("0"));
+        QCOMPARE(w<QLabel>(f, "lblTotal")->text(), QStringLiteral("0"));
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(f->lblPercFase.at(i)->text(), QStringLiteral("-"));
             QCOMPARE(f->lblConcluidoFase.at(i)->text(), QStringLiteral("0%"));
         }
-        QCOMPARE(f->lblPercTotal->text(), QStringLiteral("0%"));
+        QCOMPARE(w<QLabel>(f, "lblPercTotal")->text(), QStringLiteral("0%"));
         QCOMPARE(f->qryMODELO->recordCount(), 6);
         aperta(f, "spbVoltar");
         QVERIFY(!f->isVisible());
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(f->lblConcluidoFase.at(0)->text(), QStringLiteral("20%"));
         QCOMPARE(f->lblConcluidoFase.at(1)->text(), QStringLiteral("100%"));
         QCOMPARE(f->lblConcluidoFase.at(2)->text(), QStringLiteral("0%"));
-        QCOMPARE(f->lblPercTotal->text(), QStringLiteral("33%"));
+        QCOMPARE(w<QLabel>(f, "lblPercTotal")->text(), QStringLiteral("33%"));
         // only task rows offer the module button
         QVERIFY(!botao(QStringLiteral("101000"), "btnExecutar")->isHidden());
         QVERIFY(botao(QStringLiteral("101001"), "btnExecutar")->isHidden());
@@ -364,7 +364,7 @@ private slots:
                      .toString(),
                  QStringLiteral("REUNIÃO|8|2026-05-01|2026-05-10|%1|1|101000").arg(m_maria));
         QCOMPARE(texto("101001", "STATUS"), QStringLiteral("ATRASADO"));
-        QCOMPARE(f->lblTotal->text(), QStringLiteral("8"));
+        QCOMPARE(w<QLabel>(f, "lblTotal")->text(), QStringLiteral("8"));
         // hours that are not a whole number are refused and the window stays
         bool aberta = false;
         QVERIFY(respondeModal([this] { botao(QStringLiteral("101001"), "pnlEditar")->click(); },
@@ -418,7 +418,7 @@ private slots:
                               }));
         QCOMPARE(codigos(), atrasadas);
         QCOMPARE(atual(), QStringLiteral("201002"));
-        QCOMPARE(f->dbDados->currentIndex().row(), linhaDe(QStringLiteral("201002")));
+        QCOMPARE(w<QTableView>(f, "dbDados")->currentIndex().row(), linhaDe(QStringLiteral("201002")));
         QCOMPARE(texto("201002", "H PRE"), QStringLiteral("3"));
         // a cancelled edit as well
         QVERIFY(respondeModal([this] { botao(QStringLiteral("201001"), "pnlEditar")->click(); },
@@ -451,7 +451,7 @@ private slots:
         for (int i = 1; i <= 80; ++i)
             linha(m_jornada, QStringLiteral("101%1").arg(i, 3, 10, QLatin1Char('0')), 0);
         f = abre();
-        QTableView *grade = f->dbDados;
+        QTableView *grade = w<QTableView>(f, "dbDados");
         const auto painel = [grade](int linha) {
             return grade->indexWidget(grade->model()->index(linha, grade->model()->columnCount() - 1));
         };
@@ -565,7 +565,7 @@ private slots:
         for (Medidor *g : d->ggFases)
             gauges << g->valor();
         QCOMPARE(gauges, (QList<int>{25, 0, 0, 0, 0}));
-        QCOMPARE(f->lblPercTotal->text(), QStringLiteral("22%"));
+        QCOMPARE(w<QLabel>(f, "lblPercTotal")->text(), QStringLiteral("22%"));
         QCOMPARE(d->ggPrograma->valor(), 22);
         // open: 5 actions and the task rows still open (phase rows never); the late row counts twice
         const int tarefasAbertas =

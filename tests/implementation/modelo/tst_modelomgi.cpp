@@ -109,7 +109,7 @@ class TestModeloMGI : public ProgramaTeste
         QStringList out;
         for (int i = 0; i < 5; ++i)
             out << f->lblHorasFase.at(i)->text() + u'/' + f->lblPercFase.at(i)->text();
-        return out << f->lblTotal->text();
+        return out << w<QLabel>(f, "lblTotal")->text();
     }
 
 private slots:
@@ -158,7 +158,8 @@ private slots:
         // "PREPARAR": its tasks without the phase row, by code
         QCOMPARE(f->faseAtual(), 1);
         QCOMPARE(f->qryMODELO->recordCount(), 6);
-        QCOMPARE(f->dbDados->model()->index(0, 0).data().toString(), QStringLiteral("1.01.000"));
+        QCOMPARE(w<QTableView>(f, "dbDados")->model()->index(0, 0).data().toString(),
+                 QStringLiteral("1.01.000"));
         // no hours: 0 and "-" everywhere
         QCOMPARE(horasFases(), (QStringList{"0/-", "0/-", "0/-", "0/-", "0/-", "0"}));
         aperta(f, "spbVoltar");
@@ -179,7 +180,7 @@ private slots:
         f->CalcHoras();
         f->SelecionarFase(1);
         QCOMPARE(horasFases(), (QStringList{"25/12%", "27/14%", "148/74%", "0/0%", "0/0%", "200"}));
-        QAbstractItemModel *m = f->dbDados->model();
+        QAbstractItemModel *m = w<QTableView>(f, "dbDados")->model();
         QCOMPARE(m->index(0, 3).data().toString(), QStringLiteral("25")); // task 1.01
         QCOMPARE(m->index(1, 0).data().toString(), QStringLiteral("1.01.001"));
         QCOMPARE(m->index(2, 3).data().toString(), QStringLiteral("5"));
@@ -306,7 +307,7 @@ private slots:
         // "Voltar" dropped the row: nothing stored, hours unchanged
         QCOMPARE(linhas(QStringLiteral("101")).size(), 1);
         QCOMPARE(f->qryMODELO->state(), Dataset::Browse);
-        QCOMPARE(f->lblTotal->text(), QStringLiteral("0"));
+        QCOMPARE(w<QLabel>(f, "lblTotal")->text(), QStringLiteral("0"));
     }
 
     void editingAnAction()
@@ -391,8 +392,9 @@ private slots:
             org(QStringLiteral("SELECT DETALHE_SGPD FROM sgpd WHERE CODIGO_SGPD = '101003'")).toByteArray(),
             QByteArray("detalhe A4"));
         // the view shows the new codes; hours recomputed
-        QCOMPARE(f->dbDados->model()->index(3, 0).data().toString(), QStringLiteral("1.01.003"));
-        QCOMPARE(f->dbDados->model()->index(3, 2).data().toString(), QStringLiteral("A4"));
+        QCOMPARE(w<QTableView>(f, "dbDados")->model()->index(3, 0).data().toString(),
+                 QStringLiteral("1.01.003"));
+        QCOMPARE(w<QTableView>(f, "dbDados")->model()->index(3, 2).data().toString(), QStringLiteral("A4"));
         QCOMPARE(f->lblHorasFase.at(0)->text(), QStringLiteral("13"));
         // deleting the only action leaves the task free to start again at 001
         f->SelecionarFase(1);

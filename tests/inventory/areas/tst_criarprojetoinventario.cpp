@@ -45,7 +45,7 @@ class TestCriarProjetoInventario : public QObject
     QStringList titulos()
     {
         QStringList out;
-        QAbstractItemModel *m = frmCriarProjetoInventario->dbgDados->model();
+        QAbstractItemModel *m = w<QTableView>(frmCriarProjetoInventario, "dbgDados")->model();
         for (int r = 0; r < m->rowCount(); ++r)
             out << m->index(r, 0).data().toString();
         return out;
@@ -80,8 +80,9 @@ class TestCriarProjetoInventario : public QObject
     // Fills the editor's required fields.
     void preenche(TfrmDetalheProjetoInventario *d, const QString &nome)
     {
-        digita(d->edtTitulo, nome);
-        digita(d->mmObs, QStringLiteral("Compras de insumos e contratos com fornecedores"));
+        digita(w<QLineEdit>(d, "edtTitulo"), nome);
+        digita(w<QPlainTextEdit>(d, "mmObs"),
+               QStringLiteral("Compras de insumos e contratos com fornecedores"));
     }
 
     // The message window's title and text while it is up (it is modal), then closes it.
@@ -89,8 +90,8 @@ class TestCriarProjetoInventario : public QObject
     {
         quandoAbrir([=] {
             QVERIFY(frmMensagens && frmMensagens->isVisible());
-            *titulo = frmMensagens->pnlCAB->text();
-            *texto = frmMensagens->mmMSG->toPlainText();
+            *titulo = w<QLabel>(frmMensagens, "pnlCAB")->text();
+            *texto = w<QTextEdit>(frmMensagens, "mmMSG")->toPlainText();
             clica(frmMensagens, "btnVoltar");
         });
     }
@@ -131,10 +132,10 @@ private slots:
         QVERIFY(f->isVisible());
         QCOMPARE(ordem(), (QStringList{"VENDAS=1", "COMPRAS=2", "ESTOQUE=3"}));
         QCOMPARE(titulos(), (QStringList{"COMPRAS", "ESTOQUE", "VENDAS"}));
-        QCOMPARE(f->lblTotal->text(), QStringLiteral("0003"));
-        QCOMPARE(f->dbgDados->model()->headerData(0, Qt::Horizontal).toString(),
+        QCOMPARE(w<QLabel>(f, "lblTotal")->text(), QStringLiteral("0003"));
+        QCOMPARE(w<QTableView>(f, "dbgDados")->model()->headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("ÁREA OPERACIONAL"));
-        QCOMPARE(f->dbgDados->model()->columnCount(), 15);
+        QCOMPARE(w<QTableView>(f, "dbgDados")->model()->columnCount(), 15);
 
         m_b.area(m_ctl, m_dep, QStringLiteral("LOGÍSTICA"));
         clica(f, "spbVoltar");
@@ -197,30 +198,30 @@ private slots:
         TfrmDetalheProjetoInventario *d = frmDetalheProjetoInventario;
         QVERIFY(d->isVisible());
         QCOMPARE(d->window(), static_cast<QWidget *>(m_b.m_menu.get()));
-        QCOMPARE(d->edtResp->text(), QStringLiteral("CONSULTORIA"));
-        QCOMPARE(d->edtRespVal->text(), QStringLiteral("GESTOR DE ÁREA"));
-        QCOMPARE(d->edtCriado->date(), Clock::today());
-        QCOMPARE(d->edtLimite->date(), Clock::today().addDays(30));
-        QCOMPARE(d->cbxDep->currentText(), QStringLiteral("RH"));
-        QCOMPARE(d->lblContador->text(), QStringLiteral("600"));
+        QCOMPARE(w<QLineEdit>(d, "edtResp")->text(), QStringLiteral("CONSULTORIA"));
+        QCOMPARE(w<QLineEdit>(d, "edtRespVal")->text(), QStringLiteral("GESTOR DE ÁREA"));
+        QCOMPARE(w<QDateEdit>(d, "edtCriado")->date(), Clock::today());
+        QCOMPARE(w<QDateEdit>(d, "edtLimite")->date(), Clock::today().addDays(30));
+        QCOMPARE(w<QComboBox>(d, "cbxDep")->currentText(), QStringLiteral("RH"));
+        QCOMPARE(w<QLabel>(d, "lblContador")->text(), QStringLiteral("600"));
 
         clica(d, "spbSalvar");
-        digita(d->edtTitulo, QStringLiteral("COMPRAS"));
+        digita(w<QLineEdit>(d, "edtTitulo"), QStringLiteral("COMPRAS"));
         clica(d, "spbSalvar");
-        digita(d->mmObs, QStringLiteral("Compras de insumos"));
-        QCOMPARE(d->lblContador->text(), QStringLiteral("582"));
-        digita(d->edtResp, QString());
+        digita(w<QPlainTextEdit>(d, "mmObs"), QStringLiteral("Compras de insumos"));
+        QCOMPARE(w<QLabel>(d, "lblContador")->text(), QStringLiteral("582"));
+        digita(w<QLineEdit>(d, "edtResp"), QString());
         clica(d, "spbSalvar");
-        digita(d->edtResp, QStringLiteral("Ana"));
-        digita(d->edtRespVal, QString());
+        digita(w<QLineEdit>(d, "edtResp"), QStringLiteral("Ana"));
+        digita(w<QLineEdit>(d, "edtRespVal"), QString());
         clica(d, "spbSalvar");
         QCOMPARE(m_b.m_r->texts(),
                  (QStringList{TextosAreas::TITULO_OBRIGATORIO, TextosAreas::DESCRICAO_OBRIGATORIA,
                               TextosAreas::RESPONSAVEL_OBRIGATORIO, TextosAreas::VALIDACAO_OBRIGATORIA}));
         QVERIFY(d->isVisible());
-        QCOMPARE(d->focusWidget(), static_cast<QWidget *>(d->edtRespVal));
+        QCOMPARE(d->focusWidget(), static_cast<QWidget *>(w<QLineEdit>(d, "edtRespVal")));
 
-        digita(d->edtRespVal, QStringLiteral("Bruno"));
+        digita(w<QLineEdit>(d, "edtRespVal"), QStringLiteral("Bruno"));
         clica(d, "spbSalvar");
         QVERIFY(!d->isVisible());
         QVERIFY(f->isVisible());
@@ -260,8 +261,8 @@ private slots:
         seleciona(QStringLiteral("VENDAS"));
         clica(f, "spbEditar");
         TfrmDetalheProjetoInventario *d = frmDetalheProjetoInventario;
-        QCOMPARE(d->edtTitulo->text(), QStringLiteral("VENDAS"));
-        digita(d->edtTitulo, QStringLiteral("VENDAS ONLINE"));
+        QCOMPARE(w<QLineEdit>(d, "edtTitulo")->text(), QStringLiteral("VENDAS"));
+        digita(w<QLineEdit>(d, "edtTitulo"), QStringLiteral("VENDAS ONLINE"));
         clica(d, "spbSalvar");
         QCOMPARE(titulos(), (QStringList{"COMPRAS", "VENDAS ONLINE"}));
         QCOMPARE(gravado(id), codigo);
@@ -274,7 +275,7 @@ private slots:
 
         // "Voltar" drops what was typed.
         clica(f, "spbEditar");
-        digita(d->edtTitulo, QStringLiteral("DESCARTADO"));
+        digita(w<QLineEdit>(d, "edtTitulo"), QStringLiteral("DESCARTADO"));
         clica(d, "spbVoltar");
         QVERIFY(!d->isVisible());
         QCOMPARE(titulos(), (QStringList{"COMPRAS", "VENDAS ONLINE"}));
@@ -295,8 +296,9 @@ private slots:
         QVERIFY(m_b.m_r->texts().first().startsWith(TextosAreas::ERRO_CADASTRAR_AREA));
         QVERIFY(m_b.m_r->texts().first().contains(QStringLiteral("recusado pelo banco")));
         QVERIFY(d->isVisible());
-        QCOMPARE(d->edtTitulo->text(), QStringLiteral("COMPRAS"));
-        QCOMPARE(d->mmObs->toPlainText(), QStringLiteral("Compras de insumos e contratos com fornecedores"));
+        QCOMPARE(w<QLineEdit>(d, "edtTitulo")->text(), QStringLiteral("COMPRAS"));
+        QCOMPARE(w<QPlainTextEdit>(d, "mmObs")->toPlainText(),
+                 QStringLiteral("Compras de insumos e contratos com fornecedores"));
 
         clica(d, "spbSalvar");
         QVERIFY(!d->isVisible());
@@ -317,12 +319,12 @@ private slots:
                          QStringLiteral("RESPONSÁVEL LANÇAMENTO:\rMembro do Grupo de Apoio designado\rpor "
                                         "preencher o formulário orientativo \rdo Inventário de Atividades de "
                                         "Tratamento e \rMapeamento de Dados")}));
-        digita(d->edtTitulo, QStringLiteral("COMPRAS"));
+        digita(w<QLineEdit>(d, "edtTitulo"), QStringLiteral("COMPRAS"));
         QString titulo;
         bool modal = false;
         quandoAbrir([&] {
             modal = QApplication::activeModalWidget() == frmChatAtividade;
-            titulo = frmChatAtividade->lblTITULO->text();
+            titulo = w<QLabel>(frmChatAtividade, "lblTITULO")->text();
             clica(frmChatAtividade, "btnVoltar");
         });
         clica(d, "spbChat");
@@ -376,32 +378,34 @@ private slots:
         const QString codigoCompras = *TrocarCodigoAcesso(*m_b.org, compras);
         const QString codigoVendas = *TrocarCodigoAcesso(*m_b.org, vendas);
         TfrmCriarProjetoInventario *f = abre();
-        QCOMPARE(f->edtSenha->echoMode(), QLineEdit::Password);
-        QCOMPARE(f->edtSenha->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, f->edtSenha),
+        QCOMPARE(w<QLineEdit>(f, "edtSenha")->echoMode(), QLineEdit::Password);
+        QCOMPARE(w<QLineEdit>(f, "edtSenha")
+                     ->style()
+                     ->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, w<QLineEdit>(f, "edtSenha")),
                  int('*'));
 
         seleciona(QStringLiteral("VENDAS"));
         clica(f, "spbAbrir");
-        QVERIFY(f->pnlSenha->isVisible());
+        QVERIFY(w<QFrame>(f, "pnlSenha")->isVisible());
         QCOMPARE(w<QLabel>(f, "lblSenhaArea")->text(), QStringLiteral("VENDAS"));
-        digita(f->edtSenha, codigoVendas);
+        digita(w<QLineEdit>(f, "edtSenha"), codigoVendas);
         clica(f, "spbEntrar");
-        QVERIFY(!f->pnlSenha->isVisible());
+        QVERIFY(!w<QFrame>(f, "pnlSenha")->isVisible());
         QCOMPARE(InventarioAtual::instancia().area(), vendas);
 
         seleciona(QStringLiteral("COMPRAS"));
         clica(f, "spbAbrir");
-        QVERIFY(f->edtSenha->text().isEmpty());
+        QVERIFY(w<QLineEdit>(f, "edtSenha")->text().isEmpty());
         for (int i = 0; i < 5; ++i) {
-            digita(f->edtSenha, QStringLiteral("0000000%1").arg(i));
+            digita(w<QLineEdit>(f, "edtSenha"), QStringLiteral("0000000%1").arg(i));
             clica(f, "spbEntrar");
         }
         QCOMPARE(m_b.m_r->texts(), QStringList(4, TextosAreas::SENHA_INVALIDA)
                                        << TextosAreas::SENHA_BLOQUEADA);
-        QVERIFY(!f->pnlSenha->isVisible());
+        QVERIFY(!w<QFrame>(f, "pnlSenha")->isVisible());
         m_b.m_r->clear();
         clica(f, "spbAbrir");
-        digita(f->edtSenha, codigoCompras);
+        digita(w<QLineEdit>(f, "edtSenha"), codigoCompras);
         clica(f, "spbEntrar");
         QCOMPARE(m_b.m_r->texts(), QStringList{TextosAreas::SENHA_BLOQUEADA});
         QCOMPARE(InventarioAtual::instancia().area(), vendas);
@@ -412,17 +416,17 @@ private slots:
         seleciona(QStringLiteral("VENDAS"));
         clica(f, "spbAbrir");
         clica(f, "spbSair");
-        QVERIFY(!f->pnlSenha->isVisible());
+        QVERIFY(!w<QFrame>(f, "pnlSenha")->isVisible());
         seleciona(QStringLiteral("ESTOQUE"));
         clica(f, "spbAbrir");
-        QVERIFY(!f->pnlSenha->isVisible());
+        QVERIFY(!w<QFrame>(f, "pnlSenha")->isVisible());
         QCOMPARE(InventarioAtual::instancia().area(), livre);
 
         // The global administrator is never asked.
         Sessao::definirNivel(0);
         seleciona(QStringLiteral("VENDAS"));
         clica(f, "spbAbrir");
-        QVERIFY(!f->pnlSenha->isVisible());
+        QVERIFY(!w<QFrame>(f, "pnlSenha")->isVisible());
         QCOMPARE(InventarioAtual::instancia().area(), vendas);
         QCOMPARE(m_b.m_r->texts(), QStringList());
     }
@@ -441,7 +445,7 @@ private slots:
         clica(frmGridAtividade, "spbVoltar");
         QCOMPARE(f->qryAreaGrid->value(QStringLiteral("TITULO_LOTEMAP")).toString(),
                  QStringLiteral("VENDAS"));
-        QCOMPARE(f->lblTotal->text(), QStringLiteral("0001"));
+        QCOMPARE(w<QLabel>(f, "lblTotal")->text(), QStringLiteral("0001"));
     }
 
     // "Mostrar Senha" shows the area's code, "Trocar Senha" a new one it stores.
@@ -471,16 +475,16 @@ private slots:
     {
         m_b.area(m_ctl, m_dep, QStringLiteral("COMPRAS"));
         TfrmCriarProjetoInventario *f = abre();
-        QVERIFY(!f->pbEnvio->isVisible());
+        QVERIFY(!w<QProgressBar>(f, "pbEnvio")->isVisible());
         bool barra = false;
         m_b.m_r->answerWith([&](const DialogRequest &) {
-            barra = f->pbEnvio->isVisible();
+            barra = w<QProgressBar>(f, "pbEnvio")->isVisible();
             return QVariant(false);
         });
         clica(f, "spbEnviarForm");
         QVERIFY(barra);
         QCOMPARE(m_b.m_r->texts(), (QStringList{TextosAreas::PERGUNTA_ENVIAR, TextosAreas::ENVIO_ABORTADO}));
-        QVERIFY(!f->pbEnvio->isVisible());
+        QVERIFY(!w<QProgressBar>(f, "pbEnvio")->isVisible());
         QVERIFY(w<QWidget>(f, "spbEnviarForm")->isEnabled());
     }
 };

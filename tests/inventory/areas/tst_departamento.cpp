@@ -56,8 +56,8 @@ class TestDepartamento : public QObject
         quandoAbrir([=, this] {
             TfrmDetalheDepartamento *d = frmDetalheDepartamento;
             QVERIFY(d && d->isVisible());
-            digita(d->edtNome, nome);
-            digita(d->edtResp, resp);
+            digita(w<QLineEdit>(d, "edtNome"), nome);
+            digita(w<QLineEdit>(d, "edtResp"), resp);
             clica(d, botao);
             if (mensagens)
                 *mensagens = m_b.m_r->texts();
@@ -210,11 +210,11 @@ private slots:
         QString nomeDepois;
         quandoAbrir([&] {
             TfrmDetalheDepartamento *d = frmDetalheDepartamento;
-            digita(d->edtNome, QStringLiteral("NOVA"));
+            digita(w<QLineEdit>(d, "edtNome"), QStringLiteral("NOVA"));
             clica(d, "spbSalvar");
             mensagens = m_b.m_r->texts();
             aberto = d->isVisible();
-            nomeDepois = d->edtNome->text();
+            nomeDepois = w<QLineEdit>(d, "edtNome")->text();
             clica(d, "spbVoltar");
         });
         clica(f, "spbNovo");
@@ -346,13 +346,14 @@ private slots:
         clica(f, "spbAreasFuncionais");
         QVERIFY(frmCriarDepartamento->isVisible());
         QCOMPARE(frmCriarDepartamento->windowTitle(), QStringLiteral("SUGESTÃO DE ÁREAS FUNCIONAIS: Varejo"));
-        QCOMPARE(frmCriarDepartamento->lblTITULO->text(), QStringLiteral("ÁREAS FUNCIONAIS "));
+        QCOMPARE(w<QLabel>(frmCriarDepartamento, "lblTITULO")->text(), QStringLiteral("ÁREAS FUNCIONAIS "));
         QVERIFY(cCHAT.contains(QStringLiteral("\r\nO segmento é: \"Varejo\".\r\nEM LETRAS MAIÚSCULAS")));
         frmCriarDepartamento->close();
 
         clica(f, "spbRopa");
         QVERIFY(frmCriarRopa->isVisible());
-        QCOMPARE(frmCriarRopa->lblTITULO->text(), QStringLiteral("Rascunho de ROPA por Departamento"));
+        QCOMPARE(w<QLabel>(frmCriarRopa, "lblTITULO")->text(),
+                 QStringLiteral("Rascunho de ROPA por Departamento"));
         QCOMPARE(frmCriarRopa->rascunho(), QStringLiteral("RD"));
         QCOMPARE(frmCriarRopa->areaFuncional(), rh);
         QVERIFY(cCHAT.contains(QStringLiteral(
@@ -361,7 +362,8 @@ private slots:
             "\r\n")));
 
         clica(f, "spbPolitica");
-        QCOMPARE(frmCriarRopa->lblTITULO->text(), QStringLiteral("Rascunho de Politica de Privacidade"));
+        QCOMPARE(w<QLabel>(frmCriarRopa, "lblTITULO")->text(),
+                 QStringLiteral("Rascunho de Politica de Privacidade"));
         QCOMPARE(frmCriarRopa->rascunho(), QStringLiteral("PD"));
         QVERIFY(
             cCHAT.contains(QStringLiteral("para o departamento: + RH\r\nda Empresa: ALFA CNPJ: 11222333000181"

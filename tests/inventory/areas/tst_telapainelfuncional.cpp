@@ -40,7 +40,7 @@ class TestTelaPainelFuncional : public QObject
     QStringList linhaGrade(TfrmDashboardFuncional *f, int linha)
     {
         QStringList out;
-        for (int c = 0; c <= f->grdLGPD->columnCount(); ++c)
+        for (int c = 0; c <= w<QTableWidget>(f, "grdLGPD")->columnCount(); ++c)
             out << f->TextoGrade(linha, c);
         return out;
     }
@@ -79,8 +79,8 @@ private slots:
 
         TfrmDashboardFuncional *f = abre();
         QVERIFY(f->isVisible());
-        QCOMPARE(f->pgDash->currentIndex(), 0);
-        QCOMPARE(f->pgDash->count(), 5);
+        QCOMPARE(w<QTabWidget>(f, "pgDash")->currentIndex(), 0);
+        QCOMPARE(w<QTabWidget>(f, "pgDash")->count(), 5);
         // RH at 12 / 13 = 92.31 %, TI with nothing mapped: (92 + 0) / 2.
         QCOMPARE(textosTiles(f), (QStringList{"2", "2", "1", "46%", "1"}));
 
@@ -96,11 +96,11 @@ private slots:
 
         // The pivot of pillar 1: one row per functional area with items, a
         // column per item; Cidade holds "cid" (health), the untreated item no mark.
-        QCOMPARE(f->cbxPilar->currentData().toInt(), 1);
+        QCOMPARE(w<QComboBox>(f, "cbxPilar")->currentData().toInt(), 1);
         QCOMPARE(linhaGrade(f, 0), (QStringList{"", "Cidade", "Gênero Sexual", "Nome"}));
         QCOMPARE(linhaGrade(f, 1), (QStringList{"RH", "✔ ⚠ SD", "", "✔"}));
-        QCOMPARE(f->grdLGPD->item(0, 0)->background().color(), COR_CELULA_SENSIVEL);
-        QCOMPARE(f->grdLGPD->item(0, 2)->background().color(), QColor(Qt::white));
+        QCOMPARE(w<QTableWidget>(f, "grdLGPD")->item(0, 0)->background().color(), COR_CELULA_SENSIVEL);
+        QCOMPARE(w<QTableWidget>(f, "grdLGPD")->item(0, 2)->background().color(), QColor(Qt::white));
 
         // WHAT: 4 rows, 1 with an attention point; the other pillars have none.
         QList<int> medidores;
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(medidores, (QList<int>{75, 100, 100, 100, 100, 100, 100}));
         QCOMPARE(w<QLabel>(f, "lblKPI7")->text(), QStringLiteral("HOW LONG\nPeríodo de Retenção"));
 
-        const GraficoDados pilares = f->chtPilares->dados();
+        const GraficoDados pilares = w<Grafico>(f, "chtPilares")->dados();
         QCOMPARE(pilares.titulo,
                  QStringLiteral("PILARES DO MAPEAMENTO PREVISTO X REALIZADO\n5W2H E GOVERNANÇA"));
         QCOMPARE(pilares.categorias, (QStringList{"RH", "TI"}));
@@ -120,7 +120,7 @@ private slots:
                           (s.linha ? QStringLiteral("=linha") : QString());
         QCOMPARE(series, (QStringList{"PREVISTO=#0080C0=6/0", "MAPEAMENTO=#FF8000=6/0",
                                       "GOVERNANÇA=#00F47A=6/0", "ÁREAS NÃO DEFINIDAS=#FF0000=0/1=linha"}));
-        const GraficoDados nivel = f->chtAreas->dados();
+        const GraficoDados nivel = w<Grafico>(f, "chtAreas")->dados();
         QCOMPARE(nivel.titulo, QStringLiteral("VISÃO GERAL DO MAPEAMENTO"));
         QVERIFY(!nivel.legenda);
         QCOMPARE(nivel.series.size(), 1);
@@ -129,22 +129,22 @@ private slots:
 
         // "Filtrar": a pillar without named items says so and leaves the grid
         // empty; "HOW LON" reads pillar 7.
-        f->cbxPilar->setCurrentIndex(1);
+        w<QComboBox>(f, "cbxPilar")->setCurrentIndex(1);
         clica(f, "spbFiltrar");
         QCOMPARE(m_b.m_r->texts(), QStringList{SEM_QUADRO});
-        QCOMPARE(f->grdLGPD->rowCount(), 0);
-        QCOMPARE(f->grdLGPD->columnCount(), 0);
-        f->cbxPilar->setCurrentIndex(5);
-        QCOMPARE(f->cbxPilar->currentText(), QStringLiteral("HOW LON - Tempo de retenção"));
+        QCOMPARE(w<QTableWidget>(f, "grdLGPD")->rowCount(), 0);
+        QCOMPARE(w<QTableWidget>(f, "grdLGPD")->columnCount(), 0);
+        w<QComboBox>(f, "cbxPilar")->setCurrentIndex(5);
+        QCOMPARE(w<QComboBox>(f, "cbxPilar")->currentText(), QStringLiteral("HOW LON - Tempo de retenção"));
         clica(f, "spbFiltrar");
         QCOMPARE(linhaGrade(f, 0), (QStringList{"", "Cinco anos"}));
         QCOMPARE(linhaGrade(f, 1), (QStringList{"RH", "✔"}));
 
         // Every showing starts on the first page again.
-        f->pgDash->setCurrentIndex(3);
+        w<QTabWidget>(f, "pgDash")->setCurrentIndex(3);
         clica(f, "spbVoltar");
         clica(frmDepartamento, "spbDashboard");
-        QCOMPARE(f->pgDash->currentIndex(), 0);
+        QCOMPARE(w<QTabWidget>(f, "pgDash")->currentIndex(), 0);
     }
 
     // Seven functional areas make three rows of cards (3, 3, 1).
@@ -169,9 +169,9 @@ private slots:
         TfrmDashboardFuncional *f = frmDashboardFuncional;
         QCOMPARE(textosTiles(f), (QStringList{"0", "0", "0", "0%", "0"}));
         QVERIFY(f->cartoes.isEmpty());
-        QVERIFY(f->chtPilares->dados().categorias.isEmpty());
-        QVERIFY(f->chtAreas->dados().categorias.isEmpty());
-        QCOMPARE(f->grdLGPD->rowCount(), 0);
+        QVERIFY(w<Grafico>(f, "chtPilares")->dados().categorias.isEmpty());
+        QVERIFY(w<Grafico>(f, "chtAreas")->dados().categorias.isEmpty());
+        QCOMPARE(w<QTableWidget>(f, "grdLGPD")->rowCount(), 0);
         for (Medidor *m : std::as_const(f->medidores))
             QCOMPARE(m->valor(), 0);
         f->close();

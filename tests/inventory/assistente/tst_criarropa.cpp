@@ -31,7 +31,8 @@ class TestCriarRopa : public QObject
 
     void aguarda(TfrmCriarRopa *f)
     {
-        QTRY_COMPARE_WITH_TIMEOUT(f->lblRequisicao->text(), QStringLiteral("Requisição recebida... "), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>(f, "lblRequisicao")->text(),
+                                  QStringLiteral("Requisição recebida... "), 15000);
     }
 
     QString coluna(const char *nome)
@@ -87,9 +88,10 @@ private slots:
         TfrmCriarRopa *f = frmCriarRopa;
         f->Abrir(QStringLiteral("#RESPOSTA:## Registro\n**Dados** coletados - nome"),
                  QStringLiteral("Título"), alvo);
-        QCOMPARE(f->lblTITULO->text(), QStringLiteral("Título"));
+        QCOMPARE(w<QLabel>(f, "lblTITULO")->text(), QStringLiteral("Título"));
         aguarda(f);
-        QCOMPARE(f->RichEdit1->toPlainText(), QStringLiteral(" Registro\nDados coletados - nome"));
+        QCOMPARE(w<QTextEdit>(f, "RichEdit1")->toPlainText(),
+                 QStringLiteral(" Registro\nDados coletados - nome"));
         // another functional area made current meanwhile changes nothing
         const int outro = m_t.base.departamento(m_t.ctl, QStringLiteral("TI"));
         QVERIFY(InventarioAtual::instancia().definirAreaFuncional(outro));
@@ -115,10 +117,11 @@ private slots:
     {
         TfrmCriarRopa *f = frmCriarRopa;
         f->Abrir(QStringLiteral("#FALHA"), QStringLiteral("Título"), QString());
-        f->RichEdit1->setPlainText(QStringLiteral("meu texto"));
-        QTRY_VERIFY_WITH_TIMEOUT(f->lblRequisicao->text().startsWith(QStringLiteral("Erro: ")), 15000);
-        QCOMPARE(f->pnlChat->palette().color(QPalette::Window), RequisicaoAssistente::CorFalhou);
-        QCOMPARE(f->RichEdit1->toPlainText(), QStringLiteral("meu texto"));
+        w<QTextEdit>(f, "RichEdit1")->setPlainText(QStringLiteral("meu texto"));
+        QTRY_VERIFY_WITH_TIMEOUT(w<QLabel>(f, "lblRequisicao")->text().startsWith(QStringLiteral("Erro: ")),
+                                 15000);
+        QCOMPARE(w<QFrame>(f, "pnlChat")->palette().color(QPalette::Window), RequisicaoAssistente::CorFalhou);
+        QCOMPARE(w<QTextEdit>(f, "RichEdit1")->toPlainText(), QStringLiteral("meu texto"));
         QCOMPARE(m_t.m_r->texts(DialogKind::Error).size(), 1);
         m_t.m_r->clear();
     }
@@ -136,7 +139,7 @@ private slots:
         frmGridAtividade->spbRopaIAClick();
         TfrmCriarRopa *f = frmCriarRopa;
         QVERIFY(f->isVisible());
-        QCOMPARE(f->lblTITULO->text(), QStringLiteral("Rascunho de um ROPA"));
+        QCOMPARE(w<QLabel>(f, "lblTITULO")->text(), QStringLiteral("Rascunho de um ROPA"));
         QCOMPARE(f->rascunho(), QString());
         aguarda(f);
         const QJsonObject corpo = ChatPeer::ultimo(kModelo);
@@ -164,7 +167,7 @@ private slots:
         TfrmCriarRopa *f = frmCriarRopa;
         f->Abrir(QStringLiteral("#RESPOSTA:Início"), QStringLiteral("Título"), QString());
         aguarda(f);
-        QTextEdit *e = f->RichEdit1;
+        QTextEdit *e = w<QTextEdit>(f, "RichEdit1");
         QTextCursor c(e->document());
         c.movePosition(QTextCursor::End);
         c.insertText(QStringLiteral("\nnegrito itálico\nmarcado"));

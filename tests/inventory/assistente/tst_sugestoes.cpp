@@ -40,7 +40,7 @@ class TestSugestoes : public QObject
         j->requisicao()->setTempoLimite(10000);
         j->Abrir(QStringLiteral("#RESPOSTA:") + resposta, QStringLiteral("legenda"),
                  QStringLiteral("título"));
-        QTRY_VERIFY_WITH_TIMEOUT(j->spbSalvar->isEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(w<QPushButton>(j, "spbSalvar")->isEnabled(), 15000);
     }
 
 private slots:
@@ -137,13 +137,13 @@ private slots:
         TfrmCriarAtividade *j = frmCriarAtividade;
         QVERIFY(j->isVisible());
         QCOMPARE(j->windowTitle(), QStringLiteral("SUGESTÃO DE ATIVIDADES DE TRATAMENTO EM: RH"));
-        QCOMPARE(j->lblTITULO->text(), QStringLiteral("ÁREA OPERACIONAL: FOLHA"));
-        QVERIFY(!j->spbSalvar->isEnabled());
-        QCOMPARE(j->lblRequisicao->text(), QStringLiteral("Requisição enviada..."));
-        QCOMPARE(j->pnlChat->palette().color(QPalette::Window), QColor(255, 128, 64));
-        QTRY_VERIFY_WITH_TIMEOUT(j->spbSalvar->isEnabled(), 15000);
-        QCOMPARE(j->lblRequisicao->text(), QStringLiteral("Requisição recebida... "));
-        QCOMPARE(j->pnlChat->palette().color(QPalette::Window), QColor(0, 215, 107));
+        QCOMPARE(w<QLabel>(j, "lblTITULO")->text(), QStringLiteral("ÁREA OPERACIONAL: FOLHA"));
+        QVERIFY(!w<QPushButton>(j, "spbSalvar")->isEnabled());
+        QCOMPARE(w<QLabel>(j, "lblRequisicao")->text(), QStringLiteral("Requisição enviada..."));
+        QCOMPARE(w<QFrame>(j, "pnlChat")->palette().color(QPalette::Window), QColor(255, 128, 64));
+        QTRY_VERIFY_WITH_TIMEOUT(w<QPushButton>(j, "spbSalvar")->isEnabled(), 15000);
+        QCOMPARE(w<QLabel>(j, "lblRequisicao")->text(), QStringLiteral("Requisição recebida... "));
+        QCOMPARE(w<QFrame>(j, "pnlChat")->palette().color(QPalette::Window), QColor(0, 215, 107));
         const QJsonObject corpo = ChatPeer::ultimo(kModelo);
         QCOMPARE(
             ChatPeer::conteudo(corpo),
@@ -238,8 +238,8 @@ private slots:
         clica(frmCriarDepartamento, "spbSalvar");
         QVERIFY(f->qryDEP->locate(QStringLiteral("NOME_DEP"), QStringLiteral("FINANCEIRO")));
         quandoAbrir([] {
-            frmDetalheDepartamento->edtNome->selectAll();
-            QTest::keyClicks(frmDetalheDepartamento->edtNome, QStringLiteral("FINANÇAS"));
+            w<QLineEdit>(frmDetalheDepartamento, "edtNome")->selectAll();
+            QTest::keyClicks(w<QLineEdit>(frmDetalheDepartamento, "edtNome"), QStringLiteral("FINANÇAS"));
             clica(frmDetalheDepartamento, "spbSalvar");
         });
         clica(f, "spbEditar");
@@ -258,10 +258,11 @@ private slots:
         TfrmCriarAtividade *j = frmCriarAtividade;
         j->requisicao()->setTempoLimite(10000);
         j->Abrir(QStringLiteral("#FALHA"), QStringLiteral("legenda"), QStringLiteral("título"));
-        QTRY_VERIFY_WITH_TIMEOUT(j->lblRequisicao->text().startsWith(QStringLiteral("Erro: ")), 15000);
-        QCOMPARE(j->pnlChat->palette().color(QPalette::Window), RequisicaoAssistente::CorFalhou);
-        QCOMPARE(j->RichEdit1->toPlainText(), QString());
-        QVERIFY(!j->spbSalvar->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(w<QLabel>(j, "lblRequisicao")->text().startsWith(QStringLiteral("Erro: ")),
+                                 15000);
+        QCOMPARE(w<QFrame>(j, "pnlChat")->palette().color(QPalette::Window), RequisicaoAssistente::CorFalhou);
+        QCOMPARE(w<QPlainTextEdit>(j, "RichEdit1")->toPlainText(), QString());
+        QVERIFY(!w<QPushButton>(j, "spbSalvar")->isEnabled());
         j->close();
     }
 };

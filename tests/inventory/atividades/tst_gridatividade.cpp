@@ -116,12 +116,15 @@ private slots:
         TfrmGridAtividade *f = abre();
         QStringList lidos;
         for (int c : {MAP_REAL, ATENCAO, CURTAS, PENDENCIAS, PERC, STATUS})
-            lidos << TelasInventario::coluna(f->dbgAtividade, c).value(0);
+            lidos << TelasInventario::coluna(w<QTableView>(f, "dbgAtividade"), c).value(0);
         QCOMPARE(lidos, esperado);
-        QCOMPARE(TelasInventario::coluna(f->dbgAtividade, MAP_PREV), QStringList{"6"});
-        QCOMPARE(TelasInventario::coluna(f->dbgAtividade, GOV_PREV), QStringList{"6"});
-        const QColor status =
-            f->dbgAtividade->model()->index(0, STATUS).data(Qt::ForegroundRole).value<QColor>();
+        QCOMPARE(TelasInventario::coluna(w<QTableView>(f, "dbgAtividade"), MAP_PREV), QStringList{"6"});
+        QCOMPARE(TelasInventario::coluna(w<QTableView>(f, "dbgAtividade"), GOV_PREV), QStringList{"6"});
+        const QColor status = w<QTableView>(f, "dbgAtividade")
+                                  ->model()
+                                  ->index(0, STATUS)
+                                  .data(Qt::ForegroundRole)
+                                  .value<QColor>();
         QCOMPARE(status, esperado.last() == QLatin1String("Mapeado")   ? QColor(Qt::darkGreen)
                          : esperado.last() == QLatin1String("Parcial") ? QColor(255, 128, 128)
                                                                        : QColor(Qt::red));
@@ -138,7 +141,7 @@ private slots:
         TfrmGridAtividade *f = abre();
         QCOMPARE(w<QLabel>(f, "lblCabecalho")->text(),
                  QStringLiteral("LISTA DE ATIVIDADES DE TRATAMENTO DE DADOS: FOLHA"));
-        QAbstractItemModel *m = f->dbgAtividade->model();
+        QAbstractItemModel *m = w<QTableView>(f, "dbgAtividade")->model();
         QStringList titulos;
         for (int c = 0; c < m->columnCount(); ++c)
             titulos << m->headerData(c, Qt::Horizontal).toString();
@@ -226,7 +229,8 @@ private slots:
         clica(f, "spbExcluir");
         QCOMPARE(ordens(), (QStringList{"A=1", "C=2"}));
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM mapeamentodados")), 0);
-        QCOMPARE(TelasInventario::coluna(f->dbgAtividade, ATIVIDADE), (QStringList{"A", "C"}));
+        QCOMPARE(TelasInventario::coluna(w<QTableView>(f, "dbgAtividade"), ATIVIDADE),
+                 (QStringList{"A", "C"}));
         QCOMPARE(m_t.base.logs(), QStringList{QStringLiteral("EXCLUIU ATIVIDADE|AGENTE: ") + m_t.agente() +
                                               QStringLiteral("\rÁREA DE NEGÓCIO: B")});
         const QList<DialogRecord> &rec = m_t.m_r->records();
@@ -257,7 +261,8 @@ private slots:
         });
         clica(f, "spbReordenar");
         QCOMPARE(ordens(), (QStringList{"A=1", "B=3", "C=2"}));
-        QCOMPARE(TelasInventario::coluna(f->dbgAtividade, ATIVIDADE), (QStringList{"A", "C", "B"}));
+        QCOMPARE(TelasInventario::coluna(w<QTableView>(f, "dbgAtividade"), ATIVIDADE),
+                 (QStringList{"A", "C", "B"}));
     }
 
     // "Nova": the dialog with the defaults; "Voltar" stores nothing.
@@ -365,7 +370,8 @@ private slots:
         // the hand-over leaves the dates of creation and update closed
         QVERIFY(w<QLineEdit>(frmEditarAtividade, "edtTITULO_PROCESSO")->isEnabled());
         QVERIFY(!w<QDateEdit>(frmEditarAtividade, "dtpDTACRI_PROCESSO")->isEnabled());
-        QCOMPARE(TelasInventario::coluna(f->dbgAtividade, ATIVIDADE), QStringList{"Folha de pagamento"});
+        QCOMPARE(TelasInventario::coluna(w<QTableView>(f, "dbgAtividade"), ATIVIDADE),
+                 QStringList{"Folha de pagamento"});
     }
 
     // The purpose suggestion: the prompt with the name as typed, the answer on a

@@ -113,12 +113,13 @@ class TestDemo : public ProgramaTeste
     // Selects the catalogue row of that name in a pillar's window and presses "Incluir".
     static bool incluir(TfrmEditarMapeamento *j, const QString &nome)
     {
-        QAbstractItemModel *m = j->dbgItens->model();
+        QAbstractItemModel *m = w<QTableView>(j, "dbgItens")->model();
         for (int i = 0; i < m->rowCount(); ++i) {
             if (m->index(i, 0).data().toString() != nome)
                 continue;
-            j->dbgItens->selectionModel()->select(m->index(i, 0), QItemSelectionModel::ClearAndSelect |
-                                                                      QItemSelectionModel::Rows);
+            w<QTableView>(j, "dbgItens")
+                ->selectionModel()
+                ->select(m->index(i, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             clica(j, "spbIncluir");
             return true;
         }
@@ -222,8 +223,8 @@ private slots:
         QVERIFY(dep->isVisible());
         quandoAbrir([] {
             TfrmDetalheDepartamento *d = frmDetalheDepartamento;
-            digita(d->edtNome, QStringLiteral("RECURSOS HUMANOS"));
-            digita(d->edtResp, QStringLiteral("Ana Gestora"));
+            digita(w<QLineEdit>(d, "edtNome"), QStringLiteral("RECURSOS HUMANOS"));
+            digita(w<QLineEdit>(d, "edtResp"), QStringLiteral("Ana Gestora"));
             clica(d, "spbSalvar");
         });
         clica(dep, "spbNovo");
@@ -236,8 +237,9 @@ private slots:
         clica(areas, "spbNovo");
         TfrmDetalheProjetoInventario *d = frmDetalheProjetoInventario;
         QVERIFY(d->isVisible());
-        digita(d->edtTitulo, QStringLiteral("FOLHA DE PAGAMENTO"));
-        digita(d->mmObs, QStringLiteral("Cálculo e pagamento dos salários e encargos dos empregados"));
+        digita(w<QLineEdit>(d, "edtTitulo"), QStringLiteral("FOLHA DE PAGAMENTO"));
+        digita(w<QPlainTextEdit>(d, "mmObs"),
+               QStringLiteral("Cálculo e pagamento dos salários e encargos dos empregados"));
         clica(d, "spbSalvar");
         QVERIFY(!d->isVisible());
         QCOMPARE(areas->qryAreaGrid->value(QStringLiteral("TITULO_LOTEMAP")).toString(),

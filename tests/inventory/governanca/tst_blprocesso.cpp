@@ -275,7 +275,8 @@ private slots:
                                 "Considere as opções previstas pela LGPD. Justifique cada uma delas"));
         QVERIFY(frmChatAtividade->isVisible());
         QCOMPARE(frmChatAtividade->windowTitle(), QStringLiteral("ZIRA Assistente"));
-        QCOMPARE(frmChatAtividade->lblTITULO->text(), QStringLiteral("ATIVIDADE : Folha de pagamento"));
+        QCOMPARE(w<QLabel>(frmChatAtividade, "lblTITULO")->text(),
+                 QStringLiteral("ATIVIDADE : Folha de pagamento"));
         frmChatAtividade->close();
     }
 };

@@ -180,7 +180,7 @@ private slots:
         // An empty list: "Voltar" leaves what was typed.
         auto vazio = emEdicao(tabela, chave, digitado);
         quandoAbrir([&] {
-            QCOMPARE(nomes(picker->dbgCadastro), QStringList());
+            QCOMPARE(nomes(w<QTableView>(picker.get(), "dbgCadastro")), QStringList());
             clica(picker.get(), "spbVoltar");
         });
         QVERIFY(!picker->Preencher(vazio.get()));
@@ -193,8 +193,8 @@ private slots:
         // Escape closes the list and copies nothing.
         QStringList listados;
         quandoAbrir([&] {
-            listados = nomes(picker->dbgCadastro);
-            QTest::keyClick(picker->dbgCadastro, Qt::Key_Escape);
+            listados = nomes(w<QTableView>(picker.get(), "dbgCadastro"));
+            QTest::keyClick(w<QTableView>(picker.get(), "dbgCadastro"), Qt::Key_Escape);
         });
         QVERIFY(!picker->Preencher(ds.get()));
         QCOMPARE(listados.size(), 2);
@@ -204,7 +204,7 @@ private slots:
 
         // The second name, chosen and confirmed: the latest row of that name.
         quandoAbrir([&] {
-            QTest::keyClick(picker->dbgCadastro, Qt::Key_Down);
+            QTest::keyClick(w<QTableView>(picker.get(), "dbgCadastro"), Qt::Key_Down);
             clica(picker.get(), "spbVoltar");
         });
         QVERIFY(picker->Preencher(ds.get()));

@@ -210,7 +210,7 @@ private slots:
         auto *gt = m_t.abrir<TfrmGTProcesso>("frmGTProcesso");
         aperta(gt, "spbNovo");
         quandoAbrir([] {
-            QCOMPARE(TelasInventario::coluna(frmCadTransferencia->dbgCadastro, 0),
+            QCOMPARE(TelasInventario::coluna(w<QTableView>(frmCadTransferencia, "dbgCadastro"), 0),
                      QStringList{QStringLiteral("NUVEM KK")});
             aperta(frmCadTransferencia, "spbVoltar");
         });
@@ -276,7 +276,7 @@ private slots:
 
         QStringList listados;
         quandoAbrir([&listados] {
-            listados = TelasInventario::coluna(frmCadTransferencia->dbgCadastro, 0);
+            listados = TelasInventario::coluna(w<QTableView>(frmCadTransferencia, "dbgCadastro"), 0);
             aperta(frmCadTransferencia, "spbVoltar");
         });
         aperta(gt, "spbConsultar");

@@ -58,8 +58,8 @@ class TestImportar5W2H : public QObject
     QStringList visiveis(TfrmImportar5W2H *f)
     {
         QStringList out;
-        const QStringList agentes = TelasInventario::coluna(f->dbgDados, 0);
-        const QStringList atividades = TelasInventario::coluna(f->dbgDados, 2);
+        const QStringList agentes = TelasInventario::coluna(w<QTableView>(f, "dbgDados"), 0);
+        const QStringList atividades = TelasInventario::coluna(w<QTableView>(f, "dbgDados"), 2);
         for (int i = 0; i < agentes.size(); ++i)
             out << agentes[i] + u'|' + atividades[i];
         return out;
@@ -104,7 +104,7 @@ private slots:
         m_t.base.inserir(QStringLiteral("usucontrolador"), {{QStringLiteral("ID_USUARIO"), nID_Usuario},
                                                             {QStringLiteral("ID_CONTROLADOR"), m_t.ctl}});
         TfrmImportar5W2H *f = abre();
-        QVERIFY(!f->pnlConfirmar->isVisible());
+        QVERIFY(!w<QFrame>(f, "pnlConfirmar")->isVisible());
         QCOMPARE(visiveis(f), lista);
         if (nivel == 0) {
             w<QLineEdit>(f, "edtPesquisarArea")->setText(QStringLiteral("FOLHA"));
@@ -161,17 +161,17 @@ private slots:
                            {QStringLiteral("OK_GTPROCESSO"), 1}});
 
         TfrmImportar5W2H *f = abre();
-        f->dbgDados->clearSelection();
+        w<QTableView>(f, "dbgDados")->clearSelection();
         clica(f, "Button1");
         QCOMPARE(m_t.m_r->texts(),
                  QStringList{QStringLiteral(
                      "ATENÇÃO: \rSelecione a(s) atividade(s) de tratamento para a importação")});
-        QVERIFY(!f->pnlConfirmar->isVisible());
-        seleciona(f->dbgDados, {1, 0});
+        QVERIFY(!w<QFrame>(f, "pnlConfirmar")->isVisible());
+        seleciona(w<QTableView>(f, "dbgDados"), {1, 0});
         clica(f, "Button1");
-        QVERIFY(f->pnlConfirmar->isVisible());
+        QVERIFY(w<QFrame>(f, "pnlConfirmar")->isVisible());
         clica(f, "Button4");
-        QVERIFY(!f->pnlConfirmar->isVisible());
+        QVERIFY(!w<QFrame>(f, "pnlConfirmar")->isVisible());
         clica(f, "Button1");
         clica(f, "Button3");
         QVERIFY(!f->isVisible());
@@ -231,14 +231,14 @@ private slots:
         const int antes = m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM loteprocesso"));
         frmImportarAtividade->show();
         QCoreApplication::processEvents();
-        QCOMPARE(TelasInventario::coluna(frmImportarAtividade->dbgDados, 0),
+        QCOMPARE(TelasInventario::coluna(w<QTableView>(frmImportarAtividade, "dbgDados"), 0),
                  (QStringList{"Cadastro", "Folha mensal"}));
-        frmImportarAtividade->dbgDados->clearSelection();
+        w<QTableView>(frmImportarAtividade, "dbgDados")->clearSelection();
         clica(frmImportarAtividade, "Button1");
         QCOMPARE(m_t.m_r->texts(),
                  QStringList{QStringLiteral(
                      "ATENÇÃO: \rSelecione a(s) atividede(s) de tratamento para a importação")});
-        seleciona(frmImportarAtividade->dbgDados, {0});
+        seleciona(w<QTableView>(frmImportarAtividade, "dbgDados"), {0});
         clica(frmImportarAtividade, "Button1");
         QVERIFY(!frmImportarAtividade->isVisible());
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM loteprocesso")), antes);

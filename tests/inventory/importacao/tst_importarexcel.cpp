@@ -36,8 +36,8 @@ class TestImportarExcel : public QObject
     QStringList entradas(TfrmImportarExcel *f) const
     {
         QStringList out;
-        for (int i = 0; i < f->lstAbas->count(); ++i)
-            out << f->lstAbas->item(i)->text();
+        for (int i = 0; i < w<QListWidget>(f, "lstAbas")->count(); ++i)
+            out << w<QListWidget>(f, "lstAbas")->item(i)->text();
         return out;
     }
 
@@ -46,9 +46,9 @@ class TestImportarExcel : public QObject
     {
         m_t.m_r->answerPath(arquivo);
         clica(f, "Button2");
-        QVERIFY(f->btnSalvar->isEnabled());
+        QVERIFY(w<QPushButton>(f, "btnSalvar")->isEnabled());
         for (int i : linhas)
-            f->lstAbas->item(i)->setSelected(true);
+            w<QListWidget>(f, "lstAbas")->item(i)->setSelected(true);
         clica(f, "btnSalvar");
     }
 
@@ -107,14 +107,14 @@ private slots:
             f.resize(f.size() / 2);
         }
         TfrmImportarExcel *f = abre();
-        QVERIFY(!f->btnSalvar->isEnabled());
+        QVERIFY(!w<QPushButton>(f, "btnSalvar")->isEnabled());
         if (caso == QLatin1String("cancelada"))
             m_t.m_r->answerCancel();
         else
             m_t.m_r->answerPath(arquivo);
         clica(f, "Button2");
         QCOMPARE(entradas(f), lista);
-        QCOMPARE(f->btnSalvar->isEnabled(), importar);
+        QCOMPARE(w<QPushButton>(f, "btnSalvar")->isEnabled(), importar);
         if (mensagem.isEmpty())
             QVERIFY(m_t.m_r->texts(DialogKind::OpenFile).size() == 1 && m_t.m_r->records().size() == 1);
         else
@@ -207,12 +207,12 @@ private slots:
         TfrmImportarExcel *f = abre();
         QCOMPARE(f->area(), m_t.area);
         QString log; // the last thing the log showed before it was emptied
-        connect(f->mmLog, &QPlainTextEdit::textChanged, this, [&] {
-            if (!f->mmLog->toPlainText().isEmpty())
-                log = f->mmLog->toPlainText();
+        connect(w<QPlainTextEdit>(f, "mmLog"), &QPlainTextEdit::textChanged, this, [&] {
+            if (!w<QPlainTextEdit>(f, "mmLog")->toPlainText().isEmpty())
+                log = w<QPlainTextEdit>(f, "mmLog")->toPlainText();
         });
         importa(f, arquivo, {0});
-        disconnect(f->mmLog, nullptr, this, nullptr);
+        disconnect(w<QPlainTextEdit>(f, "mmLog"), nullptr, this, nullptr);
         QCOMPARE(m_t.m_r->texts(), (QStringList{QStringLiteral("Abrir"),
                                                 QStringLiteral("Risco não encontrado no catálogo: Invasão"),
                                                 QStringLiteral("Importação concluída")}));
@@ -307,7 +307,7 @@ private slots:
                  QStringLiteral(
                      "Importação interrompida na aba 0003: Esta planilha não faz parte do sistema PRIVANTO"));
         QVERIFY(f->isVisible());
-        QVERIFY(!f->btnSalvar->isEnabled());
+        QVERIFY(!w<QPushButton>(f, "btnSalvar")->isEnabled());
         QCOMPARE(
             linhas(QStringLiteral("SELECT TITULO_PROCESSO, ORDEM FROM loteprocesso WHERE ID_LOTEMAP = :A"),
                    {{QStringLiteral("A"), m_t.area}}),
@@ -344,7 +344,7 @@ private slots:
                                     "mapeamento: ")),
                  qPrintable(m_t.m_r->texts().last()));
         QVERIFY(m_t.m_r->texts().last().contains(QStringLiteral("mapeamento recusado")));
-        QVERIFY(f->mmLog->toPlainText().contains(QStringLiteral("mapeamento recusado")));
+        QVERIFY(w<QPlainTextEdit>(f, "mmLog")->toPlainText().contains(QStringLiteral("mapeamento recusado")));
         const QVariantMap pa{{QStringLiteral("A"), m_t.area}};
         QCOMPARE(linhas(QStringLiteral("SELECT TITULO_PROCESSO FROM loteprocesso WHERE ID_LOTEMAP = :A"), pa),
                  QStringList{"Primeira"});

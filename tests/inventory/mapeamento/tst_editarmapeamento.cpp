@@ -60,7 +60,10 @@ class TestEditarMapeamento : public QObject
         return frmEditarAtividade;
     }
 
-    static QStringList catalogo(TfrmEditarMapeamento *j) { return TelasInventario::coluna(j->dbgItens, 0); }
+    static QStringList catalogo(TfrmEditarMapeamento *j)
+    {
+        return TelasInventario::coluna(w<QTableView>(j, "dbgItens"), 0);
+    }
 
     QStringList mapeados(int pilar)
     {
@@ -153,12 +156,12 @@ private slots:
         TfrmEditarMapeamento *j = TfrmEditarMapeamento::Janela(2);
         QVERIFY(j->isVisible() && !j->isModal());
         QCOMPARE(catalogo(j), (QStringList{"CLIENTE", "FORNECEDOR", "ACIONISTA"}));
-        j->dbgItens->selectionModel()->clearSelection();
+        w<QTableView>(j, "dbgItens")->selectionModel()->clearSelection();
         clica(j, "spbIncluir"); // nothing selected: nothing added
         QVERIFY(mapeados(2).isEmpty());
-        seleciona(j->dbgItens, {2, 0});
+        seleciona(w<QTableView>(j, "dbgItens"), {2, 0});
         clica(j, "spbIncluir");
-        emit j->dbgItens->doubleClicked(j->dbgItens->model()->index(0, 0));
+        emit w<QTableView>(j, "dbgItens")->doubleClicked(w<QTableView>(j, "dbgItens")->model()->index(0, 0));
         QCOMPARE(mapeados(2), (QStringList{"CLIENTE|uso de CLIENTE|0", "ACIONISTA|uso de ACIONISTA|0",
                                            "CLIENTE|uso de CLIENTE|0"}));
         // the editor's grid of the pillar is the same rows
@@ -181,8 +184,9 @@ private slots:
         clica(j, "spbOk");
         QVERIFY(!w<QWidget>(j, "pnlDetalhe")->isVisible());
         QCOMPARE(mapeados(2).first(), QStringLiteral("CLIENTE|coleta no cadastro|1"));
-        QCOMPARE(j->dbgMapeados->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(),
-                 QColor(255, 128, 128));
+        QCOMPARE(
+            w<QTableView>(j, "dbgMapeados")->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(),
+            QColor(255, 128, 128));
         QCOMPARE(w<QTableView>(e, "dbgPilar2")->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(),
                  QColor(255, 128, 128));
     }
@@ -212,7 +216,7 @@ private slots:
         TfrmEditarAtividade *e = editor();
         clica(e, "spbPilar2");
         TfrmEditarMapeamento *j = TfrmEditarMapeamento::Janela(2);
-        seleciona(j->dbgItens, {0});
+        seleciona(w<QTableView>(j, "dbgItens"), {0});
         clica(j, "spbIncluir");
         QTest::keyClicks(w<QLineEdit>(j, "edtPesquisar"), QStringLiteral("c")); // a search is not input
         j->mapeados()->first();

@@ -99,14 +99,14 @@ private slots:
 
         // Narrowed to the icons and back; the state survives hiding the window.
         clica(f, "spbEstreitar");
-        QCOMPARE(f->pnlOpcoes->width(), 40);
+        QCOMPARE(w<QFrame>(f, "pnlOpcoes")->width(), 40);
         QVERIFY(f->opcoes.at(0)->text().isEmpty());
         f->close();
         clica(frmCriarProjetoInventario, "spbDashboard");
-        QCOMPARE(f->pnlOpcoes->width(), 40);
+        QCOMPARE(w<QFrame>(f, "pnlOpcoes")->width(), 40);
         QCOMPARE(f->cartaoAtual(), 0); // each show starts on the personal data
         clica(f, "spbEstreitar");
-        QCOMPARE(f->pnlOpcoes->width(), 260);
+        QCOMPARE(w<QFrame>(f, "pnlOpcoes")->width(), 260);
         QCOMPARE(f->opcoes.at(0)->text(), QStringLiteral("Dados Pessoais"));
     }
 
@@ -203,7 +203,7 @@ private slots:
                                                     {"ID_CONTROLADOR", m_ctl},
                                                     {"ORG_TERPROCESSO", QStringLiteral("Contábil")}});
         TfrmDashBoardAreaNegocio *f = abre();
-        f->pnlVisao360->click();
+        w<QPushButton>(f, "pnlVisao360")->click();
         TfrmVisaoAtividadesProjetoGeral *v = frmVisaoAtividadesProjetoGeral;
         QVERIFY(v->isVisible());
         QVERIFY(!w<QWidget>(v, "pnlGT")->isVisible());
@@ -249,7 +249,7 @@ private slots:
         m_b.exec(
             QStringLiteral("UPDATE mapeamentodados MD JOIN item5w2h IT ON IT.ID_ITEM5W2H = MD.ID_ITEM5W2H "
                            "SET MD.ID_SUBGRUPO5W2H = IT.ID_SUBGRUPO5W2H"));
-        abre()->pnlVisao360->click();
+        w<QPushButton>(abre(), "pnlVisao360")->click();
         TfrmVisaoAtividadesProjetoGeral *v = frmVisaoAtividadesProjetoGeral;
         QCOMPARE(v->cbxItem->count(), 1);
         QCOMPARE(v->cbxItem->itemText(0), QStringLiteral("Nome"));
@@ -311,7 +311,7 @@ private slots:
         if (!auxiliar.isEmpty())
             qputenv("QTWEBENGINEPROCESS_PATH", auxiliar);
 
-        abre()->pnlVisao360->click();
+        w<QPushButton>(abre(), "pnlVisao360")->click();
         TfrmVisaoAtividadesProjetoGeral *v = frmVisaoAtividadesProjetoGeral;
         QCOMPARE(w<QLabel>(v, "lblNavegador")->text(),
                  QStringLiteral("Os diagramas abrem no navegador padrão: ") + motivo + QLatin1Char('.'));

@@ -68,11 +68,11 @@ class TestBaseConhecimento : public ProgramaTeste
     // Types as a user does (the prompt box turns it into capitals).
     void pergunta(const QString &texto)
     {
-        QTest::mouseClick(m_bc->pnlInserirPrompt, Qt::LeftButton);
-        QCOMPARE(m_bc->pgcBase->currentWidget(), m_bc->tsPrompt);
-        m_bc->edtPrompt->clear();
-        QTest::keyClicks(m_bc->edtPrompt, texto);
-        QTest::mouseClick(m_bc->spbPesquisar, Qt::LeftButton);
+        QTest::mouseClick(w<QPushButton>(m_bc, "pnlInserirPrompt"), Qt::LeftButton);
+        QCOMPARE(w<QStackedWidget>(m_bc, "pgcBase")->currentWidget(), w<QWidget>(m_bc, "tsPrompt"));
+        w<QLineEdit>(m_bc, "edtPrompt")->clear();
+        QTest::keyClicks(w<QLineEdit>(m_bc, "edtPrompt"), texto);
+        QTest::mouseClick(w<QPushButton>(m_bc, "spbPesquisar"), Qt::LeftButton);
     }
 
     QList<QVariantList> linhas()
@@ -113,8 +113,8 @@ private slots:
     void init()
     {
         sql(QStringLiteral("DELETE FROM %1").arg(bc()));
-        m_bc->edtPesquisar->clear();
-        m_bc->mmRespostas->clear();
+        w<QLineEdit>(m_bc, "edtPesquisar")->clear();
+        w<QPlainTextEdit>(m_bc, "mmRespostas")->clear();
         m_bc->setTempoLimite(0);
         m_r->clear();
         m_bc->show();
@@ -137,24 +137,26 @@ private slots:
         entrada(QStringLiteral("AAA JÁ REVISADA"), 1);
         m_bc->close();
         m_bc->show(); // the list is re-read at each show
-        QCOMPARE(m_bc->pgcBase->currentWidget(), m_bc->tsLista);
-        QVERIFY(!m_bc->lblStatus->isVisible());
+        QCOMPARE(w<QStackedWidget>(m_bc, "pgcBase")->currentWidget(), w<QWidget>(m_bc, "tsLista"));
+        QVERIFY(!w<QLabel>(m_bc, "lblStatus")->isVisible());
         const int antes = pedidosAoPeer();
 
         pergunta(QStringLiteral("primeira #resposta:resposta da primeira"));
         const QString primeira = QStringLiteral("PRIMEIRA #RESPOSTA:RESPOSTA DA PRIMEIRA");
-        QCOMPARE(m_bc->edtPrompt->text(), primeira);
-        QVERIFY(!m_bc->spbPesquisar->isEnabled()); // one question at a time
-        QCOMPARE(m_bc->lblStatus->text(), QStringLiteral("Requisição enviada... "));
-        QVERIFY(m_bc->lblStatus->isVisible());
+        QCOMPARE(w<QLineEdit>(m_bc, "edtPrompt")->text(), primeira);
+        QVERIFY(!w<QPushButton>(m_bc, "spbPesquisar")->isEnabled()); // one question at a time
+        QCOMPARE(w<QLabel>(m_bc, "lblStatus")->text(), QStringLiteral("Requisição enviada... "));
+        QVERIFY(w<QLabel>(m_bc, "lblStatus")->isVisible());
         // a second question typed while the first is on its way is not sent
-        m_bc->edtPrompt->clear();
-        QTest::keyClicks(m_bc->edtPrompt, QStringLiteral("segunda #resposta:outra"));
-        QTest::mouseClick(m_bc->spbPesquisar, Qt::LeftButton);
+        w<QLineEdit>(m_bc, "edtPrompt")->clear();
+        QTest::keyClicks(w<QLineEdit>(m_bc, "edtPrompt"), QStringLiteral("segunda #resposta:outra"));
+        QTest::mouseClick(w<QPushButton>(m_bc, "spbPesquisar"), Qt::LeftButton);
 
-        QTRY_COMPARE_WITH_TIMEOUT(m_bc->lblStatus->text(), QStringLiteral("Requisição recebida... "), 15000);
-        QTRY_VERIFY(m_bc->spbPesquisar->isEnabled());
-        QCOMPARE(m_bc->mmRespostas->toPlainText(), QStringLiteral("RESPOSTA DA PRIMEIRA"));
+        QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>(m_bc, "lblStatus")->text(),
+                                  QStringLiteral("Requisição recebida... "), 15000);
+        QTRY_VERIFY(w<QPushButton>(m_bc, "spbPesquisar")->isEnabled());
+        QCOMPARE(w<QPlainTextEdit>(m_bc, "mmRespostas")->toPlainText(),
+                 QStringLiteral("RESPOSTA DA PRIMEIRA"));
         QTest::qWait(300);
         QCOMPARE(pedidosAoPeer(), antes + 1);
         const QJsonObject corpo = ultimoPedido();
@@ -169,9 +171,10 @@ private slots:
         QCOMPARE(corpo.value(QStringLiteral("temperature")).toDouble(), 0.7);
 
         // now the second question, after the first answered
-        QTest::mouseClick(m_bc->spbPesquisar, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(m_bc->mmRespostas->toPlainText(), QStringLiteral("OUTRA"), 15000);
-        QTRY_VERIFY(m_bc->spbPesquisar->isEnabled());
+        QTest::mouseClick(w<QPushButton>(m_bc, "spbPesquisar"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w<QPlainTextEdit>(m_bc, "mmRespostas")->toPlainText(),
+                                  QStringLiteral("OUTRA"), 15000);
+        QTRY_VERIFY(w<QPushButton>(m_bc, "spbPesquisar")->isEnabled());
 
         const QList<QVariantList> l = linhas();
         QCOMPARE(l.size(), 3);
@@ -226,8 +229,8 @@ private slots:
         m_bc->setTempoLimite(1500);
         const int antes = pedidosAoPeer();
         pergunta(texto);
-        QTRY_VERIFY_WITH_TIMEOUT(m_bc->spbPesquisar->isEnabled(), 15000);
-        QCOMPARE(m_bc->mmRespostas->toPlainText(), respostas);
+        QTRY_VERIFY_WITH_TIMEOUT(w<QPushButton>(m_bc, "spbPesquisar")->isEnabled(), 15000);
+        QCOMPARE(w<QPlainTextEdit>(m_bc, "mmRespostas")->toPlainText(), respostas);
         QCOMPARE(m_r->texts(), mensagens);
         QTest::qWait(300);
         QCOMPARE(pedidosAoPeer(), antes + pedidos);
@@ -260,8 +263,8 @@ private slots:
         entrada(QStringLiteral("CAIXA D'ÁGUA"), 0);
         m_bc->close();
         m_bc->show();
-        m_bc->edtPesquisar->setText(QStringLiteral("x"));
-        m_bc->edtPesquisar->setText(busca);
+        w<QLineEdit>(m_bc, "edtPesquisar")->setText(QStringLiteral("x"));
+        w<QLineEdit>(m_bc, "edtPesquisar")->setText(busca);
         QStringList vistos;
         for (int i = 0; i < m_bc->dtsBC->rowCount(); ++i)
             vistos << m_bc->dtsBC->index(i, 0).data().toString();
@@ -274,17 +277,18 @@ private slots:
         m_bc->close();
         m_bc->show();
         QApplication::clipboard()->setText(QStringLiteral("antes"));
-        QTest::mouseClick(m_bc->spbCopiar, Qt::LeftButton); // on the list: nothing happens
+        QTest::mouseClick(w<QPushButton>(m_bc, "spbCopiar"), Qt::LeftButton); // on the list: nothing happens
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("antes"));
         QVERIFY(m_r->texts().isEmpty());
 
-        const QRect linha = m_bc->dbgBC->visualRect(m_bc->dtsBC->index(0, 0));
-        QTest::mouseClick(m_bc->dbgBC->viewport(), Qt::LeftButton, {}, linha.center());
-        QTest::mouseDClick(m_bc->dbgBC->viewport(), Qt::LeftButton, {}, linha.center());
-        QCOMPARE(m_bc->pgcBase->currentWidget(), m_bc->tsDetalhe);
-        QCOMPARE(m_bc->lblTituloBC->text(), QStringLiteral("O QUE É DPO"));
-        QCOMPARE(m_bc->mmRetorno->toPlainText(), QStringLiteral("O encarregado pelo tratamento."));
-        QTest::mouseClick(m_bc->spbCopiar, Qt::LeftButton);
+        const QRect linha = w<QTableView>(m_bc, "dbgBC")->visualRect(m_bc->dtsBC->index(0, 0));
+        QTest::mouseClick(w<QTableView>(m_bc, "dbgBC")->viewport(), Qt::LeftButton, {}, linha.center());
+        QTest::mouseDClick(w<QTableView>(m_bc, "dbgBC")->viewport(), Qt::LeftButton, {}, linha.center());
+        QCOMPARE(w<QStackedWidget>(m_bc, "pgcBase")->currentWidget(), w<QWidget>(m_bc, "tsDetalhe"));
+        QCOMPARE(w<QLabel>(m_bc, "lblTituloBC")->text(), QStringLiteral("O QUE É DPO"));
+        QCOMPARE(w<QTextEdit>(m_bc, "mmRetorno")->toPlainText(),
+                 QStringLiteral("O encarregado pelo tratamento."));
+        QTest::mouseClick(w<QPushButton>(m_bc, "spbCopiar"), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("O encarregado pelo tratamento."));
         QCOMPARE(m_r->texts(),
                  QStringList{QStringLiteral("O QUE É DPO\rCopiado para a área de transferência")});

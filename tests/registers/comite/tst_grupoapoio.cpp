@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(pagina(f), QStringLiteral("tsGeral"));
         QVERIFY(modoNavegacao(f));
         // Only the open controller's members, by ORDEM.
-        QAbstractItemModel *m = f->dbgGA->model();
+        QAbstractItemModel *m = w<QTableView>(f, "dbgGA")->model();
         QCOMPARE(m->rowCount(), 2);
         QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("A"));
         QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("NOME DO MEMBRO"));
@@ -358,9 +358,9 @@ private slots:
         QCOMPARE(gravados(), depois);
         QCOMPARE(f->qryGA->value(QStringLiteral("NME_GRUPOAPOIO")).toString(), atual);
         QStringList naGrade;
-        for (int r = 0; r < f->dbgGA->model()->rowCount(); ++r)
-            naGrade << f->dbgGA->model()->index(r, 1).data().toString() + u':' +
-                           f->dbgGA->model()->index(r, 0).data().toString();
+        for (int r = 0; r < w<QTableView>(f, "dbgGA")->model()->rowCount(); ++r)
+            naGrade << w<QTableView>(f, "dbgGA")->model()->index(r, 1).data().toString() + u':' +
+                           w<QTableView>(f, "dbgGA")->model()->index(r, 0).data().toString();
         QCOMPARE(naGrade, depois);
     }
 };

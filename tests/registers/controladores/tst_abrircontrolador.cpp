@@ -132,13 +132,13 @@ private slots:
         TfrmSelecionarControlador *p = frmSelecionarControlador;
         QStringList listados;
         quandoAbrir([&] {
-            QAbstractItemModel *m = p->dbgPermissao->model();
+            QAbstractItemModel *m = w<QTableView>(p, "dbgPermissao")->model();
             for (int r = 0; r < m->rowCount(); ++r)
                 listados << m->index(r, 0).data().toString();
-            QTest::keyClick(p->dbgPermissao, Qt::Key_Escape); // does not leave
+            QTest::keyClick(w<QTableView>(p, "dbgPermissao"), Qt::Key_Escape); // does not leave
             QVERIFY(p->isVisible());
-            p->dbgPermissao->setCurrentIndex(m->index(1, 0));
-            p->spbSelecionar->click();
+            w<QTableView>(p, "dbgPermissao")->setCurrentIndex(m->index(1, 0));
+            w<QPushButton>(p, "spbSelecionar")->click();
         });
         QCOMPARE(p->exec(), int(QDialog::Accepted));
         QCOMPARE(listados, (QStringList{QStringLiteral("ALFA"), QStringLiteral("BETA")}));
@@ -235,7 +235,7 @@ private slots:
             {{QStringLiteral("U"), id}, {QStringLiteral("C"), c}});
         logar(login, id, 2);
         TfrmSelecionarControlador *p = frmSelecionarControlador;
-        quandoAbrir([&] { p->spbSair->click(); });
+        quandoAbrir([&] { w<QPushButton>(p, "spbSair")->click(); });
         QCOMPARE(p->exec(), int(QDialog::Rejected));
         QCOMPARE(nID_Controlador, 0);
         QCOMPARE(statusCentral(login), 0);

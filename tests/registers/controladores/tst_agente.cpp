@@ -110,7 +110,8 @@ private slots:
         QVERIFY(cCHAT.contains(QStringLiteral("\"Padaria de bairro\"")));
         QVERIFY(frmChatAtividade && frmChatAtividade->isVisible());
         QCOMPARE(frmChatAtividade->windowTitle(), QStringLiteral("DETALHAMENTO DA ATIVIDADE"));
-        QCOMPARE(frmChatAtividade->lblTITULO->text(), QStringLiteral("ATIVIDADE : Comercio varejista"));
+        QCOMPARE(w<QLabel>(frmChatAtividade, "lblTITULO")->text(),
+                 QStringLiteral("ATIVIDADE : Comercio varejista"));
         frmChatAtividade->close();
         botao(f, "spbVoltarSegmento")->click();
     }

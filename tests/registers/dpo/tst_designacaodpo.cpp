@@ -194,10 +194,10 @@ private slots:
                                          {QStringLiteral("TXTDPO_CONTROLADOR"), ModeloTermoDPO().toUtf8()}});
         TfrmDesignacaoDPO *f = janela();
         QVERIFY(f->qryAGENTE->isEditing());
-        digita(f->edtDPO, QStringLiteral("NOVO DPO"));
-        digita(f->edtCNPJCPFDPO, numero);
-        digita(f->edtEmailDPO, email);
-        f->pgcDPO->setCurrentIndex(1); // the checks bring the data page back
+        digita(w<QLineEdit>(f, "edtDPO"), QStringLiteral("NOVO DPO"));
+        digita(w<QLineEdit>(f, "edtCNPJCPFDPO"), numero);
+        digita(w<QLineEdit>(f, "edtEmailDPO"), email);
+        w<QTabWidget>(f, "pgcDPO")->setCurrentIndex(1); // the checks bring the data page back
         f->findChild<QPushButton *>(botao)->click();
 
         if (mensagem.isEmpty()) {
@@ -207,10 +207,10 @@ private slots:
             QVERIFY(!f->qryAGENTE->isEditing());
         } else {
             QCOMPARE(m_r->texts(), QStringList{mensagem});
-            QCOMPARE(f->pgcDPO->currentIndex(), 0);
+            QCOMPARE(w<QTabWidget>(f, "pgcDPO")->currentIndex(), 0);
             QCOMPARE(f->focusWidget() ? f->focusWidget()->objectName() : QString(), foco);
             QVERIFY(f->qryAGENTE->isEditing());
-            QCOMPARE(f->edtDPO->text(), QStringLiteral("NOVO DPO")); // the input stays
+            QCOMPARE(w<QLineEdit>(f, "edtDPO")->text(), QStringLiteral("NOVO DPO")); // the input stays
             // nothing stored, nothing printed
             QCOMPARE(coluna(QStringLiteral("DPO_CONTROLADOR"), id).toString(), QStringLiteral("ANTIGO"));
             QVERIFY(
@@ -234,7 +234,7 @@ private slots:
         if (imprimiu)
             esperado << QStringLiteral("Imprimiu ao Termo de Designação do DPO");
         QCOMPARE(logsDPO(), esperado);
-        f->spbCancelar->click();
+        w<QPushButton>(f, "spbCancelar")->click();
         QVERIFY(!f->isVisible());
     }
 
@@ -253,10 +253,10 @@ private slots:
         quandoAbrir([&] {
             TfrmDesignacaoDPO *f = frmDesignacaoDPO;
             modal = f->isModal() && f->isVisible();
-            termoNaTela = f->rchTermo->editor()->toPlainText();
-            digita(f->edtDPO, QStringLiteral("JOSE DPO"));
-            f->spbSalvar->click();
-            f->spbVoltar->click();
+            termoNaTela = w<RichTextEditor>(f, "rchTermo")->editor()->toPlainText();
+            digita(w<QLineEdit>(f, "edtDPO"), QStringLiteral("JOSE DPO"));
+            w<QPushButton>(f, "spbSalvar")->click();
+            w<QPushButton>(f, "spbVoltar")->click();
         });
         m_menu->entrada(QStringLiteral("pnlDPO"))->click();
         QVERIFY(modal);
@@ -274,16 +274,16 @@ private slots:
         // Editing the term stores it as rich text; typing after a save starts a new
         // edit, and "Voltar" drops what was not saved.
         TfrmDesignacaoDPO *f = janela();
-        QTextEdit *ed = f->rchTermo->editor();
-        f->pgcDPO->setCurrentIndex(1);
+        QTextEdit *ed = w<RichTextEditor>(f, "rchTermo")->editor();
+        w<QTabWidget>(f, "pgcDPO")->setCurrentIndex(1);
         QTextCursor c(ed->document());
         c.movePosition(QTextCursor::Start);
         c.insertText(QStringLiteral("TERMO DO DPO"));
         c.movePosition(QTextCursor::Start);
         c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         ed->setTextCursor(c);
-        f->rchTermo->findChild<QToolButton *>(QStringLiteral("spbNegrito"))->click();
-        f->spbSalvar->click();
+        w<RichTextEditor>(f, "rchTermo")->findChild<QToolButton *>(QStringLiteral("spbNegrito"))->click();
+        w<QPushButton>(f, "spbSalvar")->click();
         QVERIFY(!f->qryAGENTE->isEditing());
         const QByteArray termo = coluna(QStringLiteral("TXTDPO_CONTROLADOR"), id).toByteArray();
         QVERIFY(Rtf::isRtf(termo));
@@ -291,15 +291,16 @@ private slots:
             Rtf::toPlainText(termo).startsWith(QStringLiteral("TERMO DO DPO\nA XXXXXXXXXXXXXXXXXXXXXXXXX")));
         QVERIFY(termo.contains("\\b"));
 
-        QTest::keyClicks(f->edtFNEDPO, QStringLiteral("1133334444"));
+        QTest::keyClicks(w<QLineEdit>(f, "edtFNEDPO"), QStringLiteral("1133334444"));
         QVERIFY(f->qryAGENTE->isEditing());
-        f->spbVoltar->click();
+        w<QPushButton>(f, "spbVoltar")->click();
         QVERIFY(coluna(QStringLiteral("FNEDPO_CONTROLADOR"), id).isNull());
         janela();
-        QVERIFY(f->edtFNEDPO->text().isEmpty());
-        QCOMPARE(f->edtDPO->text(), QStringLiteral("JOSE DPO"));
-        QCOMPARE(f->rchTermo->editor()->document()->firstBlock().text(), QStringLiteral("TERMO DO DPO"));
-        f->spbCancelar->click();
+        QVERIFY(w<QLineEdit>(f, "edtFNEDPO")->text().isEmpty());
+        QCOMPARE(w<QLineEdit>(f, "edtDPO")->text(), QStringLiteral("JOSE DPO"));
+        QCOMPARE(w<RichTextEditor>(f, "rchTermo")->editor()->document()->firstBlock().text(),
+                 QStringLiteral("TERMO DO DPO"));
+        w<QPushButton>(f, "spbCancelar")->click();
         QCOMPARE(logsDPO().count(QStringLiteral("Acesso ao Termo de Designação do DPO")), 3);
     }
 
@@ -315,21 +316,21 @@ private slots:
                                          {QStringLiteral("DPO_CONTROLADOR"), QStringLiteral("MARIA DPO")}});
         TfrmDesignacaoDPO *f = janela();
         if (salvoAntes) {
-            digita(f->edtDPO, QStringLiteral("JOSE DPO"));
-            f->spbSalvar->click();
+            digita(w<QLineEdit>(f, "edtDPO"), QStringLiteral("JOSE DPO"));
+            w<QPushButton>(f, "spbSalvar")->click();
             QCOMPARE(coluna(QStringLiteral("DPO_CONTROLADOR"), id).toString(), QStringLiteral("JOSE DPO"));
         }
         if (resposta >= 0)
-            digita(f->edtFNEDPO, QStringLiteral("1133334444"));
-        const QString digitado = f->edtFNEDPO->text();
+            digita(w<QLineEdit>(f, "edtFNEDPO"), QStringLiteral("1133334444"));
+        const QString digitado = w<QLineEdit>(f, "edtFNEDPO")->text();
         QCOMPARE(sai(f, esc, resposta, *m_r), perguntasDaSaida(resposta));
         QCOMPARE(f->isVisible(), resposta == 0);
         if (resposta == 0) {
-            QCOMPARE(f->edtFNEDPO->text(), digitado);
-            f->spbSalvar->click();
+            QCOMPARE(w<QLineEdit>(f, "edtFNEDPO")->text(), digitado);
+            w<QPushButton>(f, "spbSalvar")->click();
             QCOMPARE(coluna(QStringLiteral("FNEDPO_CONTROLADOR"), id).toString(),
                      QStringLiteral("1133334444"));
-            f->spbVoltar->click();
+            w<QPushButton>(f, "spbVoltar")->click();
         } else {
             QVERIFY(coluna(QStringLiteral("FNEDPO_CONTROLADOR"), id).isNull());
         }
@@ -345,8 +346,8 @@ private slots:
         execOrg(QStringLiteral("CREATE TRIGGER recusa_dpo BEFORE UPDATE ON controlador FOR EACH ROW "
                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'gravacao recusada'"));
         TfrmDesignacaoDPO *f = janela();
-        digita(f->edtDPO, QStringLiteral("RECUSADO"));
-        f->spbImprimir->click();
+        digita(w<QLineEdit>(f, "edtDPO"), QStringLiteral("RECUSADO"));
+        w<QPushButton>(f, "spbImprimir")->click();
         execOrg(QStringLiteral("DROP TRIGGER recusa_dpo"));
 
         const QStringList erros = m_r->texts(DialogKind::Error);
@@ -354,17 +355,17 @@ private slots:
         QVERIFY2(erros.first().startsWith(QStringLiteral("Erro ao Salvar os Dados do Encarregado: ")) &&
                      erros.first().contains(QStringLiteral("gravacao recusada")),
                  qPrintable(erros.first()));
-        QCOMPARE(f->edtDPO->text(), QStringLiteral("RECUSADO"));
+        QCOMPARE(w<QLineEdit>(f, "edtDPO")->text(), QStringLiteral("RECUSADO"));
         QVERIFY(f->qryAGENTE->isEditing());
         QCOMPARE(m_previas, 0); // nothing printed that is not stored
         QCOMPARE(m_menu->lblDPO->text(), QStringLiteral("MARIA DPO"));
         QCOMPARE(coluna(QStringLiteral("DPO_CONTROLADOR"), id).toString(), QStringLiteral("MARIA DPO"));
 
         // once the database takes it, the next save stores what was typed
-        f->spbSalvar->click();
+        w<QPushButton>(f, "spbSalvar")->click();
         QCOMPARE(coluna(QStringLiteral("DPO_CONTROLADOR"), id).toString(), QStringLiteral("RECUSADO"));
         QCOMPARE(m_menu->lblDPO->text(), QStringLiteral("RECUSADO"));
-        f->spbCancelar->click();
+        w<QPushButton>(f, "spbCancelar")->click();
     }
 
     // ---------------------------------------------------------------- the printed term
@@ -409,7 +410,7 @@ private slots:
                           {QStringLiteral("TXTDPO_CONTROLADOR"), Rtf::fromDocument(&corpo)}});
 
         TfrmDesignacaoDPO *f = janela();
-        f->spbImprimir->click();
+        w<QPushButton>(f, "spbImprimir")->click();
         QVERIFY2(m_r->records().isEmpty(), qPrintable(m_r->texts().join(u'|')));
         QCOMPARE(m_previas, 1);
         QVERIFY(m_previa);
@@ -432,7 +433,7 @@ private slots:
               QStringLiteral("sexta-feira, 13 de dezembro de 2024"),
               QStringLiteral("18702726CA493FAC3598C26B43CC78AA")})
             QVERIFY2(texto.contains(esperado), qPrintable(esperado + QStringLiteral("\n---\n") + texto));
-        f->spbCancelar->click();
+        w<QPushButton>(f, "spbCancelar")->click();
     }
 };
 

@@ -16,6 +16,7 @@
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uControladorAtual.h"
+#include "uFormularios.h"
 
 namespace {
 
@@ -146,6 +147,20 @@ bool ProgramaTeste::abrirPrograma(const AberturaPrograma &abertura)
     m_r->clear();
     m_manter = abertura.manter;
     return true;
+}
+
+QWidget *ProgramaTeste::formulario(const QString &nome)
+{
+    if (!m_menu) {
+        QTest::qFail("the program is not open", __FILE__, __LINE__);
+        return nullptr;
+    }
+    if (QWidget *f = Formularios::form(nome))
+        return f;
+    QWidget *f = CriarFormulario(nome, m_menu.get());
+    if (!f)
+        QTest::qFail(qPrintable(QStringLiteral("no table has the form ") + nome), __FILE__, __LINE__);
+    return f;
 }
 
 int ProgramaTeste::logar(int nivel)

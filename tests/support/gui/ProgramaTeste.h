@@ -98,6 +98,11 @@ public:
     // pointed at the run's databases, a fresh responder in m_r, and the main
     // window in m_menu. False when the main window could not connect.
     bool abrirPrograma(const AberturaPrograma &abertura = {});
+    // A form of the subsystems' tables, created and registered by name as the
+    // program's start does, for a program opened without them
+    // ({.formularios = false}); the one already made when there is one.
+    // nullptr (and a failed test) when no table has it.
+    QWidget *formulario(const QString &nome);
     // Logs in as a level, as the login leaves things: the login values and the
     // main window's rows of the user (central row in qryUSUCLI, marked by this
     // run; organisation copy in qryUsuario), the organisation's account, the
