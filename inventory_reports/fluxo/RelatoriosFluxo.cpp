@@ -9,6 +9,10 @@
 #include "Rtf.h"
 #include "ServicosInventario.h"
 
+using namespace BlocosRelatorio;
+
+using namespace MolduraRelatorio;
+
 using namespace RelatorioInventario;
 
 TfrmRelFluxoAnalitico *frmRelFluxoAnalitico = nullptr;
