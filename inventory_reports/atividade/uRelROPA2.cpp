@@ -9,9 +9,7 @@
 #include "Rtf.h"
 
 using namespace BlocosRelatorio;
-
 using namespace MolduraRelatorio;
-
 using namespace RelatorioInventario;
 
 TfrmRelROPA2 *frmRelROPA2 = nullptr;

@@ -59,7 +59,6 @@ void PaginaCadeia::linhaAtividade(Report &r, const ContextoCadeia &ctx)
 void PaginaCadeia::painelIdentificacao(Report &r, const ContextoCadeia &ctx, const QString &secao)
 {
     using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
     using namespace RelatorioInventario;
     const double w = r.contentWidth();
     ReportBand *p = r.addColumnHeader(50, QStringLiteral("bndIdentificacao"));

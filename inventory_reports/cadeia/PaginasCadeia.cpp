@@ -6,9 +6,7 @@
 #include "ReportElements.h"
 
 using namespace BlocosRelatorio;
-
 using namespace MolduraRelatorio;
-
 using namespace RelatorioInventario;
 
 TfrmRelFinalidadeProcesso *frmRelFinalidadeProcesso = nullptr;

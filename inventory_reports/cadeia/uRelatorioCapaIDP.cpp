@@ -9,9 +9,7 @@
 #include "uOpcaoRopa.h"
 
 using namespace BlocosRelatorio;
-
 using namespace MolduraRelatorio;
-
 using namespace RelatorioInventario;
 
 TfrmRelatorioCapaIDP *frmRelatorioCapaIDP = nullptr;

@@ -170,7 +170,6 @@ MapeamentoTresNiveis::MapeamentoTresNiveis(const Opcoes &opcoes, QObject *parent
 ReportSection *MapeamentoTresNiveis::montar(ReportSection *onde, std::function<QVariant()> chave)
 {
     using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
     using namespace RelatorioInventario;
     Connection *c = m_conexao ? m_conexao : Servicos::conexao();
     if (qryMapeamento->connection() != c)

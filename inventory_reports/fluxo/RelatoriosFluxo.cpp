@@ -10,9 +10,7 @@
 #include "ServicosInventario.h"
 
 using namespace BlocosRelatorio;
-
 using namespace MolduraRelatorio;
-
 using namespace RelatorioInventario;
 
 TfrmRelFluxoAnalitico *frmRelFluxoAnalitico = nullptr;

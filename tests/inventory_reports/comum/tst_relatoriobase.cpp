@@ -11,9 +11,7 @@
 #include "ReportDocument.h"
 
 using namespace BlocosRelatorio;
-
 using namespace MolduraRelatorio;
-
 using namespace RelatorioInventario;
 
 class TestRelatorioBase : public QObject
