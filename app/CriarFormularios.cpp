@@ -9,6 +9,7 @@
 #include "ModuloRegistros.h"
 #include "ModuloRelatoriosInventario.h"
 #include "ModuloSolicitacoes.h"
+#include "ModuloVisao360.h"
 #include "Modulos.h"
 #include "uFormularios.h"
 #include "uMenuPRIVANTO.h"
@@ -24,6 +25,7 @@ void RegistrarModulos()
     Modulos::registrar(ModuloInventario());
     Modulos::registrar(ModuloAtividades());
     Modulos::registrar(ModuloRelatoriosInventario());
+    Modulos::registrar(ModuloVisao360());
     Modulos::registrar(ModuloDiagnosticos());
     Modulos::registrar(ModuloFornecedores());
     Modulos::registrar(ModuloSolicitacoes());

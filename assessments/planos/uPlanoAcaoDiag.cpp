@@ -5,6 +5,7 @@
 #include "CamposPlanoDiagnostico.h"
 #include "CamposTexto.h"
 #include "Clock.h"
+#include "Comandos.h"
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -15,8 +16,6 @@
 #include "Pontuacao.h"
 #include "Servicos.h"
 #include "TextosPlanoDiagnostico.h"
-#include "uAgendaApoio.h"
-#include "uGrupoApoio.h"
 #include "uResponderDiagnostico.h"
 
 #include <QButtonGroup>
@@ -163,20 +162,16 @@ bool TfrmPlanoAcaoDiag::gravar()
     return EditorLinha::gravar();
 }
 
+// The committee's windows are the registers' (their commands): the agenda reads
+// the workspace's current control, the row this dialog edits in place.
 void TfrmPlanoAcaoDiag::spbAgendaClick()
 {
-    if (!frmAgendaApoio)
-        return;
-    frmAgendaApoio->setItemDiagnostico(dataset());
-    frmAgendaApoio->exec();
+    ExecutarComando(QStringLiteral("frmAgendaApoio"));
 }
 
 void TfrmPlanoAcaoDiag::spbGrupoApoioClick()
 {
-    if (!frmGrupoApoio)
-        return;
-    frmGrupoApoio->show();
-    frmGrupoApoio->raise();
+    ExecutarComando(QStringLiteral("frmGrupoApoio"));
 }
 
 void AbrirPlanoAcaoDiag()

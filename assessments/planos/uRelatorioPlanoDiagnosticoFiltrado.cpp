@@ -1,12 +1,13 @@
 #include "uRelatorioPlanoDiagnosticoFiltrado.h"
 
+#include "BlocosRelatorio.h"
 #include "Clock.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "MolduraRelatorio.h"
 #include "Paletas.h"
 #include "RegrasPlano.h"
 #include "RegrasPlanoDiagnostico.h"
-#include "RelatorioInventario.h"
 #include "RelatoriosDiagnostico.h"
 #include "RelatoriosPlano.h"
 #include "Report.h"
@@ -55,12 +56,12 @@ TfrmRelatorioPlanoDiagnosticoFiltrado::Preparar(Dataset *plano, const CabecalhoP
     ctx.fonte.cenarios << run;
 
     Report rptGeral(QStringLiteral("rptGeral"));
-    RelatorioInventario::pagina(rptGeral, QPageLayout::Landscape);
+    BlocosRelatorio::pagina(rptGeral, QPageLayout::Landscape);
     rptGeral.setTitle(TextosPlanoDiagnostico::TITULO_RELATORIO);
     const double w = rptGeral.contentWidth();
     ReportBand *topo = RelatoriosDiagnostico::cabecalho(rptGeral, ctx, QString());
     ReportText *criterio =
-        miudo(RelatorioInventario::rotulo(topo, {w / 2, 13, w / 2, 12}, cab.criterio, false), 9);
+        miudo(BlocosRelatorio::rotulo(topo, {w / 2, 13, w / 2, 12}, cab.criterio, false), 9);
     criterio->setBold(true);
     criterio->setName(QStringLiteral("lblCriterio"));
     criterio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -83,8 +84,8 @@ TfrmRelatorioPlanoDiagnosticoFiltrado::Preparar(Dataset *plano, const CabecalhoP
                               QStringLiteral("CONCLUSÃO"),
                               QStringLiteral("ATRASO"),
                               QStringLiteral("DIAS")};
-    using RelatorioInventario::campo;
-    using RelatorioInventario::rotulo;
+    using BlocosRelatorio::campo;
+    using BlocosRelatorio::rotulo;
     for (int i = 0; i < titulos.size(); ++i)
         miudo(rotulo(cabecas, {xs[i], 16, xs[i + 1] - xs[i] - 2, 10}, titulos.at(i)))->setColor(Qt::white);
     miudo(rotulo(cabecas, {xs[6] - 10, 4, 50, 10}, QStringLiteral("PREVISÃO")))->setColor(Qt::white);
@@ -92,8 +93,8 @@ TfrmRelatorioPlanoDiagnosticoFiltrado::Preparar(Dataset *plano, const CabecalhoP
 
     ReportBand *d = corpo->addDetail(14, QStringLiteral("bndControle"));
     d->setBackground(kFundoControleFiltrado);
-    miudo(RelatorioInventario::textoCrescente(d, {xs[0], 1, xs[1] - xs[0] - 4, 11},
-                                              QStringLiteral("ITEM_DIAGNOSTICO")),
+    miudo(BlocosRelatorio::textoCrescente(d, {xs[0], 1, xs[1] - xs[0] - 4, 11},
+                                          QStringLiteral("ITEM_DIAGNOSTICO")),
           7);
     ReportText *risco = miudo(campo(d, {xs[1], 1, xs[2] - xs[1] - 4, 11}, QStringLiteral("RISCOINERENTE"),
                                     QStringLiteral("txtRisco")));
@@ -144,8 +145,8 @@ TfrmRelatorioPlanoDiagnosticoFiltrado::Preparar(Dataset *plano, const CabecalhoP
         b->setKeepTogether(true); // the headings never end a page without their texts
         miudo(rotulo(b, {2, 1, w / 2 - 4, 10}, esquerda), 7);
         miudo(rotulo(b, {w / 2, 1, w / 2, 10}, direita), 7);
-        miudo(RelatorioInventario::textoCrescente(b, {2, 12, w / 2 - 4, 10}, campoEsquerda), 7);
-        miudo(RelatorioInventario::textoCrescente(b, {w / 2, 12, w / 2, 10}, campoDireita), 7);
+        miudo(BlocosRelatorio::textoCrescente(b, {2, 12, w / 2 - 4, 10}, campoEsquerda), 7);
+        miudo(BlocosRelatorio::textoCrescente(b, {w / 2, 12, w / 2, 10}, campoDireita), 7);
     };
     par(QStringLiteral("secObservacoes"), QStringLiteral("OBSERVAÇÕES"),
         QStringLiteral("DESCCON_DIAGNOSTICO"), QStringLiteral("SUGESTÃO DA AÇÃO"),
@@ -153,7 +154,7 @@ TfrmRelatorioPlanoDiagnosticoFiltrado::Preparar(Dataset *plano, const CabecalhoP
     par(QStringLiteral("secAnotacoes"), QStringLiteral("ANOTAÇÕES DO DIAGNÓSTICO"),
         QStringLiteral("OBSCONS_DIAGNOSTICO"), QStringLiteral("ANOTAÇÕES DO PLANO DE AÇÃO"),
         QStringLiteral("OBS_DIAGNOSTICO"));
-    RelatorioInventario::rodape(rptGeral, ctx.dados);
+    MolduraRelatorio::rodape(rptGeral, ctx.dados);
     return rptGeral.prepare(erro);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "BlocosRelatorio.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "DiagnosticoAtual.h"
@@ -99,7 +100,7 @@ const QStringList COLUNAS_AREA_DIAG{QStringLiteral("AREA"), QStringLiteral("NOME
 
 void paginaA4Diag(Report &r, QPageLayout::Orientation o = QPageLayout::Portrait)
 {
-    RelatorioInventario::pagina(r, o);
+    BlocosRelatorio::pagina(r, o);
     r.setTitle(TITULO_PAPEIS_DIAG);
 }
 
@@ -107,7 +108,7 @@ void paginaA4Diag(Report &r, QPageLayout::Orientation o = QPageLayout::Portrait)
 // (the summary page of a due-diligence run: the supplier and the model).
 void topoCapaDiag(ReportBand *b, const ContextoRelatorioDiagnostico &ctx, double largura, bool resumo = false)
 {
-    b->addImage({0, 0, largura, 60}, RelatorioInventario::faixaCapa());
+    b->addImage({0, 0, largura, 60}, MolduraRelatorio::faixaCapa());
     if (!ctx.dados.logo.isNull())
         b->addImage({4, 64, 80, 50}, ctx.dados.logo);
     textoDiag(b, {90, 64, 200, 11}, QStringLiteral("AGENTE DE TRATAMENTO"), true);
@@ -133,7 +134,7 @@ void rodapeCapaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
         textoDiag(f, {x, 6, 200, 11}, rotulo, true)->setColor(Qt::white);
         textoDiag(f, {x, 20, w / 2 - 70, 11}, nome)->setColor(Qt::white);
     }
-    f->addImage({w - 50, 6, 40, 34}, RelatorioInventario::marcaRodape());
+    f->addImage({w - 50, 6, 40, 34}, MolduraRelatorio::marcaRodape());
 }
 
 // The cover of both chains: banner, "Diagnóstico de Maturidade" (and a
@@ -305,7 +306,7 @@ void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
         d->setWordWrap(true);
         y += 28;
     }
-    RelatorioInventario::rodape(r, ctx.dados);
+    MolduraRelatorio::rodape(r, ctx.dados);
 }
 
 // ---------------------------------------------------------------- the detail
@@ -422,7 +423,7 @@ void paginaDetalheDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, bool 
     textoDiag(ev->addHeader(12, QStringLiteral("bndEvidencias")), {28, 1, 200, 10},
               QStringLiteral("REGISTRO DE EVIDÊNCIAS"), true, 7);
     crescenteDiag(ev->addDetail(11), {36, 0, w - 40, 10}, QStringLiteral("LINHA"), 7);
-    RelatorioInventario::rodape(r, ctx.dados);
+    MolduraRelatorio::rodape(r, ctx.dados);
 }
 
 void paginaNiveisDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
@@ -451,7 +452,7 @@ void paginaNiveisDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
     ReportBand *d = s->addDetail(12);
     d->addBox({4, 3, 5, 5}, Qt::NoPen, Qt::black);
     crescenteDiag(d, {14, 1, w - 16, 10}, QStringLiteral("QUESTAO"));
-    RelatorioInventario::rodape(r, ctx.dados);
+    MolduraRelatorio::rodape(r, ctx.dados);
 }
 
 std::shared_ptr<ReportDocument> prepararCadeiaDiag(std::vector<Report *> cadeia, QString *erro)
@@ -569,7 +570,7 @@ void paginaRiscosDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
             ->setItalic(true);
         crescenteDiag(eb, {meio, 1, w - meio, 11}, QStringLiteral("ANOTACAO"), 7);
     }
-    RelatorioInventario::rodape(r, ctx.dados);
+    MolduraRelatorio::rodape(r, ctx.dados);
 }
 
 } // namespace
@@ -751,7 +752,7 @@ std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnos
         crescenteDiag(ob, {2, 36, w / 2 - 4, 10}, QStringLiteral("ANOTACAO"), 7);
         crescenteDiag(ob, {w / 2, 36, w / 2, 10}, QStringLiteral("ANOTACAOPLANO"), 7);
     }
-    RelatorioInventario::rodape(r, ctx.dados);
+    MolduraRelatorio::rodape(r, ctx.dados);
     return r.prepare(erro);
 }
 
@@ -803,7 +804,7 @@ std::shared_ptr<ReportDocument> PrepararFolhaResposta(const ContextoRelatorioDia
     e->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("CHAVE")));
     e->linkToParent(QStringLiteral("CHAVE"), QStringLiteral("CHAVE"));
     crescenteDiag(e->addDetail(13), {28, 1, w - 30, 11}, QStringLiteral("EXPLICACAO"))->setItalic(true);
-    RelatorioInventario::rodape(rptDiagnostico, ctx.dados);
+    MolduraRelatorio::rodape(rptDiagnostico, ctx.dados);
     return prepararCadeiaDiag({&rptGeral, &rptDiagnostico}, erro);
 }
 

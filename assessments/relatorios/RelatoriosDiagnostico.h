@@ -24,7 +24,7 @@
 #include <memory>
 
 #include "FonteResultados.h"
-#include "RelatorioInventario.h"
+#include "MolduraRelatorio.h"
 
 class Report;
 class ReportBand;

@@ -18,7 +18,7 @@
 #include <array>
 #include <optional>
 
-#include "CodigoAcessoArea.h"
+#include "CodigoAcesso.h"
 #include "QuestionarioRespondente.h"
 
 class Connection;

@@ -1,8 +1,9 @@
 #include "uRelRespondente.h"
 
+#include "BlocosRelatorio.h"
 #include "Connection.h"
+#include "MolduraRelatorio.h"
 #include "Paletas.h"
-#include "RelatorioInventario.h"
 #include "RelatoriosDiagnostico.h"
 #include "Report.h"
 #include "ReportDocument.h"
@@ -55,7 +56,7 @@ std::shared_ptr<ReportDocument> TfrmRelRespondente::Preparar(QString *erro)
     }
 
     Report r(QStringLiteral("rptRespondentes"));
-    RelatorioInventario::pagina(r);
+    BlocosRelatorio::pagina(r);
     r.setTitle(QStringLiteral("RELATÓRIO DE RESPOSTAS INDIVIDUAIS"));
     const double w = r.contentWidth();
     RelatoriosDiagnostico::cabecalho(r, ctx, QStringLiteral("RELATÓRIO DE RESPOSTAS INDIVIDUAIS"));
@@ -98,6 +99,6 @@ std::shared_ptr<ReportDocument> TfrmRelRespondente::Preparar(QString *erro)
     ob->setKeepTogether(true); // the heading never ends a page without its text
     RelatoriosDiagnostico::texto(ob, {28, 0, 200, 10}, QStringLiteral("OBSERVAÇÃO DO RESPONDENTE"), true, 7);
     RelatoriosDiagnostico::crescente(ob, {28, 11, w - 30, 11}, QStringLiteral("OBSERVACAO"));
-    RelatorioInventario::rodape(r, ctx.dados);
+    MolduraRelatorio::rodape(r, ctx.dados);
     return r.prepare(erro);
 }

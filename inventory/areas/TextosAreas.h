@@ -3,6 +3,8 @@
 // operations, exactly as the users see them ("\r" is a line break). Spelling
 // and blanks are the program's own; keep them.
 
+#include "CodigoAcesso.h"
+
 #include <QString>
 
 namespace TextosAreas {
@@ -45,9 +47,8 @@ inline const QString SENHA_INVALIDA = QStringLiteral("Senha Inválida");
 inline const QString SENHA_BLOQUEADA =
     QStringLiteral("ATENÇÃO\rO acesso a esta Área de Negócio foi bloqueado nesta sessão\rapós cinco senhas "
                    "inválidas seguidas.");
-inline const QString SEM_CHAVE_SIGILO = QStringLiteral(
-    "A chave de sigilo desta instalação não está configurada (seguranca/chave_sigilo ou PRIVANTO_SEAL_KEY); "
-    "a senha da área não pode ser gravada.");
+// The area's code is sealed by the program's access codes (CodigoAcesso.h).
+using TextosCodigoAcesso::SEM_CHAVE_SIGILO;
 inline const QString SENHA_NAO_ABRE =
     QStringLiteral("A senha da área não pôde ser aberta com a chave de sigilo desta instalação.");
 inline const QString SEM_PERMISSAO = QStringLiteral("Não há permissão para esse usuário.");

@@ -16,8 +16,8 @@ TfrmRelListagemAreaNegocioTitular *frmRelListagemAreaNegocioTitular = nullptr;
 TfrmRelListagemAreaNegocioTitularBL *frmRelListagemAreaNegocioTitularBL = nullptr;
 
 using namespace SecoesRelatorio;
-using RelatorioInventario::campo;
-using RelatorioInventario::textoCrescente;
+using BlocosRelatorio::campo;
+using BlocosRelatorio::textoCrescente;
 
 namespace {
 
@@ -50,7 +50,7 @@ std::shared_ptr<ReportDocument> TfrmRelListagemAreaNegocio::Preparar(QString *er
     if (semConexao(erro))
         return {};
     conectar();
-    const DadosRelatorio d = DadosRelatorio::atuais(Servicos::conexao());
+    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(Servicos::conexao());
     if (!AbrirAreasNegocio(*qryArea, InventarioAtual::instancia().areaFuncional())) {
         if (erro)
             *erro = qryArea->lastError();
@@ -58,11 +58,11 @@ std::shared_ptr<ReportDocument> TfrmRelListagemAreaNegocio::Preparar(QString *er
     }
     Report r(QStringLiteral("rptGeral"));
     r.setTitle(QStringLiteral("RELAÇÃO DAS ATIVIDADES DE TRATAMENTO"));
-    RelatorioInventario::pagina(r, QPageLayout::Landscape);
+    BlocosRelatorio::pagina(r, QPageLayout::Landscape);
     const double w = r.contentWidth();
     cabecalhoListagem(r, d.logo, QStringLiteral("RELAÇÃO DAS ATIVIDADES DE TRATAMENTO"), d.controlador,
                       QStringLiteral("POR ÁREA DE NEGÓCIOS"));
-    RelatorioInventario::rodape(r, d);
+    MolduraRelatorio::rodape(r, d);
 
     // Columns: area (activities: order and title), responsible, e-mail,
     // creation, next review, number of activities.
@@ -121,19 +121,19 @@ std::shared_ptr<ReportDocument> RelatorioListagemTitular::Preparar(QString *erro
     if (semConexao(erro))
         return {};
     conectar();
-    const DadosRelatorio d = DadosRelatorio::atuais(Servicos::conexao());
+    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(Servicos::conexao());
     qryTitular->setParam(QStringLiteral("CONTROLADOR"), d.idControlador);
     qryEntrada->setParam(QStringLiteral("CONTROLADOR"), d.idControlador);
 
     Report r(QStringLiteral("rptGeral"));
     r.setTitle(QStringLiteral("LISTAGEM DAS ÁREAS DE NEGÓCIO"));
-    RelatorioInventario::pagina(r, QPageLayout::Landscape);
+    BlocosRelatorio::pagina(r, QPageLayout::Landscape);
     const double w = r.contentWidth();
     cabecalhoListagem(r, d.logo, QStringLiteral("LISTAGEM DAS ÁREAS DE NEGÓCIO"), d.controlador,
                       m_basesLegais
                           ? QStringLiteral("POR TITULAR DOS DADOS PESSOAIS E HIPÓTESES DE TRATAMENTO")
                           : QStringLiteral("POR TITULAR DOS DADOS PESSOAIS"));
-    RelatorioInventario::rodape(r, d);
+    MolduraRelatorio::rodape(r, d);
 
     // Columns: category / area, activity, date.
     const double xs[] = {0, 320, w - 110, w};

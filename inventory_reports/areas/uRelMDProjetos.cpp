@@ -11,7 +11,7 @@ TfrmRelMDProjetos *frmRelMDProjetos = nullptr;
 TfrmRelMDGlobal *frmRelMDGlobal = nullptr;
 TfrmRelMDTratamentoDados *frmRelMDTratamentoDados = nullptr;
 
-using RelatorioInventario::rotulo;
+using BlocosRelatorio::rotulo;
 
 namespace {
 
@@ -35,9 +35,9 @@ RelatorioMapeamentoEscopo::RelatorioMapeamentoEscopo(Tipo tipo, const QString &n
 {
 }
 
-void RelatorioMapeamentoEscopo::montar(Report &r, const DadosRelatorio &d)
+void RelatorioMapeamentoEscopo::montar(Report &r, const DadosRelatorioInventario &d)
 {
-    RelatorioInventario::pagina(r);
+    BlocosRelatorio::pagina(r);
     const double w = r.contentWidth();
     ReportBand *cab = r.addPageHeader(m_tipo == Tratamento ? 66 : 54, QStringLiteral("bndCabecalho"));
     cab->addImage({0, 0, 70, 48}, d.logo, QStringLiteral("imgLogo"))->setFit(ReportImage::Shrink);
@@ -70,7 +70,7 @@ void RelatorioMapeamentoEscopo::montar(Report &r, const DadosRelatorio &d)
                                    QStringLiteral("lblMapeamento"));
     t->setBold(true);
     t->setFontSize(9);
-    RelatorioInventario::rodape(r, d);
+    MolduraRelatorio::rodape(r, d);
 
     const int chave = m_tipo == Global ? d.idControlador : d.idArea;
     m_md->setConnection(Servicos::conexao());
@@ -83,7 +83,7 @@ std::shared_ptr<ReportDocument> RelatorioMapeamentoEscopo::Preparar(QString *err
     Report r(QStringLiteral("rptMD"));
     r.setTitle(m_tipo == Global ? QStringLiteral("MAPEAMENTO DE DADOS GLOBAL")
                                 : QStringLiteral("MAPEAMENTO DE DADOS DA ÁREA DE NEGÓCIO"));
-    montar(r, DadosRelatorio::atuais(Servicos::conexao()));
+    montar(r, DadosRelatorioInventario::atuais(Servicos::conexao()));
     return r.prepare(erro);
 }
 

@@ -13,7 +13,7 @@
 #include "InstanciaUnica.h"
 
 class MapeamentoTresNiveis;
-struct DadosRelatorio;
+struct DadosRelatorioInventario;
 
 class RelatorioMapeamentoEscopo : public FormRelatorio
 {
@@ -29,7 +29,7 @@ public:
 
     std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr) override;
     // Builds the report into r (for a chain that prints it after another).
-    void montar(Report &r, const DadosRelatorio &dados);
+    void montar(Report &r, const DadosRelatorioInventario &dados);
 
     MapeamentoTresNiveis *mapeamento() const { return m_md; }
 

@@ -15,7 +15,7 @@
 TfrmRelPropriedadesGeral *frmRelPropriedadesGeral = nullptr;
 
 using namespace SecoesRelatorio;
-using RelatorioInventario::rotulo;
+using BlocosRelatorio::rotulo;
 
 TfrmRelPropriedadesGeral::TfrmRelPropriedadesGeral(QWidget *parent)
     : FormRelatorio(QStringLiteral("frmRelPropriedadesGeral"), parent)
@@ -35,7 +35,7 @@ std::shared_ptr<ReportDocument> TfrmRelPropriedadesGeral::Preparar(QString *erro
         return {};
     }
     conectar();
-    const DadosRelatorio d = DadosRelatorio::atuais(c);
+    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(c);
     const EscopoRelatorio e = EscopoRelatorio::porAreaNegocio(d.idControlador, d.idArea);
 
     struct Lista
@@ -68,7 +68,7 @@ std::shared_ptr<ReportDocument> TfrmRelPropriedadesGeral::Preparar(QString *erro
 
     Report r(QStringLiteral("rptPropriedades"));
     r.setTitle(QStringLiteral("RELATÓRIO DE TRATAMENTO DE DADOS PESSOAIS"));
-    RelatorioInventario::pagina(r);
+    BlocosRelatorio::pagina(r);
     const double w = r.contentWidth();
     const ControladorAtual &ctl = ControladorAtual::instancia();
 
@@ -102,7 +102,7 @@ std::shared_ptr<ReportDocument> TfrmRelPropriedadesGeral::Preparar(QString *erro
     par(0, 57, w / 2, QStringLiteral("ENCARREGADO:"), d.dpo, QStringLiteral("DPO"));
     par(w / 2, 57, w / 2, QStringLiteral("TELEFONE:"), dado("FNEDPO_CONTROLADOR"), QStringLiteral("FoneDPO"));
     par(0, 70, w, QStringLiteral("E-MAIL:"), d.emailDpo, QStringLiteral("EmailDPO"));
-    RelatorioInventario::rodape(r, d);
+    MolduraRelatorio::rodape(r, d);
 
     r.body()->addDetail(0, QStringLiteral("bndCorpo"));
     ReportSection *atv = r.body()->addSubDetail(QStringLiteral("secAtividades"));
@@ -112,11 +112,11 @@ std::shared_ptr<ReportDocument> TfrmRelPropriedadesGeral::Preparar(QString *erro
     cabecalhoSecao(atv, QStringLiteral("Atividades"),
                    QStringLiteral("ATIVIDADES DE TRATAMENTO - PORQUE TRATAMOS OS SEUS DADOS"), w);
     ReportBand *linha = atv->addDetail(26, QStringLiteral("bndAtividade"));
-    RelatorioInventario::campo(linha, {16, 1, w - 16, 11}, QStringLiteral("TITULO_PROCESSO"),
-                               QStringLiteral("txtAtividade"))
+    BlocosRelatorio::campo(linha, {16, 1, w - 16, 11}, QStringLiteral("TITULO_PROCESSO"),
+                           QStringLiteral("txtAtividade"))
         ->setBold(true);
-    RelatorioInventario::textoCrescente(linha, {28, 13, w - 28, 11}, QStringLiteral("FINALIDADE_PROCESSO"),
-                                        QStringLiteral("txtFinalidade"));
+    BlocosRelatorio::textoCrescente(linha, {28, 13, w - 28, 11}, QStringLiteral("FINALIDADE_PROCESSO"),
+                                    QStringLiteral("txtFinalidade"));
     for (int i = 0; i < int(std::size(listas)); ++i)
         secaoLista(r.body(), QString::fromLatin1(listas[i].nome), QString::fromUtf8(listas[i].titulo), w,
                    fonteLista(valores.at(i)), listas[i].pares);

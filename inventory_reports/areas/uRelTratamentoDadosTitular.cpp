@@ -14,7 +14,7 @@
 TfrmRelTratamentoDadosTitular *frmRelTratamentoDadosTitular = nullptr;
 
 using namespace SecoesRelatorio;
-using RelatorioInventario::campo;
+using BlocosRelatorio::campo;
 
 TfrmRelTratamentoDadosTitular::TfrmRelTratamentoDadosTitular(QWidget *parent)
     : FormRelatorio(QStringLiteral("frmRelTratamentoDadosTitular"), parent)
@@ -34,7 +34,7 @@ std::shared_ptr<ReportDocument> TfrmRelTratamentoDadosTitular::Preparar(QString 
         return {};
     }
     conectar();
-    const DadosRelatorio d = DadosRelatorio::atuais(c);
+    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(c);
     const EscopoRelatorio e = EscopoRelatorio::global(d.idControlador);
 
     QString falha;
@@ -76,11 +76,11 @@ std::shared_ptr<ReportDocument> TfrmRelTratamentoDadosTitular::Preparar(QString 
 
     Report r(QStringLiteral("rptGeral"));
     r.setTitle(QStringLiteral("RELATÓRIO DE TRATAMENTO DE DADOS PESSOAIS"));
-    RelatorioInventario::pagina(r);
+    BlocosRelatorio::pagina(r);
     const double w = r.contentWidth();
     cabecalhoListagem(r, d.logo, QStringLiteral("RELATÓRIO DE TRATAMENTO DE DADOS PESSOAIS"), d.controlador,
                       nome->isEmpty() ? QString() : TextoRelatorio(nome->first()));
-    RelatorioInventario::rodape(r, d);
+    MolduraRelatorio::rodape(r, d);
 
     r.body()->addDetail(0, QStringLiteral("bndCorpo"));
     ReportSection *ent = r.body()->addSubDetail(QStringLiteral("secEntradas"));
@@ -103,7 +103,7 @@ std::shared_ptr<ReportDocument> TfrmRelTratamentoDadosTitular::Preparar(QString 
     p->setSource(fontePilares(*pilares));
     ReportBand *pilar = p->addDetail(28, QStringLiteral("bndPilar"));
     campo(pilar, {0, 4, w, 11}, QStringLiteral("NOME_PILAR"), QStringLiteral("txtPilar"))->setBold(true);
-    RelatorioInventario::textoCrescente(pilar, {0, 16, w, 11}, QStringLiteral("ITENS"),
-                                        QStringLiteral("txtItens"));
+    BlocosRelatorio::textoCrescente(pilar, {0, 16, w, 11}, QStringLiteral("ITENS"),
+                                    QStringLiteral("txtItens"));
     return r.prepare(erro);
 }

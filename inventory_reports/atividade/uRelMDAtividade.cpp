@@ -5,6 +5,8 @@
 #include "ReportDocument.h"
 #include "ReportElements.h"
 
+using namespace BlocosRelatorio;
+using namespace MolduraRelatorio;
 using namespace RelatorioInventario;
 
 TfrmRelMDAtividade *frmRelMDAtividade = nullptr;

@@ -8,6 +8,8 @@
 #include "ReportElements.h"
 #include "Rtf.h"
 
+using namespace BlocosRelatorio;
+using namespace MolduraRelatorio;
 using namespace RelatorioInventario;
 
 TfrmRelROPA2 *frmRelROPA2 = nullptr;
@@ -93,7 +95,7 @@ Report *TfrmRelROPA2::montar(const ContextoCadeia &ctx)
     Report &r = novoRelatorio();
     r.setTitle(QStringLiteral("ROPA - REGISTRO DAS ATIVIDADES DE TRATAMENTO SINTÉTICO"));
     const double w = r.contentWidth();
-    const DadosRelatorio &d = ctx.dados;
+    const DadosRelatorioInventario &d = ctx.dados;
     linhaAtividade(r, ctx);
     // The activity's values are read when the report starts and written into the header.
     qryLOTEPROCESSO->setParam(QStringLiteral("nPARAM0"), ctx.idProcesso);

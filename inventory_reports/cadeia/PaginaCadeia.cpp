@@ -26,7 +26,7 @@ Report &PaginaCadeia::novoRelatorio()
     delete m_rpt;
     // "frmRelPareceres.rptFinalidade": the page's report, named after its form
     m_rpt = new Report(objectName() + QLatin1Char('.') + m_nomeRelatorio);
-    RelatorioInventario::pagina(*m_rpt);
+    BlocosRelatorio::pagina(*m_rpt);
     return *m_rpt;
 }
 
@@ -49,6 +49,7 @@ void PaginaCadeia::linhaAtividade(Report &r, const ContextoCadeia &ctx)
 
 void PaginaCadeia::painelIdentificacao(Report &r, const ContextoCadeia &ctx, const QString &secao)
 {
+    using namespace BlocosRelatorio;
     using namespace RelatorioInventario;
     const double w = r.contentWidth();
     ReportBand *p = r.addColumnHeader(50, QStringLiteral("bndIdentificacao"));
@@ -66,8 +67,8 @@ void PaginaCadeia::painelIdentificacao(Report &r, const ContextoCadeia &ctx, con
 
 bool PaginaCadeia::contexto(int idProcesso, ContextoCadeia *ctx, QString *erro)
 {
-    ctx->dados = idProcesso > 0 ? DadosRelatorio::daAtividade(idProcesso, ctx->conexao)
-                                : DadosRelatorio::atuais(ctx->conexao);
+    ctx->dados = idProcesso > 0 ? DadosRelatorioInventario::daAtividade(idProcesso, ctx->conexao)
+                                : DadosRelatorioInventario::atuais(ctx->conexao);
     ctx->idProcesso = ctx->dados.idAtividade;
     if (ctx->idProcesso > 0)
         return true;

@@ -29,7 +29,7 @@ struct OpcoesRopa
 // What one printing of the chain works on.
 struct ContextoCadeia
 {
-    DadosRelatorio dados; // read when the printing starts
+    DadosRelatorioInventario dados; // read when the printing starts
     OpcoesRopa opcoes;
     int idProcesso = 0;
     Connection *conexao = nullptr;

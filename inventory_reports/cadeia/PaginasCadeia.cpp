@@ -5,6 +5,8 @@
 #include "Report.h"
 #include "ReportElements.h"
 
+using namespace BlocosRelatorio;
+using namespace MolduraRelatorio;
 using namespace RelatorioInventario;
 
 TfrmRelFinalidadeProcesso *frmRelFinalidadeProcesso = nullptr;

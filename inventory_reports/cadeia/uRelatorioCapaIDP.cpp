@@ -8,6 +8,8 @@
 #include "ReportElements.h"
 #include "uOpcaoRopa.h"
 
+using namespace BlocosRelatorio;
+using namespace MolduraRelatorio;
 using namespace RelatorioInventario;
 
 TfrmRelatorioCapaIDP *frmRelatorioCapaIDP = nullptr;
@@ -56,7 +58,7 @@ Report *TfrmRelatorioCapaIDP::montar(const ContextoCadeia &ctx)
     const double w = r.contentWidth();
     rodapeCapa(r, ctx.dados);
     linhaAtividade(r, ctx);
-    const DadosRelatorio &d = ctx.dados;
+    const DadosRelatorioInventario &d = ctx.dados;
 
     ReportBand *topo = r.body()->addDetail(236, QStringLiteral("bndCapa"));
     topo->addImage({0, 0, w, 26}, faixaCapa(), QStringLiteral("imgFaixa"))->setFit(ReportImage::Stretch);

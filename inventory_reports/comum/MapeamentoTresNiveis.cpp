@@ -170,6 +170,7 @@ MapeamentoTresNiveis::MapeamentoTresNiveis(const Opcoes &opcoes, QObject *parent
 
 ReportSection *MapeamentoTresNiveis::montar(ReportSection *onde, std::function<QVariant()> chave)
 {
+    using namespace BlocosRelatorio;
     using namespace RelatorioInventario;
     const double w = onde->report()->contentWidth();
 

@@ -1,36 +1,20 @@
 #include "RelatorioInventario.h"
 
-#include "ControladorAtual.h"
 #include "Dataset.h"
+#include "EscopoRelatorio.h"
+#include "FormRelatorio.h"
 #include "InventarioAtual.h"
 #include "Report.h"
 #include "ReportElements.h"
+#include "ReportSource.h"
 #include "ServicosInventario.h"
-#include "Sessao.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-void lerSessaoEControlador(DadosRelatorio &d)
-{
-    d.licenciado = Sessao::nomeOrganizacao();
-    d.usuario = Sessao::nomeUsuario();
-    d.login = Sessao::loginUsuario();
-    const ControladorAtual &c = ControladorAtual::instancia();
-    if (c.aberto()) {
-        d.idControlador = c.id();
-        d.controlador = c.texto(QStringLiteral("NME_CONTROLADOR"));
-        d.dpo = c.texto(QStringLiteral("DPO_CONTROLADOR"));
-        d.emailDpo = c.texto(QStringLiteral("EMAILDPO_CONTROLADOR"));
-        d.responsavel = c.texto(QStringLiteral("RESP_CONTROLADOR"));
-        d.emailResponsavel = c.texto(QStringLiteral("EMAILRESP_CONTROLADOR"));
-        d.logo = QImage::fromData(c.logomarca());
-    }
-}
-
-void lerArea(DadosRelatorio &d, int idArea, Connection *conexao)
+void lerArea(DadosRelatorioInventario &d, int idArea, Connection *conexao)
 {
     d.idArea = idArea;
     if (idArea <= 0)
@@ -42,21 +26,21 @@ void lerArea(DadosRelatorio &d, int idArea, Connection *conexao)
 
 } // namespace
 
-DadosRelatorio DadosRelatorio::atuais(Connection *conexao)
+DadosRelatorioInventario DadosRelatorioInventario::atuais(Connection *conexao)
 {
     const SelecaoInventario s = InventarioAtual::instancia().capturar();
     if (s.atividade > 0)
         return daAtividade(s.atividade, conexao);
-    DadosRelatorio d;
-    lerSessaoEControlador(d);
+    DadosRelatorioInventario d;
+    static_cast<DadosRelatorio &>(d) = DadosRelatorio::atuais();
     lerArea(d, s.area, conexao);
     return d;
 }
 
-DadosRelatorio DadosRelatorio::daAtividade(int idProcesso, Connection *conexao)
+DadosRelatorioInventario DadosRelatorioInventario::daAtividade(int idProcesso, Connection *conexao)
 {
-    DadosRelatorio d;
-    lerSessaoEControlador(d);
+    DadosRelatorioInventario d;
+    static_cast<DadosRelatorio &>(d) = DadosRelatorio::atuais();
     const RegistroInventario atv = Inventario::atividade(idProcesso, conexao);
     if (atv.valido()) {
         d.idAtividade = idProcesso;
@@ -68,61 +52,20 @@ DadosRelatorio DadosRelatorio::daAtividade(int idProcesso, Connection *conexao)
 
 namespace RelatorioInventario {
 
-void pagina(Report &report, QPageLayout::Orientation orientacao)
-{
-    report.setPageSize(QPageSize(QPageSize::A4));
-    report.setOrientation(orientacao);
-    report.setMargins(QMarginsF(mm(10), mm(10), mm(10), mm(10)));
-}
-
-ReportText *rotulo(ReportBand *band, const QRectF &rect, const QString &texto, bool negrito)
-{
-    // Bold: a caption, as wide as its text; plain: a value, fitted to its box.
-    ReportText *t = negrito ? band->addText(rect, texto) : band->addValue(rect, texto);
-    t->setBold(negrito);
-    t->setFontSize(8);
-    return t;
-}
-
-QString texto(const QVariant &valor)
-{
-    if (valor.typeId() == QMetaType::QDateTime) {
-        const QDateTime dt = valor.toDateTime();
-        return dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("dd/MM/yyyy"))
-                                        : dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    }
-    return textoValor(valor);
-}
-
-ReportText *campo(ReportBand *band, const QRectF &rect, const QString &nomeCampo, const QString &nome)
-{
-    ReportText *t = band->addField(rect, nomeCampo, nome);
-    t->setFormatter([](const QVariant &v) { return texto(v); });
-    t->setFontSize(8);
-    return t;
-}
-
-ReportText *textoCrescente(ReportBand *band, const QRectF &rect, const QString &nomeCampo,
-                           const QString &nome)
-{
-    ReportText *t = campo(band, rect, nomeCampo, nome);
-    t->setWordWrap(true);
-    t->setAutoStretch(true);
-    t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return t;
-}
-
-ReportBand *cabecalhoCadeia(Report &report, const DadosRelatorio &dados, const QString &titulo)
+ReportBand *cabecalhoCadeia(Report &report, const DadosRelatorioInventario &dados, const QString &titulo)
 {
     const double w = report.contentWidth();
     ReportBand *cab = report.addPageHeader(62, QStringLiteral("bndCabecalho"));
     ReportImage *logo = cab->addImage(QRectF(0, 0, 70, 52), dados.logo, QStringLiteral("imgLogo"));
     logo->setFit(ReportImage::Shrink);
     const double x = 78;
-    rotulo(cab, {x, 0, 50, 11}, QStringLiteral("AGENTE:"))->setName(QStringLiteral("lblAgente"));
-    rotulo(cab, {x + 50, 0, w - x - 50, 11}, dados.controlador, false)->setName(QStringLiteral("txtAgente"));
-    rotulo(cab, {x, 12, 50, 11}, QStringLiteral("DPO:"))->setName(QStringLiteral("lblDPO"));
-    rotulo(cab, {x + 50, 12, w - x - 50, 11}, dados.dpo, false)->setName(QStringLiteral("txtDPO"));
+    BlocosRelatorio::rotulo(cab, {x, 0, 50, 11}, QStringLiteral("AGENTE:"))
+        ->setName(QStringLiteral("lblAgente"));
+    BlocosRelatorio::rotulo(cab, {x + 50, 0, w - x - 50, 11}, dados.controlador, false)
+        ->setName(QStringLiteral("txtAgente"));
+    BlocosRelatorio::rotulo(cab, {x, 12, 50, 11}, QStringLiteral("DPO:"))->setName(QStringLiteral("lblDPO"));
+    BlocosRelatorio::rotulo(cab, {x + 50, 12, w - x - 50, 11}, dados.dpo, false)
+        ->setName(QStringLiteral("txtDPO"));
     ReportText *t = cab->addText(QRectF(x, 25, w - x, 15), titulo, QStringLiteral("lblTitulo"));
     t->setBold(true);
     t->setFontSize(11);
@@ -130,78 +73,6 @@ ReportBand *cabecalhoCadeia(Report &report, const DadosRelatorio &dados, const Q
     area->setFontSize(9);
     cab->addLine(QPointF(0, 58), QPointF(w, 58), QPen(Qt::black, 1), QStringLiteral("linCabecalho"));
     return cab;
-}
-
-namespace {
-
-ReportBand *rodapeBase(Report &report, const QString &nome)
-{
-    ReportBand *b = report.addPageFooter(24, nome);
-    b->addLine(QPointF(0, 2), QPointF(report.contentWidth(), 2), QPen(Qt::black, 0.5),
-               QStringLiteral("linRodape"));
-    return b;
-}
-
-ReportText *pequeno(ReportText *t, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    t->setFontSize(7);
-    t->setAlignment(a);
-    return t;
-}
-
-} // namespace
-
-ReportBand *rodape(Report &report, const DadosRelatorio &dados, const QString &prefixoPagina)
-{
-    const double w = report.contentWidth();
-    ReportBand *b = rodapeBase(report, QStringLiteral("bndRodape"));
-    const double y = 7;
-    pequeno(b->addDate({0, y, 60, 11}, QStringLiteral("dd/MM/yyyy"), QStringLiteral("lblData")));
-    pequeno(b->addValue({62, y, 200, 11}, QStringLiteral("LICENCIADO: ") + dados.licenciado,
-                        QStringLiteral("lblLicenciado")));
-    pequeno(b->addValue({264, y, w - 150 - 266, 11}, QStringLiteral("USUÁRIO: ") + dados.usuario,
-                        QStringLiteral("lblUsuario")));
-    pequeno(b->addText({w - 150, y, 80, 11}, QStringLiteral("PRIVANTO (R)"), QStringLiteral("lblPrivanto")),
-            Qt::AlignHCenter | Qt::AlignVCenter);
-    pequeno(b->addPageNumber({w - 70, y, 70, 11}, prefixoPagina + QStringLiteral("%1"),
-                             QStringLiteral("lblPagina")),
-            Qt::AlignRight | Qt::AlignVCenter);
-    return b;
-}
-
-ReportBand *rodapeCapa(Report &report, const DadosRelatorio &dados)
-{
-    const double w = report.contentWidth();
-    ReportBand *b = rodapeBase(report, QStringLiteral("bndRodape"));
-    const double y = 7;
-    b->addImage({0, 5, 14, 14}, marcaRodape(), QStringLiteral("imgRodape"));
-    pequeno(
-        b->addDate({18, y, 110, 11}, QStringLiteral("'Emitido em 'dd/MM/yyyy"), QStringLiteral("lblData")));
-    pequeno(b->addValue({130, y, 190, 11}, QStringLiteral("LICENCIADO: ") + dados.licenciado,
-                        QStringLiteral("lblLicenciado")));
-    pequeno(b->addValue({322, y, w - 130 - 324, 11}, QStringLiteral("USUÁRIO: ") + dados.usuario,
-                        QStringLiteral("lblUsuario")));
-    pequeno(b->addText({w - 130, y, 65, 11}, QStringLiteral("PRIVANTO (R)"), QStringLiteral("lblPrivanto")));
-    pequeno(b->addPageNumber({w - 65, y, 65, 11}, QStringLiteral("Página %1"), QStringLiteral("lblPagina")),
-            Qt::AlignRight | Qt::AlignVCenter);
-    return b;
-}
-
-ReportBand *rodapeFluxo(Report &report, const DadosRelatorio &dados, const QString &rotuloAgente)
-{
-    const double w = report.contentWidth();
-    ReportBand *b = rodapeBase(report, QStringLiteral("bndRodape"));
-    const double y = 7;
-    pequeno(b->addValue({0, y, 170, 11}, rotuloAgente + QLatin1Char(' ') + dados.controlador,
-                        QStringLiteral("lblAgente")));
-    pequeno(b->addValue({172, y, 140, 11}, QStringLiteral("DPO (Encarreado): ") + dados.dpo,
-                        QStringLiteral("lblDPO")));
-    pequeno(b->addDate({314, y, 50, 11}, QStringLiteral("dd/MM/yyyy"), QStringLiteral("lblData")));
-    pequeno(b->addValue({366, y, w - 366 - 40, 11}, QStringLiteral("USUÁRIO ") + dados.login,
-                        QStringLiteral("lblUsuario")));
-    pequeno(b->addPageNumber({w - 40, y, 40, 11}, QStringLiteral("%1"), QStringLiteral("lblPagina")),
-            Qt::AlignRight | Qt::AlignVCenter);
-    return b;
 }
 
 QString textoPapel(const QVariant &idAgente, bool abreviado)
@@ -314,33 +185,41 @@ QImage iconeAtencao()
     return imagem;
 }
 
-QImage faixaCapa()
-{
-    static const QImage imagem = [] {
-        QImage img(800, 40, QImage::Format_RGB32);
-        QPainter p(&img);
-        QLinearGradient g(0, 0, 800, 0);
-        g.setColorAt(0, QColor(0x1F, 0x3A, 0x5F));
-        g.setColorAt(1, QColor(0x4A, 0x7F, 0xB5));
-        p.fillRect(img.rect(), g);
-        return img;
-    }();
-    return imagem;
-}
-
-QImage marcaRodape()
-{
-    static const QImage imagem = [] {
-        QImage img(32, 32, QImage::Format_ARGB32);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(0x1F, 0x3A, 0x5F));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QRectF(2, 2, 28, 28));
-        return img;
-    }();
-    return imagem;
-}
-
 } // namespace RelatorioInventario
+
+namespace SecoesRelatorio {
+
+std::unique_ptr<TableSource> fonteLista(const QVector<ItemGovernanca> &itens)
+{
+    auto t = std::make_unique<TableSource>(QStringList{QStringLiteral("NOME"), QStringLiteral("DETALHE")});
+    for (const ItemGovernanca &i : itens)
+        t->addRow({i.nome, i.detalhe});
+    return t;
+}
+
+std::unique_ptr<TableSource> fontePilares(const QVector<PilarItens> &pilares)
+{
+    auto t = std::make_unique<TableSource>(
+        QStringList{QStringLiteral("PILAR"), QStringLiteral("NOME_PILAR"), QStringLiteral("ITENS")});
+    for (const PilarItens &p : pilares)
+        t->addRow({p.pilar, p.nome, LinhaItens(p.itens)});
+    return t;
+}
+
+ReportSection *secaoPilares(ReportSection *pai, const QString &titulo, double largura,
+                            const QVector<PilarItens> &pilares)
+{
+    ReportSection *s = pai->addSubDetail(QStringLiteral("secPilares"));
+    s->setSource(fontePilares(pilares));
+    s->setPrintIfEmpty(true);
+    cabecalhoSecao(s, QStringLiteral("Mapeamento"), titulo, largura);
+    ReportBand *d = s->addDetail(28, QStringLiteral("bndPilar"));
+    BlocosRelatorio::campo(d, {16, 2, largura - 16, 11}, QStringLiteral("NOME_PILAR"),
+                           QStringLiteral("txtPilar"))
+        ->setBold(true);
+    BlocosRelatorio::textoCrescente(d, {16, 14, largura - 16, 11}, QStringLiteral("ITENS"),
+                                    QStringLiteral("txtItens"));
+    return s;
+}
+
+} // namespace SecoesRelatorio

@@ -1,48 +1,45 @@
 #pragma once
-// What every inventory report shares: the texts of the printing (organisation,
-// user, open controller, current business area and activity) read when it
-// prints, the A4 page, the header of the activity chain pages, the two footer
-// forms, growing texts, the risk level words with their colours and the
-// attention mark of the governance sections.
+// What every inventory report shares on top of the program's report blocks
+// (BlocosRelatorio, MolduraRelatorio): the texts of the printing with the
+// current business area and activity read when it prints, the header of the
+// activity chain pages, the risk level words with their colours, the
+// attention mark of the governance sections and the sections of governance
+// lists and 5W2H pillars.
 //
 //   Report r(QStringLiteral("rptGeral"));
-//   const DadosRelatorio d = DadosRelatorio::atuais();   // read now, for this printing
-//   RelatorioInventario::pagina(r);                       // A4 portrait
+//   const DadosRelatorioInventario d = DadosRelatorioInventario::atuais();   // read now
+//   BlocosRelatorio::pagina(r);                                              // A4 portrait
 //   RelatorioInventario::cabecalhoCadeia(r, d, QStringLiteral("RELATÓRIO DE ..."));
-//   RelatorioInventario::rodape(r, d, QStringLiteral("PÁG: "));
+//   MolduraRelatorio::rodape(r, d, QStringLiteral("PÁG: "));
 //   ReportBand *det = r.body()->addDetail(14);
-//   RelatorioInventario::textoCrescente(det, {0, 0, r.contentWidth(), 12}, QStringLiteral("DET_MD"));
+//   BlocosRelatorio::textoCrescente(det, {0, 0, r.contentWidth(), 12}, QStringLiteral("DET_MD"));
 //
 // A report never moves a row another window shows: it takes the ids of the
 // current rows (InventarioAtual) and runs its own queries with them.
 
+#include "BlocosRelatorio.h"
+#include "MolduraRelatorio.h"
+
 #include <QColor>
 #include <QImage>
-#include <QPageLayout>
-#include <QRectF>
 #include <QString>
 #include <QVariant>
+#include <QVector>
+
+#include <memory>
 
 class Connection;
 class Report;
 class ReportBand;
+class ReportSection;
 class ReportText;
+class TableSource;
+struct ItemGovernanca;
+struct PilarItens;
 
-// The texts a report prints around its rows, read for one printing.
-struct DadosRelatorio
+// The texts of a printing (DadosRelatorio) with the inventory's current rows.
+struct DadosRelatorioInventario : DadosRelatorio
 {
-    // login: NME_CLIENTE of the organisation, NOME_USUARIO and LOGIN_USUARIO of the user
-    QString licenciado;
-    QString usuario;
-    QString login;
-    // the open controller
-    int idControlador = 0;
-    QString controlador; // NME_CONTROLADOR
-    QString dpo;         // DPO_CONTROLADOR
-    QString emailDpo;
-    QString responsavel; // RESP_CONTROLADOR, the legal representative
-    QString emailResponsavel;
-    QImage logo;
     // the current business area and activity (0: none)
     int idArea = 0;
     QString tituloArea; // TITULO_LOTEMAP
@@ -52,9 +49,9 @@ struct DadosRelatorio
 
     // Everything as it is now: the main window's login rows, the current
     // controller record and the inventory's current rows (InventarioAtual).
-    static DadosRelatorio atuais(Connection *conexao = nullptr);
+    static DadosRelatorioInventario atuais(Connection *conexao = nullptr);
     // The same for another activity of the open controller (area read from it).
-    static DadosRelatorio daAtividade(int idProcesso, Connection *conexao = nullptr);
+    static DadosRelatorioInventario daAtividade(int idProcesso, Connection *conexao = nullptr);
 };
 
 namespace RelatorioInventario {
@@ -63,38 +60,10 @@ namespace RelatorioInventario {
 inline const QString SECAO_IDENTIFICACAO =
     QStringLiteral("1 - IDENTIFICAÇÃO DA ATIVIDADE DE TRATAMENTO DE DADOS PESSOAIS");
 
-// A4 in the orientation, 10 mm margins.
-void pagina(Report &report, QPageLayout::Orientation orientacao = QPageLayout::Portrait);
-
 // Header of the chain pages after the cover ("bndCabecalho", 62 points): the
 // controller's logo, "AGENTE:" and its name, "DPO:" and its DPO, the page title
 // ("lblTitulo") and the business area's title ("txtArea").
-ReportBand *cabecalhoCadeia(Report &report, const DadosRelatorio &dados, const QString &titulo);
-
-// Footer, first form ("bndRodape"): the print date, the page number (after
-// prefixoPagina, e.g. "PÁG: "), "LICENCIADO:" with the organisation,
-// "USUÁRIO:" with the user's name and "PRIVANTO (R)".
-ReportBand *rodape(Report &report, const DadosRelatorio &dados, const QString &prefixoPagina = {});
-// The cover's form of it: "Emitido em" before the date, "Página" before the
-// number and a small picture.
-ReportBand *rodapeCapa(Report &report, const DadosRelatorio &dados);
-// Footer, second form (flow and opinion pages, "bndRodape"): rotuloAgente
-// ("AGENTE:" or "CONTROLADOR:") with the controller, "DPO (Encarreado):" with
-// its DPO, the print date, the page number and "USUÁRIO" with the login.
-ReportBand *rodapeFluxo(Report &report, const DadosRelatorio &dados,
-                        const QString &rotuloAgente = QStringLiteral("AGENTE:"));
-
-// A caption ("lbl...", bold, given the width of its text) or, plain, a value
-// beside it: fixed text that is fitted to its box like a field's value.
-ReportText *rotulo(ReportBand *band, const QRectF &rect, const QString &texto, bool negrito = true);
-// A field of the band's row that wraps and grows its band (long texts:
-// purposes, details, opinions; BLOB texts are read as UTF-8).
-ReportText *textoCrescente(ReportBand *band, const QRectF &rect, const QString &campo,
-                           const QString &nome = {});
-// A field on one line (dates dd/mm/yyyy, BLOB texts as UTF-8).
-ReportText *campo(ReportBand *band, const QRectF &rect, const QString &campo, const QString &nome = {});
-// A value as the reports print it.
-QString texto(const QVariant &valor);
+ReportBand *cabecalhoCadeia(Report &report, const DadosRelatorioInventario &dados, const QString &titulo);
 
 // The role of the controller in an activity from ID_AGENTE: 0 "CONTROLADOR",
 // 1 "OPERADOR", 2 "SUBOPERADOR", 3 "CONTROLADOR CONJUNTO" (abreviado: "CONT
@@ -126,9 +95,21 @@ bool mostraAtencao(SecaoAtencao secao, const QVariant &flag);
 // The flag column of the section.
 QString campoAtencao(SecaoAtencao secao);
 
-// The warning icon, the cover's banner and the footer's small picture.
+// The warning icon.
 QImage iconeAtencao();
-QImage faixaCapa();
-QImage marcaRodape();
 
 } // namespace RelatorioInventario
+
+namespace SecoesRelatorio {
+
+// Rows in memory for a section: NOME and DETALHE of a governance list; PILAR,
+// NOME_PILAR and ITENS (the names as one line, LinhaItens) of the pillars.
+std::unique_ptr<TableSource> fonteLista(const QVector<ItemGovernanca> &itens);
+std::unique_ptr<TableSource> fontePilares(const QVector<PilarItens> &pilares);
+
+// The pillars of a group under the heading: each pillar's name and, below it,
+// the line of its item names.
+ReportSection *secaoPilares(ReportSection *pai, const QString &titulo, double largura,
+                            const QVector<PilarItens> &pilares);
+
+} // namespace SecoesRelatorio

@@ -9,6 +9,8 @@
 #include "Rtf.h"
 #include "ServicosInventario.h"
 
+using namespace BlocosRelatorio;
+using namespace MolduraRelatorio;
 using namespace RelatorioInventario;
 
 TfrmRelFluxoAnalitico *frmRelFluxoAnalitico = nullptr;

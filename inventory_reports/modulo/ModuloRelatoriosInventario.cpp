@@ -4,7 +4,6 @@
 #include "PaginasCadeia.h"
 #include "RelatoriosFluxo.h"
 #include "uDashBoardAreaNegocio.h"
-#include "uDetalheAtividadeGeral.h"
 #include "uLogInventario.h"
 #include "uNovaAcaoAtividade.h"
 #include "uOpcaoRopa.h"
@@ -26,7 +25,6 @@
 #include "uRelatorioCapaIDP.h"
 #include "uTextosAtividade.h"
 #include "uTratamentoDadosTitular.h"
-#include "uVisaoAtividadesProjetoGeral.h"
 
 namespace {
 
@@ -55,12 +53,9 @@ Modulos::Modulo ModuloRelatoriosInventario()
 {
     using namespace ComandosInventario;
     Modulos::Modulo m{QStringLiteral("relatoriosinventario"), {}, {}, {}};
-    // The business-area dashboard and the 360-degree view with its transfer detail.
+    // The business-area dashboard (the 360-degree view it opens is ModuloVisao360's).
     m.forms << Modulos::form(QStringLiteral("frmDashBoardAreaNegocio"), frmDashBoardAreaNegocio,
-                             Modulos::Docado)
-            << Modulos::form(QStringLiteral("frmVisaoAtividadesProjetoGeral"), frmVisaoAtividadesProjetoGeral,
-                             Modulos::Docado)
-            << Modulos::form(QStringLiteral("frmDetalheAtividadeGeral"), frmDetalheAtividadeGeral);
+                             Modulos::Docado);
     // The activity record's chain, the single-activity reports and the flow reports.
     m.forms << Modulos::form(QStringLiteral("frmRelatorioCapaIDP"), frmRelatorioCapaIDP)
             << Modulos::form(QStringLiteral("frmRelFinalidadeProcesso"), frmRelFinalidadeProcesso)

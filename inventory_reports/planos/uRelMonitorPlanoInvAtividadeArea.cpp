@@ -27,12 +27,12 @@ TfrmRelMonitorPlanoInvAtividadeArea::~TfrmRelMonitorPlanoInvAtividadeArea()
 std::shared_ptr<ReportDocument>
 TfrmRelMonitorPlanoInvAtividadeArea::Preparar(Dataset *acoes, const QString &tituloArea, QString *erro)
 {
-    const DadosRelatorio d = DadosRelatorio::atuais();
+    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais();
     delete rptGeral;
     rptGeral = new Report(QStringLiteral("rptGeral"));
     Report &r = *rptGeral;
     r.setTitle(QStringLiteral("PLANO DE AÇÃO DAS ATIVIDADES DE TRATAMENTO POR ÁREA"));
-    RelatorioInventario::pagina(r, QPageLayout::Landscape);
+    BlocosRelatorio::pagina(r, QPageLayout::Landscape);
     const double w = r.contentWidth();
     // Columns: activity and action, person, start, limit, completion, status, delay.
     const double xs[] = {0, 330, 480, 545, 610, 680, w - 46, w};
@@ -45,29 +45,29 @@ TfrmRelMonitorPlanoInvAtividadeArea::Preparar(Dataset *acoes, const QString &tit
                                 {QStringLiteral("CONCLUSÃO"), xs[4], xs[5] - xs[4]},
                                 {QStringLiteral("STATUS"), xs[5], xs[6] - xs[5]},
                                 {QStringLiteral("ATRASO"), xs[6], xs[7] - xs[6]}});
-    RelatorioInventario::rodape(r, d, QStringLiteral("PÁG: "));
+    MolduraRelatorio::rodape(r, d, QStringLiteral("PÁG: "));
 
     r.body()->setSource(std::make_unique<DatasetRowsSource>(acoes));
     ReportBand *det = r.body()->addDetail(16, QStringLiteral("bndAcao"));
-    RelatorioInventario::campo(det, {xs[0], 2, xs[1] - xs[0] - 4, 12}, QStringLiteral("TITULO_PROCESSO"),
-                               QStringLiteral("txtAtividade"))
+    BlocosRelatorio::campo(det, {xs[0], 2, xs[1] - xs[0] - 4, 12}, QStringLiteral("TITULO_PROCESSO"),
+                           QStringLiteral("txtAtividade"))
         ->setBold(true);
-    RelatorioInventario::campo(det, {xs[1], 2, xs[2] - xs[1] - 4, 12}, QStringLiteral("RESP_GRUPO"),
-                               QStringLiteral("txtResponsavel"));
-    RelatorioInventario::campo(det, {xs[2], 2, xs[3] - xs[2], 12}, QStringLiteral("DTAINI_PLANOINV"));
-    RelatorioInventario::campo(det, {xs[3], 2, xs[4] - xs[3], 12}, QStringLiteral("DTALIM_PLANOINV"))
+    BlocosRelatorio::campo(det, {xs[1], 2, xs[2] - xs[1] - 4, 12}, QStringLiteral("RESP_GRUPO"),
+                           QStringLiteral("txtResponsavel"));
+    BlocosRelatorio::campo(det, {xs[2], 2, xs[3] - xs[2], 12}, QStringLiteral("DTAINI_PLANOINV"));
+    BlocosRelatorio::campo(det, {xs[3], 2, xs[4] - xs[3], 12}, QStringLiteral("DTALIM_PLANOINV"))
         ->setColor(Qt::red);
-    RelatorioInventario::campo(det, {xs[4], 2, xs[5] - xs[4], 12}, QStringLiteral("DTACON_PLANOINV"));
-    RelatorioInventario::campo(det, {xs[5], 2, xs[6] - xs[5], 12}, QStringLiteral("STATUS_PLANOINV"));
-    ReportText *atraso = RelatorioInventario::rotulo(det, {xs[6], 2, xs[7] - xs[6], 12}, QString(), false);
+    BlocosRelatorio::campo(det, {xs[4], 2, xs[5] - xs[4], 12}, QStringLiteral("DTACON_PLANOINV"));
+    BlocosRelatorio::campo(det, {xs[5], 2, xs[6] - xs[5], 12}, QStringLiteral("STATUS_PLANOINV"));
+    ReportText *atraso = BlocosRelatorio::rotulo(det, {xs[6], 2, xs[7] - xs[6], 12}, QString(), false);
     atraso->setName(QStringLiteral("txtAtraso"));
     RelatoriosPlano::atrasoAoImprimir(det, atraso);
     ReportBand *titulo = RelatoriosPlano::linhaSob(r.body(), 14, QStringLiteral("secTitulo"));
-    RelatorioInventario::textoCrescente(titulo, {10, 0, w - 10, 12}, QStringLiteral("TITULO_PLANOINV"),
-                                        QStringLiteral("txtTitulo"));
+    BlocosRelatorio::textoCrescente(titulo, {10, 0, w - 10, 12}, QStringLiteral("TITULO_PLANOINV"),
+                                    QStringLiteral("txtTitulo"));
     ReportBand *detalhe = RelatoriosPlano::linhaSob(r.body(), 16, QStringLiteral("secDetalhe"));
-    RelatorioInventario::textoCrescente(detalhe, {20, 0, w - 20, 12}, QStringLiteral("DESCRI_PLANOINV"),
-                                        QStringLiteral("txtDetalhe"))
+    BlocosRelatorio::textoCrescente(detalhe, {20, 0, w - 20, 12}, QStringLiteral("DESCRI_PLANOINV"),
+                                    QStringLiteral("txtDetalhe"))
         ->setItalic(true);
     return r.prepare(erro);
 }

@@ -42,7 +42,7 @@ TfrmRelPlanoAcaoInventarioGeral::~TfrmRelPlanoAcaoInventarioGeral()
 std::shared_ptr<ReportDocument> TfrmRelPlanoAcaoInventarioGeral::Preparar(QString *erro)
 {
     const int atividade = InventarioAtual::instancia().atividade();
-    const DadosRelatorio d = DadosRelatorio::daAtividade(atividade);
+    const DadosRelatorioInventario d = DadosRelatorioInventario::daAtividade(atividade);
     qryAtividade->close();
     qryAtividade->setParam(QStringLiteral("ID"), atividade);
 
@@ -50,7 +50,7 @@ std::shared_ptr<ReportDocument> TfrmRelPlanoAcaoInventarioGeral::Preparar(QStrin
     rptPlanoAcao = new Report(QStringLiteral("rptPlanoAcao"));
     Report &r = *rptPlanoAcao;
     r.setTitle(QStringLiteral("Plano de ação geral do inventario"));
-    RelatorioInventario::pagina(r);
+    BlocosRelatorio::pagina(r);
     const double w = r.contentWidth();
     // Columns: activity, responsible person, last update, role.
     const double xs[] = {0, 250, 390, 460, w};
@@ -60,32 +60,32 @@ std::shared_ptr<ReportDocument> TfrmRelPlanoAcaoInventarioGeral::Preparar(QStrin
                                 {QStringLiteral("RESPONSÁVEL"), xs[1], xs[2] - xs[1]},
                                 {QStringLiteral("ATUALIZAÇÃO"), xs[2], xs[3] - xs[2]},
                                 {QStringLiteral("PAPEL"), xs[3], xs[4] - xs[3]}});
-    RelatorioInventario::rodape(r, d, QStringLiteral("PÁG: "));
+    MolduraRelatorio::rodape(r, d, QStringLiteral("PÁG: "));
 
     r.body()->setDataset(qryAtividade, true);
     ReportBand *atv = r.body()->addDetail(16, QStringLiteral("bndAtividade"));
-    RelatorioInventario::campo(atv, {xs[0], 2, xs[1] - xs[0] - 4, 12}, QStringLiteral("TITULO_PROCESSO"))
+    BlocosRelatorio::campo(atv, {xs[0], 2, xs[1] - xs[0] - 4, 12}, QStringLiteral("TITULO_PROCESSO"))
         ->setBold(true);
-    RelatorioInventario::campo(atv, {xs[1], 2, xs[2] - xs[1] - 4, 12}, QStringLiteral("RESP_PROCESSO"));
-    RelatorioInventario::campo(atv, {xs[2], 2, xs[3] - xs[2] - 4, 12}, QStringLiteral("DTAEDI_PROCESSO"));
-    RelatorioInventario::campo(atv, {xs[3], 2, xs[4] - xs[3], 12}, QStringLiteral("AGENTE"));
+    BlocosRelatorio::campo(atv, {xs[1], 2, xs[2] - xs[1] - 4, 12}, QStringLiteral("RESP_PROCESSO"));
+    BlocosRelatorio::campo(atv, {xs[2], 2, xs[3] - xs[2] - 4, 12}, QStringLiteral("DTAEDI_PROCESSO"));
+    BlocosRelatorio::campo(atv, {xs[3], 2, xs[4] - xs[3], 12}, QStringLiteral("AGENTE"));
     ReportBand *finalidade = RelatoriosPlano::linhaSob(r.body(), 14, QStringLiteral("secFinalidade"));
-    RelatorioInventario::textoCrescente(finalidade, {0, 0, w, 12}, QStringLiteral("FINALIDADE_PROCESSO"),
-                                        QStringLiteral("txtFinalidade"));
+    BlocosRelatorio::textoCrescente(finalidade, {0, 0, w, 12}, QStringLiteral("FINALIDADE_PROCESSO"),
+                                    QStringLiteral("txtFinalidade"));
     ReportBand *sugestoes = RelatoriosPlano::linhaSob(r.body(), 18, QStringLiteral("secSugestoes"));
-    RelatorioInventario::rotulo(sugestoes, {0, 4, w, 12}, QStringLiteral("SUGESTÕES PARA O PLANO DE AÇÃO"))
+    BlocosRelatorio::rotulo(sugestoes, {0, 4, w, 12}, QStringLiteral("SUGESTÕES PARA O PLANO DE AÇÃO"))
         ->setName(QStringLiteral("lblSugestoes"));
 
     ReportSection *plano = r.body()->addSubDetail(QStringLiteral("secPlano"));
     plano->setDataset(qryPlano, true);
     plano->linkToParent(QStringLiteral("PARAM"), QStringLiteral("ID_PROCESSO"));
     ReportBand *titulo = plano->addDetail(14, QStringLiteral("bndAcao"));
-    RelatorioInventario::textoCrescente(titulo, {10, 1, w - 10, 12}, QStringLiteral("TITULO_PLANOINV"),
-                                        QStringLiteral("txtTitulo"))
+    BlocosRelatorio::textoCrescente(titulo, {10, 1, w - 10, 12}, QStringLiteral("TITULO_PLANOINV"),
+                                    QStringLiteral("txtTitulo"))
         ->setBold(true);
     ReportBand *detalhe = RelatoriosPlano::linhaSob(plano, 14, QStringLiteral("secDetalhe"));
-    RelatorioInventario::textoCrescente(detalhe, {20, 0, w - 20, 12}, QStringLiteral("DESCRI_PLANOINV"),
-                                        QStringLiteral("txtDetalhe"));
+    BlocosRelatorio::textoCrescente(detalhe, {20, 0, w - 20, 12}, QStringLiteral("DESCRI_PLANOINV"),
+                                    QStringLiteral("txtDetalhe"));
     return r.prepare(erro);
 }
 

@@ -28,12 +28,12 @@ TfrmRelPlanoInvAtividade::~TfrmRelPlanoInvAtividade()
 std::shared_ptr<ReportDocument> TfrmRelPlanoInvAtividade::Preparar(QString *erro)
 {
     DadosAtividade &atividade = DadosAtividade::instancia();
-    const DadosRelatorio d = DadosRelatorio::daAtividade(atividade.atividade());
+    const DadosRelatorioInventario d = DadosRelatorioInventario::daAtividade(atividade.atividade());
     delete rptGeral;
     rptGeral = new Report(QStringLiteral("rptGeral"));
     Report &r = *rptGeral;
     r.setTitle(QStringLiteral("PLANO DE AÇÃO DA ATIVIDADE"));
-    RelatorioInventario::pagina(r, QPageLayout::Landscape);
+    BlocosRelatorio::pagina(r, QPageLayout::Landscape);
     const double w = r.contentWidth();
     // Columns: action, person, start, limit, completion, status, delay.
     const double xs[] = {0, 330, 480, 545, 610, 680, w - 46, w};
@@ -47,27 +47,27 @@ std::shared_ptr<ReportDocument> TfrmRelPlanoInvAtividade::Preparar(QString *erro
          {QStringLiteral("CONCLUSÃO"), xs[4], xs[5] - xs[4]},
          {QStringLiteral("STATUS"), xs[5], xs[6] - xs[5]},
          {QStringLiteral("ATRASO"), xs[6], xs[7] - xs[6]}});
-    RelatorioInventario::rodape(r, d, QStringLiteral("PÁG: "));
+    MolduraRelatorio::rodape(r, d, QStringLiteral("PÁG: "));
 
     r.body()->setSource(std::make_unique<DatasetRowsSource>(atividade.qryPLANOINV));
     ReportBand *det = r.body()->addDetail(16, QStringLiteral("bndAcao"));
-    RelatorioInventario::textoCrescente(det, {xs[0], 2, xs[1] - xs[0] - 6, 12},
-                                        QStringLiteral("TITULO_PLANOINV"), QStringLiteral("txtTitulo"));
-    RelatorioInventario::campo(det, {xs[1], 2, xs[2] - xs[1] - 4, 12}, QStringLiteral("NME_GRUPOAPOIO"),
-                               QStringLiteral("txtResponsavel"))
+    BlocosRelatorio::textoCrescente(det, {xs[0], 2, xs[1] - xs[0] - 6, 12}, QStringLiteral("TITULO_PLANOINV"),
+                                    QStringLiteral("txtTitulo"));
+    BlocosRelatorio::campo(det, {xs[1], 2, xs[2] - xs[1] - 4, 12}, QStringLiteral("NME_GRUPOAPOIO"),
+                           QStringLiteral("txtResponsavel"))
         ->setBold(true);
-    RelatorioInventario::campo(det, {xs[2], 2, xs[3] - xs[2], 12}, QStringLiteral("DTAINI_PLANOINV"));
-    RelatorioInventario::campo(det, {xs[3], 2, xs[4] - xs[3], 12}, QStringLiteral("DTALIM_PLANOINV"),
-                               QStringLiteral("txtLimite"))
+    BlocosRelatorio::campo(det, {xs[2], 2, xs[3] - xs[2], 12}, QStringLiteral("DTAINI_PLANOINV"));
+    BlocosRelatorio::campo(det, {xs[3], 2, xs[4] - xs[3], 12}, QStringLiteral("DTALIM_PLANOINV"),
+                           QStringLiteral("txtLimite"))
         ->setColor(Qt::red);
-    RelatorioInventario::campo(det, {xs[4], 2, xs[5] - xs[4], 12}, QStringLiteral("DTACON_PLANOINV"));
-    RelatorioInventario::campo(det, {xs[5], 2, xs[6] - xs[5], 12}, QStringLiteral("STATUS_PLANOINV"));
-    ReportText *atraso = RelatorioInventario::rotulo(det, {xs[6], 2, xs[7] - xs[6], 12}, QString(), false);
+    BlocosRelatorio::campo(det, {xs[4], 2, xs[5] - xs[4], 12}, QStringLiteral("DTACON_PLANOINV"));
+    BlocosRelatorio::campo(det, {xs[5], 2, xs[6] - xs[5], 12}, QStringLiteral("STATUS_PLANOINV"));
+    ReportText *atraso = BlocosRelatorio::rotulo(det, {xs[6], 2, xs[7] - xs[6], 12}, QString(), false);
     atraso->setName(QStringLiteral("txtAtraso"));
     RelatoriosPlano::atrasoAoImprimir(det, atraso);
     ReportBand *detalhe = RelatoriosPlano::linhaSob(r.body(), 14, QStringLiteral("secDetalhe"));
-    RelatorioInventario::textoCrescente(detalhe, {10, 0, w - 10, 12}, QStringLiteral("DESCRI_PLANOINV"),
-                                        QStringLiteral("txtDetalhe"))
+    BlocosRelatorio::textoCrescente(detalhe, {10, 0, w - 10, 12}, QStringLiteral("DESCRI_PLANOINV"),
+                                    QStringLiteral("txtDetalhe"))
         ->setItalic(true);
     return r.prepare(erro);
 }

@@ -15,11 +15,11 @@ TfrmRelAtividadesBasesLegais *frmRelAtividadesBasesLegais = nullptr;
 TfrmRelAtividadesEvidencias *frmRelAtividadesEvidencias = nullptr;
 
 using namespace SecoesRelatorio;
-using RelatorioInventario::campo;
-using RelatorioInventario::rotulo;
-using RelatorioInventario::textoCrescente;
+using BlocosRelatorio::campo;
+using BlocosRelatorio::rotulo;
+using BlocosRelatorio::textoCrescente;
 
-ReportBand *cabecalhoAtividade(Report &r, const DadosRelatorio &d, const QString &titulo)
+ReportBand *cabecalhoAtividade(Report &r, const DadosRelatorioInventario &d, const QString &titulo)
 {
     const double w = r.contentWidth();
     ReportBand *b = r.addPageHeader(62, QStringLiteral("bndCabecalho"));
@@ -54,7 +54,7 @@ std::shared_ptr<ReportDocument> RelatorioAtividadeLista::Preparar(QString *erro)
         return {};
     }
     conectar();
-    const DadosRelatorio d = DadosRelatorio::atuais(c);
+    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(c);
     const RegistroInventario atv = Inventario::atividade(d.idAtividade, c);
 
     Report r(m_evidencias ? QStringLiteral("rptEv") : QStringLiteral("rptBL"));
@@ -62,10 +62,10 @@ std::shared_ptr<ReportDocument> RelatorioAtividadeLista::Preparar(QString *erro)
                                ? QStringLiteral("LISTAGEM DAS ATIVIDADES DE TRATAMENTO E EVIDÊNCIAS")
                                : QStringLiteral("LISTAGEM DAS ATIVIDADES DE TRATAMENTO E BASES LEGAIS");
     r.setTitle(titulo);
-    RelatorioInventario::pagina(r);
+    BlocosRelatorio::pagina(r);
     const double w = r.contentWidth();
     cabecalhoAtividade(r, d, titulo);
-    RelatorioInventario::rodape(r, d);
+    MolduraRelatorio::rodape(r, d);
 
     const double xs[] = {0, 260, 390, 460, w};
     ReportBand *col = r.addColumnHeader(16, QStringLiteral("bndColunas"));

@@ -8,7 +8,7 @@
 #include "FormRelatorio.h"
 #include "InstanciaUnica.h"
 
-struct DadosRelatorio;
+struct DadosRelatorioInventario;
 
 class RelatorioAtividadeLista : public FormRelatorio
 {
@@ -50,4 +50,4 @@ extern TfrmRelAtividadesEvidencias *frmRelAtividadesEvidencias;
 
 // The header of the activity reports: "AGENTE:" with the controller, the
 // title, "LEI GERAL DE PROTEÇÃO DE DADOS" and the business area's title.
-ReportBand *cabecalhoAtividade(Report &r, const DadosRelatorio &d, const QString &titulo);
+ReportBand *cabecalhoAtividade(Report &r, const DadosRelatorioInventario &d, const QString &titulo);

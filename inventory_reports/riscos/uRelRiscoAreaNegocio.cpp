@@ -13,8 +13,8 @@
 TfrmRelRiscoAreaNegocio *frmRelRiscoAreaNegocio = nullptr;
 
 using namespace SecoesRelatorio;
-using RelatorioInventario::campo;
-using RelatorioInventario::rotulo;
+using BlocosRelatorio::campo;
+using BlocosRelatorio::rotulo;
 
 TfrmRelRiscoAreaNegocio::TfrmRelRiscoAreaNegocio(QWidget *parent)
     : FormRelatorio(QStringLiteral("frmRelRiscoAreaNegocio"), parent)
@@ -63,7 +63,7 @@ std::shared_ptr<ReportDocument> TfrmRelRiscoAreaNegocio::Preparar(QString *erro)
         return {};
     }
     conectar();
-    const DadosRelatorio d = DadosRelatorio::atuais(c);
+    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(c);
     QString falha;
     const auto riscos = ConsultasRiscos::LerRiscosArea(*c, d.idArea, &falha);
     if (!riscos) {
@@ -78,7 +78,7 @@ std::shared_ptr<ReportDocument> TfrmRelRiscoAreaNegocio::Preparar(QString *erro)
 
     Report r(QStringLiteral("rptGeral"));
     r.setTitle(QStringLiteral("RELAÇÃO DOS RISCOS POR ATIVIDADE"));
-    RelatorioInventario::pagina(r);
+    BlocosRelatorio::pagina(r);
     const double w = r.contentWidth();
     ReportBand *cab = r.addPageHeader(62, QStringLiteral("bndCabecalho"));
     cab->addImage({0, 0, 70, 52}, d.logo, QStringLiteral("imgLogo"))->setFit(ReportImage::Shrink);
@@ -120,6 +120,6 @@ std::shared_ptr<ReportDocument> TfrmRelRiscoAreaNegocio::Preparar(QString *erro)
     ReportBand *pe = r.addPageFooter(192, QStringLiteral("bndMatriz"));
     pe->addImage({(w - 300) / 2, 2, 300, 188}, matrizRiscos(), QStringLiteral("imgMatriz"))
         ->setFit(ReportImage::Stretch);
-    RelatorioInventario::rodape(r, d);
+    MolduraRelatorio::rodape(r, d);
     return r.prepare(erro);
 }

@@ -15,9 +15,9 @@
 TfrmRelRiscoLote *frmRelRiscoLote = nullptr;
 
 using namespace SecoesRelatorio;
-using RelatorioInventario::campo;
+using BlocosRelatorio::campo;
+using BlocosRelatorio::textoCrescente;
 using RelatorioInventario::corRisco;
-using RelatorioInventario::textoCrescente;
 
 TfrmRelRiscoLote::TfrmRelRiscoLote(QWidget *parent) : FormRelatorio(QStringLiteral("frmRelRiscoLote"), parent)
 {
@@ -37,15 +37,15 @@ std::shared_ptr<ReportDocument> TfrmRelRiscoLote::Preparar(QString *erro)
         return {};
     }
     conectar();
-    const DadosRelatorio d = DadosRelatorio::atuais(c);
+    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(c);
     const RegistroInventario atv = Inventario::atividade(d.idAtividade, c);
 
     Report r(QStringLiteral("rptRiscoLote"));
     r.setTitle(QStringLiteral("RELAÇÃO DOS RISCOS POR ATIVIDADE"));
-    RelatorioInventario::pagina(r);
+    BlocosRelatorio::pagina(r);
     const double w = r.contentWidth();
     cabecalhoAtividade(r, d, QStringLiteral("RELAÇÃO DOS RISCOS POR ATIVIDADE"));
-    RelatorioInventario::rodape(r, d);
+    MolduraRelatorio::rodape(r, d);
 
     // Columns of the words: probability, impact, criticality.
     const double xs[] = {w - 255, w - 170, w - 85, w};
@@ -81,7 +81,7 @@ std::shared_ptr<ReportDocument> TfrmRelRiscoLote::Preparar(QString *erro)
     risco->setBeforePrint([nomes](ReportBand &b, bool &) {
         const QString prob = DadosAtividade::textoProbabilidade(b.value(QStringLiteral("PROB_RPPROCESSO")));
         const QString impacto = DadosAtividade::textoImpacto(b.value(QStringLiteral("IMPAC_RPPROCESSO")));
-        const QString criticidade = RelatorioInventario::texto(b.value(QStringLiteral("RISCO_RPPROCESSO")));
+        const QString criticidade = BlocosRelatorio::texto(b.value(QStringLiteral("RISCO_RPPROCESSO")));
         // A probability is coloured as the impact of the same value.
         const QString nivelProb = DadosAtividade::textoImpacto(b.value(QStringLiteral("PROB_RPPROCESSO")));
         const QString textos[] = {prob, impacto, criticidade};

@@ -23,16 +23,16 @@ TfrmRelCapaSuperRopaArea *frmRelCapaSuperRopaArea = nullptr;
 TfrmRelCapaSuperRopaGlobal *frmRelCapaSuperRopaGlobal = nullptr;
 
 using namespace SecoesRelatorio;
-using RelatorioInventario::campo;
-using RelatorioInventario::rotulo;
-using RelatorioInventario::textoCrescente;
+using BlocosRelatorio::campo;
+using BlocosRelatorio::rotulo;
+using BlocosRelatorio::textoCrescente;
 
 namespace {
 
 // What the header of the cover and of the body show.
 struct Cabecalho
 {
-    DadosRelatorio dados;
+    DadosRelatorioInventario dados;
     QString titulo;
     QString departamento; // empty: not printed
     QString area;         // empty: not printed
@@ -116,7 +116,7 @@ std::shared_ptr<ReportDocument> RelatorioSuperRopa::Preparar(QString *erro)
     const bool global = m_abrangencia == EscopoRelatorio::Global;
 
     Cabecalho cab;
-    cab.dados = DadosRelatorio::atuais(c);
+    cab.dados = DadosRelatorioInventario::atuais(c);
     cab.titulo = titulo();
     cab.comDepartamento = !global;
     RegistroInventario area;
@@ -187,10 +187,10 @@ std::shared_ptr<ReportDocument> RelatorioSuperRopa::Preparar(QString *erro)
     // ---- cover
     Report capa(QStringLiteral("rptGeral"));
     capa.setTitle(cab.titulo);
-    RelatorioInventario::pagina(capa);
+    BlocosRelatorio::pagina(capa);
     const double w = capa.contentWidth();
     cabecalho(capa, cab);
-    RelatorioInventario::rodape(capa, cab.dados);
+    MolduraRelatorio::rodape(capa, cab.dados);
     ReportBand *pizzas = capa.addTitle(200, QStringLiteral("bndGraficos"));
     addGrafico(pizzas, {0, 4, w / 2 - 4, 190}, *classificacao, QStringLiteral("chtClassificacao"));
     addGrafico(pizzas, {w / 2 + 4, 4, w / 2 - 4, 190}, *titulares, QStringLiteral("chtTitulares"));
@@ -248,10 +248,10 @@ std::shared_ptr<ReportDocument> RelatorioSuperRopa::Preparar(QString *erro)
     // ---- body
     Report corpo(QStringLiteral("rptGeral"));
     corpo.setTitle(cab.titulo);
-    RelatorioInventario::pagina(corpo);
+    BlocosRelatorio::pagina(corpo);
     cab.comArea = m_abrangencia == EscopoRelatorio::AreaNegocio;
     cabecalho(corpo, cab);
-    RelatorioInventario::rodape(corpo, cab.dados, QStringLiteral("PÁG: "));
+    MolduraRelatorio::rodape(corpo, cab.dados, QStringLiteral("PÁG: "));
     corpo.body()->addDetail(0, QStringLiteral("bndCorpo"));
     secaoPilares(corpo.body(), QStringLiteral("MAPEAMENTO DE DADOS"), w, *pilares);
     for (int i = 0; i < int(std::size(listas)); ++i)

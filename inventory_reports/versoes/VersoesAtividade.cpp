@@ -60,7 +60,7 @@ QStringList linhasCapa(int versao)
     const QDateTime agora = Clock::now();
     return {QStringLiteral("Log de Inventário: Versão: ") + QString::number(versao) + QStringLiteral(" - ") +
                 agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
-            QString(), QStringLiteral("Pelo Usuário: ") + DadosRelatorio::atuais().usuario};
+            QString(), QStringLiteral("Pelo Usuário: ") + DadosRelatorioInventario::atuais().usuario};
 }
 
 CopiaVersao Copiar(int idProcesso, Connection *conexao)

@@ -51,6 +51,22 @@ Modulos::Modulo ModuloRegistros()
                                      frmRelatorio5W2H = new TfrmRelatorio5W2H(principal);
                                  return nullptr;
                              }};
+    // The committee windows the diagnostic action plan opens: the agenda of the
+    // member in charge of the workspace's current control (the row the plan
+    // edits) and the support group.
+    m.comandos << Modulos::Comando{QStringLiteral("frmAgendaApoio"),
+                                   [] {
+                                       if (!frmAgendaApoio)
+                                           return;
+                                       frmAgendaApoio->setItemDiagnostico(nullptr);
+                                       frmAgendaApoio->exec();
+                                   }}
+               << Modulos::Comando{QStringLiteral("frmGrupoApoio"), [] {
+                                       if (!frmGrupoApoio)
+                                           return;
+                                       frmGrupoApoio->show();
+                                       frmGrupoApoio->raise();
+                                   }};
 
     m.entradas << Entrada{10, "pnlAgente", "Agentes de Tratamento", "frmAgenteTratamento", Modulos::Docado}
                       .separador()

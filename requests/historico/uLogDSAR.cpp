@@ -1,6 +1,7 @@
 #include "uLogDSAR.h"
 #include "ui_uLogDSAR.h"
 
+#include "BlocosRelatorio.h"
 #include "Connection.h"
 #include "ConsultasSolicitacao.h"
 #include "ControladorAtual.h"
@@ -8,7 +9,6 @@
 #include "Dialogs.h"
 #include "EmailLogSolicitacao.h"
 #include "JanelaPropria.h"
-#include "RelatorioInventario.h"
 #include "Servicos.h"
 #include "uRelLogRequisicao.h"
 
@@ -44,7 +44,7 @@ bool TfrmLogDSAR::Abrir(int idSolicitacao)
     ui->edtPROTOCOLO_SOLICITACAO->setText(linha->value(QStringLiteral("PROTOCOLO_SOLICITACAO")).toString());
     ui->edtNOME_SOLICITACAO->setText(linha->value(QStringLiteral("NOME_SOLICITACAO")).toString());
     ui->edtDTAPED_SOLICITACAO->setText(
-        RelatorioInventario::texto(linha->value(QStringLiteral("DTAPED_SOLICITACAO"))));
+        BlocosRelatorio::texto(linha->value(QStringLiteral("DTAPED_SOLICITACAO"))));
     ui->mmLOG_SOLICITACAO->setPlainText(TextoSolicitacao(linha->value(QStringLiteral("LOG_SOLICITACAO"))));
     MostrarModal(this);
     return true;

@@ -1,9 +1,10 @@
 #include "uRelLogRequisicao.h"
 
+#include "BlocosRelatorio.h"
 #include "Connection.h"
 #include "ConsultasSolicitacao.h"
 #include "Cp1252.h"
-#include "RelatorioInventario.h"
+#include "MolduraRelatorio.h"
 #include "Report.h"
 #include "ReportDocument.h"
 #include "ReportElements.h"
@@ -12,7 +13,7 @@
 
 TfrmRelLogRequisicao *frmRelLogRequisicao = nullptr;
 
-using RelatorioInventario::rotulo;
+using BlocosRelatorio::rotulo;
 
 QString TextoSolicitacao(const QVariant &blob)
 {
@@ -41,18 +42,18 @@ std::shared_ptr<ReportDocument> TfrmRelLogRequisicao::Preparar(QString *erro)
                        : (linha ? QStringLiteral("Solicitação não localizada") : c->lastError());
         return {};
     }
-    const DadosRelatorio d = DadosRelatorio::atuais(c);
+    const DadosRelatorio d = DadosRelatorio::atuais();
     auto valor = [&linha](const char *campo) {
-        return RelatorioInventario::texto(linha->value(QString::fromLatin1(campo)));
+        return BlocosRelatorio::texto(linha->value(QString::fromLatin1(campo)));
     };
 
     Report r(QStringLiteral("rptLogRequisicao"));
     r.setTitle(QStringLiteral("LISTAGEM GERAL TESTES"));
-    RelatorioInventario::pagina(r);
+    BlocosRelatorio::pagina(r);
     const double w = r.contentWidth();
 
     ReportBand *cab = r.addPageHeader(228, QStringLiteral("bndCabecalho"));
-    cab->addImage({0, 0, 40, 40}, RelatorioInventario::marcaRodape(), QStringLiteral("imgMarca"));
+    cab->addImage({0, 0, 40, 40}, MolduraRelatorio::marcaRodape(), QStringLiteral("imgMarca"));
     cab->addImage({w / 2 - 40, 0, 80, 46}, d.logo, QStringLiteral("imgLogo"))->setFit(ReportImage::Shrink);
     cab->addImage({w - 40, 0, 40, 40}, SecoesRelatorio::iconeSecao(), QStringLiteral("imgSecao"));
     const double xv = 220;
@@ -85,7 +86,7 @@ std::shared_ptr<ReportDocument> TfrmRelLogRequisicao::Preparar(QString *erro)
     par(QStringLiteral("DATA DA CONCLUSÃO"), valor("DTAENC_SOLICITACAO"), QStringLiteral("DataConclusao"));
     cab->addLine({0, y + 4}, {w, y + 4});
     cab->setHeight(y + 8);
-    RelatorioInventario::rodapeFluxo(r, d, QStringLiteral("CONTROLADOR:"));
+    MolduraRelatorio::rodapeFluxo(r, d, QStringLiteral("CONTROLADOR:"));
 
     // one row; each text under its heading, growing over the pages it needs
     r.body()->setSource(SecoesRelatorio::fonteRegistro({{QStringLiteral("ID"), m_id}}));
@@ -99,8 +100,8 @@ std::shared_ptr<ReportDocument> TfrmRelLogRequisicao::Preparar(QString *erro)
         s->setSource(SecoesRelatorio::fonteRegistro({{QStringLiteral("TEXTO"), t}}));
         ReportBand *b = s->addDetail(34, QStringLiteral("bnd") + nome);
         b->addText({0, 6, w, 12}, cabecalho, QStringLiteral("lbl") + nome)->setBold(true);
-        RelatorioInventario::textoCrescente(b, {0, 20, w, 12}, QStringLiteral("TEXTO"),
-                                            QStringLiteral("txt") + nome);
+        BlocosRelatorio::textoCrescente(b, {0, 20, w, 12}, QStringLiteral("TEXTO"),
+                                        QStringLiteral("txt") + nome);
     };
     texto(QStringLiteral("ObsSolicitante"), QStringLiteral("OBSERVAÇÕES ENVIADAS PELO SOLICITANTE"),
           TextoSolicitacao(linha->value(QStringLiteral("OBS_SOLICITACAO"))));

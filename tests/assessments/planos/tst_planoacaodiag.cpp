@@ -15,6 +15,7 @@
 #include "TextosPlanoDiagnostico.h"
 #include "TextosPlanos.h"
 #include "uAgendaApoio.h"
+#include "uGrupoApoio.h"
 
 class TestPlanoAcaoDiag : public PlanoDiagTeste
 {
@@ -287,6 +288,19 @@ private slots:
                 acoes << QStringLiteral("(agenda não abriu)");
         });
         QCOMPARE(acoes, QStringList{QStringLiteral("C2")});
+    }
+
+    // "Grupo de Apoio" shows the controller's support group over the plan.
+    void grupoApoio()
+    {
+        QVERIFY(abrirRun());
+        bool mostrado = false;
+        noPlano([&](QWidget *j) {
+            clica(j, "spbGrupoApoio");
+            mostrado = frmGrupoApoio && frmGrupoApoio->isVisible();
+        });
+        QVERIFY(mostrado);
+        frmGrupoApoio->hide();
     }
 
     // The fixed dialog, its green band, the level panel's colour, the notes

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "CodigoAcessoArea.h"
+#include "CodigoAcesso.h"
 #include "Configuracao.h"
 #include "Connection.h"
 #include "FuncoesBase.h"

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 
 #include "Clock.h"
-#include "CodigoAcessoArea.h"
+#include "CodigoAcesso.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
 #include "GuardaDigitado.h"

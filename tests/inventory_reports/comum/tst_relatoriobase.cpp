@@ -10,6 +10,8 @@
 #include "Report.h"
 #include "ReportDocument.h"
 
+using namespace BlocosRelatorio;
+using namespace MolduraRelatorio;
 using namespace RelatorioInventario;
 
 class TestRelatorioBase : public QObject
@@ -139,7 +141,7 @@ private slots:
     // a chain of reports.
     void cabecalhoERodapes()
     {
-        DadosRelatorio d;
+        DadosRelatorioInventario d;
         d.licenciado = QStringLiteral("ORGANIZAÇÃO");
         d.usuario = QStringLiteral("Maria");
         d.login = QStringLiteral("maria@x.com");

@@ -1,9 +1,8 @@
 #include "FormRelatorio.h"
 
+#include "BlocosRelatorio.h"
 #include "Dataset.h"
 #include "Dialogs.h"
-#include "EscopoRelatorio.h"
-#include "RelatorioInventario.h"
 #include "Report.h"
 #include "ReportDocument.h"
 #include "ReportElements.h"
@@ -75,17 +74,16 @@ ReportBand *cabecalhoListagem(Report &r, const QImage &logo, const QString &titu
     ReportText *t = b->addText({x, 0, w - x, 16}, titulo, QStringLiteral("lblTitulo"));
     t->setBold(true);
     t->setFontSize(11);
-    RelatorioInventario::rotulo(b, {x, 18, w - x, 12}, controlador)->setName(QStringLiteral("txtAgente"));
+    BlocosRelatorio::rotulo(b, {x, 18, w - x, 12}, controlador)->setName(QStringLiteral("txtAgente"));
     if (!subtitulo.isEmpty())
-        RelatorioInventario::rotulo(b, {x, 32, w - x, 12}, subtitulo)
-            ->setName(QStringLiteral("lblSubtitulo"));
+        BlocosRelatorio::rotulo(b, {x, 32, w - x, 12}, subtitulo)->setName(QStringLiteral("lblSubtitulo"));
     b->addLine({0, 50}, {w, 50}, QPen(Qt::black, 1));
     return b;
 }
 
 ReportText *legenda(ReportBand *band, const QRectF &rect, const QString &texto)
 {
-    ReportText *t = RelatorioInventario::rotulo(band, rect, texto);
+    ReportText *t = BlocosRelatorio::rotulo(band, rect, texto);
     t->setFontSize(7);
     return t;
 }
@@ -110,16 +108,16 @@ ReportSection *secaoLista(ReportSection *pai, const QString &nome, const QString
     cabecalhoSecao(s, nome, titulo, largura);
     ReportBand *d = s->addDetail(comDetalhe ? 26 : 13, QStringLiteral("bnd") + nome);
     if (!comDetalhe) {
-        RelatorioInventario::textoCrescente(d, {16, 1, largura - 16, 11}, QStringLiteral("NOME"),
-                                            QStringLiteral("txtNome") + nome);
+        BlocosRelatorio::textoCrescente(d, {16, 1, largura - 16, 11}, QStringLiteral("NOME"),
+                                        QStringLiteral("txtNome") + nome);
         return s;
     }
     // The name on its line, the detail growing below it.
-    RelatorioInventario::campo(d, {16, 1, largura - 16, 11}, QStringLiteral("NOME"),
-                               QStringLiteral("txtNome") + nome)
+    BlocosRelatorio::campo(d, {16, 1, largura - 16, 11}, QStringLiteral("NOME"),
+                           QStringLiteral("txtNome") + nome)
         ->setBold(true);
-    RelatorioInventario::textoCrescente(d, {28, 13, largura - 28, 11}, QStringLiteral("DETALHE"),
-                                        QStringLiteral("txtDetalhe") + nome);
+    BlocosRelatorio::textoCrescente(d, {28, 13, largura - 28, 11}, QStringLiteral("DETALHE"),
+                                    QStringLiteral("txtDetalhe") + nome);
     return s;
 }
 
@@ -130,39 +128,6 @@ std::unique_ptr<TableSource> fonteRegistro(const QVariantMap &valores)
     if (!valores.isEmpty())
         t->addRow(valores.values());
     return t;
-}
-
-std::unique_ptr<TableSource> fonteLista(const QVector<ItemGovernanca> &itens)
-{
-    auto t = std::make_unique<TableSource>(QStringList{QStringLiteral("NOME"), QStringLiteral("DETALHE")});
-    for (const ItemGovernanca &i : itens)
-        t->addRow({i.nome, i.detalhe});
-    return t;
-}
-
-std::unique_ptr<TableSource> fontePilares(const QVector<PilarItens> &pilares)
-{
-    auto t = std::make_unique<TableSource>(
-        QStringList{QStringLiteral("PILAR"), QStringLiteral("NOME_PILAR"), QStringLiteral("ITENS")});
-    for (const PilarItens &p : pilares)
-        t->addRow({p.pilar, p.nome, LinhaItens(p.itens)});
-    return t;
-}
-
-ReportSection *secaoPilares(ReportSection *pai, const QString &titulo, double largura,
-                            const QVector<PilarItens> &pilares)
-{
-    ReportSection *s = pai->addSubDetail(QStringLiteral("secPilares"));
-    s->setSource(fontePilares(pilares));
-    s->setPrintIfEmpty(true);
-    cabecalhoSecao(s, QStringLiteral("Mapeamento"), titulo, largura);
-    ReportBand *d = s->addDetail(28, QStringLiteral("bndPilar"));
-    RelatorioInventario::campo(d, {16, 2, largura - 16, 11}, QStringLiteral("NOME_PILAR"),
-                               QStringLiteral("txtPilar"))
-        ->setBold(true);
-    RelatorioInventario::textoCrescente(d, {16, 14, largura - 16, 11}, QStringLiteral("ITENS"),
-                                        QStringLiteral("txtItens"));
-    return s;
 }
 
 } // namespace SecoesRelatorio

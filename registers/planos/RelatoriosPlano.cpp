@@ -1,8 +1,9 @@
 #include "RelatoriosPlano.h"
 
+#include "BlocosRelatorio.h"
 #include "Clock.h"
+#include "MolduraRelatorio.h"
 #include "RegrasPlano.h"
-#include "RelatorioInventario.h"
 #include "Report.h"
 #include "ReportElements.h"
 #include "ReportSource.h"
@@ -22,12 +23,12 @@ ReportBand *cabecalho(Report &report, const DadosRelatorio &dados, const QString
     t->setBold(true);
     t->setFontSize(10);
     cab->addText({0, 29, w, 12}, nome, QStringLiteral("lblNome"))->setFontSize(9);
-    RelatorioInventario::rotulo(cab, {0, 42, 130, 12}, rotuloAgente)->setName(QStringLiteral("lblAgente"));
-    RelatorioInventario::rotulo(cab, {132, 42, w - 132, 12}, dados.controlador, false)
+    BlocosRelatorio::rotulo(cab, {0, 42, 130, 12}, rotuloAgente)->setName(QStringLiteral("lblAgente"));
+    BlocosRelatorio::rotulo(cab, {132, 42, w - 132, 12}, dados.controlador, false)
         ->setName(QStringLiteral("txtAgente"));
     cab->addLine({0, 58}, {w, 58});
     for (const Titulo &c : colunas)
-        RelatorioInventario::rotulo(cab, {c.x, 62, c.largura, 12}, c.texto);
+        BlocosRelatorio::rotulo(cab, {c.x, 62, c.largura, 12}, c.texto);
     cab->addLine({0, 78}, {w, 78});
     return cab;
 }

@@ -1,9 +1,8 @@
 #pragma once
-// A stand-alone inventory report: a hidden form created with the others,
-// holding the report's own queries. Preparar builds the report for that one
-// printing from the current rows (InventarioAtual) and the open controller,
-// runs its queries and lays it out; Visualizar shows the preview, or
-// "Erro ao preparar o relatório: " and the reason.
+// A stand-alone report: a hidden form created with the others, holding the
+// report's own queries. Preparar builds the report for that one printing from
+// the current rows and the open controller, runs its queries and lays it out; Visualizar shows the preview,
+// or "Erro ao preparar o relatório: " and the reason.
 //
 //   class TfrmRelX : public FormRelatorio
 //   {
@@ -21,15 +20,12 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 #include <QWidget>
 
 #include <QVariantMap>
 
 #include <memory>
 
-struct ItemGovernanca;
-struct PilarItens;
 class Dataset;
 class Report;
 class ReportBand;
@@ -71,17 +67,8 @@ ReportSection *secaoLista(ReportSection *pai, const QString &nome, const QString
 // A heading band of a section: the icon and the bold title.
 ReportBand *cabecalhoSecao(ReportSection *secao, const QString &nome, const QString &titulo, double largura);
 
-// Rows in memory for a section: one row of a record's columns; NOME and
-// DETALHE of a governance list; PILAR, NOME_PILAR and ITENS (the names as one
-// line, LinhaItens) of the pillars.
+// Rows in memory for a section: one row of a record's columns.
 std::unique_ptr<TableSource> fonteRegistro(const QVariantMap &valores);
-std::unique_ptr<TableSource> fonteLista(const QVector<ItemGovernanca> &itens);
-std::unique_ptr<TableSource> fontePilares(const QVector<PilarItens> &pilares);
-
-// The pillars of a group under the heading: each pillar's name and, below it,
-// the line of its item names.
-ReportSection *secaoPilares(ReportSection *pai, const QString &titulo, double largura,
-                            const QVector<PilarItens> &pilares);
 
 // The header of a listing ("bndCabecalho"): the controller's logo, the title,
 // the controller's name and the line under it (each skipped when empty).
