@@ -54,27 +54,23 @@ std::optional<QString> TrocarCodigoAcesso(Connection &conexao, int idLotemap, QS
     const QString selado = SelarCodigoAcesso(codigo, erro);
     if (selado.isEmpty())
         return std::nullopt;
-    Transaction tx(conexao);
-    if (!tx.isActive()) {
-        if (erro)
-            *erro = tx.lastError();
+    const bool trocado = conexao.runInTransaction(
+        [&] {
+            if (!areaDoControlador(conexao, idLotemap, erro, true))
+                return false;
+            const int n = ConsultasInventario::executar(
+                conexao, QStringLiteral("UPDATE lotemapeamento SET PSW_LOTEMAP = :S WHERE ID_LOTEMAP = :ID"),
+                {{QStringLiteral("S"), selado}, {QStringLiteral("ID"), idLotemap}}, erro);
+            if (n != 1) {
+                if (n >= 0 && erro)
+                    *erro = TextosAreas::SEM_AREA;
+                return false;
+            }
+            return true;
+        },
+        erro);
+    if (!trocado)
         return std::nullopt;
-    }
-    if (!areaDoControlador(conexao, idLotemap, erro, true))
-        return std::nullopt;
-    const int n = ConsultasInventario::executar(
-        conexao, QStringLiteral("UPDATE lotemapeamento SET PSW_LOTEMAP = :S WHERE ID_LOTEMAP = :ID"),
-        {{QStringLiteral("S"), selado}, {QStringLiteral("ID"), idLotemap}}, erro);
-    if (n != 1) {
-        if (n >= 0 && erro)
-            *erro = TextosAreas::SEM_AREA;
-        return std::nullopt;
-    }
-    if (!tx.commit()) {
-        if (erro)
-            *erro = tx.lastError();
-        return std::nullopt;
-    }
     return codigo;
 }
 
