@@ -78,11 +78,8 @@ private:
     GuardaDigitado *m_guarda = nullptr;
 };
 
-// Shows a borderless window of the requests modally, and centres it on its
-// screen when it is shown (MostrarModal before show; CentrarNaTela from its
-// showEvent).
+// Shows a borderless window of the requests modally.
 void MostrarModal(QWidget *janela);
-void CentrarNaTela(QWidget *janela);
 
 // A DATETIME column's day.
 QDate DiaDe(const QVariant &valor);

@@ -54,7 +54,7 @@ void TfrmLogDSAR::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        CentrarNaTela(this);
+        JanelaPropria::centrar(this);
 }
 
 void TfrmLogDSAR::spbImprimirClick()
