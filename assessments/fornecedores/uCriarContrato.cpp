@@ -17,7 +17,6 @@
 #include "uDetalheContrato.h"
 #include "uLogAcoes.h"
 
-
 TfrmCriarContrato *frmCriarContrato = nullptr;
 
 namespace {
