@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstdio>
+
 #include "Connection.h"
 #include "Resultado.h"
 
@@ -34,6 +36,21 @@ inline ConnectionParams benchServidor()
     p.user = qEnvironmentVariable("PRIVANTO_TEST_DB_USER");
     p.password = qEnvironmentVariable("PRIVANTO_TEST_DB_PASSWORD");
     return p;
+}
+
+// A database of the benchmark's own on the server, empty (dropped and made
+// again), for a benchmark of the platform that needs no schema: admin is left
+// open on the server and p names the database; false with the reason printed.
+inline bool bancoVazioBench(Connection &admin, ConnectionParams &p, const QString &banco)
+{
+    if (!admin.open(p)) {
+        std::fprintf(stderr, "%s: cannot connect: %s\n", qPrintable(banco), qPrintable(admin.lastError()));
+        return false;
+    }
+    admin.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + banco);
+    admin.exec(QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(banco));
+    p.database = banco;
+    return true;
 }
 
 #include <QStringList>

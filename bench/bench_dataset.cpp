@@ -67,13 +67,8 @@ int main(int argc, char **argv)
     AplicacaoBench<QCoreApplication> app(argc, argv);
     ConnectionParams p = benchServidor();
     Connection admin(QStringLiteral("bench-admin"));
-    if (!admin.open(p)) {
-        std::fprintf(stderr, "bench_dataset: cannot connect: %s\n", qPrintable(admin.lastError()));
+    if (!bancoVazioBench(admin, p, QStringLiteral("bench_dataset")))
         return 1;
-    }
-    admin.exec(QStringLiteral("DROP DATABASE IF EXISTS bench_dataset"));
-    admin.exec(QStringLiteral("CREATE DATABASE bench_dataset CHARACTER SET utf8mb4"));
-    p.database = QStringLiteral("bench_dataset");
     Connection c(QStringLiteral("bench"));
     if (!c.open(p)) {
         std::fprintf(stderr, "bench_dataset: %s\n", qPrintable(c.lastError()));

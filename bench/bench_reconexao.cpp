@@ -41,13 +41,8 @@ int main(int argc, char **argv)
     AplicacaoBench<QCoreApplication> app(argc, argv);
     ConnectionParams p = benchServidor();
     Connection admin(QStringLiteral("bench-admin"));
-    if (!admin.open(p)) {
-        std::fprintf(stderr, "bench_reconexao: cannot connect: %s\n", qPrintable(admin.lastError()));
+    if (!bancoVazioBench(admin, p, QStringLiteral("bench_reconexao")))
         return 1;
-    }
-    admin.exec(QStringLiteral("DROP DATABASE IF EXISTS bench_reconexao"));
-    admin.exec(QStringLiteral("CREATE DATABASE bench_reconexao CHARACTER SET utf8mb4"));
-    p.database = QStringLiteral("bench_reconexao");
     Connection c(QStringLiteral("bench"));
     c.setAfterConnect({QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES'")});
     if (!c.open(p)) {
