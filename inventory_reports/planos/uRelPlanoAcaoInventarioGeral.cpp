@@ -1,24 +1,21 @@
 #include "uRelPlanoAcaoInventarioGeral.h"
 
 #include "Dataset.h"
-#include "Dialogs.h"
 #include "InventarioAtual.h"
 #include "RelatorioInventario.h"
 #include "RelatoriosPlano.h"
 #include "Report.h"
 #include "ReportDocument.h"
 #include "ReportElements.h"
-#include "ReportPreview.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
 
 TfrmRelPlanoAcaoInventarioGeral *frmRelPlanoAcaoInventarioGeral = nullptr;
 
-TfrmRelPlanoAcaoInventarioGeral::TfrmRelPlanoAcaoInventarioGeral(QWidget *parent) : QWidget(parent)
+TfrmRelPlanoAcaoInventarioGeral::TfrmRelPlanoAcaoInventarioGeral(QWidget *parent)
+    : FormRelatorio(QStringLiteral("frmRelPlanoAcaoInventarioGeral"), parent)
 {
-    setObjectName(QStringLiteral("frmRelPlanoAcaoInventarioGeral"));
     setWindowTitle(QStringLiteral("Plano de ação geral do inventario"));
-    hide();
     qryAtividade = Servicos::novoDataset(this);
     qryAtividade->setObjectName(QStringLiteral("qryAtividade"));
     qryAtividade->setSql(QStringLiteral("SELECT * FROM loteprocesso WHERE ID_PROCESSO = :ID"));
@@ -87,16 +84,4 @@ std::shared_ptr<ReportDocument> TfrmRelPlanoAcaoInventarioGeral::Preparar(QStrin
     BlocosRelatorio::textoCrescente(detalhe, {20, 0, w - 20, 12}, QStringLiteral("DESCRI_PLANOINV"),
                                     QStringLiteral("txtDetalhe"));
     return r.prepare(erro);
-}
-
-bool TfrmRelPlanoAcaoInventarioGeral::Visualizar(QWidget *parent)
-{
-    QString erro;
-    const std::shared_ptr<ReportDocument> doc = Preparar(&erro);
-    if (!doc) {
-        Dialogs::error(QStringLiteral("Erro ao preparar o relatório: ") + erro);
-        return false;
-    }
-    ReportPreview::present(doc, parent);
-    return true;
 }

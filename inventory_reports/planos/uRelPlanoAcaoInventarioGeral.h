@@ -6,8 +6,8 @@
 // prepared and previewed.
 
 #include <QString>
-#include <QWidget>
 
+#include "FormRelatorio.h"
 #include "InstanciaUnica.h"
 #include <memory>
 
@@ -15,7 +15,7 @@ class Dataset;
 class Report;
 class ReportDocument;
 
-class TfrmRelPlanoAcaoInventarioGeral : public QWidget
+class TfrmRelPlanoAcaoInventarioGeral : public FormRelatorio
 {
     Q_OBJECT
 public:
@@ -29,8 +29,7 @@ public:
     // Its actions (:PARAM = ID_PROCESSO of the printed activity).
     Dataset *qryPlano = nullptr;
 
-    std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr);
-    bool Visualizar(QWidget *parent = nullptr);
+    std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr) override;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

@@ -2,21 +2,18 @@
 
 #include "DadosAtividade.h"
 #include "Dataset.h"
-#include "Dialogs.h"
 #include "RelatorioInventario.h"
 #include "RelatoriosPlano.h"
 #include "Report.h"
 #include "ReportDocument.h"
 #include "ReportElements.h"
-#include "ReportPreview.h"
 #include "ReportSource.h"
 
 TfrmRelPlanoInvAtividade *frmRelPlanoInvAtividade = nullptr;
 
-TfrmRelPlanoInvAtividade::TfrmRelPlanoInvAtividade(QWidget *parent) : QWidget(parent)
+TfrmRelPlanoInvAtividade::TfrmRelPlanoInvAtividade(QWidget *parent)
+    : FormRelatorio(QStringLiteral("frmRelPlanoInvAtividade"), parent)
 {
-    setObjectName(QStringLiteral("frmRelPlanoInvAtividade"));
-    hide();
     m_instancia.registrar(frmRelPlanoInvAtividade, this);
 }
 
@@ -70,16 +67,4 @@ std::shared_ptr<ReportDocument> TfrmRelPlanoInvAtividade::Preparar(QString *erro
                                     QStringLiteral("txtDetalhe"))
         ->setItalic(true);
     return r.prepare(erro);
-}
-
-bool TfrmRelPlanoInvAtividade::Visualizar(QWidget *parent)
-{
-    QString erro;
-    const std::shared_ptr<ReportDocument> doc = Preparar(&erro);
-    if (!doc) {
-        Dialogs::error(QStringLiteral("Erro ao preparar o relatório: ") + erro);
-        return false;
-    }
-    ReportPreview::present(doc, parent);
-    return true;
 }

@@ -5,15 +5,15 @@
 // beneath. The form is never shown: rptGeral is built, prepared and previewed.
 
 #include <QString>
-#include <QWidget>
 
+#include "FormRelatorio.h"
 #include "InstanciaUnica.h"
 #include <memory>
 
 class Report;
 class ReportDocument;
 
-class TfrmRelPlanoInvAtividade : public QWidget
+class TfrmRelPlanoInvAtividade : public FormRelatorio
 {
     Q_OBJECT
 public:
@@ -23,10 +23,7 @@ public:
     // Built afresh for each printing.
     Report *rptGeral = nullptr;
 
-    std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr);
-    // Prepares and shows the preview; a failure shows "Erro ao preparar o
-    // relatório: " and its reason.
-    bool Visualizar(QWidget *parent = nullptr);
+    std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr) override;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

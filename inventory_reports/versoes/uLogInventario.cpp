@@ -10,13 +10,13 @@
 #include "GradeDataset.h"
 #include "Gravacao.h"
 #include "InventarioAtual.h"
+#include "Janelas.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
 #include "VersoesAtividade.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +24,6 @@
 #include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -160,18 +159,7 @@ void TfrmLogInventario::Abrir()
 void TfrmLogInventario::moveEvent(QMoveEvent *event)
 {
     QDialog::moveEvent(event);
-    QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (m_ajustando || !tela || !isVisible())
-        return;
-    const QRect area = tela->geometry();
-    QRect g = frameGeometry();
-    g.moveLeft(std::max(area.left(), std::min(g.left(), area.right() - g.width() + 1)));
-    g.moveTop(std::max(area.top(), std::min(g.top(), area.bottom() - g.height() + 1)));
-    if (g.topLeft() != frameGeometry().topLeft()) {
-        m_ajustando = true;
-        move(g.topLeft());
-        m_ajustando = false;
-    }
+    MantemNaTela(this);
 }
 
 void TfrmLogInventario::navegacao(bool navegando)

@@ -62,7 +62,6 @@ private:
     int controlador() const;
 
     DataBinder *m_binder = nullptr;
-    bool m_ajustando = false;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

@@ -2,11 +2,9 @@
 
 #include "CabecalhoControlador.h"
 #include "Dataset.h"
-#include "Dialogs.h"
 #include "Report.h"
 #include "ReportDocument.h"
 #include "ReportElements.h"
-#include "ReportPreview.h"
 #include "uDesignacaoDPO.h"
 
 #include <tuple>
@@ -95,10 +93,8 @@ void montar(Report &r)
 
 } // namespace
 
-TfrmRelTermoDPO::TfrmRelTermoDPO(QWidget *parent) : QWidget(parent)
+TfrmRelTermoDPO::TfrmRelTermoDPO(QWidget *parent) : FormRelatorio(QStringLiteral("frmRelTermoDPO"), parent)
 {
-    setObjectName(QStringLiteral("frmRelTermoDPO"));
-    hide();
     m_instancia.registrar(frmRelTermoDPO, this);
 }
 
@@ -139,16 +135,4 @@ std::shared_ptr<ReportDocument> TfrmRelTermoDPO::Preparar(QString *erro)
     montar(r);
     r.body()->setSource(std::make_unique<DatasetRowsSource>(ds));
     return r.prepare(erro);
-}
-
-bool TfrmRelTermoDPO::Visualizar(QWidget *parent)
-{
-    QString erro;
-    const std::shared_ptr<ReportDocument> doc = Preparar(&erro);
-    if (!doc) {
-        Dialogs::error(QStringLiteral("Erro ao preparar o relatório: ") + erro);
-        return false;
-    }
-    ReportPreview::present(doc, parent);
-    return true;
 }

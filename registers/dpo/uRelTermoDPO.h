@@ -12,15 +12,15 @@
 
 #include <QDate>
 #include <QString>
-#include <QWidget>
 
+#include "FormRelatorio.h"
 #include "InstanciaUnica.h"
 #include <memory>
 
 class Dataset;
 class ReportDocument;
 
-class TfrmRelTermoDPO : public QWidget
+class TfrmRelTermoDPO : public FormRelatorio
 {
     Q_OBJECT
 public:
@@ -33,10 +33,7 @@ public:
 
     // Lays the term out (print job title "LISTAGEM GERAL"); null with erro set
     // on failure.
-    std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr);
-    // Prepares and shows the preview (print and save from there); a failure
-    // shows "Erro ao preparar o relatório: " and its reason.
-    bool Visualizar(QWidget *parent = nullptr);
+    std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr) override;
 
     // The date as the signature block prints it: "sexta-feira, 13 de dezembro
     // de 2024" (Portuguese names, whatever the system's locale).
