@@ -265,7 +265,7 @@ private slots:
         QVERIFY(juridico > 0 && juridico != rh);
         QCOMPARE(f->qryDEP->value(QStringLiteral("NOME_DEP")).toString(), QStringLiteral("JURÍDICO"));
         QCOMPARE(InventarioAtual::instancia().areaFuncional(), juridico);
-        ProgramaTeste::foto(m_b.m_menu.get(), QStringLiteral("dep-lista-nova.png"));
+        ProgramaTeste::capturar(f, QStringLiteral("dep-lista-nova"));
 
         // the second record: RH, as stored, renamed; the list follows it
         f->findChild<QTableView *>(QStringLiteral("dbgDados"))->selectRow(1);
