@@ -41,7 +41,7 @@
 // A new row stored together with more writes (a protocol made from the new
 // key, say) goes through gravarNovo(): when anything fails, nothing is kept
 // and the editor shows a new row again, as typed. Opened by key: the request
-// editor of the data-subject requests.
+// editor of the data-subject requests, the functional-area editor.
 
 #include <QDialog>
 #include <QString>

@@ -26,39 +26,23 @@ QDateTime hoje()
 
 } // namespace
 
-void ConfigurarCadastroAreasFuncionais(Dataset &qryDEPCAD)
+void ConfigurarAreaFuncional(Dataset &ds)
 {
-    qryDEPCAD.setSql(QStringLiteral("SELECT * FROM departamento WHERE ID_CONTROLADOR = :PARAMO"));
-    qryDEPCAD.setUpdateTable(QStringLiteral("departamento"), QStringLiteral("ID_DEP"));
-    qryDEPCAD.setCachedUpdates(true);
+    ds.setSql(QStringLiteral("SELECT * FROM departamento WHERE ID_DEP = :") + kParamAreaFuncional);
+    ds.setUpdateTable(QStringLiteral("departamento"), QStringLiteral("ID_DEP"));
+    ds.setCachedUpdates(true);
 }
 
-bool AbrirCadastroAreasFuncionais(Dataset &qryDEPCAD, int controlador)
+bool NovaAreaFuncional(Dataset &ds, int controlador)
 {
-    if (qryDEPCAD.sql().isEmpty())
-        ConfigurarCadastroAreasFuncionais(qryDEPCAD);
-    qryDEPCAD.close();
-    qryDEPCAD.setParam(QStringLiteral("PARAMO"), controlador);
-    return qryDEPCAD.open();
+    return ds.setValue(QStringLiteral("ID_CONTROLADOR"), controlador) &&
+           ds.setValue(QStringLiteral("DTACAD_DEP"), hoje()) &&
+           ds.setValue(QStringLiteral("DTAEDI_DEP"), hoje());
 }
 
-bool NovaAreaFuncional(Dataset &qryDEPCAD, int controlador)
+bool EditarAreaFuncional(Dataset &ds)
 {
-    if (!qryDEPCAD.isActive() && !AbrirCadastroAreasFuncionais(qryDEPCAD, controlador))
-        return false;
-    if (!qryDEPCAD.append())
-        return false;
-    qryDEPCAD.setValue(QStringLiteral("ID_CONTROLADOR"), controlador);
-    qryDEPCAD.setValue(QStringLiteral("DTACAD_DEP"), hoje());
-    qryDEPCAD.setValue(QStringLiteral("DTAEDI_DEP"), hoje());
-    return true;
-}
-
-bool EditarAreaFuncional(Dataset &qryDEPCAD, int idDep)
-{
-    if (!qryDEPCAD.locate(QStringLiteral("ID_DEP"), idDep) || !qryDEPCAD.edit())
-        return false;
-    return qryDEPCAD.setValue(QStringLiteral("DTAEDI_DEP"), hoje());
+    return ds.setValue(QStringLiteral("DTAEDI_DEP"), hoje());
 }
 
 int GarantirAreaFuncionalGeral(Connection &conexao, int controlador, QString *erro)

@@ -1,7 +1,7 @@
 #pragma once
-// Functional areas (table departamento) of a controller: the edit dataset of
-// the functional-area window, new and edited rows, the default area "GERAL",
-// and the deletion.
+// Functional areas (table departamento) of a controller: the dataset of one
+// area that its editor reads by key, new and edited rows, the default area
+// "GERAL", and the deletion.
 //
 // The operations act on the open controller's functional areas (nID_Controlador).
 
@@ -10,15 +10,16 @@
 class Connection;
 class Dataset;
 
-// The edit dataset (qryDEPCAD): every departamento column of the controller
-// :PARAMO. Cached updates into departamento by ID_DEP.
-void ConfigurarCadastroAreasFuncionais(Dataset &qryDEPCAD);
-bool AbrirCadastroAreasFuncionais(Dataset &qryDEPCAD, int controlador);
+// The dataset of one functional area, read by its key, the parameter
+// kParamAreaFuncional (a null key reads none: a new row). Cached updates into
+// departamento by ID_DEP.
+inline const QString kParamAreaFuncional = QStringLiteral("ID");
+void ConfigurarAreaFuncional(Dataset &ds);
 
-// "Novo": appends a row of the controller registered and edited today.
-bool NovaAreaFuncional(Dataset &qryDEPCAD, int controlador);
-// " Editar": positions on the area, puts it in edit and sets its edit date to today.
-bool EditarAreaFuncional(Dataset &qryDEPCAD, int idDep);
+// "Novo": the row just appended is the controller's, registered and edited today.
+bool NovaAreaFuncional(Dataset &ds, int controlador);
+// " Editar": the row just put into edit is edited today.
+bool EditarAreaFuncional(Dataset &ds);
 
 // The default functional area: when the controller has none, creates "GERAL"
 // (responsible "GESTOR DE ÁREA", registered, edited and revised today) and

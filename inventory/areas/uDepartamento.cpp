@@ -21,7 +21,6 @@
 #include "uCriarProjetoInventario.h"
 #include "uCriarRopa.h"
 #include "uDashBoardFuncional.h"
-#include "uDetalheDepartamento.h"
 #include "uLogAcoes.h"
 #include "uRelListagemDepartamento.h"
 
@@ -41,7 +40,7 @@ const QString kNomeDep = QStringLiteral("NOME_DEP");
 } // namespace
 
 TfrmDepartamento::TfrmDepartamento(QWidget *parent)
-    : FormDocado(parent), ui(std::make_unique<Ui::TfrmDepartamento>())
+    : ListaEditorDocado(parent), ui(std::make_unique<Ui::TfrmDepartamento>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDepartamento"));
@@ -49,11 +48,19 @@ TfrmDepartamento::TfrmDepartamento(QWidget *parent)
     qryDEP = Servicos::novoDataset(this);
     qryDEP->setObjectName(QStringLiteral("qryDEP"));
     ConfigurarResumo(*qryDEP, NivelResumo::AreaFuncional);
-    qryDEPCAD = Servicos::novoDataset(this);
-    qryDEPCAD->setObjectName(QStringLiteral("qryDEPCAD"));
-    ConfigurarCadastroAreasFuncionais(*qryDEPCAD);
-
     MontarGradeResumo(ui->dbgDados, qryDEP, NivelResumo::AreaFuncional);
+
+    // The list is the summary; the editor reads the area itself by its key.
+    // The grid is the summary's own (above), not given to the base.
+    DeclaracaoListaEditor d;
+    d.dataset = qryDEP;
+    d.editor = QStringLiteral("frmDetalheDepartamento");
+    d.porChave = true;
+    d.chave = kIdDep;
+    d.semLinhasEditar = TextosAreas::SEM_DEPARTAMENTO;
+    d.semLinhasExcluir = TextosAreas::SEM_DEPARTAMENTO;
+    d.pergunta = TextosAreas::PERGUNTA_EXCLUIR_DEPARTAMENTO;
+    declarar(d);
     // The row the user stands on is the inventory's current functional area.
     connect(qryDEP, &Dataset::currentChanged, this, [this] {
         if (!m_imprimindo && qryDEP->isActive() && !qryDEP->isEditing())
@@ -72,19 +79,15 @@ TfrmDepartamento::TfrmDepartamento(QWidget *parent)
     mnuSuperRopaGlobal->setObjectName(QStringLiteral("mnuSuperRopaGlobal"));
     connect(mnuListagem, &QAction::triggered, this, &TfrmDepartamento::mnuListagemClick);
 
-    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmDepartamento::spbNovoClick);
-    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmDepartamento::spbEditarClick);
-    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmDepartamento::spbExcluirClick);
     connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmDepartamento::spbAbrirClick);
     connect(ui->spbDashboard, &QPushButton::clicked, this, &TfrmDepartamento::spbDashboardClick);
     connect(ui->spbRelatorios, &QPushButton::clicked, this, &TfrmDepartamento::spbRelatoriosClick);
     connect(ui->spbAreasFuncionais, &QPushButton::clicked, this, &TfrmDepartamento::spbAreasFuncionaisClick);
     connect(ui->spbRopa, &QPushButton::clicked, this, &TfrmDepartamento::spbRopaClick);
     connect(ui->spbPolitica, &QPushButton::clicked, this, &TfrmDepartamento::spbPoliticaClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDepartamento::spbVoltarClick);
 
     setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, LOG_DET_SAIU_CENARIOS);
-    setDatasets({qryDEP, qryDEPCAD});
+    setDatasets({qryDEP});
     setGradeAjustada(ui->dbgDados);
     // A task of the implementation plan opens it over the manager.
     setModuloDoPlanoMGI(true);
@@ -105,7 +108,7 @@ void TfrmDepartamento::showEvent(QShowEvent *event)
     // The entry names the controller open at this showing.
     if (!event->spontaneous())
         setAuditoriaEntrada(LOG_ENTROU_AREA_DEPARTAMENTOS, LogDetalheAgente(Inventario::rotuloAgente()));
-    FormDocado::showEvent(event);
+    ListaEditorDocado::showEvent(event);
 }
 
 void TfrmDepartamento::aoMostrar()
@@ -117,8 +120,6 @@ void TfrmDepartamento::aoMostrar()
     QString erro;
     if (GarantirAreaFuncionalGeral(*c, nID_Controlador, &erro) < 0)
         Dialogs::error(erro);
-    if (!AbrirCadastroAreasFuncionais(*qryDEPCAD, nID_Controlador))
-        Dialogs::error(qryDEPCAD->lastError());
     if (!AbrirResumo(*qryDEP, NivelResumo::AreaFuncional, nID_Controlador))
         Dialogs::error(qryDEP->lastError());
     InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
@@ -129,11 +130,9 @@ void TfrmDepartamento::AtualizarResumo()
 {
     if (!qryDEP->isActive())
         return;
-    // "Editar" finds the areas added elsewhere (the assistant's suggestions).
-    if (qryDEPCAD->isActive() && !qryDEPCAD->isEditing() && !qryDEPCAD->refresh())
-        Dialogs::error(qryDEPCAD->lastError());
-    if (!qryDEP->refresh())
-        Dialogs::error(qryDEP->lastError());
+    // Areas added elsewhere (the assistant's suggestions) may come before the
+    // current one: the list stays on it by its key, not on its place.
+    releitura();
     InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
 }
 
@@ -145,57 +144,29 @@ bool TfrmDepartamento::temArea()
     return false;
 }
 
-// ---------------------------------------------------------------- new, edit, delete
+// ---------------------------------------------------------------- the editor, delete
 
-void TfrmDepartamento::spbNovoClick()
+void TfrmDepartamento::aposEditor(bool gravado)
 {
-    if (!qryDEPCAD->isActive() || qryDEPCAD->isEditing())
-        return;
-    if (!NovaAreaFuncional(*qryDEPCAD, nID_Controlador)) {
-        Dialogs::error(TextosAreas::ERRO_SALVAR_DEPARTAMENTO + qryDEPCAD->lastError());
-        return;
-    }
-    editar();
-}
-
-void TfrmDepartamento::spbEditarClick()
-{
-    if (!temArea() || qryDEPCAD->isEditing())
-        return;
-    if (!EditarAreaFuncional(*qryDEPCAD, AreaAtual())) {
-        Dialogs::error(TextosAreas::ERRO_SALVAR_DEPARTAMENTO + qryDEPCAD->lastError());
-        return;
-    }
-    editar();
-}
-
-void TfrmDepartamento::editar()
-{
-    // the detail editor comes from the form tables; without it nothing is edited
-    if (!frmDetalheDepartamento) {
-        qryDEPCAD->cancel();
-        return;
-    }
-    if (frmDetalheDepartamento->Editar(qryDEPCAD) != QDialog::Accepted)
-        return;
-    // The stored area is listed (a new one too) and becomes the current one.
-    const QVariant id = qryDEPCAD->value(kIdDep);
-    AtualizarResumo();
-    if (!id.isNull() && qryDEP->locate(kIdDep, id))
+    // The stored area (a new one too) is listed, and the current one.
+    if (gravado)
         InventarioAtual::instancia().definirAreaFuncional(AreaAtual());
+    if (isVisible())
+        ui->dbgDados->setFocus();
 }
 
-void TfrmDepartamento::spbExcluirClick()
+bool TfrmDepartamento::excluir()
 {
-    if (!temArea())
-        return;
-    const int id = AreaAtual();
-    if (!Dialogs::question(TextosAreas::PERGUNTA_EXCLUIR_DEPARTAMENTO))
-        return;
+    Connection *c = Servicos::conexao();
+    if (!c)
+        return false;
     QString erro;
-    if (!ExcluirAreaFuncional(*Servicos::conexao(), id, &erro))
+    const bool excluido = ExcluirAreaFuncional(*c, AreaAtual(), &erro);
+    if (!excluido)
         Dialogs::error(erro);
+    // read again whatever came of it: an area another user deleted leaves the list
     AtualizarResumo();
+    return excluido;
 }
 
 // ---------------------------------------------------------------- other screens
@@ -279,9 +250,4 @@ void TfrmDepartamento::spbPoliticaClick()
     frmCriarRopa->Abrir(
         PromptPoliticaDepartamento(qryDEP->value(kNomeDep).toString(), id, titulosAreas(AreaAtual())),
         QStringLiteral("Rascunho de Politica de Privacidade"), QStringLiteral("PD"));
-}
-
-void TfrmDepartamento::spbVoltarClick()
-{
-    close();
 }

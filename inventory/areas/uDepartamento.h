@@ -1,14 +1,15 @@
 #pragma once
 // The functional areas of the open controller (table departamento), the entry
 // to the inventory: the docked list with the mapping indicators of each area,
-// its detail editor, the deletion, the way to the area's business areas and to
-// the dashboard, the printed listing and the assistant's suggestions.
+// its detail editor (which reads the area by its key), the deletion, the way
+// to the area's business areas and to the dashboard, the printed listing and
+// the assistant's suggestions.
 //
 // The row the user stands on is the inventory's current functional area
-// (InventarioAtual).
+// (InventarioAtual); a stored area, a new one too, becomes it.
 
-#include "FormDocado.h"
 #include "InstanciaUnica.h"
+#include "ListaComEditor.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ namespace Ui {
 class TfrmDepartamento;
 }
 
-class TfrmDepartamento : public FormDocado
+class TfrmDepartamento : public ListaEditorDocado
 {
     Q_OBJECT
 public:
@@ -29,22 +30,16 @@ public:
 
     // The mapping summary, one row per functional area of the controller, by name.
     Dataset *qryDEP = nullptr;
-    // The controller's departamento rows, edited by the detail editor.
-    Dataset *qryDEPCAD = nullptr;
     QMenu *mnuRelatorios = nullptr;
     QAction *mnuListagem = nullptr;
     QAction *mnuSuperRopaGlobal = nullptr;
 
     // The id of the row the list stands on; 0 when it has none.
     int AreaAtual() const;
-    // Re-reads the summary and the rows "Editar" edits (after a change made
-    // elsewhere), on the same area.
+    // Re-reads the summary (after a change made elsewhere), on the same area.
     void AtualizarResumo();
 
 public slots:
-    void spbNovoClick();
-    void spbEditarClick();
-    void spbExcluirClick();
     void spbAbrirClick();
     void spbDashboardClick();
     void spbRelatoriosClick();
@@ -52,16 +47,15 @@ public slots:
     void spbAreasFuncionaisClick();
     void spbRopaClick();
     void spbPoliticaClick();
-    void spbVoltarClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void aoMostrar() override;
+    void aposEditor(bool gravado) override;
+    bool excluir() override;
 
 private:
     bool temArea();
-    // Shows the detail editor for the row qryDEPCAD is inserting or editing.
-    void editar();
     QStringList titulosAreas(int idDep) const;
 
     std::unique_ptr<Ui::TfrmDepartamento> ui;

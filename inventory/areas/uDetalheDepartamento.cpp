@@ -2,7 +2,11 @@
 
 #include "ui_uDetalheDepartamento.h"
 
+#include "AreasFuncionais.h"
 #include "DataBinder.h"
+#include "Dataset.h"
+#include "FuncoesBase.h"
+#include "Servicos.h"
 #include "TextosAreas.h"
 
 #include <QLineEdit>
@@ -15,6 +19,11 @@ TfrmDetalheDepartamento::TfrmDetalheDepartamento(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDetalheDepartamento"));
+    Dataset *area = Servicos::novoDataset(this);
+    area->setObjectName(QStringLiteral("qryDetalheDEP"));
+    ConfigurarAreaFuncional(*area);
+    // a row that cannot be read or started says so as a refused save did
+    lerPorChave(area, kParamAreaFuncional, TextosAreas::ERRO_SALVAR_DEPARTAMENTO);
     ligarBotoes();
     m_instancia.registrar(frmDetalheDepartamento, this);
 }
@@ -31,4 +40,15 @@ void TfrmDetalheDepartamento::ligar(DataBinder &binder)
 QWidget *TfrmDetalheDepartamento::primeiroCampo() const
 {
     return ui->edtNome;
+}
+
+void TfrmDetalheDepartamento::preencherNovo()
+{
+    NovaAreaFuncional(*dataset(), nID_Controlador);
+}
+
+void TfrmDetalheDepartamento::aoAbrir()
+{
+    if (editando() && !novo())
+        EditarAreaFuncional(*dataset());
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The detail editor of a functional area: its name and its responsible
-// person, over the row the functional-area list is inserting or editing,
-// shown modally. "Salvar" stores it; a change the database refuses stays in
-// the editor, as typed, with the database's text. "Voltar" (or Esc) drops it.
+// person. It reads the area by its key itself (a null key: a new area of the
+// open controller, registered today), shown modally; an area edited is edited
+// today. "Salvar" stores it; a change the database refuses stays in the
+// editor, as typed, with the database's text. "Voltar" (or Esc) drops it.
+//
+//   frmDetalheDepartamento->EditarChave(idDep);   // QVariant(): a new area
 
 #include "EditorLinha.h"
 #include "InstanciaUnica.h"
@@ -22,6 +25,8 @@ public:
 protected:
     void ligar(DataBinder &binder) override;
     QWidget *primeiroCampo() const override;
+    void preencherNovo() override;
+    void aoAbrir() override;
 
 private:
     std::unique_ptr<Ui::TfrmDetalheDepartamento> ui;

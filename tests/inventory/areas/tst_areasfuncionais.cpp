@@ -77,23 +77,30 @@ private slots:
         QCOMPARE(m_base.conta(QStringLiteral("SELECT COUNT(*) FROM departamento")), 2);
     }
 
-    // "Novo" and " Editar" of the edit dataset; an empty name is stored.
+    // "Novo" and " Editar" of the area read by key; an empty name is stored.
     void newAndEdit()
     {
-        Dataset qryDEPCAD(m_base.org.get());
-        QVERIFY(AbrirCadastroAreasFuncionais(qryDEPCAD, m_ctl));
-        QVERIFY(NovaAreaFuncional(qryDEPCAD, m_ctl));
-        QVERIFY(qryDEPCAD.post() && qryDEPCAD.applyUpdates());
-        const int id = qryDEPCAD.value(QStringLiteral("ID_DEP")).toInt();
+        Dataset area(m_base.org.get());
+        ConfigurarAreaFuncional(area);
+        const auto ler = [&](const QVariant &id) {
+            area.close();
+            area.setParam(kParamAreaFuncional, id);
+            return area.open();
+        };
+        QVERIFY(ler(QVariant()) && area.append());
+        QVERIFY(NovaAreaFuncional(area, m_ctl));
+        QVERIFY(area.post() && area.applyUpdates());
+        const int id = area.value(QStringLiteral("ID_DEP")).toInt();
         QCOMPARE(m_base.conta(QStringLiteral(
                                   "SELECT COUNT(*) FROM departamento WHERE ID_DEP = :D AND NOME_DEP IS NULL "
                                   "AND ID_CONTROLADOR = :C AND DATE(DTACAD_DEP) = '2026-03-10'"),
                               {{QStringLiteral("D"), id}, {QStringLiteral("C"), m_ctl}}),
                  1);
         Clock::setNow([] { return QDateTime(QDate(2026, 4, 1), QTime(8, 0)); });
-        QVERIFY(EditarAreaFuncional(qryDEPCAD, id));
-        qryDEPCAD.setValue(QStringLiteral("NOME_DEP"), QStringLiteral("FINANCEIRO"));
-        QVERIFY(qryDEPCAD.post() && qryDEPCAD.applyUpdates());
+        QVERIFY(ler(id) && area.edit());
+        QVERIFY(EditarAreaFuncional(area));
+        area.setValue(QStringLiteral("NOME_DEP"), QStringLiteral("FINANCEIRO"));
+        QVERIFY(area.post() && area.applyUpdates());
         Clock::setNow([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 30)); });
         const RegistroInventario r = Inventario::areaFuncional(id);
         QCOMPARE(r.texto(QStringLiteral("NOME_DEP")), QStringLiteral("FINANCEIRO"));

@@ -1,7 +1,8 @@
 // The functional-area screen: opening it from the side menu (with the default
 // area "GERAL" made once), the grid, new and edited areas in the detail
-// editor, the deletion, the way to the business areas and the dashboard, the
-// printed listing and the assistant's prompts.
+// editor (a refused new area corrected, the next record, Esc), the deletion,
+// the way to the business areas and the dashboard, the printed listing and
+// the assistant's prompts.
 
 #include "TelasTeste.h"
 
@@ -13,6 +14,7 @@
 #include <QTableView>
 
 #include "Dataset.h"
+#include "GuardaDigitado.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
 #include "TextosAreas.h"
@@ -194,7 +196,7 @@ private slots:
         noEditor(QStringLiteral("DESCARTADO"), QString(), "spbVoltar");
         clica(f, "spbEditar");
         QCOMPARE(coluna(0), (QStringList{"", "RH"}));
-        QVERIFY(!f->qryDEPCAD->isEditing());
+        QVERIFY(!frmDetalheDepartamento->dataset()->isEditing());
         QCOMPARE(m_b.m_r->texts(), QStringList());
     }
 
@@ -225,7 +227,80 @@ private slots:
         QVERIFY(mensagens.first().startsWith(TextosAreas::ERRO_SALVAR_DEPARTAMENTO));
         QVERIFY(mensagens.first().contains(QStringLiteral("recusado pelo banco")));
         QCOMPARE(coluna(0), QStringList{QStringLiteral("RH")});
-        QVERIFY(!f->qryDEPCAD->hasPendingUpdates());
+        QVERIFY(!frmDetalheDepartamento->dataset()->hasPendingUpdates());
+    }
+
+    // A new area refused, then corrected, is stored once and the list stands on
+    // it; the next "Editar" opens the area the list stands on, not the new one;
+    // a new area half typed and left by Esc (agreed) stores nothing.
+    void refusedThenCorrectedAndNext()
+    {
+        const int rh = m_b.departamento(m_ctl, QStringLiteral("RH"));
+        TfrmDepartamento *f = abre();
+        m_b.exec(QStringLiteral("CREATE TRIGGER trg_recusa_dep BEFORE INSERT ON departamento FOR EACH ROW "
+                                "IF NEW.NOME_DEP = 'RECUSADA' THEN SIGNAL SQLSTATE '45000' SET "
+                                "MESSAGE_TEXT = 'recusado pelo banco'; END IF"));
+        bool aberto = true;
+        quandoAbrir([&] {
+            TfrmDetalheDepartamento *d = frmDetalheDepartamento;
+            digita(w<QLineEdit>(d, "edtNome"), QStringLiteral("RECUSADA"));
+            digita(w<QLineEdit>(d, "edtResp"), QStringLiteral("Beatriz Sá"));
+            clica(d, "spbSalvar");
+            ProgramaTeste::foto(d, QStringLiteral("dep-editor-recusado.png"));
+            digita(w<QLineEdit>(d, "edtNome"), QStringLiteral("JURÍDICO"));
+            clica(d, "spbSalvar");
+            aberto = d->isVisible();
+            if (aberto)
+                clica(d, "spbVoltar");
+        });
+        clica(f, "spbNovo");
+        m_b.exec(QStringLiteral("DROP TRIGGER trg_recusa_dep"));
+        QVERIFY(!aberto);
+        QCOMPARE(m_b.m_r->texts(DialogKind::Error).size(), 1);
+        QCOMPARE(coluna(0), (QStringList{"JURÍDICO", "RH"}));
+        QCOMPARE(linhas(QStringLiteral("SELECT COUNT(*) FROM departamento WHERE ID_CONTROLADOR = :C AND "
+                                       "RESP_DEP = 'Beatriz Sá'")),
+                 1);
+        const int juridico = f->AreaAtual();
+        QVERIFY(juridico > 0 && juridico != rh);
+        QCOMPARE(f->qryDEP->value(QStringLiteral("NOME_DEP")).toString(), QStringLiteral("JURÍDICO"));
+        QCOMPARE(InventarioAtual::instancia().areaFuncional(), juridico);
+        ProgramaTeste::capturar(f, QStringLiteral("dep-lista-nova"));
+
+        // the second record: RH, as stored, renamed; the list follows it
+        f->findChild<QTableView *>(QStringLiteral("dbgDados"))->selectRow(1);
+        QString lido;
+        quandoAbrir([&] {
+            TfrmDetalheDepartamento *d = frmDetalheDepartamento;
+            lido = w<QLineEdit>(d, "edtNome")->text() + u'|' + w<QLineEdit>(d, "edtResp")->text();
+            digita(w<QLineEdit>(d, "edtNome"), QStringLiteral("PESSOAS"));
+            clica(d, "spbSalvar");
+        });
+        clica(f, "spbEditar");
+        QCOMPARE(lido, QStringLiteral("RH|"));
+        QCOMPARE(coluna(0), (QStringList{"JURÍDICO", "PESSOAS"}));
+        QCOMPARE(f->AreaAtual(), rh);
+        QCOMPARE(InventarioAtual::instancia().areaFuncional(), rh);
+
+        // half typed, Esc: asked, then nothing stored and the list as it was
+        m_b.m_r->clear();
+        m_b.m_r->answerYes();
+        quandoAbrir([&] {
+            TfrmDetalheDepartamento *d = frmDetalheDepartamento;
+            lido = w<QLineEdit>(d, "edtNome")->text();
+            digita(w<QLineEdit>(d, "edtNome"), QStringLiteral("METADE"));
+            teclaEsc(d);
+            aberto = d->isVisible();
+            if (aberto)
+                clica(d, "spbVoltar");
+        });
+        clica(f, "spbNovo");
+        QVERIFY(!aberto);
+        QCOMPARE(lido, QString());
+        QCOMPARE(m_b.m_r->texts(), QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(coluna(0), (QStringList{"JURÍDICO", "PESSOAS"}));
+        QCOMPARE(f->AreaAtual(), rh);
+        QCOMPARE(linhas(QStringLiteral("SELECT COUNT(*) FROM departamento WHERE ID_CONTROLADOR = :C")), 2);
     }
 
     // ---------------------------------------------------------------- deleting

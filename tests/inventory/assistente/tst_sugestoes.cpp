@@ -248,6 +248,26 @@ private slots:
                  QStringList{QStringLiteral("FINANÇAS")});
     }
 
+    // Areas saved from the suggestions that come before the one the user stands
+    // on by name leave the list, and the inventory's current area, on it.
+    void suggestedDepartmentsKeepTheCurrentArea()
+    {
+        QVERIFY(m_t.iniciar(1));
+        QVERIFY2(AssistenteTeste::apontar(m_t, kModelo),
+                 "the chat peer is not running (use scripts/test-services)");
+        m_t.m_menu->entrada(QStringLiteral("pnlInventario"))->click();
+        TfrmDepartamento *f = frmDepartamento;
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(f->AreaAtual(), m_t.dep);
+        responde(frmCriarDepartamento, QStringLiteral("administrativo\nfinanceiro\n"));
+        clica(frmCriarDepartamento, "spbSalvar");
+        QCOMPARE(f->qryDEP->recordCount(), 3);
+        QCOMPARE(f->qryDEP->value(QStringLiteral("NOME_DEP")).toString(), QStringLiteral("RH"));
+        QCOMPARE(f->AreaAtual(), m_t.dep);
+        QCOMPARE(InventarioAtual::instancia().areaFuncional(), m_t.dep);
+        QCOMPARE(m_t.m_r->texts(), QStringList{});
+    }
+
     // A failed request is told by the band, red; the suggestion box stays
     // empty and "Salvar" off.
     void failedRequest()
