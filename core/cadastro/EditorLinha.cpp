@@ -50,10 +50,7 @@ bool EditorLinha::preparar(Dataset *ds)
     // A row shown without an edit in progress is only read.
     m_editando = ds->isEditing();
     m_novo = ds->state() == Dataset::Insert;
-    if (auto *campos = findChild<QWidget *>(QStringLiteral("pnlCampos")))
-        campos->setEnabled(m_editando);
-    if (auto *b = findChild<QPushButton *>(QStringLiteral("spbSalvar")))
-        b->setEnabled(m_editando);
+    permitirEdicao(m_editando);
     aoAbrir();
     // what the editor shows now is nothing typed; a row only read asks nothing
     if (m_editando)
@@ -63,6 +60,14 @@ bool EditorLinha::preparar(Dataset *ds)
     if (m_editando && primeiroCampo())
         primeiroCampo()->setFocus();
     return true;
+}
+
+void EditorLinha::permitirEdicao(bool sim)
+{
+    if (auto *campos = findChild<QWidget *>(QStringLiteral("pnlCampos")))
+        campos->setEnabled(sim);
+    if (auto *b = findChild<QPushButton *>(QStringLiteral("spbSalvar")))
+        b->setEnabled(sim);
 }
 
 int EditorLinha::Editar(Dataset *ds)
@@ -217,7 +222,10 @@ void EditorLinha::spbSalvarClick()
     m_editando = false;
     m_novo = false;
     m_guarda->esquecer();
-    accept();
+    aposGravar();
+    // still open: the stored row is only read from now on
+    if (isVisible())
+        permitirEdicao(false);
 }
 
 void EditorLinha::reject()

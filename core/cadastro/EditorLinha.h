@@ -41,7 +41,8 @@
 // A new row stored together with more writes (a protocol made from the new
 // key, say) goes through gravarNovo(): when anything fails, nothing is kept
 // and the editor shows a new row again, as typed. Opened by key: the request
-// editor of the data-subject requests, the functional-area editor.
+// editor of the data-subject requests and the base of their extension and
+// closing dialogs, the functional-area editor.
 
 #include <QDialog>
 #include <QString>
@@ -98,6 +99,11 @@ protected:
     virtual bool gravar();
     // A new row read by key: its defaults, after ID_LICENCIADO.
     virtual void preencherNovo() {}
+    // After "Salvar" stored the row: the editor closes, Accepted. An editor
+    // that offers a next step on the stored row in the same window (mailing
+    // it, say) stays open instead: the row is then only read (pnlCampos and
+    // "Salvar" off), and nothing typed is asked about until it opens again.
+    virtual void aposGravar() { accept(); }
     // Connects spbSalvar and spbVoltar: call after setupUi.
     void ligarBotoes();
     // The editor's own dataset, read by key: its statement names the key as
@@ -113,10 +119,15 @@ protected:
     // prefixoErro and the reason are shown. False then.
     bool gravarNovo(const std::function<bool()> &completar);
     DataBinder *binder() const { return m_binder; }
+    // The guard of typed input (set aside while the window refuses to close,
+    // a message on its way, say).
+    GuardaDigitado *guarda() const { return m_guarda; }
     const QString &prefixoErro() const { return m_prefixoErro; }
 
 private:
     void vincular(Dataset *ds);
+    // The fields of pnlCampos and "Salvar" on or off.
+    void permitirEdicao(bool sim);
     bool preparar(Dataset *ds);
     bool lerChave(const QVariant &chave);
 

@@ -3,7 +3,6 @@
 #include "Clock.h"
 #include "Dataset.h"
 #include "DatasetGuarda.h"
-#include "Dialogs.h"
 #include "GuardaDigitado.h"
 #include "JanelaPropria.h"
 #include "Servicos.h"
@@ -25,33 +24,43 @@ void MostrarModal(QWidget *janela)
     janela->activateWindow();
 }
 
-DialogoSolicitacao::DialogoSolicitacao(QWidget *parent) : QDialog(parent)
+DialogoSolicitacao::DialogoSolicitacao(const QString &prefixoErro, QWidget *parent)
+    : EditorLinha(prefixoErro, parent)
 {
-    new JanelaPropria(this, JanelaPropria::SemEsc); // Esc is the dialog's reject()
     qryST = Servicos::novoDataset(this);
     qryST->setSql(QStringLiteral("SELECT * FROM solicitacaotitular WHERE ID_SOLICITACAO = :ID"));
     qryST->setUpdateTable(QStringLiteral("solicitacaotitular"), QStringLiteral("ID_SOLICITACAO"));
     qryST->setCachedUpdates(true);
     // what another user changed since the dialog read the row is never overwritten
     setWhereAllColumns(*qryST, true);
-    m_guarda = new GuardaDigitado(this);
+    lerPorChave(qryST, QStringLiteral("ID"), QStringLiteral("Erro ao abrir a Solicitação: "));
+    // shown without waiting, as the manager goes on once it ends (terminado)
+    setBloqueiaAoMostrar(true);
 }
 
 DialogoSolicitacao::~DialogoSolicitacao() = default;
 
 bool DialogoSolicitacao::Abrir(int idSolicitacao, const QString &categoria, const QString &direito)
 {
-    qryST->close();
-    qryST->cancelUpdates();
-    qryST->setParam(QStringLiteral("ID"), idSolicitacao);
-    if (!qryST->open() || qryST->isEmpty() || !qryST->edit()) {
-        Dialogs::error(
-            QStringLiteral("Erro ao abrir a Solicitação: ") +
-            (qryST->lastError().isEmpty() ? QStringLiteral("registro não encontrado") : qryST->lastError()));
-        return false;
-    }
-    m_id = idSolicitacao;
+    m_categoria = categoria;
     m_direito = direito;
+    // an id is never a new request: one that names none is said and opens nothing
+    if (!MostrarChave(QVariant(idSolicitacao)))
+        return false;
+    m_id = idSolicitacao;
+    activateWindow();
+    return true;
+}
+
+void DialogoSolicitacao::ligar(DataBinder &)
+{
+    // Nothing bound: the request's boxes are shown once as read (a read-only
+    // box keeps the start of its text in view, dates by the day), and what the
+    // dialogs type reaches the row only when "Salvar" builds the log from it.
+}
+
+void DialogoSolicitacao::aoAbrir()
+{
     m_logLido = qryST->value(QStringLiteral("LOG_SOLICITACAO")).toByteArray();
     m_limiteLido = DiaDe(qryST->value(QStringLiteral("DTALIM_SOLICITACAO")));
     m_aberto = Clock::now();
@@ -69,9 +78,9 @@ bool DialogoSolicitacao::Abrir(int idSolicitacao, const QString &categoria, cons
         const QDate d = DiaDe(qryST->value(QString::fromLatin1(nome)));
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     };
-    mostra("edtCategoria", categoria);
+    mostra("edtCategoria", m_categoria);
     mostra("edtResponsavel", campo("RESP_SOLICITACAO"));
-    mostra("edtSolicitacao", direito);
+    mostra("edtSolicitacao", m_direito);
     mostra("edtEmail", campo("EMAIL_SOLICITACAO"));
     mostra("edtOrigem", campo("ORIGEM_SOLICITACAO"));
     mostra("edtNome", campo("NOME_SOLICITACAO"));
@@ -79,49 +88,44 @@ bool DialogoSolicitacao::Abrir(int idSolicitacao, const QString &categoria, cons
     mostra("edtDataSolicitacao", dia("DTAPED_SOLICITACAO"));
     mostra("edtDataLimite", dia("DTALIM_SOLICITACAO"));
     ocupado(false);
-    aoAbrir();
-    m_guarda->marcar();
-    MostrarModal(this);
-    return true;
+    mostrarCampos();
 }
 
 void DialogoSolicitacao::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    EditorLinha::showEvent(event);
     if (event->spontaneous())
         return;
-    if (QWidget *w = focoInicial())
+    JanelaPropria::centrar(this);
+    if (QWidget *w = primeiroCampo())
         w->setFocus();
 }
 
 void DialogoSolicitacao::reject()
 {
-    // Escape waits, like the buttons, for the message on its way
+    // Esc and the window's close wait, like the buttons, for the message on its way
     if (!m_ocupado)
-        fechar();
+        EditorLinha::reject();
+}
+
+void DialogoSolicitacao::done(int resultado)
+{
+    EditorLinha::done(resultado);
+    emit terminado();
 }
 
 void DialogoSolicitacao::gravou()
 {
     // what was typed is stored: nothing left to ask about
-    m_guarda->esquecer();
+    guarda()->esquecer();
     emit gravado();
-}
-
-void DialogoSolicitacao::fechar()
-{
-    if (qryST->isEditing())
-        qryST->cancel();
-    qryST->cancelUpdates();
-    hide();
-    emit terminado();
 }
 
 void DialogoSolicitacao::ocupado(bool sim)
 {
     // the buttons come back as they were before the sending
     m_ocupado = sim;
-    m_guarda->setAtivo(!sim);
+    guarda()->setAtivo(!sim);
     if (sim) {
         m_ligados.clear();
         for (QAbstractButton *b : findChildren<QAbstractButton *>())

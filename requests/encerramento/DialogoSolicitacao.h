@@ -1,36 +1,39 @@
 #pragma once
-// What the extension and closing dialogs of a request in progress share: a
-// borderless window centred on the screen, shown modally over the request
-// manager, working on a row of its own (the request read afresh by id, written
-// only if nobody changed it meanwhile), and the request's data in read-only
+// What the extension and closing dialogs of a request in progress share: the
+// row editor opened by key (EditorLinha) on the request, read afresh by id
+// into a row of its own and written only if nobody changed it meanwhile; a
+// borderless window centred on the screen, shown over the request manager,
+// which it blocks without making it wait; and the request's data in read-only
 // boxes found by name:
 //
 //   edtCategoria, edtResponsavel, edtSolicitacao, edtEmail, edtOrigem, edtNome,
 //   edtSobrenome (when the form has it), edtDataSolicitacao, edtDataLimite.
 //
-// A derived dialog fills its own fields in aoAbrir() and says where the focus
-// goes; `gravado` tells the manager the request was stored (its list and
-// counters are read again at once), `terminado` that the dialog closed. Esc and
-// the window system's close drop what was typed once the user agreed
-// (GuardaDigitado).
+// A derived dialog fills its own fields in mostrarCampos(); its first field
+// takes the focus. `gravado` tells the manager the request was stored (its
+// list and counters are read again at once), `terminado` that the dialog
+// closed. "Cancelar" and "Voltar" drop what was not stored; Esc and the window
+// system's close drop it once the user agreed (GuardaDigitado). While a
+// message is on its way the buttons are off, and Esc and the close wait.
 
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
-#include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QString>
 
+#include "EditorLinha.h"
+
 class Dataset;
-class GuardaDigitado;
 class QAbstractButton;
 
-class DialogoSolicitacao : public QDialog
+class DialogoSolicitacao : public EditorLinha
 {
     Q_OBJECT
 public:
-    explicit DialogoSolicitacao(QWidget *parent = nullptr);
+    // prefixoErro: the refusal of the dialog's store ("Erro ao Salvar ...: ").
+    explicit DialogoSolicitacao(const QString &prefixoErro, QWidget *parent = nullptr);
     ~DialogoSolicitacao() override;
 
     // Reads the request, puts it in edit and shows the dialog modally; returns
@@ -45,16 +48,17 @@ signals:
     void gravado();
     void terminado();
 
+public slots:
+    void reject() override;
+
 protected:
     // The dialog's own fields, once the row is in edit.
-    virtual void aoAbrir() = 0;
-    // The box that takes the focus when the dialog shows.
-    virtual QWidget *focoInicial() = 0;
+    virtual void mostrarCampos() = 0;
 
     void showEvent(QShowEvent *event) override;
-    void reject() override;
-    // Drops what was not stored, hides and tells the manager.
-    void fechar();
+    void done(int resultado) override;
+    void ligar(DataBinder &binder) override;
+    void aoAbrir() override;
     // Disables the buttons while a message is on its way, and brings them back.
     void ocupado(bool sim);
     // After the request was stored: nothing typed is left, and `gravado`.
@@ -69,13 +73,13 @@ protected:
 
 private:
     int m_id = 0;
+    QString m_categoria;
     QString m_direito;
     QByteArray m_logLido;
     QDate m_limiteLido;
     QDateTime m_aberto;
     QList<QPointer<QAbstractButton>> m_ligados;
     bool m_ocupado = false;
-    GuardaDigitado *m_guarda = nullptr;
 };
 
 // Shows a borderless window of the requests modally.

@@ -28,7 +28,7 @@ const QString FALHA_RESPOSTA =
 } // namespace
 
 TfrmEncerramentoDSAR::TfrmEncerramentoDSAR(QWidget *parent)
-    : DialogoSolicitacao(parent), ui(std::make_unique<Ui::TfrmEncerramentoDSAR>())
+    : DialogoSolicitacao(ERRO_FECHAMENTO, parent), ui(std::make_unique<Ui::TfrmEncerramentoDSAR>())
 {
     ui->setupUi(this);
     setStyleSheet(QStringLiteral("TfrmEncerramentoDSAR { border: 1px solid #808080; }"));
@@ -39,16 +39,15 @@ TfrmEncerramentoDSAR::TfrmEncerramentoDSAR(QWidget *parent)
     m_resultado = new QButtonGroup(this);
     m_resultado->addButton(ui->rbAtendida, Solicitacao::Atendida);
     m_resultado->addButton(ui->rbNaoAtendida, Solicitacao::NaoAtendida);
-    connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmEncerramentoDSAR::spbSalvarClick);
+    ligarBotoes(); // "Salvar", and "Voltar" dropping what was not stored
     connect(ui->spbEnviar, &QPushButton::clicked, this, &TfrmEncerramentoDSAR::spbEnviarClick);
     connect(ui->spbAnexo, &QPushButton::clicked, this, &TfrmEncerramentoDSAR::spbAnexoClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, [this] { fechar(); });
     m_instancia.registrar(frmEncerramentoDSAR, this);
 }
 
 TfrmEncerramentoDSAR::~TfrmEncerramentoDSAR() = default;
 
-void TfrmEncerramentoDSAR::aoAbrir()
+void TfrmEncerramentoDSAR::mostrarCampos()
 {
     m_data->mostrar();
     const QVariant resultado = qryST->value(QStringLiteral("RESULT_SOLICITACAO"));
@@ -62,7 +61,7 @@ void TfrmEncerramentoDSAR::aoAbrir()
     mostrarBotoes(false);
 }
 
-QWidget *TfrmEncerramentoDSAR::focoInicial()
+QWidget *TfrmEncerramentoDSAR::primeiroCampo() const
 {
     return ui->edtDTAENC_SOLICITACAO;
 }
@@ -80,21 +79,18 @@ void TfrmEncerramentoDSAR::spbAnexoClick()
         ui->edtPATH_ATENDIMENTO->setText(arquivo);
 }
 
-void TfrmEncerramentoDSAR::spbSalvarClick()
+ChecagemCadastro TfrmEncerramentoDSAR::checar()
 {
-    if (!qryST->isEditing() && !qryST->edit())
-        return;
-    if (m_data->digitada().vazia || !m_data->recusa().isEmpty()) {
-        Dialogs::information(SEM_DATA);
-        ui->edtDTAENC_SOLICITACAO->setFocus();
-        return;
-    }
+    if (m_data->digitada().vazia || !m_data->recusa().isEmpty())
+        return {SEM_DATA, ui->edtDTAENC_SOLICITACAO->objectName(), true};
+    if (m_resultado->checkedId() < 0)
+        return {SEM_RESULTADO, ui->rbAtendida->objectName(), true};
+    return {};
+}
+
+bool TfrmEncerramentoDSAR::gravar()
+{
     const int resultado = m_resultado->checkedId();
-    if (resultado < 0) {
-        Dialogs::information(SEM_RESULTADO);
-        ui->rbAtendida->setFocus();
-        return;
-    }
     m_data->gravar();
     qryST->setValue(QStringLiteral("DTAENC_SOLICITACAO"), QDateTime(m_data->digitada().data, QTime(0, 0)));
     qryST->setValue(QStringLiteral("RESULT_SOLICITACAO"), resultado);
@@ -105,8 +101,11 @@ void TfrmEncerramentoDSAR::spbSalvarClick()
     qryST->setValue(QStringLiteral("LOG_SOLICITACAO"), LogSolicitacao::Encerramento(logLido(), resultado));
     qryST->setValue(QStringLiteral("STATUS_SOLICITACAO"), int(Solicitacao::Concluido));
     // a refused save keeps the request in progress, and "Salvar" offered
-    if (!GravarDataset(qryST, ERRO_FECHAMENTO))
-        return;
+    return EditorLinha::gravar();
+}
+
+void TfrmEncerramentoDSAR::aposGravar()
+{
     mostrarBotoes(true);
     gravou();
 }
@@ -130,7 +129,7 @@ void TfrmEncerramentoDSAR::spbEnviarClick()
         // the log goes to the data subject whatever became of the answer
         EmailLogSolicitacao::Enviar(idSolicitacao(), nID_Controlador, this, [this] {
             ocupado(false);
-            fechar();
+            reject();
         });
     });
 }

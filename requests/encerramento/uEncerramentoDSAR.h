@@ -27,13 +27,16 @@ public:
     ~TfrmEncerramentoDSAR() override;
 
 public slots:
-    void spbSalvarClick();
     void spbEnviarClick();
     void spbAnexoClick();
 
 protected:
-    void aoAbrir() override;
-    QWidget *focoInicial() override;
+    void mostrarCampos() override;
+    QWidget *primeiroCampo() const override;
+    ChecagemCadastro checar() override;
+    bool gravar() override;
+    // Stored: the dialog stays, offering the answer to the data subject.
+    void aposGravar() override;
 
 private:
     void mostrarBotoes(bool salvo);

@@ -14,6 +14,7 @@ TfrmProrrogacaoDsar *frmProrrogacaoDsar = nullptr;
 
 namespace {
 
+const QString ERRO_PRORROGACAO = QStringLiteral("Erro ao Salvar a Solicitação: ");
 const QString SEM_NOVA_DATA = QStringLiteral("ATENÇÃO\r A nova data limite deve ser informada");
 const QString FALHA_PRORROGACAO =
     QStringLiteral("Não foi possível efetuar a alteração. \rVerifique se os dasdos estão "
@@ -24,7 +25,7 @@ const QString SUCESSO_PRORROGACAO =
 } // namespace
 
 TfrmProrrogacaoDsar::TfrmProrrogacaoDsar(QWidget *parent)
-    : DialogoSolicitacao(parent), ui(std::make_unique<Ui::TfrmProrrogacaoDsar>())
+    : DialogoSolicitacao(ERRO_PRORROGACAO, parent), ui(std::make_unique<Ui::TfrmProrrogacaoDsar>())
 {
     ui->setupUi(this);
     setStyleSheet(QStringLiteral("TfrmProrrogacaoDsar { border: 1px solid #808080; }"));
@@ -33,13 +34,13 @@ TfrmProrrogacaoDsar::TfrmProrrogacaoDsar(QWidget *parent)
     m_data->setDataset(qryST);
     m_data->setMensagens(SEM_NOVA_DATA, SEM_NOVA_DATA);
     connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmProrrogacaoDsar::spbSalvarClick);
-    connect(ui->spbCancelar, &QPushButton::clicked, this, [this] { fechar(); });
+    connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmProrrogacaoDsar::reject);
     m_instancia.registrar(frmProrrogacaoDsar, this);
 }
 
 TfrmProrrogacaoDsar::~TfrmProrrogacaoDsar() = default;
 
-void TfrmProrrogacaoDsar::aoAbrir()
+void TfrmProrrogacaoDsar::mostrarCampos()
 {
     ui->lblTitulo->setText(QStringLiteral("PRORROGAÇÃO DA DATA LIMITE DO ATENDIMENTO: ") +
                            qryST->value(QStringLiteral("PROTOCOLO_SOLICITACAO")).toString());
@@ -48,7 +49,7 @@ void TfrmProrrogacaoDsar::aoAbrir()
         Cp1252::decode(qryST->value(QStringLiteral("JUSTIFICA_SOLICITACAO")).toByteArray()));
 }
 
-QWidget *TfrmProrrogacaoDsar::focoInicial()
+QWidget *TfrmProrrogacaoDsar::primeiroCampo() const
 {
     return ui->edtDTALIM_SOLICITACAO;
 }
@@ -79,11 +80,10 @@ void TfrmProrrogacaoDsar::spbSalvarClick()
         ocupado(false);
         if (envio != EmailSolicitacao::Envio::Enviado)
             Dialogs::information(FALHA_PRORROGACAO); // the request stays as it was
-        else if (GravarDataset(qryST, QStringLiteral("Erro ao Salvar a Solicitação: "),
-                               SeRecusado::Descartar)) {
+        else if (GravarDataset(qryST, prefixoErro(), SeRecusado::Descartar)) {
             gravou();
             Dialogs::information(SUCESSO_PRORROGACAO);
         }
-        fechar();
+        reject();
     });
 }

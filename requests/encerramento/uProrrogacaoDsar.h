@@ -4,6 +4,8 @@
 // extension's four log lines, mails the data subject through the central
 // sending account and stores the row only when the message went out; a message
 // that failed leaves the request as it was. The status stays "ANDAMENTO".
+// "Salvar" is the dialog's own: the row is stored after the window's loop ran
+// the sending, not at once as the row editor's "Salvar" does.
 
 #include <memory>
 
@@ -27,8 +29,8 @@ public slots:
     void spbSalvarClick();
 
 protected:
-    void aoAbrir() override;
-    QWidget *focoInicial() override;
+    void mostrarCampos() override;
+    QWidget *primeiroCampo() const override;
 
 private:
     std::unique_ptr<Ui::TfrmProrrogacaoDsar> ui;

@@ -1,12 +1,14 @@
 // A list whose rows are edited in a window of their own, over a scratch table:
 // new and edited rows stored through the editor with the list kept on them and
 // its filter in force, the editor left without storing, the empty list, the
-// delete, an editor shown without waiting, and the editor that reads its row
-// by key, keeping what was typed when the database refuses a new row.
+// delete, an editor shown without waiting, the editor that reads its row by
+// key, keeping what was typed when the database refuses a new row, and one
+// that stays open on the row it stored.
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -427,6 +429,48 @@ private slots:
         QCOMPARE(
             conn().scalar(QStringLiteral("SELECT PRAZO_GRUPO FROM grupo WHERE NOME_GRUPO = 'GAMA'")).toInt(),
             transacao ? 30 : 7);
+        QCOMPARE(r.unexpected(), 0);
+    }
+
+    // An editor that offers a next step on the row it stored stays open after
+    // "Salvar": the row is stored and only read from then on, Esc closes it
+    // unasked (what was typed is stored) and keeps the row; opened again, the
+    // row is edited again.
+    void abertoAposGravar()
+    {
+        struct EditorComPasso : Editor
+        {
+            int passos = 0;
+            void aposGravar() override { ++passos; }
+        };
+        const int id = inserir(QStringLiteral("ALFA"));
+        EditorComPasso editor;
+        editor.porChave(m_linha.get());
+        ScriptedResponder r;
+        QSignalSpy fins(&editor, &QDialog::finished);
+        auto salvar = editor.findChild<QPushButton *>(QStringLiteral("spbSalvar"));
+        auto campos = editor.findChild<QWidget *>(QStringLiteral("pnlCampos"));
+        QVERIFY(editor.MostrarChave(id));
+        editor.nome->selectAll();
+        QTest::keyClicks(editor.nome, QStringLiteral("BETA"));
+        clicar(&editor, "spbSalvar");
+        QVERIFY(editor.isVisible());
+        QCOMPARE(editor.passos, 1);
+        QCOMPARE(fins.count(), 0);
+        QCOMPARE(contar(QStringLiteral("BETA")), 1);
+        QVERIFY(!m_linha->isEditing() && !editor.editando());
+        QVERIFY(!salvar->isEnabled() && !campos->isEnabled());
+
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(fins.count(), 1);
+        QCOMPARE(contar(QStringLiteral("BETA")), 1);
+        QVERIFY(r.texts(DialogKind::Question).isEmpty());
+
+        QVERIFY(editor.MostrarChave(id));
+        QVERIFY(salvar->isEnabled() && campos->isEnabled());
+        QCOMPARE(editor.nome->text(), QStringLiteral("BETA"));
+        clicar(&editor, "spbVoltar");
         QCOMPARE(r.unexpected(), 0);
     }
 };

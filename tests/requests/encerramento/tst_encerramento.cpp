@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 #include "Cp1252.h"
 #include "GuardaDigitado.h"
+#include "MailSender.h"
 #include "RegrasSolicitacao.h"
 #include "uEncerramentoDSAR.h"
 #include "uProrrogacaoDsar.h"
@@ -29,6 +32,24 @@ const QString SUCESSO_LOG =
     QStringLiteral("Relatório de Detalhamento da Requisição ao SOLICITANTE enviada com sucesso");
 const QString FIM = QStringLiteral("*******>>> FIM DO LOG <<<**************");
 const QString MOMENTO = QStringLiteral("10/03/2025 10:30:15");
+
+// Messages that leave, all of them well, only once the test lets them go.
+class EnvioRetido : public MailSender::Transport
+{
+public:
+    QSemaphore solto;
+
+    MailResult send(const ContaEmail &, const QString &, const QStringList &, const QByteArray &,
+                    const MailConfig &) override
+    {
+        solto.tryAcquire(1, 60000);
+        return MailResult::success();
+    }
+    MailResult testConnection(const ContaEmail &, const MailConfig &) override
+    {
+        return MailResult::success();
+    }
+};
 
 } // namespace
 
@@ -193,6 +214,27 @@ private slots:
         // the manager's list shows what is stored
         QCOMPARE(gestor()->qryCadST->value(QStringLiteral("DTALIM_SOLICITACAO")).toDate(),
                  QDate(2025, 3, 20));
+    }
+
+    // While the extension's message is on its way its buttons are off, and Esc
+    // and the title bar's close neither ask about the typed reason nor close;
+    // the dialog closes once the message went out, the request stored.
+    void exitWaitsForTheMessage()
+    {
+        auto envio = std::make_shared<EnvioRetido>();
+        MailSender::setTransport(envio);
+        const auto solta = qScopeGuard([envio] { envio->solto.release(); });
+        const int id = emAndamento(MailTest::uniqueAddress());
+        prorrogar(id, QStringLiteral("25032025"), QStringLiteral("Falta de dados"));
+        QVERIFY(frmProrrogacaoDsar->isVisible());
+        QVERIFY(!w<QWidget>(frmProrrogacaoDsar, "spbCancelar")->isEnabled());
+        teclaEsc(frmProrrogacaoDsar);
+        fechaPelaBarra(frmProrrogacaoDsar);
+        QVERIFY(frmProrrogacaoDsar->isVisible());
+        envio->solto.release();
+        QVERIFY(esperaFechar(frmProrrogacaoDsar));
+        QCOMPARE(m_r->texts(), QStringList{SUCESSO_PRORROGACAO});
+        QCOMPARE(linha(id, QStringLiteral("DATE(DTALIM_SOLICITACAO)")), QStringLiteral("2025-03-25"));
     }
 
     // Closing, then the answer and the log PDF; the log ends with two end marks.
