@@ -74,24 +74,24 @@ bool Vencido(const QVariant &data, const QDate &hoje)
     return d.isValid() && d <= hoje;
 }
 
-Checagem ChecarFornecedor(const QString &cpfCnpj, const QString &email)
+ChecagemCadastro ChecarFornecedor(const QString &cpfCnpj, const QString &email)
 {
     const QString doc =
         ValidaCNPJCPF(cpfCnpj, TextosFornecedores::CNPJ_CPF_INVALIDO, LeituraDocumento::ComoDigitado);
     if (!doc.isEmpty())
-        return {doc, Campo::CpfCnpj};
+        return {doc, QStringLiteral("CPFCNPJ_FORNECEDOR"), true};
     if (!email.isEmpty() && !ValidEmail(email))
-        return {TextosFornecedores::EMAIL_INVALIDO, Campo::Email};
+        return {TextosFornecedores::EMAIL_INVALIDO, QStringLiteral("EMAILRESP_FORNECEDOR"), true};
     return {};
 }
 
-Checagem ChecarContrato(const QString &cpfResp, const QString &email)
+ChecagemCadastro ChecarContrato(const QString &cpfResp, const QString &email)
 {
     if (!cpfResp.isEmpty() && !cpf(cpfResp))
         return {QStringLiteral("CPF do ") + TextosFornecedores::QUEM_CONTRATO + QStringLiteral(" Inválido"),
-                Campo::CpfCnpj};
+                QStringLiteral("CPFRESPONSAVEL_CONTRATOFOR"), true};
     if (!email.isEmpty() && !ValidEmail(email))
-        return {TextosFornecedores::EMAIL_INVALIDO, Campo::Email};
+        return {TextosFornecedores::EMAIL_INVALIDO, QStringLiteral("EMAILRESP_CONTRATOFOR"), true};
     return {};
 }
 

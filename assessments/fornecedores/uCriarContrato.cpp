@@ -5,16 +5,13 @@
 #include "Clock.h"
 #include "Connection.h"
 #include "Dataset.h"
+#include "DatasetModel.h"
 #include "DiagnosticoAtual.h"
-#include "Dialogs.h"
 #include "Fornecedores.h"
 #include "FuncoesBase.h"
-#include "GradeDataset.h"
-#include "Gravacao.h"
 #include "Servicos.h"
 #include "Sessao.h"
 #include "TextosFornecedores.h"
-#include "uDetalheContrato.h"
 #include "uLogAcoes.h"
 
 TfrmCriarContrato *frmCriarContrato = nullptr;
@@ -34,7 +31,7 @@ bool contratoVencido(const QVariant &fim)
 } // namespace
 
 TfrmCriarContrato::TfrmCriarContrato(QWidget *parent)
-    : FormDocado(parent), ui(std::make_unique<Ui::TfrmCriarContrato>())
+    : ListaEditorDocado(parent), ui(std::make_unique<Ui::TfrmCriarContrato>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarContrato"));
@@ -59,23 +56,30 @@ TfrmCriarContrato::TfrmCriarContrato(QWidget *parent)
          .when = &contratoVencido,
          .foreground = Fornecedores::kCorVencido,
          .selectedBackground = Fornecedores::kCorVencido}); // a selected ended contract stays light red
-    (new GradeDataset(ui->dbgContrato, modelo))
-        ->setColunas(
-            {{QStringLiteral("NUMERO_CONTRATOFOR"), QStringLiteral("CONTRATO"), 30},
-             {kTituloContratoLista, QStringLiteral("TÍTULO DO CONTRATO"), 30},
-             {QStringLiteral("DTACAD_CONTRATOFOR"), QStringLiteral("CRIAÇÃO"), 30, Qt::AlignCenter},
-             {QStringLiteral("RESPONSAVEL_CONTRATOFOR"), QStringLiteral("RESPONSÁVEL PELO CONTRATO"), 30},
-             {QStringLiteral("DTAINI_CONTRATOFOR"), QStringLiteral("INÍCIO"), 30, Qt::AlignCenter},
-             {kFimContrato, QStringLiteral("TÉRMINO"), 30, Qt::AlignCenter},
-             {kStatusContratoPalavra, QStringLiteral("STATUS"), 30, Qt::AlignCenter}});
+
+    DeclaracaoListaEditor d;
+    d.dataset = qryContrato;
+    d.grade = ui->dbgContrato;
+    d.modelo = modelo;
+    d.colunas = {{QStringLiteral("NUMERO_CONTRATOFOR"), QStringLiteral("CONTRATO"), 30},
+                 {kTituloContratoLista, QStringLiteral("TÍTULO DO CONTRATO"), 30},
+                 {QStringLiteral("DTACAD_CONTRATOFOR"), QStringLiteral("CRIAÇÃO"), 30, Qt::AlignCenter},
+                 {QStringLiteral("RESPONSAVEL_CONTRATOFOR"), QStringLiteral("RESPONSÁVEL PELO CONTRATO"), 30},
+                 {QStringLiteral("DTAINI_CONTRATOFOR"), QStringLiteral("INÍCIO"), 30, Qt::AlignCenter},
+                 {kFimContrato, QStringLiteral("TÉRMINO"), 30, Qt::AlignCenter},
+                 {kStatusContratoPalavra, QStringLiteral("STATUS"), 30, Qt::AlignCenter}};
+    d.editor = QStringLiteral("frmDetalheContrato");
+    d.editarAoDuploClique = true;
+    d.semLinhasEditar = TextosFornecedores::SEM_CONTRATO;
+    d.semLinhasExcluir = TextosFornecedores::SEM_CONTRATO;
+    d.pergunta = TextosFornecedores::PERGUNTA_EXCLUIR;
+    d.erroIncluir = TextosFornecedores::ERRO_SALVAR_CONTRATO;
+    d.erroEditar = TextosFornecedores::ERRO_SALVAR_CONTRATO;
+    d.erroExcluir = TextosFornecedores::ERRO_EXCLUIR_CONTRATO;
+    declarar(d);
     setGradeAjustada(ui->dbgContrato);
     setDatasets({qryContrato});
 
-    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmCriarContrato::spbNovoClick);
-    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmCriarContrato::spbEditarClick);
-    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmCriarContrato::spbExcluirClick);
-    connect(ui->dbgContrato, &QTableView::doubleClicked, this, &TfrmCriarContrato::spbEditarClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &QWidget::close);
     setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, TextosFornecedores::LOG_SAIDA_DETALHE);
     m_instancia.registrar(frmCriarContrato, this);
 }
@@ -99,66 +103,27 @@ void TfrmCriarContrato::aoMostrar()
         }
     }
     ui->lblTitulo->setText(QStringLiteral("CONTRATO: ") + m_nome);
-    qryContrato->close();
-    qryContrato->setParam(QStringLiteral("PARAM"), fornecedor);
-    if (!qryContrato->open())
-        Dialogs::error(qryContrato->lastError());
+    abrirLista({{QStringLiteral("PARAM"), fornecedor}});
     RegistrarLog(LOG_ENTROU_AREA_CONTRATOS, QStringLiteral("AGENTE: ") + Sessao::rotuloAgente());
     ui->dbgContrato->setFocus();
 }
 
-void TfrmCriarContrato::mostrarDetalhe()
-{
-    // the detail window comes from the form tables; without it nothing is edited
-    if (!frmDetalheContrato) {
-        if (qryContrato->isEditing())
-            qryContrato->cancel();
-        return;
-    }
-    frmDetalheContrato->Mostrar(qryContrato);
-}
-
 void TfrmCriarContrato::spbNovoClick()
 {
-    const int fornecedor = DiagnosticoAtual::instancia().fornecedor();
-    if (!qryContrato->isActive() || qryContrato->isEditing() || fornecedor <= 0)
-        return;
-    if (!qryContrato->append()) {
-        Dialogs::error(TextosFornecedores::ERRO_SALVAR_CONTRATO + qryContrato->lastError());
-        return;
-    }
+    if (DiagnosticoAtual::instancia().fornecedor() > 0)
+        ListaEditorDocado::spbNovoClick();
+}
+
+void TfrmCriarContrato::preencherNovo()
+{
     qryContrato->setValue(kStatusContratoCodigo, 0);
-    qryContrato->setValue(QStringLiteral("ID_FORNECEDOR"), fornecedor);
-    mostrarDetalhe();
+    qryContrato->setValue(QStringLiteral("ID_FORNECEDOR"), DiagnosticoAtual::instancia().fornecedor());
 }
 
-void TfrmCriarContrato::spbEditarClick()
+bool TfrmCriarContrato::excluir()
 {
-    if (qryContrato->isEditing())
-        return;
-    if (qryContrato->recNo() < 0) {
-        Dialogs::information(TextosFornecedores::SEM_CONTRATO);
-        return;
-    }
-    if (!qryContrato->edit()) {
-        Dialogs::error(TextosFornecedores::ERRO_SALVAR_CONTRATO + qryContrato->lastError());
-        return;
-    }
-    mostrarDetalhe();
-}
-
-void TfrmCriarContrato::spbExcluirClick()
-{
-    if (qryContrato->isEditing())
-        return;
-    if (qryContrato->recNo() < 0) {
-        Dialogs::information(TextosFornecedores::SEM_CONTRATO);
-        return;
-    }
-    if (!Dialogs::question(TextosFornecedores::PERGUNTA_EXCLUIR))
-        return;
     RegistrarLog(LOG_CENARIO_DILIGENCE, QStringLiteral("EXCLUIU: ") + Sessao::rotuloAgente() +
                                             QLatin1Char('\r') +
                                             qryContrato->value(kTituloContratoLista).toString());
-    ExcluirRegistro(qryContrato, TextosFornecedores::ERRO_EXCLUIR_CONTRATO);
+    return ListaEditorDocado::excluir();
 }

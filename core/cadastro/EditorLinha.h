@@ -42,6 +42,8 @@
 // key, say) goes through gravarNovo(): when anything fails, nothing is kept
 // and the editor shows a new row again, as typed. Opened by key: the request
 // editor of the data-subject requests.
+// Built on it, on a list's row, besides those named above: the supplier and
+// the contract details.
 
 #include <QDialog>
 #include <QString>

@@ -51,7 +51,8 @@
 // the list is dropped when it closes).
 //
 // Built on it: the implementation journeys, the occurrences of a plan row,
-// the document manager and the controllers register.
+// the document manager, the controllers register, the supplier register and
+// the supplier's contracts.
 // Its own tests: tests/core/cadastro/tst_listacomeditor.cpp.
 
 #include <QDialog>
