@@ -220,7 +220,9 @@ void TfrmCadFornecedor::aoMostrar()
 
 void TfrmCadFornecedor::aoFechar()
 {
-    ui->pnlObservacoes->hide();
+    // closed while the panel was open (the edit is dropped with the list):
+    // shown again, the list and its buttons are usable
+    fecharObservacoes();
     // the row looked at by a double click goes with the list
     if (EditorLinha *detalhe = editor(); detalhe && detalhe->isVisible())
         detalhe->reject();
