@@ -1,6 +1,9 @@
 #include "Fornecedores.h"
 
+#include "Clock.h"
 #include "Connection.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
 #include "FuncoesBase.h"
 #include "LeituraAvaliacao.h"
 #include "TextosFornecedores.h"
@@ -72,6 +75,24 @@ bool Vencido(const QVariant &data, const QDate &hoje)
 {
     const QDate d = dataDoCampo(data);
     return d.isValid() && d <= hoje;
+}
+
+DatasetModel *ModeloGrade(Dataset *ds, const QString &campoStatus, const QString &campoData, QObject *parent)
+{
+    const QString palavra = QStringLiteral("STATUS");
+    ds->addCalculatedField(palavra, QMetaType(QMetaType::QString), [campoStatus](const Dataset &d) {
+        return QVariant(StatusTexto(d.value(campoStatus)));
+    });
+    auto *m = new DatasetModel(ds, parent);
+    m->addColorRule({.column = palavra,
+                     .field = campoStatus,
+                     .foregroundOf = &CorTextoStatus,
+                     .backgroundOf = &CorFundoStatus});
+    m->addColorRule({.field = campoData,
+                     .when = [](const QVariant &data) { return Vencido(data, Clock::today()); },
+                     .foreground = kCorVencido,
+                     .selectedBackground = kCorVencido});
+    return m;
 }
 
 ChecagemCadastro ChecarFornecedor(const QString &cpfCnpj, const QString &email)

@@ -17,6 +17,9 @@
 #include "ChecagemCadastro.h"
 
 class Connection;
+class Dataset;
+class DatasetModel;
+class QObject;
 
 namespace Fornecedores {
 
@@ -35,6 +38,13 @@ QColor CorTextoStatus(const QVariant &codigo);
 // NULL marks nothing.
 bool Vencido(const QVariant &data, const QDate &hoje);
 inline const QColor kCorVencido{0xFF, 0x80, 0x80};
+
+// The list of the suppliers or of a supplier's contracts: ds gets the status
+// word of campoStatus as the calculated field STATUS (call before it opens),
+// and the grid model returned colours the word's cells by the code and shows
+// a row whose date campoData is due (Vencido today) in kCorVencido text,
+// kCorVencido behind it while selected.
+DatasetModel *ModeloGrade(Dataset *ds, const QString &campoStatus, const QString &campoData, QObject *parent);
 
 // The supplier's checks in order: the CNPJ / CPF as typed (11 or 14
 // characters with their check digits; empty passes), then the e-mail

@@ -33,7 +33,6 @@ namespace {
 const QString kIdFornecedor = QStringLiteral("ID_FORNECEDOR");
 const QString kNomeFornecedor = QStringLiteral("NME_FORNECEDOR");
 const QString kStatusFornecedor = QStringLiteral("STATUS_FORNECEDOR");
-const QString kStatusPalavra = QStringLiteral("STATUS");
 const QString kRevisaoFornecedor = QStringLiteral("DTAEDI_FORNECEDOR");
 const QString kObsFornecedor = QStringLiteral("OBS_FORNECEDOR");
 
@@ -52,22 +51,6 @@ const struct
 bool revisaoDevida(const QVariant &revisao)
 {
     return Fornecedores::Vencido(revisao, Clock::today());
-}
-
-// The status cell by its code; a row due for revision in light red text.
-DatasetModel *modeloFornecedor(Dataset *ds, QObject *parent)
-{
-    auto *m = new DatasetModel(ds, parent);
-    m->addColorRule({.column = kStatusPalavra,
-                     .field = kStatusFornecedor,
-                     .foregroundOf = &Fornecedores::CorTextoStatus,
-                     .backgroundOf = &Fornecedores::CorFundoStatus});
-    m->addColorRule(
-        {.field = kRevisaoFornecedor,
-         .when = &revisaoDevida,
-         .foreground = Fornecedores::kCorVencido,
-         .selectedBackground = Fornecedores::kCorVencido}); // a selected row due for revision stays light red
-    return m;
 }
 
 GraficoDados pizza(const QString &titulo, const QStringList &categorias, const QList<double> &valores,
@@ -100,9 +83,6 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
         "SELECT * FROM fornecedor WHERE ID_CONTROLADOR = :PARAM0 ORDER BY NME_FORNECEDOR, ID_FORNECEDOR"));
     qryFornecedor->setUpdateTable(QStringLiteral("fornecedor"), kIdFornecedor);
     qryFornecedor->setCachedUpdates(true);
-    qryFornecedor->addCalculatedField(kStatusPalavra, QMetaType(QMetaType::QString), [](const Dataset &d) {
-        return QVariant(Fornecedores::StatusTexto(d.value(kStatusFornecedor)));
-    });
     qryPAISES = Servicos::novoDataset(this);
     qryPAISES->setObjectName(QStringLiteral("qryPAISES"));
     qryPAISES->setSql(QStringLiteral("SELECT * FROM paises ORDER BY NOME_PAISES"));
@@ -113,7 +93,8 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
     DeclaracaoListaEditor d;
     d.dataset = qryFornecedor;
     d.grade = ui->dbgFornecedor;
-    d.modelo = modeloFornecedor(qryFornecedor, this);
+    // the status cell by its code; a row due for revision in light red text
+    d.modelo = Fornecedores::ModeloGrade(qryFornecedor, kStatusFornecedor, kRevisaoFornecedor, this);
     for (const auto &col : kColunasFornecedor)
         d.colunas << GradeDataset::Coluna{QString::fromLatin1(col.campo), QString::fromUtf8(col.titulo), 30,
                                           d.colunas.size() < 2 ? Qt::Alignment() : Qt::AlignCenter};
@@ -347,24 +328,22 @@ void TfrmCadFornecedor::fecharObservacoes()
 
 // ---------------------------------------------------------------- other windows
 
+void TfrmCadFornecedor::abrirDoFornecedor(QWidget *janela)
+{
+    if (atual() <= 0 || qryFornecedor->isEditing() || !janela)
+        return;
+    janela->show();
+    janela->raise();
+}
+
 void TfrmCadFornecedor::spbAvaliacaoClick()
 {
-    if (atual() <= 0 || qryFornecedor->isEditing())
-        return;
-    if (!frmCriarDiligence)
-        return;
-    frmCriarDiligence->show();
-    frmCriarDiligence->raise();
+    abrirDoFornecedor(frmCriarDiligence);
 }
 
 void TfrmCadFornecedor::spbContratosClick()
 {
-    if (atual() <= 0 || qryFornecedor->isEditing())
-        return;
-    if (!frmCriarContrato)
-        return;
-    frmCriarContrato->show();
-    frmCriarContrato->raise();
+    abrirDoFornecedor(frmCriarContrato);
 }
 
 void TfrmCadFornecedor::spbImprimirClick()

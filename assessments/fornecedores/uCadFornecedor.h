@@ -74,6 +74,8 @@ private:
     int atual() const;
     // The current supplier handed on, the 360 panel brought up to date.
     void fornecedorMudou();
+    // A window of the current supplier (its runs, its contracts), in front.
+    void abrirDoFornecedor(QWidget *janela);
     // The observations panel hidden, the list and its buttons usable again.
     void fecharObservacoes();
 

@@ -2,10 +2,8 @@
 
 #include "ui_uCriarContrato.h"
 
-#include "Clock.h"
 #include "Connection.h"
 #include "Dataset.h"
-#include "DatasetModel.h"
 #include "DiagnosticoAtual.h"
 #include "Fornecedores.h"
 #include "FuncoesBase.h"
@@ -15,20 +13,6 @@
 #include "uLogAcoes.h"
 
 TfrmCriarContrato *frmCriarContrato = nullptr;
-
-namespace {
-
-const QString kTituloContratoLista = QStringLiteral("TITULO_CONTRATOFOR");
-const QString kFimContrato = QStringLiteral("DTAFIM_CONTRATOFOR");
-const QString kStatusContratoPalavra = QStringLiteral("STATUS");
-const QString kStatusContratoCodigo = QStringLiteral("STATUS_CONTRATOFOR");
-
-bool contratoVencido(const QVariant &fim)
-{
-    return Fornecedores::Vencido(fim, Clock::today());
-}
-
-} // namespace
 
 TfrmCriarContrato::TfrmCriarContrato(QWidget *parent)
     : ListaEditorDocado(parent), ui(std::make_unique<Ui::TfrmCriarContrato>())
@@ -42,32 +26,20 @@ TfrmCriarContrato::TfrmCriarContrato(QWidget *parent)
                        "C.ID_CONTRATOFOR"));
     qryContrato->setUpdateTable(QStringLiteral("contratofornecedor"), QStringLiteral("ID_CONTRATOFOR"));
     qryContrato->setCachedUpdates(true);
-    qryContrato->addCalculatedField(
-        kStatusContratoPalavra, QMetaType(QMetaType::QString),
-        [](const Dataset &d) { return QVariant(Fornecedores::StatusTexto(d.value(kStatusContratoCodigo))); });
-
-    auto *modelo = new DatasetModel(qryContrato, this);
-    modelo->addColorRule({.column = kStatusContratoPalavra,
-                          .field = kStatusContratoCodigo,
-                          .foregroundOf = &Fornecedores::CorTextoStatus,
-                          .backgroundOf = &Fornecedores::CorFundoStatus});
-    modelo->addColorRule(
-        {.field = kFimContrato,
-         .when = &contratoVencido,
-         .foreground = Fornecedores::kCorVencido,
-         .selectedBackground = Fornecedores::kCorVencido}); // a selected ended contract stays light red
 
     DeclaracaoListaEditor d;
     d.dataset = qryContrato;
     d.grade = ui->dbgContrato;
-    d.modelo = modelo;
+    // the status cell by its code; a contract ending today or earlier in light red text
+    d.modelo = Fornecedores::ModeloGrade(qryContrato, QStringLiteral("STATUS_CONTRATOFOR"),
+                                         QStringLiteral("DTAFIM_CONTRATOFOR"), this);
     d.colunas = {{QStringLiteral("NUMERO_CONTRATOFOR"), QStringLiteral("CONTRATO"), 30},
-                 {kTituloContratoLista, QStringLiteral("TÍTULO DO CONTRATO"), 30},
+                 {QStringLiteral("TITULO_CONTRATOFOR"), QStringLiteral("TÍTULO DO CONTRATO"), 30},
                  {QStringLiteral("DTACAD_CONTRATOFOR"), QStringLiteral("CRIAÇÃO"), 30, Qt::AlignCenter},
                  {QStringLiteral("RESPONSAVEL_CONTRATOFOR"), QStringLiteral("RESPONSÁVEL PELO CONTRATO"), 30},
                  {QStringLiteral("DTAINI_CONTRATOFOR"), QStringLiteral("INÍCIO"), 30, Qt::AlignCenter},
-                 {kFimContrato, QStringLiteral("TÉRMINO"), 30, Qt::AlignCenter},
-                 {kStatusContratoPalavra, QStringLiteral("STATUS"), 30, Qt::AlignCenter}};
+                 {QStringLiteral("DTAFIM_CONTRATOFOR"), QStringLiteral("TÉRMINO"), 30, Qt::AlignCenter},
+                 {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 30, Qt::AlignCenter}};
     d.editor = QStringLiteral("frmDetalheContrato");
     d.editarAoDuploClique = true;
     d.semLinhasEditar = TextosFornecedores::SEM_CONTRATO;
@@ -116,14 +88,14 @@ void TfrmCriarContrato::spbNovoClick()
 
 void TfrmCriarContrato::preencherNovo()
 {
-    qryContrato->setValue(kStatusContratoCodigo, 0);
+    qryContrato->setValue(QStringLiteral("STATUS_CONTRATOFOR"), 0);
     qryContrato->setValue(QStringLiteral("ID_FORNECEDOR"), DiagnosticoAtual::instancia().fornecedor());
 }
 
 bool TfrmCriarContrato::excluir()
 {
-    RegistrarLog(LOG_CENARIO_DILIGENCE, QStringLiteral("EXCLUIU: ") + Sessao::rotuloAgente() +
-                                            QLatin1Char('\r') +
-                                            qryContrato->value(kTituloContratoLista).toString());
+    RegistrarLog(LOG_CENARIO_DILIGENCE,
+                 QStringLiteral("EXCLUIU: ") + Sessao::rotuloAgente() + QLatin1Char('\r') +
+                     qryContrato->value(QStringLiteral("TITULO_CONTRATOFOR")).toString());
     return ListaEditorDocado::excluir();
 }
