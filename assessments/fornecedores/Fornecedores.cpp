@@ -1,6 +1,9 @@
 #include "Fornecedores.h"
 
+#include "Clock.h"
 #include "Connection.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
 #include "FuncoesBase.h"
 #include "LeituraAvaliacao.h"
 #include "TextosFornecedores.h"
@@ -74,24 +77,42 @@ bool Vencido(const QVariant &data, const QDate &hoje)
     return d.isValid() && d <= hoje;
 }
 
-Checagem ChecarFornecedor(const QString &cpfCnpj, const QString &email)
+DatasetModel *ModeloGrade(Dataset *ds, const QString &campoStatus, const QString &campoData, QObject *parent)
+{
+    const QString palavra = QStringLiteral("STATUS");
+    ds->addCalculatedField(palavra, QMetaType(QMetaType::QString), [campoStatus](const Dataset &d) {
+        return QVariant(StatusTexto(d.value(campoStatus)));
+    });
+    auto *m = new DatasetModel(ds, parent);
+    m->addColorRule({.column = palavra,
+                     .field = campoStatus,
+                     .foregroundOf = &CorTextoStatus,
+                     .backgroundOf = &CorFundoStatus});
+    m->addColorRule({.field = campoData,
+                     .when = [](const QVariant &data) { return Vencido(data, Clock::today()); },
+                     .foreground = kCorVencido,
+                     .selectedBackground = kCorVencido});
+    return m;
+}
+
+ChecagemCadastro ChecarFornecedor(const QString &cpfCnpj, const QString &email)
 {
     const QString doc =
         ValidaCNPJCPF(cpfCnpj, TextosFornecedores::CNPJ_CPF_INVALIDO, LeituraDocumento::ComoDigitado);
     if (!doc.isEmpty())
-        return {doc, Campo::CpfCnpj};
+        return {doc, QStringLiteral("CPFCNPJ_FORNECEDOR"), true};
     if (!email.isEmpty() && !ValidEmail(email))
-        return {TextosFornecedores::EMAIL_INVALIDO, Campo::Email};
+        return {TextosFornecedores::EMAIL_INVALIDO, QStringLiteral("EMAILRESP_FORNECEDOR"), true};
     return {};
 }
 
-Checagem ChecarContrato(const QString &cpfResp, const QString &email)
+ChecagemCadastro ChecarContrato(const QString &cpfResp, const QString &email)
 {
     if (!cpfResp.isEmpty() && !cpf(cpfResp))
         return {QStringLiteral("CPF do ") + TextosFornecedores::QUEM_CONTRATO + QStringLiteral(" Inválido"),
-                Campo::CpfCnpj};
+                QStringLiteral("CPFRESPONSAVEL_CONTRATOFOR"), true};
     if (!email.isEmpty() && !ValidEmail(email))
-        return {TextosFornecedores::EMAIL_INVALIDO, Campo::Email};
+        return {TextosFornecedores::EMAIL_INVALIDO, QStringLiteral("EMAILRESP_CONTRATOFOR"), true};
     return {};
 }
 

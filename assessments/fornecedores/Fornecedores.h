@@ -4,15 +4,22 @@
 // checks of the detail dialogs, the overdue rule, the figures of the 360
 // panel and the assistant's contract prompt.
 //
-//   const Fornecedores::Checagem c = Fornecedores::ChecarFornecedor(cpfCnpj, email);
-//   if (!c.ok()) { Dialogs::information(c.mensagem); focar(c.campo); return; }
+//   ChecagemCadastro TfrmDetalheFornecedor::checar()
+//   {
+//       return Fornecedores::ChecarFornecedor(ui->edtCPFCNPJ->text(), ui->edtEmail->text());
+//   }
 
 #include <QColor>
 #include <QDate>
 #include <QString>
 #include <QVariant>
 
+#include "ChecagemCadastro.h"
+
 class Connection;
+class Dataset;
+class DatasetModel;
+class QObject;
 
 namespace Fornecedores {
 
@@ -32,28 +39,21 @@ QColor CorTextoStatus(const QVariant &codigo);
 bool Vencido(const QVariant &data, const QDate &hoje);
 inline const QColor kCorVencido{0xFF, 0x80, 0x80};
 
-// The field a failed check puts the focus on.
-enum class Campo
-{
-    Nenhum,
-    CpfCnpj,
-    Email
-};
-
-struct Checagem
-{
-    QString mensagem; // empty when the row may be saved
-    Campo campo = Campo::Nenhum;
-    bool ok() const { return mensagem.isEmpty(); }
-};
+// The list of the suppliers or of a supplier's contracts: ds gets the status
+// word of campoStatus as the calculated field STATUS (call before it opens),
+// and the grid model returned colours the word's cells by the code and shows
+// a row whose date campoData is due (Vencido today) in kCorVencido text,
+// kCorVencido behind it while selected.
+DatasetModel *ModeloGrade(Dataset *ds, const QString &campoStatus, const QString &campoData, QObject *parent);
 
 // The supplier's checks in order: the CNPJ / CPF as typed (11 or 14
 // characters with their check digits; empty passes), then the e-mail
-// (empty passes).
-Checagem ChecarFornecedor(const QString &cpfCnpj, const QString &email);
+// (empty passes). A failure is told as an information and names the column
+// of its field (CPFCNPJ_FORNECEDOR, EMAILRESP_FORNECEDOR).
+ChecagemCadastro ChecarFornecedor(const QString &cpfCnpj, const QString &email);
 // The contract's checks: the responsible person's CPF as typed (empty
-// passes), then the e-mail.
-Checagem ChecarContrato(const QString &cpf, const QString &email);
+// passes), then the e-mail (CPFRESPONSAVEL_CONTRATOFOR, EMAILRESP_CONTRATOFOR).
+ChecagemCadastro ChecarContrato(const QString &cpf, const QString &email);
 
 // The contracts of every supplier of the controller: TOTAL, one count per
 // status code, and VENCIDO (ending before hoje; a contract ending hoje is not

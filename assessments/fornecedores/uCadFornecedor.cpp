@@ -8,6 +8,7 @@
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
 #include "Dialogs.h"
+#include "EditorLinha.h"
 #include "Fornecedores.h"
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
@@ -18,9 +19,9 @@
 #include "TextosFornecedores.h"
 #include "uCriarContrato.h"
 #include "uCriarDiligence.h"
-#include "uDetalheFornecedor.h"
 #include "uLogAcoes.h"
 #include "uRelatorioFornecedor.h"
+#include "ucaptchaText.h"
 
 #include <QHeaderView>
 #include <QStyle>
@@ -32,7 +33,6 @@ namespace {
 const QString kIdFornecedor = QStringLiteral("ID_FORNECEDOR");
 const QString kNomeFornecedor = QStringLiteral("NME_FORNECEDOR");
 const QString kStatusFornecedor = QStringLiteral("STATUS_FORNECEDOR");
-const QString kStatusPalavra = QStringLiteral("STATUS");
 const QString kRevisaoFornecedor = QStringLiteral("DTAEDI_FORNECEDOR");
 const QString kObsFornecedor = QStringLiteral("OBS_FORNECEDOR");
 
@@ -51,22 +51,6 @@ const struct
 bool revisaoDevida(const QVariant &revisao)
 {
     return Fornecedores::Vencido(revisao, Clock::today());
-}
-
-// The status cell by its code; a row due for revision in light red text.
-DatasetModel *modeloFornecedor(Dataset *ds, QObject *parent)
-{
-    auto *m = new DatasetModel(ds, parent);
-    m->addColorRule({.column = kStatusPalavra,
-                     .field = kStatusFornecedor,
-                     .foregroundOf = &Fornecedores::CorTextoStatus,
-                     .backgroundOf = &Fornecedores::CorFundoStatus});
-    m->addColorRule(
-        {.field = kRevisaoFornecedor,
-         .when = &revisaoDevida,
-         .foreground = Fornecedores::kCorVencido,
-         .selectedBackground = Fornecedores::kCorVencido}); // a selected row due for revision stays light red
-    return m;
 }
 
 GraficoDados pizza(const QString &titulo, const QStringList &categorias, const QList<double> &valores,
@@ -89,7 +73,7 @@ GraficoDados pizza(const QString &titulo, const QStringList &categorias, const Q
 } // namespace
 
 TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
-    : FormDocado(parent), ui(std::make_unique<Ui::TfrmCadFornecedor>())
+    : ListaEditorDocado(parent), ui(std::make_unique<Ui::TfrmCadFornecedor>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCadFornecedor"));
@@ -99,9 +83,6 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
         "SELECT * FROM fornecedor WHERE ID_CONTROLADOR = :PARAM0 ORDER BY NME_FORNECEDOR, ID_FORNECEDOR"));
     qryFornecedor->setUpdateTable(QStringLiteral("fornecedor"), kIdFornecedor);
     qryFornecedor->setCachedUpdates(true);
-    qryFornecedor->addCalculatedField(kStatusPalavra, QMetaType(QMetaType::QString), [](const Dataset &d) {
-        return QVariant(Fornecedores::StatusTexto(d.value(kStatusFornecedor)));
-    });
     qryPAISES = Servicos::novoDataset(this);
     qryPAISES->setObjectName(QStringLiteral("qryPAISES"));
     qryPAISES->setSql(QStringLiteral("SELECT * FROM paises ORDER BY NOME_PAISES"));
@@ -109,11 +90,21 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
     qryTERMOS->setObjectName(QStringLiteral("qryTERMOS"));
     qryTERMOS->setSql(QStringLiteral("SELECT * FROM garantiatransferencia ORDER BY DESC_GT"));
 
-    QList<GradeDataset::Coluna> colunas;
+    DeclaracaoListaEditor d;
+    d.dataset = qryFornecedor;
+    d.grade = ui->dbgFornecedor;
+    // the status cell by its code; a row due for revision in light red text
+    d.modelo = Fornecedores::ModeloGrade(qryFornecedor, kStatusFornecedor, kRevisaoFornecedor, this);
     for (const auto &col : kColunasFornecedor)
-        colunas << GradeDataset::Coluna{QString::fromLatin1(col.campo), QString::fromUtf8(col.titulo), 30,
-                                        colunas.size() < 2 ? Qt::Alignment() : Qt::AlignCenter};
-    (new GradeDataset(ui->dbgFornecedor, modeloFornecedor(qryFornecedor, this)))->setColunas(colunas);
+        d.colunas << GradeDataset::Coluna{QString::fromLatin1(col.campo), QString::fromUtf8(col.titulo), 30,
+                                          d.colunas.size() < 2 ? Qt::Alignment() : Qt::AlignCenter};
+    d.editor = QStringLiteral("frmDetalheFornecedor");
+    d.semLinhasExcluir = TextosFornecedores::SEM_FORNECEDOR;
+    d.pergunta = TextosFornecedores::PERGUNTA_EXCLUIR;
+    d.erroIncluir = TextosFornecedores::ERRO_SALVAR_FORNECEDOR;
+    d.erroEditar = TextosFornecedores::ERRO_SALVAR_FORNECEDOR;
+    d.erroExcluir = TextosFornecedores::ERRO_EXCLUIR_FORNECEDOR;
+    declarar(d);
     ui->dbgFornecedor->horizontalHeader()->setSectionsClickable(true);
     setGradeAjustada(ui->dbgFornecedor);
     setDatasets({qryFornecedor, qryPAISES, qryTERMOS});
@@ -139,15 +130,13 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
     connect(ui->cbxExibir, &QComboBox::activated, this, &TfrmCadFornecedor::cbxExibirChange);
     ManterMaiusculas(ui->edtPesquisar);
     connect(ui->edtPesquisar, &QLineEdit::textChanged, this, &TfrmCadFornecedor::edtPesquisarChange);
-    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmCadFornecedor::spbNovoClick);
-    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmCadFornecedor::spbEditarClick);
     connect(ui->spbObservacoes, &QPushButton::clicked, this, &TfrmCadFornecedor::spbObservacoesClick);
     connect(ui->spbAvaliacao, &QPushButton::clicked, this, &TfrmCadFornecedor::spbAvaliacaoClick);
     connect(ui->spbContratos, &QPushButton::clicked, this, &TfrmCadFornecedor::spbContratosClick);
     connect(ui->spbVisao, &QPushButton::clicked, this, &TfrmCadFornecedor::spbVisaoClick);
     connect(ui->spbImprimir, &QPushButton::clicked, this, &TfrmCadFornecedor::spbImprimirClick);
-    connect(ui->spbExcluir, &QToolButton::clicked, this, &TfrmCadFornecedor::spbExcluirClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &QWidget::close);
+    // the delete button of the side bar is a tool button, which the base does not look for
+    connect(ui->spbExcluir, &QToolButton::clicked, this, [this] { spbExcluirClick(); });
     connect(ui->btnSalvarObs, &QPushButton::clicked, this, &TfrmCadFornecedor::btnSalvarObsClick);
     connect(ui->btnVoltarObs, &QPushButton::clicked, this, &TfrmCadFornecedor::btnVoltarObsClick);
     connect(qryFornecedor, &Dataset::currentChanged, this, [this] {
@@ -200,9 +189,7 @@ void TfrmCadFornecedor::aoMostrar()
         const QSignalBlocker bloqueio(ui->edtPesquisar);
         ui->edtPesquisar->clear();
     }
-    qryFornecedor->setParam(QStringLiteral("PARAM0"), nID_Controlador);
-    if (!qryFornecedor->open())
-        Dialogs::error(qryFornecedor->lastError());
+    abrirLista({{QStringLiteral("PARAM0"), nID_Controlador}});
     for (Dataset *ds : {qryPAISES, qryTERMOS}) {
         ds->close();
         if (!ds->open())
@@ -214,9 +201,12 @@ void TfrmCadFornecedor::aoMostrar()
 
 void TfrmCadFornecedor::aoFechar()
 {
-    ui->pnlObservacoes->hide();
-    if (frmDetalheFornecedor && frmDetalheFornecedor->isVisible())
-        frmDetalheFornecedor->reject();
+    // closed while the panel was open (the edit is dropped with the list):
+    // shown again, the list and its buttons are usable
+    fecharObservacoes();
+    // the row looked at by a double click goes with the list
+    if (EditorLinha *detalhe = editor(); detalhe && detalhe->isVisible())
+        detalhe->reject();
 }
 
 // ---------------------------------------------------------------- sorting and filtering
@@ -262,56 +252,38 @@ void TfrmCadFornecedor::edtPesquisarChange(const QString &texto)
 
 // ---------------------------------------------------------------- new, edit and the detail
 
-void TfrmCadFornecedor::mostrarDetalhe(bool modal)
+void TfrmCadFornecedor::preencherNovo()
 {
-    // the detail window comes from the form tables; without it nothing is edited
-    if (!frmDetalheFornecedor) {
-        if (qryFornecedor->isEditing())
-            qryFornecedor->cancel();
-        return;
-    }
-    frmDetalheFornecedor->Mostrar(qryFornecedor, modal);
-}
-
-void TfrmCadFornecedor::spbNovoClick()
-{
-    if (!qryFornecedor->isActive() || qryFornecedor->isEditing())
-        return;
-    if (!qryFornecedor->append()) {
-        Dialogs::error(TextosFornecedores::ERRO_SALVAR_FORNECEDOR + qryFornecedor->lastError());
-        return;
-    }
     qryFornecedor->setValue(kStatusFornecedor, 0);
-    qryFornecedor->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     qryFornecedor->setValue(QStringLiteral("ID_CONTROLADOR"), nID_Controlador);
-    mostrarDetalhe(true);
-}
-
-void TfrmCadFornecedor::spbEditarClick()
-{
-    if (atual() <= 0 || qryFornecedor->isEditing())
-        return;
-    if (!qryFornecedor->edit()) {
-        Dialogs::error(TextosFornecedores::ERRO_SALVAR_FORNECEDOR + qryFornecedor->lastError());
-        return;
-    }
-    mostrarDetalhe(true);
 }
 
 void TfrmCadFornecedor::dbgFornecedorDblClick()
 {
-    if (atual() <= 0)
-        return;
-    mostrarDetalhe(false);
+    // the row looked at, read-only, without blocking the list
+    if (atual() > 0)
+        if (EditorLinha *detalhe = editor())
+            detalhe->Mostrar(qryFornecedor);
+}
+
+void TfrmCadFornecedor::aposEditor(bool gravado)
+{
+    if (gravado)
+        fornecedorMudou();
+}
+
+void TfrmCadFornecedor::fornecedorMudou()
+{
+    DiagnosticoAtual::instancia().definirFornecedor(atual());
+    if (ui->pnlTotal->isVisible())
+        Totalizadores();
 }
 
 bool TfrmCadFornecedor::AtualizarTabela()
 {
     const bool ok = GravarDataset(qryFornecedor, TextosFornecedores::ERRO_SALVAR_FORNECEDOR);
     if (ok)
-        DiagnosticoAtual::instancia().definirFornecedor(atual());
-    if (ok && ui->pnlTotal->isVisible())
-        Totalizadores();
+        fornecedorMudou();
     return ok;
 }
 
@@ -337,15 +309,17 @@ void TfrmCadFornecedor::btnSalvarObsClick()
 {
     if (!AtualizarTabela())
         return;
-    ui->pnlObservacoes->hide();
-    ui->pnlTopo->setEnabled(true);
-    ui->dbgFornecedor->setEnabled(true);
-    ui->dbgFornecedor->setFocus();
+    fecharObservacoes();
 }
 
 void TfrmCadFornecedor::btnVoltarObsClick()
 {
     qryFornecedor->cancelUpdates(); // the edit, and what a refused save left pending
+    fecharObservacoes();
+}
+
+void TfrmCadFornecedor::fecharObservacoes()
+{
     ui->pnlObservacoes->hide();
     ui->pnlTopo->setEnabled(true);
     ui->dbgFornecedor->setEnabled(true);
@@ -354,24 +328,22 @@ void TfrmCadFornecedor::btnVoltarObsClick()
 
 // ---------------------------------------------------------------- other windows
 
+void TfrmCadFornecedor::abrirDoFornecedor(QWidget *janela)
+{
+    if (atual() <= 0 || qryFornecedor->isEditing() || !janela)
+        return;
+    janela->show();
+    janela->raise();
+}
+
 void TfrmCadFornecedor::spbAvaliacaoClick()
 {
-    if (atual() <= 0 || qryFornecedor->isEditing())
-        return;
-    if (!frmCriarDiligence)
-        return;
-    frmCriarDiligence->show();
-    frmCriarDiligence->raise();
+    abrirDoFornecedor(frmCriarDiligence);
 }
 
 void TfrmCadFornecedor::spbContratosClick()
 {
-    if (atual() <= 0 || qryFornecedor->isEditing())
-        return;
-    if (!frmCriarContrato)
-        return;
-    frmCriarContrato->show();
-    frmCriarContrato->raise();
+    abrirDoFornecedor(frmCriarContrato);
 }
 
 void TfrmCadFornecedor::spbImprimirClick()
@@ -424,28 +396,23 @@ void TfrmCadFornecedor::Totalizadores()
 
 // ---------------------------------------------------------------- deleting
 
-void TfrmCadFornecedor::spbExcluirClick()
+bool TfrmCadFornecedor::confirmarExclusao()
 {
-    if (qryFornecedor->isEditing())
-        return;
-    if (atual() <= 0) {
-        Dialogs::information(TextosFornecedores::SEM_FORNECEDOR);
-        return;
-    }
-    if (!Dialogs::question(TextosFornecedores::PERGUNTA_EXCLUIR))
-        return;
-    nEXCLUIR = Dialogs::captcha(QStringLiteral("Você está solicitando a exclusão"),
-                                QStringLiteral("de um FORNECEDOR"),
-                                QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS"))
-                   ? 1
-                   : 0;
-    if (nEXCLUIR != 1)
-        return;
-    const QString nome = qryFornecedor->value(kNomeFornecedor).toString();
-    RegistrarLog(LOG_CADASTRO_FORNECEDOR,
-                 QStringLiteral("EXCLUIU: ") + Sessao::rotuloAgente() + QLatin1Char('\r') + nome);
-    ExcluirRegistro(qryFornecedor, TextosFornecedores::ERRO_EXCLUIR_FORNECEDOR);
-    DiagnosticoAtual::instancia().definirFornecedor(atual());
-    if (ui->pnlTotal->isVisible())
-        Totalizadores();
+    return ConfirmarCaptcha(QStringLiteral("Você está solicitando a exclusão"),
+                            QStringLiteral("de um FORNECEDOR"),
+                            QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS"));
+}
+
+bool TfrmCadFornecedor::excluir()
+{
+    RegistrarLog(LOG_CADASTRO_FORNECEDOR, QStringLiteral("EXCLUIU: ") + Sessao::rotuloAgente() +
+                                              QLatin1Char('\r') +
+                                              qryFornecedor->value(kNomeFornecedor).toString());
+    return ListaEditorDocado::excluir();
+}
+
+void TfrmCadFornecedor::aposExcluir(bool excluido)
+{
+    if (excluido)
+        fornecedorMudou();
 }

@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "FormDocado.h"
 #include "InstanciaUnica.h"
+#include "ListaComEditor.h"
 
 class DataBinder;
 class Dataset;
@@ -23,7 +23,7 @@ namespace Ui {
 class TfrmCadFornecedor;
 }
 
-class TfrmCadFornecedor : public FormDocado
+class TfrmCadFornecedor : public ListaEditorDocado
 {
     Q_OBJECT
 public:
@@ -34,8 +34,8 @@ public:
     Dataset *qryPAISES = nullptr;     // countries by name
     Dataset *qryTERMOS = nullptr;     // international-transfer guarantees by name
 
-    // Saves what the detail dialog or the observations panel posted; false
-    // (with "Erro ao Cadastrar Novo Fornecedor: ") when the database refused.
+    // Saves what the observations panel posted; false (with "Erro ao
+    // Cadastrar Novo Fornecedor: ") when the database refused.
     bool AtualizarTabela();
     // Fills the 360 panel: the contract figures of the controller and the
     // number of suppliers the list shows.
@@ -47,14 +47,11 @@ public:
     QString textoExibir() const;
 
 public slots:
-    void spbNovoClick();
-    void spbEditarClick();
     void spbObservacoesClick();
     void spbAvaliacaoClick();
     void spbContratosClick();
     void spbVisaoClick();
     void spbImprimirClick();
-    void spbExcluirClick();
     void btnSalvarObsClick();
     void btnVoltarObsClick();
     void dbgFornecedorDblClick();
@@ -64,11 +61,23 @@ public slots:
 protected:
     void aoMostrar() override;
     void aoFechar() override;
+    void preencherNovo() override;
+    void aposEditor(bool gravado) override;
+    // The captcha after the question.
+    bool confirmarExclusao() override;
+    // The audit line, then the delete.
+    bool excluir() override;
+    void aposExcluir(bool excluido) override;
 
 private:
     void ordenar(int coluna);
     int atual() const;
-    void mostrarDetalhe(bool modal);
+    // The current supplier handed on, the 360 panel brought up to date.
+    void fornecedorMudou();
+    // A window of the current supplier (its runs, its contracts), in front.
+    void abrirDoFornecedor(QWidget *janela);
+    // The observations panel hidden, the list and its buttons usable again.
+    void fecharObservacoes();
 
     std::unique_ptr<Ui::TfrmCadFornecedor> ui;
     DataBinder *m_obs = nullptr;

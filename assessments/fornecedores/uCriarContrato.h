@@ -2,12 +2,13 @@
 // "CONTRATO:" and the supplier's name: the contracts of the current supplier
 // (DiagnosticoAtual::fornecedor), docked. A contract ending today or earlier
 // is marked and its status cell coloured as the supplier's. A contract is
-// created and edited in TfrmDetalheContrato and deleted after a question.
+// created and edited in TfrmDetalheContrato (also by a double click) and
+// deleted after a question.
 
 #include <memory>
 
-#include "FormDocado.h"
 #include "InstanciaUnica.h"
+#include "ListaComEditor.h"
 
 class Dataset;
 
@@ -15,7 +16,7 @@ namespace Ui {
 class TfrmCriarContrato;
 }
 
-class TfrmCriarContrato : public FormDocado
+class TfrmCriarContrato : public ListaEditorDocado
 {
     Q_OBJECT
 public:
@@ -28,17 +29,16 @@ public:
     QString nomeFornecedor() const { return m_nome; }
     QString cpfCnpjFornecedor() const { return m_cpfCnpj; }
 
-public slots:
-    void spbNovoClick();
-    void spbEditarClick();
-    void spbExcluirClick();
+    // Without a current supplier "Novo" does nothing.
+    void spbNovoClick() override;
 
 protected:
     void aoMostrar() override;
+    void preencherNovo() override;
+    // The audit line, then the delete.
+    bool excluir() override;
 
 private:
-    void mostrarDetalhe();
-
     std::unique_ptr<Ui::TfrmCriarContrato> ui;
     QString m_nome;
     QString m_cpfCnpj;

@@ -5,44 +5,43 @@
 // and its text, formatted by hand or proposed by the assistant. A save the
 // database refuses keeps the dialog open with what was typed.
 
-#include <QDialog>
+#include "EditorLinha.h"
+#include "InstanciaUnica.h"
 
 #include <memory>
 
-#include "InstanciaUnica.h"
-
 class CaixaCatalogo;
 class CampoData;
-class DataBinder;
-class Dataset;
 class QButtonGroup;
 
 namespace Ui {
 class TfrmDetalheContrato;
 }
 
-class TfrmDetalheContrato : public QDialog
+class TfrmDetalheContrato : public EditorLinha
 {
     Q_OBJECT
 public:
     explicit TfrmDetalheContrato(QWidget *parent = nullptr);
     ~TfrmDetalheContrato() override;
 
-    // Shows the contract (the current row of the list, being inserted or edited), modally.
-    void Mostrar(Dataset *contrato);
-
 public slots:
-    void btnSalvarClick();
     void btnAnexarClick();
     void btnAssistenteClick();
 
 protected:
-    void reject() override;
+    void ligar(DataBinder &binder) override;
+    QWidget *primeiroCampo() const override;
+    // The first page, the title in the heading and the text as stored.
+    void aoAbrir() override;
+    // The responsible person's CPF, then the e-mail, as typed; a failure
+    // brings the first page forward.
+    ChecagemCadastro checar() override;
+    // The title loses its trailing blanks and the text goes as RTF.
+    bool gravar() override;
 
 private:
     std::unique_ptr<Ui::TfrmDetalheContrato> ui;
-    Dataset *m_ds = nullptr;
-    DataBinder *m_binder = nullptr;
     QButtonGroup *m_status = nullptr;
     QList<CampoData *> m_datas;
     QList<CaixaCatalogo *> m_listas;

@@ -5,22 +5,26 @@
 #include "CampoData.h"
 #include "DataBinder.h"
 #include "Dataset.h"
-#include "Dialogs.h"
 #include "Fornecedores.h"
 #include "FuncoesBase.h"
-#include "GuardaDigitado.h"
 #include "Servicos.h"
-#include "uCadFornecedor.h"
+#include "TextosFornecedores.h"
 
 #include <QButtonGroup>
 
 TfrmDetalheFornecedor *frmDetalheFornecedor = nullptr;
 
+namespace {
+const QString kNomeDetalhe = QStringLiteral("NME_FORNECEDOR");
+}
+
 TfrmDetalheFornecedor::TfrmDetalheFornecedor(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmDetalheFornecedor>())
+    : EditorLinha(TextosFornecedores::ERRO_SALVAR_FORNECEDOR, parent),
+      ui(std::make_unique<Ui::TfrmDetalheFornecedor>())
 {
     ui->setupUi(this);
-    new GuardaDigitado(this); // Esc and the title bar ask before typed input goes
+    // a dialog with its caption in the window's frame
+    setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("frmDetalheFornecedor"));
     qryTPEmpresa = Servicos::novoDatasetCentral(this);
     qryTPEmpresa->setObjectName(QStringLiteral("qryTPEmpresa"));
@@ -31,65 +35,58 @@ TfrmDetalheFornecedor::TfrmDetalheFornecedor(QWidget *parent)
                                        ui->rbStatus3, ui->rbStatus4, ui->rbStatus5};
     for (int i = 0; i < botoes.size(); ++i)
         m_status->addButton(botoes.at(i), i);
-    connect(ui->btnSalvar, &QPushButton::clicked, this, &TfrmDetalheFornecedor::btnSalvarClick);
-    connect(ui->btnVoltar, &QPushButton::clicked, this, &TfrmDetalheFornecedor::btnVoltarClick);
+    m_datas << new CampoData(ui->edtCadastro, QStringLiteral("DTACAD_FORNECEDOR"),
+                             CampoData::Escrita::AoDigitar, this)
+            << new CampoData(ui->edtRevisao, QStringLiteral("DTAEDI_FORNECEDOR"),
+                             CampoData::Escrita::AoDigitar, this);
+    connect(ui->btnSalvar, &QPushButton::clicked, this, &EditorLinha::spbSalvarClick);
+    connect(ui->btnVoltar, &QPushButton::clicked, this, &EditorLinha::reject);
     m_instancia.registrar(frmDetalheFornecedor, this);
 }
 
 TfrmDetalheFornecedor::~TfrmDetalheFornecedor() = default;
 
-void TfrmDetalheFornecedor::Mostrar(Dataset *fornecedor, bool modal)
+void TfrmDetalheFornecedor::ligar(DataBinder &b)
 {
-    if (fornecedor != m_ds) {
-        m_ds = fornecedor;
-        delete m_binder;
-        m_binder = new DataBinder(m_ds, this);
-        m_binder->setAutoEdit(false);
-        m_binder->bind(ui->edtNome, QStringLiteral("NME_FORNECEDOR"));
-        m_binder->bind(ui->edtCPFCNPJ, QStringLiteral("CPFCNPJ_FORNECEDOR"));
-        m_binder->bind(ui->edtResp, QStringLiteral("RESP_FORNECEDOR"));
-        m_binder->bind(ui->edtEmail, QStringLiteral("EMAILRESP_FORNECEDOR"));
-        m_binder->bind(ui->edtAtividade, QStringLiteral("DETALHE_TE"));
-        m_binder->bind(m_status, ui->grpStatus, QStringLiteral("STATUS_FORNECEDOR"), {0, 1, 2, 3, 4, 5});
-        delete m_cadastro;
-        delete m_revisao;
-        m_cadastro = new CampoData(ui->edtCadastro, QStringLiteral("DTACAD_FORNECEDOR"),
-                                   CampoData::Escrita::AoDigitar, this);
-        m_revisao = new CampoData(ui->edtRevisao, QStringLiteral("DTAEDI_FORNECEDOR"),
-                                  CampoData::Escrita::AoDigitar, this);
-        m_cadastro->setDataset(m_ds);
-        m_revisao->setDataset(m_ds);
-    }
-    m_binder->load();
-    m_cadastro->mostrar();
-    m_revisao->mostrar();
-    habilitar(m_ds->isEditing());
-    if (modal) {
-        // Still open from a double click, it would stay a window the list
-        // behind it can reach: shown again, it blocks the list.
-        if (isVisible())
-            hide();
-        setModal(true);
-        exec();
-    } else {
-        setModal(false);
-        show();
-        raise();
-    }
+    b.setAutoEdit(false);
+    b.bind(ui->edtNome, kNomeDetalhe);
+    b.bind(ui->edtCPFCNPJ, QStringLiteral("CPFCNPJ_FORNECEDOR"));
+    b.bind(ui->edtResp, QStringLiteral("RESP_FORNECEDOR"));
+    b.bind(ui->edtEmail, QStringLiteral("EMAILRESP_FORNECEDOR"));
+    b.bind(ui->edtAtividade, QStringLiteral("DETALHE_TE"));
+    b.bind(m_status, ui->grpStatus, QStringLiteral("STATUS_FORNECEDOR"), {0, 1, 2, 3, 4, 5});
+    for (CampoData *d : std::as_const(m_datas))
+        d->setDataset(dataset());
 }
 
-void TfrmDetalheFornecedor::habilitar(bool editando)
+QWidget *TfrmDetalheFornecedor::primeiroCampo() const
 {
-    // EnableEditComponents / DisableEditComponents.
-    ui->pnlCampos->setEnabled(editando);
-    ui->btnSalvar->setEnabled(editando);
-    if (editando)
-        ui->edtNome->setFocus();
+    return ui->edtNome;
+}
+
+void TfrmDetalheFornecedor::aoAbrir()
+{
+    for (CampoData *d : std::as_const(m_datas))
+        d->mostrar();
+    ui->btnSalvar->setEnabled(editando());
+}
+
+ChecagemCadastro TfrmDetalheFornecedor::checar()
+{
+    return Fornecedores::ChecarFornecedor(ui->edtCPFCNPJ->text(), ui->edtEmail->text());
+}
+
+bool TfrmDetalheFornecedor::gravar()
+{
+    const QString nome = RTrim(ui->edtNome->text());
+    dataset()->setValue(kNomeDetalhe, nome);
+    ui->edtNome->setText(nome);
+    return EditorLinha::gravar();
 }
 
 void TfrmDetalheFornecedor::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    EditorLinha::showEvent(event);
     qryTPEmpresa->close();
     qryTPEmpresa->open();
 }
@@ -97,40 +94,5 @@ void TfrmDetalheFornecedor::showEvent(QShowEvent *event)
 void TfrmDetalheFornecedor::hideEvent(QHideEvent *event)
 {
     qryTPEmpresa->close();
-    QDialog::hideEvent(event);
-}
-
-void TfrmDetalheFornecedor::btnSalvarClick()
-{
-    if (!m_ds || !m_ds->isEditing())
-        return;
-    const Fornecedores::Checagem c =
-        Fornecedores::ChecarFornecedor(ui->edtCPFCNPJ->text(), ui->edtEmail->text());
-    if (!c.ok()) {
-        Dialogs::information(c.mensagem);
-        (c.campo == Fornecedores::Campo::Email ? ui->edtEmail : ui->edtCPFCNPJ)->setFocus();
-        return;
-    }
-    const QString nome = RTrim(ui->edtNome->text());
-    m_ds->setValue(QStringLiteral("NME_FORNECEDOR"), nome);
-    ui->edtNome->setText(nome);
-    // A refusal keeps the dialog open with what was typed.
-    if (!frmCadFornecedor || !frmCadFornecedor->AtualizarTabela())
-        return;
-    accept();
-}
-
-void TfrmDetalheFornecedor::btnVoltarClick()
-{
-    reject();
-}
-
-void TfrmDetalheFornecedor::reject()
-{
-    // A refused save left its row pending in the list's cache: it goes too.
-    if (m_ds && m_ds->isEditing())
-        m_ds->cancel();
-    if (m_ds && m_ds->hasPendingUpdates())
-        m_ds->cancelUpdates();
-    QDialog::reject();
+    EditorLinha::hideEvent(event);
 }

@@ -5,14 +5,12 @@
 // blocking by a double click on the grid (the row as stored, read-only).
 // A save the database refuses keeps the dialog open with what was typed.
 
-#include <QDialog>
+#include "EditorLinha.h"
+#include "InstanciaUnica.h"
 
 #include <memory>
 
-#include "InstanciaUnica.h"
-
 class CampoData;
-class DataBinder;
 class Dataset;
 class QButtonGroup;
 
@@ -20,7 +18,7 @@ namespace Ui {
 class TfrmDetalheFornecedor;
 }
 
-class TfrmDetalheFornecedor : public QDialog
+class TfrmDetalheFornecedor : public EditorLinha
 {
     Q_OBJECT
 public:
@@ -30,29 +28,21 @@ public:
     // The central list of economic activities: open while the dialog is shown.
     Dataset *qryTPEmpresa = nullptr;
 
-    // Shows the current row of the register's list; modal returns when closed.
-    void Mostrar(Dataset *fornecedor, bool modal);
-
-    // Cancels the row's changes and closes.
-    void reject() override;
-
-public slots:
-    void btnSalvarClick();
-    void btnVoltarClick();
-
 protected:
+    void ligar(DataBinder &binder) override;
+    QWidget *primeiroCampo() const override;
+    void aoAbrir() override;
+    // The CNPJ / CPF, then the e-mail, as typed.
+    ChecagemCadastro checar() override;
+    // The name loses its trailing blanks, then the register's row is stored.
+    bool gravar() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void habilitar(bool editando);
-
     std::unique_ptr<Ui::TfrmDetalheFornecedor> ui;
-    Dataset *m_ds = nullptr;
-    DataBinder *m_binder = nullptr;
     QButtonGroup *m_status = nullptr;
-    CampoData *m_cadastro = nullptr;
-    CampoData *m_revisao = nullptr;
+    QList<CampoData *> m_datas;
     InstanciaUnica m_instancia;
 };
 

@@ -43,6 +43,8 @@
 // and the editor shows a new row again, as typed. Opened by key: the request
 // editor of the data-subject requests and the base of their extension and
 // closing dialogs, the functional-area editor.
+// Built on it, on a list's row, besides those named above: the supplier and
+// the contract details.
 
 #include <QDialog>
 #include <QString>

@@ -51,8 +51,9 @@
 // the list is dropped when it closes).
 //
 // Built on it: the implementation journeys, the occurrences of a plan row,
-// the document manager and the controllers register; by key, the functional
-// areas (a summary listed, the area edited).
+// the document manager, the controllers register, the supplier register and
+// the supplier's contracts; by key, the functional areas (a summary listed,
+// the area edited).
 // Its own tests: tests/core/cadastro/tst_listacomeditor.cpp.
 
 #include <QDialog>

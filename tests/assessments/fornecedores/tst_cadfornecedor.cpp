@@ -408,6 +408,25 @@ private slots:
         QCOMPARE(m_r->texts().last(), TextosFornecedores::TABELA_VAZIA);
     }
 
+    // Closed while the observations panel edits a row (the program closing the
+    // register under it), the note half typed is dropped and, shown again, the
+    // register's buttons and list are usable.
+    void observacoesAoFechar()
+    {
+        fornecedor(QStringLiteral("GAMA"), 0);
+        TfrmCadFornecedor *f = abre();
+        clica(f, "spbObservacoes");
+        QVERIFY(w<QWidget>(f, "pnlObservacoes")->isVisible());
+        digita(f, "mmObs", QStringLiteral("nota pela metade"));
+        f->close();
+        f = abre();
+        QVERIFY(f->isVisible());
+        QVERIFY(!w<QWidget>(f, "pnlObservacoes")->isVisible());
+        QVERIFY(w<QWidget>(f, "pnlTopo")->isEnabled());
+        QVERIFY(w<QWidget>(f, "dbgFornecedor")->isEnabled());
+        QVERIFY(org(QStringLiteral("SELECT OBS_FORNECEDOR FROM fornecedor")).isNull());
+    }
+
     // Opened by the implementation manager's command, closing leaves the side menu collapsed.
     void comandoDoGestor()
     {
