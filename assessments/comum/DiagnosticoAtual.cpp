@@ -5,6 +5,22 @@
 #include "FuncoesBase.h"
 #include "Servicos.h"
 
+namespace {
+
+// The row a chosen key reads, or nothing: no open connection, a refused read
+// or no such row (a key of another tenant, controller or supplier).
+std::optional<SqlRow> linhaEscolhida(Connection *c, const QString &sql, const QVariantMap &params)
+{
+    if (!c || !c->isOpen())
+        return std::nullopt;
+    std::optional<SqlRow> r = c->row(sql, params);
+    if (!r || r->isEmpty())
+        return std::nullopt;
+    return r;
+}
+
+} // namespace
+
 DiagnosticoAtual &DiagnosticoAtual::instancia()
 {
     static DiagnosticoAtual *unico = new DiagnosticoAtual;
@@ -63,14 +79,12 @@ bool DiagnosticoAtual::definirModelo(int idModelo)
     }
     if (idModelo == m_selecao.modelo)
         return true;
-    Connection *c = conexao();
-    if (!c || !c->isOpen())
-        return false;
-    const std::optional<SqlRow> r =
-        c->row(QStringLiteral("SELECT ID_MODMATURIDADE FROM modelomaturidade WHERE ID_MODMATURIDADE = :ID "
-                              "AND ID_LICENCIADO = :LIC"),
-               {{QStringLiteral("ID"), idModelo}, {QStringLiteral("LIC"), nID_Licenciado}});
-    if (!r || r->isEmpty())
+    const std::optional<SqlRow> r = linhaEscolhida(
+        conexao(),
+        QStringLiteral("SELECT ID_MODMATURIDADE FROM modelomaturidade WHERE ID_MODMATURIDADE = :ID "
+                       "AND ID_LICENCIADO = :LIC"),
+        {{QStringLiteral("ID"), idModelo}, {QStringLiteral("LIC"), nID_Licenciado}});
+    if (!r)
         return false;
     aplicar({idModelo, 0});
     return true;
@@ -84,14 +98,12 @@ bool DiagnosticoAtual::definirArea(int idArea)
     }
     if (idArea == m_selecao.area)
         return true;
-    Connection *c = conexao();
-    if (!c || !c->isOpen())
-        return false;
-    const std::optional<SqlRow> r =
-        c->row(QStringLiteral("SELECT ID_MODMATURIDADE FROM grupomaturidade WHERE ID_GRUMATURIDADE = :ID "
-                              "AND ID_LICENCIADO = :LIC"),
-               {{QStringLiteral("ID"), idArea}, {QStringLiteral("LIC"), nID_Licenciado}});
-    if (!r || r->isEmpty())
+    const std::optional<SqlRow> r = linhaEscolhida(
+        conexao(),
+        QStringLiteral("SELECT ID_MODMATURIDADE FROM grupomaturidade WHERE ID_GRUMATURIDADE = :ID "
+                       "AND ID_LICENCIADO = :LIC"),
+        {{QStringLiteral("ID"), idArea}, {QStringLiteral("LIC"), nID_Licenciado}});
+    if (!r)
         return false;
     aplicar({r->value(0).toInt(), idArea});
     return true;
@@ -102,17 +114,15 @@ bool DiagnosticoAtual::definirCenario(int idCenario)
     if (idCenario == m_cenario.cenario)
         return true;
     if (idCenario != 0) {
-        Connection *c = conexao();
-        if (!c || !c->isOpen())
-            return false;
-        const std::optional<SqlRow> r =
-            c->row(QStringLiteral(
-                       "SELECT ID_LOTEDIAGNOSTICO FROM lotediagnostico WHERE ID_LOTEDIAGNOSTICO = :ID AND "
-                       "ID_CONTROLADOR = :CONTROLADOR AND ID_LICENCIADO = :LIC"),
-                   {{QStringLiteral("ID"), idCenario},
-                    {QStringLiteral("CONTROLADOR"), nID_Controlador},
-                    {QStringLiteral("LIC"), nID_Licenciado}});
-        if (!r || r->isEmpty())
+        const std::optional<SqlRow> r = linhaEscolhida(
+            conexao(),
+            QStringLiteral(
+                "SELECT ID_LOTEDIAGNOSTICO FROM lotediagnostico WHERE ID_LOTEDIAGNOSTICO = :ID AND "
+                "ID_CONTROLADOR = :CONTROLADOR AND ID_LICENCIADO = :LIC"),
+            {{QStringLiteral("ID"), idCenario},
+             {QStringLiteral("CONTROLADOR"), nID_Controlador},
+             {QStringLiteral("LIC"), nID_Licenciado}});
+        if (!r)
             return false;
     }
     m_cenario.cenario = idCenario;
@@ -127,17 +137,17 @@ bool DiagnosticoAtual::definirAreaCenario(int idArea)
     if (idArea == m_cenario.area)
         return true;
     if (idArea != 0) {
-        Connection *c = conexao();
-        if (!c || !c->isOpen() || m_cenario.cenario <= 0)
+        if (m_cenario.cenario <= 0)
             return false;
-        const std::optional<SqlRow> r =
-            c->row(QStringLiteral(
-                       "SELECT ID_SUBDIAGNOSTICO FROM subgrupodiagnostico WHERE ID_LOTEDIAGNOSTICO = :RUN "
-                       "AND ID_SUBGRUDIAGNOSTICO = :ID AND ID_LICENCIADO = :LIC"),
-                   {{QStringLiteral("RUN"), m_cenario.cenario},
-                    {QStringLiteral("ID"), idArea},
-                    {QStringLiteral("LIC"), nID_Licenciado}});
-        if (!r || r->isEmpty())
+        const std::optional<SqlRow> r = linhaEscolhida(
+            conexao(),
+            QStringLiteral(
+                "SELECT ID_SUBDIAGNOSTICO FROM subgrupodiagnostico WHERE ID_LOTEDIAGNOSTICO = :RUN "
+                "AND ID_SUBGRUDIAGNOSTICO = :ID AND ID_LICENCIADO = :LIC"),
+            {{QStringLiteral("RUN"), m_cenario.cenario},
+             {QStringLiteral("ID"), idArea},
+             {QStringLiteral("LIC"), nID_Licenciado}});
+        if (!r)
             return false;
     }
     m_cenario.area = idArea;
@@ -158,15 +168,13 @@ bool DiagnosticoAtual::definirFornecedor(int idFornecedor)
     if (idFornecedor == m_fornecedor.fornecedor)
         return true;
     if (idFornecedor != 0) {
-        Connection *c = conexao();
-        if (!c || !c->isOpen())
-            return false;
-        const std::optional<SqlRow> r =
-            c->row(QStringLiteral(
-                       "SELECT ID_FORNECEDOR FROM fornecedor WHERE ID_FORNECEDOR = :ID AND ID_CONTROLADOR = "
-                       ":CONTROLADOR"),
-                   {{QStringLiteral("ID"), idFornecedor}, {QStringLiteral("CONTROLADOR"), nID_Controlador}});
-        if (!r || r->isEmpty())
+        const std::optional<SqlRow> r = linhaEscolhida(
+            conexao(),
+            QStringLiteral(
+                "SELECT ID_FORNECEDOR FROM fornecedor WHERE ID_FORNECEDOR = :ID AND ID_CONTROLADOR = "
+                ":CONTROLADOR"),
+            {{QStringLiteral("ID"), idFornecedor}, {QStringLiteral("CONTROLADOR"), nID_Controlador}});
+        if (!r)
             return false;
     }
     m_fornecedor = {idFornecedor, 0};
@@ -177,14 +185,14 @@ bool DiagnosticoAtual::definirFornecedor(int idFornecedor)
 bool DiagnosticoAtual::abrirDiligencia(int idLote)
 {
     if (idLote != 0) {
-        Connection *c = conexao();
-        if (!c || !c->isOpen() || m_fornecedor.fornecedor <= 0)
+        if (m_fornecedor.fornecedor <= 0)
             return false;
-        const std::optional<SqlRow> r =
-            c->row(QStringLiteral("SELECT ID_LOTEDIL FROM lotediligence WHERE ID_LOTEDIL = :ID AND "
-                                  "ID_FORNECEDOR = :FORNECEDOR"),
-                   {{QStringLiteral("ID"), idLote}, {QStringLiteral("FORNECEDOR"), m_fornecedor.fornecedor}});
-        if (!r || r->isEmpty())
+        const std::optional<SqlRow> r = linhaEscolhida(
+            conexao(),
+            QStringLiteral("SELECT ID_LOTEDIL FROM lotediligence WHERE ID_LOTEDIL = :ID AND "
+                           "ID_FORNECEDOR = :FORNECEDOR"),
+            {{QStringLiteral("ID"), idLote}, {QStringLiteral("FORNECEDOR"), m_fornecedor.fornecedor}});
+        if (!r)
             return false;
     }
     if (idLote != m_fornecedor.diligencia) {

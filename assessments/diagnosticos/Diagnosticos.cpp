@@ -16,12 +16,6 @@ namespace {
 
 const QString kLic = QStringLiteral("LIC");
 
-// A text column of a control without its trailing blanks (spaces, tabs, line breaks).
-QString semBrancosFinais(const QString &coluna)
-{
-    return QStringLiteral("REGEXP_REPLACE(%1, '[[:space:]]+$', '')").arg(coluna);
-}
-
 QString sqlNivel(const NivelCopia &n)
 {
     QStringList destino, origem;
@@ -143,6 +137,36 @@ ChecagemCenario ChecarNovoCenario(const NovoCenario &novo, const QDate &hoje)
 
 // ---------------------------------------------------------------- the copy
 
+QString SemBrancosFinais(const QString &coluna)
+{
+    return QStringLiteral("REGEXP_REPLACE(%1, '[[:space:]]+$', '')").arg(coluna);
+}
+
+namespace {
+
+// A level read from the model :MODELO of the tenant :LIC, in the model's order.
+NivelCopia nivelDoModelo(const QString &destino, const QString &origem, const QString &ordem)
+{
+    NivelCopia n;
+    n.destino = destino;
+    n.origem = origem;
+    n.filtro = QStringLiteral("ID_MODMATURIDADE = :MODELO AND ID_LICENCIADO = :LIC");
+    n.ordem = ordem;
+    return n;
+}
+
+} // namespace
+
+NivelCopia AreasDoModelo(const QString &destino)
+{
+    return nivelDoModelo(destino, QStringLiteral("grupomaturidade"), QStringLiteral("ID_GRUMATURIDADE"));
+}
+
+NivelCopia ControlesDoModelo(const QString &destino)
+{
+    return nivelDoModelo(destino, QStringLiteral("itemmaturidade"), QStringLiteral("ID_ITEMMATURIDADE"));
+}
+
 const MapaCopia &MapaDiagnostico()
 {
     static const MapaCopia mapa = [] {
@@ -150,12 +174,7 @@ const MapaCopia &MapaDiagnostico()
         m.tabelaCenario = QStringLiteral("lotediagnostico");
         m.modelo = QStringLiteral("SELECT RESP_MODMATURIDADE FROM modelomaturidade WHERE "
                                   "ID_MODMATURIDADE = :MODELO AND ID_LICENCIADO = :LIC");
-        const QString filtro = QStringLiteral("ID_MODMATURIDADE = :MODELO AND ID_LICENCIADO = :LIC");
-        NivelCopia areas;
-        areas.destino = QStringLiteral("subgrupodiagnostico");
-        areas.origem = QStringLiteral("grupomaturidade");
-        areas.filtro = filtro;
-        areas.ordem = QStringLiteral("ID_GRUMATURIDADE");
+        NivelCopia areas = AreasDoModelo(QStringLiteral("subgrupodiagnostico"));
         areas.colunas = {
             {QStringLiteral("ID_CONTROLADOR"), QStringLiteral(":CONTROLADOR")},
             {QStringLiteral("ID_LICENCIADO"), QStringLiteral(":LIC")},
@@ -166,11 +185,7 @@ const MapaCopia &MapaDiagnostico()
             {QStringLiteral("DET_SUBGRUDIAGNOSTICO"), QStringLiteral("LEFT(DET_GRUMATURIDADE, 100)")},
             {QStringLiteral("ORDEM"), QStringLiteral("ORDEM")},
         };
-        NivelCopia itens;
-        itens.destino = QStringLiteral("itemdiagnostico");
-        itens.origem = QStringLiteral("itemmaturidade");
-        itens.filtro = filtro;
-        itens.ordem = QStringLiteral("ID_ITEMMATURIDADE");
+        NivelCopia itens = ControlesDoModelo(QStringLiteral("itemdiagnostico"));
         itens.colunas = {
             {QStringLiteral("ID_LICENCIADO"), QStringLiteral(":LIC")},
             {QStringLiteral("ID_CONTROLADOR"), QStringLiteral(":CONTROLADOR")},
@@ -179,12 +194,12 @@ const MapaCopia &MapaDiagnostico()
             {QStringLiteral("ID_SUBGRUDIAGNOSTICO"), QStringLiteral("ID_GRUMATURIDADE")},
             {QStringLiteral("ID_ITEMDIAGNOSTICO"), QStringLiteral("ID_ITEMMATURIDADE")},
             {QStringLiteral("ORDEM"), QStringLiteral("ORDEM")},
-            {QStringLiteral("ITEM_DIAGNOSTICO"), semBrancosFinais(QStringLiteral("DESC_ITEMMATURIDADE"))},
-            {QStringLiteral("DET_DIAGNOSTICO"), semBrancosFinais(QStringLiteral("DET_ITEMMATURIDADE"))},
+            {QStringLiteral("ITEM_DIAGNOSTICO"), SemBrancosFinais(QStringLiteral("DESC_ITEMMATURIDADE"))},
+            {QStringLiteral("DET_DIAGNOSTICO"), SemBrancosFinais(QStringLiteral("DET_ITEMMATURIDADE"))},
             {QStringLiteral("DESCCON_DIAGNOSTICO"),
-             semBrancosFinais(QStringLiteral("CONSEQ_ITEMMATURIDADE"))},
+             SemBrancosFinais(QStringLiteral("CONSEQ_ITEMMATURIDADE"))},
             {QStringLiteral("DESCSUG_DIAGNOSTICO"),
-             semBrancosFinais(QStringLiteral("SUGEST_ITEMMATURIDADE"))},
+             SemBrancosFinais(QStringLiteral("SUGEST_ITEMMATURIDADE"))},
             {QStringLiteral("ID_MATURIDADE"), QString::number(Pontuacao::NaoRespondido)},
             {QStringLiteral("ID_ACAO"), QStringLiteral("5")},
             {QStringLiteral("ID_ITEMESCOPOLGPD"), QStringLiteral("ID_ITEMESCOPOLGPD")},

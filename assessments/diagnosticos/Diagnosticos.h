@@ -108,6 +108,15 @@ struct MapaCopia
     QList<NivelCopia> niveis;
 };
 
+// The levels of a copy read from the model :MODELO of the tenant :LIC, in
+// the model's order, into destino (the kind gives the columns): its areas
+// (grupomaturidade) and its controls (itemmaturidade).
+NivelCopia AreasDoModelo(const QString &destino);
+NivelCopia ControlesDoModelo(const QString &destino);
+// A model text column without its trailing blanks (spaces, tabs, line
+// breaks), as a source expression of a copy.
+QString SemBrancosFinais(const QString &coluna);
+
 // The model -> run mapping of the maturity diagnostics: areas into
 // subgrupodiagnostico (description cut to 100), controls into itemdiagnostico
 // (texts without trailing blanks, level 9, response 5, no status, the model's

@@ -9,6 +9,7 @@
 #include "GradeDataset.h"
 #include "GuardaDigitado.h"
 #include "Servicos.h"
+#include "Sessao.h"
 
 #include <QCoreApplication>
 
@@ -62,7 +63,9 @@ void DialogoNovoLote::showEvent(QShowEvent *event)
         const QSignalBlocker bloqueio(e);
         e->clear();
     }
-    limpar();
+    // the deadline empty and the plan at its first choice (both shown with comPrazo only)
+    ui->edtLimite->clear();
+    ui->cboPlano->setCurrentIndex(0);
     ui->ggProgresso->setValor(0);
     ui->edtTitulo->setFocus();
 }
@@ -130,6 +133,7 @@ void DialogoNovoLote::btnSalvarClick()
         return;
     }
     m_criado = lote;
-    registrarCriado(campos.titulo);
+    RegistrarLog(m_tipo.logCriado,
+                 QStringLiteral("AGENTE: ") + Sessao::rotuloAgente() + QStringLiteral(": ") + campos.titulo);
     accept();
 }

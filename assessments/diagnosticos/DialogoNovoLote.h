@@ -3,15 +3,14 @@
 // for both kinds of run (a diagnostic of the open controller, a due diligence
 // of the current supplier): the models by title with "Pesquisar" matching the
 // text as typed, the title and the two responsible persons, the progress bar
-// and "Salvar". A kind gives its window, its checks, the copy and the audit
-// entry; a refused check focuses its field, and a refused copy keeps the
-// dialog open with what was typed.
+// and "Salvar". A kind gives its window, its checks, the copy and the action
+// of its audit entry; a refused check focuses its field, and a refused copy
+// keeps the dialog open with what was typed.
 //
 //   class TfrmCriarLoteX : public DialogoNovoLote
 //   {
 //       Diagnosticos::ChecagemCenario checar(const CamposLote &c) override;
 //       int criar(Connection &conexao, const CamposLote &c, ProgressoLote progresso, QString *erro) override;
-//       void registrarCriado(const QString &titulo) override;
 //   };
 
 #include <QDialog>
@@ -61,6 +60,7 @@ protected:
         bool comPrazo = false; // "Data Limite *" and "Gerar Plano de Ação?"
         bool pesquisaMaiuscula = false;
         QString erroCriar; // before the database's error of a refused copy
+        QString logCriado; // the audit action of a run created
     };
     DialogoNovoLote(const Tipo &tipo, QWidget *parent);
 
@@ -69,9 +69,6 @@ protected:
     // The run row and the copy; the run's id, or 0 with erro.
     virtual int criar(Connection &conexao, const CamposLote &campos, const ProgressoLote &progresso,
                       QString *erro) = 0;
-    virtual void registrarCriado(const QString &titulo) = 0;
-    // Empties what the kind adds to the fields when the dialog is shown.
-    virtual void limpar() {}
 
     void showEvent(QShowEvent *event) override;
 

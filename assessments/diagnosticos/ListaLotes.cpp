@@ -1,12 +1,18 @@
 #include "ListaLotes.h"
 
 #include "BarraRespostas.h"
+#include "CampoData.h"
+#include "DataBinder.h"
 #include "Dataset.h"
 #include "Diagnosticos.h"
+#include "Gravacao.h"
+#include "ParteJanela.h"
 #include "Servicos.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -120,4 +126,63 @@ int ListaLotes::larguraBarra(int idLote) const
 int ListaLotes::atual() const
 {
     return qryCenario->isActive() && qryCenario->recNo() >= 0 ? qryCenario->value(m_tipo.id).toInt() : 0;
+}
+
+void ListaLotes::montarEdicao(CampoData *caixaPrazo)
+{
+    m_painel = parteJanela<QWidget>(this, "pnlEdicao");
+    m_titulo = parteJanela<QLineEdit>(this, "edtTitulo");
+    m_binder = new DataBinder(qryCenario, this);
+    m_binder->setAutoEdit(false);
+    m_binder->bind(m_titulo, m_tipo.titulo);
+    m_binder->bind(parteJanela<QLineEdit>(this, "edtRespEdicao"), m_tipo.respEdicao);
+    m_binder->bind(parteJanela<QLineEdit>(this, "edtRespValidacao"), m_tipo.respValidacao);
+    m_prazo = caixaPrazo;
+    m_prazo->setDataset(qryCenario);
+
+    const auto botao = [this](const char *nome, auto acao) {
+        connect(parteJanela<QAbstractButton>(this, nome), &QAbstractButton::clicked, this, acao);
+    };
+    botao("spbNovo", [this] { novo(); });
+    botao("spbEditar", [this] { editar(); });
+    botao("spbExcluir", [this] { excluir(); });
+    botao("spbAbrir", [this] { abrir(); });
+    botao("spbVoltar", [this] { close(); });
+    botao("btnSalvar", [this] { salvar(); });
+    botao("btnVoltarEdicao", [this] { voltarEdicao(); });
+}
+
+bool ListaLotes::abrirEdicao()
+{
+    if (atual() <= 0 || !qryCenario->edit())
+        return false;
+    m_binder->load();
+    m_prazo->mostrar();
+    m_painel->show();
+    edicaoAberta(true);
+    m_titulo->setFocus();
+    return true;
+}
+
+bool ListaLotes::gravarEdicao(const QString &erro)
+{
+    if (!GravarDataset(qryCenario, erro))
+        return false;
+    fecharEdicao();
+    return true;
+}
+
+void ListaLotes::fecharEdicao()
+{
+    m_painel->hide();
+    edicaoAberta(false);
+    m_grade->setFocus();
+}
+
+void ListaLotes::voltarEdicao()
+{
+    qryCenario->cancelUpdates(); // the edit, and what a refused save left pending
+    m_binder->load();
+    m_prazo->mostrar();
+    fecharEdicao();
 }

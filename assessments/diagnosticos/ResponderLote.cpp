@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "Medidor.h"
 #include "PainelControles.h"
+#include "ParteJanela.h"
 #include "Pontuacao.h"
 #include "Servicos.h"
 #include "TextosDiagnosticos.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 ResponderLote::ResponderLote(const Tipo &tipo, QWidget *parent) : FormDocado(parent), m_tipo(tipo)
 {
@@ -32,9 +34,19 @@ ResponderLote::ResponderLote(const Tipo &tipo, QWidget *parent) : FormDocado(par
 
 ResponderLote::~ResponderLote() = default;
 
-void ResponderLote::ligarPartes(const Partes &partes)
+void ResponderLote::ligarPartes()
 {
-    m_partes = partes;
+    Partes &partes = m_partes;
+    partes.lblArea = parteJanela<QLabel>(this, "lblArea");
+    partes.mmDescricao = parteJanela<QPlainTextEdit>(this, "mmDescricao");
+    partes.lblPosicaoArea = parteJanela<QLabel>(this, "lblPosicaoArea");
+    partes.ggRespostas = parteJanela<Medidor>(this, "ggRespostas");
+    partes.pnlControles = parteJanela<PainelControles>(this, "pnlControles");
+    partes.spbAjuda = parteJanela<QAbstractButton>(this, "spbAjuda");
+    partes.spbVoltar = parteJanela<QAbstractButton>(this, "spbVoltar");
+    partes.spbNaoRespondidos = parteJanela<QAbstractButton>(this, "spbNaoRespondidos");
+    partes.spbAnterior = parteJanela<QAbstractButton>(this, "spbAnterior");
+    partes.spbProximo = parteJanela<QAbstractButton>(this, "spbProximo");
     partes.ggRespostas->setLegenda(QStringLiteral("Respostas"));
     connect(partes.pnlControles, &PainelControles::respondido, this, &ResponderLote::Responder);
     connect(partes.pnlControles, &PainelControles::atualMudou, this, [this](int id) {
@@ -47,6 +59,11 @@ void ResponderLote::ligarPartes(const Partes &partes)
     connect(partes.spbVoltar, &QAbstractButton::clicked, this, &QWidget::close);
     connect(partes.spbAnterior, &QAbstractButton::clicked, this, [this] { irParaArea(-1); });
     connect(partes.spbProximo, &QAbstractButton::clicked, this, [this] { irParaArea(+1); });
+    // The run's dashboard and answer sheet, offered by name: greyed until a module offers them.
+    parteJanela<QToolButton>(this, "spbVisao")
+        ->setDefaultAction(comando(QStringLiteral("Visão 360º"), m_tipo.visao));
+    parteJanela<QToolButton>(this, "spbFolha")
+        ->setDefaultAction(comando(QStringLiteral("Folha Resposta"), m_tipo.folha));
 }
 
 QAction *ResponderLote::comando(const QString &texto, const QString &nome)
@@ -85,7 +102,7 @@ void ResponderLote::abrirArea()
         tem ? QStringLiteral("%1 / %2").arg(qryAREADIAG->recNo() + 1).arg(qryAREADIAG->recordCount())
             : QString());
     areaAberta(idArea);
-    if (!abrirItens(idArea))
+    if (!m_tipo.abrirItens(*qryITEMDIAG, lote(), idArea))
         Dialogs::error(qryITEMDIAG->lastError());
     carregarPainel();
     MontaGrafResposta();
@@ -127,7 +144,7 @@ void ResponderLote::recarregarItens(int idFoco)
 void ResponderLote::MontaGrafResposta()
 {
     Connection *c = Servicos::conexao();
-    const auto [respondidos, total] = c ? contarRespostas(*c) : std::pair{0, 0};
+    const auto [respondidos, total] = c ? m_tipo.contarRespostas(*c, lote()) : std::pair{0, 0};
     m_partes.ggRespostas->setValor(total > 0 ? respondidos * 100 / total : 0);
 }
 
@@ -137,7 +154,7 @@ void ResponderLote::Responder(int idChave, int nivel)
     if (!c || qryITEMDIAG->isEditing())
         return;
     QString erro;
-    if (!gravarResposta(*c, idChave, nivel, &erro))
+    if (!m_tipo.responder(*c, idChave, nivel, &erro))
         Dialogs::error(TextosDiagnosticos::ERRO_SALVAR_RESPOSTA + erro);
     // The rows as the database holds them, whatever became of the answer.
     recarregarItens(idChave);
@@ -147,7 +164,7 @@ void ResponderLote::spbNaoRespondidosClick()
 {
     if (!Servicos::conexao())
         return;
-    if (!abrirNaoRespondidos()) {
+    if (!m_tipo.abrirNaoRespondidos(*qryControleAberto, lote())) {
         Dialogs::error(qryControleAberto->lastError());
         return;
     }

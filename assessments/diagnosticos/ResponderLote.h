@@ -4,15 +4,21 @@
 // position, the controls of the area in the answer panels (PainelControles),
 // a click storing the answer at once, the "Respostas" gauge over the whole
 // run, "Ajuda" (the maturity legend), the list of unanswered controls and the
-// commands the window offers by name (greyed until a module offers them). A
-// kind builds its window (.ui), hands its parts over and gives its tables:
+// commands the window offers by name (greyed until a module offers them):
+// "Visão 360º" and "Folha Resposta" of the run on spbVisao and spbFolha. A
+// kind builds its window (.ui) and gives its columns, the reads and writes of
+// its run and the names of its two commands:
 //
-//   TfrmResponderX::TfrmResponderX(QWidget *parent) : ResponderLote({"ID_CHAVEX", ...}, parent)
+//   TfrmResponderX::TfrmResponderX(QWidget *parent)
+//       : ResponderLote({"ID_CHAVEX", ..., &X::AbrirItens, ..., "frmVisaoCenarioX", "frmCapaX"}, parent)
 //   {
 //       ui->setupUi(this);
-//       ligarPartes({ui->lblArea, ui->mmDescricao, ...});
-//       ui->spbVisao->setDefaultAction(comando("Visão 360º", "frmVisaoCenarioX"));
+//       ligarPartes();
 //   }
+//
+// The parts are found by name: lblArea, mmDescricao, lblPosicaoArea,
+// ggRespostas (Medidor), pnlControles (PainelControles), spbAjuda, spbVoltar,
+// spbNaoRespondidos, spbAnterior, spbProximo, spbVisao and spbFolha.
 
 #include <utility>
 
@@ -47,7 +53,7 @@ public slots:
     void spbAjudaClick();
 
 protected:
-    // The run's columns.
+    // The run's columns, reads and writes, and commands.
     struct Tipo
     {
         QString chave;    // a control's key
@@ -55,22 +61,19 @@ protected:
         QString pergunta; // a control's question
         QString nomeArea; // an area's name
         QString detArea;  // an area's description
-    };
-    struct Partes
-    {
-        QLabel *lblArea = nullptr;
-        QPlainTextEdit *mmDescricao = nullptr;
-        QLabel *lblPosicaoArea = nullptr;
-        Medidor *ggRespostas = nullptr;
-        PainelControles *pnlControles = nullptr;
-        QAbstractButton *spbAjuda = nullptr;
-        QAbstractButton *spbVoltar = nullptr;
-        QAbstractButton *spbNaoRespondidos = nullptr;
-        QAbstractButton *spbAnterior = nullptr;
-        QAbstractButton *spbProximo = nullptr;
+        // What the kind reads and writes, of the run lote().
+        bool (*abrirItens)(Dataset &itens, int idLote, int idArea) = nullptr;
+        bool (*abrirNaoRespondidos)(Dataset &abertos, int idLote) = nullptr;
+        bool (*responder)(Connection &conexao, int idChave, int nivel, QString *erro) = nullptr;
+        // The run's controls below level 9, and all of them.
+        std::pair<int, int> (*contarRespostas)(Connection &conexao, int idLote) = nullptr;
+        // The commands of the run's 360º view and of its answer sheet.
+        QString visao;
+        QString folha;
     };
     ResponderLote(const Tipo &tipo, QWidget *parent);
-    void ligarPartes(const Partes &partes);
+    // Wires the parts of the window, once its .ui is set up.
+    void ligarPartes();
 
     // An action running the named command, greyed while no module offers it.
     QAction *comando(const QString &texto, const QString &nome);
@@ -85,21 +88,29 @@ protected:
     void recarregarItens(int idFoco);
     void carregarPainel();
 
-    // What the kind reads and writes.
+    // The run answered.
     virtual int lote() const = 0;
-    virtual bool abrirItens(int idArea) = 0;
-    virtual bool abrirNaoRespondidos() = 0;
     // Shows the kind's dialog over qryControleAberto.
     virtual void mostrarNaoRespondidos() = 0;
-    virtual bool gravarResposta(Connection &conexao, int idChave, int nivel, QString *erro) = 0;
-    // The run's controls below level 9, and all of them.
-    virtual std::pair<int, int> contarRespostas(Connection &conexao) = 0;
     // After an area is opened (0 when there is none).
     virtual void areaAberta(int idArea) { Q_UNUSED(idArea); }
 
-    Partes m_partes;
-
 private:
+    struct Partes
+    {
+        QLabel *lblArea = nullptr;
+        QPlainTextEdit *mmDescricao = nullptr;
+        QLabel *lblPosicaoArea = nullptr;
+        Medidor *ggRespostas = nullptr;
+        PainelControles *pnlControles = nullptr;
+        QAbstractButton *spbAjuda = nullptr;
+        QAbstractButton *spbVoltar = nullptr;
+        QAbstractButton *spbNaoRespondidos = nullptr;
+        QAbstractButton *spbAnterior = nullptr;
+        QAbstractButton *spbProximo = nullptr;
+    };
+
+    Partes m_partes;
     Tipo m_tipo;
     QList<QAction *> m_comandos;
 };

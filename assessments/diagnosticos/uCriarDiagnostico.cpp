@@ -13,7 +13,6 @@
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
-#include "Gravacao.h"
 #include "Modulos.h"
 #include "Servicos.h"
 #include "Sessao.h"
@@ -33,7 +32,9 @@ const QString kRespostas = QStringLiteral("OK_LOTEDIAGNOSTICO");
 } // namespace
 
 TfrmCriarDiagnostico::TfrmCriarDiagnostico(QWidget *parent)
-    : ListaLotes({kID, kRespostas, QStringLiteral("TOTATRASADO")}, parent),
+    : ListaLotes({kID, kRespostas, QStringLiteral("TOTATRASADO"), kTitulo,
+                  QStringLiteral("RESPEDI_LOTEDIAGNOSTICO"), QStringLiteral("RESPVAL_LOTEDIAGNOSTICO")},
+                 parent),
       ui(std::make_unique<Ui::TfrmCriarDiagnostico>())
 {
     ui->setupUi(this);
@@ -58,17 +59,12 @@ TfrmCriarDiagnostico::TfrmCriarDiagnostico(QWidget *parent)
          QStringLiteral("DTAVAL_LOTEDIAGNOSTICO")});
     setDatasets({qryCenario, qryMaturidade, qryStatusAcao, qryAREADIAG});
 
-    m_binder = new DataBinder(qryCenario, this);
-    m_binder->setAutoEdit(false);
-    m_binder->bind(ui->edtTitulo, kTitulo);
-    m_binder->bind(ui->edtRespEdicao, QStringLiteral("RESPEDI_LOTEDIAGNOSTICO"));
-    m_binder->bind(ui->edtRespValidacao, QStringLiteral("RESPVAL_LOTEDIAGNOSTICO"));
-    m_binder->bindValues(ui->cboPlano, QStringLiteral("STATUS_LOTEDIAGNOSTICO"), {0, 1});
-    m_binder->bindValues(ui->cboStatus, kRespostas, {0, 1});
-    m_limite = new CampoData(ui->edtLimite, QStringLiteral("DTAVAL_LOTEDIAGNOSTICO"),
-                             CampoData::Escrita::AoGravar, this);
-    m_limite->setDataset(qryCenario);
-    m_limite->setMensagens(TextosDiagnosticos::SEM_DATA_LIMITE, TextosDiagnosticos::SEM_DATA_LIMITE);
+    auto *limite = new CampoData(ui->edtLimite, QStringLiteral("DTAVAL_LOTEDIAGNOSTICO"),
+                                 CampoData::Escrita::AoGravar, this);
+    limite->setMensagens(TextosDiagnosticos::SEM_DATA_LIMITE, TextosDiagnosticos::SEM_DATA_LIMITE);
+    montarEdicao(limite);
+    binder()->bindValues(ui->cboPlano, QStringLiteral("STATUS_LOTEDIAGNOSTICO"), {0, 1});
+    binder()->bindValues(ui->cboStatus, kRespostas, {0, 1});
 
     // Windows other parts of the subsystem offer by name: greyed until one does.
     m_respondentes = LigarComando(new QAction(QStringLiteral("Respondentes"), this),
@@ -78,20 +74,13 @@ TfrmCriarDiagnostico::TfrmCriarDiagnostico(QWidget *parent)
     ui->spbRespondentes->setDefaultAction(m_respondentes);
     ui->spbVisao->setDefaultAction(m_visao);
 
-    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmCriarDiagnostico::spbNovoClick);
-    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmCriarDiagnostico::spbEditarClick);
-    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmCriarDiagnostico::spbExcluirClick);
-    connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmCriarDiagnostico::spbAbrirClick);
-    connect(ui->dbgCenario, &QTableView::doubleClicked, this, &TfrmCriarDiagnostico::spbAbrirClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->btnSalvar, &QPushButton::clicked, this, &TfrmCriarDiagnostico::btnSalvarClick);
-    connect(ui->btnVoltarEdicao, &QPushButton::clicked, this, &TfrmCriarDiagnostico::btnVoltarEdicaoClick);
+    connect(ui->dbgCenario, &QTableView::doubleClicked, this, &TfrmCriarDiagnostico::abrir);
     connect(qryCenario, &Dataset::currentChanged, this, [this] {
         if (!qryCenario->isEditing())
             DiagnosticoAtual::instancia().definirCenario(atual());
         if (!ui->pnlEdicao->isVisible()) {
-            m_binder->load();
-            m_limite->mostrar();
+            binder()->load();
+            prazo()->mostrar();
         }
     });
 
@@ -148,8 +137,8 @@ void TfrmCriarDiagnostico::Recarregar()
     if (antes <= 0 || !qryCenario->locate(kID, antes))
         qryCenario->first();
     DiagnosticoAtual::instancia().definirCenario(atual());
-    m_binder->load();
-    m_limite->mostrar();
+    binder()->load();
+    prazo()->mostrar();
     AbreGrafico();
 }
 
@@ -162,51 +151,34 @@ void TfrmCriarDiagnostico::AbreGrafico()
     lerRespostas();
 }
 
-void TfrmCriarDiagnostico::spbNovoClick()
+void TfrmCriarDiagnostico::novo()
 {
-    auto *novo = Formularios::form<TfrmCriarLoteDiagnostico>(QStringLiteral("frmCriarLoteDiagnostico"));
-    if (!novo || novo->exec() != QDialog::Accepted)
+    auto *dialogo = Formularios::form<TfrmCriarLoteDiagnostico>(QStringLiteral("frmCriarLoteDiagnostico"));
+    if (!dialogo || dialogo->exec() != QDialog::Accepted)
         return;
-    DiagnosticoAtual::instancia().definirCenario(novo->loteCriado());
+    DiagnosticoAtual::instancia().definirCenario(dialogo->loteCriado());
     Recarregar();
     ui->dbgCenario->setFocus();
 }
 
-void TfrmCriarDiagnostico::spbEditarClick()
+void TfrmCriarDiagnostico::editar()
 {
-    if (atual() <= 0 || !qryCenario->edit())
-        return;
-    m_binder->load();
-    m_limite->mostrar();
-    ui->pnlEdicao->show();
-    ui->edtTitulo->setFocus();
+    abrirEdicao();
 }
 
-void TfrmCriarDiagnostico::btnSalvarClick()
+void TfrmCriarDiagnostico::salvar()
 {
-    if (const QString recusa = m_limite->recusa(); !recusa.isEmpty()) {
+    if (const QString recusa = prazo()->recusa(); !recusa.isEmpty()) {
         Dialogs::information(recusa);
         ui->edtLimite->setFocus();
         return;
     }
-    m_limite->gravar();
-    if (!GravarDataset(qryCenario, QStringLiteral("Erro ao Salvar o Diagnóstico: ")))
-        return;
-    ui->pnlEdicao->hide();
-    AbreGrafico();
-    ui->dbgCenario->setFocus();
+    prazo()->gravar();
+    if (gravarEdicao(QStringLiteral("Erro ao Salvar o Diagnóstico: ")))
+        AbreGrafico();
 }
 
-void TfrmCriarDiagnostico::btnVoltarEdicaoClick()
-{
-    qryCenario->cancel();
-    ui->pnlEdicao->hide();
-    m_binder->load();
-    m_limite->mostrar();
-    ui->dbgCenario->setFocus();
-}
-
-void TfrmCriarDiagnostico::spbExcluirClick()
+void TfrmCriarDiagnostico::excluir()
 {
     const int id = atual();
     Connection *c = Servicos::conexao();
@@ -230,7 +202,7 @@ void TfrmCriarDiagnostico::spbExcluirClick()
     Recarregar();
 }
 
-void TfrmCriarDiagnostico::spbAbrirClick()
+void TfrmCriarDiagnostico::abrir()
 {
     const int id = atual();
     QWidget *area = Formularios::form(QStringLiteral("frmResponderDiagnostico"));

@@ -11,8 +11,6 @@
 #include "InstanciaUnica.h"
 #include "ListaLotes.h"
 
-class CampoData;
-class DataBinder;
 class Dataset;
 class QAction;
 
@@ -35,24 +33,19 @@ public:
     // Reads the runs again, standing on the run that was current.
     void Recarregar();
 
-public slots:
-    void spbNovoClick();
-    void spbEditarClick();
-    void spbExcluirClick();
-    void spbAbrirClick();
-    void btnSalvarClick();
-    void btnVoltarEdicaoClick();
-
 protected:
     void aoMostrar() override;
     void aoFechar() override;
+    void novo() override;
+    void editar() override;
+    void salvar() override;
+    void excluir() override;
+    void abrir() override;
 
 private:
     void permissoes();
 
     std::unique_ptr<Ui::TfrmCriarDiagnostico> ui;
-    DataBinder *m_binder = nullptr;
-    CampoData *m_limite = nullptr;
     QAction *m_respondentes = nullptr;
     QAction *m_visao = nullptr;
 

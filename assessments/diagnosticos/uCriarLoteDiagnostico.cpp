@@ -7,7 +7,6 @@
 #include "Dataset.h"
 #include "FuncoesBase.h"
 #include "Servicos.h"
-#include "Sessao.h"
 #include "TextosDiagnosticos.h"
 #include "uLogAcoes.h"
 
@@ -15,21 +14,15 @@ TfrmCriarLoteDiagnostico *frmCriarLoteDiagnostico = nullptr;
 
 TfrmCriarLoteDiagnostico::TfrmCriarLoteDiagnostico(QWidget *parent)
     : DialogoNovoLote({QStringLiteral("frmCriarLoteDiagnostico"), TextosDiagnosticos::TITULO_NOVO, 100, true,
-                       false, TextosDiagnosticos::ERRO_CRIAR},
+                       false, TextosDiagnosticos::ERRO_CRIAR, LOG_NOVO_LOTE_DIAGNOSTICO},
                       parent)
 {
-    m_limite = new CampoData(ui->edtLimite, QStringLiteral("DTAVAL_LOTEDIAGNOSTICO"),
-                             CampoData::Escrita::AoGravar, this);
+    new CampoData(ui->edtLimite, QStringLiteral("DTAVAL_LOTEDIAGNOSTICO"), CampoData::Escrita::AoGravar,
+                  this);
     m_instancia.registrar(frmCriarLoteDiagnostico, this);
 }
 
 TfrmCriarLoteDiagnostico::~TfrmCriarLoteDiagnostico() = default;
-
-void TfrmCriarLoteDiagnostico::limpar()
-{
-    ui->edtLimite->clear();
-    ui->cboPlano->setCurrentIndex(0);
-}
 
 Diagnosticos::NovoCenario TfrmCriarLoteDiagnostico::novo(const CamposLote &campos) const
 {
@@ -53,10 +46,4 @@ int TfrmCriarLoteDiagnostico::criar(Connection &conexao, const CamposLote &campo
 {
     return Diagnosticos::CriarCenario(conexao, novo(campos), nID_Controlador, Clock::today(), progresso,
                                       erro);
-}
-
-void TfrmCriarLoteDiagnostico::registrarCriado(const QString &titulo)
-{
-    RegistrarLog(LOG_NOVO_LOTE_DIAGNOSTICO,
-                 QStringLiteral("AGENTE: ") + Sessao::rotuloAgente() + QStringLiteral(": ") + titulo);
 }

@@ -6,8 +6,6 @@
 #include "DialogoNovoLote.h"
 #include "InstanciaUnica.h"
 
-class CampoData;
-
 class TfrmCriarLoteDiagnostico : public DialogoNovoLote
 {
     Q_OBJECT
@@ -19,13 +17,10 @@ protected:
     Diagnosticos::ChecagemCenario checar(const CamposLote &campos) override;
     int criar(Connection &conexao, const CamposLote &campos, const ProgressoLote &progresso,
               QString *erro) override;
-    void registrarCriado(const QString &titulo) override;
-    void limpar() override;
 
 private:
     Diagnosticos::NovoCenario novo(const CamposLote &campos) const;
 
-    CampoData *m_limite = nullptr;
     InstanciaUnica m_instancia;
 };
 

@@ -30,11 +30,21 @@ TfrmResponderDiagnostico *frmResponderDiagnostico = nullptr;
 namespace {
 const QString kChave = QStringLiteral("ID_CHAVEDIAGNOSTICO");
 const QString kArea = QStringLiteral("ID_SUBGRUDIAGNOSTICO");
+
+// The gauge: the run's controls below level 9, and all of them.
+std::pair<int, int> respostasDoCenario(Connection &conexao, int idLote)
+{
+    const Diagnosticos::Progresso p = Diagnosticos::ProgressoCenario(conexao, idLote);
+    return {p.respondidos, p.total};
+}
 } // namespace
 
 TfrmResponderDiagnostico::TfrmResponderDiagnostico(QWidget *parent)
     : ResponderLote({kChave, kArea, QStringLiteral("ITEM_DIAGNOSTICO"),
-                     QStringLiteral("DESC_SUBGRUDIAGNOSTICO"), QStringLiteral("DET_SUBGRUDIAGNOSTICO")},
+                     QStringLiteral("DESC_SUBGRUDIAGNOSTICO"), QStringLiteral("DET_SUBGRUDIAGNOSTICO"),
+                     &Diagnosticos::AbrirItens, &Diagnosticos::AbrirNaoRespondidos, &Diagnosticos::Responder,
+                     &respostasDoCenario, QStringLiteral("frmVisaoCenarioDiagnostico"),
+                     QStringLiteral("frmCapaRespostaDiagnostico")},
                     parent),
       ui(std::make_unique<Ui::TfrmResponderDiagnostico>())
 {
@@ -44,14 +54,9 @@ TfrmResponderDiagnostico::TfrmResponderDiagnostico(QWidget *parent)
     Diagnosticos::ConfigurarNaoRespondidos(*qryControleAberto);
     // Shown over the run list, which keeps the side menu collapsed.
     setRestauraMenuAoFechar(false);
-    ligarPartes({ui->lblArea, ui->mmDescricao, ui->lblPosicaoArea, ui->ggRespostas, ui->pnlControles,
-                 ui->spbAjuda, ui->spbVoltar, ui->spbNaoRespondidos, ui->spbAnterior, ui->spbProximo});
+    ligarPartes();
 
     // Windows and reports other parts of the subsystem offer by name: greyed until one does.
-    ui->spbVisao->setDefaultAction(
-        comando(QStringLiteral("Visão 360º"), QStringLiteral("frmVisaoCenarioDiagnostico")));
-    ui->spbFolha->setDefaultAction(
-        comando(QStringLiteral("Folha Resposta"), QStringLiteral("frmCapaRespostaDiagnostico")));
     ui->spbRisco->setDefaultAction(
         comando(QStringLiteral("Risco Legal"), QStringLiteral("frmRelatorioRiscosLegais")));
     auto *menuPlano = new QMenu(this);
@@ -229,29 +234,8 @@ void TfrmResponderDiagnostico::areaAberta(int idArea)
     DiagnosticoAtual::instancia().definirAreaCenario(idArea);
 }
 
-bool TfrmResponderDiagnostico::abrirItens(int idArea)
-{
-    return Diagnosticos::AbrirItens(*qryITEMDIAG, cenario(), idArea);
-}
-
-bool TfrmResponderDiagnostico::abrirNaoRespondidos()
-{
-    return Diagnosticos::AbrirNaoRespondidos(*qryControleAberto, cenario());
-}
-
 void TfrmResponderDiagnostico::mostrarNaoRespondidos()
 {
     if (auto *lista = Formularios::form<TfrmDigNaoRespondidos>(QStringLiteral("frmDigNaoRespondidos")))
         lista->Mostrar(qryControleAberto, cenario());
-}
-
-bool TfrmResponderDiagnostico::gravarResposta(Connection &conexao, int idChave, int nivel, QString *erro)
-{
-    return Diagnosticos::Responder(conexao, idChave, nivel, erro);
-}
-
-std::pair<int, int> TfrmResponderDiagnostico::contarRespostas(Connection &conexao)
-{
-    const Diagnosticos::Progresso p = Diagnosticos::ProgressoCenario(conexao, cenario());
-    return {p.respondidos, p.total};
 }

@@ -40,11 +40,7 @@ protected:
     void aoFechar() override;
 
     int lote() const override;
-    bool abrirItens(int idArea) override;
-    bool abrirNaoRespondidos() override;
     void mostrarNaoRespondidos() override;
-    bool gravarResposta(Connection &conexao, int idChave, int nivel, QString *erro) override;
-    std::pair<int, int> contarRespostas(Connection &conexao) override;
     void areaAberta(int idArea) override;
 
 private:

@@ -14,12 +14,6 @@ namespace {
 
 const QString kLoteDil = QStringLiteral("LOTE");
 
-// A text column of a control without its trailing blanks (spaces, tabs, line breaks).
-QString semBrancosFinaisDil(const QString &coluna)
-{
-    return QStringLiteral("REGEXP_REPLACE(%1, '[[:space:]]+$', '')").arg(coluna);
-}
-
 const QString kSelectItensDil = QStringLiteral(
     "SELECT R.*, M.DESC_MATURIDADE FROM itemdiligence R JOIN maturidade M ON M.ID_MATURIDADE = "
     "R.ID_MATURIDADE WHERE R.ID_LOTEDIL = :LOTE ");
@@ -122,12 +116,7 @@ const Diagnosticos::MapaCopia &MapaDiligencia()
         m.tabelaCenario = QStringLiteral("lotediligence");
         m.modelo = QStringLiteral("SELECT ID_MODMATURIDADE FROM modelomaturidade WHERE ID_MODMATURIDADE = "
                                   ":MODELO AND ID_LICENCIADO = :LIC");
-        const QString filtro = QStringLiteral("ID_MODMATURIDADE = :MODELO AND ID_LICENCIADO = :LIC");
-        Diagnosticos::NivelCopia areas;
-        areas.destino = QStringLiteral("subgrupodiligence");
-        areas.origem = QStringLiteral("grupomaturidade");
-        areas.filtro = filtro;
-        areas.ordem = QStringLiteral("ID_GRUMATURIDADE");
+        Diagnosticos::NivelCopia areas = Diagnosticos::AreasDoModelo(QStringLiteral("subgrupodiligence"));
         areas.colunas = {
             {QStringLiteral("ID_LOTEDIL"), QStringLiteral(":CENARIO")},
             {QStringLiteral("ID_GRUPODIL"), QStringLiteral("ID_MODMATURIDADE")},
@@ -137,19 +126,18 @@ const Diagnosticos::MapaCopia &MapaDiligencia()
             {QStringLiteral("DET_SBDIL"), QStringLiteral("LEFT(DET_GRUMATURIDADE, 100)")},
             {QStringLiteral("ORDEM"), QStringLiteral("ORDEM")},
         };
-        Diagnosticos::NivelCopia itens;
-        itens.destino = QStringLiteral("itemdiligence");
-        itens.origem = QStringLiteral("itemmaturidade");
-        itens.filtro = filtro;
-        itens.ordem = QStringLiteral("ID_ITEMMATURIDADE");
+        Diagnosticos::NivelCopia itens = Diagnosticos::ControlesDoModelo(QStringLiteral("itemdiligence"));
         itens.colunas = {
             {QStringLiteral("ID_LOTEDIL"), QStringLiteral(":CENARIO")},
             {QStringLiteral("ID_SUBGRUPODIL"), QStringLiteral("ID_GRUMATURIDADE")},
             {QStringLiteral("ID_ITEMDIL"), QStringLiteral("ID_ITEMMATURIDADE")},
-            {QStringLiteral("ITEM_DIL"), semBrancosFinaisDil(QStringLiteral("DESC_ITEMMATURIDADE"))},
-            {QStringLiteral("DET_DIL"), semBrancosFinaisDil(QStringLiteral("DET_ITEMMATURIDADE"))},
-            {QStringLiteral("DESCCON_DIL"), semBrancosFinaisDil(QStringLiteral("CONSEQ_ITEMMATURIDADE"))},
-            {QStringLiteral("DESCSUG_DIL"), semBrancosFinaisDil(QStringLiteral("SUGEST_ITEMMATURIDADE"))},
+            {QStringLiteral("ITEM_DIL"),
+             Diagnosticos::SemBrancosFinais(QStringLiteral("DESC_ITEMMATURIDADE"))},
+            {QStringLiteral("DET_DIL"), Diagnosticos::SemBrancosFinais(QStringLiteral("DET_ITEMMATURIDADE"))},
+            {QStringLiteral("DESCCON_DIL"),
+             Diagnosticos::SemBrancosFinais(QStringLiteral("CONSEQ_ITEMMATURIDADE"))},
+            {QStringLiteral("DESCSUG_DIL"),
+             Diagnosticos::SemBrancosFinais(QStringLiteral("SUGEST_ITEMMATURIDADE"))},
             {QStringLiteral("ID_MATURIDADE"), QString::number(Pontuacao::NaoRespondido)},
             {QStringLiteral("PROB_DIL"), QStringLiteral("PROB_ITEMMATURIDADE")},
             {QStringLiteral("IMPAC_DIL"), QStringLiteral("IMPAC_ITEMMATURIDADE")},

@@ -35,7 +35,14 @@ const QString kRespostasDil = QStringLiteral("OBS_LOTEDIL");
 } // namespace
 
 TfrmCriarDiligence::TfrmCriarDiligence(QWidget *parent)
-    : ListaLotes({kIdLoteDil, kRespostasDil, {}}, parent), ui(std::make_unique<Ui::TfrmCriarDiligence>())
+    : ListaLotes({kIdLoteDil,
+                  kRespostasDil,
+                  {},
+                  kTituloLoteDil,
+                  QStringLiteral("RESPEDI_LOTEDIL"),
+                  QStringLiteral("RESPVAL_LOTEDIL")},
+                 parent),
+      ui(std::make_unique<Ui::TfrmCriarDiligence>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarDiligence"));
@@ -56,27 +63,13 @@ TfrmCriarDiligence::TfrmCriarDiligence(QWidget *parent)
                  QStringLiteral("DTAVAL_LOTEDIL")});
     setDatasets({qryCenario, qryMaturidade, qryAREADIAG});
 
-    m_status = new QButtonGroup(this);
+    montarEdicao(new CampoData(ui->edtValidacao, QStringLiteral("DTAVAL_LOTEDIL"),
+                               CampoData::Escrita::AoDigitar, this));
+    auto *status = new QButtonGroup(this);
     const QList<QRadioButton *> botoes{ui->rbStatus0, ui->rbStatus1, ui->rbStatus2, ui->rbStatus3};
     for (int i = 0; i < botoes.size(); ++i)
-        m_status->addButton(botoes.at(i), i);
-    m_binder = new DataBinder(qryCenario, this);
-    m_binder->setAutoEdit(false);
-    m_binder->bind(ui->edtTitulo, kTituloLoteDil);
-    m_binder->bind(ui->edtRespEdicao, QStringLiteral("RESPEDI_LOTEDIL"));
-    m_binder->bind(ui->edtRespValidacao, QStringLiteral("RESPVAL_LOTEDIL"));
-    m_binder->bind(m_status, ui->grpStatus, QStringLiteral("STATUS_LOTEDIL"), {0, 1, 2, 3});
-    m_validacao = new CampoData(ui->edtValidacao, QStringLiteral("DTAVAL_LOTEDIL"),
-                                CampoData::Escrita::AoDigitar, this);
-    m_validacao->setDataset(qryCenario);
-
-    connect(ui->spbNovo, &QPushButton::clicked, this, &TfrmCriarDiligence::spbNovoClick);
-    connect(ui->spbEditar, &QPushButton::clicked, this, &TfrmCriarDiligence::spbEditarClick);
-    connect(ui->spbExcluir, &QPushButton::clicked, this, &TfrmCriarDiligence::spbExcluirClick);
-    connect(ui->spbAbrir, &QPushButton::clicked, this, &TfrmCriarDiligence::spbAbrirClick);
-    connect(ui->spbVoltar, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->btnSalvar, &QPushButton::clicked, this, &TfrmCriarDiligence::btnSalvarClick);
-    connect(ui->btnVoltarEdicao, &QPushButton::clicked, this, &TfrmCriarDiligence::btnVoltarEdicaoClick);
+        status->addButton(botoes.at(i), i);
+    binder()->bind(status, ui->grpStatus, QStringLiteral("STATUS_LOTEDIL"), {0, 1, 2, 3});
 
     setAuditoriaSaida(LOG_SAIDA_DIAGNOSTICO_MATURIDADE, TextosFornecedores::LOG_SAIDA_DETALHE);
     m_instancia.registrar(frmCriarDiligence, this);
@@ -113,65 +106,55 @@ void TfrmCriarDiligence::abrirRespostas()
     lerRespostas();
 }
 
-void TfrmCriarDiligence::spbNovoClick()
+void TfrmCriarDiligence::novo()
 {
     if (!Sessao::nivelAte(1) || qryCenario->isEditing() || DiagnosticoAtual::instancia().fornecedor() <= 0)
         return;
-    auto *novo = Formularios::form<TfrmCriarLoteDiligence>(QStringLiteral("frmCriarLoteDiligence"));
-    if (!novo || novo->exec() != QDialog::Accepted)
+    auto *dialogo = Formularios::form<TfrmCriarLoteDiligence>(QStringLiteral("frmCriarLoteDiligence"));
+    if (!dialogo || dialogo->exec() != QDialog::Accepted)
         return;
     // The new run joins the list; its bar comes the next time the window is shown.
     if (!qryCenario->refresh())
         Dialogs::error(qryCenario->lastError());
-    qryCenario->locate(kIdLoteDil, novo->loteCriado());
+    qryCenario->locate(kIdLoteDil, dialogo->loteCriado());
     ui->dbgCenario->setFocus();
 }
 
-void TfrmCriarDiligence::spbEditarClick()
+bool TfrmCriarDiligence::loteEscolhido()
 {
     if (!Sessao::nivelAte(1) || qryCenario->isEditing())
-        return;
+        return false;
     if (atual() <= 0) {
         Dialogs::information(TextosDiligencia::SEM_CENARIO);
-        return;
+        return false;
     }
-    if (!qryCenario->edit())
-        return;
-    m_binder->load();
-    m_validacao->mostrar();
-    ui->pnlEdicao->show();
-    ui->pnlTopo->setEnabled(false);
-    m_guarda->marcar();
-    ui->edtTitulo->setFocus();
+    return true;
 }
 
-void TfrmCriarDiligence::btnSalvarClick()
+void TfrmCriarDiligence::editar()
 {
-    if (!GravarDataset(qryCenario, TextosDiligencia::ERRO_SALVAR))
-        return;
-    m_guarda->esquecer();
-    ui->pnlEdicao->hide();
-    ui->pnlTopo->setEnabled(true);
-    ui->dbgCenario->setFocus();
+    if (loteEscolhido())
+        abrirEdicao();
 }
 
-void TfrmCriarDiligence::btnVoltarEdicaoClick()
+void TfrmCriarDiligence::edicaoAberta(bool aberta)
 {
-    qryCenario->cancelUpdates(); // the edit, and what a refused save left pending
-    m_guarda->esquecer();
-    ui->pnlEdicao->hide();
-    ui->pnlTopo->setEnabled(true);
-    ui->dbgCenario->setFocus();
+    ui->pnlTopo->setEnabled(!aberta);
+    if (aberta)
+        m_guarda->marcar();
+    else
+        m_guarda->esquecer();
 }
 
-void TfrmCriarDiligence::spbExcluirClick()
+void TfrmCriarDiligence::salvar()
 {
-    if (!Sessao::nivelAte(1) || qryCenario->isEditing())
+    gravarEdicao(TextosDiligencia::ERRO_SALVAR);
+}
+
+void TfrmCriarDiligence::excluir()
+{
+    if (!loteEscolhido())
         return;
-    if (atual() <= 0) {
-        Dialogs::information(TextosDiligencia::SEM_CENARIO);
-        return;
-    }
     if (!Dialogs::question(TextosFornecedores::PERGUNTA_EXCLUIR))
         return;
     RegistrarLog(LOG_CENARIO_DILIGENCE, QStringLiteral("EXCLUIU: ") + Sessao::rotuloAgente() +
@@ -180,7 +163,7 @@ void TfrmCriarDiligence::spbExcluirClick()
     ExcluirRegistro(qryCenario, TextosDiligencia::ERRO_EXCLUIR);
 }
 
-void TfrmCriarDiligence::spbAbrirClick()
+void TfrmCriarDiligence::abrir()
 {
     if (!Sessao::nivelAte(1) || qryCenario->isEditing() || !frmResponderDiligence)
         return;

@@ -11,10 +11,7 @@
 #include "InstanciaUnica.h"
 #include "ListaLotes.h"
 
-class CampoData;
-class DataBinder;
 class Dataset;
-class QButtonGroup;
 
 namespace Ui {
 class TfrmCriarDiligence;
@@ -34,24 +31,21 @@ public:
     // The supplier's name as the heading shows it.
     QString nomeFornecedor() const { return m_nome; }
 
-public slots:
-    void spbNovoClick();
-    void spbEditarClick();
-    void spbExcluirClick();
-    void spbAbrirClick();
-    void btnSalvarClick();
-    void btnVoltarEdicaoClick();
-
 protected:
     void aoMostrar() override;
+    void novo() override;
+    void editar() override;
+    void salvar() override;
+    void excluir() override;
+    void abrir() override;
+    void edicaoAberta(bool aberta) override;
 
 private:
     void abrirRespostas();
+    // Levels 0 and 1, no run in edit, and a run chosen (else SEM_CENARIO is shown).
+    bool loteEscolhido();
 
     std::unique_ptr<Ui::TfrmCriarDiligence> ui;
-    DataBinder *m_binder = nullptr;
-    QButtonGroup *m_status = nullptr;
-    CampoData *m_validacao = nullptr;
     QString m_nome;
     InstanciaUnica m_instancia;
     GuardaDigitado *m_guarda = nullptr;

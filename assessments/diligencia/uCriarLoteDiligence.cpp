@@ -5,7 +5,6 @@
 #include "Diligencias.h"
 #include "FuncoesBase.h"
 #include "Servicos.h"
-#include "Sessao.h"
 #include "TextosDiligencia.h"
 #include "uLogAcoes.h"
 
@@ -20,7 +19,7 @@ Diligencias::NovaDiligencia novaDiligencia(const DialogoNovoLote::CamposLote &c)
 
 TfrmCriarLoteDiligence::TfrmCriarLoteDiligence(QWidget *parent)
     : DialogoNovoLote({QStringLiteral("frmCriarLoteDiligence"), TextosDiligencia::TITULO_NOVO, 120, false,
-                       true, TextosDiligencia::ERRO_CRIAR},
+                       true, TextosDiligencia::ERRO_CRIAR, LOG_NOVO_LOTE_DILIGENCE},
                       parent)
 {
     m_instancia.registrar(frmCriarLoteDiligence, this);
@@ -39,10 +38,4 @@ int TfrmCriarLoteDiligence::criar(Connection &conexao, const CamposLote &campos,
     return Diligencias::CriarDiligencia(conexao, novaDiligencia(campos),
                                         DiagnosticoAtual::instancia().fornecedor(), Clock::today(), progresso,
                                         erro);
-}
-
-void TfrmCriarLoteDiligence::registrarCriado(const QString &titulo)
-{
-    RegistrarLog(LOG_NOVO_LOTE_DILIGENCE,
-                 QStringLiteral("AGENTE: ") + Sessao::rotuloAgente() + QStringLiteral(": ") + titulo);
 }

@@ -17,7 +17,6 @@ protected:
     Diagnosticos::ChecagemCenario checar(const CamposLote &campos) override;
     int criar(Connection &conexao, const CamposLote &campos, const ProgressoLote &progresso,
               QString *erro) override;
-    void registrarCriado(const QString &titulo) override;
 
 private:
     InstanciaUnica m_instancia;

@@ -21,29 +21,33 @@ TfrmResponderDiligence *frmResponderDiligence = nullptr;
 
 namespace {
 const QString kChaveDil = QStringLiteral("ID_CHAVEDIL");
+
+// The gauge: the run's controls below level 9 ("not applicable" counts as answered), and all of them.
+std::pair<int, int> respostasDaDiligencia(Connection &conexao, int idLote)
+{
+    const Diligencias::Respostas r = Diligencias::ContarRespostas(conexao, idLote);
+    return {r.sim, r.total()};
+}
 } // namespace
 
 TfrmResponderDiligence::TfrmResponderDiligence(QWidget *parent)
     : ResponderLote({kChaveDil, QStringLiteral("ID_SUBGRUPODIL"), QStringLiteral("ITEM_DIL"),
-                     QStringLiteral("DESC_SBDIL"), QStringLiteral("DET_SBDIL")},
+                     QStringLiteral("DESC_SBDIL"), QStringLiteral("DET_SBDIL"), &Diligencias::AbrirItens,
+                     &Diligencias::AbrirNaoRespondidos, &Diligencias::Responder, &respostasDaDiligencia,
+                     QStringLiteral("frmVisaoCenarioDiligence"), QStringLiteral("frmCapaDiligenceFolha")},
                     parent),
       ui(std::make_unique<Ui::TfrmResponderDiligence>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmResponderDiligence"));
-    ligarPartes({ui->lblArea, ui->mmDescricao, ui->lblPosicaoArea, ui->ggRespostas, ui->pnlControles,
-                 ui->spbAjuda, ui->spbVoltar, ui->spbNaoRespondidos, ui->spbAnterior, ui->spbProximo});
+    ligarPartes();
     m_obs = new DataBinder(qryITEMDIAG, this);
     m_obs->setAutoEdit(false);
     m_obs->bind(ui->mmControle, QStringLiteral("ITEM_DIL"));
     m_obs->bind(ui->mmExplicacao, QStringLiteral("DET_DIL"));
     m_obs->bind(ui->mmObservacao, QStringLiteral("OBSCONS_DIL"));
 
-    // The run's dashboard and papers, offered by name: greyed until a module offers them.
-    ui->spbVisao->setDefaultAction(
-        comando(QStringLiteral("Visão 360º"), QStringLiteral("frmVisaoCenarioDiligence")));
-    ui->spbFolha->setDefaultAction(
-        comando(QStringLiteral("Folha Resposta"), QStringLiteral("frmCapaDiligenceFolha")));
+    // The run's papers, offered by name: greyed until a module offers them.
     ui->spbResultado->setDefaultAction(
         comando(QStringLiteral("Resultado"), QStringLiteral("frmCapaDiligence")));
 
@@ -94,32 +98,11 @@ void TfrmResponderDiligence::areaAberta(int idArea)
     ui->pnlObservacao->hide();
 }
 
-bool TfrmResponderDiligence::abrirItens(int idArea)
-{
-    return Diligencias::AbrirItens(*qryITEMDIAG, lote(), idArea);
-}
-
-bool TfrmResponderDiligence::abrirNaoRespondidos()
-{
-    return Diligencias::AbrirNaoRespondidos(*qryControleAberto, lote());
-}
-
 void TfrmResponderDiligence::mostrarNaoRespondidos()
 {
     if (auto *lista = Formularios::form<TfrmDigNaoRespondidosDiligence>(
             QStringLiteral("frmDigNaoRespondidosDiligence")))
         lista->Mostrar(qryControleAberto);
-}
-
-bool TfrmResponderDiligence::gravarResposta(Connection &conexao, int idChave, int nivel, QString *erro)
-{
-    return Diligencias::Responder(conexao, idChave, nivel, erro);
-}
-
-std::pair<int, int> TfrmResponderDiligence::contarRespostas(Connection &conexao)
-{
-    const Diligencias::Respostas r = Diligencias::ContarRespostas(conexao, lote());
-    return {r.sim, r.total()};
 }
 
 void TfrmResponderDiligence::observacoes(int idChave)

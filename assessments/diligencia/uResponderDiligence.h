@@ -35,11 +35,7 @@ public slots:
 
 protected:
     void aoMostrar() override;
-    bool abrirItens(int idArea) override;
-    bool abrirNaoRespondidos() override;
     void mostrarNaoRespondidos() override;
-    bool gravarResposta(Connection &conexao, int idChave, int nivel, QString *erro) override;
-    std::pair<int, int> contarRespostas(Connection &conexao) override;
     void areaAberta(int idArea) override;
 
 private:

@@ -74,16 +74,8 @@ TfrmRelatorioPlanoDiagnosticoFiltrado::Preparar(Dataset *plano, const CabecalhoP
     corpo->setSource(std::make_unique<DatasetRowsSource>(plano));
     ReportBand *cabecas = corpo->addHeader(30, QStringLiteral("bndTitulos"));
     cabecas->setBackground(kAzulCabecalhoFiltrado);
-    const QStringList titulos{QStringLiteral("CONTROLE DO DIAGNÓSTICO"),
-                              QStringLiteral("RISCO"),
-                              QStringLiteral("AÇÃO"),
-                              QStringLiteral("RESPONSÁVEL"),
-                              QStringLiteral("INICIO"),
-                              QStringLiteral("LIMITE"),
-                              QStringLiteral("DIAS"),
-                              QStringLiteral("CONCLUSÃO"),
-                              QStringLiteral("ATRASO"),
-                              QStringLiteral("DIAS")};
+    const QStringList titulos =
+        QStringList{QStringLiteral("CONTROLE DO DIAGNÓSTICO")} + RelatoriosDiagnostico::titulosAcaoPlano();
     using BlocosRelatorio::campo;
     using BlocosRelatorio::rotulo;
     for (int i = 0; i < titulos.size(); ++i)

@@ -674,6 +674,13 @@ std::shared_ptr<ReportDocument> PrepararRiscosLegais(const ContextoRelatorioDiag
     return r.prepare(erro);
 }
 
+QStringList titulosAcaoPlano()
+{
+    return {QStringLiteral("RISCO"),     QStringLiteral("AÇÃO"),   QStringLiteral("RESPONSÁVEL"),
+            QStringLiteral("INICIO"),    QStringLiteral("LIMITE"), QStringLiteral("DIAS"),
+            QStringLiteral("CONCLUSÃO"), QStringLiteral("ATRASO"), QStringLiteral("DIAS")};
+}
+
 std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnostico &ctx, bool detalhado,
                                                   QString *erro)
 {
@@ -687,17 +694,9 @@ std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnos
     const double x0 = w - 560;
     const double xs[] = {2,        x0,       x0 + 64,  x0 + 112, x0 + 166, x0 + 246,
                          x0 + 296, x0 + 346, x0 + 380, x0 + 430, x0 + 466, x0 + 500};
-    const QStringList heads{QStringLiteral("CONTROLE DO DIAGNÓSTICO"),
-                            QStringLiteral("MATURIDADE"),
-                            QStringLiteral("RISCO"),
-                            QStringLiteral("AÇÃO"),
-                            QStringLiteral("RESPONSÁVEL"),
-                            QStringLiteral("INICIO"),
-                            QStringLiteral("LIMITE"),
-                            QStringLiteral("DIAS"),
-                            QStringLiteral("CONCLUSÃO"),
-                            QStringLiteral("ATRASO"),
-                            QStringLiteral("DIAS")};
+    const QStringList heads =
+        QStringList{QStringLiteral("CONTROLE DO DIAGNÓSTICO"), QStringLiteral("MATURIDADE")} +
+        titulosAcaoPlano();
     for (int i = 0; i < heads.size(); ++i)
         textoDiag(a, {xs[i], 27, xs[i + 1] - xs[i] - 2, 10}, heads.at(i), true, 6.5)->setColor(Qt::white);
     textoDiag(a, {xs[7] - 8, 16, 50, 10}, QStringLiteral("PREVISÃO"), true, 6.5)->setColor(Qt::white);

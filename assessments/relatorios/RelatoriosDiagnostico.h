@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -66,6 +67,11 @@ ReportBand *capa(Report &r, const ContextoRelatorioDiagnostico &ctx, const QStri
 ReportText *texto(ReportBand *b, const QRectF &r, const QString &t, bool negrito = false, double tamanho = 8);
 ReportText *campo(ReportBand *b, const QRectF &r, const QString &f, bool negrito = false, double tamanho = 8);
 ReportText *crescente(ReportBand *b, const QRectF &r, const QString &f, double tamanho = 8);
+
+// The headings of the plan papers' columns that follow the control (and its
+// maturity): "RISCO", "AÇÃO", "RESPONSÁVEL", the forecast's "INICIO",
+// "LIMITE", "DIAS" and what was done's "CONCLUSÃO", "ATRASO", "DIAS".
+QStringList titulosAcaoPlano();
 
 // The result chain; completo adds the explanation and "OBSERVAÇÕES"/"SUGESTÃO".
 // A due-diligence run: cover, results summary and the risk listing.

@@ -29,6 +29,18 @@ GraficoDados pizzaResultados(const QString &titulo, const QStringList &categoria
     return d;
 }
 
+// A pie of the rows' counts, each named by its row.
+template <typename Linha> GraficoDados pizzaDasLinhas(const QString &titulo, const QList<Linha> &linhas)
+{
+    QStringList categorias;
+    QList<double> valores;
+    for (const Linha &l : linhas) {
+        categorias << l.nome;
+        valores << l.quantidade;
+    }
+    return pizzaResultados(titulo, categorias, valores);
+}
+
 } // namespace
 
 GraficoDados respostas(const PainelResultados &p, bool geral)
@@ -68,13 +80,7 @@ GraficoDados resumoPlano(const PainelResultados &p, bool geral)
 
 GraficoDados totalizadoresMaturidade(const PainelResultados &p)
 {
-    QStringList categorias;
-    QList<double> valores;
-    for (const LinhaNivel &n : p.niveis) {
-        categorias << n.nome;
-        valores << n.quantidade;
-    }
-    GraficoDados d = pizzaResultados(QStringLiteral("TOTALIZADORES DA MATURIDADE"), categorias, valores);
+    GraficoDados d = pizzaDasLinhas(QStringLiteral("TOTALIZADORES DA MATURIDADE"), p.niveis);
     d.legendaAoLado = true; // the level names whole
     return d;
 }
@@ -133,13 +139,7 @@ GraficoDados riscosPorArtigo(const PainelResultados &p)
 
 GraficoDados estrategias(const PainelResultados &p)
 {
-    QStringList categorias;
-    QList<double> valores;
-    for (const LinhaAcao &a : p.acoes) {
-        categorias << a.nome;
-        valores << a.quantidade;
-    }
-    return pizzaResultados(QStringLiteral("ESTRATÉGIAS DE AÇÃO"), categorias, valores);
+    return pizzaDasLinhas(QStringLiteral("ESTRATÉGIAS DE AÇÃO"), p.acoes);
 }
 
 GraficoDados totalAcoes(const PainelResultados &p, bool geral)

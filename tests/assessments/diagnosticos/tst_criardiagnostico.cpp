@@ -72,6 +72,7 @@ private slots:
     void init()
     {
         execOrg(QStringLiteral("DROP TRIGGER IF EXISTS recusa_item"));
+        execOrg(QStringLiteral("DROP TRIGGER IF EXISTS recusa_lote"));
         QVERIFY(prepararControlador());
         execOrg(QStringLiteral("DELETE FROM logacesso"));
     }
@@ -243,6 +244,43 @@ private slots:
                      .toString(),
                  QStringLiteral("Depois 2026-04-20 1 2026-03-10"));
         QCOMPARE(f->qryCenario->value(QStringLiteral("STATUS")).toString(), QStringLiteral("CONCLUÍDO"));
+    }
+
+    // A save the database refuses keeps the panel as typed; its "Voltar" drops
+    // that edit whole: the list shows the run as stored, and the next edit
+    // stores only what is typed then.
+    void edicaoRecusadaDescartada()
+    {
+        const int c = cenario(modelo(QStringLiteral("M"), 1), QStringLiteral("Antes"));
+        TfrmCriarDiagnostico *f = abre();
+        execOrg(QStringLiteral("CREATE TRIGGER recusa_lote BEFORE UPDATE ON lotediagnostico FOR EACH ROW "
+                               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'recusado'"));
+        clica(f, "spbEditar");
+        digita(f, "edtTitulo", QStringLiteral("Recusado"));
+        foto(m_menu.get(), QStringLiteral("d35-edicao-diagnostico.png"));
+        m_r->clear();
+        clica(f, "btnSalvar");
+        QCOMPARE(m_r->texts().size(), 1);
+        QVERIFY(m_r->texts().first().startsWith(QStringLiteral("Erro ao Salvar o Diagnóstico: ")));
+        QVERIFY(w<QWidget>(f, "pnlEdicao")->isVisible());
+        QCOMPARE(w<QLineEdit>(f, "edtTitulo")->text(), QStringLiteral("Recusado"));
+        execOrg(QStringLiteral("DROP TRIGGER recusa_lote"));
+
+        clica(f, "btnVoltarEdicao");
+        QVERIFY(!w<QWidget>(f, "pnlEdicao")->isVisible());
+        QCOMPARE(f->qryCenario->value(QStringLiteral("TITULO_LOTEDIAGNOSTICO")).toString(),
+                 QStringLiteral("Antes"));
+        clica(f, "spbEditar");
+        QCOMPARE(w<QLineEdit>(f, "edtTitulo")->text(), QStringLiteral("Antes"));
+        digita(f, "edtRespEdicao", QStringLiteral("Nova"));
+        clica(f, "btnSalvar");
+        QVERIFY(!w<QWidget>(f, "pnlEdicao")->isVisible());
+        QCOMPARE(
+            org(QStringLiteral("SELECT CONCAT(TITULO_LOTEDIAGNOSTICO, ' ', RESPEDI_LOTEDIAGNOSTICO) FROM "
+                               "lotediagnostico WHERE ID_LOTEDIAGNOSTICO = :C"),
+                {{QStringLiteral("C"), c}})
+                .toString(),
+            QStringLiteral("Antes Nova"));
     }
 
     // A wrong captcha leaves the run; a confirmed delete takes everything of it.

@@ -197,6 +197,7 @@ private slots:
         QVERIFY(w<QWidget>(f, "pnlEdicao")->isVisible());
         digita(f, "edtValidacao", QStringLiteral("20042026"));
         clica(f, "rbStatus3");
+        foto(m_menu.get(), QStringLiteral("d35-edicao-diligence.png"));
         clica(f, "btnSalvar");
         QVERIFY(!w<QWidget>(f, "pnlEdicao")->isVisible());
         const std::optional<SqlRow> r = m_org->row(
