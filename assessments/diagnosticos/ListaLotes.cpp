@@ -6,12 +6,14 @@
 #include "Dataset.h"
 #include "Diagnosticos.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "ParteJanela.h"
 #include "Servicos.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -139,6 +141,9 @@ void ListaLotes::montarEdicao(CampoData *caixaPrazo)
     m_binder->bind(parteJanela<QLineEdit>(this, "edtRespValidacao"), m_tipo.respValidacao);
     m_prazo = caixaPrazo;
     m_prazo->setDataset(qryCenario);
+    // what is typed in the panel is asked about before Esc drops it
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
 
     const auto botao = [this](const char *nome, auto acao) {
         connect(parteJanela<QAbstractButton>(this, nome), &QAbstractButton::clicked, this, acao);
@@ -159,6 +164,7 @@ bool ListaLotes::abrirEdicao()
     m_binder->load();
     m_prazo->mostrar();
     m_painel->show();
+    m_guarda->marcar();
     edicaoAberta(true);
     m_titulo->setFocus();
     return true;
@@ -175,6 +181,7 @@ bool ListaLotes::gravarEdicao(const QString &erro)
 void ListaLotes::fecharEdicao()
 {
     m_painel->hide();
+    m_guarda->esquecer();
     edicaoAberta(false);
     m_grade->setFocus();
 }
@@ -185,4 +192,16 @@ void ListaLotes::voltarEdicao()
     m_binder->load();
     m_prazo->mostrar();
     fecharEdicao();
+}
+
+void ListaLotes::keyPressEvent(QKeyEvent *event)
+{
+    // the guard has asked already: Esc leaves the edit, not the window
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_painel &&
+        m_painel->isVisible()) {
+        voltarEdicao();
+        event->accept();
+        return;
+    }
+    FormDocado::keyPressEvent(event);
 }

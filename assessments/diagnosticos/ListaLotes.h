@@ -23,7 +23,8 @@
 // The panel (pnlEdicao) holds edtTitulo, edtRespEdicao, edtRespValidacao and
 // the run's deadline box, the buttons btnSalvar and btnVoltarEdicao; the list
 // the buttons spbNovo, spbEditar, spbExcluir, spbAbrir and spbVoltar. All are
-// found by name.
+// found by name. While the panel is open Esc is its "Voltar", asked first
+// when something was typed in it (GuardaDigitado).
 
 #include <QHash>
 #include <QStringList>
@@ -34,6 +35,7 @@
 class CampoData;
 class DataBinder;
 class Dataset;
+class GuardaDigitado;
 class QLineEdit;
 class QTableView;
 
@@ -100,6 +102,8 @@ protected:
     // Hides the panel, the focus in the grid.
     void fecharEdicao();
 
+    void keyPressEvent(QKeyEvent *event) override;
+
     Tipo m_tipo;
 
 private:
@@ -108,5 +112,6 @@ private:
     QLineEdit *m_titulo = nullptr;
     DataBinder *m_binder = nullptr;
     CampoData *m_prazo = nullptr;
+    GuardaDigitado *m_guarda = nullptr;
     QHash<int, std::pair<int, int>> m_respostas; // run -> RESP, NAORESP
 };

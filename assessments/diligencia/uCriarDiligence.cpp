@@ -13,7 +13,6 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
-#include "GuardaDigitado.h"
 #include "Servicos.h"
 #include "Sessao.h"
 #include "TextosDiligencia.h"
@@ -46,9 +45,6 @@ TfrmCriarDiligence::TfrmCriarDiligence(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarDiligence"));
-    // Esc asks before what was typed in the edit panel goes
-    m_guarda = new GuardaDigitado(this);
-    m_guarda->setMarcaAoMostrar(false);
     Diligencias::ConfigurarCenarios(*qryCenario);
     montarGrade(ui->dbgCenario,
                 {{kTituloLoteDil, QStringLiteral("DIAGNÓSTICO DUE DILIGENCE"), 30},
@@ -140,10 +136,6 @@ void TfrmCriarDiligence::editar()
 void TfrmCriarDiligence::edicaoAberta(bool aberta)
 {
     ui->pnlTopo->setEnabled(!aberta);
-    if (aberta)
-        m_guarda->marcar();
-    else
-        m_guarda->esquecer();
 }
 
 void TfrmCriarDiligence::salvar()

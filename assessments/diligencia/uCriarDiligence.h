@@ -17,8 +17,6 @@ namespace Ui {
 class TfrmCriarDiligence;
 }
 
-class GuardaDigitado;
-
 class TfrmCriarDiligence : public ListaLotes
 {
     Q_OBJECT
@@ -48,7 +46,6 @@ private:
     std::unique_ptr<Ui::TfrmCriarDiligence> ui;
     QString m_nome;
     InstanciaUnica m_instancia;
-    GuardaDigitado *m_guarda = nullptr;
 };
 
 extern TfrmCriarDiligence *frmCriarDiligence;

@@ -16,6 +16,7 @@
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
 #include "Diagnosticos.h"
+#include "GuardaDigitado.h"
 #include "ModeloTeste.h"
 #include "Sessao.h"
 #include "TextosDiagnosticos.h"
@@ -281,6 +282,46 @@ private slots:
                 {{QStringLiteral("C"), c}})
                 .toString(),
             QStringLiteral("Antes Nova"));
+    }
+
+    // Esc while a run is edited in the panel: nothing typed, the panel closes;
+    // typed, the question first: No keeps the panel and the text, Yes drops the
+    // edit. The list stays open every time.
+    void escNoPainel_data()
+    {
+        QTest::addColumn<int>("resposta"); // -1: nothing typed; 0: typed, No; 1: typed, Yes
+        QTest::addRow("nothing typed") << -1;
+        QTest::addRow("typed, No") << 0;
+        QTest::addRow("typed, Yes") << 1;
+    }
+    void escNoPainel()
+    {
+        QFETCH(int, resposta);
+        const int c = cenario(modelo(QStringLiteral("M"), 1), QStringLiteral("Antes"));
+        TfrmCriarDiagnostico *f = abre();
+        clica(f, "spbEditar");
+        if (resposta >= 0)
+            digita(f, "edtTitulo", QStringLiteral("Meio digitado"));
+        m_r->clear();
+        if (resposta == 1)
+            m_r->answerYes();
+        else if (resposta == 0)
+            m_r->answerNo();
+        QTest::keyClick(w<QLineEdit>(f, "edtTitulo"), Qt::Key_Escape); // typing in the title
+        QCOMPARE(m_r->texts(DialogKind::Question),
+                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QVERIFY(f->isVisible());
+        QCOMPARE(w<QWidget>(f, "pnlEdicao")->isVisible(), resposta == 0);
+        QCOMPARE(w<QLineEdit>(f, "edtTitulo")->text(),
+                 resposta == 0 ? QStringLiteral("Meio digitado") : QStringLiteral("Antes"));
+        if (resposta == 0)
+            clica(f, "btnVoltarEdicao");
+        QVERIFY(!f->qryCenario->isEditing());
+        QCOMPARE(org(QStringLiteral("SELECT TITULO_LOTEDIAGNOSTICO FROM lotediagnostico WHERE "
+                                    "ID_LOTEDIAGNOSTICO = :C"),
+                     {{QStringLiteral("C"), c}})
+                     .toString(),
+                 QStringLiteral("Antes"));
     }
 
     // A wrong captcha leaves the run; a confirmed delete takes everything of it.
