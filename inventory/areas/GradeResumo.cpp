@@ -148,9 +148,9 @@ GradeDataset *MontarGradeResumo(QTableView *grade, Dataset *resumo, NivelResumo 
     for (const DefColuna &d : defs) {
         const QString campo = QString::fromLatin1(d.campo);
         lista << GradeDataset::Coluna{
-            campo,   QString::fromUtf8(d.titulo),
-            kMinimo, d.alinhamento,
-            kCinza,  campo.startsWith(QStringLiteral("DTAC")) ? kVerdeClaro : QString()};
+            campo,    QString::fromUtf8(d.titulo),
+            d.minimo, d.alinhamento,
+            kCinza,   campo.startsWith(QStringLiteral("DTAC")) ? kVerdeClaro : QString()};
         larguras << d.largura;
     }
     grade->setHorizontalHeader(new CabecalhoResumo(grade));

@@ -170,6 +170,17 @@ private slots:
         // The row the user picks is the inventory's current functional area.
         f->findChild<QTableView *>(QStringLiteral("dbgDados"))->selectRow(1);
         QCOMPARE(InventarioAtual::instancia().areaFuncional(), ti);
+
+        // On a 1366 x 768 screen the date, the percentage and the status word read whole.
+        QTableView *g = f->findChild<QTableView *>(QStringLiteral("dbgDados"));
+        f->window()->resize(1366, 768);
+        QCoreApplication::processEvents();
+        for (const int c : {2, 14, 15})
+            for (int r = 0; r < m->rowCount(); ++r) {
+                const QString texto = m->index(r, c).data().toString();
+                QVERIFY2(g->fontMetrics().horizontalAdvance(texto) + 6 <= g->columnWidth(c),
+                         qPrintable(QStringLiteral("\"%1\" in %2 px").arg(texto).arg(g->columnWidth(c))));
+            }
     }
 
     // ---------------------------------------------------------------- the detail editor
