@@ -133,6 +133,7 @@ int ListaLotes::atual() const
 void ListaLotes::montarEdicao(CampoData *caixaPrazo)
 {
     m_painel = parteJanela<QWidget>(this, "pnlEdicao");
+    m_topo = parteJanela<QWidget>(this, "pnlTopo");
     m_titulo = parteJanela<QLineEdit>(this, "edtTitulo");
     m_binder = new DataBinder(qryCenario, this);
     m_binder->setAutoEdit(false);
@@ -165,7 +166,7 @@ bool ListaLotes::abrirEdicao()
     m_prazo->mostrar();
     m_painel->show();
     m_guarda->marcar();
-    edicaoAberta(true);
+    m_topo->setEnabled(false);
     m_titulo->setFocus();
     return true;
 }
@@ -182,7 +183,7 @@ void ListaLotes::fecharEdicao()
 {
     m_painel->hide();
     m_guarda->esquecer();
-    edicaoAberta(false);
+    m_topo->setEnabled(true);
     m_grade->setFocus();
 }
 

@@ -23,8 +23,9 @@
 // The panel (pnlEdicao) holds edtTitulo, edtRespEdicao, edtRespValidacao and
 // the run's deadline box, the buttons btnSalvar and btnVoltarEdicao; the list
 // the buttons spbNovo, spbEditar, spbExcluir, spbAbrir and spbVoltar. All are
-// found by name. While the panel is open Esc is its "Voltar", asked first
-// when something was typed in it (GuardaDigitado).
+// found by name. While the panel is open the buttons above the list (the
+// frame pnlTopo) are off, and Esc is the panel's "Voltar", asked first when
+// something was typed in it (GuardaDigitado).
 
 #include <QHash>
 #include <QStringList>
@@ -89,8 +90,6 @@ protected:
     // The panel's "Voltar": the edit dropped with what a refused save left
     // pending, the panel hidden, the run as stored, the focus in the grid.
     void voltarEdicao();
-    // After the panel is shown (true) and hidden (false).
-    virtual void edicaoAberta(bool aberta) { Q_UNUSED(aberta); }
 
     // The current run into edit, its values in the panel, the panel shown and
     // the focus on the title; false when there is no run or it cannot be edited.
@@ -109,6 +108,7 @@ protected:
 private:
     QTableView *m_grade = nullptr;
     QWidget *m_painel = nullptr;
+    QWidget *m_topo = nullptr;
     QLineEdit *m_titulo = nullptr;
     DataBinder *m_binder = nullptr;
     CampoData *m_prazo = nullptr;

@@ -133,11 +133,6 @@ void TfrmCriarDiligence::editar()
         abrirEdicao();
 }
 
-void TfrmCriarDiligence::edicaoAberta(bool aberta)
-{
-    ui->pnlTopo->setEnabled(!aberta);
-}
-
 void TfrmCriarDiligence::salvar()
 {
     gravarEdicao(TextosDiligencia::ERRO_SALVAR);

@@ -36,7 +36,6 @@ protected:
     void salvar() override;
     void excluir() override;
     void abrir() override;
-    void edicaoAberta(bool aberta) override;
 
 private:
     void abrirRespostas();

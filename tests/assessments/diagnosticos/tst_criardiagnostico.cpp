@@ -300,6 +300,8 @@ private slots:
         const int c = cenario(modelo(QStringLiteral("M"), 1), QStringLiteral("Antes"));
         TfrmCriarDiagnostico *f = abre();
         clica(f, "spbEditar");
+        // no new run nor a delete under the edit: the buttons above wait for it
+        QVERIFY(!w<QWidget>(f, "spbNovo")->isEnabled() && !w<QWidget>(f, "spbExcluir")->isEnabled());
         if (resposta >= 0)
             digita(f, "edtTitulo", QStringLiteral("Meio digitado"));
         m_r->clear();
@@ -317,6 +319,7 @@ private slots:
         if (resposta == 0)
             clica(f, "btnVoltarEdicao");
         QVERIFY(!f->qryCenario->isEditing());
+        QVERIFY(w<QWidget>(f, "spbNovo")->isEnabled());
         QCOMPARE(org(QStringLiteral("SELECT TITULO_LOTEDIAGNOSTICO FROM lotediagnostico WHERE "
                                     "ID_LOTEDIAGNOSTICO = :C"),
                      {{QStringLiteral("C"), c}})
