@@ -43,6 +43,17 @@ class TestSugestoes : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(w<QPushButton>(j, "spbSalvar")->isEnabled(), 15000);
     }
 
+    // The functional areas' screen, with the assistant pointed at the peer.
+    void abrirAreas(TfrmDepartamento **f)
+    {
+        QVERIFY(m_t.iniciar(1));
+        QVERIFY2(AssistenteTeste::apontar(m_t, kModelo),
+                 "the chat peer is not running (use scripts/test-services)");
+        m_t.m_menu->entrada(QStringLiteral("pnlInventario"))->click();
+        QVERIFY(frmDepartamento && frmDepartamento->isVisible());
+        *f = frmDepartamento;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_t.preparar(QStringLiteral("sugestoes"))); }
     void cleanupTestCase() { m_t.descartar(); }
@@ -228,12 +239,9 @@ private slots:
     // functional areas' screen.
     void suggestedDepartmentEditedAtOnce()
     {
-        QVERIFY(m_t.iniciar(1));
-        QVERIFY2(AssistenteTeste::apontar(m_t, kModelo),
-                 "the chat peer is not running (use scripts/test-services)");
-        m_t.m_menu->entrada(QStringLiteral("pnlInventario"))->click();
-        TfrmDepartamento *f = frmDepartamento;
-        QVERIFY(f && f->isVisible());
+        TfrmDepartamento *f = nullptr;
+        abrirAreas(&f);
+        QVERIFY(f);
         responde(frmCriarDepartamento, QStringLiteral("financeiro\n"));
         clica(frmCriarDepartamento, "spbSalvar");
         QVERIFY(f->qryDEP->locate(QStringLiteral("NOME_DEP"), QStringLiteral("FINANCEIRO")));
@@ -252,12 +260,9 @@ private slots:
     // on by name leave the list, and the inventory's current area, on it.
     void suggestedDepartmentsKeepTheCurrentArea()
     {
-        QVERIFY(m_t.iniciar(1));
-        QVERIFY2(AssistenteTeste::apontar(m_t, kModelo),
-                 "the chat peer is not running (use scripts/test-services)");
-        m_t.m_menu->entrada(QStringLiteral("pnlInventario"))->click();
-        TfrmDepartamento *f = frmDepartamento;
-        QVERIFY(f && f->isVisible());
+        TfrmDepartamento *f = nullptr;
+        abrirAreas(&f);
+        QVERIFY(f);
         QCOMPARE(f->AreaAtual(), m_t.dep);
         responde(frmCriarDepartamento, QStringLiteral("administrativo\nfinanceiro\n"));
         clica(frmCriarDepartamento, "spbSalvar");
