@@ -113,8 +113,14 @@ void TfrmDigNaoRespondidosDiligence::Responder(int idChave)
 {
     if (!m_ds)
         return;
-    if (m_ds->isEditing())
+    if (m_ds->isEditing()) {
+        if (m_ds->value(kChaveAberto).toInt() == idChave)
+            return; // already open
+        // an answer half typed on another control goes only when the user agrees
+        if (!m_guarda->podeDescartar())
+            return;
         m_ds->cancel();
+    }
     if (!m_ds->locate(kChaveAberto, idChave))
         return;
     abrirAtual();

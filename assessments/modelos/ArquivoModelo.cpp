@@ -59,20 +59,6 @@ Falha recusa(Falha::Registro registro, const QString &motivo)
     return {registro, 0, motivo};
 }
 
-// The first character of the text that Windows-1252 has no byte for, as
-// "≥" (U+2265); empty when every one has a byte.
-QString caractereSemByte(const QString &texto)
-{
-    const qsizetype i = Cp1252::firstUnencodable(texto);
-    if (i < 0)
-        return {};
-    char32_t ponto = texto.at(i).unicode();
-    if (QChar::isHighSurrogate(ponto) && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate())
-        ponto = QChar::surrogateToUcs4(texto.at(i), texto.at(i + 1));
-    return QStringLiteral("\"%1\" (U+%2)")
-        .arg(QString::fromUcs4(&ponto, 1), QString::number(ponto, 16).toUpper().rightJustified(4, u'0'));
-}
-
 // The texts of a record with their names in messages.
 using CamposTexto = std::initializer_list<std::pair<const QString *, const char *>>;
 
@@ -80,7 +66,7 @@ using CamposTexto = std::initializer_list<std::pair<const QString *, const char 
 // be lost, so the model is refused naming the field and the character.
 std::optional<QString> semByte(const QString &texto, const char *campo)
 {
-    const QString c = caractereSemByte(texto);
+    const QString c = Cp1252::describeFirstUnencodable(texto);
     if (c.isEmpty())
         return std::nullopt;
     return QStringLiteral("%1 tem o caractere %2, que o arquivo (Windows-1252) não comporta")

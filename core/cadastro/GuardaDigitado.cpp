@@ -147,7 +147,7 @@ bool GuardaDigitado::eventFilter(QObject *objeto, QEvent *evento)
         break;
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(evento);
-        if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier)
+        if (!m_vigiaEsc || k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier)
             break;
         if (m_listaFechou || !podeDescartar()) {
             k->accept();

@@ -68,6 +68,9 @@ public:
     // panel opened on demand says when editing begins (marcar) and ends
     // (esquecer), and browsing its list meanwhile counts as nothing typed.
     void setMarcaAoMostrar(bool marca) { m_marcaAoMostrar = marca; }
+    // Off, Esc is not watched: a window that Esc does not close asks only at
+    // the window system's close.
+    void setVigiaEsc(bool vigia) { m_vigiaEsc = vigia; }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -83,6 +86,7 @@ private:
     bool m_marcado = false;
     bool m_ativo = true;
     bool m_marcaAoMostrar = true;
+    bool m_vigiaEsc = true;
     QList<QPointer<QObject>> m_listas; // the drop-down lists' windows watched
     bool m_listaFechou = false;
 };

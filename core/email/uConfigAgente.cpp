@@ -10,6 +10,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "ImapClient.h"
 #include "MailSender.h"
 #include "MenuLateral.h"
@@ -55,8 +56,10 @@ TfrmConfigAgente::TfrmConfigAgente(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmConfigAgente"));
-    // borderless, centred at each show; Esc is not a way out of its settings
+    // borderless, centred at each show; Esc is not a way out of its settings,
+    // and the window system's close asks before typed settings go
     new JanelaPropria(this, JanelaPropria::SemEsc);
+    (new GuardaDigitado(this))->setVigiaEsc(false);
 
     qryConfigAgente = Servicos::novoDataset(this);
     qryConfigAgente->setObjectName(QStringLiteral("qryConfigAgente"));

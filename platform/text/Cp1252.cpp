@@ -57,3 +57,15 @@ qsizetype Cp1252::firstUnencodable(const QString &text)
             return i;
     return -1;
 }
+
+QString Cp1252::describeFirstUnencodable(const QString &text)
+{
+    const qsizetype i = firstUnencodable(text);
+    if (i < 0)
+        return {};
+    char32_t point = text.at(i).unicode();
+    if (QChar::isHighSurrogate(point) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        point = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+    return QStringLiteral("\"%1\" (U+%2)")
+        .arg(QString::fromUcs4(&point, 1), QString::number(point, 16).toUpper().rightJustified(4, u'0'));
+}

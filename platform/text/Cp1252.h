@@ -19,4 +19,7 @@ QByteArray encode(const QString &text, char fallback = '?');
 // Where the first character without a byte starts (a character outside the
 // 16-bit range at its first half), or -1 when every one has a byte.
 qsizetype firstUnencodable(const QString &text);
+// The first character without a byte as a message shows it, "\"≥\" (U+2265)";
+// empty when every one has a byte.
+QString describeFirstUnencodable(const QString &text);
 } // namespace Cp1252

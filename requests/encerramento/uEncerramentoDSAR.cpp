@@ -85,6 +85,10 @@ ChecagemCadastro TfrmEncerramentoDSAR::checar()
         return {SEM_DATA, ui->edtDTAENC_SOLICITACAO->objectName(), true};
     if (m_resultado->checkedId() < 0)
         return {SEM_RESULTADO, ui->rbAtendida->objectName(), true};
+    if (const QString m = Solicitacao::TextoNaoGravavel(ui->mmJUSTIFICA_SOLICITACAO->toPlainText(),
+                                                        QStringLiteral("A justificativa"));
+        !m.isEmpty())
+        return {m, ui->mmJUSTIFICA_SOLICITACAO->objectName(), true};
     return {};
 }
 

@@ -64,6 +64,14 @@ void TfrmProrrogacaoDsar::spbSalvarClick()
         ui->edtDTALIM_SOLICITACAO->setFocus();
         return;
     }
+    // before the message goes: it announces what is stored
+    if (const QString m = Solicitacao::TextoNaoGravavel(ui->mmJUSTIFICA_SOLICITACAO->toPlainText(),
+                                                        QStringLiteral("A justificativa"));
+        !m.isEmpty()) {
+        Dialogs::information(m);
+        ui->mmJUSTIFICA_SOLICITACAO->setFocus();
+        return;
+    }
     m_data->gravar();
     const QDate nova = m_data->digitada().data;
     qryST->setValue(QStringLiteral("DTALIM_SOLICITACAO"), QDateTime(nova, QTime(0, 0)));

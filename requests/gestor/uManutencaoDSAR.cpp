@@ -200,6 +200,10 @@ ChecagemCadastro TfrmManutencaoDSAR::checar()
     for (const Checagem &c : checagens)
         if (c.falhou)
             return {QString::fromUtf8(c.mensagem), c.campo->objectName(), true};
+    if (const QString m = Solicitacao::TextoNaoGravavel(ui->mmOBS_SOLICITACAO->toPlainText(),
+                                                        QStringLiteral("A observação"));
+        !m.isEmpty())
+        return {m, ui->mmOBS_SOLICITACAO->objectName(), true};
     return {};
 }
 

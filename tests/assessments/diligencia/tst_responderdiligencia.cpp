@@ -165,6 +165,42 @@ private slots:
                 .isEmpty());
     }
 
+    // "Responder" on another control while an answer is half typed asks first:
+    // No keeps the control and the text, Yes opens the other one.
+    void entradaRapidaOutroControle_data()
+    {
+        QTest::addColumn<bool>("sim");
+        QTest::addRow("No") << false;
+        QTest::addRow("Yes") << true;
+    }
+    void entradaRapidaOutroControle()
+    {
+        QFETCH(bool, sim);
+        m_lote = lote(2);
+        TfrmResponderDiligence *f = abre();
+        const QList<ControlePainel> controles = w<PainelControles>(f, "pnlControles")->controles();
+        QStringList perguntas;
+        QString controle;
+        QString texto;
+        quandoAbrir([&] {
+            TfrmDigNaoRespondidosDiligence *d = frmDigNaoRespondidosDiligence;
+            d->Responder(controles.at(0).id);
+            digita(d, "mmObsGeral", QStringLiteral("meio digitado"));
+            d->Responder(controles.at(0).id); // the same control again: nothing asked
+            m_r->clear();
+            sim ? m_r->answerYes() : m_r->answerNo();
+            d->Responder(controles.at(1).id);
+            perguntas = m_r->texts(DialogKind::Question);
+            controle = w<QLabel>(d, "lblControle")->text();
+            texto = w<QPlainTextEdit>(d, "mmObsGeral")->toPlainText().trimmed();
+            clica(d, "btnVoltar");
+        });
+        clica(f, "spbNaoRespondidos");
+        QCOMPARE(perguntas, QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(controle, sim ? QStringLiteral("Controle 02") : QStringLiteral("Controle 01"));
+        QCOMPARE(texto, sim ? QString() : QStringLiteral("meio digitado"));
+    }
+
     // The quick entry walks the unanswered controls: "NÃO RESPONDIDO" keeps the
     // control listed and open; an answer keeps the model's probability and risk
     // and moves on; the last one closes the window.

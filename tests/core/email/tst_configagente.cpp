@@ -16,6 +16,7 @@
 
 #include "Configuracao.h"
 #include "Dataset.h"
+#include "GuardaDigitado.h"
 #include "ProgramaTeste.h"
 #include "RotasEmail.h"
 #include "Sigilo.h"
@@ -332,6 +333,41 @@ private slots:
         QVERIFY(!frmConfigAgente->isVisible());
         for (const auto &[titulo, coluna] : paginas)
             QCOMPARE(texto(id, coluna), QStringLiteral("Texto padrão de ") + titulo);
+    }
+
+    // The window system's close (Alt+F4: the window has no title bar) asks
+    // before typed settings go; No keeps the window and the text, Yes drops
+    // them. Esc, which is no way out of this window, asks nothing.
+    void leaveWithTyped_data()
+    {
+        QTest::addColumn<int>("resposta"); // -1: nothing typed; 0: typed, No; 1: typed, Yes
+        QTest::addRow("nothing typed") << -1;
+        QTest::addRow("typed, No") << 0;
+        QTest::addRow("typed, Yes") << 1;
+    }
+    void leaveWithTyped()
+    {
+        QFETCH(int, resposta);
+        const int id = controlador(QStringLiteral("ALFA"));
+        QVERIFY(abrir(id));
+        auto *memo = w<QPlainTextEdit>("mmTXT_MAILQUEST");
+        if (resposta >= 0)
+            digita(memo, QStringLiteral("Meio digitado"));
+        m_r->clear();
+        QTest::keyClick(memo, Qt::Key_Escape);
+        QCOMPARE(m_r->texts(DialogKind::Question), QStringList());
+        QVERIFY(frmConfigAgente->isVisible());
+        if (resposta == 1)
+            m_r->answerYes();
+        else if (resposta == 0)
+            m_r->answerNo();
+        fechaPelaBarra(frmConfigAgente);
+        QCOMPARE(m_r->texts(DialogKind::Question),
+                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(frmConfigAgente->isVisible(), resposta == 0);
+        if (resposta == 0)
+            QCOMPARE(memo->toPlainText(), QStringLiteral("Meio digitado"));
+        QVERIFY(texto(id, QStringLiteral("TXT_MAILQUEST")) != QStringLiteral("Meio digitado"));
     }
 
     // The window edits the row the register stood on when "Config" was pressed,

@@ -392,6 +392,43 @@ private slots:
                  QStringLiteral("4|NULL"));
     }
 
+    // A reason with a character the stored code page has no byte for is
+    // refused, naming it, before anything is stored or sent; the dialog keeps
+    // what was typed.
+    void justificationOutsideTheCodePage_data()
+    {
+        QTest::addColumn<bool>("prorrogacao");
+        QTest::addRow("extension") << true;
+        QTest::addRow("closing") << false;
+    }
+    void justificationOutsideTheCodePage()
+    {
+        QFETCH(bool, prorrogacao);
+        const int id = emAndamento(MailTest::uniqueAddress());
+        QWidget *dialogo = prorrogacao ? static_cast<QWidget *>(frmProrrogacaoDsar) : frmEncerramentoDSAR;
+        abrir(id, prorrogacao ? "spbReagendar" : "spbResponder", dialogo);
+        if (prorrogacao) {
+            digita(dialogo, "edtDTALIM_SOLICITACAO", QStringLiteral("04042025"));
+        } else {
+            digita(dialogo, "edtDTAENC_SOLICITACAO", QStringLiteral("10032025"));
+            clica(dialogo, "rbAtendida");
+        }
+        const QString motivo = QStringLiteral("Prazo \u2192 30 dias");
+        digita(dialogo, "mmJUSTIFICA_SOLICITACAO", motivo);
+        m_r->clear();
+        aperta(dialogo, "spbSalvar");
+        QCOMPARE(m_r->texts(),
+                 QStringList{QStringLiteral("A justificativa tem o caractere \"\u2192\" (U+2192), "
+                                            "que não pode ser gravado. Troque-o ou retire-o.")});
+        QVERIFY(dialogo->isVisible());
+        QCOMPARE(dialogo->focusWidget(), w<QWidget>(dialogo, "mmJUSTIFICA_SOLICITACAO"));
+        QCOMPARE(w<QPlainTextEdit>(dialogo, "mmJUSTIFICA_SOLICITACAO")->toPlainText(), motivo);
+        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, DATE(DTALIM_SOLICITACAO), LOG_SOLICITACAO")),
+                 QStringLiteral("4|2025-03-20|INICIO\r"));
+        aperta(dialogo, prorrogacao ? "spbCancelar" : "spbVoltar");
+        QVERIFY(!dialogo->isVisible());
+    }
+
     // A save the database refuses keeps the request in progress and "Salvar" offered.
     void refusedClosingSave()
     {

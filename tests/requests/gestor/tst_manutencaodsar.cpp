@@ -137,7 +137,8 @@ private slots:
 
     // One row in status 1 with its two log lines, the right's deadline and a
     // 13-digit protocol; answering No leaves it in status 1; the name in
-    // capitals and the observations in Windows-1252 with "?" for the rest.
+    // capitals and the observations in Windows-1252. A character the code page
+    // has no byte for is refused, naming it, before anything is stored.
     void newRequestIsStored()
     {
         abrir();
@@ -146,6 +147,14 @@ private slots:
                   QStringLiteral("maria@exemplo.test"), QStringLiteral("10032025"),
                   QStringLiteral("ACESSO AOS DADOS"));
         digita(editor(), "mmOBS_SOLICITACAO", QStringLiteral("Ação \u2713"));
+        salvar(false);
+        QCOMPARE(m_r->texts(),
+                 QStringList{QStringLiteral("A observação tem o caractere \"\u2713\" (U+2713), que "
+                                            "não pode ser gravado. Troque-o ou retire-o.")});
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(editor()->focusWidget(), w<QWidget>(editor(), "mmOBS_SOLICITACAO"));
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM solicitacaotitular")).toInt(), 0);
+        digita(editor(), "mmOBS_SOLICITACAO", QStringLiteral("Ação ok"));
         salvar();
         QCOMPARE(m_r->texts(),
                  QStringList{QStringLiteral(
@@ -167,7 +176,7 @@ private slots:
                             "ES DA SOLICITA\xc7\xc3O\r10/03/2025 10:30:15 - Cadastro da "
                             "Solicita\xe7\xe3o...\r"));
         QCOMPARE(org(QStringLiteral("SELECT OBS_SOLICITACAO FROM solicitacaotitular")).toByteArray(),
-                 QByteArray("A\xe7\xe3o ?"));
+                 QByteArray("A\xe7\xe3o ok"));
         // the manager lists it and counts it
         QVERIFY(frmRequisicaoTitular->qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id));
         QCOMPARE(w<QLabel>(frmRequisicaoTitular, "lblNovas")->text(), QStringLiteral("1"));
