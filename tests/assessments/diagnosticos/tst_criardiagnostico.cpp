@@ -18,6 +18,7 @@
 #include "Diagnosticos.h"
 #include "GuardaDigitado.h"
 #include "ModeloTeste.h"
+#include "SaidaTeste.h"
 #include "Sessao.h"
 #include "TextosDiagnosticos.h"
 #include "uCriarDiagnostico.h"
@@ -287,13 +288,7 @@ private slots:
     // Esc while a run is edited in the panel: nothing typed, the panel closes;
     // typed, the question first: No keeps the panel and the text, Yes drops the
     // edit. The list stays open every time.
-    void escNoPainel_data()
-    {
-        QTest::addColumn<int>("resposta"); // -1: nothing typed; 0: typed, No; 1: typed, Yes
-        QTest::addRow("nothing typed") << -1;
-        QTest::addRow("typed, No") << 0;
-        QTest::addRow("typed, Yes") << 1;
-    }
+    void escNoPainel_data() { linhasResposta(); }
     void escNoPainel()
     {
         QFETCH(int, resposta);
@@ -310,8 +305,7 @@ private slots:
         else if (resposta == 0)
             m_r->answerNo();
         QTest::keyClick(w<QLineEdit>(f, "edtTitulo"), Qt::Key_Escape); // typing in the title
-        QCOMPARE(m_r->texts(DialogKind::Question),
-                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(m_r->texts(DialogKind::Question), perguntasDaSaida(resposta));
         QVERIFY(f->isVisible());
         QCOMPARE(w<QWidget>(f, "pnlEdicao")->isVisible(), resposta == 0);
         QCOMPARE(w<QLineEdit>(f, "edtTitulo")->text(),

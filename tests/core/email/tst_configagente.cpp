@@ -19,6 +19,7 @@
 #include "GuardaDigitado.h"
 #include "ProgramaTeste.h"
 #include "RotasEmail.h"
+#include "SaidaTeste.h"
 #include "Sigilo.h"
 #include "uAgenteTratamento.h"
 #include "uConfigAgente.h"
@@ -338,13 +339,7 @@ private slots:
     // The window system's close (Alt+F4: the window has no title bar) asks
     // before typed settings go; No keeps the window and the text, Yes drops
     // them. Esc, which is no way out of this window, asks nothing.
-    void leaveWithTyped_data()
-    {
-        QTest::addColumn<int>("resposta"); // -1: nothing typed; 0: typed, No; 1: typed, Yes
-        QTest::addRow("nothing typed") << -1;
-        QTest::addRow("typed, No") << 0;
-        QTest::addRow("typed, Yes") << 1;
-    }
+    void leaveWithTyped_data() { linhasResposta(); }
     void leaveWithTyped()
     {
         QFETCH(int, resposta);
@@ -362,8 +357,7 @@ private slots:
         else if (resposta == 0)
             m_r->answerNo();
         fechaPelaBarra(frmConfigAgente);
-        QCOMPARE(m_r->texts(DialogKind::Question),
-                 resposta < 0 ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(m_r->texts(DialogKind::Question), perguntasDaSaida(resposta));
         QCOMPARE(frmConfigAgente->isVisible(), resposta == 0);
         if (resposta == 0)
             QCOMPARE(memo->toPlainText(), QStringLiteral("Meio digitado"));

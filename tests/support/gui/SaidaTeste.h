@@ -25,6 +25,15 @@ inline void linhasSaida()
     }
 }
 
+// The column "resposta" alone, for a window left one way only.
+inline void linhasResposta()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::addRow("nothing typed") << -1;
+    QTest::addRow("typed, No") << 0;
+    QTest::addRow("typed, Yes") << 1;
+}
+
 // The same rows for a window that stays open after a save, with a column
 // "salvoAntes" (typed and saved first) between "esc" and "resposta".
 inline void linhasSaidaAposSalvar()
