@@ -94,8 +94,13 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         return {};
     const int campo = m_columns.at(index.column());
     switch (role) {
-    case Qt::DisplayRole:
-        return displayText(m_ds->rowValue(index.row(), campo));
+    case Qt::DisplayRole: {
+        const QVariant v = m_ds->rowValue(index.row(), campo);
+        // a day stored as a moment (at midnight) reads as the day
+        if (v.typeId() == QMetaType::QDateTime && v.toDateTime().time() == QTime(0, 0))
+            return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+        return displayText(v);
+    }
     case Qt::EditRole:
         return m_ds->rowValue(index.row(), campo);
     case Qt::TextAlignmentRole: {

@@ -48,7 +48,8 @@ public:
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
 
-    // Text shown for a value (dates in dd/MM/yyyy, blobs as text).
+    // Text shown for a value (dates in dd/MM/yyyy, blobs as text). A cell shows
+    // a date and time at midnight as the day alone: a day stored as a moment.
     static QString displayText(const QVariant &value);
 
     using Condition = std::function<bool(const QVariant &value)>;

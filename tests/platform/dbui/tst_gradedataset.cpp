@@ -226,6 +226,21 @@ private slots:
         QCOMPARE(contar(QStringLiteral("NOME_GRUPO = 'BETA'")), 0);
     }
 
+    // A day stored as a moment (at midnight) reads as the day; a moment keeps
+    // its time; nothing stays empty.
+    void aDayStoredAsAMomentReadsAsTheDay()
+    {
+        Dataset ds(&conn());
+        ds.setSql(QStringLiteral("SELECT CAST('2026-03-10 00:00:00' AS DATETIME) AS DIA, "
+                                 "CAST('2026-03-10 14:05:00' AS DATETIME) AS MOMENTO, "
+                                 "CAST(NULL AS DATETIME) AS NADA"));
+        QVERIFY(ds.open());
+        DatasetModel m(&ds);
+        QCOMPARE(m.index(0, 0).data().toString(), QStringLiteral("10/03/2026"));
+        QCOMPARE(m.index(0, 1).data().toString(), QStringLiteral("10/03/2026 14:05:00"));
+        QCOMPARE(m.index(0, 2).data().toString(), QString());
+    }
+
     // A linked grid is a list to pick one row from: whole rows, one at a
     // time, no cell typed into; a grid that must differ says so after the link.
     void linkedGridIsAListToPickFrom()
