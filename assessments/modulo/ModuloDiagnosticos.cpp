@@ -112,19 +112,9 @@ Modulos::Modulo ModuloDiagnosticos()
             << form(QStringLiteral("frmVisualizarTabulacaoRespondente"), frmVisualizarTabulacaoRespondente)
             << form(QStringLiteral("frmRelRespondente"), frmRelRespondente)
             << form(QStringLiteral("frmCapaDiagnosticoRespondentes"), frmCapaDiagnosticoRespondentes);
-    m.comandos << Modulos::Comando{QStringLiteral("frmRespondentesDiagnostico"), [] {
-                                       if (!frmRespondentesDiagnostico)
-                                           return;
-                                       frmRespondentesDiagnostico->show();
-                                       frmRespondentesDiagnostico->raise();
-                                   }};
+    m.comandos << Modulos::mostrarForm(QStringLiteral("frmRespondentesDiagnostico"));
     // The implementation manager opens the run list by name (with cFORMMGI set,
     // so that closing it leaves the side menu collapsed).
-    m.comandos << Modulos::Comando{QStringLiteral("frmCriarDiagnostico"), [] {
-                                       if (!frmCriarDiagnostico)
-                                           return;
-                                       frmCriarDiagnostico->show();
-                                       frmCriarDiagnostico->raise();
-                                   }};
+    m.comandos << Modulos::mostrarForm(QStringLiteral("frmCriarDiagnostico"));
     return m;
 }

@@ -35,12 +35,7 @@ Modulos::Modulo ModuloFornecedores()
                       .naSelecao();
     // The implementation manager opens the register by name (with cFORMMGI set,
     // so that closing it leaves the side menu collapsed).
-    m.comandos << Modulos::Comando{QStringLiteral("frmCadFornecedor"), [] {
-                                       if (!frmCadFornecedor)
-                                           return;
-                                       frmCadFornecedor->show();
-                                       frmCadFornecedor->raise();
-                                   }};
+    m.comandos << Modulos::mostrarForm(QStringLiteral("frmCadFornecedor"));
     // The results of the run opened for answering, offered by name to its
     // "Visão 360º", "Resultado" and "Folha Resposta".
     m.forms << form(QStringLiteral("frmVisaoCenarioDiligence"), frmVisaoCenarioDiligence, Modulos::Docado);

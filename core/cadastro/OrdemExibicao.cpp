@@ -41,11 +41,13 @@ bool gravar(Connection &c, const EscopoOrdem &e, const QVariant &id, int ordem, 
     return false;
 }
 
-int posicao(const QVector<Linha> &linhas, const QVariant &id)
+// Where the row of id stands in the list; -1, with the reason, when it is not there.
+int posicao(const QVector<Linha> &linhas, const QVariant &id, QString *erro)
 {
     for (int i = 0; i < linhas.size(); ++i)
         if (linhas.at(i).id.toLongLong() == id.toLongLong())
             return i;
+    DefinirErro(erro, QStringLiteral("Registro não encontrado na lista"));
     return -1;
 }
 
@@ -85,12 +87,10 @@ bool TrocarOrdem(Connection &conexao, const EscopoOrdem &escopo, const QVariant 
             std::optional<QVector<Linha>> linhas = lerLista(conexao, escopo, erro);
             if (!linhas)
                 return false;
-            const int a = posicao(*linhas, idA);
-            const int b = posicao(*linhas, idB);
-            if (a < 0 || b < 0) {
-                DefinirErro(erro, QStringLiteral("Registro não encontrado na lista"));
+            const int a = posicao(*linhas, idA, erro);
+            const int b = a < 0 ? -1 : posicao(*linhas, idB, erro);
+            if (b < 0)
                 return false;
-            }
             return a == b || trocar(conexao, escopo, *linhas, a, b, erro);
         },
         erro);
@@ -104,11 +104,9 @@ bool MoverNaOrdem(Connection &conexao, const EscopoOrdem &escopo, const QVariant
             std::optional<QVector<Linha>> linhas = lerLista(conexao, escopo, erro);
             if (!linhas)
                 return false;
-            const int a = posicao(*linhas, id);
-            if (a < 0) {
-                DefinirErro(erro, QStringLiteral("Registro não encontrado na lista"));
+            const int a = posicao(*linhas, id, erro);
+            if (a < 0)
                 return false;
-            }
             const int b = a + (passo < 0 ? -1 : 1);
             return b < 0 || b >= linhas->size() || trocar(conexao, escopo, *linhas, a, b, erro);
         },

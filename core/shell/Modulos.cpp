@@ -1,5 +1,7 @@
 #include "Modulos.h"
 
+#include "uFormularios.h"
+
 #include <algorithm>
 
 namespace Modulos {
@@ -67,6 +69,16 @@ std::function<bool()> comando(const QString &nome)
 void limpar()
 {
     tabela().clear();
+}
+
+Comando mostrarForm(const QString &nome)
+{
+    return Comando{nome, [nome] {
+                       if (QWidget *f = Formularios::form(nome)) {
+                           f->show();
+                           f->raise();
+                       }
+                   }};
 }
 
 } // namespace Modulos

@@ -139,6 +139,10 @@ template <typename T> Form form(const QString &nome, T *&global, Abertura abertu
                 abertura};
 }
 
+// The command of that name that shows the form of the same name (from the form
+// tables) and brings it to the front; nothing when the build has no such form.
+Comando mostrarForm(const QString &nome);
+
 // Adds a subsystem's table (a second registration of the same name replaces it).
 void registrar(const Modulo &modulo);
 // Every table, in the order registered (the program's creation order).

@@ -61,12 +61,7 @@ Modulos::Modulo ModuloRegistros()
                                        frmAgendaApoio->setItemDiagnostico(nullptr);
                                        frmAgendaApoio->exec();
                                    }}
-               << Modulos::Comando{QStringLiteral("frmGrupoApoio"), [] {
-                                       if (!frmGrupoApoio)
-                                           return;
-                                       frmGrupoApoio->show();
-                                       frmGrupoApoio->raise();
-                                   }};
+               << Modulos::mostrarForm(QStringLiteral("frmGrupoApoio"));
 
     m.entradas << Entrada{10, "pnlAgente", "Agentes de Tratamento", "frmAgenteTratamento", Modulos::Docado}
                       .separador()
