@@ -1,5 +1,6 @@
 #include "Connection.h"
 
+#include "EsperaBanco.h"
 #include "SqlText.h"
 
 #include <QSqlDriver>
@@ -29,32 +30,59 @@ QString textoSemConexao()
         "Sem conexão com o banco de dados: o servidor não respondeu. Verifique a rede e tente de novo.");
 }
 
-QList<ServerAddress> serverList(const QString &hosts, int port)
+QString textoNaoConfirmado()
+{
+    return QStringLiteral("A conexão com o banco de dados caiu antes da resposta do servidor: não foi "
+                          "possível confirmar se a alteração foi gravada; confira antes de repetir.");
+}
+
+QList<ServerAddress> serverList(const QString &hosts, int port, QString *error)
 {
     QList<ServerAddress> list;
+    // A mistyped entry is never read as some other server (an empty host is the
+    // client library's local default): the whole list is refused.
+    auto recusar = [&](const QString &entry, const QString &why) {
+        if (error)
+            *error = QStringLiteral("Servidor \"%1\" inválido na lista de servidores do banco de dados: %2.")
+                         .arg(entry, why);
+        return QList<ServerAddress>();
+    };
     for (QString entry : hosts.split(QLatin1Char(','))) {
         entry = entry.trimmed();
         if (entry.isEmpty())
             continue;
         ServerAddress server{entry, port};
-        int colon = -1;
+        QString portText;
+        bool hasPort = false;
         if (entry.startsWith(QLatin1Char('['))) { // [v6]:port or [v6]
             const int close = int(entry.indexOf(QLatin1Char(']')));
-            server.host = entry.mid(1, close > 0 ? close - 1 : -1);
-            if (close > 0 && entry.mid(close + 1).startsWith(QLatin1Char(':')))
-                colon = close + 1;
+            if (close < 0)
+                return recusar(entry, QStringLiteral("falta o \"]\" que fecha o endereço"));
+            server.host = entry.mid(1, close - 1).trimmed();
+            const QString rest = entry.mid(close + 1);
+            if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(':')))
+                return recusar(entry, QStringLiteral("depois do \"]\" só pode vir \":porta\""));
+            hasPort = !rest.isEmpty();
+            portText = rest.mid(1);
         } else if (entry.count(QLatin1Char(':')) == 1) { // a bare IPv6 address has several
-            colon = int(entry.indexOf(QLatin1Char(':')));
-            server.host = entry.left(colon);
+            const int colon = int(entry.indexOf(QLatin1Char(':')));
+            server.host = entry.left(colon).trimmed();
+            hasPort = true;
+            portText = entry.mid(colon + 1);
         }
-        if (colon >= 0) {
+        if (server.host.isEmpty())
+            return recusar(entry, QStringLiteral("falta o nome ou endereço do servidor"));
+        if (hasPort) {
             bool ok = false;
-            const int p = entry.mid(colon + 1).toInt(&ok);
-            if (ok && p > 0 && p < 65536)
-                server.port = p;
+            const int p = portText.trimmed().toInt(&ok);
+            if (!ok || p <= 0 || p >= 65536)
+                return recusar(entry, QStringLiteral("a porta deve ser um número de 1 a 65535"));
+            server.port = p;
         }
         list << server;
     }
+    if (error)
+        error->clear();
     if (list.isEmpty())
         list << ServerAddress{QString(), port};
     return list;
@@ -155,6 +183,7 @@ QSqlDatabase Connection::db() const
 
 bool Connection::open(const ConnectionParams &params)
 {
+    EsperaBanco espera;
     close();
     m_params = params;
     m_transactionDepth = 0;
@@ -184,13 +213,22 @@ bool Connection::connectServers()
     // The driver always allows several statements per command text. Rows are
     // counted as found, not as changed: a write that finds its row but leaves
     // it as it was still counts that row (see Dataset and execOne).
+    // A server that stops answering turns into a lost connection after the
+    // read or write timeout instead of holding the program.
     QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(m_params.connectTimeout),
+                        QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(m_params.readTimeout),
+                        QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(m_params.writeTimeout),
                         QStringLiteral("CLIENT_FOUND_ROWS=1")};
     if (!m_params.socket.isEmpty())
         options << QStringLiteral("UNIX_SOCKET=%1").arg(m_params.socket);
     db.setConnectOptions(options.join(QLatin1Char(';')));
     // A socket names one server: the list is not tried.
-    QList<ServerAddress> servers = serverList(m_params.host, m_params.port);
+    QString listError;
+    QList<ServerAddress> servers = serverList(m_params.host, m_params.port, &listError);
+    if (servers.isEmpty()) {
+        m_lastError = listError;
+        return false;
+    }
     if (!m_params.socket.isEmpty())
         servers = servers.mid(0, 1);
     // A server answers when it takes the connection and its first statement;
@@ -301,7 +339,8 @@ bool Connection::isConnectionLost(const QSqlError &error)
     case 2006: // server has gone away
     case 2013: // lost connection during query
     case 2055: // lost connection, system error
-    case 1047: // a cluster node not ready for work
+    case 1047: // a cluster node not ready for work (WSREP not prepared, unknown command)
+    case 1180: // a cluster node out of the primary component: a commit or fragment refused
     case 1053: // server shutdown in progress
     case 1927: // connection was killed
     case 4031: // disconnected by the server because of inactivity
@@ -309,6 +348,80 @@ bool Connection::isConnectionLost(const QSqlError &error)
     default:
         return false;
     }
+}
+
+namespace {
+// Lost-connection failures after which the statement surely did not run: the
+// link failed before it was sent, the server closed an idle link (its notice is
+// what the statement reads), or a cluster node refused it.
+bool statementNotRun(const QSqlError &error)
+{
+    switch (error.nativeErrorCode().toInt()) {
+    case 2002:
+    case 2003:
+    case 4031:
+    case 1047:
+    case 1180:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The first word of each statement of a text, comments and brackets skipped.
+QStringList leadingWords(const QString &sql)
+{
+    QStringList words;
+    bool wantWord = true;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\') && quote != QLatin1Char('`'))
+                ++i;
+            else if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            quote = c;
+            wantWord = false;
+        } else if (c == QLatin1Char(';')) {
+            wantWord = true;
+        } else if (c == QLatin1Char('#') || (c == QLatin1Char('-') && sql.mid(i, 3) == u"-- ")) {
+            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+            i = end < 0 ? sql.size() : end;
+        } else if (c == QLatin1Char('/') && sql.mid(i, 2) == u"/*") {
+            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? sql.size() : end + 1;
+        } else if (wantWord && c.isLetter()) {
+            qsizetype j = i;
+            while (j < sql.size() && sql.at(j).isLetter())
+                ++j;
+            words << sql.mid(i, j - i).toUpper();
+            wantWord = false;
+            i = j - 1;
+        } else if (wantWord && !c.isSpace() && c != QLatin1Char('(')) {
+            words << QString(c); // something else: not a known statement
+            wantWord = false;
+        }
+    }
+    return words;
+}
+} // namespace
+
+bool Connection::isRepeatable(const QString &sql)
+{
+    static const QStringList reads{
+        QStringLiteral("SELECT"),  QStringLiteral("SHOW"), QStringLiteral("DESCRIBE"), QStringLiteral("DESC"),
+        QStringLiteral("EXPLAIN"), QStringLiteral("SET"),  QStringLiteral("DO"),       QStringLiteral("USE")};
+    const QStringList words = leadingWords(sql);
+    if (words.isEmpty())
+        return false;
+    for (const QString &word : words)
+        if (!reads.contains(word))
+            return false;
+    return true;
 }
 
 bool Connection::restore()
@@ -334,33 +447,68 @@ bool Connection::restore()
     return true;
 }
 
-bool Connection::runQuery(QSqlQuery &q, const std::function<bool(QSqlQuery &)> &start)
+bool Connection::runQuery(QSqlQuery &q, const QString &sql, const std::function<bool(QSqlQuery &)> &start)
 {
+    EsperaBanco espera;
+    m_unconfirmed = false;
     // Opening a lost connection again under a transaction marks it lost too.
     if (!m_restoring && ((!isOpen() && !ensureOpen()) || m_transactionLost)) {
         if (m_transactionLost)
             m_lastError = isOpen() ? textoConexaoRestabelecida() : textoSemConexao();
         return false;
     }
+    // A write is never run twice: a link that died while idle is found first.
+    if (!m_restoring && m_transactionDepth == 0 && !isRepeatable(sql) && !checkAlive())
+        return false;
     if (start(q))
         return true;
     if (m_restoring || !isConnectionLost(q.lastError())) {
         m_lastError = errorText(q.lastError());
         return false;
     }
-    return recover(q, start);
+    return recover(q, sql, start);
 }
 
-bool Connection::recover(QSqlQuery &q, const std::function<bool(QSqlQuery &)> &start)
+bool Connection::checkAlive()
+{
+    {
+        QSqlQuery probe(db());
+        if (probe.exec(QStringLiteral("DO 0")))
+            return true;
+        if (!isConnectionLost(probe.lastError())) {
+            m_lastError = errorText(probe.lastError());
+            return false;
+        }
+    }
+    if (restore())
+        return true;
+    m_lastError = textoSemConexao();
+    return false;
+}
+
+bool Connection::recover(QSqlQuery &q, const QString &sql, const std::function<bool(QSqlQuery &)> &start)
 {
     const bool forwardOnly = q.isForwardOnly();
+    const bool notRun = statementNotRun(q.lastError());
     q = QSqlQuery(); // lets go of the lost connection's result
     if (!restore()) {
         m_lastError = textoSemConexao();
+        // a write that may have reached the server stays unknown
+        if (!notRun && m_transactionDepth == 0 && !isRepeatable(sql)) {
+            m_lastError = textoNaoConfirmado();
+            m_unconfirmed = true;
+        }
         return false;
     }
     if (m_transactionLost) {
         m_lastError = textoConexaoRestabelecida();
+        return false;
+    }
+    // The server may have acted on a write whose reply was lost: running it
+    // again could store it twice.
+    if (!notRun && !isRepeatable(sql)) {
+        m_lastError = textoNaoConfirmado();
+        m_unconfirmed = true;
         return false;
     }
     q = QSqlQuery(db());
@@ -380,7 +528,7 @@ bool Connection::recover(QSqlQuery &q, const std::function<bool(QSqlQuery &)> &s
 bool Connection::run(QSqlQuery &q, const QString &sql, const QVariantMap &params)
 {
     const bool named = !parseNamedParameters(sql).names.isEmpty();
-    return runQuery(q, [&](QSqlQuery &query) {
+    return runQuery(q, sql, [&](QSqlQuery &query) {
         if (!named)
             return query.exec(sql);
         QString err;
@@ -409,7 +557,7 @@ bool Connection::exec(const QString &sql, const QVariantMap &params)
 bool Connection::execRaw(const QString &sql)
 {
     QSqlQuery q(db());
-    if (!runQuery(q, [&](QSqlQuery &query) { return query.exec(sql); }))
+    if (!runQuery(q, sql, [&](QSqlQuery &query) { return query.exec(sql); }))
         return false;
     // further statements of a multi-statement text report their errors here
     while (q.nextResult()) {
@@ -565,6 +713,7 @@ bool Connection::beginScope()
         ++m_transactionDepth;
         return true;
     }
+    EsperaBanco espera;
     if (!ensureOpen())
         return false;
     // Nothing has run in the transaction yet: a lost connection is opened
@@ -588,10 +737,12 @@ bool Connection::beginScope()
 
 bool Connection::commitScope()
 {
+    m_unconfirmed = false;
     if (m_transactionDepth == 0)
         return true;
     if (--m_transactionDepth > 0)
         return true;
+    EsperaBanco espera;
     QSqlDatabase d = db();
     if (m_transactionLost) {
         m_transactionLost = false;
@@ -608,9 +759,16 @@ bool Connection::commitScope()
     if (!d.commit()) {
         const QSqlError error = d.lastError();
         if (isConnectionLost(error)) {
-            // Whether the server kept it cannot be told: it is reported as not stored.
-            m_lastError = restore() ? textoConexaoRestabelecida() : textoSemConexao();
+            // A commit the server refused is not stored; one whose reply was
+            // lost may be: that is said, never "not stored".
+            const bool restored = restore();
             m_transactionLost = false;
+            if (statementNotRun(error)) {
+                m_lastError = restored ? textoConexaoRestabelecida() : textoSemConexao();
+            } else {
+                m_lastError = textoNaoConfirmado();
+                m_unconfirmed = true;
+            }
             return false;
         }
         m_lastError = errorText(error);
@@ -635,6 +793,7 @@ bool Connection::rollbackScope()
         m_transactionLost = false; // the server already dropped it
         return true;
     }
+    EsperaBanco espera;
     QSqlDatabase d = db();
     if (!d.isOpen())
         return true;

@@ -5,9 +5,13 @@
 // The host may be a list of servers ("db1,db2:3307,db3"): connecting tries them
 // in order and stays on the first that answers. When a statement fails because
 // the connection is gone, the connection is opened again (the list tried in
-// order, the after-connect statements and hook run again); outside a
-// transaction the statement then runs once more, inside one nothing is run
-// again and the transaction fails with textoConexaoRestabelecida().
+// order, the after-connect statements and hook run again). Outside a
+// transaction a statement that is safe to repeat (a read, a session setting)
+// or that the server refused without acting on it then runs once more; a write
+// whose reply was lost is not run again (it may have been stored) and fails
+// with textoNaoConfirmado(). Inside a transaction nothing is run again and the
+// transaction fails with textoConexaoRestabelecida(); a commit whose reply was
+// lost fails with textoNaoConfirmado().
 
 #include <QList>
 #include <QObject>
@@ -31,6 +35,10 @@ struct ConnectionParams
     QString database;
     QString socket;          // a local socket file instead of TCP, when set
     int connectTimeout = 10; // seconds
+    // A server that stops answering in the middle of a statement: after this
+    // many seconds without a byte the connection counts as lost.
+    int readTimeout = 20;
+    int writeTimeout = 20;
 };
 
 struct ServerAddress
@@ -42,13 +50,18 @@ struct ServerAddress
 
 // The servers of a host list in order (see ConnectionParams::host); blank
 // entries are skipped, and an empty list gives one server with an empty host.
-QList<ServerAddress> serverList(const QString &hosts, int port);
+// A mistyped entry (no host, an unclosed bracket, a port that is no port)
+// gives an empty list, and error names the entry.
+QList<ServerAddress> serverList(const QString &hosts, int port, QString *error = nullptr);
 
 // What a write inside a transaction reports when the connection was lost and
 // opened again: the server dropped the whole transaction.
 QString textoConexaoRestabelecida();
 // What a statement reports when the connection was lost and could not be opened again.
 QString textoSemConexao();
+// What a write or a commit reports when the connection was lost before its
+// reply came: the server may or may not have stored it.
+QString textoNaoConfirmado();
 
 // One row read by a query: the statement's column names in order and their values.
 class SqlRow
@@ -177,14 +190,22 @@ public:
     QString lastError() const { return m_lastError; }
     void setLastError(const QString &text) { m_lastError = text; }
 
-    // Runs a statement through query with start (which prepares, binds and
-    // executes it and returns whether it ran). When it fails because the
+    // Runs the statement sql through query with start (which prepares, binds
+    // and executes it and returns whether it ran). When it fails because the
     // connection is gone, the connection is opened again and, outside a
-    // transaction, start runs once more on a fresh query. False and lastError()
-    // on failure. For the data layer (Dataset), which keeps its own queries.
-    bool runQuery(QSqlQuery &query, const std::function<bool(QSqlQuery &)> &start);
-    // Whether a failure means the connection is gone (and not a refused statement).
+    // transaction, start runs once more on a fresh query when that is safe (see
+    // the head of this file). False and lastError() on failure. For the data
+    // layer (Dataset), which keeps its own queries.
+    bool runQuery(QSqlQuery &query, const QString &sql, const std::function<bool(QSqlQuery &)> &start);
+    // Whether the last failure was a write or a commit whose result is not
+    // known (lastError() is then textoNaoConfirmado()).
+    bool lastResultUnconfirmed() const { return m_unconfirmed; }
+    // Whether a failure means the connection (or the cluster node) is gone,
+    // and not a refused statement.
     static bool isConnectionLost(const QSqlError &error);
+    // Whether a statement text can run twice with the effect of once: reads
+    // and session settings.
+    static bool isRepeatable(const QString &sql);
 
 signals:
     // After every open, and after a lost connection was opened again.
@@ -201,7 +222,10 @@ private:
     // Opens m_params' servers in order and runs the after-connect statements and hook.
     bool connectServers();
     // Cold path of runQuery: the connection was lost under query.
-    bool recover(QSqlQuery &query, const std::function<bool(QSqlQuery &)> &start);
+    bool recover(QSqlQuery &query, const QString &sql, const std::function<bool(QSqlQuery &)> &start);
+    // Before a write that must not run twice: finds a connection that died
+    // while idle (and opens it again) with a statement that changes nothing.
+    bool checkAlive();
     // Opens a lost connection again; a transaction open on it is marked lost.
     bool restore();
     bool fetch(const QString &sql, const QVariantMap &params, QStringList *columns,
@@ -219,6 +243,7 @@ private:
     bool m_lost = false;            // found lost and not yet opened again
     bool m_transactionLost = false; // the open transaction went with a lost connection
     bool m_restoring = false;       // after-connect work of a restore is running
+    bool m_unconfirmed = false;     // the last failure left a write's result unknown
     int m_restoreCount = 0;
     ServerAddress m_server; // the server of the list in use
     QString m_lastError;

@@ -344,7 +344,7 @@ void Dataset::setState(State s)
 bool Dataset::exec(QSqlQuery &q, const QString &sql, const QVariantMap &params)
 {
     const ParsedSql parsed = parseNamedParameters(sql);
-    const bool ok = m_conn->runQuery(q, [&](QSqlQuery &query) {
+    const bool ok = m_conn->runQuery(q, sql, [&](QSqlQuery &query) {
         if (parsed.names.isEmpty())
             return query.exec(sql);
         QString err;
@@ -1166,9 +1166,21 @@ bool Dataset::applyUpdates()
         }
     }
     if (!t.commit()) {
-        undo();
-        fail(m_conn->lastError());
-        return false;
+        // A commit whose reply was lost stored everything or nothing: every
+        // row reading back as written means it was stored.
+        bool stored = m_conn->lastResultUnconfirmed();
+        const QString error = m_conn->lastError();
+        for (int i : std::as_const(pending)) {
+            if (!stored)
+                break;
+            stored = storedAsWritten(before.at(i).status, m_rows.at(i).values, before.at(i).original);
+        }
+        if (!stored) {
+            undo();
+            fail(error);
+            return false;
+        }
+        m_lastError.clear();
     }
     for (int i : std::as_const(pending)) {
         const int pos = int(m_view.indexOf(i));
@@ -1207,7 +1219,7 @@ bool Dataset::tableColumnsKnown()
         return true;
     QSqlQuery q(m_conn->db());
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(quoteIdentifier(m_table));
-    if (!m_conn->runQuery(q, [&sql](QSqlQuery &query) { return query.exec(sql); })) {
+    if (!m_conn->runQuery(q, sql, [&sql](QSqlQuery &query) { return query.exec(sql); })) {
         fail(m_conn->lastError());
         return false;
     }
@@ -1215,20 +1227,6 @@ bool Dataset::tableColumnsKnown()
     for (int i = 0; i < rec.count(); ++i)
         m_tableColumns << rec.fieldName(i).toUpper();
     return true;
-}
-
-bool Dataset::runPositional(QSqlQuery &q, const QString &sql, const QVariantList &values)
-{
-    const bool ok = m_conn->runQuery(q, [&](QSqlQuery &query) {
-        if (!query.prepare(sql))
-            return false;
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values.at(i));
-        return query.exec();
-    });
-    if (!ok)
-        fail(m_conn->lastError());
-    return ok;
 }
 
 bool Dataset::writeRow(Row &row)
@@ -1264,9 +1262,10 @@ bool Dataset::writeRow(Row &row)
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(quoteIdentifier(m_table), cols.join(QStringLiteral(", ")),
                                      marks.join(QStringLiteral(", ")));
-        if (!runPositional(q, sql, vals))
+        bool confirmed = false;
+        if (!runWrite(q, sql, vals, Inserted, row.values, row.original, &confirmed))
             return false;
-        QVariant id = q.lastInsertId();
+        QVariant id = confirmed ? QVariant() : q.lastInsertId();
         if (keyIdx >= 0 && row.values.at(keyIdx).isNull() && id.isValid()) {
             if (m_fields.at(keyIdx).type.isValid() && id.canConvert(m_fields.at(keyIdx).type))
                 id.convert(m_fields.at(keyIdx).type);
@@ -1280,7 +1279,7 @@ bool Dataset::writeRow(Row &row)
                 QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
                     .arg(quoteIdentifier(m_table), quoteIdentifier(m_fields.at(keyIdx).name));
             const QVariantList key{row.values.at(keyIdx)};
-            if (m_conn->runQuery(back,
+            if (m_conn->runQuery(back, sqlBack,
                                  [&](QSqlQuery &query) {
                                      if (!query.prepare(sqlBack))
                                          return false;
@@ -1333,11 +1332,12 @@ bool Dataset::writeRow(Row &row)
                 vals << row.original.at(i);
             }
         }
-        if (!runPositional(q, sql, vals))
+        bool confirmed = false;
+        if (!runWrite(q, sql, vals, row.status, row.values, row.original, &confirmed))
             return false;
         // The key names one row; finding none means another user deleted it
         // (or changed its key) meanwhile: nothing was written.
-        if (const int linhas = q.numRowsAffected(); linhas != 1) {
+        if (const int linhas = confirmed ? 1 : q.numRowsAffected(); linhas != 1) {
             fail(textoLinhasAfetadas(linhas));
             return false;
         }
@@ -1346,6 +1346,66 @@ bool Dataset::writeRow(Row &row)
     }
     row.status = Unchanged;
     row.original = row.values;
+    return true;
+}
+
+bool Dataset::runWrite(QSqlQuery &q, const QString &sql, const QVariantList &values, RowStatus status,
+                       const QVector<QVariant> &rowValues, const QVector<QVariant> &original, bool *confirmed)
+{
+    *confirmed = false;
+    const bool ok = m_conn->runQuery(q, sql, [&](QSqlQuery &query) {
+        if (!query.prepare(sql))
+            return false;
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values.at(i));
+        return query.exec();
+    });
+    if (ok)
+        return true;
+    const QString error = m_conn->lastError();
+    if (m_conn->lastResultUnconfirmed() && storedAsWritten(status, rowValues, original)) {
+        *confirmed = true;
+        m_lastError.clear();
+        return true;
+    }
+    fail(error);
+    return false;
+}
+
+bool Dataset::storedAsWritten(RowStatus status, const QVector<QVariant> &values,
+                              const QVector<QVariant> &original)
+{
+    const int keyIdx = fieldIndex(m_keyField);
+    if (keyIdx < 0)
+        return false;
+    const QVariant key = status == Inserted ? values.value(keyIdx) : original.value(keyIdx);
+    if (key.isNull())
+        return false;
+    QSqlQuery q(m_conn->db());
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                            .arg(quoteIdentifier(m_table), quoteIdentifier(m_fields.at(keyIdx).name));
+    if (!m_conn->runQuery(q, sql, [&](QSqlQuery &query) {
+            if (!query.prepare(sql))
+                return false;
+            query.bindValue(0, key);
+            return query.exec();
+        }))
+        return false;
+    if (!q.next())
+        return status == Deleted;
+    if (status == Deleted)
+        return false;
+    const QSqlRecord rec = q.record();
+    for (int c = 0; c < rec.count(); ++c) {
+        const int i = fieldIndex(rec.fieldName(c));
+        if (i < 0 || i >= m_dataFieldCount || m_readOnly.contains(m_fields.at(i).name.toUpper()))
+            continue;
+        const QVariant &written = values.at(i);
+        const bool meant = status == Inserted ? !written.isNull() : !sameValue(written, original.value(i));
+        if (meant && !sameValue(q.value(c), written))
+            return false;
+    }
     return true;
 }
 

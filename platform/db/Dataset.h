@@ -286,8 +286,6 @@ private:
     };
 
     bool exec(QSqlQuery &q, const QString &sql, const QVariantMap &params);
-    // A statement with "?" marks and their values, through the connection.
-    bool runPositional(QSqlQuery &q, const QString &sql, const QVariantList &values);
     // Takes a new result: fields, first rowset (every row when filtered or sorted).
     void carrega(std::unique_ptr<QSqlQuery> q);
     void setState(State s);
@@ -300,6 +298,15 @@ private:
     void rebuildView();
     void setCursor(int row);
     bool writeRow(Row &row);
+    // Runs one write of a row; when its reply was lost, true if the row reads
+    // back as written (see storedAsWritten), else fails with the connection's text.
+    bool runWrite(QSqlQuery &q, const QString &sql, const QVariantList &values, RowStatus status,
+                  const QVector<QVariant> &rowValues, const QVector<QVariant> &original, bool *confirmed);
+    // After a write whose reply was lost: whether the row, read again by its
+    // key, holds what was written (a deleted row: is gone). False when the key
+    // is not known or the row cannot be read.
+    bool storedAsWritten(RowStatus status, const QVector<QVariant> &values,
+                         const QVector<QVariant> &original);
     bool tableColumnsKnown();
     const QVector<QVariant> &currentValues() const;
     bool needsAllRows() const { return filtered() || !m_sortKeys.isEmpty(); }

@@ -4,7 +4,11 @@
 // so this program runs alone (RUN_SERIAL).
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QTest>
 
 #include <atomic>
@@ -12,6 +16,7 @@
 
 #include "Connection.h"
 #include "Dataset.h"
+#include "EsperaBanco.h"
 #include "TestDb.h"
 
 namespace {
@@ -32,6 +37,47 @@ int nos()
 {
     return qEnvironmentVariableIntValue("PRIVANTO_TEST_DB_NODES");
 }
+
+// The relay in front of the test server (scripts/services.d/mariadb_rele_peer.py):
+// gives it one command and waits until it took it.
+bool rele(const QString &comando)
+{
+    const QString arquivo = qEnvironmentVariable("PRIVANTO_TEST_DB_RELAY_CONTROL");
+    QSaveFile f(arquivo);
+    if (arquivo.isEmpty() || !f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(comando.toUtf8());
+    if (!f.commit())
+        return false;
+    for (int i = 0; i < 300 && QFile::exists(arquivo); ++i)
+        QTest::qSleep(10);
+    return !QFile::exists(arquivo);
+}
+
+// How many faults of a kind ("perder", "calar", "erro", "fora") the relay did.
+int feitos(const QString &palavra)
+{
+    QFile f(qEnvironmentVariable("PRIVANTO_TEST_DB_RELAY_CONTROL") + QStringLiteral(".feito"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return int(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')).count(palavra));
+}
+
+QString enderecoRele()
+{
+    return QStringLiteral("127.0.0.1:%1").arg(qEnvironmentVariable("PRIVANTO_TEST_DB_RELAY_PORT"));
+}
+
+// A write whose reply the relay loses, run by the program.
+enum class Escrita
+{
+    Exec,              // Connection::exec of an INSERT
+    NovaComChave,      // a dataset's new row with its key typed
+    NovaChaveServidor, // a dataset's new row keyed by the server
+    Edicao,            // a dataset's row changed
+    Exclusao,          // a dataset's row deleted
+    Leitura            // a read: runs again
+};
 
 // Kills a session from a thread of its own as soon as one of its statements
 // waits (for a row lock the test holds): the middle of its transaction.
@@ -90,6 +136,7 @@ enum class Falha
 } // namespace
 
 Q_DECLARE_METATYPE(Falha)
+Q_DECLARE_METATYPE(Escrita)
 
 class TestQuedaConexao : public QObject
 {
@@ -112,6 +159,15 @@ class TestQuedaConexao : public QObject
     {
         m_parados.removeAll(no);
         return controle(QStringLiteral("start"), no);
+    }
+
+    // The program's connection through the relay, with short timeouts.
+    bool viaRele()
+    {
+        ConnectionParams p = TestDb::serverParams(m_db->name());
+        p.host = enderecoRele();
+        p.readTimeout = p.writeTimeout = 2;
+        return m_prog->open(p);
     }
 
     void execAdm(const QString &sql)
@@ -186,6 +242,8 @@ private slots:
             QVERIFY(iniciar(no));
         if (adm().inTransaction())
             adm().rollback();
+        if (!qEnvironmentVariable("PRIVANTO_TEST_DB_RELAY_CONTROL").isEmpty())
+            QVERIFY(rele(QStringLiteral("dentro")));
     }
 
     void init()
@@ -392,6 +450,288 @@ private slots:
         QCOMPARE(m_posConexao, 1);
     }
 
+    // A write whose reply is lost after the server acted on it is never run
+    // again: it is stored once. A dataset's row read again by its key tells
+    // whether it was stored; where the key is not known the user is told the
+    // result could not be confirmed. A read runs again.
+    void respostaPerdida_data()
+    {
+        QTest::addColumn<Escrita>("escrita");
+        QTest::addColumn<QString>("marca"); // what the relay looks for
+        QTest::addColumn<bool>("confirmada");
+        QTest::addColumn<QString>("conferir"); // counts the rows as they must be
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("exec of an insert") << Escrita::Exec << QStringLiteral("'PERDIDA'") << false
+                                           << QStringLiteral("NOME_ITEM = 'PERDIDA'") << 1;
+        QTest::newRow("new row with its key") << Escrita::NovaComChave << QStringLiteral("INSERT INTO `item`")
+                                              << true << QStringLiteral("NOME_ITEM = 'NOVA'") << 1;
+        QTest::newRow("new row keyed by the server")
+            << Escrita::NovaChaveServidor << QStringLiteral("INSERT INTO `item`") << false
+            << QStringLiteral("NOME_ITEM = 'NOVA'") << 1;
+        QTest::newRow("row changed") << Escrita::Edicao << QStringLiteral("UPDATE `item`") << true
+                                     << QStringLiteral("NOME_ITEM = 'CPF DO TITULAR'") << 1;
+        QTest::newRow("row deleted") << Escrita::Exclusao << QStringLiteral("DELETE FROM `item`") << true
+                                     << QStringLiteral("NOME_ITEM = 'CPF'") << 0;
+        QTest::newRow("read") << Escrita::Leitura << QStringLiteral("'LEITURA'") << true
+                              << QStringLiteral("1 = 1") << 3;
+    }
+    void respostaPerdida()
+    {
+        QFETCH(Escrita, escrita);
+        QFETCH(QString, marca);
+        QFETCH(bool, confirmada);
+        QFETCH(QString, conferir);
+        QFETCH(int, linhas);
+        QVERIFY2(viaRele(), qPrintable(m_prog->lastError()));
+        Dataset form(m_prog.get());
+        form.setSql(QStringLiteral("SELECT * FROM item ORDER BY ID_ITEM"));
+        form.setUpdateTable(QStringLiteral("item"), QStringLiteral("ID_ITEM"));
+        QVERIFY(form.open());
+        QVERIFY(form.locate(QStringLiteral("NOME_ITEM"), QStringLiteral("CPF")));
+        if (escrita == Escrita::NovaComChave || escrita == Escrita::NovaChaveServidor) {
+            QVERIFY(form.append());
+            if (escrita == Escrita::NovaComChave)
+                form.setValue(QStringLiteral("ID_ITEM"), 100);
+            form.setValue(QStringLiteral("ID_GRUPO"), 1);
+            form.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("NOVA"));
+        } else if (escrita == Escrita::Edicao) {
+            QVERIFY(form.edit());
+            form.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("CPF DO TITULAR"));
+        }
+        const int feitosAntes = feitos(QStringLiteral("perder"));
+        QVERIFY(rele(QStringLiteral("perder ") + marca));
+        bool ok = false;
+        QString erro;
+        switch (escrita) {
+        case Escrita::Exec:
+            ok = m_prog->exec(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (1, 'PERDIDA')"));
+            erro = m_prog->lastError();
+            break;
+        case Escrita::Leitura:
+            ok = m_prog->scalar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM <> 'LEITURA'"))
+                     .toInt() == 3;
+            erro = m_prog->lastError();
+            break;
+        case Escrita::Exclusao:
+            ok = form.remove();
+            erro = form.lastError();
+            break;
+        default:
+            ok = form.post();
+            erro = form.lastError();
+        }
+        QCOMPARE(feitos(QStringLiteral("perder")), feitosAntes + 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE ") + conferir), linhas);
+        QCOMPARE(m_prog->restoreCount(), 1);
+        if (confirmada) {
+            QVERIFY2(ok, qPrintable(erro));
+            if (escrita != Escrita::Leitura)
+                QCOMPARE(form.state(), Dataset::Browse);
+            if (escrita == Escrita::NovaComChave)
+                QCOMPARE(form.value(QStringLiteral("NOME_ITEM")).toString(), QStringLiteral("NOVA"));
+        } else {
+            QVERIFY(!ok);
+            QCOMPARE(erro, textoNaoConfirmado());
+            if (escrita == Escrita::NovaChaveServidor) // what was typed stays, to be checked
+                QCOMPARE(form.value(QStringLiteral("NOME_ITEM")).toString(), QStringLiteral("NOVA"));
+        }
+        // the next write works, once
+        QVERIFY2(m_prog->exec(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (2, 'DEPOIS')")),
+                 qPrintable(m_prog->lastError()));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'DEPOIS'")), 1);
+    }
+
+    // A commit whose reply is lost is never reported as not stored: rows read
+    // again by their keys show it was (cached updates), or the user is told it
+    // could not be confirmed. A commit a cluster node refused is not stored
+    // and says so; the retry stores it once.
+    void commitSemResposta_data()
+    {
+        QTest::addColumn<bool>("cached");
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<int>("gravadas");
+        QTest::addColumn<QString>("mensagem"); // empty: the save succeeds
+        QTest::newRow("runInTransaction, reply lost")
+            << false << QStringLiteral("perder COMMIT") << 2 << textoNaoConfirmado();
+        QTest::newRow("cached updates, reply lost")
+            << true << QStringLiteral("perder COMMIT") << 2 << QString();
+        QTest::newRow("runInTransaction, refused by a node out of the primary component")
+            << false << QStringLiteral("erro 1180 COMMIT") << 0 << textoConexaoRestabelecida();
+        QTest::newRow("cached updates, refused by a node out of the primary component")
+            << true << QStringLiteral("erro 1180 COMMIT") << 0 << textoConexaoRestabelecida();
+    }
+    void commitSemResposta()
+    {
+        QFETCH(bool, cached);
+        QFETCH(QString, comando);
+        QFETCH(int, gravadas);
+        QFETCH(QString, mensagem);
+        QVERIFY2(viaRele(), qPrintable(m_prog->lastError()));
+        Dataset ds(m_prog.get());
+        ds.setSql(QStringLiteral("SELECT * FROM item ORDER BY ID_ITEM"));
+        ds.setUpdateTable(QStringLiteral("item"), QStringLiteral("ID_ITEM"));
+        ds.setCachedUpdates(true);
+        QVERIFY(ds.open());
+        for (int i = 1; cached && i <= 2; ++i) {
+            QVERIFY(ds.append());
+            ds.setValue(QStringLiteral("ID_GRUPO"), 1);
+            ds.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("T%1").arg(i));
+            QVERIFY(ds.post());
+        }
+        auto gravar = [&] {
+            if (cached)
+                return ds.applyUpdates();
+            QString erro;
+            const bool ok = m_prog->runInTransaction(
+                [&] {
+                    for (int i = 1; i <= 2; ++i)
+                        if (!m_prog->exec(
+                                QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (1, :N)"),
+                                {{QStringLiteral("N"), QStringLiteral("T%1").arg(i)}}))
+                            return false;
+                    return true;
+                },
+                &erro);
+            m_prog->setLastError(erro);
+            return ok;
+        };
+        QVERIFY(rele(comando));
+        const bool ok = gravar();
+        const QString erro = cached ? ds.lastError() : m_prog->lastError();
+        const QString contagem = QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM LIKE 'T_'");
+        QCOMPARE(contar(contagem), gravadas);
+        QCOMPARE(ok, mensagem.isEmpty());
+        QCOMPARE(erro, mensagem);
+        QVERIFY(m_prog->isOpen());
+        QVERIFY(!m_prog->inTransaction());
+        if (cached)
+            QCOMPARE(ds.hasPendingUpdates(), !ok);
+        // what the user does next: a save the program said was not stored is
+        // saved again, once
+        if (mensagem == textoConexaoRestabelecida()) {
+            QVERIFY2(gravar(), qPrintable(cached ? ds.lastError() : m_prog->lastError()));
+            QCOMPARE(contar(contagem), 2);
+        }
+    }
+
+    // A server that stops answering: after the read timeout the statement
+    // takes the lost-connection path (a read runs again on a new link) instead
+    // of holding the program; a click given meanwhile is not run afterwards.
+    void servidorCalado()
+    {
+        QVERIFY2(viaRele(), qPrintable(m_prog->lastError()));
+        QPushButton botao(QStringLiteral("Gravar"));
+        int cliques = 0;
+        connect(&botao, &QPushButton::clicked, [&] { ++cliques; });
+        botao.show();
+        // a click as the window system gives it: stamped with the monotonic clock
+        auto clicar = [&botao] {
+            const QPointF p = QRectF(botao.rect()).center();
+            for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                auto *e = new QMouseEvent(tipo, p, botao.mapToGlobal(p), Qt::LeftButton,
+                                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                          Qt::NoModifier);
+                e->setTimestamp(quint64(EsperaBanco::agoraMs()));
+                QCoreApplication::postEvent(&botao, e);
+            }
+        };
+        clicar();
+        QTRY_COMPARE(cliques, 1);
+
+        QVERIFY(rele(QStringLiteral("calar 'SILENCIO'")));
+        QElapsedTimer relogio;
+        relogio.start();
+        std::thread impaciente([&clicar] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            clicar();
+        });
+        const QVariant n =
+            m_prog->scalar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM <> 'SILENCIO'"));
+        const qint64 espera = relogio.elapsed();
+        impaciente.join();
+        QCOMPARE(feitos(QStringLiteral("calar")), 1);
+        QVERIFY2(n.isValid(), qPrintable(m_prog->lastError()));
+        QCOMPARE(n.toInt(), 3);
+        QCOMPARE(m_prog->restoreCount(), 1);
+        QVERIFY2(espera >= 1500 && espera < 10000, qPrintable(QString::number(espera)));
+        qInfo("a read on a silent server (read timeout 2 s) answered after %lld ms", espera);
+        QTest::qWait(50);
+        QCOMPARE(cliques, 1);
+        // the next click works
+        clicar();
+        QTRY_COMPARE(cliques, 2);
+    }
+
+    // A cluster node that is not usable (out of the primary component, not
+    // ready) counts as lost: the program opens the link again and the
+    // statement, refused without being run, runs again: a read, or a write
+    // stored once.
+    void noInutilizavel_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<bool>("escrita");
+        QTest::newRow("1180 on a read") << 1180 << false;
+        QTest::newRow("1180 on a write") << 1180 << true;
+        QTest::newRow("1047 on a write") << 1047 << true;
+    }
+    void noInutilizavel()
+    {
+        QFETCH(int, codigo);
+        QFETCH(bool, escrita);
+        QVERIFY2(viaRele(), qPrintable(m_prog->lastError()));
+        QVERIFY(rele(QStringLiteral("erro %1 'NO'").arg(codigo)));
+        if (escrita) {
+            QVERIFY2(m_prog->exec(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (1, 'NO')")),
+                     qPrintable(m_prog->lastError()));
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'NO'")), 1);
+        } else {
+            const QVariant n =
+                m_prog->scalar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM <> 'NO'"));
+            QVERIFY2(n.isValid(), qPrintable(m_prog->lastError()));
+            QCOMPARE(n.toInt(), 3);
+        }
+        QCOMPARE(feitos(QStringLiteral("erro")) > 0, true);
+        QCOMPARE(m_prog->restoreCount(), 1);
+    }
+
+    // A mistyped host list is refused, naming the entry, and never read as
+    // some other server (an empty host is the client library's local default).
+    void listaMalEscrita_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("entrada");
+        QTest::newRow("no host") << QStringLiteral("db1, :x") << QStringLiteral(":x");
+        QTest::newRow("no host, a port") << QStringLiteral(":3307") << QStringLiteral(":3307");
+        QTest::newRow("unclosed bracket") << QStringLiteral("[::1") << QStringLiteral("[::1");
+        QTest::newRow("junk after the bracket") << QStringLiteral("[::1]3307") << QStringLiteral("[::1]3307");
+        QTest::newRow("empty brackets") << QStringLiteral("[]:3307") << QStringLiteral("[]:3307");
+        QTest::newRow("port not a number") << QStringLiteral("db1:33o7,db2") << QStringLiteral("db1:33o7");
+        QTest::newRow("port out of range") << QStringLiteral("db1:70000") << QStringLiteral("db1:70000");
+        QTest::newRow("port zero") << QStringLiteral("[::1]:0") << QStringLiteral("[::1]:0");
+        QTest::newRow("port missing") << QStringLiteral("db1:") << QStringLiteral("db1:");
+    }
+    void listaMalEscrita()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, entrada);
+        QString erro;
+        QVERIFY(serverList(lista, 3306, &erro).isEmpty());
+        QVERIFY2(erro.contains(QLatin1Char('"') + entrada + QLatin1Char('"')), qPrintable(erro));
+        ConnectionParams p = TestDb::serverParams(m_db->name());
+        p.host = lista;
+        Connection c(QStringLiteral("mal-escrita"));
+        QVERIFY(!c.open(p));
+        QCOMPARE(c.lastError(), erro);
+        // what is well typed is still taken
+        QCOMPARE(serverList(QStringLiteral("db1, db2:3307,[::1]:3308,[::2],::3"), 3306, &erro),
+                 (QList<ServerAddress>{{QStringLiteral("db1"), 3306},
+                                       {QStringLiteral("db2"), 3307},
+                                       {QStringLiteral("::1"), 3308},
+                                       {QStringLiteral("::2"), 3306},
+                                       {QStringLiteral("::3"), 3306}}));
+        QVERIFY(erro.isEmpty());
+    }
+
     // A host list: the first server that answers is used, and a lost
     // connection goes on to the next one.
     void listaDeServidores()
@@ -405,6 +745,15 @@ private slots:
         QVERIFY2(c.open(lista), qPrintable(c.lastError()));
         QCOMPARE(c.server(), QStringLiteral("%1:%2").arg(servidores.at(0).host).arg(servidores.at(0).port));
         QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM grupo")).toInt(), 2);
+
+        // the server in use goes away: the next statement runs on the next one
+        lista.host = enderecoRele() + QStringLiteral(",") + p.host;
+        QVERIFY2(c.open(lista), qPrintable(c.lastError()));
+        QCOMPARE(c.server(), enderecoRele());
+        QVERIFY(rele(QStringLiteral("fora")));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM grupo")).toInt(), 2);
+        QCOMPARE(c.server(), QStringLiteral("%1:%2").arg(servidores.at(0).host).arg(servidores.at(0).port));
+        QCOMPARE(c.restoreCount(), 1);
 
         lista.host = QStringLiteral("127.0.0.1:1");
         QVERIFY(!c.open(lista));
@@ -456,13 +805,19 @@ private slots:
                 maiorEspera = std::max(maiorEspera, relogio.elapsed() - t0);
                 if (noDois < 0 && m_prog->server() != primeiro)
                     noDois = relogio.elapsed() - inicioParada;
+            } else if (m_prog->lastError() == textoNaoConfirmado() &&
+                       contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'T%1'")
+                                  .arg(gravadas + 1)) == 1) {
+                // the user checks before trying again: it was stored
+                ++gravadas;
             } else {
                 // the user tries again
                 ++falhas;
                 if (inicioFalha < 0)
                     inicioFalha = t0;
                 QVERIFY2(m_prog->lastError() == textoConexaoRestabelecida() ||
-                             m_prog->lastError() == textoSemConexao(),
+                             m_prog->lastError() == textoSemConexao() ||
+                             m_prog->lastError() == textoNaoConfirmado(),
                          qPrintable(m_prog->lastError()));
             }
             QCoreApplication::processEvents();
