@@ -159,13 +159,19 @@ class Link:
             self.sr, self.sw = await asyncio.open_connection("127.0.0.1", target_port)
             c2s = asyncio.ensure_future(self.client_to_server())
             s2c = asyncio.ensure_future(self.server_to_client())
-            done, _ = await asyncio.wait([c2s, s2c], return_when=asyncio.FIRST_COMPLETED)
             # a silent link stays open until the program gives up on it
-            if self.silent and c2s not in done:
-                try:
-                    await asyncio.wait_for(asyncio.shield(c2s), 30)
-                except asyncio.TimeoutError:
-                    pass
+            loop = asyncio.get_running_loop()
+            silent_since = None
+            while True:
+                await asyncio.wait([t for t in (c2s, s2c) if not t.done()], timeout=0.05,
+                                   return_when=asyncio.FIRST_COMPLETED)
+                if not self.silent:
+                    if c2s.done() or s2c.done():
+                        break
+                    continue
+                silent_since = silent_since or loop.time()
+                if c2s.done() or loop.time() - silent_since > 30:
+                    break
             for t in (c2s, s2c):
                 t.cancel()
         except (ConnectionError, OSError, asyncio.CancelledError):
