@@ -694,6 +694,35 @@ private slots:
         QCOMPARE(m_prog->restoreCount(), 1);
     }
 
+    // Only what runs twice with the effect of once is run again after a lost
+    // reply: every statement of a text must be a read or a session setting.
+    void repetivel_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("repetivel");
+        QTest::newRow("read") << QStringLiteral("select * from item") << true;
+        QTest::newRow("read in brackets, a comment first")
+            << QStringLiteral("/* lista */ (SELECT 1) UNION (SELECT 2)") << true;
+        QTest::newRow("session settings and a read")
+            << QStringLiteral("SET @nivel = 7; -- nível\nSELECT @nivel;") << true;
+        QTest::newRow("show") << QStringLiteral("SHOW VARIABLES LIKE 'wsrep_on'") << true;
+        QTest::newRow("insert") << QStringLiteral("INSERT INTO item VALUES (1, 1, 'A')") << false;
+        QTest::newRow("insert of a read") << QStringLiteral("INSERT INTO item SELECT * FROM item") << false;
+        QTest::newRow("a write after a read") << QStringLiteral("SELECT 1; DELETE FROM item") << false;
+        QTest::newRow("a write after a quoted semicolon")
+            << QStringLiteral("SELECT 'a;b' ; UPDATE item SET NOME_ITEM = 'x'") << false;
+        QTest::newRow("a write after a commented semicolon")
+            << QStringLiteral("SELECT 1 /* ; */; REPLACE INTO item VALUES (1, 1, 'A')") << false;
+        QTest::newRow("routine") << QStringLiteral("CALL recalcular()") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void repetivel()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, repetivel);
+        QCOMPARE(Connection::isRepeatable(sql), repetivel);
+    }
+
     // A mistyped host list is refused, naming the entry, and never read as
     // some other server (an empty host is the client library's local default).
     void listaMalEscrita_data()
