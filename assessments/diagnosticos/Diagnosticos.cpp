@@ -126,8 +126,11 @@ ChecagemCenario ChecarNovoCenario(const NovoCenario &novo, const QDate &hoje)
         return {SEM_RESP_VALIDACAO, CampoCenario::RespValidacao};
     // A partial or impossible date is no date either: nothing is stored from it.
     const DataDigitada limite = DataDigitada::ler(novo.dataLimite);
-    if (!limite.data.isValid())
+    if (limite.vazia)
         return {SEM_DATA_LIMITE, CampoCenario::DataLimite};
+    if (!limite.data.isValid())
+        return {MensagemDataInvalida(ROTULO_DATA_LIMITE, limite.texto.trimmed(), false),
+                CampoCenario::DataLimite};
     if (limite.data < hoje)
         return {DATA_LIMITE_PASSADA, CampoCenario::DataLimite};
     if (novo.idModelo <= 0)

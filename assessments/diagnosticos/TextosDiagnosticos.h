@@ -17,6 +17,8 @@ inline const QString SEM_RESP_VALIDACAO =
     QStringLiteral("ATENÇÃO\r O Responsável pela Validação do Diagnóstico deve ser Informado");
 inline const QString SEM_DATA_LIMITE =
     QStringLiteral("A data limite para responder o questionário deve ser informada");
+// The deadline's name in the refusal of a date that is none ("31/02/2025").
+inline const QString ROTULO_DATA_LIMITE = QStringLiteral("Data Limite");
 inline const QString DATA_LIMITE_PASSADA = QStringLiteral("A data limite é anterior à data atual");
 inline const QString SEM_MODELO = QStringLiteral("ATENÇÃO\rSelecione o Modelo de Diagnóstico a ser aplicado");
 inline const QString ERRO_CRIAR = QStringLiteral("Erro ao Criar o Diagnóstico: ");

@@ -61,7 +61,8 @@ TfrmCriarDiagnostico::TfrmCriarDiagnostico(QWidget *parent)
 
     auto *limite = new CampoData(ui->edtLimite, QStringLiteral("DTAVAL_LOTEDIAGNOSTICO"),
                                  CampoData::Escrita::AoGravar, this);
-    limite->setMensagens(TextosDiagnosticos::SEM_DATA_LIMITE, TextosDiagnosticos::SEM_DATA_LIMITE);
+    limite->setMensagens({}, TextosDiagnosticos::SEM_DATA_LIMITE); // an impossible date is told as such
+    limite->setRotulo(TextosDiagnosticos::ROTULO_DATA_LIMITE);
     montarEdicao(limite);
     binder()->bindValues(ui->cboPlano, QStringLiteral("STATUS_LOTEDIAGNOSTICO"), {0, 1});
     binder()->bindValues(ui->cboStatus, kRespostas, {0, 1});

@@ -210,7 +210,10 @@ void EditorLinha::spbSalvarClick()
         return;
     const bool inserindo = m_novo; // a row refused before may be in edit again, still to be inserted
     if (!gravar()) {
-        if (primeiroCampo())
+        // a date refused stays where its message sent the cursor: on its box
+        if (CampoData *recusada = CampoData::ilegivel(m_ds))
+            recusada->caixa()->setFocus();
+        else if (primeiroCampo())
             primeiroCampo()->setFocus();
         return;
     }

@@ -343,10 +343,14 @@ void TfrmMGIComoFazer::spbSalvarClick()
         Dialogs::error(falha + QStringLiteral("Sem conexão com o banco de dados"));
         return;
     }
-    if (!c->execOne(
-            QStringLiteral("UPDATE %1 SET %2 = :RTF WHERE %3 = :ID")
-                .arg(m_variante.tabela, m_variante.coluna, m_variante.chave),
-            {{QStringLiteral("RTF"), Rtf::fromDocument(mmAtv->document())}, {QStringLiteral("ID"), m_id}})) {
+    // An empty answer (nothing come, or blanks only) is no how-to: the row
+    // stays without one, so that its next opening asks the assistant again.
+    const QVariant rtf = mmAtv->toPlainText().trimmed().isEmpty()
+                             ? QVariant(QMetaType(QMetaType::QByteArray))
+                             : QVariant(Rtf::fromDocument(mmAtv->document()));
+    if (!c->execOne(QStringLiteral("UPDATE %1 SET %2 = :RTF WHERE %3 = :ID")
+                        .arg(m_variante.tabela, m_variante.coluna, m_variante.chave),
+                    {{QStringLiteral("RTF"), rtf}, {QStringLiteral("ID"), m_id}})) {
         Dialogs::error(falha + c->lastError());
         return;
     }

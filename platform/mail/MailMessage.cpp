@@ -45,13 +45,35 @@ GMimeDataWrapper *wrap(const QByteArray &bytes)
     return g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT);
 }
 
+// Every text the message carries is UTF-8: the body, and the encoded words
+// of the headers and the file names.
+constexpr const char *kCharset = "utf-8";
+
 void addMailbox(GMimeMessage *message, GMimeAddressType type, const MailAddress &a)
 {
     if (!MailMessage::isValidAddress(a.address))
         return;
     const QByteArray name = a.name.toUtf8();
     const QByteArray addr = a.address.toUtf8();
-    g_mime_message_add_mailbox(message, type, name.isEmpty() ? nullptr : name.constData(), addr.constData());
+    InternetAddress *mailbox =
+        internet_address_mailbox_new(name.isEmpty() ? nullptr : name.constData(), addr.constData());
+    internet_address_set_charset(mailbox, kCharset);
+    internet_address_list_add(g_mime_message_get_addresses(message, type), mailbox);
+    g_object_unref(mailbox);
+}
+
+// The file name parameters (Content-Type's name, Content-Disposition's
+// filename) encoded as UTF-8 when they need encoding.
+void nameParamsInUtf8(GMimePart *part)
+{
+    const auto utf8 = [](GMimeParamList *list, const char *name) {
+        if (GMimeParam *param = list ? g_mime_param_list_get_parameter(list, name) : nullptr)
+            g_mime_param_set_charset(param, kCharset);
+    };
+    GMimeObject *object = GMIME_OBJECT(part);
+    if (GMimeContentDisposition *d = g_mime_object_get_content_disposition(object))
+        utf8(g_mime_content_disposition_get_parameters(d), "filename");
+    utf8(g_mime_content_type_get_parameters(g_mime_object_get_content_type(object)), "name");
 }
 
 GMimePart *attachmentPart(const QString &path)
@@ -77,6 +99,7 @@ GMimePart *attachmentPart(const QString &path)
     g_mime_object_set_disposition(GMIME_OBJECT(part), GMIME_DISPOSITION_ATTACHMENT);
     const QByteArray name = MailMessage::headerSafe(QFileInfo(path).fileName()).toUtf8();
     g_mime_part_set_filename(part, name.constData());
+    nameParamsInUtf8(part);
     return part;
 }
 
@@ -188,26 +211,20 @@ bool MailMessage::isValidAddress(const QString &address)
     return host.match(domain).hasMatch();
 }
 
-QByteArray MailMessage::latin1Body(const QStringList &lines)
+QByteArray MailMessage::utf8Body(const QStringList &lines)
 {
-    QByteArray out;
+    QString out;
     bool first = true;
     for (const QString &line : lines) {
         if (!first)
-            out += '\n';
+            out += QLatin1Char('\n');
         first = false;
         for (char32_t c : line.toUcs4()) {
-            if (c == '\t')
-                out += '\t';
-            else if (isControl(c))
-                continue;
-            else if (c > 0xff)
-                out += '?';
-            else
-                out += char(uchar(c));
+            if (c == '\t' || !isControl(c))
+                out += QString::fromUcs4(&c, 1);
         }
     }
-    return out;
+    return out.toUtf8();
 }
 
 QByteArray MailMessage::render() const
@@ -222,7 +239,7 @@ QByteArray MailMessage::render() const
         addMailbox(msg, GMIME_ADDRESS_TYPE_TO, a);
     for (const MailAddress &a : m_cc)
         addMailbox(msg, GMIME_ADDRESS_TYPE_CC, a);
-    g_mime_message_set_subject(msg, m_subject.toUtf8().constData(), nullptr);
+    g_mime_message_set_subject(msg, m_subject.toUtf8().constData(), kCharset);
     setDate(msg);
     const QString id =
         QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char('@') + domainOf(m_from.address);
@@ -230,13 +247,13 @@ QByteArray MailMessage::render() const
 
     QStringList lines{QStringLiteral(" ")};
     lines << m_body;
-    const QByteArray text = latin1Body(lines) + '\n';
+    const QByteArray text = utf8Body(lines) + '\n';
     gmime::Ptr<GMimeTextPart> textPart(g_mime_text_part_new_with_subtype("plain"));
     {
         gmime::Ptr<GMimeDataWrapper> wrapper(wrap(text));
         g_mime_part_set_content(GMIME_PART(textPart.get()), wrapper.get());
     }
-    g_mime_text_part_set_charset(textPart.get(), "iso-8859-1");
+    g_mime_text_part_set_charset(textPart.get(), kCharset);
     g_mime_part_set_content_encoding(GMIME_PART(textPart.get()), GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
 
     QList<GMimePart *> files;

@@ -4,15 +4,16 @@
 // body lines and file attachments.
 //
 // Rendered, it is a MIME message whose text is one part
-// "text/plain; charset=iso-8859-1". The text always opens with a line holding a
+// "text/plain; charset=utf-8". The text always opens with a line holding a
 // single blank; the body lines given here follow it. With attachments the
 // message is multipart/mixed, the text part first and then each file in base64
 // under its own name.
 //
 // Header texts (subject, display names) lose every control character, so no
-// text can start a header of its own; what is not plain ASCII is encoded
-// (RFC 2047, file names RFC 2231). Body characters that ISO-8859-1 cannot carry
-// become "?".
+// text can start a header of its own; what is not plain ASCII is encoded as
+// UTF-8 (RFC 2047, file names RFC 2231). Every character of the text reaches
+// the reader as it was given: curly quotes, dashes, the euro sign, names in
+// any script.
 
 #include <QByteArray>
 #include <QList>
@@ -69,9 +70,9 @@ public:
     // A plain address "local@domain": ASCII, no blanks, controls or the
     // characters that delimit addresses in headers and SMTP commands.
     static bool isValidAddress(const QString &address);
-    // The body as ISO-8859-1 bytes: lines joined with LF, characters outside
-    // ISO-8859-1 as "?", control characters other than TAB dropped.
-    static QByteArray latin1Body(const QStringList &lines);
+    // The body as UTF-8 bytes: lines joined with LF, control characters other
+    // than TAB dropped.
+    static QByteArray utf8Body(const QStringList &lines);
 
 private:
     MailAddress m_from;

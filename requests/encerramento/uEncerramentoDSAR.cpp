@@ -35,7 +35,8 @@ TfrmEncerramentoDSAR::TfrmEncerramentoDSAR(QWidget *parent)
     m_data = new CampoData(ui->edtDTAENC_SOLICITACAO, QStringLiteral("DTAENC_SOLICITACAO"),
                            CampoData::Escrita::AoGravar, this);
     m_data->setDataset(qryST);
-    m_data->setMensagens(SEM_DATA, SEM_DATA);
+    ui->lblDataFechamento->setBuddy(ui->edtDTAENC_SOLICITACAO);
+    m_data->setMensagens({}, SEM_DATA); // an impossible date is told as such
     m_resultado = new QButtonGroup(this);
     m_resultado->addButton(ui->rbAtendida, Solicitacao::Atendida);
     m_resultado->addButton(ui->rbNaoAtendida, Solicitacao::NaoAtendida);
@@ -81,8 +82,8 @@ void TfrmEncerramentoDSAR::spbAnexoClick()
 
 ChecagemCadastro TfrmEncerramentoDSAR::checar()
 {
-    if (m_data->digitada().vazia || !m_data->recusa().isEmpty())
-        return {SEM_DATA, ui->edtDTAENC_SOLICITACAO->objectName(), true};
+    if (const QString m = m_data->recusa(); !m.isEmpty())
+        return {m, ui->edtDTAENC_SOLICITACAO->objectName(), true};
     if (m_resultado->checkedId() < 0)
         return {SEM_RESULTADO, ui->rbAtendida->objectName(), true};
     if (const QString m = Solicitacao::TextoNaoGravavel(ui->mmJUSTIFICA_SOLICITACAO->toPlainText(),

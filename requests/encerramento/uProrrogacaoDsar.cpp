@@ -32,7 +32,8 @@ TfrmProrrogacaoDsar::TfrmProrrogacaoDsar(QWidget *parent)
     m_data = new CampoData(ui->edtDTALIM_SOLICITACAO, QStringLiteral("DTALIM_SOLICITACAO"),
                            CampoData::Escrita::AoGravar, this);
     m_data->setDataset(qryST);
-    m_data->setMensagens(SEM_NOVA_DATA, SEM_NOVA_DATA);
+    ui->lblNovaData->setBuddy(ui->edtDTALIM_SOLICITACAO);
+    m_data->setMensagens({}, SEM_NOVA_DATA); // an impossible date is told as such
     connect(ui->spbSalvar, &QPushButton::clicked, this, &TfrmProrrogacaoDsar::spbSalvarClick);
     connect(ui->spbCancelar, &QPushButton::clicked, this, &TfrmProrrogacaoDsar::reject);
     m_instancia.registrar(frmProrrogacaoDsar, this);

@@ -61,8 +61,9 @@ TfrmManutencaoDSAR::TfrmManutencaoDSAR(QWidget *parent)
     m_data = new CampoData(ui->edtDTAPED_SOLICITACAO, QStringLiteral("DTAPED_SOLICITACAO"),
                            CampoData::Escrita::AoGravar, this);
     m_data->setDataset(qryEdicao);
-    const QString semData = QStringLiteral("A data da solicitação deve ser informado");
-    m_data->setMensagens(semData, semData);
+    // an impossible date is told as such, naming the box; an empty one as missing
+    ui->lblData->setBuddy(ui->edtDTAPED_SOLICITACAO);
+    m_data->setMensagens({}, QStringLiteral("A data da solicitação deve ser informado"));
     m_categoria =
         new CaixaCatalogo(ui->cbxCategoria, qryCAT, QStringLiteral("DESC_ITEM5W2H"),
                           QStringLiteral("ID_ITEM5W2H"), qryEdicao, QStringLiteral("ID_TITULAR"), this);
@@ -192,14 +193,14 @@ ChecagemCadastro TfrmManutencaoDSAR::checar()
         {!ValidEmail(email), "E-mail do solicitante Inválido", ui->edtEMAIL_SOLICITACAO},
         {email != ui->edtConfirmaEmail->text(), "E-mail do solicitante não confere",
          ui->edtEMAIL_SOLICITACAO},
-        {m_data->digitada().vazia || !m_data->recusa().isEmpty(), "A data da solicitação deve ser informado",
-         ui->edtDTAPED_SOLICITACAO},
+        {!m_data->recusa().isEmpty(), nullptr, ui->edtDTAPED_SOLICITACAO}, // the box's own words
         {qryEdicao->value(QStringLiteral("ID_DT")).isNull(), "A solicitação deve ser informada",
          ui->cbxSolicitacao},
     };
     for (const Checagem &c : checagens)
         if (c.falhou)
-            return {QString::fromUtf8(c.mensagem), c.campo->objectName(), true};
+            return {c.mensagem ? QString::fromUtf8(c.mensagem) : m_data->recusa(), c.campo->objectName(),
+                    true};
     if (const QString m = Solicitacao::TextoNaoGravavel(ui->mmOBS_SOLICITACAO->toPlainText(),
                                                         QStringLiteral("A observação"));
         !m.isEmpty())

@@ -49,6 +49,8 @@ const QString FALHA_CONFIRMACAO = QStringLiteral("Não foi possível enviar a co
 const QString FALHA_REJEICAO = QStringLiteral("Não foi possível enviar a rejeição da Autenticação. ");
 const QString SUCESSO_AUTENTICACAO =
     QStringLiteral("Solicitação de Autenticação ao SOLICITANTE enviada com sucesso");
+const QString SUCESSO_CONFIRMACAO =
+    QStringLiteral("Confirmação da Autenticação ao SOLICITANTE enviada com sucesso");
 const QString SUCESSO_REJEICAO =
     QStringLiteral("Rejeição da SOLICITANÇÃO POR FALTA DE AUTENTICAÇÃO enviada com sucesso");
 const QString JA_AUTENTICADA = QStringLiteral("Esta solicitação já foi AUTENTICADA.\rSTATUS: ");
@@ -212,9 +214,8 @@ TfrmRequisicaoTitular::TfrmRequisicaoTitular(QWidget *parent)
         // a status item replaces any other filter
         m_exibir = item;
         m_responsavel = 0;
-        m_protocolo.clear();
         ui->cbxResponsavel->setCurrentIndex(-1);
-        aplicarFiltro();
+        deixarPesquisas();
     });
     connect(ui->cbxResponsavel, &QComboBox::activated, this, [this](int item) {
         if (!qryRESP->moveTo(item))
@@ -222,8 +223,7 @@ TfrmRequisicaoTitular::TfrmRequisicaoTitular(QWidget *parent)
         m_responsavel = qryRESP->value(QStringLiteral("ID_GRUPOAPOIO")).toInt();
         m_escolhido = {m_responsavel, qryRESP->value(QStringLiteral("NME_GRUPOAPOIO")).toString(),
                        qryRESP->value(QStringLiteral("EMAIL_GRUPOAPOIO")).toString()};
-        m_protocolo.clear();
-        aplicarFiltro();
+        deixarPesquisas();
     });
     connect(ui->spbDashboard, &QPushButton::clicked, this, &TfrmRequisicaoTitular::spbDashboardClick);
     connect(ui->spbVerificar, &QPushButton::clicked, this, &TfrmRequisicaoTitular::spbVerificarClick);
@@ -407,6 +407,7 @@ bool TfrmRequisicaoTitular::abrirLista(const std::optional<QString> &email)
     qryCadST->setParam(QStringLiteral("HOJE"), Clock::today());
     if (email)
         qryCadST->setParam(QStringLiteral("EMAIL"), likeContains(*email));
+    m_porEmail = email.has_value();
     m_vazioAteTodos = false;
     aplicarFiltro();
     if (!qryCadST->open())
@@ -480,6 +481,22 @@ void TfrmRequisicaoTitular::spbTodosClick()
     m_responsavel = 0;
     ui->cbxExibir->setCurrentIndex(0);
     ui->cbxResponsavel->setCurrentIndex(-1);
+    if (!abrirLista())
+        Dialogs::error(QStringLiteral("Erro ao abrir as Solicitações dos Titulares: ") +
+                       qryCadST->lastError());
+}
+
+void TfrmRequisicaoTitular::deixarPesquisas()
+{
+    // the protocol and e-mail searches go, their boxes with them: the status and
+    // responsible filters apply to every request of the controller
+    ui->edtProtocolo->clear();
+    ui->edtEmailTitular->clear();
+    m_protocolo.clear();
+    if (!m_porEmail && !m_vazioAteTodos) {
+        aplicarFiltro();
+        return;
+    }
     if (!abrirLista())
         Dialogs::error(QStringLiteral("Erro ao abrir as Solicitações dos Titulares: ") +
                        qryCadST->lastError());
@@ -796,7 +813,9 @@ void TfrmRequisicaoTitular::gravarPasso(Passo passo, const std::shared_ptr<Datas
     qryCadST->refresh();
     qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id);
     if (gravou)
-        Dialogs::information(passo == Passo::Rejeicao ? SUCESSO_REJEICAO : SUCESSO_AUTENTICACAO);
+        Dialogs::information(passo == Passo::Autenticacao  ? SUCESSO_AUTENTICACAO
+                             : passo == Passo::Confirmacao ? SUCESSO_CONFIRMACAO
+                                                           : SUCESSO_REJEICAO);
     TotalizarStatus();
 }
 

@@ -102,6 +102,8 @@ private:
     void aplicarFiltro();
     // No status or responsible filter, in force and in the boxes.
     void mostrarSemFiltro();
+    // A status or responsible chosen: the searches and their boxes go.
+    void deixarPesquisas();
     void ordenar(int coluna);
     void abrirEditor(int idSolicitacao);
     void editorTerminou(int resultado);
@@ -150,7 +152,9 @@ private:
     int m_responsavel = 0;              // the responsible filter in force; 0: none
     EmailArea::Responsavel m_escolhido; // the responsible last chosen in the list, kept after "Todos"
     int m_exibir = 0;                   // the status filter's item in force
-    bool m_vazioAteTodos = false;       // an e-mail search found nothing: empty until "Todos"
+    // An e-mail search found nothing: empty until "Todos", a status or a responsible.
+    bool m_vazioAteTodos = false;
+    bool m_porEmail = false; // the list holds an e-mail search's requests only
     InstanciaUnica m_instancia;
 };
 

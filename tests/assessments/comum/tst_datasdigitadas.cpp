@@ -1,8 +1,9 @@
 // A date typed wrong ("12/03/", "31/02/2026") in the date boxes of the
 // supplier, contract, due-diligence and respondent editors: "Salvar" refuses
 // it with one message naming the field, the editor stays open with what was
-// typed, its page brought forward, and the stored date is the one the row had
-// (never NULL); a new respondent is not created.
+// typed, its page brought forward and the cursor in the box the message
+// names, and the stored date is the one the row had (never NULL); a new
+// respondent is not created.
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +50,7 @@ class TestDatasDigitadas : public DiligenciaTeste
         QString texto;       // before "Salvar"
         QString textoDepois; // after it
         int pagina = -1;
+        bool focoNaCaixa = false; // the cursor in the box, after it
     };
 
     // Types into the box of the editor, moves to the last page of its tabs
@@ -68,6 +70,7 @@ class TestDatasDigitadas : public DiligenciaTeste
         if (abas)
             r.pagina = abas->currentIndex();
         r.textoDepois = w<QLineEdit>(editor, caixa)->text();
+        r.focoNaCaixa = editor->focusWidget() == w<QLineEdit>(editor, caixa);
         return r;
     }
 
@@ -237,6 +240,7 @@ private slots:
         QCOMPARE(r.mensagens, QStringList{MensagemDataInvalida(rotulo, r.texto)});
         QVERIFY(r.mensagens.first().contains(QLatin1Char('"') + digitado + QLatin1Char('"')));
         QVERIFY(r.aberto);
+        QVERIFY(r.focoNaCaixa);
         QCOMPARE(r.textoDepois, r.texto);
         QCOMPARE(org(consulta).toDate(), kGuardada);
     }

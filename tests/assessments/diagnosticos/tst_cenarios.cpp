@@ -150,12 +150,16 @@ private slots:
             << "T"
             << "E"
             << "V"
-            << "12/1_/____" << 3 << SEM_DATA_LIMITE << int(CampoCenario::DataLimite);
+            << "12/1_/____" << 3
+            << "Data Limite: \"12/1_/____\" não é uma data válida. Digite a data como dd/mm/aaaa."
+            << int(CampoCenario::DataLimite);
         QTest::newRow("data impossível")
             << "T"
             << "E"
             << "V"
-            << "31/02/2027" << 3 << SEM_DATA_LIMITE << int(CampoCenario::DataLimite);
+            << "31/02/2027" << 3
+            << "Data Limite: \"31/02/2027\" não é uma data válida. Digite a data como dd/mm/aaaa."
+            << int(CampoCenario::DataLimite);
         QTest::newRow("ontem") << "T"
                                << "E"
                                << "V"

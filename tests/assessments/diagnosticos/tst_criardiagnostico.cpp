@@ -169,7 +169,8 @@ private slots:
             {{QStringLiteral("T")}, TextosDiagnosticos::SEM_RESP_EDICAO},
             {{QStringLiteral("T"), QStringLiteral("E")}, TextosDiagnosticos::SEM_RESP_VALIDACAO},
             {{QStringLiteral("T"), QStringLiteral("E"), QStringLiteral("V"), QStringLiteral("31/02/2026")},
-             TextosDiagnosticos::SEM_DATA_LIMITE},
+             QStringLiteral("Data Limite: \"31/02/2026\" não é uma data válida. Digite a data como "
+                            "dd/mm/aaaa.")},
             {{QStringLiteral("T"), QStringLiteral("E"), QStringLiteral("V"), QStringLiteral("09/03/2026")},
              TextosDiagnosticos::DATA_LIMITE_PASSADA},
         };
@@ -223,7 +224,8 @@ private slots:
         QCOMPARE(f->larguraBarra(novo), 0);
     }
 
-    // The edit panel stores what was typed; a partial deadline is refused.
+    // The edit panel stores what was typed; a partial or impossible deadline
+    // is refused as no date, an empty one as missing.
     void edicao()
     {
         const int c = cenario(modelo(QStringLiteral("M"), 1), QStringLiteral("Antes"));
@@ -233,7 +235,17 @@ private slots:
         digita(f, "edtTitulo", QStringLiteral("Depois"));
         digita(f, "edtLimite", QStringLiteral("12/1"));
         clica(f, "btnSalvar");
-        QCOMPARE(m_r->texts(), QStringList{TextosDiagnosticos::SEM_DATA_LIMITE});
+        digita(f, "edtLimite", QStringLiteral("31/02/2026"));
+        clica(f, "btnSalvar");
+        QCOMPARE(f->focusWidget(), w<QWidget>(f, "edtLimite"));
+        digita(f, "edtLimite", QString());
+        clica(f, "btnSalvar");
+        QCOMPARE(m_r->texts(),
+                 (QStringList{QStringLiteral("Data Limite: \"12/1/\" não é uma data válida. Digite a data "
+                                             "como dd/mm/aaaa."),
+                              QStringLiteral("Data Limite: \"31/02/2026\" não é uma data válida. Digite a "
+                                             "data como dd/mm/aaaa."),
+                              TextosDiagnosticos::SEM_DATA_LIMITE}));
         QVERIFY(w<QWidget>(f, "pnlEdicao")->isVisible());
         digita(f, "edtLimite", QStringLiteral("20/04/2026"));
         escolhe(f, "cboStatus", QStringLiteral("Concluído"));

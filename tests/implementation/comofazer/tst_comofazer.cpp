@@ -1,13 +1,14 @@
 // The how-to windows at the local chat peer: the first request of a row
 // without an answer, "Como fazer?", a request dropped by a newer one, the
-// two error paragraphs, "Salvar" by the row's key, closing without it, and
-// the Tab indents.
+// two error paragraphs, "Salvar" by the row's key (an empty answer never
+// stored), closing without it, and the Tab indents.
 
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -275,6 +276,48 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(j->lblRequisicao->text(), RequisicaoAssistente::TextoRecebida, 15000);
         QCOMPARE(j->lblRequisicao->toolTip(), QString());
         QCOMPARE(j->pnlChat->palette().color(QPalette::Window), RequisicaoAssistente::CorRecebida);
+    }
+
+    // "Salvar" with nothing to keep (a failed request, blanks typed, a stored
+    // how-to cleared) leaves the row without a how-to: the next opening asks
+    // the assistant again by itself.
+    void emptyAnswerIsNotStored_data()
+    {
+        QTest::addColumn<QString>("guardada"); // the how-to the row held
+        QTest::addColumn<QString>("digitado"); // typed over the editor; null: left as it was
+        QTest::newRow("after a failure") << QString() << QString();
+        QTest::newRow("blanks typed") << QString() << QStringLiteral("  \n\t \n");
+        QTest::newRow("stored how-to cleared") << QStringLiteral("Como fazer, antes") << QStringLiteral("");
+    }
+    void emptyAnswerIsNotStored()
+    {
+        QFETCH(QString, guardada);
+        QFETCH(QString, digitado);
+        const QString desc = QStringLiteral("X #FALHA");
+        const int id = linha(false, QStringLiteral("101001"), desc);
+        if (!guardada.isEmpty()) {
+            QTextDocument doc;
+            doc.setPlainText(guardada);
+            execOrg(QStringLiteral("UPDATE sgpd SET RELATORIO_SGPD = :R WHERE ID_SGPD = :I"),
+                    {{QStringLiteral("R"), Rtf::fromDocument(&doc)}, {QStringLiteral("I"), id}});
+        }
+        TfrmMGIComoFazer *j = frmMGIComoFazer;
+        const int antes = ChatMGI::pedidos(kModelo);
+        abrir(false, id, desc);
+        if (guardada.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(!j->lblRequisicao->toolTip().isEmpty(), 20000);
+        else
+            QCOMPARE(j->mmAtv->toPlainText().trimmed(), guardada);
+        if (!digitado.isNull())
+            digita(j->mmAtv, digitado);
+        aperta(j, "spbSalvar");
+        QVERIFY(!j->isVisible());
+        QVERIFY(resposta(false, id).isNull());
+
+        const int depois = ChatMGI::pedidos(kModelo);
+        QCOMPARE(depois, antes + (guardada.isEmpty() ? 1 : 0));
+        abrir(false, id, desc);
+        QTRY_COMPARE_WITH_TIMEOUT(ChatMGI::pedidos(kModelo), depois + 1, 15000);
     }
 
     // Tab and Shift+Tab move the paragraph's indent by 100, never below 0.

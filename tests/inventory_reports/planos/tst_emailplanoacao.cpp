@@ -129,7 +129,7 @@ private slots:
                  env("PRIVANTO_TEST_SMTP_USER"));
         const QJsonArray partes = mail[QStringLiteral("text_parts")].toArray();
         QCOMPARE(partes.size(), 1);
-        QCOMPARE(partes.at(0).toObject()[QStringLiteral("charset")].toString(), QStringLiteral("iso-8859-1"));
+        QCOMPARE(partes.at(0).toObject()[QStringLiteral("charset")].toString(), QStringLiteral("utf-8"));
         QStringList linhas = partes.at(0).toObject()[QStringLiteral("text")].toString().split(u'\n');
         while (!linhas.isEmpty() && linhas.constLast().isEmpty())
             linhas.removeLast();

@@ -71,11 +71,11 @@ private slots:
 
         QCOMPARE(mail["content_type"].toString(), QStringLiteral("text/plain"));
         const QJsonObject text = mail["text_parts"].toArray().at(0).toObject();
-        QCOMPARE(text["charset"].toString(), QStringLiteral("iso-8859-1"));
+        QCOMPARE(text["charset"].toString(), QStringLiteral("utf-8"));
         QCOMPARE(text["text"].toString(),
                  QStringLiteral(" \nPrezado João,\n \nTexto do controlador\nem duas\nlinhas\n") + longLine +
                      QStringLiteral("\n.\n"));
-        QVERIFY(headerLine(bytes, "Content-Type").contains(QLatin1String("text/plain; charset=iso-8859-1")));
+        QVERIFY(headerLine(bytes, "Content-Type").contains(QLatin1String("text/plain; charset=utf-8")));
 
         QCOMPARE(mail["from"].toArray(), mailbox(QStringLiteral("Não Responder: ACME, Ltda."),
                                                  QStringLiteral("nao-responder@privanto.test")));
@@ -99,19 +99,21 @@ private slots:
         QCOMPARE(mail["defects"].toArray(), QJsonArray());
     }
 
-    void bodyCarriesOnlyLatin1_data()
+    void bodyCarriesEveryCharacter_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("expected");
         QTest::newRow("accents kept") << QStringLiteral("ação ÁÉÍÓÚ ç ÿ") << QStringLiteral("ação ÁÉÍÓÚ ç ÿ");
-        QTest::newRow("euro sign") << QStringLiteral("R€ 10") << QStringLiteral("R? 10");
-        QTest::newRow("one ? per character") << QStringLiteral("a🙂b中文") << QStringLiteral("a?b??");
+        QTest::newRow("euro sign, quotes, dashes")
+            << QStringLiteral("R€ 10 “RH” – … —") << QStringLiteral("R€ 10 “RH” – … —");
+        QTest::newRow("beyond Latin-1")
+            << QStringLiteral("a🙂b中文 Ễ") << QStringLiteral("a🙂b中文 Ễ");
         QTest::newRow("tab kept, controls dropped")
             << (QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c\x1b") + QChar(0x85) +
                 QStringLiteral("d"))
             << QStringLiteral("a\tbcd");
     }
-    void bodyCarriesOnlyLatin1()
+    void bodyCarriesEveryCharacter()
     {
         QFETCH(QString, line);
         QFETCH(QString, expected);
@@ -196,7 +198,7 @@ private slots:
         QCOMPARE(mail["content_type"].toString(), QStringLiteral("multipart/mixed"));
         const QJsonArray texts = mail["text_parts"].toArray();
         QCOMPARE(texts.size(), 1);
-        QCOMPARE(texts.at(0).toObject()["charset"].toString(), QStringLiteral("iso-8859-1"));
+        QCOMPARE(texts.at(0).toObject()["charset"].toString(), QStringLiteral("utf-8"));
         QCOMPARE(texts.at(0).toObject()["text"].toString(), QStringLiteral(" \nsegue anexo\n"));
         QVERIFY(bytes.indexOf("text/plain") < bytes.indexOf("application/pdf")); // the text comes first
 

@@ -80,12 +80,63 @@ private slots:
                  QStringLiteral("COMITE DE PRIVACIDADE"));
         QCOMPARE(mail["reply_to"].toArray().at(0).toArray().at(1).toString(), conta.remetente);
         const QJsonObject text = mail["text_parts"].toArray().at(0).toObject();
-        QCOMPARE(text["charset"].toString(), QStringLiteral("iso-8859-1"));
+        QCOMPARE(text["charset"].toString(), QStringLiteral("utf-8"));
         // Lines starting with a dot survive the SMTP transfer.
         QCOMPARE(text["text"].toString(),
                  QStringLiteral(" \nPrezado Maria\n.linha que começa com ponto\n.\n"));
         QCOMPARE(mail["attachments"].toArray().at(0).toObject()["filename"].toString(),
                  QStringLiteral("PRIVANTO_TMP12345.PDF"));
+    }
+
+    // What word processors and phones insert (Windows-1252 holds it, so the
+    // stored text does) and names outside Latin-1 reach the reader as given:
+    // subject, both display names, body and attachment name, decoded by a
+    // mail program from what the server received.
+    void carriesEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quotes, dashes, ellipsis, euro")
+            << QStringLiteral("Aguardando o “RH” – prazo de 5 dias… custo 10 € — ‘ok’");
+        QTest::newRow("Vietnamese name") << QStringLiteral("ĐỨC NGUYỄN");
+        QTest::newRow("beyond the basic plane") << QStringLiteral("Relatório 中文 🙂");
+    }
+    void carriesEveryCharacter()
+    {
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString fileName = text + QStringLiteral(".pdf");
+        QFile pdf(dir.filePath(fileName));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4");
+        pdf.close();
+
+        ContaEmail conta = smtpAccount();
+        conta.nomeRemetente = text;
+        const QString to = uniqueAddress();
+        MailMessage m = mensagemDe(conta);
+        m.addTo(to, QStringLiteral("Prezado ") + text);
+        m.setSubject(text);
+        m.setBody({QStringLiteral("Prezado ") + text, text});
+        QVERIFY(m.addAttachment(pdf.fileName()));
+        const MailResult r = MailSender::sendNow(conta, m);
+        QVERIFY2(r.ok(), qPrintable(r.reason));
+
+        const auto spooled = spooledFor(to);
+        QVERIFY(spooled);
+        const QJsonObject mail = parse(spooled->message);
+        QCOMPARE(mail["subject"].toString(), text);
+        QCOMPARE(mail["from"].toArray().at(0).toArray().at(0).toString(), text);
+        QCOMPARE(mail["to"].toArray().at(0).toArray().at(0).toString(), QStringLiteral("Prezado ") + text);
+        const QJsonObject body = mail["text_parts"].toArray().at(0).toObject();
+        QCOMPARE(body["charset"].toString(), QStringLiteral("utf-8"));
+        QCOMPARE(body["text"].toString(),
+                 QStringLiteral(" \nPrezado ") + text + QLatin1Char('\n') + text + QLatin1Char('\n'));
+        QCOMPARE(mail["attachments"].toArray().at(0).toObject()["filename"].toString(), fileName);
+        QCOMPARE(mail["defects"].toArray(), QJsonArray());
+        // the encoded words and file name name UTF-8, which every reader knows
+        const QByteArray raw = spooled->message.toLower();
+        QVERIFY(!raw.contains("iso-8859") && !raw.contains("windows-125"));
+        QVERIFY(raw.contains("=?utf-8?") && raw.contains("utf-8''"));
     }
 
     void testsTheConnection()

@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(mail[QStringLiteral("to")].toArray().at(0).toArray().at(1).toString(), destino);
         const QJsonArray partes = mail[QStringLiteral("text_parts")].toArray();
         QCOMPARE(partes.size(), 1);
-        QCOMPARE(partes.at(0).toObject()[QStringLiteral("charset")].toString(), QStringLiteral("iso-8859-1"));
+        QCOMPARE(partes.at(0).toObject()[QStringLiteral("charset")].toString(), QStringLiteral("utf-8"));
 
         QStringList linhas = partes.at(0).toObject()[QStringLiteral("text")].toString().split(u'\n');
         while (!linhas.isEmpty() && linhas.constLast().isEmpty())

@@ -171,7 +171,13 @@ private slots:
                                << QStringLiteral("2025-03-20");
         QTest::newRow("half typed") << QStringLiteral("2503")
                                     << QStringList{QStringLiteral(
-                                           "ATENÇÃO\r A nova data limite deve ser informada")}
+                                           "Nova Data Limite: \"25/03/\" não é uma data válida. Digite "
+                                           "a data como dd/mm/aaaa.")}
+                                    << QStringLiteral("2025-03-20");
+        QTest::newRow("impossible") << QStringLiteral("31022025")
+                                    << QStringList{QStringLiteral(
+                                           "Nova Data Limite: \"31/02/2025\" não é uma data válida. "
+                                           "Digite a data como dd/mm/aaaa.")}
                                     << QStringLiteral("2025-03-20");
         QTest::newRow("earlier") << QStringLiteral("15032025") << QStringList{SUCESSO_PRORROGACAO}
                                  << QStringLiteral("2025-03-15");
@@ -371,7 +377,8 @@ private slots:
         QVERIFY(m_r->texts().isEmpty());
     }
 
-    // Date and result are asked for, in that order, with the focus on them.
+    // Date and result are asked for, in that order, with the focus on them;
+    // an impossible date is told as such.
     void closingChecks()
     {
         const int id = emAndamento(MailTest::uniqueAddress());
@@ -380,11 +387,17 @@ private slots:
         aperta(frmEncerramentoDSAR, "spbSalvar");
         QCOMPARE(frmEncerramentoDSAR->focusWidget(),
                  w<QWidget>(frmEncerramentoDSAR, "edtDTAENC_SOLICITACAO"));
+        digita(frmEncerramentoDSAR, "edtDTAENC_SOLICITACAO", QStringLiteral("31022025"));
+        aperta(frmEncerramentoDSAR, "spbSalvar");
+        QCOMPARE(frmEncerramentoDSAR->focusWidget(),
+                 w<QWidget>(frmEncerramentoDSAR, "edtDTAENC_SOLICITACAO"));
         digita(frmEncerramentoDSAR, "edtDTAENC_SOLICITACAO", QStringLiteral("10032025"));
         aperta(frmEncerramentoDSAR, "spbSalvar");
         QCOMPARE(frmEncerramentoDSAR->focusWidget(), w<QWidget>(frmEncerramentoDSAR, "rbAtendida"));
         QCOMPARE(m_r->texts(),
                  QStringList({QStringLiteral("ATENÇÃO\r A data da conclusão deve ser Informada"),
+                              QStringLiteral("Data Fechamento: \"31/02/2025\" não é uma data válida. "
+                                             "Digite a data como dd/mm/aaaa."),
                               QStringLiteral("ATENÇÃO\r Informe se a solicitação foi atendida")}));
         aperta(frmEncerramentoDSAR, "spbVoltar");
         QVERIFY(!frmEncerramentoDSAR->isVisible());

@@ -106,11 +106,16 @@ private slots:
                                                       << ""
                                                       << "E-mail do solicitante não confere"
                                                       << "edtEMAIL_SOLICITACAO";
+        QTest::newRow("no date") << "ana" << ok << ok << "" << acesso
+                                 << "A data da solicitação deve ser informado"
+                                 << "edtDTAPED_SOLICITACAO";
         QTest::newRow("impossible date")
-            << "ana" << ok << ok << "31022025" << acesso << "A data da solicitação deve ser informado"
+            << "ana" << ok << ok << "31022025" << acesso
+            << "Data Solicitação: \"31/02/2025\" não é uma data válida. Digite a data como dd/mm/aaaa."
             << "edtDTAPED_SOLICITACAO";
         QTest::newRow("half typed date")
-            << "ana" << ok << ok << "1203" << acesso << "A data da solicitação deve ser informado"
+            << "ana" << ok << ok << "1203" << acesso
+            << "Data Solicitação: \"12/03/\" não é uma data válida. Digite a data como dd/mm/aaaa."
             << "edtDTAPED_SOLICITACAO";
         QTest::newRow("no right") << "ana" << ok << ok << "10032025"
                                   << ""

@@ -199,8 +199,6 @@ private slots:
         aperta(frmRequisicaoTitular, "spbPesquisarEmail");
         QCOMPARE(m_r->texts(), QStringList{QStringLiteral("ID da Solicitação não Localizado")});
         QVERIFY(ids().isEmpty());
-        escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("SOMENTE AS NOVAS"));
-        QVERIFY(ids().isEmpty());
         aperta(frmRequisicaoTitular, "spbTodos");
         QCOMPARE(ids().size(), 2);
 
@@ -327,6 +325,9 @@ private slots:
         m_r->answerYes();
         selecionar(id);
         QVERIFY(passo(QStringLiteral("Confirmar Autenticação e Encaminhar para Operacionalização")));
+        QCOMPARE(m_r->texts().size(), 2); // the question, then what was sent
+        QCOMPARE(m_r->texts().last(),
+                 QStringLiteral("Confirmação da Autenticação ao SOLICITANTE enviada com sucesso"));
         QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO")), QStringLiteral("4"));
         QCOMPARE(w<QLabel>(frmRequisicaoTitular, "lblAndamento")->text(), QStringLiteral("1"));
 
@@ -457,6 +458,77 @@ private slots:
         // choosing a status then filters by it alone
         escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("SOMENTE AS NOVAS"));
         QCOMPARE(ids(), numeros({nova}));
+    }
+
+    // With an e-mail or a protocol search in force (one that found nothing
+    // among them), a status or a responsible chosen applies to every request
+    // of the controller, and the search boxes are emptied.
+    void choiceReplacesTheSearches_data()
+    {
+        QTest::addColumn<QString>("pesquisa"); // "email:<text>" or "protocolo:<a|b>"
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("esperado"); // of the requests a, b, c
+        QTest::newRow("e-mail, every request") << "email:x@"
+                                               << "cbxExibir"
+                                               << "TODAS AS REQUISIÇÕES"
+                                               << "abc";
+        QTest::newRow("e-mail, a status") << "email:x@"
+                                          << "cbxExibir"
+                                          << "EM ANDAMENTO"
+                                          << "bc";
+        QTest::newRow("e-mail found none, a status") << "email:ninguem"
+                                                     << "cbxExibir"
+                                                     << "SOMENTE AS NOVAS"
+                                                     << "a";
+        QTest::newRow("e-mail, a responsible") << "email:x@"
+                                               << "cbxResponsavel"
+                                               << "Bia"
+                                               << "ac";
+        QTest::newRow("protocol, a status") << "protocolo:a"
+                                            << "cbxExibir"
+                                            << "EM ANDAMENTO"
+                                            << "bc";
+        QTest::newRow("protocol, a responsible") << "protocolo:b"
+                                                 << "cbxResponsavel"
+                                                 << "Bia"
+                                                 << "ac";
+    }
+    void choiceReplacesTheSearches()
+    {
+        QFETCH(QString, pesquisa);
+        QFETCH(QString, caixa);
+        QFETCH(QString, item);
+        QFETCH(QString, esperado);
+        const QMap<QChar, int> pedidos{
+            {u'a', pedido(Novo, HOJE, HOJE.addDays(15),
+                          {{QStringLiteral("ID_GRUPOAPOIO"), BIA},
+                           {QStringLiteral("EMAIL_SOLICITACAO"), QStringLiteral("x@exemplo.test")}})},
+            {u'b', pedido(Andamento, HOJE, HOJE.addDays(15), {{QStringLiteral("ID_GRUPOAPOIO"), CAIO}})},
+            {u'c', pedido(Andamento, HOJE, HOJE.addDays(15), {{QStringLiteral("ID_GRUPOAPOIO"), BIA}})}};
+        gestor();
+        aperta(frmRequisicaoTitular, "spbPainel");
+        const QString texto = pesquisa.section(u':', 1);
+        if (pesquisa.startsWith(QLatin1String("email"))) {
+            digita(frmRequisicaoTitular, "edtEmailTitular", texto);
+            m_r->clear();
+            aperta(frmRequisicaoTitular, "spbPesquisarEmail");
+        } else {
+            digita(frmRequisicaoTitular, "edtProtocolo",
+                   linha(pedidos.value(texto.at(0)), QStringLiteral("PROTOCOLO_SOLICITACAO")));
+            aperta(frmRequisicaoTitular, "spbPesquisarProtocolo");
+        }
+        QVERIFY(ids().size() < 3);
+        escolhe(frmRequisicaoTitular, caixa.toLatin1().constData(), item);
+        QStringList esperados;
+        for (QChar c : esperado)
+            esperados << QString::number(pedidos.value(c));
+        QStringList mostrados = ids();
+        mostrados.sort();
+        esperados.sort();
+        QCOMPARE(mostrados, esperados);
+        QCOMPARE(w<QLineEdit>(frmRequisicaoTitular, "edtEmailTitular")->text(), QString());
+        QCOMPARE(w<QLineEdit>(frmRequisicaoTitular, "edtProtocolo")->text(), QString());
     }
 
     // No mail account (the server not given), a wrong password, a refused
