@@ -364,7 +364,7 @@ std::shared_ptr<ReportDocument> TfrmRelAnaliticoAcoesMGI::Preparar(QString *erro
     cabecalho(r, QStringLiteral("RELATÓRIO ANALÍTICO DAS AÇÕES"), filtro);
     const double w = r.contentWidth();
     // Columns: code, description, person; start, limit, conclusion; status; hours; days.
-    const std::array<double, 15> xs{0, 44, 250, 340, 388, 436, 484, 546, 580, 614, 660, 694, 728, w, w};
+    const std::array<double, 15> xs{0, 44, 246, 336, 386, 436, 488, 548, 582, 616, 660, 694, 728, w, w};
     ReportBand *col = r.addColumnHeader(28, QStringLiteral("bndColunas"));
     titulosColunas(col, xs[3], xs[6], QStringLiteral("CRONOGRAMA"));
     titulosColunas(col, xs[7], xs[10], QStringLiteral("EM HORAS"));
@@ -476,11 +476,12 @@ std::shared_ptr<ReportDocument> TfrmRelAnaliticoAcoesMGI::Preparar(QString *erro
     ReportSection *ocorrencias = corpo->addSubDetail(QStringLiteral("secOcorrencias"));
     ocorrencias->setDataset(qryOcorrencias, true);
     ocorrencias->linkToParent(QStringLiteral("ID_DETMGI"), QStringLiteral("ID_DETMGI"));
-    ReportBand *cabOc = ocorrencias->addHeader(12, QStringLiteral("bndTituloOcorrencias"));
-    legenda(cabOc, {xs[1], 1, 80, 10}, QStringLiteral("OCORRÊNCIAS"));
+    // Each line names itself: a heading band of its own could be left alone at a page's foot.
     ReportBand *oc = ocorrencias->addDetail(13, QStringLiteral("bndOcorrencia"));
-    campo(oc, {xs[1], 1, 50, 11}, QStringLiteral("DTAINI_ITEMDETMGI"), QStringLiteral("txtDataOcorrencia"));
-    textoCrescente(oc, {xs[1] + 54, 1, xs[6] - xs[1] - 58, 11}, QStringLiteral("DESC_ITEMDETMGI"),
+    legenda(oc, {xs[1], 2, 56, 10}, QStringLiteral("OCORRÊNCIA"));
+    campo(oc, {xs[1] + 58, 1, 48, 11}, QStringLiteral("DTAINI_ITEMDETMGI"),
+          QStringLiteral("txtDataOcorrencia"));
+    textoCrescente(oc, {xs[1] + 108, 1, xs[6] - xs[1] - 112, 11}, QStringLiteral("DESC_ITEMDETMGI"),
                    QStringLiteral("txtOcorrencia"));
     textoCrescente(oc, {xs[6], 1, w - xs[6], 11}, QStringLiteral("LINK_ITEMDETMGI"),
                    QStringLiteral("txtLink"))

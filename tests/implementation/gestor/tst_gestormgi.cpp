@@ -602,8 +602,8 @@ private slots:
                            "6 3▲"));
         QCOMPARE(linhaDe(p, QStringLiteral("1.01.003")),
                  QStringLiteral("1.01.003 AÇÃO 101003 ABERTO 4 0 - - - -"));
-        QCOMPARE(linhaDe(p, QStringLiteral("15/05/2026")),
-                 QStringLiteral("15/05/2026 REUNIÃO COM O DPO https://exemplo.test/ata"));
+        QCOMPARE(linhaDe(p, QStringLiteral("OCORRÊNCIA")),
+                 QStringLiteral("OCORRÊNCIA 15/05/2026 REUNIÃO COM O DPO https://exemplo.test/ata"));
         QVERIFY(!linhaDe(p, QStringLiteral("2.01.001")).isEmpty());
         QVERIFY(!p.join(u' ').contains(QStringLiteral(" 99 ")));
 
