@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 
 TfrmGestorMGI *frmGestorMGI = nullptr;
@@ -242,9 +243,18 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
          true, [this] { pnlExcluirClick(); }},
         {QStringLiteral("Image7"), QStringLiteral("Ações e detalhes"), QStringLiteral("..."), true, true,
          [this] {
-             // At the button's top right corner.
+             // At the button's top right corner; where the screen has no room
+             // on that side, at its top left, so the menu never hides it.
              const QWidget *b = m_linhas->botaoAcionado();
-             mnuLinha->popup(b ? b->mapToGlobal(QPoint(b->width(), 0)) : QCursor::pos());
+             if (!b) {
+                 mnuLinha->popup(QCursor::pos());
+                 return;
+             }
+             QPoint canto = b->mapToGlobal(QPoint(b->width(), 0));
+             const int largura = mnuLinha->sizeHint().width();
+             if (b->screen() && canto.x() + largura > b->screen()->availableGeometry().right() + 1)
+                 canto.setX(b->mapToGlobal(QPoint(0, 0)).x() - largura);
+             mnuLinha->popup(canto);
          }},
         {QStringLiteral("btnExecutar"), QStringLiteral("Executar módulo do sistema"), QStringLiteral(">"),
          true, false, [this] { btnExecutarClick(); }},

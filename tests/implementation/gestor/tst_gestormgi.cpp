@@ -537,9 +537,9 @@ private slots:
         const QPoint canto = menu->mapToGlobal(QPoint(menu->width(), 0));
         const QRect g = f->mnuLinha->geometry();
         f->mnuLinha->hide();
-        // beside the corner, or as near as the screen's right edge lets it
+        // beside the corner, or left of the button when the screen has no room on its right
         QCOMPARE(g.top(), canto.y());
-        QVERIFY(g.left() == canto.x() || g.right() == menu->screen()->geometry().right());
+        QVERIFY(g.left() == canto.x() || g.right() < menu->mapToGlobal(QPoint(0, 0)).x());
     }
 
     // The synthetic report: per phase and task the actions by status, hours,
