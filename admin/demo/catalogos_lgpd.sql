@@ -327,10 +327,11 @@ INSERT INTO `garantiatransferencia` (`ID_LICENCIADO`, `DESC_GT`, `DET_GT`) VALUE
 INSERT INTO `controlador` (`ID_LICENCIADO`, `NME_CONTROLADOR`, `CNPJCPF_CONTROLADOR`, `RESP_CONTROLADOR`, `CPFRESP_CONTROLADOR`, `FNERESP_CONTROLADOR`, `EMAILRESP_CONTROLADOR`, `DPO_CONTROLADOR`, `CNPJCPFDPO_CONTROLADOR`, `FNEDPO_CONTROLADOR`, `EMAILDPO_CONTROLADOR`, `STATUS_CONTROLADOR`) VALUES
 (1, 'DEMONSTRAÇÃO COMÉRCIO E SERVIÇOS LTDA', '12345678000195', 'MARIA DA SILVA SOUZA', '98765432100', '1133334444', 'maria.souza@demonstracao.example', 'JOÃO PEREIRA LIMA', '11144477735', '1133335555', 'dpo@demonstracao.example', 1);
 
--- Two members of the controller's working group, who can take charge of an action plan.
+-- Two members of the controller's working group, who can take charge of an action plan; the first
+-- sits on the privacy committee (kind 0, "Comitê LGPD"), so the committee's term lists a member.
 -- seção: grupoapoio
 INSERT INTO `grupoapoio` (`ID_LICENCIADO`, `ID_CONTROLADOR`, `NME_GRUPOAPOIO`, `EMAIL_GRUPOAPOIO`, `FUNCAO_GRUPOAPOIO`, `DET_GRUPOAPOIO`, `COMITE_GRUPOAPOIO`, `ORDEM`)
-SELECT 1, MIN(`ID_CONTROLADOR`), 'ANA BEATRIZ COSTA', 'ana.costa@demonstracao.example', 'GERENTE DE RECURSOS HUMANOS', 'Responde pelas atividades de tratamento da área de pessoal.', 2, 1 FROM `controlador` HAVING MIN(`ID_CONTROLADOR`) IS NOT NULL;
+SELECT 1, MIN(`ID_CONTROLADOR`), 'ANA BEATRIZ COSTA', 'ana.costa@demonstracao.example', 'GERENTE DE RECURSOS HUMANOS', 'Responde pelas atividades de tratamento da área de pessoal.', 0, 1 FROM `controlador` HAVING MIN(`ID_CONTROLADOR`) IS NOT NULL;
 INSERT INTO `grupoapoio` (`ID_LICENCIADO`, `ID_CONTROLADOR`, `NME_GRUPOAPOIO`, `EMAIL_GRUPOAPOIO`, `FUNCAO_GRUPOAPOIO`, `DET_GRUPOAPOIO`, `COMITE_GRUPOAPOIO`, `ORDEM`)
 SELECT 1, MIN(`ID_CONTROLADOR`), 'CARLOS EDUARDO MENDES', 'carlos.mendes@demonstracao.example', 'COORDENADOR DE TECNOLOGIA', 'Responde pelos sistemas e pela segurança da informação.', 2, 2 FROM `controlador` HAVING MIN(`ID_CONTROLADOR`) IS NOT NULL;
 

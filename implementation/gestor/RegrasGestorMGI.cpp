@@ -37,3 +37,8 @@ qint64 DiasRealizadosMGI(int status, const QDate &inicio, const QDate &fim)
 {
     return status >= 2 ? ouZero(inicio).daysTo(ouZero(fim)) + 1 : 0;
 }
+
+QString SetaMGI(qint64 diferenca)
+{
+    return diferenca > 0 ? QStringLiteral("▲") : diferenca < 0 ? QStringLiteral("▼") : QString();
+}

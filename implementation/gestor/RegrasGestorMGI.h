@@ -22,3 +22,5 @@ qint64 DiasPrevistosMGI(const QDate &inicio, const QDate &limite);
 // Whole days from start to completion, plus 1, once concluded (status 2 or
 // more); 0 before.
 qint64 DiasRealizadosMGI(int status, const QDate &inicio, const QDate &fim);
+// The mark of a difference (realised minus planned): "▲" above, "▼" below, nothing at 0.
+QString SetaMGI(qint64 diferenca);

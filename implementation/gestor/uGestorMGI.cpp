@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 
 TfrmGestorMGI *frmGestorMGI = nullptr;
@@ -65,11 +66,6 @@ QDate dataDe(const Dataset &d, const QString &campo)
 {
     const QVariant v = d.value(campo);
     return v.isNull() ? QDate() : v.toDate();
-}
-
-QString seta(qint64 diferenca)
-{
-    return diferenca > 0 ? QStringLiteral("▲") : diferenca < 0 ? QStringLiteral("▼") : QString();
 }
 
 } // namespace
@@ -166,11 +162,11 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
                                   [valores](const Dataset &d) { return valores(d).ddif; });
     qryMODELO->addCalculatedField(QStringLiteral("SETAHORAS"), textField, [valores](const Dataset &d) {
         const auto v = valores(d);
-        return QVariant(v.setas ? seta(v.difHoras) : QString());
+        return QVariant(v.setas ? SetaMGI(v.difHoras) : QString());
     });
     qryMODELO->addCalculatedField(QStringLiteral("SETADIAS"), textField, [valores](const Dataset &d) {
         const auto v = valores(d);
-        return QVariant(v.setas ? seta(v.difDias) : QString());
+        return QVariant(v.setas ? SetaMGI(v.difDias) : QString());
     });
     qryMODELO->addCalculatedField(QStringLiteral("STATUSLINHA"), textField, [](const Dataset &d) {
         if (!CodigoMGI(d.value(kCodigo).toString()).acao())
@@ -198,13 +194,13 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
     m_linhas->setColunas({{QStringLiteral("NIVEL"), QStringLiteral("NÍVEL"), 62, Qt::AlignCenter},
                           {QStringLiteral("TAREFA"), QStringLiteral("TAREFAS"), 110},
                           {QStringLiteral("ACAO"), QStringLiteral("AÇÕES"), 140},
-                          {QStringLiteral("HPRE"), QStringLiteral("H PRE"), 40, Qt::AlignCenter},
-                          {QStringLiteral("HREA"), QStringLiteral("H REA"), 40, Qt::AlignCenter},
-                          {QStringLiteral("HDIF"), QStringLiteral("H DIF"), 40, Qt::AlignCenter},
+                          {QStringLiteral("HPRE"), QStringLiteral("PRE"), 40, Qt::AlignCenter},
+                          {QStringLiteral("HREA"), QStringLiteral("REA"), 40, Qt::AlignCenter},
+                          {QStringLiteral("HDIF"), QStringLiteral("DIF"), 40, Qt::AlignCenter},
                           {QStringLiteral("SETAHORAS"), QStringLiteral(" "), 16, Qt::AlignCenter},
-                          {QStringLiteral("DPRE"), QStringLiteral("D PRE"), 40, Qt::AlignCenter},
-                          {QStringLiteral("DREA"), QStringLiteral("D REA"), 40, Qt::AlignCenter},
-                          {QStringLiteral("DDIF"), QStringLiteral("D DIF"), 40, Qt::AlignCenter},
+                          {QStringLiteral("DPRE"), QStringLiteral("PRE"), 40, Qt::AlignCenter},
+                          {QStringLiteral("DREA"), QStringLiteral("REA"), 40, Qt::AlignCenter},
+                          {QStringLiteral("DDIF"), QStringLiteral("DIF"), 40, Qt::AlignCenter},
                           {QStringLiteral("SETADIAS"), QStringLiteral(" "), 16, Qt::AlignCenter},
                           {kInicio, QStringLiteral("INÍCIO"), 72, Qt::AlignCenter},
                           {kLimite, QStringLiteral("LIMITE"), 72, Qt::AlignCenter},
@@ -212,6 +208,9 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
                           {QStringLiteral("RESPONSAVEL"), QStringLiteral("RESPONSÁVEL"), 80},
                           {QStringLiteral("STATUSLINHA"), QStringLiteral("STATUS"), 76, Qt::AlignCenter},
                           {QStringLiteral("OPCOES"), QStringLiteral("OPÇÕES"), 150}});
+    m_linhas->setGrupos({{QStringLiteral("EM HORAS"), QStringLiteral("HPRE"), QStringLiteral("SETAHORAS")},
+                         {QStringLiteral("EM DIAS"), QStringLiteral("DPRE"), QStringLiteral("SETADIAS")},
+                         {QStringLiteral("CRONOGRAMA"), kInicio, kFim}});
 
     mnuLinha = new QMenu(this);
     mnuLinha->setObjectName(QStringLiteral("mnuLinha"));
@@ -225,9 +224,13 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
 
     mnuRelatorios = new QMenu(this);
     mnuRelatorios->setObjectName(QStringLiteral("mnuRelatorios"));
-    mnuRelatorios->addAction(QStringLiteral("Relatório Sintético das Ações"));
+    QAction *sintetico = mnuRelatorios->addAction(QStringLiteral("Relatório Sintético das Ações"));
+    sintetico->setObjectName(QStringLiteral("mnuSintetico"));
     mnuRelatorios->addSeparator();
-    mnuRelatorios->addAction(QStringLiteral("Relatório Analítico das Ações"));
+    QAction *analitico = mnuRelatorios->addAction(QStringLiteral("Relatório Analítico das Ações"));
+    analitico->setObjectName(QStringLiteral("mnuAnalitico"));
+    connect(sintetico, &QAction::triggered, this, &TfrmGestorMGI::mnuSinteticoClick);
+    connect(analitico, &QAction::triggered, this, &TfrmGestorMGI::mnuAnaliticoClick);
 
     m_linhas->setBotoes({
         {QStringLiteral("pnlTarefa"), QStringLiteral("Inserir nova tarefa na fase"), QStringLiteral("T+"),
@@ -239,7 +242,20 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
         {QStringLiteral("pnlExcluir"), QStringLiteral("Excluir registro corrente"), QStringLiteral("X"), true,
          true, [this] { pnlExcluirClick(); }},
         {QStringLiteral("Image7"), QStringLiteral("Ações e detalhes"), QStringLiteral("..."), true, true,
-         [this] { mnuLinha->popup(QCursor::pos()); }},
+         [this] {
+             // At the button's top right corner; where the screen has no room
+             // on that side, at its top left, so the menu never hides it.
+             const QWidget *b = m_linhas->botaoAcionado();
+             if (!b) {
+                 mnuLinha->popup(QCursor::pos());
+                 return;
+             }
+             QPoint canto = b->mapToGlobal(QPoint(b->width(), 0));
+             const int largura = mnuLinha->sizeHint().width();
+             if (b->screen() && canto.x() + largura > b->screen()->availableGeometry().right() + 1)
+                 canto.setX(b->mapToGlobal(QPoint(0, 0)).x() - largura);
+             mnuLinha->popup(canto);
+         }},
         {QStringLiteral("btnExecutar"), QStringLiteral("Executar módulo do sistema"), QStringLiteral(">"),
          true, false, [this] { btnExecutarClick(); }},
     });
@@ -330,6 +346,7 @@ void TfrmGestorMGI::SelecionarFase(int fase)
     if (fase < 1 || fase > FasesMGI)
         return;
     m_fase = fase;
+    m_filtro = {};
     for (int i = 0; i < FasesMGI; ++i) {
         QWidget *painel = lblHorasFase.at(i)->parentWidget();
         painel->setAutoFillBackground(true);
@@ -424,6 +441,18 @@ void TfrmGestorMGI::spbAplicarFiltroClick()
         sql += QStringLiteral(" AND ID_GRUPOAPOIO = :RESP");
         params.insert(QStringLiteral("RESP"), responsavel.isValid() ? responsavel : QVariant(-1));
     }
+    // What the reports print meanwhile: the actions of this filter.
+    QStringList palavras;
+    if (porResponsavel)
+        palavras << QStringLiteral("RESPONSÁVEL: ") + ui->dblResponsavel->currentText();
+    if (!todos)
+        palavras << QStringLiteral("STATUS: ") + (ui->rbAberto->isChecked()      ? QStringLiteral("ABERTO")
+                                                  : ui->rbAndamento->isChecked() ? QStringLiteral("ANDAMENTO")
+                                                  : ui->rbConcluido->isChecked()
+                                                      ? QStringLiteral("CONCLUÍDO")
+                                                      : QStringLiteral("ATRASADO"));
+    const QString condicaoFiltro =
+        (porResponsavel ? QStringLiteral(" AND ID_GRUPOAPOIO = :RESP") : QString()) + condicao;
     if (porResponsavel && todos)
         // That person's rows of every phase, by status.
         sql += QStringLiteral(
@@ -431,6 +460,7 @@ void TfrmGestorMGI::spbAplicarFiltroClick()
     else
         sql += QStringLiteral(" AND SUBSTRING(CODIGO_DETMGI, 4, 3) <> '000'") + condicao + kOrdem;
     abrirConsulta(sql, params);
+    m_filtro = {condicaoFiltro, params, palavras.join(QStringLiteral("  -  "))};
 }
 
 // ---------------------------------------------------------------- rows
@@ -554,8 +584,19 @@ void TfrmGestorMGI::spbDashboardClick()
 
 void TfrmGestorMGI::spbRelatoriosClick()
 {
-    // Both entries print nothing yet.
     mnuRelatorios->popup(QPoint(100, 150));
+}
+
+void TfrmGestorMGI::mnuSinteticoClick()
+{
+    if (frmRelSinteticoAcoesMGI)
+        frmRelSinteticoAcoesMGI->Visualizar(this);
+}
+
+void TfrmGestorMGI::mnuAnaliticoClick()
+{
+    if (frmRelAnaliticoAcoesMGI)
+        frmRelAnaliticoAcoesMGI->Visualizar(this);
 }
 
 void TfrmGestorMGI::spbVoltarClick()

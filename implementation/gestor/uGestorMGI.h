@@ -7,6 +7,7 @@
 
 #include "FormDocado.h"
 #include "InstanciaUnica.h"
+#include "uRelAcoesMGI.h"
 
 #include <QHash>
 #include <QList>
@@ -54,6 +55,9 @@ public:
     // The share of the plan's actions concluded, as shown ("40%").
     QString PercentualTotal() const;
     QWidget *botoesDaLinha(int linha) const;
+    // The actions the reports print: those of the filter in force, every
+    // action of the journey while a phase is shown.
+    const FiltroAcoesMGI &filtroEmVigor() const { return m_filtro; }
     // Reads the rows on display again (the phase or the filter in force),
     // staying on the row of that code when it is still shown.
     void Recarregar(const QString &codigo = {});
@@ -72,6 +76,9 @@ public slots:
     void btnExecutarClick();
     void spbDashboardClick();
     void spbRelatoriosClick();
+    // The two reports of "Relatórios", over the journey and the filter in force.
+    void mnuSinteticoClick();
+    void mnuAnaliticoClick();
 
 protected:
     void aoMostrar() override;
@@ -93,6 +100,7 @@ private:
     // The query of the rows on display and its parameters.
     QString m_sql;
     QVariantMap m_params;
+    FiltroAcoesMGI m_filtro;
     int m_idJornada = 0;
     int m_fase = 1;
     InstanciaUnica m_instancia;

@@ -7,7 +7,9 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -49,6 +51,7 @@ GradeLinhasMGI::GradeLinhasMGI(QTableView *grade, Dataset *dataset, const QStrin
                                QObject *parent)
     : QObject(parent), m_view(grade), m_ds(dataset), m_campoCodigo(campoCodigo)
 {
+    grade->setHorizontalHeader(new CabecalhoGruposMGI(grade));
     m_grade = new GradeDataset(grade, dataset);
     DatasetModel *modelo = m_grade->modelo();
     aplicarRegras();
@@ -99,6 +102,24 @@ void GradeLinhasMGI::setRegrasPrimeiras(const QList<DatasetModel::ColorRule> &re
 void GradeLinhasMGI::setColunas(const QList<GradeDataset::Coluna> &colunas)
 {
     m_grade->setColunas(colunas);
+}
+
+void GradeLinhasMGI::setGrupos(const QList<Grupo> &grupos)
+{
+    QHash<QString, QString> grupoDoCampo;
+    const QList<GradeDataset::Coluna> &colunas = m_grade->colunas();
+    for (const Grupo &g : grupos) {
+        bool dentro = false;
+        for (const GradeDataset::Coluna &c : colunas) {
+            dentro = dentro || c.campo == g.primeira;
+            if (dentro)
+                grupoDoCampo.insert(c.campo, g.titulo);
+            if (c.campo == g.ultima)
+                break;
+        }
+    }
+    if (auto *cabecalho = qobject_cast<CabecalhoGruposMGI *>(m_view ? m_view->horizontalHeader() : nullptr))
+        cabecalho->setGrupos(grupoDoCampo);
 }
 
 void GradeLinhasMGI::setBotoes(const QList<Botao> &botoes)
@@ -193,12 +214,14 @@ QWidget *GradeLinhasMGI::painelDaLinha(int linha)
             tb->setAutoRaise(true);
             lay->addWidget(tb);
             const auto acao = b.acao;
-            connect(tb, &QToolButton::clicked, this, [this, painel, acao] {
+            connect(tb, &QToolButton::clicked, this, [this, painel, tb, acao] {
                 if (!m_ds || m_ds->isEditing())
                     return;
                 m_ds->moveTo(painel->property("linha").toInt());
+                m_acionado = tb;
                 if (acao)
                     acao();
+                m_acionado = nullptr;
             });
         }
         lay->addStretch();
@@ -225,6 +248,71 @@ bool GradeLinhasMGI::eventFilter(QObject *obj, QEvent *event)
         return true;
     }
     return QObject::eventFilter(obj, event);
+}
+
+CabecalhoGruposMGI::CabecalhoGruposMGI(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    // A column resized moves its group's heading: the whole row is drawn again.
+    connect(this, &QHeaderView::sectionResized, this, [this] { viewport()->update(); });
+}
+
+void CabecalhoGruposMGI::setGrupos(const QHash<QString, QString> &grupoDoCampo)
+{
+    m_grupoDoCampo = grupoDoCampo;
+    updateGeometry();
+    viewport()->update();
+}
+
+QString CabecalhoGruposMGI::grupo(int logico) const
+{
+    const auto *modelo = qobject_cast<const DatasetModel *>(model());
+    const FieldDef *def = modelo && modelo->dataset()
+                              ? std::as_const(*modelo->dataset()).fieldDef(modelo->fieldForColumn(logico))
+                              : nullptr;
+    return def ? m_grupoDoCampo.value(def->name) : QString();
+}
+
+QSize CabecalhoGruposMGI::sizeHint() const
+{
+    QSize s = QHeaderView::sizeHint();
+    if (!m_grupoDoCampo.isEmpty())
+        s.setHeight(2 * s.height());
+    return s;
+}
+
+void CabecalhoGruposMGI::paintSection(QPainter *painter, const QRect &rect, int logico) const
+{
+    const QString titulo = grupo(logico);
+    if (titulo.isEmpty()) {
+        QHeaderView::paintSection(painter, rect, logico);
+        return;
+    }
+    const int meio = rect.height() / 2;
+    QHeaderView::paintSection(painter, rect.adjusted(0, meio, 0, 0), logico);
+    // The heading across the visible columns of its group, each column drawing its part.
+    int primeira = visualIndex(logico);
+    int ultima = primeira;
+    auto doGrupo = [this, &titulo](int visual) {
+        const int l = logicalIndex(visual);
+        return l >= 0 && grupo(l) == titulo;
+    };
+    while (primeira > 0 && doGrupo(primeira - 1))
+        --primeira;
+    while (ultima + 1 < count() && doGrupo(ultima + 1))
+        ++ultima;
+    const int x0 = sectionViewportPosition(logicalIndex(primeira));
+    const int x1 = sectionViewportPosition(logicalIndex(ultima)) + sectionSize(logicalIndex(ultima));
+    QStyleOptionHeader opcao;
+    initStyleOption(&opcao);
+    opcao.rect = QRect(x0, rect.top(), x1 - x0, meio);
+    opcao.section = logico;
+    opcao.text = titulo;
+    opcao.textAlignment = Qt::AlignCenter;
+    opcao.position = QStyleOptionHeader::Middle;
+    painter->save();
+    painter->setClipRect(QRect(rect.left(), rect.top(), rect.width(), meio));
+    style()->drawControl(QStyle::CE_Header, &opcao, painter, this);
+    painter->restore();
 }
 
 void AdicionarCamposLinhaMGI(Dataset *ds, const QString &tag)

@@ -10,7 +10,10 @@
 //   auto *g = new GradeLinhasMGI(ui->dbDados, qryMODELO, QStringLiteral("CODIGO_SGPD"), this);
 //   g->setColunas({{"NIVEL", "NÍVEL", 70}, ..., {"OPCOES", "OPÇÕES", 150}});
 //   g->setBotoes({{"pnlEditar", "Editar a TAREFA ou AÇÃO", "Editar", true, true, [this] { ... }}});
+//   g->setGrupos({{"EM HORAS", "HPRE", "HDIF"}});   // one heading over the columns HPRE to HDIF
 
+#include <QHash>
+#include <QHeaderView>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -41,8 +44,19 @@ public:
     GradeLinhasMGI(QTableView *grade, Dataset *dataset, const QString &campoCodigo,
                    QObject *parent = nullptr);
 
+    // A heading over a run of neighbouring columns, from the column of the
+    // field primeira to that of ultima, above their own titles.
+    struct Grupo
+    {
+        QString titulo;
+        QString primeira;
+        QString ultima;
+    };
+
     // The columns shown; the last one holds the row buttons.
     void setColunas(const QList<GradeDataset::Coluna> &colunas);
+    // The group headings over the columns (declared after the columns).
+    void setGrupos(const QList<Grupo> &grupos);
     void setBotoes(const QList<Botao> &botoes);
     // Colours by value that come before the row's own (a late status in red).
     void setRegrasPrimeiras(const QList<DatasetModel::ColorRule> &regras);
@@ -50,6 +64,8 @@ public:
     // there is no such row).
     QWidget *botoesDaLinha(int linha);
     GradeDataset *grade() const { return m_grade; }
+    // The row button whose click is being answered (nullptr outside a click).
+    QWidget *botaoAcionado() const { return m_acionado; }
     // Builds the row buttons again (after the rows changed).
     void reconstruir();
 
@@ -70,6 +86,29 @@ private:
     QList<DatasetModel::ColorRule> m_primeiras;
     bool m_agendado = false;
     QSet<int> m_linhasComPainel;
+    QPointer<QWidget> m_acionado;
+};
+
+// The title row of a row list: a column under a group heading shows its own
+// title on the lower half, the heading drawn once across its group's columns
+// on the upper half; a column outside every group takes both halves.
+class CabecalhoGruposMGI : public QHeaderView
+{
+    Q_OBJECT
+public:
+    explicit CabecalhoGruposMGI(QWidget *parent = nullptr);
+
+    // The group heading by field name.
+    void setGrupos(const QHash<QString, QString> &grupoDoCampo);
+    // The group heading over a column (empty outside every group).
+    QString grupo(int logicalIndex) const;
+
+protected:
+    QSize sizeHint() const override;
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+
+private:
+    QHash<QString, QString> m_grupoDoCampo;
 };
 
 // The fields every row list shows, on a dataset of the model or of a plan:

@@ -11,6 +11,7 @@
 #include "uMGIComoFazer.h"
 #include "uMGIDashBoard.h"
 #include "uModeloMGI.h"
+#include "uRelAcoesMGI.h"
 #include "uZIRADoc.h"
 
 using Modulos::Entrada;
@@ -48,7 +49,9 @@ Modulos::Modulo ModuloImplementacao()
             << form(QStringLiteral("frmMGIDashBoard"), frmMGIDashBoard, Modulos::Docado)
             << comoFazer(&VarianteComoFazer::Modelo, frmMGIComoFazer)
             << comoFazer(&VarianteComoFazer::Plano, frmMGIComoFazerPlano)
-            << form(QStringLiteral("frmZIRADoc"), frmZIRADoc, Modulos::Docado);
+            << form(QStringLiteral("frmZIRADoc"), frmZIRADoc, Modulos::Docado)
+            << form(QStringLiteral("frmRelSinteticoAcoesMGI"), frmRelSinteticoAcoesMGI)
+            << form(QStringLiteral("frmRelAnaliticoAcoesMGI"), frmRelAnaliticoAcoesMGI);
     m.entradas << Entrada{20, "pnlMGI", "MGI - Modelo Gestor da Implementação", "frmModeloMGI",
                           Modulos::Docado}
                << Entrada{60, "pnlGestorMGI", "Gestor da Implementação", "frmJornadaMGI", Modulos::Docado}

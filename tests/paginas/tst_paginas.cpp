@@ -8,8 +8,10 @@
 // fault too, so a new paper is checked once it is registered.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QMetaObject>
 #include <QTest>
 
@@ -24,6 +26,7 @@
 #include "ListagemSolicitacoes.h"
 #include "ListingFrame.h"
 #include "Modulos.h"
+#include "PlanoMGI.h"
 #include "ProgramaTeste.h"
 #include "RelatoriosDiagnostico.h"
 #include "RelatoriosFluxo.h"
@@ -31,6 +34,8 @@
 #include "ReportSource.h"
 #include "Servicos.h"
 #include "uFormularios.h"
+#include "uGestorMGI.h"
+#include "uJornadaMGI.h"
 #include "uMonitorPlanoAcaoDiagnostico.h"
 #include "uPlanoAcaoAtividadesArea.h"
 #include "uRelComite.h"
@@ -370,6 +375,60 @@ class TestPaginas : public ProgramaTeste
                 }
                 auto doc = mostrado([b] { b->click(); });
                 modelo->close();
+                return doc;
+            };
+        }
+        // The implementation manager's two reports, from its "Relatórios" menu, over
+        // a journey of forty actions in every status with occurrences: a second page.
+        auto jornadaMGI = std::make_shared<int>(0);
+        for (const auto &relatorio : {std::pair{"frmRelSinteticoAcoesMGI", "mnuSintetico"},
+                                      std::pair{"frmRelAnaliticoAcoesMGI", "mnuAnalitico"}}) {
+            const char *entrada = relatorio.second;
+            p[QString::fromLatin1(relatorio.first)] = [this, jornadaMGI, entrada](QString *erro) {
+                if (!*jornadaMGI) {
+                    execOrg(QStringLiteral("INSERT INTO jornadamgi (ID_CONTROLADOR, TITULO_MGI, RESP_MGI) "
+                                           "VALUES (7, 'JORNADA', 'ANA')"));
+                    *jornadaMGI = org(QStringLiteral("SELECT MAX(ID_MGI) FROM jornadamgi")).toInt();
+                    if (!CriarProjetoMGI(*m_org, *jornadaMGI, erro))
+                        return std::shared_ptr<ReportDocument>();
+                    for (int i = 1; i <= 40; ++i)
+                        execOrg(
+                            QStringLiteral(
+                                "INSERT INTO detjornadamgi (ID_MGI, CODIGO_DETMGI, PARENTE_DETMGI, "
+                                "DESC_DETMGI, STATUS_DETMGI, DTAINI_DETMGI, DTALIM_DETMGI, DTAFIM_DETMGI, "
+                                "HORAS_DETMGI, HORASREALIZADAS_DETMGI, ID_GRUPOAPOIO) VALUES (:J, :C, :P, "
+                                "'', :S, '2025-03-01', '2025-03-20', :F, 120, :R, 91)"),
+                            {{QStringLiteral("J"), *jornadaMGI},
+                             {QStringLiteral("C"), QString::number(1 + i % 5) + QStringLiteral("01") +
+                                                       QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'))},
+                             {QStringLiteral("P"), QString::number(1 + i % 5) + QStringLiteral("01000")},
+                             {QStringLiteral("S"), i % 3},
+                             {QStringLiteral("F"), i % 3 == 2 ? QVariant(QDate(2025, 3, 28)) : QVariant()},
+                             {QStringLiteral("R"), i % 3 ? 1234 : 0}});
+                    execOrg(QStringLiteral("INSERT INTO itemjornadamgi (ID_DETMGI, DTAINI_ITEMDETMGI, "
+                                           "LINK_ITEMDETMGI) SELECT ID_DETMGI, '2025-03-05', :L FROM "
+                                           "detjornadamgi WHERE ID_MGI = :J AND STATUS_DETMGI = 1"),
+                            {{QStringLiteral("J"), *jornadaMGI},
+                             {QStringLiteral("L"), QStringLiteral("https://exemplo-de-organizacao.test/") +
+                                                       QString(Longo).replace(u' ', u'-').left(200)}});
+                    alongar({QStringLiteral("jornadamgi"), QStringLiteral("detjornadamgi"),
+                             QStringLiteral("itemjornadamgi")});
+                }
+                m_menu->entrada(QStringLiteral("pnlGestorMGI"))->click();
+                QCoreApplication::processEvents();
+                auto *abrir = frmJornadaMGI
+                                  ? frmJornadaMGI->findChild<QAbstractButton *>(QStringLiteral("spbAbrir"))
+                                  : nullptr;
+                if (!abrir || !frmJornadaMGI->qryMGI->locate(QStringLiteral("ID_MGI"), *jornadaMGI)) {
+                    *erro = QStringLiteral("the journey did not open");
+                    return std::shared_ptr<ReportDocument>();
+                }
+                abrir->click();
+                QCoreApplication::processEvents();
+                QAction *acao = frmGestorMGI->mnuRelatorios->findChild<QAction *>(QLatin1String(entrada));
+                auto doc = mostrado([acao] { acao->trigger(); });
+                frmGestorMGI->close();
+                frmJornadaMGI->close();
                 return doc;
             };
         }

@@ -168,6 +168,12 @@ private slots:
         QVERIFY2(ValidaCNPJCPF(cnpj, QStringLiteral("Controlador")).isEmpty(), qPrintable(cnpj));
         QVERIFY(
             !valor(QStringLiteral("SELECT DPO_CONTROLADOR FROM %1.controlador").arg(b)).toString().isEmpty());
+        // the working group has a committee member ("Comitê LGPD"), whom the committee's term lists
+        QCOMPARE(
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1.grupoapoio WHERE COMITE_GRUPOAPOIO = 0").arg(b))
+                .toInt(),
+            1);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.grupoapoio").arg(b)).toInt(), 2);
         QCOMPARE(
             valor(QStringLiteral("SELECT COUNT(*) FROM %1.controlador").arg(quoteIdentifier(outra))).toInt(),
             0);

@@ -8,10 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -19,10 +23,13 @@
 #include "Clock.h"
 #include "CodigoMGI.h"
 #include "Dataset.h"
+#include "GradeLinhasMGI.h"
 #include "Grafico.h"
 #include "Medidor.h"
 #include "PlanoMGI.h"
 #include "ProgramaTeste.h"
+#include "ReportDocument.h"
+#include "ReportPreview.h"
 #include "Sessao.h"
 #include "uChatAtividade.h"
 #include "uDepartamento.h"
@@ -100,14 +107,27 @@ class TestGestorMGI : public ProgramaTeste
         qFatal("no row %s", qPrintable(codigo));
     }
 
-    // The cell of the row in the column titled so.
+    // The titles of the grid's columns, "EM HORAS/PRE" under a group heading.
+    QStringList titulos()
+    {
+        QTableView *grade = w<QTableView>(f, "dbDados");
+        auto *cabecalho = qobject_cast<CabecalhoGruposMGI *>(grade->horizontalHeader());
+        QStringList out;
+        for (int c = 0; c < grade->model()->columnCount(); ++c) {
+            const QString grupo = cabecalho ? cabecalho->grupo(c) : QString();
+            const QString titulo = grade->model()->headerData(c, Qt::Horizontal).toString();
+            out << (grupo.isEmpty() ? titulo : grupo + u'/' + titulo);
+        }
+        return out;
+    }
+
+    // The cell of the row in the column titled so ("EM HORAS/DIF" under a group heading).
     QModelIndex celula(const QString &codigo, const QString &titulo)
     {
-        QAbstractItemModel *m = w<QTableView>(f, "dbDados")->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == titulo)
-                return m->index(linhaDe(codigo), c);
-        qFatal("no column %s", qPrintable(titulo));
+        const int c = titulos().indexOf(titulo);
+        if (c < 0)
+            qFatal("no column %s", qPrintable(titulo));
+        return w<QTableView>(f, "dbDados")->model()->index(linhaDe(codigo), c);
     }
 
     QString texto(const QString &codigo, const QString &titulo)
@@ -149,6 +169,62 @@ class TestGestorMGI : public ProgramaTeste
             escolhe(f, "dblResponsavel", responsavel);
         w<QRadioButton>(f, radio)->setChecked(true);
         aperta(f, "spbAplicarFiltro");
+    }
+
+    // The pages of the report an entry of "Relatórios" shows, as a reader of the PDF gets them.
+    QStringList relatorio(const char *entrada)
+    {
+        std::shared_ptr<ReportDocument> doc;
+        ReportPreview::setShowHook([&doc](std::shared_ptr<ReportDocument> d) { doc = std::move(d); });
+        aperta(f, "spbRelatorios");
+        if (!f->mnuRelatorios->isVisible())
+            return {};
+        f->mnuRelatorios->findChild<QAction *>(QLatin1String(entrada))->trigger();
+        f->mnuRelatorios->hide();
+        ReportPreview::setShowHook({});
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("mgi.pdf"));
+        if (!doc || !doc->savePdf(pdf))
+            return {};
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                 QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    }
+
+    // The first line of the pages that begins so, its blanks made single and
+    // each arrow joined to its number ("-12▼"); empty when none.
+    static QString linhaDe(const QStringList &paginas, const QString &comeco)
+    {
+        for (const QString &pagina : paginas)
+            for (const QString &l : pagina.split(u'\n'))
+                if (l.trimmed().startsWith(comeco))
+                    return l.simplified()
+                        .replace(QStringLiteral(" ▲"), QStringLiteral("▲"))
+                        .replace(QStringLiteral(" ▼"), QStringLiteral("▼"));
+        return {};
+    }
+
+    // Four actions of the journey in each status the manager shows, with hours,
+    // dates, people in charge and an occurrence; an action of the other journey.
+    void acoesDosRelatorios()
+    {
+        linha(m_jornada, QStringLiteral("101001"), 1, kHoje.addDays(-10), kHoje.addDays(-1), {}, 8, 2,
+              m_maria);
+        linha(m_jornada, QStringLiteral("101002"), 2, kHoje.addDays(-9), kHoje.addDays(-7), kHoje.addDays(-4),
+              6, 4, m_joao);
+        linha(m_jornada, QStringLiteral("101003"), 0, {}, {}, {}, 4);
+        linha(m_jornada, QStringLiteral("201001"), 1, kHoje.addDays(-2), kHoje.addDays(5), {}, 10, 3,
+              m_maria);
+        linha(m_outra, QStringLiteral("101001"), 2, kHoje.addDays(-9), kHoje.addDays(-7), kHoje.addDays(-4),
+              99, 99, m_joao);
+        execOrg(QStringLiteral("INSERT INTO itemjornadamgi (ID_DETMGI, DESC_ITEMDETMGI, DTAINI_ITEMDETMGI, "
+                               "LINK_ITEMDETMGI) SELECT ID_DETMGI, 'REUNIÃO COM O DPO', '2026-05-15', "
+                               "'https://exemplo.test/ata' FROM detjornadamgi WHERE ID_MGI = :J AND "
+                               "CODIGO_DETMGI = '101002'"),
+                {{QStringLiteral("J"), m_jornada}});
     }
 
 private slots:
@@ -235,36 +311,36 @@ private slots:
         // in progress, limit yesterday: late, both in red
         QCOMPARE(texto("101001", "STATUS"), QStringLiteral("ATRASADO"));
         QCOMPARE(cor("101001", "STATUS"), QColor(Qt::red));
-        QCOMPARE(cor("101001", "LIMITE"), QColor(Qt::red));
+        QCOMPARE(cor("101001", "CRONOGRAMA/LIMITE"), QColor(Qt::red));
         QCOMPARE(texto("101001", "RESPONSÁVEL"), QStringLiteral("MARIA"));
-        QCOMPARE(texto("101001", "H DIF"), QStringLiteral("-6"));
+        QCOMPARE(texto("101001", "EM HORAS/DIF"), QStringLiteral("-6"));
         // on the limit day only the date is red
         QCOMPARE(texto("101002", "STATUS"), QStringLiteral("ANDAMENTO"));
         QVERIFY(cor("101002", "STATUS") != QColor(Qt::red));
-        QCOMPARE(cor("101002", "LIMITE"), QColor(Qt::red));
+        QCOMPARE(cor("101002", "CRONOGRAMA/LIMITE"), QColor(Qt::red));
         // concluded: 3 days planned, 6 taken, fewer hours: days up, hours down
-        QCOMPARE(texto("101003", "D PRE"), QStringLiteral("3"));
-        QCOMPARE(texto("101003", "D REA"), QStringLiteral("6"));
-        QCOMPARE(texto("101003", "D DIF"), QStringLiteral("3"));
+        QCOMPARE(texto("101003", "EM DIAS/PRE"), QStringLiteral("3"));
+        QCOMPARE(texto("101003", "EM DIAS/REA"), QStringLiteral("6"));
+        QCOMPARE(texto("101003", "EM DIAS/DIF"), QStringLiteral("3"));
         QCOMPARE(campo("101003", "SETADIAS"), QStringLiteral("▲"));
         QCOMPARE(campo("101003", "SETAHORAS"), QStringLiteral("▼"));
-        QCOMPARE(cor("101003", "LIMITE"), QColor(Qt::black));
+        QCOMPARE(cor("101003", "CRONOGRAMA/LIMITE"), QColor(Qt::black));
         // open and undated: "-" and no arrows, 1 planned day
-        QCOMPARE(texto("101004", "H DIF"), QStringLiteral("-"));
-        QCOMPARE(texto("101004", "D DIF"), QStringLiteral("-"));
-        QCOMPARE(texto("101004", "D PRE"), QStringLiteral("1"));
+        QCOMPARE(texto("101004", "EM HORAS/DIF"), QStringLiteral("-"));
+        QCOMPARE(texto("101004", "EM DIAS/DIF"), QStringLiteral("-"));
+        QCOMPARE(texto("101004", "EM DIAS/PRE"), QStringLiteral("1"));
         QCOMPARE(campo("101004", "SETAHORAS"), QString());
         QCOMPARE(campo("101004", "SETADIAS"), QString());
         // the task shows its sums; undated rows drop out of the day sums; no status
-        QCOMPARE(texto("101000", "H PRE"), QStringLiteral("18"));
-        QCOMPARE(texto("101000", "H REA"), QStringLiteral("6"));
-        QCOMPARE(texto("101000", "H DIF"), QStringLiteral("-12"));
-        QCOMPARE(texto("101000", "D PRE"), QStringLiteral("17"));
-        QCOMPARE(texto("101000", "D REA"), QStringLiteral("6"));
+        QCOMPARE(texto("101000", "EM HORAS/PRE"), QStringLiteral("18"));
+        QCOMPARE(texto("101000", "EM HORAS/REA"), QStringLiteral("6"));
+        QCOMPARE(texto("101000", "EM HORAS/DIF"), QStringLiteral("-12"));
+        QCOMPARE(texto("101000", "EM DIAS/PRE"), QStringLiteral("17"));
+        QCOMPARE(texto("101000", "EM DIAS/REA"), QStringLiteral("6"));
         QCOMPARE(campo("101000", "SETAHORAS"), QStringLiteral("▼"));
         QCOMPARE(texto("101000", "STATUS"), QString());
-        QCOMPARE(texto("102000", "D PRE"), QStringLiteral("0"));
-        QCOMPARE(texto("102001", "D PRE"), QStringLiteral("1"));
+        QCOMPARE(texto("102000", "EM DIAS/PRE"), QStringLiteral("0"));
+        QCOMPARE(texto("102001", "EM DIAS/PRE"), QStringLiteral("1"));
         // header: hours and concluded shares (1 of 5 actions concluded in phase 1, 1 of 1 in phase 2)
         QCOMPARE(f->lblHorasFase.at(0)->text(), QStringLiteral("18"));
         QCOMPARE(f->lblPercFase.at(0)->text(), QStringLiteral("90%"));
@@ -419,7 +495,7 @@ private slots:
         QCOMPARE(codigos(), atrasadas);
         QCOMPARE(atual(), QStringLiteral("201002"));
         QCOMPARE(w<QTableView>(f, "dbDados")->currentIndex().row(), linhaDe(QStringLiteral("201002")));
-        QCOMPARE(texto("201002", "H PRE"), QStringLiteral("3"));
+        QCOMPARE(texto("201002", "EM HORAS/PRE"), QStringLiteral("3"));
         // a cancelled edit as well
         QVERIFY(respondeModal([this] { botao(QStringLiteral("201001"), "pnlEditar")->click(); },
                               [](QWidget *j) { aperta(j, "spbVoltar"); }));
@@ -440,6 +516,129 @@ private slots:
         // a phase shows the phase again
         aperta(f, "btnOrganizar");
         QCOMPARE(codigos().first(), QStringLiteral("201000"));
+    }
+
+    // The grid's titles as the manager lays them out, three group headings over
+    // their columns; the row menu opens at its button's top right corner.
+    void gridHeadingsAndRowMenu()
+    {
+        linha(m_jornada, QStringLiteral("101001"), 0);
+        f = abre();
+        QCOMPARE(titulos(), (QStringList{"NÍVEL", "TAREFAS", "AÇÕES", "EM HORAS/PRE", "EM HORAS/REA",
+                                         "EM HORAS/DIF", "EM HORAS/ ", "EM DIAS/PRE", "EM DIAS/REA",
+                                         "EM DIAS/DIF", "EM DIAS/ ", "CRONOGRAMA/INÍCIO", "CRONOGRAMA/LIMITE",
+                                         "CRONOGRAMA/TÉRMINO", "RESPONSÁVEL", "STATUS", "OPÇÕES"}));
+        QHeaderView *cabecalho = w<QTableView>(f, "dbDados")->horizontalHeader();
+        QVERIFY(cabecalho->height() >= 2 * cabecalho->fontMetrics().height());
+        QCursor::setPos(0, 0);
+        QToolButton *menu = botao(QStringLiteral("101001"), "Image7");
+        menu->click();
+        QVERIFY(f->mnuLinha->isVisible());
+        const QPoint canto = menu->mapToGlobal(QPoint(menu->width(), 0));
+        const QRect g = f->mnuLinha->geometry();
+        f->mnuLinha->hide();
+        // beside the corner, or left of the button when the screen has no room on its right
+        QCOMPARE(g.top(), canto.y());
+        QVERIFY(g.left() == canto.x() || g.right() < menu->mapToGlobal(QPoint(0, 0)).x());
+    }
+
+    // The synthetic report: per phase and task the actions by status, hours,
+    // days and the share concluded, and the journey's totals; with a filter in
+    // force only its actions.
+    void syntheticReport()
+    {
+        acoesDosRelatorios();
+        f = abre();
+        QStringList p = relatorio("mnuSintetico");
+        QVERIFY(!p.isEmpty());
+        QVERIFY(p.first().contains(QStringLiteral("RELATÓRIO SINTÉTICO DAS AÇÕES")));
+        QVERIFY(p.first().contains(QStringLiteral("JORNADA: J1 - TODAS AS AÇÕES")));
+        QVERIFY(p.first().contains(QStringLiteral("ALFA")));
+        // open, in progress, late, concluded, all; hours and days planned, realised, difference; share
+        QCOMPARE(linhaDe(p, QStringLiteral("1.00.000")),
+                 QStringLiteral("1.00.000 FASE 1 - PREPARAR 1 0 1 1 3 18 6 -12▼ 13 6 -7▼ 33%"));
+        QVERIFY(linhaDe(p, QStringLiteral("1.01.000"))
+                    .endsWith(QStringLiteral(" 1 0 1 1 3 18 6 -12▼ 13 6 -7▼ 33%")));
+        QCOMPARE(linhaDe(p, QStringLiteral("1.02.000")),
+                 QStringLiteral("1.02.000 APRESENTAÇÃO DO PROGRAMA À ALTA DIREÇÃO 0 0 0 0 0 0 0 0 0 0 0 -"));
+        QVERIFY(linhaDe(p, QStringLiteral("2.01.000"))
+                    .endsWith(QStringLiteral(" 0 1 0 0 1 10 3 -7▼ 8 0 -8▼ 0%")));
+        QCOMPARE(linhaDe(p, QStringLiteral("TOTAL DA JORNADA")),
+                 QStringLiteral("TOTAL DA JORNADA 1 1 1 1 4 28 9 -19▼ 21 6 -15▼ 25%"));
+        QVERIFY(p.last().contains(QStringLiteral("PÁG:")));
+
+        // the late actions of the filter: one, of phase 1
+        filtrar(false, "rbAtrasado");
+        p = relatorio("mnuSintetico");
+        QVERIFY(p.first().contains(QStringLiteral("JORNADA: J1 - STATUS: ATRASADO")));
+        QCOMPARE(linhaDe(p, QStringLiteral("TOTAL DA JORNADA")),
+                 QStringLiteral("TOTAL DA JORNADA 0 0 1 0 1 8 2 -6▼ 10 0 -10▼ 0%"));
+        QVERIFY(!linhaDe(p, QStringLiteral("1.01.000")).isEmpty());
+        QVERIFY(linhaDe(p, QStringLiteral("1.02.000")).isEmpty());
+        QVERIFY(linhaDe(p, QStringLiteral("2.00.000")).isEmpty());
+        // a phase shown again: every action
+        aperta(f, "btnOrganizar");
+        QCOMPARE(linhaDe(relatorio("mnuSintetico"), QStringLiteral("TOTAL DA JORNADA")),
+                 QStringLiteral("TOTAL DA JORNADA 1 1 1 1 4 28 9 -19▼ 21 6 -15▼ 25%"));
+    }
+
+    // The analytic report: every action under its phase and task with its
+    // person, dates, status, hours, days, marks and occurrences.
+    void analyticReport()
+    {
+        acoesDosRelatorios();
+        f = abre();
+        QStringList p = relatorio("mnuAnalitico");
+        QVERIFY(!p.isEmpty());
+        QVERIFY(p.first().contains(QStringLiteral("RELATÓRIO ANALÍTICO DAS AÇÕES")));
+        QVERIFY(p.first().contains(QStringLiteral("FASE 1 - PREPARAR")));
+        QVERIFY(linhaDe(p, QStringLiteral("1.01.000"))
+                    .startsWith(QStringLiteral("1.01.000 PLANEJAMENTO DO PROGRAMA")));
+        QCOMPARE(linhaDe(p, QStringLiteral("1.01.001")),
+                 QStringLiteral("1.01.001 AÇÃO 101001 MARIA 10/05/2026 19/05/2026 ATRASADO 8 2 -6 10 - -"));
+        QCOMPARE(
+            linhaDe(p, QStringLiteral("1.01.002")),
+            QStringLiteral("1.01.002 AÇÃO 101002 JOÃO 11/05/2026 13/05/2026 16/05/2026 CONCLUÍDO 6 4 -2▼ 3 "
+                           "6 3▲"));
+        QCOMPARE(linhaDe(p, QStringLiteral("1.01.003")),
+                 QStringLiteral("1.01.003 AÇÃO 101003 ABERTO 4 0 - - - -"));
+        QCOMPARE(linhaDe(p, QStringLiteral("OCORRÊNCIA")),
+                 QStringLiteral("OCORRÊNCIA 15/05/2026 REUNIÃO COM O DPO https://exemplo.test/ata"));
+        QVERIFY(!linhaDe(p, QStringLiteral("2.01.001")).isEmpty());
+        QVERIFY(!p.join(u' ').contains(QStringLiteral(" 99 ")));
+
+        // one person's actions: Maria's two
+        filtrar(true, "rbTodos", QStringLiteral("MARIA"));
+        p = relatorio("mnuAnalitico");
+        QVERIFY(p.first().contains(QStringLiteral("RESPONSÁVEL: MARIA")));
+        QVERIFY(!linhaDe(p, QStringLiteral("1.01.001")).isEmpty());
+        QVERIFY(!linhaDe(p, QStringLiteral("2.01.001")).isEmpty());
+        QVERIFY(linhaDe(p, QStringLiteral("1.01.002")).isEmpty());
+        QVERIFY(linhaDe(p, QStringLiteral("1.01.003")).isEmpty());
+    }
+
+    // A journey without actions, and a filter that leaves none, print a page that says so.
+    void reportsWithoutActions_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::newRow("synthetic") << "mnuSintetico";
+        QTest::newRow("analytic") << "mnuAnalitico";
+    }
+
+    void reportsWithoutActions()
+    {
+        QFETCH(QString, entrada);
+        f = abre();
+        QStringList p = relatorio(entrada.toLatin1().constData());
+        QCOMPARE(p.size(), 1);
+        QVERIFY(p.first().contains(QStringLiteral("Nenhuma ação nesta jornada.")));
+        QVERIFY(linhaDe(p, QStringLiteral("TOTAL DA JORNADA")).isEmpty());
+        QVERIFY(p.first().contains(QStringLiteral("PÁG:")));
+        filtrar(false, "rbConcluido");
+        p = relatorio(entrada.toLatin1().constData());
+        QCOMPARE(p.size(), 1);
+        QVERIFY(p.first().contains(QStringLiteral("Nenhuma ação neste filtro.")));
+        QVERIFY(linhaDe(p, QStringLiteral("1.01.000")).isEmpty());
     }
 
     // The summary request of a plan row reaches the assistant with its description.
