@@ -14,7 +14,7 @@
 
 namespace {
 
-// Delphi-style point sizes at 96 dpi, as pixel heights, so the pictures do not
+// Point sizes taken at 96 dpi, as pixel heights, so the pictures do not
 // depend on the device's resolution: 10 pt is 13 px, 7 pt is 9 px.
 QFont fonteRadar(int pixels, bool negrito = false)
 {

@@ -1,6 +1,7 @@
 #include "uFuncaoGrid.h"
 
 #include "DatasetModel.h"
+#include "GradeDataset.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -76,8 +77,10 @@ void AutoSizeDBGrid(QTableView *grid)
         total += 11;
 
     int spare = grid->contentsRect().width() - total;
-    if (taking.isEmpty())
+    if (taking.isEmpty()) {
+        GradeDataset::mostrarCelulasInteiras(grid);
         return;
+    }
     QVector<int> largura, minimo;
     for (int c : std::as_const(taking)) {
         largura << header->sectionSize(c);
@@ -111,4 +114,6 @@ void AutoSizeDBGrid(QTableView *grid)
     }
     for (int i = 0; i < taking.size(); ++i)
         header->resizeSection(taking[i], largura[i]);
+    // Then a cut cell takes what the sized columns hold beyond their need.
+    GradeDataset::mostrarCelulasInteiras(grid);
 }

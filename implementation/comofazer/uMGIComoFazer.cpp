@@ -167,11 +167,11 @@ TfrmMGIComoFazer::TfrmMGIComoFazer(const VarianteComoFazer &variante, QWidget *p
     QToolButton *marcadores = FerramentasTexto::botao(
         barra, lb, "spbMarcadores", QStringLiteral("Colocar texto com marcadores"), QStringLiteral("•"));
     QToolButton *esquerda = FerramentasTexto::botao(
-        barra, lb, "spbEsquerda", QStringLiteral("Justificar à esquerda"), QStringLiteral("⯇"));
+        barra, lb, "spbEsquerda", QStringLiteral("Justificar à esquerda"), QStringLiteral("⇤"));
     QToolButton *centro = FerramentasTexto::botao(
         barra, lb, "spbCentro", QStringLiteral("Justificar centralizado"), QStringLiteral("≡"));
     QToolButton *direita = FerramentasTexto::botao(
-        barra, lb, "spbDireita", QStringLiteral("Justificar à direita"), QStringLiteral("⯈"));
+        barra, lb, "spbDireita", QStringLiteral("Justificar à direita"), QStringLiteral("⇥"));
     lb->addSpacing(16);
     QToolButton *salvarDoc = FerramentasTexto::botao(
         barra, lb, "spbSalvarDocumento", QStringLiteral("Salvar documento"), QStringLiteral("Salvar RTF"));

@@ -349,9 +349,9 @@ DadosGrafico GraficoPilares(const QVector<LinhaResumo> &areasFuncionais)
     DadosGrafico g;
     g.titulo = {QStringLiteral("PILARES DO MAPEAMENTO PREVISTO X REALIZADO"),
                 QStringLiteral("5W2H E GOVERNANÇA")};
-    SerieGrafico previsto{QStringLiteral("PREVISTO"), CorDelphi(12615680), {}, false};
-    SerieGrafico mapeamento{QStringLiteral("MAPEAMENTO"), CorDelphi(33023), {}, false};
-    SerieGrafico governanca{QStringLiteral("GOVERNANÇA"), CorDelphi(8057856), {}, false};
+    SerieGrafico previsto{QStringLiteral("PREVISTO"), CorBgr(12615680), {}, false};
+    SerieGrafico mapeamento{QStringLiteral("MAPEAMENTO"), CorBgr(33023), {}, false};
+    SerieGrafico governanca{QStringLiteral("GOVERNANÇA"), CorBgr(8057856), {}, false};
     SerieGrafico semAtividades{QStringLiteral("ÁREAS NÃO DEFINIDAS"), QColor(255, 0, 0), {}, true};
     for (const LinhaResumo &l : areasFuncionais) {
         g.categorias << l.nome;

@@ -21,7 +21,7 @@
 class Connection;
 
 // A colour as the program's settings and layouts write it (0x00BBGGRR).
-inline QColor CorDelphi(int cor)
+inline QColor CorBgr(int cor)
 {
     return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
 }
@@ -56,8 +56,8 @@ QVector<CartaoPizza> CartoesPizza(const QVector<LinhaResumo> &areasFuncionais);
 // Where a card goes inside a scroll box whose client area is largura wide.
 QRect GeometriaCartao(const CartaoPizza &cartao, int largura);
 inline constexpr int ALTURA_GRAFICO_CARTAO = 200;
-inline const QColor COR_CONCLUIDO = CorDelphi(6472704);
-inline const QColor COR_RESTANTE = CorDelphi(15663069);
+inline const QColor COR_CONCLUIDO = CorBgr(6472704);
+inline const QColor COR_RESTANTE = CorBgr(15663069);
 
 // ---- pivot of a pillar ---------------------------------------------------------
 
@@ -117,7 +117,7 @@ struct GradeLGPD
 GradeLGPD PreencherGridLGPD(const QVector<LinhaQuadro> &linhas);
 inline const QString MARCA_MAPEADO = QStringLiteral("✔");
 inline const QString MARCA_SENSIVEL = QStringLiteral(" ⚠ ");
-inline const QColor COR_CELULA_SENSIVEL = CorDelphi(13158655);
+inline const QColor COR_CELULA_SENSIVEL = CorBgr(13158655);
 inline const QString SEM_QUADRO = QStringLiteral("Não há Mapeamendo dos Pilares 5W2H para essa seleção");
 
 // ---- pillar gauges -------------------------------------------------------------

@@ -85,7 +85,7 @@ TfrmDashboardFuncional::TfrmDashboardFuncional(QWidget *parent)
                                      ui->lblKPI5, ui->lblKPI6, ui->lblKPI7};
     for (int i = 0; i < medidores.size(); ++i) {
         rotulos.at(i)->setText(Dialogs::displayText(ROTULOS_MEDIDORES.at(i)));
-        medidores.at(i)->setCores(CorDelphi(4227072), CorDelphi(15000804));
+        medidores.at(i)->setCores(CorBgr(4227072), CorBgr(15000804));
     }
 
     connect(ui->spbFiltrar, &QPushButton::clicked, this, &TfrmDashboardFuncional::spbFiltrarClick);

@@ -25,22 +25,18 @@
 #include <QColor>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QPointer>
 #include <QShowEvent>
 
 #include <algorithm>
 
 TfrmEditarMapeamento *frmEditarMapeamento = nullptr;
+TfrmEditarMapeamento *frmEditarMapeamentoPilar[8] = {};
 
 namespace {
 
 const QString kItem = QStringLiteral("ID_ITEM5W2H");
 const QString kDescricao = QStringLiteral("DESC_ITEM5W2H");
 const QColor kAtencao(255, 128, 128);
-
-// The windows of pillars 2 to 7, each on its own.
-QPointer<TfrmEditarMapeamento> g_janelas[8];
-bool g_criandoJanela = false;
 
 // Mapped rows with an attention point in light red, on a light red
 // background when selected.
@@ -148,36 +144,24 @@ TfrmEditarMapeamento::TfrmEditarMapeamento(QWidget *parent)
 
     ui->pnlNovoItem->hide();
     ui->pnlDetalhe->hide();
-    if (!frmEditarMapeamento && !g_criandoJanela)
-        frmEditarMapeamento = this;
 }
 
 TfrmEditarMapeamento::~TfrmEditarMapeamento()
 {
     if (frmEditarMapeamento == this)
         frmEditarMapeamento = nullptr;
+    for (TfrmEditarMapeamento *&janela : frmEditarMapeamentoPilar)
+        if (janela == this)
+            janela = nullptr;
 }
 
 // ---------------------------------------------------------------- the windows
 
 TfrmEditarMapeamento *TfrmEditarMapeamento::Janela(int pilar)
 {
-    QWidget *dono = frmEditarMapeamento ? frmEditarMapeamento->parentWidget() : nullptr;
-    if (pilar == 1) {
-        if (!frmEditarMapeamento)
-            new TfrmEditarMapeamento(dono);
+    if (pilar == 1)
         return frmEditarMapeamento;
-    }
-    if (pilar < 0 || pilar >= 8)
-        return nullptr;
-    if (!g_janelas[pilar]) {
-        g_criandoJanela = true;
-        g_janelas[pilar] = new TfrmEditarMapeamento(dono);
-        g_criandoJanela = false;
-        if (!dono) // no main window: the window goes with the program
-            g_janelas[pilar]->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return g_janelas[pilar];
+    return pilar > 1 && pilar < 8 ? frmEditarMapeamentoPilar[pilar] : nullptr;
 }
 
 void TfrmEditarMapeamento::Abrir(int pilar, QWidget *junto)
@@ -208,7 +192,7 @@ void TfrmEditarMapeamento::Abrir(int pilar, QWidget *junto)
 
 void TfrmEditarMapeamento::FecharJanelas()
 {
-    for (const QPointer<TfrmEditarMapeamento> &j : g_janelas)
+    for (TfrmEditarMapeamento *j : frmEditarMapeamentoPilar)
         if (j && j->isVisible())
             j->close();
 }

@@ -33,7 +33,8 @@ public:
     // Opens the editor of the pillar for the current activity: pillar 1 modally
     // (returns when it closes), the others on their own (one window each).
     static void Abrir(int pilar, QWidget *junto = nullptr);
-    // The window of a pillar (pillar 1: frmEditarMapeamento), created on demand.
+    // The window of a pillar (pillar 1: frmEditarMapeamento), made with the
+    // other forms from the form tables; none for a pillar that is not mapped.
     static TfrmEditarMapeamento *Janela(int pilar);
     // Closes every window shown on its own.
     static void FecharJanelas();
@@ -87,3 +88,5 @@ private:
 };
 
 extern TfrmEditarMapeamento *frmEditarMapeamento;
+// The windows of the other mapped pillars (2, 4, 5, 6 and 7), by pillar.
+extern TfrmEditarMapeamento *frmEditarMapeamentoPilar[8];

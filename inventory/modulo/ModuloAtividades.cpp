@@ -1,5 +1,6 @@
 #include "ModuloAtividades.h"
 
+#include "MapeamentoDados.h"
 #include "uACProcesso.h"
 #include "uBLProcesso.h"
 #include "uCOMProcesso.h"
@@ -50,6 +51,11 @@ Modulos::Modulo ModuloAtividades()
             << form(QStringLiteral("frmParecerJuridico"), frmParecerJuridico)
             << form(QStringLiteral("frmParecerTecnico"), frmParecerTecnico)
             << form(QStringLiteral("frmFluxoAtividade"), frmFluxoAtividade, Modulos::Docado);
+    // The mapping editor of the other pillars, one window each, open side by side.
+    for (int pilar = 2; pilar < 8; ++pilar)
+        if (PilarMapeavel(pilar))
+            m.forms << form(QStringLiteral("frmEditarMapeamento%1").arg(pilar),
+                            frmEditarMapeamentoPilar[pilar]);
     // The governance editors of the current activity, opened from the activity editor.
     m.forms << form(QStringLiteral("frmBLProcesso"), frmBLProcesso)
             << form(QStringLiteral("frmRPProcesso"), frmRPProcesso)

@@ -3,10 +3,14 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
 
 GradeDataset::GradeDataset(QTableView *grade, Dataset *dataset, QObject *parent)
     : QObject(parent ? parent : grade), m_grade(grade)
@@ -48,6 +52,12 @@ void GradeDataset::ligar()
     // The model was connected to the dataset first: it has taken the new rows
     // when these run.
     connect(ds, &Dataset::currentChanged, this, &GradeDataset::sincronizar);
+    // New rows, changed values, another width: the cut cells take the room the grid has.
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, &GradeDataset::agendarCelulas);
+    connect(m_modelo, &QAbstractItemModel::layoutChanged, this, &GradeDataset::agendarCelulas);
+    connect(m_modelo, &QAbstractItemModel::rowsInserted, this, &GradeDataset::agendarCelulas);
+    connect(m_modelo, &QAbstractItemModel::dataChanged, this, &GradeDataset::agendarCelulas);
+    m_grade->installEventFilter(this);
     connect(ds, &Dataset::reset, this, [this] {
         aplicarColunas();
         mostrarTitulos();
@@ -136,4 +146,109 @@ void PintorSelecao::initStyleOption(QStyleOptionViewItem *option, const QModelIn
         option->palette.setColor(QPalette::Highlight, fundo.value<QColor>());
     if (const QVariant texto = index.data(DatasetModel::SelectedForegroundRole); texto.canConvert<QColor>())
         option->palette.setColor(QPalette::HighlightedText, texto.value<QColor>());
+}
+
+bool GradeDataset::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_grade && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show))
+        agendarCelulas();
+    return QObject::eventFilter(objeto, evento);
+}
+
+void GradeDataset::agendarCelulas()
+{
+    // Once after a burst of changes, when the grid is laid out.
+    if (m_celulasAgendadas)
+        return;
+    m_celulasAgendadas = true;
+    QTimer::singleShot(0, this, [this] {
+        m_celulasAgendadas = false;
+        mostrarCelulasInteiras(m_grade);
+    });
+}
+
+void GradeDataset::mostrarCelulasInteiras(QTableView *grade)
+{
+    auto *modelo = grade ? qobject_cast<DatasetModel *>(grade->model()) : nullptr;
+    if (!modelo || !grade->isVisible() || modelo->rowCount() == 0)
+        return;
+    Dataset *ds = modelo->dataset();
+    QHeaderView *h = grade->horizontalHeader();
+    QAbstractItemView *vista = grade;
+    // The rows measured: all of a list of usual size, so that a longer value
+    // further down finds its column wide enough.
+    const int linhas = std::min(modelo->rowCount(), 1000);
+    int ultima = -1; // the last column on screen, which the header may stretch
+    for (int v = h->count() - 1; v >= 0 && ultima < 0; --v)
+        if (!h->isSectionHidden(h->logicalIndex(v)))
+            ultima = h->logicalIndex(v);
+
+    struct Coluna
+    {
+        int c;
+        int largura;
+        int precisa; // what its heading and cells need
+        int celulas; // what its cells need
+        int cede;    // what it can give
+        bool ajusta; // its width is ours to change
+    };
+    QList<Coluna> colunas;
+    for (int c = 0; c < h->count(); ++c) {
+        if (h->isSectionHidden(c) || h->sectionSize(c) == 0)
+            continue;
+        const QHeaderView::ResizeMode modo = h->sectionResizeMode(c);
+        const bool estica = h->stretchLastSection() && c == ultima;
+        Coluna col{c, h->sectionSize(c), 0, 0, 0, modo == QHeaderView::Interactive && !estica};
+        QStyleOptionViewItem opcao;
+        opcao.initFrom(grade);
+        opcao.font = grade->font();
+        opcao.widget = grade;
+        opcao.decorationSize =
+            grade->iconSize().isValid()
+                ? grade->iconSize()
+                : QSize(grade->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grade),
+                        grade->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grade));
+        for (int r = 0; r < linhas; ++r) {
+            const QModelIndex i = modelo->index(r, c);
+            if (grade->isRowHidden(r) || grade->indexWidget(i))
+                continue; // a widget in the cell is laid out by its owner
+            if (QAbstractItemDelegate *pintor = vista->itemDelegateForIndex(i))
+                col.celulas = std::max(col.celulas, pintor->sizeHint(opcao, i).width());
+        }
+        if (grade->showGrid())
+            col.celulas += 1;
+        col.precisa = std::max(col.celulas, h->isHidden() ? 0 : h->sectionSizeHint(c));
+        const FieldDef *def = ds ? ds->fieldDef(modelo->fieldForColumn(c)) : nullptr;
+        if (estica)
+            col.cede = std::max(0, col.largura - col.precisa); // the header gives it back by itself
+        else if (col.ajusta && def && def->tag != 0)
+            col.cede = std::max(0, col.largura - std::max(col.precisa, def->tag));
+        colunas << col;
+    }
+
+    int livre = std::max(0, grade->viewport()->width() - h->length());
+    for (Coluna &cortada : colunas) {
+        const int falta = cortada.celulas - cortada.largura;
+        if (falta <= 0 || !cortada.ajusta)
+            continue;
+        int toma = std::min(falta, livre);
+        livre -= toma;
+        // then from the columns with the most to give
+        while (toma < falta) {
+            auto doador = std::max_element(colunas.begin(), colunas.end(),
+                                           [](const Coluna &a, const Coluna &b) { return a.cede < b.cede; });
+            if (doador == colunas.end() || doador->cede == 0 || doador->c == cortada.c)
+                break;
+            const int parte = std::min(doador->cede, falta - toma);
+            doador->cede -= parte;
+            doador->largura -= parte;
+            if (doador->ajusta)
+                h->resizeSection(doador->c, doador->largura);
+            toma += parte;
+        }
+        if (toma > 0) {
+            cortada.largura += toma;
+            h->resizeSection(cortada.c, cortada.largura);
+        }
+    }
 }

@@ -26,6 +26,11 @@
 //   new GradeDataset(dbgDados, qryLISTA);
 //   dbgDados->setSelectionMode(QAbstractItemView::MultiSelection); // several rows imported at once
 //
+// A cell is never cut while the grid has room for it: whenever the rows, the
+// values or the grid's width change, a column whose cells are cut widens by
+// the width no column uses (past the last one) and by what the sized columns
+// hold beyond their minimum and their own cells (mostrarCelulasInteiras).
+//
 // When the model has colours for a selected row (DatasetModel::ColorRule's
 // selectedForeground, selectedBackground), the link gives the grid the
 // painter of those (PintorSelecao); a grid with a painter of its own derives
@@ -70,7 +75,18 @@ public:
     // Selects the cursor's row in the grid (done on every move of the cursor).
     void sincronizar();
 
+    // Widens the columns of a grid over a DatasetModel whose cells are cut
+    // (their text drawn with "…"), each up to what its cells need, by the
+    // width no column uses and by what a sized column (a field with a tag)
+    // holds beyond its minimum, its heading and its own cells. The other
+    // columns keep their widths; a column the grid has no room for stays cut.
+    static void mostrarCelulasInteiras(QTableView *grade);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
+    void agendarCelulas();
     void ligar();
     void pintarSelecao();
     void aplicarColunas();
@@ -80,6 +96,7 @@ private:
     QPointer<DatasetModel> m_modelo;
     QList<Coluna> m_colunas;
     bool m_sincronizando = false;
+    bool m_celulasAgendadas = false;
 };
 
 // Paints a selected row in the colours the model gives for it

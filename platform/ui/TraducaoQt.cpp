@@ -9,6 +9,34 @@
 
 #include <unistd.h>
 
+namespace {
+
+// Qt asks for the file pickers' kinds of entry ("Folder", "Drive") under the
+// context of its icon provider, which Qt's Portuguese catalogue does not have;
+// the catalogue holds the same words under the file dialog's context, and this
+// translator answers from there.
+class TraducaoTiposArquivo : public QTranslator
+{
+public:
+    explicit TraducaoTiposArquivo(QTranslator *qt) : QTranslator(qt), m_qt(qt) {}
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *contexto, const char *origem, const char *desambiguacao,
+                      int n) const override
+    {
+        Q_UNUSED(desambiguacao)
+        if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0)
+            return {};
+        return m_qt->translate("QFileDialog", origem, nullptr, n);
+    }
+
+private:
+    const QTranslator *m_qt;
+};
+
+} // namespace
+
 bool InstalarTraducaoQt()
 {
     static QPointer<QTranslator> instalada;
@@ -25,6 +53,7 @@ bool InstalarTraducaoQt()
         // qt_pt_BR gathers the catalogues of every Qt module (qtbase_pt_BR, ...).
         if (traducao->load(QStringLiteral("qt_pt_BR"), pasta) &&
             QCoreApplication::installTranslator(traducao)) {
+            QCoreApplication::installTranslator(new TraducaoTiposArquivo(traducao));
             instalada = traducao;
             return true;
         }

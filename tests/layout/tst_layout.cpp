@@ -4,9 +4,10 @@
 // reaches them, the others on their own. For each form: the main window and
 // the form fit the screen, a docked form is in front and hides the one below it, its controls
 // lie inside what is shown and do not cover each other, every caption shows
-// whole, a grid heading is a caption, not a column name, and a grid's columns
-// fit it without scrolling sideways. A picture of each
-// form is written to the folder the test prints.
+// whole, every character of a caption has a font that draws it, a grid heading
+// is a caption, not a column name, a grid's columns fit it without scrolling
+// sideways, and no cell is cut while the grid has room to show it whole. A
+// picture of each form is written to the folder the test prints.
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,17 +26,23 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 
+#include "Dataset.h"
+#include "DatasetModel.h"
 #include "InventarioAtual.h"
 #include "Modulos.h"
 #include "ProgramaTeste.h"
 #include "uFormularios.h"
 #include "uGridAtividade.h"
+#include "uJornadaMGI.h"
 
 namespace {
 
@@ -79,6 +87,32 @@ int largura(const QFontMetrics &fm, const QString &texto)
     return maior;
 }
 
+// The characters of a text that no font of the machine has: each is drawn as
+// an empty box.
+QString semGlifo(const QFont &fonte, const QString &texto)
+{
+    auto falta = [&](const QString &t) {
+        QTextLayout layout(t, fonte);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const auto corridas = layout.glyphRuns();
+        return std::any_of(corridas.cbegin(), corridas.cend(),
+                           [](const QGlyphRun &r) { return r.glyphIndexes().contains(0); });
+    };
+    QString faltam;
+    for (const QString &l : linhas(texto)) {
+        if (l.trimmed().isEmpty() || !falta(l))
+            continue;
+        for (const uint c : l.toUcs4()) {
+            const QString letra = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+            if (!letra.trimmed().isEmpty() && falta(letra) && !faltam.contains(letra))
+                faltam += letra;
+        }
+    }
+    return faltam;
+}
+
 // Report definitions: the page layouts the report printer draws into a PDF
 // or its preview. They are created with the program but never shown on
 // screen, so there is nothing of them for a person to look at. They are named
@@ -106,6 +140,7 @@ class TestLayout : public ProgramaTeste
     int m_area = 0;
     int m_atv = 0;
     int m_modelo = 0;
+    int m_jornada = 0;
     QDir m_saida;
 
     void salvarImagem(QWidget *w, const QString &nome)
@@ -200,14 +235,96 @@ private:
         }
     }
 
+    // The cells on screen drawn cut ("…") while the grid has room to show
+    // them whole: width no column uses, past the last one or beyond what a
+    // column's heading and cells need, at least what the cut cell lacks. A
+    // sized column (tag: it takes the width the others leave) leaves the
+    // others all its width beyond its minimum and its heading.
+    template <typename F> static void examinarCelulas(QTableView *g, F &falha)
+    {
+        QAbstractItemModel *m = g->model();
+        QHeaderView *h = g->horizontalHeader();
+        const int margem = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) +
+                           (g->showGrid() ? 1 : 0);
+        const int primeira = g->rowAt(0);
+        int ultima = g->rowAt(g->viewport()->height() - 1);
+        if (primeira < 0)
+            return;
+        if (ultima < 0)
+            ultima = m->rowCount() - 1;
+        struct Coluna
+        {
+            int c, largura, precisa, minimo;
+            QList<std::pair<int, QString>> cortadas; // what each cut cell needs, and its text
+        };
+        const auto *dm = qobject_cast<DatasetModel *>(m);
+        QList<Coluna> colunas;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (h->isSectionHidden(c) || h->sectionSize(c) == 0)
+                continue;
+            Coluna col{c, h->sectionSize(c), h->isHidden() ? 0 : h->sectionSizeHint(c), -1, {}};
+            const FieldDef *d =
+                dm && dm->dataset() ? dm->dataset()->fieldDef(dm->fieldForColumn(c)) : nullptr;
+            if (d && d->tag)
+                col.minimo = std::max(d->tag, col.precisa);
+            for (int r = primeira; r <= ultima; ++r) {
+                const QModelIndex i = m->index(r, c);
+                if (g->isRowHidden(r) || g->indexWidget(i))
+                    continue; // a widget in the cell draws itself
+                const auto *pintor = qobject_cast<QStyledItemDelegate *>(g->itemDelegateForIndex(i));
+                const QVariant valor = i.data(Qt::DisplayRole);
+                const QString texto = pintor ? pintor->displayText(valor, g->locale()) : valor.toString();
+                const QVariant fonte = i.data(Qt::FontRole);
+                const QFontMetrics fm(fonte.canConvert<QFont>() ? fonte.value<QFont>() : g->font());
+                const int precisa = largura(fm, texto) + margem;
+                col.precisa = std::max(col.precisa, precisa);
+                if (precisa > col.largura)
+                    col.cortadas.append({precisa, texto});
+            }
+            colunas << col;
+        }
+        for (Coluna &col : colunas) {
+            if (col.cortadas.isEmpty())
+                continue;
+            int usada = 0;
+            for (const Coluna &d : std::as_const(colunas)) {
+                if (d.c == col.c)
+                    continue;
+                const bool cede = d.minimo >= 0 && col.minimo < 0; // a sized column, for an unsized one
+                usada += std::min(d.largura, cede ? d.minimo : std::max(d.precisa, d.minimo));
+            }
+            const int sobra = g->viewport()->width() - usada - col.largura;
+            // the widest cut cell the room would show whole
+            std::sort(col.cortadas.begin(), col.cortadas.end(), std::greater<>());
+            for (const auto &[precisa, texto] : std::as_const(col.cortadas))
+                if (precisa - col.largura <= sobra) {
+                    falha(g, QStringLiteral("column \"%1\" cuts \"%2\" (needs %3 px, has %4) while the grid "
+                                            "leaves %5 px unused")
+                                 .arg(m->headerData(col.c, Qt::Horizontal).toString(), texto)
+                                 .arg(precisa)
+                                 .arg(col.largura)
+                                 .arg(sobra));
+                    break;
+                }
+        }
+    }
+
     template <typename F> static void examinarTexto(QWidget *w, F &falha)
     {
         const QFontMetrics fm(w->font());
         auto curto = [&](const QString &texto, int precisa, int tem) {
             falha(w, QStringLiteral("\"%1\" needs %2 px, has %3").arg(texto).arg(precisa).arg(tem));
         };
+        auto caixas = [&](const QString &texto) {
+            if (const QString faltam = semGlifo(w->font(), texto); !faltam.isEmpty())
+                falha(w, QStringLiteral("\"%1\": no font draws \"%2\" (an empty box is shown)")
+                             .arg(texto, faltam));
+        };
         if (auto *l = qobject_cast<QLabel *>(w)) {
-            if (l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text()))
+            if (l->text().isEmpty() || Qt::mightBeRichText(l->text()))
+                return;
+            caixas(l->text());
+            if (l->wordWrap())
                 return;
             const int tem =
                 l->contentsRect().width() - 2 * std::max(l->margin(), 0) - std::max(l->indent(), 0);
@@ -217,6 +334,7 @@ private:
         } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             if (b->text().isEmpty())
                 return;
+            caixas(b->text());
             int precisa = largura(fm, b->text()) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
             if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
                 precisa = b->sizeHint().width();
@@ -228,6 +346,7 @@ private:
             for (int i = 0; i < t->count(); ++i) {
                 if (!t->isTabVisible(i))
                     continue;
+                caixas(t->tabText(i));
                 const int precisa = largura(t->fontMetrics(), t->tabText(i)) +
                                     t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
                 const int tem = t->tabRect(i).width() - (t->tabIcon(i).isNull() ? 0 : t->iconSize().width());
@@ -238,7 +357,10 @@ private:
             }
         } else if (auto *g = qobject_cast<QTableView *>(w)) {
             QHeaderView *h = g->horizontalHeader();
-            if (!g->model() || h->isHidden())
+            if (!g->model())
+                return;
+            examinarCelulas(g, falha);
+            if (h->isHidden())
                 return;
             static const QRegularExpression coluna(QStringLiteral("^[A-Z0-9]+(_[A-Z0-9]+)+$"));
             const QFontMetrics fh(h->font());
@@ -317,13 +439,15 @@ private slots:
                            .arg(m_ctl)
                            .arg(m_dep)
                            .arg(nomeLongo(QStringLiteral("Folha de pagamento"))));
-        m_atv =
-            inserirOrg(QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_LOTEMAP, ID_CONTROLADOR, "
-                                      "TITULO_PROCESSO, FINALIDADE_PROCESSO) VALUES (1, %1, %2, '%3', '%4')")
-                           .arg(m_area)
-                           .arg(m_ctl)
-                           .arg(nomeLongo(QStringLiteral("Pagamento da folha mensal")),
-                                nomeLongo(QStringLiteral("Pagar os salários dos empregados em dia"))));
+        m_atv = inserirOrg(
+            QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_LOTEMAP, ID_CONTROLADOR, "
+                           "TITULO_PROCESSO, FINALIDADE_PROCESSO, DTACRI_PROCESSO, DTAEDI_PROCESSO, "
+                           "DTAVAL_PROCESSO) VALUES (1, %1, %2, '%3', '%4', '2026-12-15', "
+                           "'2026-12-16', '2027-01-15')")
+                .arg(m_area)
+                .arg(m_ctl)
+                .arg(nomeLongo(QStringLiteral("Pagamento da folha mensal")),
+                     nomeLongo(QStringLiteral("Pagar os salários dos empregados em dia"))));
         for (int pilar : {1, 2, 4, 5, 6, 7}) {
             const QString nome = nomeLongo(QStringLiteral("Item do pilar %1").arg(pilar));
             const int sub =
@@ -344,6 +468,37 @@ private slots:
                         .arg(item)
                         .arg(nome));
         }
+        // the committee: a member of a long name and function, who is in charge
+        // of an action of a journey's plan
+        const int membro = inserirOrg(
+            QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
+                           "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, COMITE_GRUPOAPOIO, ORDEM) VALUES (1, %1, "
+                           "'MARIA APARECIDA DOS SANTOS FIGUEIREDO', 'maria.figueiredo@exemplo.com.br', "
+                           "'GERENTE DE RECURSOS HUMANOS E PESSOAS', 0, 1)")
+                .arg(m_ctl));
+        const int segundo = inserirOrg(
+            QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
+                           "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, COMITE_GRUPOAPOIO, ORDEM) VALUES (1, %1, "
+                           "'JOÃO CARLOS PEREIRA', 'joao@exemplo.com.br', 'ANALISTA DE SISTEMAS', 0, 2)")
+                .arg(m_ctl));
+        m_jornada = inserirOrg(
+            QStringLiteral("INSERT INTO jornadamgi (ID_CONTROLADOR, TITULO_MGI) VALUES (%1, 'Adequação')")
+                .arg(m_ctl));
+        const struct
+        {
+            const char *codigo, *parente;
+            int responsavel;
+        } linhasPlano[] = {
+            {"101000", "100000", membro}, {"101001", "101000", membro}, {"101002", "101000", segundo}};
+        for (const auto &[codigo, parente, responsavel] : linhasPlano)
+            execOrg(QStringLiteral("INSERT INTO detjornadamgi (ID_MGI, CODIGO_DETMGI, PARENTE_DETMGI, "
+                                   "DESC_DETMGI, STATUS_DETMGI, DTAINI_DETMGI, DTALIM_DETMGI, HORAS_DETMGI, "
+                                   "HORASREALIZADAS_DETMGI, ID_GRUPOAPOIO) VALUES (%1, '%2', '%3', '%4', 1, "
+                                   "'2026-12-01', '2026-12-15', 8, 2, %5)")
+                        .arg(m_jornada)
+                        .arg(QLatin1String(codigo), QLatin1String(parente),
+                             QStringLiteral("Nomear o encarregado"))
+                        .arg(membro));
         m_modelo =
             inserirOrg(QStringLiteral("INSERT INTO modelomaturidade (ID_LICENCIADO, DESC_MODMATURIDADE, "
                                       "DET_MODMATURIDADE, ORDEM) VALUES (1, '%1', '%2', 1)")
@@ -370,6 +525,13 @@ private slots:
                            .arg(m_ctl)
                            .arg(m_modelo)
                            .arg(nomeLongo(QStringLiteral("Diagnóstico de maturidade"))));
+        // and a second run, of a title as people give them
+        execOrg(
+            QStringLiteral("INSERT INTO lotediagnostico (ID_LICENCIADO, ID_CONTROLADOR, ID_MODMATURIDADE, "
+                           "TITULO_LOTEDIAGNOSTICO, STATUS_LOTEDIAGNOSTICO) VALUES (1, %1, %2, "
+                           "'Diagnóstico de maturidade 2026 - 1º ciclo', 0)")
+                .arg(m_ctl)
+                .arg(m_modelo));
         execOrg(QStringLiteral("INSERT INTO subgrupodiagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
                                "ID_LOTEDIAGNOSTICO, ID_GRUDIAGNOSTICO, ID_SUBGRUDIAGNOSTICO, "
                                "DESC_SUBGRUDIAGNOSTICO, ORDEM) VALUES (1, %1, %2, %3, %4, '%5', 1)")
@@ -429,9 +591,46 @@ private slots:
                  qPrintable(falhas));
         delete largo;
         f->setAutoFillBackground(true);
+
+        // A caption with a character no font has; a grid cell cut while the
+        // grid has room for it, and the same cell once the grid has none.
+        QWidget janela;
+        janela.setObjectName(QStringLiteral("frmTeste"));
+        janela.resize(700, 200);
+        auto *caixa = new QPushButton(QStringLiteral("Alinhar \u2BC7"), &janela);
+        caixa->setObjectName(QStringLiteral("btnCaixa"));
+        caixa->setGeometry(4, 4, 200, 28);
+        QStandardItemModel modelo(1, 2);
+        modelo.setHorizontalHeaderLabels({QStringLiteral("FUNÇÃO"), QStringLiteral("E-MAIL")});
+        modelo.setItem(0, 0, new QStandardItem(QStringLiteral("GERENTE DE RECURSOS HUMANOS E PESSOAS")));
+        modelo.setItem(0, 1, new QStandardItem(QStringLiteral("ana@exemplo.com")));
+        auto *grade = new QTableView(&janela);
+        grade->setObjectName(QStringLiteral("dbgTeste"));
+        grade->setModel(&modelo);
+        grade->setGeometry(4, 40, 600, 120);
+        grade->setColumnWidth(0, 90);
+        grade->setColumnWidth(1, 160);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QString achadas = examinar(&janela, false).join(u'\n');
+        QVERIFY2(achadas.contains(
+                     QStringLiteral("frmTeste / btnCaixa: \"Alinhar \u2BC7\": no font draws \"\u2BC7\"")),
+                 qPrintable(achadas));
+        QVERIFY2(
+            achadas.contains(QStringLiteral(
+                "frmTeste / dbgTeste: column \"FUNÇÃO\" cuts \"GERENTE DE RECURSOS HUMANOS E PESSOAS\"")),
+            qPrintable(achadas));
+        QVERIFY2(!achadas.contains(QStringLiteral("E-MAIL")), qPrintable(achadas));
+        // the grid full of two cut columns: neither has room to give
+        modelo.item(0, 1)->setText(QStringLiteral("ana.souza.recursos.humanos").repeated(4) +
+                                   QStringLiteral("@exemplo.com"));
+        grade->setColumnWidth(1, grade->viewport()->width() - 90);
+        achadas = examinar(&janela, false).join(u'\n');
+        QVERIFY2(!achadas.contains(QStringLiteral("dbgTeste")), qPrintable(achadas));
     }
 
-    // The inventory's, the diagnostic models' and the diagnostic runs' forms stacked as a user
+    // The inventory's, the diagnostic models', the diagnostic runs' and the
+    // implementation journeys' forms stacked as a user
     // reaches them, then every other form on its own. A form of the tables
     // that could not be shown is a fault, report definitions aside.
     void everyFormFits()
@@ -482,6 +681,13 @@ private slots:
         QVERIFY(m_menu->width() <= TELA.width());
         QVERIFY(m_menu->rect().contains(
             QRect(voltarLista->mapTo(m_menu.get(), QPoint(0, 0)), voltarLista->size())));
+        // The list again once the activity has its dates (an editor saved them).
+        execOrg(QStringLiteral("UPDATE loteprocesso SET DTACRI_PROCESSO = '2026-12-15', DTAEDI_PROCESSO = "
+                               "'2026-12-16', DTAVAL_PROCESSO = '2027-01-15' WHERE ID_PROCESSO = %1")
+                    .arg(m_atv));
+        frmGridAtividade->AtualizarLista();
+        QCoreApplication::processEvents();
+        ver(QStringLiteral("frmGridAtividade"), frmGridAtividade);
         frmGridAtividade->close();
         QCoreApplication::processEvents();
         QVERIFY(Formularios::form(QStringLiteral("frmCriarProjetoInventario"))->isVisible());
@@ -510,6 +716,13 @@ private slots:
         fechar(ver(QStringLiteral("frmVisaoGeralDiagnostico"),
                    abrirPor(lotes, "spbVisao", QStringLiteral("frmVisaoGeralDiagnostico"))));
         fechar(lotes);
+
+        // Implementation journeys -> the open journey's manager.
+        QWidget *jornadas = ver(QStringLiteral("frmJornadaMGI"), docar(QStringLiteral("frmJornadaMGI")));
+        QVERIFY(frmJornadaMGI->qryMGI->locate(QStringLiteral("ID_MGI"), m_jornada));
+        fechar(ver(QStringLiteral("frmGestorMGI"),
+                   abrirPor(jornadas, "spbAbrir", QStringLiteral("frmGestorMGI"))));
+        fechar(jornadas);
 
         const QStringList docados = Modulos::formsDocados();
         for (const Modulos::Modulo &m : Modulos::todos())

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QPushButton>
@@ -49,6 +50,20 @@ private slots:
         // what the file and folder pickers show, from the same catalogues
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Procurar em:"));
         QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Abrir"));
+    }
+
+    // The file picker's "Tipo" column names a folder in Portuguese.
+    void filePickerKinds()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("anexos")));
+        const QString caminho = dir.filePath(QStringLiteral("anexos"));
+        QFileSystemModel modelo;
+        modelo.setRootPath(dir.path());
+        QCOMPARE(modelo.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Tipo"));
+        QString texto;
+        QTRY_VERIFY((texto = modelo.data(modelo.index(caminho, 2)).toString(), !texto.isEmpty()));
+        QCOMPARE(texto, QStringLiteral("Pasta"));
     }
 
     // The detail view of the file picker: its date column comes from the
