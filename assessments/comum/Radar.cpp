@@ -149,11 +149,20 @@ QImage DesenharRadar(const QList<LinhaRadar> &linhas, const QString &titulo, con
             anel << anel.first();
         dados << dados.first();
 
+        // fewer than three areas make no polygon: the rings are drawn as circles
+        const auto anel = [&](int k) {
+            if (n >= 3) {
+                p.drawPolyline(aneis[k]);
+                return;
+            }
+            const double r = (10 - k) / 10.0 * RAIO_RADAR;
+            p.drawEllipse(QPointF(c, c), r, r);
+        };
         p.setPen(QPen(QColor(0x00, 0xF4, 0x7A), 2));
-        p.drawPolyline(aneis[0]);
+        anel(0);
         p.setPen(QPen(QColor(0xEE, 0xEE, 0xEE), 1));
         for (int k = 1; k <= 10; ++k)
-            p.drawPolyline(aneis[k]);
+            anel(k);
         p.setPen(QPen(QColor(0xFF, 0x80, 0x80), 2));
         p.drawPolyline(dados);
         const QPen raio(QColor(0x95, 0xDD, 0xFF), 1);

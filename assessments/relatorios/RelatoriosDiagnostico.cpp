@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QMap>
 #include <QPen>
+#include <QSet>
 
 #include <algorithm>
 
@@ -83,6 +84,17 @@ ReportBand *bandaAreaDiag(ReportSection *s, double largura, double altura, bool 
         ReportText *d = crescenteDiag(b, {4, 15, largura - 8, 10}, QStringLiteral("DETALHE"));
         d->setColor(Qt::white);
     }
+    return b;
+}
+
+// The column headings of an area's controls, on the area's blue under its
+// name: printed again at the top of each page the area's controls continue on.
+ReportBand *colunasAreaDiag(ReportSection *controles, double altura)
+{
+    ReportGroup *g = controles->addGroup(QStringLiteral("AREA"));
+    g->setRepeatHeader(true);
+    ReportBand *b = g->addHeader(altura, QStringLiteral("bndColunas"));
+    b->setBackground(AZUL_AREA_DIAG);
     return b;
 }
 
@@ -387,6 +399,7 @@ void paginaDetalheDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, bool 
     controles->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("AREA")));
     controles->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
     ReportBand *c = controles->addDetail(16, QStringLiteral("bndControle"));
+    ReportBand *ultima = c; // the control's last band: where "no evidence" prints
     c->setBackground(QColor(0xFF, 0xFF, 0xEA));
     campoDiag(c, {2, 2, 24, 11}, QStringLiteral("ORDEM"), true);
     crescenteDiag(c, {28, 2, w - 130, 11}, QStringLiteral("QUESTAO"));
@@ -407,22 +420,44 @@ void paginaDetalheDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, bool 
         textoDiag(o, {w / 2 + 2, 1, w / 2 - 2, 10}, QStringLiteral("SUGESTÃO"), true);
         crescenteDiag(o, {28, 12, w / 2 - 30, 11}, QStringLiteral("OBSERVACAO"));
         crescenteDiag(o, {w / 2 + 2, 12, w / 2 - 2, 11}, QStringLiteral("SUGESTAO"));
+        ultima = o;
     }
 
-    // evidence: the head prints under every control, with or without lines
+    // evidence: the head prints under every control, over its lines; a
+    // control without any ends its own last band with the head and "none",
+    // so the head never stands apart from its control
     QVector<QVariantList> evidencias;
+    QSet<int> comEvidencia;
     for (const QVariantList &it : itens)
-        for (const EvidenciaResultado &e : ctx.fonte.evidencias.value(it.at(1).toInt()))
+        for (const EvidenciaResultado &e : ctx.fonte.evidencias.value(it.at(1).toInt())) {
             evidencias << QVariantList{it.at(1),
                                        QStringLiteral("- %1: %2; %3").arg(e.titulo, e.caminho, e.link)};
+            comEvidencia.insert(it.at(1).toInt());
+        }
     ReportSection *ev = controles->addSubDetail(QStringLiteral("evidencias"));
     ev->setSource(
         tabelaDiag({QStringLiteral("CHAVE"), QStringLiteral("LINHA")}, evidencias, QStringLiteral("CHAVE")));
     ev->linkToParent(QStringLiteral("CHAVE"), QStringLiteral("CHAVE"));
-    ev->setPrintIfEmpty(true);
     textoDiag(ev->addHeader(12, QStringLiteral("bndEvidencias")), {28, 1, 200, 10},
               QStringLiteral("REGISTRO DE EVIDÊNCIAS"), true, 7);
     crescenteDiag(ev->addDetail(11), {36, 0, w - 40, 10}, QStringLiteral("LINHA"), 7);
+
+    const double base = ultima->height();
+    ReportText *semCab =
+        textoDiag(ultima, {28, base + 1, 200, 10}, QStringLiteral("REGISTRO DE EVIDÊNCIAS"), true, 7);
+    semCab->setName(QStringLiteral("lblSemEvidencia"));
+    ReportText *sem = textoDiag(ultima, {36, base + 12, w - 40, 10},
+                                QStringLiteral("Nenhuma evidência registrada."), false, 7);
+    sem->setName(QStringLiteral("txtSemEvidencia"));
+    const ReportBand::BeforePrint antes = ultima->beforePrint();
+    ultima->setBeforePrint([antes, comEvidencia, semCab, sem, base](ReportBand &b, bool &imprime) {
+        if (antes)
+            antes(b, imprime);
+        const bool nenhuma = !comEvidencia.contains(b.value(QStringLiteral("CHAVE")).toInt());
+        semCab->setVisible(nenhuma);
+        sem->setVisible(nenhuma);
+        b.setHeight(nenhuma ? base + 24 : base);
+    });
     MolduraRelatorio::rodape(r, ctx.dados);
 }
 
@@ -494,7 +529,9 @@ void paginaRiscosDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
                                      dil ? QStringLiteral("RELATÓRIO RISCOS DO DUE DILIGENCE")
                                          : QStringLiteral("RELATÓRIO RISCOS DE CONFORMIDADE"));
     r.body()->setSource(tabelaDiag(COLUNAS_AREA_DIAG, linhasAreasDiag(ctx)));
-    ReportBand *a = bandaAreaDiag(r.body(), w, 40, false);
+    bandaAreaDiag(r.body(), w, 16, false);
+    ReportSection *s = r.body()->addSubDetail(QStringLiteral("controles"));
+    ReportBand *a = colunasAreaDiag(s, 24);
     // the columns after the question, left to right: head, field, width
     struct ColunaRiscoDiag
     {
@@ -514,11 +551,10 @@ void paginaRiscosDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
     for (const ColunaRiscoDiag &c : colunas)
         x -= c.largura;
     const double xQuestao = 30;
-    textoDiag(a, {2, 27, 26, 10}, QStringLiteral("ID"), true, 7)->setColor(Qt::white);
-    textoDiag(a, {xQuestao, 27, x - xQuestao, 10}, QStringLiteral("QUESTÃO DO DIAGNÓSTICO"), true, 7)
+    textoDiag(a, {2, 11, 26, 10}, QStringLiteral("ID"), true, 7)->setColor(Qt::white);
+    textoDiag(a, {xQuestao, 11, x - xQuestao, 10}, QStringLiteral("QUESTÃO DO DIAGNÓSTICO"), true, 7)
         ->setColor(Qt::white);
 
-    ReportSection *s = r.body()->addSubDetail(QStringLiteral("controles"));
     const QVector<QVariantList> itens = linhasItensDiag(ctx);
     s->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("AREA")));
     s->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
@@ -530,16 +566,16 @@ void paginaRiscosDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
     QMap<QString, ReportText *> celulas;
     const double xRisco = x + colunas.at(0).largura;
     for (const ColunaRiscoDiag &c : colunas) {
-        textoDiag(a, {x, 27, c.largura, 10}, c.cabecalho, true, 7)->setColor(Qt::white);
+        textoDiag(a, {x, 11, c.largura, 10}, c.cabecalho, true, 7)->setColor(Qt::white);
         const bool negrito = c.campo != QStringLiteral("PROB") && c.campo != QStringLiteral("IMPACTO");
         celulas.insert(c.campo, campoDiag(d, {x, 1, c.largura - 4, 11}, c.campo, negrito, 7));
         x += c.largura;
     }
     const double xFinal = w - colunas.constLast().largura;
-    textoDiag(a, {dil ? xRisco : xRisco + 160, 16, 170, 10}, QStringLiteral("RISCO DE CONFORMIDADE"), true, 7)
+    textoDiag(a, {dil ? xRisco : xRisco + 160, 0, 170, 10}, QStringLiteral("RISCO DE CONFORMIDADE"), true, 7)
         ->setColor(Qt::white);
     if (!dil)
-        textoDiag(a, {xFinal, 16, 50, 10}, QStringLiteral("RISCO"), true, 7)->setColor(Qt::white);
+        textoDiag(a, {xFinal, 0, 50, 10}, QStringLiteral("RISCO"), true, 7)->setColor(Qt::white);
     const auto corPI = [dil](const QString &nome) {
         return RelatoriosDiagnostico::corProbabilidadeImpacto(nome, dil);
     };
@@ -689,7 +725,9 @@ std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnos
     const double w = r.contentWidth();
     cabecalho(r, ctx, QStringLiteral("RELATÓRIO GERAL DO PLANO DE AÇÃO"));
     r.body()->setSource(tabelaDiag(COLUNAS_AREA_DIAG, linhasAreasDiag(ctx)));
-    ReportBand *a = bandaAreaDiag(r.body(), w, 40, false);
+    bandaAreaDiag(r.body(), w, 16, false);
+    ReportSection *s = r.body()->addSubDetail(QStringLiteral("controles"));
+    ReportBand *a = colunasAreaDiag(s, 24);
     // the question takes what the fixed columns leave
     const double x0 = w - 560;
     const double xs[] = {2,        x0,       x0 + 64,  x0 + 112, x0 + 166, x0 + 246,
@@ -698,9 +736,9 @@ std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnos
         QStringList{QStringLiteral("CONTROLE DO DIAGNÓSTICO"), QStringLiteral("MATURIDADE")} +
         titulosAcaoPlano();
     for (int i = 0; i < heads.size(); ++i)
-        textoDiag(a, {xs[i], 27, xs[i + 1] - xs[i] - 2, 10}, heads.at(i), true, 6.5)->setColor(Qt::white);
-    textoDiag(a, {xs[7] - 8, 16, 50, 10}, QStringLiteral("PREVISÃO"), true, 6.5)->setColor(Qt::white);
-    textoDiag(a, {xs[10], 16, 40, 10}, QStringLiteral("REALIZADO"), true, 6.5)->setColor(Qt::white);
+        textoDiag(a, {xs[i], 11, xs[i + 1] - xs[i] - 2, 10}, heads.at(i), true, 6.5)->setColor(Qt::white);
+    textoDiag(a, {xs[7] - 8, 0, 50, 10}, QStringLiteral("PREVISÃO"), true, 6.5)->setColor(Qt::white);
+    textoDiag(a, {xs[10], 0, 40, 10}, QStringLiteral("REALIZADO"), true, 6.5)->setColor(Qt::white);
 
     QVector<QVariantList> itens = linhasItensDiag(ctx, [&ctx](const ItemResultado &it) {
         return Pontuacao::avaliado(it.nivel) && ctx.fonte.acoes.contains(it.acao);
@@ -714,7 +752,6 @@ std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnos
           << PlanoAcao::TextoAtrasoConclusao(ini, lim, con, ctx.hoje)
           << PlanoAcao::TextoDiasRealizado(ini, con);
     }
-    ReportSection *s = r.body()->addSubDetail(QStringLiteral("controles"));
     s->setSource(tabelaDiag(colunas, itens, QStringLiteral("AREA")));
     s->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
     ReportBand *d = s->addDetail(14, QStringLiteral("bndControle"));

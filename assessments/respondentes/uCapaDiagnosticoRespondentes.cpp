@@ -76,7 +76,12 @@ std::shared_ptr<ReportDocument> TfrmCapaDiagnosticoRespondentes::Preparar(QStrin
     ReportText *parte = b->addValue({w / 2 - 114, 478, 100, 12}, m_percentual);
     parte->setBold(true);
     parte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    addGrafico(b, {w / 2, 325, w / 2, 170}, m_niveis, QStringLiteral("chtNiveis"));
+    GraficoDados niveis = m_niveis;
+    niveis.legendaAoLado = true; // the level names whole beside the pie, never cut short under it
+    ReportGrafico *pizza = addGrafico(b, {w / 2, 325, w / 2, 170}, niveis, QStringLiteral("chtNiveis"));
+    QFont letra = pizza->font();
+    letra.setPointSizeF(6.5);
+    pizza->setFont(letra);
 
     // The respondents picture: the heading at 2, 2; a line each 12 points from 26.
     const QFont fonte = fonteParticipantes();

@@ -4,6 +4,10 @@
 #include "FuncoesBase.h"
 #include "Report.h"
 #include "ReportElements.h"
+#include "ReportInternal.h"
+
+#include <QList>
+#include <algorithm>
 
 #include <tuple>
 
@@ -32,7 +36,8 @@ ReportBand *montar(Report &report, const QString &titulo, const QString &subtitu
     t2->setFontSize(10);
     t2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    cab->addBox(QRectF(xb, 49, wb, 44), QPen(Qt::NoPen), QBrush(cor.agente), QStringLiteral("shpAgente"));
+    ReportShape *agente =
+        cab->addBox(QRectF(xb, 49, wb, 44), QPen(Qt::NoPen), QBrush(cor.agente), QStringLiteral("shpAgente"));
     const double wc = (wb - 18) / 2;
     const double xc1 = xb + 6;
     const double xc2 = xc1 + wc + 6;
@@ -43,16 +48,33 @@ ReportBand *montar(Report &report, const QString &titulo, const QString &subtitu
         l->setFontSize(7);
         l->setColor(cor.textoAgente);
     }
+    constexpr double alturaNomes = 28; // two lines; a longer name makes the blue band and the header taller
+    QList<ReportText *> nomes;
     for (const auto &[x, campo, nome] :
          {std::tuple{xc1, "NME_CONTROLADOR", "txtNome"}, std::tuple{xc2, "RESP_CONTROLADOR", "txtResp"}}) {
-        ReportText *v =
-            cab->addField(QRectF(x, 62, wc, 28), QString::fromLatin1(campo), QString::fromLatin1(nome));
+        ReportText *v = cab->addField(QRectF(x, 62, wc, alturaNomes), QString::fromLatin1(campo),
+                                      QString::fromLatin1(nome));
         v->setFontSize(9);
         v->setBold(true);
         v->setColor(cor.textoAgente);
         v->setWordWrap(true);
         v->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        nomes << v;
     }
+    const double alturaCabecalho = cab->height();
+    cab->setBeforePrint([agente, nomes, alturaCabecalho](ReportBand &b, bool &) {
+        double altura = alturaNomes;
+        for (const ReportText *v : nomes)
+            altura = std::max(altura, ReportText_::measure(ReportText_::layoutText(v->currentText()),
+                                                           ReportText_::printable(v->font()),
+                                                           v->rect().width(), true, v->alignment())
+                                          .height);
+        for (ReportText *v : nomes)
+            v->setRect(QRectF(v->rect().topLeft(), QSizeF(v->rect().width(), altura)));
+        const QRectF r = agente->rect();
+        agente->setRect(QRectF(r.topLeft(), QSizeF(r.width(), 44 + altura - alturaNomes)));
+        b.setHeight(alturaCabecalho + altura - alturaNomes);
+    });
     ReportImage *logo = cab->addImage(QRectF(0, 8, 82, 85), QImage(), QStringLiteral("imgLogo"));
     logo->setField(QStringLiteral("LOGOMARCA_CONTROLADOR"));
     logo->setFit(ReportImage::Shrink);

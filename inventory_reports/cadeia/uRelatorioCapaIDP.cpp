@@ -139,8 +139,10 @@ Report *TfrmRelatorioCapaIDP::montar(const ContextoCadeia &ctx)
     const double lw = 220;
     auto assinatura = [ap](double x, double yy, double largura, const QString &nome, const QString &legenda) {
         ReportText *n = ap->addText({x, yy, largura, 12}, nome);
-        n->setValueText(true); // a long name wraps above its line, which moves down with it
+        // every name at one size: a long one wraps and its line moves down with it
         n->setFontSize(8);
+        n->setWordWrap(true);
+        n->setAutoStretch(true);
         n->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         ap->addLine({x, yy + 13}, {x + largura, yy + 13});
         ReportText *l = ap->addText({x, yy + 15, largura, 11}, legenda);

@@ -173,6 +173,11 @@ ReportSection *MapeamentoTresNiveis::montar(ReportSection *onde, std::function<Q
     using namespace BlocosRelatorio;
     using namespace RelatorioInventario;
     const double w = onde->report()->contentWidth();
+    // The description column starts at 45 % of the width; what stands left of
+    // it ends a gutter before, so a word that fills its line never touches the
+    // description's first word.
+    const double coluna = w * 0.45;
+    constexpr double calha = 6;
 
     // The report owns the three levels' rows for its printing.
     auto fonteSubgrupos = std::make_unique<TableSource>();
@@ -185,11 +190,11 @@ ReportSection *MapeamentoTresNiveis::montar(ReportSection *onde, std::function<Q
     ReportBand *pilar = grupos->addDetail(18, QStringLiteral("bndPilar"));
     pilar->setBackground(QColor(0xD9, 0xE2, 0xF3));
     pilar->setKeepTogether(true);
-    ReportText *nome =
-        campo(pilar, {2, 3, w * 0.45, 12}, QStringLiteral("DESC_GRUPO5W2H"), QStringLiteral("txtPilar"));
+    ReportText *nome = campo(pilar, {2, 3, coluna - 2 - calha, 12}, QStringLiteral("DESC_GRUPO5W2H"),
+                             QStringLiteral("txtPilar"));
     nome->setBold(true);
     nome->setFontSize(9);
-    ReportText *legenda = rotulo(pilar, {w * 0.45, 3, w * 0.55 - 2, 12}, m_opcoes.legenda);
+    ReportText *legenda = rotulo(pilar, {coluna, 3, w - coluna - 2, 12}, m_opcoes.legenda);
     legenda->setName(QStringLiteral("lblLegenda"));
 
     ReportSection *subgrupos = grupos->addSubDetail(QStringLiteral("secSubgrupos"));
@@ -208,9 +213,9 @@ ReportSection *MapeamentoTresNiveis::montar(ReportSection *onde, std::function<Q
     marca->setName(QStringLiteral("txtMarca"));
     marca->setColor(Qt::red);
     const double xNome = 18 + wMarca;
-    ReportText *txtItem = textoCrescente(item, {xNome, 1, w * 0.45 - xNome, 12},
+    ReportText *txtItem = textoCrescente(item, {xNome, 1, coluna - xNome - calha, 12},
                                          QStringLiteral("DESC_ITEM5W2H"), QStringLiteral("txtItem"));
-    textoCrescente(item, {w * 0.45, 1, w * 0.55 - 2, 12}, QStringLiteral("DETALHE"),
+    textoCrescente(item, {coluna, 1, w - coluna - 2, 12}, QStringLiteral("DETALHE"),
                    QStringLiteral("txtDetalhe"));
     item->setBeforePrint([marca, txtItem](ReportBand &b, bool &) {
         const bool atencao = b.value(QStringLiteral("CHK_MD")).toInt() != 0;

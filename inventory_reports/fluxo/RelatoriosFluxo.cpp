@@ -1,5 +1,6 @@
 #include "RelatoriosFluxo.h"
 
+#include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ImagemFluxo.h"
@@ -7,6 +8,7 @@
 #include "ReportDocument.h"
 #include "ReportElements.h"
 #include "Rtf.h"
+#include "Servicos.h"
 #include "ServicosInventario.h"
 
 using namespace BlocosRelatorio;
@@ -124,6 +126,25 @@ QString caminhoImagem(int idProcesso, Connection *c)
     return Inventario::atividade(idProcesso, c).texto(QStringLiteral("PATHIMG_PROCESSO"));
 }
 
+// Whether the activity has a flow recorded: a step, or a diagram's picture.
+bool temFluxo(int idProcesso, Connection *c)
+{
+    Connection *conexao = c ? c : Servicos::conexao();
+    const QVariant passos =
+        conexao->scalar(QStringLiteral("SELECT COUNT(*) FROM fluxoprocesso WHERE ID_PROCESSO = :ID"),
+                        {{QStringLiteral("ID"), idProcesso}});
+    return !passos.isValid() || passos.toInt() > 0 || !caminhoImagem(idProcesso, c).trimmed().isEmpty();
+}
+
+// The chain's flow pages print only for an activity with a flow recorded:
+// without one they would be a heading over nothing.
+void soComFluxo(Report &r, const ContextoCadeia &ctx)
+{
+    const int id = ctx.idProcesso;
+    Connection *c = ctx.conexao;
+    r.setBeforePrint([id, c](Report &, bool &imprime) { imprime = temFluxo(id, c); });
+}
+
 } // namespace
 
 // ----------------------------------------------------------------- chain pair
@@ -142,6 +163,7 @@ Report *TfrmRelFluxoAnalitico::montar(const ContextoCadeia &ctx)
     cabecalhoCadeiaFluxo(r, ctx, QStringLiteral("PROPRIEDADES DA ATIVIDADE DE TRATAMENTO"));
     rodapeFluxo(r, ctx.dados);
     passos(r, qryFLUXO, ctx.idProcesso, false);
+    soComFluxo(r, ctx);
     return &r;
 }
 
@@ -158,6 +180,7 @@ Report *TfrmRelDiagramaAtividade::montar(const ContextoCadeia &ctx)
     const double w = r.contentWidth();
     cabecalhoCadeiaFluxo(r, ctx, QStringLiteral("4 - DIAGRAMA DO FLUXO DE DADOS"));
     rodapeFluxo(r, ctx.dados);
+    soComFluxo(r, ctx);
     ReportBand *b = r.body()->addDetail(540, QStringLiteral("bndDiagrama"));
     ReportImage *img = lugarImagem(b, w);
     ReportText *sem = b->addText({0, 200, w, 20}, SEM_DIAGRAMA, QStringLiteral("lblSemDiagrama"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "AreasNegocio.h"
 #include "ConsultasListagens.h"
@@ -130,8 +131,8 @@ std::shared_ptr<ReportDocument> RelatorioSuperRopa::Preparar(QString *erro)
 
     // Everything the two reports print, read now.
     QString falha;
-    const auto classificacao = PizzaClassificacao(*c, e, &falha);
-    const auto titulares = classificacao ? PizzaTitulares(*c, e, &falha) : std::nullopt;
+    auto classificacao = PizzaClassificacao(*c, e, &falha);
+    auto titulares = classificacao ? PizzaTitulares(*c, e, &falha) : std::nullopt;
     const auto pilares = titulares ? ItensPorPilar(*c, e, {}, &falha) : std::nullopt;
     if (!pilares) {
         if (erro)
@@ -190,10 +191,38 @@ std::shared_ptr<ReportDocument> RelatorioSuperRopa::Preparar(QString *erro)
     BlocosRelatorio::pagina(capa);
     const double w = capa.contentWidth();
     cabecalho(capa, cab);
-    MolduraRelatorio::rodape(capa, cab.dados);
-    ReportBand *pizzas = capa.addTitle(200, QStringLiteral("bndGraficos"));
-    addGrafico(pizzas, {0, 4, w / 2 - 4, 190}, *classificacao, QStringLiteral("chtClassificacao"));
-    addGrafico(pizzas, {w / 2 + 4, 4, w / 2 - 4, 190}, *titulares, QStringLiteral("chtTitulares"));
+    MolduraRelatorio::rodape(capa, cab.dados, QStringLiteral("PÁG: ")); // numbered as the body's pages
+    // Each pie with its legend under it as the page's own text: one line per
+    // name in the slice's colour, a long name wrapped whole (a chart's legend
+    // would cut it short).
+    const QStringList cores = {QStringLiteral("#209FDF"), QStringLiteral("#99CA53"),
+                               QStringLiteral("#F6A625"), QStringLiteral("#6D5FD5"),
+                               QStringLiteral("#BF593E"), QStringLiteral("#38AD6B"),
+                               QStringLiteral("#3C5A99"), QStringLiteral("#E0609E")};
+    constexpr double alturaPizza = 140;
+    constexpr double linhaLegenda = 12;
+    const qsizetype maisNomes = std::max(classificacao->categorias.size(), titulares->categorias.size());
+    ReportBand *pizzas = capa.addTitle(std::max(200.0, alturaPizza + 8 + linhaLegenda * double(maisNomes)),
+                                       QStringLiteral("bndGraficos"));
+    for (const auto &[x, g, nome] : {std::tuple{0.0, &*classificacao, QStringLiteral("chtClassificacao")},
+                                     std::tuple{w / 2 + 4, &*titulares, QStringLiteral("chtTitulares")}}) {
+        const double largura = w / 2 - 4;
+        g->legenda = false;
+        if (!g->series.isEmpty())
+            for (int k = 0; k < g->categorias.size(); ++k)
+                g->series[0].cores << cores.at(k % cores.size());
+        addGrafico(pizzas, {x, 4, largura, alturaPizza}, *g, nome);
+        double y = alturaPizza + 8;
+        for (int k = 0; k < g->categorias.size(); ++k) {
+            pizzas->addBox({x + 8, y + 3, 6, 6}, Qt::NoPen, QColor(cores.at(k % cores.size())));
+            ReportText *t = rotulo(pizzas, {x + 18, y, largura - 18, 11}, g->categorias.at(k), false);
+            t->setName(nome + QStringLiteral("Legenda"));
+            t->setWordWrap(true);
+            t->setAutoStretch(true);
+            t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            y += linhaLegenda;
+        }
+    }
 
     // Columns: name, responsible, creation, count.
     const double xs[] = {0, 250, 400, 470, w};

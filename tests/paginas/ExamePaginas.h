@@ -8,19 +8,26 @@
 //   - a word or a drawing outside the page's printable area;
 //   - a value cut at its cell's edge (a clipped cell narrower or shorter than
 //     its text);
-//   - a page without its header or its footer, a page with nothing but them.
+//   - a page without its header or its footer, a page with nothing but them;
+//   - a word cut short with an ellipsis (a chart's legend or axis);
+//   - words of two cells on one line closer than a point (they read as one);
+//   - a page whose body is only a heading (bold lines, with no text or
+//     picture of its own).
 // The first page is written as a picture beside the test, for a person to look
 // at, with the PDF and a dump of every page.
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QRectF>
+#include <QSet>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -127,6 +134,126 @@ inline QString curto(QString t)
     return t.size() > 60 ? t.left(57) + QStringLiteral("...") : t;
 }
 
+// Where the lines of a text item print their words: the box each line's
+// text takes (no trailing spaces), laid out as the item is painted.
+inline QVector<QRectF> linhasImpressas(const ReportItem &i)
+{
+    QVector<QRectF> linhas;
+    if (i.kind != ReportItem::Text || i.text.trimmed().isEmpty())
+        return linhas;
+    QTextLayout layout(i.text, i.font, const_cast<QPaintDevice *>(ReportText_::points()));
+    QTextOption opcao(i.alignment & Qt::AlignHorizontal_Mask);
+    opcao.setWrapMode(i.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    opcao.setUseDesignMetrics(true);
+    layout.setTextOption(opcao);
+    layout.beginLayout();
+    double altura = 0;
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(std::max(1.0, i.rect.width()));
+        l.setPosition(QPointF(0, altura));
+        altura += l.height();
+    }
+    layout.endLayout();
+    double desvio = 0;
+    if (altura < i.rect.height()) {
+        if (i.alignment & Qt::AlignVCenter)
+            desvio = (i.rect.height() - altura) / 2;
+        else if (i.alignment & Qt::AlignBottom)
+            desvio = i.rect.height() - altura;
+    }
+    for (int n = 0; n < layout.lineCount(); ++n) {
+        const QTextLine l = layout.lineAt(n);
+        if (i.text.mid(l.textStart(), l.textLength()).trimmed().isEmpty())
+            continue;
+        QRectF r = l.naturalTextRect().translated(i.rect.topLeft() + QPointF(0, desvio));
+        if (i.clip)
+            r = r.intersected(i.rect);
+        if (!r.isEmpty())
+            linhas.append(r);
+    }
+    return linhas;
+}
+
+// Words of two cells that stand on one line closer than a point: a reader
+// takes them for one word ("físic" + "Ação"). Words printed over each other are
+// the overlap rule's.
+inline QStringList colados(const ReportPage &pagina)
+{
+    constexpr double Calha = 1.0;
+    struct Linha
+    {
+        int item;
+        QRectF caixa;
+    };
+    QVector<Linha> linhas;
+    for (int i = 0; i < pagina.items.size(); ++i)
+        for (const QRectF &r : linhasImpressas(pagina.items.at(i)))
+            linhas.append({i, r});
+    QStringList falhas;
+    QSet<QPair<int, int>> vistos;
+    for (const Linha &a : std::as_const(linhas))
+        for (const Linha &b : std::as_const(linhas)) {
+            if (a.item == b.item || a.caixa.left() >= b.caixa.left() || a.caixa.right() >= b.caixa.right())
+                continue;
+            const double comum =
+                std::min(a.caixa.bottom(), b.caixa.bottom()) - std::max(a.caixa.top(), b.caixa.top());
+            if (comum < 0.5 * std::min(a.caixa.height(), b.caixa.height()))
+                continue;
+            const double vao = b.caixa.left() - a.caixa.right();
+            if (vao >= Calha || vao <= -2 || vistos.contains({a.item, b.item}))
+                continue;
+            vistos.insert({a.item, b.item});
+            const ReportItem &ia = pagina.items.at(a.item);
+            const ReportItem &ib = pagina.items.at(b.item);
+            falhas << QStringLiteral("\"%1\" runs into \"%2\" (%3 pt apart; %4/%5, %6/%7)")
+                          .arg(curto(ia.text), curto(ib.text))
+                          .arg(vao, 0, 'f', 1)
+                          .arg(ia.band, ia.name, ib.band, ib.name);
+        }
+    return falhas;
+}
+
+// The page's body holds nothing but a heading: the bold lines of one band
+// printed once, without a text, a picture or a drawing of their own (the
+// header's and the footer's items, first and last on the page, are left out;
+// rows of bold values are rows, not a heading). The heading, or one line of it.
+inline QString soTitulo(const ReportPage &pagina)
+{
+    int de = 0;
+    for (int contados = 0; de < pagina.items.size() && contados < pagina.headerItems; ++de)
+        if (pagina.items.at(de).name != QLatin1String("background"))
+            ++contados;
+    int ate = int(pagina.items.size());
+    for (int contados = 0; ate > de && contados < pagina.footerItems; --ate)
+        if (pagina.items.at(ate - 1).name != QLatin1String("background"))
+            ++contados;
+    QString titulo, banda;
+    QSet<QString> elementos;
+    for (int n = de; n < ate; ++n) {
+        const ReportItem &i = pagina.items.at(n);
+        switch (i.kind) {
+        case ReportItem::Text:
+            if (i.text.trimmed().isEmpty())
+                break;
+            if (i.font.weight() < QFont::DemiBold || (!banda.isEmpty() && i.band != banda) ||
+                elementos.contains(i.name))
+                return {};
+            banda = i.band;
+            elementos.insert(i.name);
+            if (titulo.isEmpty())
+                titulo = curto(i.text);
+            break;
+        case ReportItem::RichText:
+        case ReportItem::Image:
+        case ReportItem::Painting:
+            return {};
+        default: // rules, frames and shading
+            break;
+        }
+    }
+    return titulo;
+}
+
 // What is wrong with the document's pages, one line per fault; the first
 // page goes to pasta as relatorio + ".png". A cover (the first page of a
 // document that opens with one) carries its own heading instead of the page header.
@@ -181,6 +308,9 @@ inline QStringList examinar(const ReportDocument &doc, const QString &relatorio,
         for (int i = 0; i < ws.size(); ++i) {
             if (!dentro(imprimivel, ws.at(i).caixa))
                 falha(p, QStringLiteral("\"%1\" lies outside the printable area").arg(ws.at(i).texto));
+            if (ws.at(i).texto.contains(QChar(0x2026)) ||
+                ws.at(i).texto.endsWith(QLatin1String("..."))) // a name a chart's legend or axis elided
+                falha(p, QStringLiteral("\"%1\" is cut short").arg(ws.at(i).texto));
             for (int j = i + 1; j < ws.size(); ++j)
                 if (sobrepoe(ws.at(i).caixa, ws.at(j).caixa))
                     falha(p, QStringLiteral("\"%1\" overlaps \"%2\"").arg(ws.at(i).texto, ws.at(j).texto));
@@ -200,6 +330,10 @@ inline QStringList examinar(const ReportDocument &doc, const QString &relatorio,
             falha(p, QStringLiteral("no page footer"));
         if (pagina.bodyItems == 0)
             falha(p, QStringLiteral("nothing but the header and footer (an empty page)"));
+        else if (const QString t = soTitulo(pagina); !t.isEmpty())
+            falha(p, QStringLiteral("nothing but the heading \"%1\"").arg(t));
+        for (const QString &c : colados(pagina))
+            falha(p, c);
     }
     return falhas;
 }

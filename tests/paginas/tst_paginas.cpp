@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QTest>
+#include <QTimer>
 
 #include "../assessments/resultados/FixturaResultados.h"
 #include "../inventory_reports/FixturaRelatorios.h"
@@ -55,6 +56,7 @@
 #include "uRelatorioPlanoDiagnosticoFiltrado.h"
 #include "uRequisicaoTitular.h"
 #include "uTabelasAuxiliares.h"
+#include "uVisualizarTabulacaoRespondente.h"
 
 namespace {
 
@@ -508,6 +510,22 @@ class TestPaginas : public ProgramaTeste
             frmRelListagemModMaturidadePlano->setCompleta(true);
             return frmRelListagemModMaturidadePlano->Preparar(erro);
         };
+        // The respondents' summary from the tabulation's "Resumo", with its charts.
+        p[QStringLiteral("frmCapaDiagnosticoRespondentes")] = [this](QString *erro) {
+            auto *tabulacao = Formularios::form<TfrmVisualizarTabulacaoRespondente>(
+                QStringLiteral("frmVisualizarTabulacaoRespondente"));
+            if (!tabulacao) {
+                *erro = QStringLiteral("no tabulation");
+                return std::shared_ptr<ReportDocument>();
+            }
+            std::shared_ptr<ReportDocument> doc;
+            QTimer::singleShot(0, tabulacao, [&] {
+                doc = mostrado([tabulacao] { tabulacao->spbResumoClick(); });
+                tabulacao->reject();
+            });
+            tabulacao->abrir(m_cenario, Longo.left(100));
+            return doc;
+        };
         // The monitor's "Imprimir", as the user prints what it lists.
         p[QStringLiteral("frmRelatorioPlanoDiagnosticoFiltrado")] = [this](QString *erro) {
             TfrmMonitorPlanoAcaoDiagnostico *monitor = frmMonitorPlanoAcaoDiagnostico;
@@ -557,6 +575,23 @@ private slots:
             "(1, 'ADEQUAÇÃO')"));
         execOrg(QStringLiteral("INSERT INTO fluxoprocesso (ID_PROCESSO, TIT_FLUXOPROCESSO, ORDEM) VALUES "
                                "(21, 'Recebe o pedido', 1), (21, 'Responde ao titular', 2)"));
+        // the committee: four members and a collaborator, who stays off the term
+        execOrg(QStringLiteral("UPDATE grupoapoio SET COMITE_GRUPOAPOIO = 0 WHERE ID_GRUPOAPOIO = 91"));
+        for (int i = 0; i < 4; ++i)
+            execOrg(
+                QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
+                               "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, COMITE_GRUPOAPOIO) VALUES "
+                               "(1, 7, :N, 'membro.do.comite@exemplo-de-organizacao.test', 'JURÍDICO', :C)"),
+                {{QStringLiteral("N"), QStringLiteral("Membro %1 ").arg(i + 1)},
+                 {QStringLiteral("C"), i == 3 ? 1 : 0}});
+        // both terms with a text of several paragraphs
+        QString termo;
+        for (int i = 0; i < 8; ++i)
+            termo += Longo + u' ' + Longo + QStringLiteral("\n\n");
+        execOrg(QStringLiteral("UPDATE controlador SET TXTDPO_CONTROLADOR = :T, TXTCOMITE_CONTROLADOR = :T"),
+                {{QStringLiteral("T"), termo.toUtf8()}});
+        // actions of the implementation model with their hours
+        execOrg(QStringLiteral("UPDATE sgpd SET HORAS_SGPD = 1200"));
         alongar({QStringLiteral("controlador"),
                  QStringLiteral("departamento"),
                  QStringLiteral("grupoapoio"),
@@ -588,6 +623,11 @@ private slots:
         diagnostico();
         QVERIFY(m_central->exec(QStringLiteral("UPDATE cliente SET NME_CLIENTE = :N"),
                                 {{QStringLiteral("N"), Longo.left(100)}}));
+        // the user's name as long as its column takes, in the footers
+        const QString usuario = QStringLiteral("Maria da Conceição Albuquerque");
+        QVERIFY(m_central->exec(QStringLiteral("UPDATE usuario SET NOME_USUARIO = :N"),
+                                {{QStringLiteral("N"), usuario}}));
+        execOrg(QStringLiteral("UPDATE usuario SET NOME_USUARIO = :N"), {{QStringLiteral("N"), usuario}});
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
         logar(0);
         QVERIFY(abrirAreaTrabalho(FixturaRelatorios::Controlador));
@@ -599,7 +639,8 @@ private slots:
     void cleanupTestCase() { descartar(); }
 
     // The check itself: two texts printed over each other, a value cut at its
-    // cell and a page without a footer are each reported by name.
+    // cell, a page without a footer, two cells' words run together and a page
+    // holding only a heading are each reported by name.
     void checkReportsFaults()
     {
         Report r(QStringLiteral("rptFalhas"));
@@ -611,14 +652,26 @@ private slots:
         det->addField({0, 0, 200, 12}, QStringLiteral("A"));
         det->addText({0, 4, 200, 12}, QStringLiteral("ANA SOUZA"));
         det->addText({0, 20, 30, 12}, QStringLiteral("CATEGORIA DO TITULAR"));
+        // a right-aligned cell ending where the next one starts; the next pair a space apart
+        det->addText({200, 0, 80, 12}, QStringLiteral("FÍSIC"))->setAlignment(Qt::AlignRight);
+        det->addText({280, 0, 60, 12}, QStringLiteral("AÇÃO"));
+        det->addText({200, 20, 80, 12}, QStringLiteral("NOME"))->setAlignment(Qt::AlignRight);
+        det->addText({283, 20, 60, 12}, QStringLiteral("SOUZA"));
+        ReportBand *cauda = r.addSummary(20, QStringLiteral("Cauda"));
+        cauda->setForceNewPage(true);
+        cauda->addText({0, 0, 200, 12}, QStringLiteral("OBSERVAÇÕES"))->setBold(true);
         const auto doc = r.prepare();
         QVERIFY(doc);
         const QString falhas = ExamePaginas::examinar(*doc, r.name()).join(u'\n');
-        for (const char *f : {"rptFalhas page 1: \"PESSOAS\" overlaps \"ANA\"",
-                              "rptFalhas page 1: \"CATEGORIA DO TITULAR\" is cut at its cell",
-                              "rptFalhas page 1: no page footer"})
+        for (const char *f : {"rptFalhas page 1 (rptFalhas): \"PESSOAS\" overlaps \"ANA\"",
+                              "rptFalhas page 1 (rptFalhas): \"CATEGORIA DO TITULAR\" is cut at its cell",
+                              "rptFalhas page 1 (rptFalhas): no page footer",
+                              "rptFalhas page 1 (rptFalhas): \"FÍSIC\" runs into \"AÇÃO\"",
+                              "rptFalhas page 2 (rptFalhas): nothing but the heading \"OBSERVAÇÕES\""})
             QVERIFY2(falhas.contains(QString::fromUtf8(f)), qPrintable(falhas));
-        QVERIFY2(!falhas.contains(QStringLiteral("no page header")), qPrintable(falhas));
+        for (const char *f :
+             {"no page header", "\"NOME\" runs into", "page 1 (rptFalhas): nothing but the heading"})
+            QVERIFY2(!falhas.contains(QString::fromUtf8(f)), qPrintable(falhas));
     }
 
     // Every paper of the tables reads: nothing over anything else, nothing
@@ -718,7 +771,8 @@ private slots:
         ctx.dados.responsavel = Longo.left(100);
         ctx.dados.dpo = Longo.left(100);
 
-        const int lote = m_diag.diligencia(m_diag.fornecedor(Longo.left(100)), Longo.left(60));
+        // a model's title as long as its column takes: it wraps in the headers
+        const int lote = m_diag.diligencia(m_diag.fornecedor(Longo.left(100)), Longo.left(120));
         m_diag.areaDiligencia(lote, 21, area.left(60), 1);
         m_diag.areaDiligencia(lote, 22, QStringLiteral("ÁREA ") + area.left(55), 2);
         for (int i = 1; i <= 14; ++i)

@@ -90,14 +90,17 @@ private slots:
         QCOMPARE(foraDaFaixa(img, AZUL_RAIO, 300, 1), 0);
     }
 
-    void doisRaiosDaoAneisHorizontais()
+    // Two areas make no polygon: the rings are circles around the two
+    // horizontal spokes, so the chart still reads as one.
+    void doisRaiosDaoAneisCirculares()
     {
         const QImage img = DesenharRadar(linhas({0, 0}), QString(), VarianteRadar::cenario());
         QCOMPARE(px(img, 150, 300), AZUL_RAIO);
         QCOMPARE(px(img, 450, 300), AZUL_RAIO);
-        QCOMPARE(foraDaFaixa(img, VERDE_ANEL, 300, 1), 0);
-        QCOMPARE(foraDaFaixa(img, CINZA_ANEL, 300, 1), 0);
         QCOMPARE(foraDaFaixa(img, AZUL_RAIO, 300, 1), 0);
+        QCOMPARE(px(img, 300, 100), VERDE_ANEL); // the outer ring's top and bottom
+        QCOMPARE(px(img, 300, 500), VERDE_ANEL);
+        QCOMPARE(px(img, 300, 200), CINZA_ANEL); // ring 0.5
     }
 
     void arredondaAoParMaisProximo()

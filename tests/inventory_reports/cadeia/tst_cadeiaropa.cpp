@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include "ControladorAtual.h"
 #include "FixturaCadeia.h"
 #include "PaginasCadeia.h"
 #include "RelatoriosFluxo.h"
@@ -82,7 +83,8 @@ private slots:
                                   << QStringList{CAPA, DESC, MD, PROP, PASSOS, DIAGRAMA, JUR, TEC};
         QTest::newRow("sem descrição") << false << false << false << QStringList{CAPA, MD, PROP};
         QTest::newRow("só pareceres") << true << false << true << QStringList{CAPA, DESC, MD, PROP, JUR, TEC};
-        QTest::newRow("só fluxo") << false << true << false << QStringList{CAPA, MD, PROP, PASSOS, DIAGRAMA};
+        // an activity without a flow recorded: no flow pages, whatever the option
+        QTest::newRow("só fluxo, nenhum registrado") << false << true << false << QStringList{CAPA, MD, PROP};
     }
     void sequencias()
     {
@@ -157,6 +159,33 @@ private slots:
         frmRelatorioCapaIDP->rlLog.clear();
         QVERIFY(doc);
         COMPARE_GOLDEN(doc->dump(), QStringLiteral("cadeia_ripd.txt"));
+    }
+
+    // The cover's signature names print at one size whatever their length: a
+    // long one wraps above its line, none shrinks alone.
+    void assinaturasNumSoTamanho()
+    {
+        const QString resp = QStringLiteral("Roberto Representante de Albuquerque Souza e Silva Neto");
+        const QString dpo =
+            QStringLiteral("Diana Encarregada de Proteção de Dados Pessoais da Alfa S.A. e Filiais");
+        f.base.exec(QStringLiteral("UPDATE controlador SET RESP_CONTROLADOR = :R, DPO_CONTROLADOR = :D WHERE "
+                                   "ID_CONTROLADOR = :C"),
+                    {{QStringLiteral("R"), resp}, {QStringLiteral("D"), dpo}, {QStringLiteral("C"), f.ctl}});
+        ControladorAtual::instancia().ler(f.ctl);
+        auto doc = cadeia(OpcoesRopa{}, f.atv);
+        f.base.exec(QStringLiteral("UPDATE controlador SET RESP_CONTROLADOR = 'Roberto Representante', "
+                                   "DPO_CONTROLADOR = 'Diana Encarregada' WHERE ID_CONTROLADOR = :C"),
+                    {{QStringLiteral("C"), f.ctl}});
+        ControladorAtual::instancia().ler(f.ctl);
+        QVERIFY(doc);
+        QMap<QString, double> tamanhos;
+        for (const ReportPage &p : doc->pages)
+            for (const ReportItem &i : p.items)
+                if (i.band == QLatin1String("bndAprovacao") && (i.text == resp || i.text == dpo))
+                    tamanhos.insert(i.text, i.font.pointSizeF());
+        QCOMPARE(tamanhos.size(), 2);
+        QCOMPARE(tamanhos.value(resp), 8.0);
+        QCOMPARE(tamanhos.value(dpo), 8.0);
     }
 
     // Each entry's warning icon, and the risk words as printed.

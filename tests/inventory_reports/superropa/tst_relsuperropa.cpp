@@ -51,6 +51,12 @@ private slots:
         const auto doc = preparar(rel[escopo]);
         QVERIFY(doc);
         COMPARE_GOLDEN(doc->dump(), golden);
+        // every page numbered in one form, the cover's too
+        const QStringList numeros = doc->dump().split(u'\n').filter(QStringLiteral("/lblPagina "));
+        QCOMPARE(numeros.size(), doc->pageCount());
+        for (int p = 0; p < numeros.size(); ++p)
+            QVERIFY2(numeros.at(p).endsWith(QStringLiteral("\"PÁG: %1\"").arg(p + 1)),
+                     qPrintable(numeros.at(p)));
     }
 
     // An activity title of 60 characters prints whole in the list, in smaller
