@@ -3,7 +3,9 @@
 // click or a key given meanwhile sits in the window system's queue and would
 // run once the wait is over, on a screen that did not answer when it was given.
 // A wait on that thread longer than limiteMs discards the input given during
-// it. Waits on other threads and in programs without windows change nothing.
+// it, told by the time the window system stamped on each event (the monotonic
+// clock on a local display; events stamped otherwise are left alone). Waits on
+// other threads and in programs without windows change nothing.
 
 #include <QtGlobal>
 
