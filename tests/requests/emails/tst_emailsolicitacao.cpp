@@ -148,8 +148,8 @@ private slots:
                   << QStringLiteral("PROTOCOLO.....: ID-2025010000011") << b
                   << QStringLiteral("PRAZO LIMITE..: 04/02/2025") << b
                   << QStringLiteral("MOTIVO")
-                  // the euro sign has no place in ISO-8859-1
-                  << QStringLiteral("Pedido ? urgente") << QStringLiteral("segunda linha") << b
+                  // the euro sign stored in Windows-1252 reaches the reader
+                  << QStringLiteral("Pedido € urgente") << QStringLiteral("segunda linha") << b
                   << QStringLiteral("Atenciosamente, ") << b << QStringLiteral("COMITE DE PRIVACIDADE")
                   << QStringLiteral("ALFA INDÚSTRIA") << b << QStringLiteral("DPO -  ENCARREGADO DE DADOS")
                   << QStringLiteral("Carlos Dias") << QStringLiteral("dpo@alfa.test") << b << b
