@@ -189,8 +189,9 @@ void GradeDataset::mostrarCelulasInteiras(QTableView *grade)
         int largura;
         int precisa; // what its heading and cells need
         int celulas; // what its cells need
-        int cede;    // what it can give
+        int minimo;  // a sized column's minimum (its tag, its heading); -1: not sized
         bool ajusta; // its width is ours to change
+        bool estica; // the header stretches it to the grid's edge
     };
     QList<Coluna> colunas;
     for (int c = 0; c < h->count(); ++c) {
@@ -198,7 +199,7 @@ void GradeDataset::mostrarCelulasInteiras(QTableView *grade)
             continue;
         const QHeaderView::ResizeMode modo = h->sectionResizeMode(c);
         const bool estica = h->stretchLastSection() && c == ultima;
-        Coluna col{c, h->sectionSize(c), 0, 0, 0, modo == QHeaderView::Interactive && !estica};
+        Coluna col{c, h->sectionSize(c), 0, 0, -1, modo == QHeaderView::Interactive && !estica, estica};
         QStyleOptionViewItem opcao;
         opcao.initFrom(grade);
         opcao.font = grade->font();
@@ -217,14 +218,27 @@ void GradeDataset::mostrarCelulasInteiras(QTableView *grade)
         }
         if (grade->showGrid())
             col.celulas += 1;
-        col.precisa = std::max(col.celulas, h->isHidden() ? 0 : h->sectionSizeHint(c));
+        const int titulo = h->isHidden() ? 0 : h->sectionSizeHint(c);
+        col.precisa = std::max(col.celulas, titulo);
         const FieldDef *def = ds ? ds->fieldDef(modelo->fieldForColumn(c)) : nullptr;
-        if (estica)
-            col.cede = std::max(0, col.largura - col.precisa); // the header gives it back by itself
-        else if (col.ajusta && def && def->tag != 0)
-            col.cede = std::max(0, col.largura - std::max(col.precisa, def->tag));
+        if (def && def->tag != 0)
+            col.minimo = std::max(def->tag, titulo);
         colunas << col;
     }
+
+    // What a column gives a cut one: the stretched last column what its cells
+    // do not use (the header takes it back by itself); a sized column, which
+    // takes the width the others leave, all beyond its minimum to a column of
+    // no size, and beyond its own cells too to another sized column.
+    auto cede = [](const Coluna &d, const Coluna &cortada) {
+        if (d.c == cortada.c)
+            return 0;
+        if (d.estica)
+            return std::max(0, d.largura - d.precisa);
+        if (!d.ajusta || d.minimo < 0)
+            return 0;
+        return std::max(0, d.largura - (cortada.minimo < 0 ? d.minimo : std::max(d.minimo, d.precisa)));
+    };
 
     int livre = std::max(0, grade->viewport()->width() - h->length());
     for (Coluna &cortada : colunas) {
@@ -235,14 +249,15 @@ void GradeDataset::mostrarCelulasInteiras(QTableView *grade)
         livre -= toma;
         // then from the columns with the most to give
         while (toma < falta) {
-            auto doador = std::max_element(colunas.begin(), colunas.end(),
-                                           [](const Coluna &a, const Coluna &b) { return a.cede < b.cede; });
-            if (doador == colunas.end() || doador->cede == 0 || doador->c == cortada.c)
+            auto doador =
+                std::max_element(colunas.begin(), colunas.end(), [&](const Coluna &x, const Coluna &y) {
+                    return cede(x, cortada) < cede(y, cortada);
+                });
+            const int parte = std::min(cede(*doador, cortada), falta - toma);
+            if (parte <= 0)
                 break;
-            const int parte = std::min(doador->cede, falta - toma);
-            doador->cede -= parte;
             doador->largura -= parte;
-            if (doador->ajusta)
+            if (!doador->estica)
                 h->resizeSection(doador->c, doador->largura);
             toma += parte;
         }

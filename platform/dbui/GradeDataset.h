@@ -28,8 +28,9 @@
 //
 // A cell is never cut while the grid has room for it: whenever the rows, the
 // values or the grid's width change, a column whose cells are cut widens by
-// the width no column uses (past the last one) and by what the sized columns
-// hold beyond their minimum and their own cells (mostrarCelulasInteiras).
+// the width no column uses (past the last one) and by what the sized columns,
+// which take the width the others leave, hold beyond their minimum
+// (mostrarCelulasInteiras).
 //
 // When the model has colours for a selected row (DatasetModel::ColorRule's
 // selectedForeground, selectedBackground), the link gives the grid the
@@ -78,8 +79,9 @@ public:
     // Widens the columns of a grid over a DatasetModel whose cells are cut
     // (their text drawn with "…"), each up to what its cells need, by the
     // width no column uses and by what a sized column (a field with a tag)
-    // holds beyond its minimum, its heading and its own cells. The other
-    // columns keep their widths; a column the grid has no room for stays cut.
+    // holds beyond its minimum and its heading (beyond its own cells too when
+    // the cut column is sized as well). The other columns keep their widths;
+    // a column the grid has no room for stays cut as far as it must.
     static void mostrarCelulasInteiras(QTableView *grade);
 
 protected:

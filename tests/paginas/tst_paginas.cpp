@@ -708,7 +708,9 @@ private slots:
                 falhas << f;
             }
         qInfo("%s", qPrintable(vistos.join(u' ')));
-        m_falhas << falhas;
+        for (const QString &f : std::as_const(falhas))
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
     }
 
     // The catalogues window's listings, printed from its pages (every page
@@ -809,7 +811,7 @@ private slots:
         m_diag.descartar();
     }
 
-    // The verdict over every paper: the forms' and the commands' (a command
+    // The verdict over the listings' and the commands' papers (a command
     // named after a paper, frmCapa... or frmRelatorio..., that no form of the
     // tables prints). Each fault named, report and page.
     void everyPaperReads()

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -269,6 +270,55 @@ private slots:
         varias.setSelectionMode(QAbstractItemView::MultiSelection);
         QCOMPARE(varias.selectionMode(), QAbstractItemView::MultiSelection);
         QCOMPARE(varias.selectionBehavior(), QAbstractItemView::SelectRows);
+    }
+
+    // A cut cell takes the room the grid has: first the width no column uses,
+    // then what a sized column holds beyond its minimum; a column of no size
+    // keeps its width, and the columns never outgrow the grid.
+    void cutCellsTakeTheRoomTheGridHas()
+    {
+        exec(QStringLiteral("UPDATE grupo SET NOME_GRUPO = 'RECURSOS HUMANOS RH' WHERE ID_GRUPO = 1"));
+        Dataset ds(&conn());
+        ds.setSql(QStringLiteral("SELECT NOME_GRUPO, PRAZO_GRUPO, 'x' AS OBS FROM grupo ORDER BY ID_GRUPO"));
+        QTableView grade;
+        auto *ligacao = new GradeDataset(&grade, &ds);
+        ligacao->setColunas({{QStringLiteral("NOME_GRUPO"), QStringLiteral("NOME")},
+                             {QStringLiteral("PRAZO_GRUPO"), QStringLiteral("PRAZO"), 60},
+                             {QStringLiteral("OBS"), QStringLiteral("OBS")}});
+        grade.resize(600, 200);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        QHeaderView *h = grade.horizontalHeader();
+        const int margem =
+            2 * (grade.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grade) + 1) + 1;
+        auto inteira = [&](const QString &texto) {
+            return grade.fontMetrics().horizontalAdvance(texto) + margem <= h->sectionSize(0);
+        };
+        QVERIFY(ds.open());
+        QCoreApplication::processEvents();
+        for (int c = 0; c < 3; ++c)
+            h->resizeSection(c, 50);
+        QVERIFY(ds.refresh());
+        QTRY_VERIFY(inteira(QStringLiteral("RECURSOS HUMANOS RH"))); // from the unused width
+        QCOMPARE(h->sectionSize(2), 50);
+
+        // the sized column holds the rest; a longer name takes from it
+        h->resizeSection(2, 120); // wider than it needs, but of no size: kept
+        h->resizeSection(1, grade.viewport()->width() - h->sectionSize(0) - 120);
+        exec(QStringLiteral("UPDATE grupo SET NOME_GRUPO = 'WWWWWWWWWWWWWWWWWWWW' WHERE ID_GRUPO = 2"));
+        QVERIFY(ds.refresh());
+        QTRY_VERIFY(inteira(QStringLiteral("WWWWWWWWWWWWWWWWWWWW")));
+        QCOMPARE(h->sectionSize(2), 120);
+        QVERIFY(h->sectionSize(1) >= 60);
+        QVERIFY(h->length() <= grade.viewport()->width());
+
+        // no room left: the name stays cut, the sized column at its minimum
+        grade.resize(300, 200);
+        exec(QStringLiteral("UPDATE grupo SET NOME_GRUPO = 'MMMMMMMMMMMMMMMMMMMM' WHERE ID_GRUPO = 3"));
+        QVERIFY(ds.refresh());
+        QTest::qWait(20);
+        QVERIFY(h->sectionSize(1) >= 60);
+        QCOMPARE(h->sectionSize(2), 120);
     }
 
     // A colour rule may paint the selected row in place of the highlight: the
