@@ -742,8 +742,8 @@ private slots:
         ctx.dados.responsavel = Longo.left(100);
         ctx.dados.dpo = Longo.left(100);
 
-        // a model's title as long as its column takes: it wraps in the headers
-        const int lote = m_diag.diligencia(m_diag.fornecedor(Longo.left(100)), Longo.left(120));
+        // a model's title in capitals as long as its column takes: it wraps in the headers
+        const int lote = m_diag.diligencia(m_diag.fornecedor(Longo.left(100)), Longo.toUpper().left(120));
         m_diag.areaDiligencia(lote, 21, area.left(60), 1);
         m_diag.areaDiligencia(lote, 22, QStringLiteral("ÁREA ") + area.left(55), 2);
         for (int i = 1; i <= 14; ++i)
