@@ -457,6 +457,7 @@ void paginaDetalheDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, bool 
         semCab->setVisible(nenhuma);
         sem->setVisible(nenhuma);
         b.setHeight(nenhuma ? base + 24 : base);
+        b.setKeepTogether(nenhuma); // the head and its "none" never part from the control
     });
     MolduraRelatorio::rodape(r, ctx.dados);
 }

@@ -91,7 +91,8 @@ std::shared_ptr<ReportDocument> TfrmRelPropriedadesGeral::Preparar(QString *erro
     const auto par = [&](double x, double y, double largura, const QString &rot, const QString &valor,
                          const QString &nome) {
         rotulo(id, {x, y, 120, 11}, rot)->setName(QStringLiteral("lbl") + nome);
-        rotulo(id, {x + 120, y, largura - 120, 11}, valor, false)->setName(QStringLiteral("txt") + nome);
+        // a gutter before the next pair's caption on the same line
+        rotulo(id, {x + 120, y, largura - 126, 11}, valor, false)->setName(QStringLiteral("txt") + nome);
     };
     const auto dado = [&ctl](const char *campo) { return ctl.texto(QString::fromLatin1(campo)); };
     par(0, 18, w, QStringLiteral("AGENTE DE TRATAMENTO"), d.controlador, QStringLiteral("Agente"));

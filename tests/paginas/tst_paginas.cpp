@@ -117,6 +117,33 @@ QStringList partidas(const ReportDocument &doc, const QString &relatorio)
     return falhas;
 }
 
+// Tables of controls whose rows continue on the next page under their
+// column headings: a page with a row and without its table's first heading.
+QStringList semColunas(const ReportDocument &doc, const QString &relatorio)
+{
+    static const QMap<QString, QString> primeira = {
+        {QStringLiteral("frmRelatorioRiscosLegais"), QStringLiteral("QUESTÃO DO DIAGNÓSTICO")},
+        {QStringLiteral("frmCapaDiligence"), QStringLiteral("QUESTÃO DO DIAGNÓSTICO")},
+        {QStringLiteral("frmRelatorioPlanoAcaoDiagnostico.detalhado"),
+         QStringLiteral("CONTROLE DO DIAGNÓSTICO")},
+        {QStringLiteral("frmRelatorioPlanoAcaoDiagnostico.resumido"),
+         QStringLiteral("CONTROLE DO DIAGNÓSTICO")}};
+    QStringList falhas;
+    if (!primeira.contains(relatorio))
+        return falhas;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        bool linha = false, cabecalho = false;
+        for (const ReportItem &i : doc.pages.at(p).items) {
+            linha |= i.band == QLatin1String("bndControle");
+            cabecalho |= i.text == primeira.value(relatorio);
+        }
+        if (linha && !cabecalho)
+            falhas
+                << QStringLiteral("%1 page %2: rows without their column headings").arg(relatorio).arg(p + 1);
+    }
+    return falhas;
+}
+
 // Terms are letters signed by hand: the controller's heading, no page footer.
 const QStringList Termos = {QStringLiteral("frmRelTermoDPO"), QStringLiteral("frmRelTermoNomeacao")};
 
@@ -616,6 +643,9 @@ private slots:
                  QStringLiteral("sgpd"),
                  QStringLiteral("principiostratamento"),
                  QStringLiteral("riscosmedidas")});
+        // the controller and its representative named in capitals, 80 characters: the widest names
+        execOrg(QStringLiteral("UPDATE controlador SET NME_CONTROLADOR = :N, RESP_CONTROLADOR = :N"),
+                {{QStringLiteral("N"), Longo.toUpper().left(80)}});
         solicitacoes();
         alongar({QStringLiteral("direitostitular")});
         acoes();
@@ -773,8 +803,8 @@ private slots:
         ctx.dados.responsavel = Longo.left(100);
         ctx.dados.dpo = Longo.left(100);
 
-        // a model's title as long as its column takes: it wraps in the headers
-        const int lote = m_diag.diligencia(m_diag.fornecedor(Longo.left(100)), Longo.left(120));
+        // a model's title in capitals as long as its column takes: it wraps in the headers
+        const int lote = m_diag.diligencia(m_diag.fornecedor(Longo.left(100)), Longo.toUpper().left(120));
         m_diag.areaDiligencia(lote, 21, area.left(60), 1);
         m_diag.areaDiligencia(lote, 22, QStringLiteral("ÁREA ") + area.left(55), 2);
         for (int i = 1; i <= 14; ++i)
@@ -806,7 +836,8 @@ private slots:
             if (!doc)
                 m_falhas << n + QStringLiteral(": not prepared: ") + erro;
             else
-                m_falhas << ExamePaginas::examinar(*doc, n, m_saida.absolutePath(), true);
+                m_falhas << ExamePaginas::examinar(*doc, n, m_saida.absolutePath(), true)
+                         << semColunas(*doc, n);
         }
         m_diag.descartar();
     }
