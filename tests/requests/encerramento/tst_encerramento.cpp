@@ -286,6 +286,7 @@ private slots:
         // the stored closing is only read: nothing of it can be changed before the answer goes
         QCOMPARE(ativos(frmEncerramentoDSAR),
                  (QStringList{QStringLiteral("spbEnviar"), QStringLiteral("spbVoltar")}));
+        foto(frmEncerramentoDSAR, QStringLiteral("encerramento-salvo.png"));
         // the manager behind counts and lists the concluded request at once, the dialog still open
         QVERIFY(frmEncerramentoDSAR->isVisible());
         QCOMPARE(w<QLabel>(frmRequisicaoTitular, "lblAndamento")->text(), QStringLiteral("0"));
