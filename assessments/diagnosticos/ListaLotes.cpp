@@ -102,6 +102,7 @@ void ListaLotes::montarGrade(QTableView *grade, QList<GradeDataset::Coluna> colu
     grade->setItemDelegate(new PintorLotes(this, modelo, m_tipo.id, m_tipo.barra, datas));
     grade->verticalHeader()->setDefaultSectionSize(22);
     setGradeAjustada(grade);
+    grade->viewport()->installEventFilter(this);
 }
 
 void ListaLotes::lerRespostas()
@@ -193,6 +194,18 @@ void ListaLotes::voltarEdicao()
     m_binder->load();
     m_prazo->mostrar();
     fecharEdicao();
+}
+
+bool ListaLotes::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // The run being edited is stored or dropped first: while the panel is open
+    // a double click on the grid opens no run (the edit would go unasked).
+    if (m_grade && objeto == m_grade->viewport() && evento->type() == QEvent::MouseButtonDblClick &&
+        m_painel && m_painel->isVisible()) {
+        m_titulo->setFocus();
+        return true;
+    }
+    return FormDocado::eventFilter(objeto, evento);
 }
 
 void ListaLotes::keyPressEvent(QKeyEvent *event)

@@ -24,8 +24,9 @@
 // the run's deadline box, the buttons btnSalvar and btnVoltarEdicao; the list
 // the buttons spbNovo, spbEditar, spbExcluir, spbAbrir and spbVoltar. All are
 // found by name. While the panel is open the buttons above the list (the
-// frame pnlTopo) are off, and Esc is the panel's "Voltar", asked first when
-// something was typed in it (GuardaDigitado).
+// frame pnlTopo) are off, a double click on the grid opens nothing, and Esc
+// is the panel's "Voltar", asked first when something was typed in it
+// (GuardaDigitado).
 
 #include <QHash>
 #include <QStringList>
@@ -102,6 +103,7 @@ protected:
     void fecharEdicao();
 
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
     Tipo m_tipo;
 

@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "Diligencias.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "PainelControles.h"
 #include "Servicos.h"
 #include "TextosDiagnosticos.h"
@@ -40,6 +41,10 @@ TfrmResponderDiligence::TfrmResponderDiligence(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmResponderDiligence"));
+    // Esc asks before an observation typed in the panel goes; the panel says
+    // when its editing begins and ends
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
     ligarPartes();
     m_obs = new DataBinder(qryITEMDIAG, this);
     m_obs->setAutoEdit(false);
@@ -71,6 +76,7 @@ int TfrmResponderDiligence::lote() const
 void TfrmResponderDiligence::aoMostrar()
 {
     ui->pnlObservacao->hide();
+    m_guarda->esquecer();
     Connection *c = Servicos::conexao();
     if (!c)
         return;
@@ -96,6 +102,7 @@ void TfrmResponderDiligence::areaAberta(int idArea)
     ui->spbAnterior->setEnabled(idArea > 0 && n > 0);
     ui->spbProximo->setEnabled(idArea > 0 && n + 1 < qryAREADIAG->recordCount());
     ui->pnlObservacao->hide();
+    m_guarda->esquecer();
 }
 
 void TfrmResponderDiligence::mostrarNaoRespondidos()
@@ -107,10 +114,21 @@ void TfrmResponderDiligence::mostrarNaoRespondidos()
 
 void TfrmResponderDiligence::observacoes(int idChave)
 {
-    if (qryITEMDIAG->isEditing() || !qryITEMDIAG->locate(kChaveDil, idChave) || !qryITEMDIAG->edit())
+    if (qryITEMDIAG->isEditing()) {
+        if (qryITEMDIAG->value(kChaveDil).toInt() == idChave) {
+            ui->mmObservacao->setFocus(); // already open
+            return;
+        }
+        // an observation typed on another control goes only when the user agrees
+        if (!m_guarda->podeDescartar())
+            return;
+        qryITEMDIAG->cancel();
+    }
+    if (!qryITEMDIAG->locate(kChaveDil, idChave) || !qryITEMDIAG->edit())
         return;
     m_obs->load();
     ui->pnlObservacao->show();
+    m_guarda->marcar();
     ui->mmObservacao->setFocus();
 }
 
@@ -118,5 +136,6 @@ void TfrmResponderDiligence::btnSalvarObsClick()
 {
     GravarDataset(qryITEMDIAG, TextosDiagnosticos::ERRO_SALVAR_RESPOSTA, SeRecusado::Descartar);
     ui->pnlObservacao->hide();
+    m_guarda->esquecer();
     MontaGrafResposta();
 }

@@ -3,7 +3,8 @@
 // run opened for answering (DiagnosticoAtual::diligencia), area by area,
 // docked (ResponderLote). A click on an answer box stores the level with its
 // probability and risk at once and moves the gauge; "Observações" edits the
-// respondent's remark on a control. The unanswered controls are walked one
+// respondent's remark on a control, asked about before Esc or another row's
+// "Observações" drops it unstored. The unanswered controls are walked one
 // after the other in TfrmDigNaoRespondidosDiligence. The run's dashboard and
 // papers are offered by name.
 
@@ -13,6 +14,7 @@
 #include "ResponderLote.h"
 
 class DataBinder;
+class GuardaDigitado;
 
 namespace Ui {
 class TfrmResponderDiligence;
@@ -43,6 +45,7 @@ private:
 
     std::unique_ptr<Ui::TfrmResponderDiligence> ui;
     DataBinder *m_obs = nullptr;
+    GuardaDigitado *m_guarda = nullptr;
     InstanciaUnica m_instancia;
 };
 

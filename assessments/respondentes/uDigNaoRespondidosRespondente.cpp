@@ -149,7 +149,23 @@ void TfrmDigNaoRespondidosRespondente::editar(int linha)
 
 void TfrmDigNaoRespondidosRespondente::btnResponderClick()
 {
-    editar(lstControles->currentRow());
+    const int linha = lstControles->currentRow();
+    if (linha < 0 || linha >= m_linhas.size())
+        return;
+    const auto aberta =
+        std::find_if(m_linhas.cbegin(), m_linhas.cend(),
+                     [this](const Respondentes::LinhaResposta &l) { return l.id == m_editada; });
+    if (pnlDetalhe->isVisible() && aberta != m_linhas.cend()) {
+        if (aberta->id == m_linhas.at(linha).id)
+            return; // already open
+        // an answer half typed on another control goes only when the user agrees
+        if (!m_guarda->podeDescartar()) {
+            lstControles->setCurrentRow(int(aberta - m_linhas.cbegin()));
+            mmObservacao->setFocus();
+            return;
+        }
+    }
+    editar(linha);
 }
 
 void TfrmDigNaoRespondidosRespondente::btnSalvarClick()

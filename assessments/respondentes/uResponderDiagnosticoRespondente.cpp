@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Connection.h"
 #include "Dialogs.h"
+#include "GuardaDigitado.h"
 #include "Medidor.h"
 #include "PainelControles.h"
 #include "Respondentes.h"
@@ -28,6 +29,10 @@ TfrmResponderDiagnosticoRespondente *frmResponderDiagnosticoRespondente = nullpt
 TfrmResponderDiagnosticoRespondente::TfrmResponderDiagnosticoRespondente(QWidget *parent) : FormDocado(parent)
 {
     setObjectName(QStringLiteral("frmResponderDiagnosticoRespondente"));
+    // Esc asks before an observation typed in the panel goes; the panel says
+    // when its editing begins and ends
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
     // Shown over the respondents list, which keeps the side menu collapsed.
     setRestauraMenuAoFechar(false);
     auto *raiz = new QVBoxLayout(this);
@@ -129,6 +134,8 @@ TfrmResponderDiagnosticoRespondente::~TfrmResponderDiagnosticoRespondente() = de
 void TfrmResponderDiagnosticoRespondente::aoMostrar()
 {
     pnlObservacao->hide();
+    m_observada = 0;
+    m_guarda->esquecer();
     m_respondente = frmRespondentesDiagnostico ? frmRespondentesDiagnostico->respondenteAtual() : 0;
     Connection *c = Servicos::conexao();
     const std::optional<Respondentes::Pessoa> p =
@@ -182,12 +189,22 @@ void TfrmResponderDiagnosticoRespondente::abrirObservacao(int idResposta)
     Connection *c = Servicos::conexao();
     if (!c)
         return;
+    if (pnlObservacao->isVisible() && m_observada > 0) {
+        if (m_observada == idResposta) {
+            mmObservacao->setFocus(); // already open
+            return;
+        }
+        // an observation typed on another control goes only when the user agrees
+        if (!m_guarda->podeDescartar())
+            return;
+    }
     for (const Respondentes::LinhaResposta &l : Respondentes::Linhas(*c, m_respondente))
         if (l.id == idResposta) {
             m_observada = idResposta;
             lblExplicacao->setText(l.explicacao);
             mmObservacao->setPlainText(l.observacao);
             pnlObservacao->show();
+            m_guarda->marcar();
             mmObservacao->setFocus();
             return;
         }
@@ -207,6 +224,8 @@ void TfrmResponderDiagnosticoRespondente::salvarObservacao()
                                       &erro))
         Dialogs::error(TextosRespondentes::ERRO_SALVAR_RESPOSTA + erro);
     pnlObservacao->hide();
+    m_observada = 0;
+    m_guarda->esquecer();
     atualizarGrafico();
 }
 

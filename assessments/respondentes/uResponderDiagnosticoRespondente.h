@@ -3,12 +3,14 @@
 // respondent's answer rows 13 at a time on the shared controls panel, each
 // answer stored at once; the observation of a row, the legend, the import of
 // the answer file the respondent mailed back, the list of unanswered controls
-// and the finalising that freezes the answers. The answers change no figure of
+// and the finalising that freezes the answers. An observation typed and not
+// stored is asked about before Esc or another row's "Observações" drops it. The answers change no figure of
 // the run: only the cross tabulation writes into the run's items.
 
 #include "FormDocado.h"
 #include "InstanciaUnica.h"
 
+class GuardaDigitado;
 class Medidor;
 class PainelControles;
 class QFrame;
@@ -55,6 +57,7 @@ private:
     QPlainTextEdit *mmObservacao = nullptr;
     int m_respondente = 0;
     int m_observada = 0;
+    GuardaDigitado *m_guarda = nullptr;
 
     InstanciaUnica m_instancia;
 };

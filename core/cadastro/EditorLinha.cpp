@@ -10,7 +10,14 @@
 #include "GuardaDigitado.h"
 #include "JanelaPropria.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QVariantMap>
 
 EditorLinha::EditorLinha(const QString &prefixoErro, QWidget *parent)
@@ -62,10 +69,56 @@ bool EditorLinha::preparar(Dataset *ds)
     return true;
 }
 
+namespace {
+
+// An input box or a button of the editor itself, not a part Qt puts inside a
+// control (a drop-down's line, a tab bar's arrows, a grid's cell editor).
+bool controleDoEditor(const QWidget *w, const QWidget *editor)
+{
+    const bool entrada = qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+                         qobject_cast<const QComboBox *>(w) || qobject_cast<const QTextEdit *>(w) ||
+                         qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractButton *>(w);
+    if (!entrada)
+        return false;
+    for (const QWidget *p = w->parentWidget(); p && p != editor; p = p->parentWidget())
+        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
+            qobject_cast<const QTabBar *>(p) || qobject_cast<const QAbstractItemView *>(p) ||
+            qobject_cast<const QTextEdit *>(p) || qobject_cast<const QPlainTextEdit *>(p))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void EditorLinha::agirSobreLido(QWidget *botao)
+{
+    m_sobreLido << botao;
+}
+
 void EditorLinha::permitirEdicao(bool sim)
 {
-    if (auto *campos = findChild<QWidget *>(QStringLiteral("pnlCampos")))
+    if (auto *campos = findChild<QWidget *>(QStringLiteral("pnlCampos"))) {
         campos->setEnabled(sim);
+    } else if (sim) {
+        // what the rule below turned off comes back as it was
+        for (const QPointer<QWidget> &w : std::as_const(m_desligados))
+            if (w)
+                w->setEnabled(true);
+        m_desligados.clear();
+    } else {
+        // Without the panel each field goes off: only the way out and the
+        // steps the editor offers on the row only read still act.
+        const QStringList saidas{QStringLiteral("spbVoltar"), QStringLiteral("spbCancelar"),
+                                 QStringLiteral("spbSalvar")};
+        const QList<QWidget *> filhos = findChildren<QWidget *>();
+        for (QWidget *w : filhos) {
+            if (w->testAttribute(Qt::WA_Disabled) || saidas.contains(w->objectName()) ||
+                m_sobreLido.contains(w) || !controleDoEditor(w, this))
+                continue;
+            w->setEnabled(false);
+            m_desligados << w;
+        }
+    }
     if (auto *b = findChild<QPushButton *>(QStringLiteral("spbSalvar")))
         b->setEnabled(sim);
 }

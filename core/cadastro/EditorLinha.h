@@ -18,9 +18,11 @@
 //
 // Editar() shows it modally; Mostrar() shows it without waiting (a row looked
 // at from the list). A row shown without an edit in progress is only read:
-// the fields of the panel named pnlCampos and "Salvar" are disabled. The
-// buttons are spbSalvar and spbVoltar (or spbCancelar). Listeners of the
-// editor's end use QDialog::finished.
+// the fields of the panel named pnlCampos and "Salvar" are disabled; an
+// editor without that panel has each of its input boxes and buttons disabled
+// instead, but for "Voltar"/"Cancelar" and the buttons it names with
+// agirSobreLido(). The buttons are spbSalvar and spbVoltar (or spbCancelar).
+// Listeners of the editor's end use QDialog::finished.
 //
 // Opened by key, the editor works on a row of its own: it reads the row of
 // that key (one query, the key bound), or starts a new row (the tenant's
@@ -47,6 +49,8 @@
 // the contract details.
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -103,9 +107,13 @@ protected:
     virtual void preencherNovo() {}
     // After "Salvar" stored the row: the editor closes, Accepted. An editor
     // that offers a next step on the stored row in the same window (mailing
-    // it, say) stays open instead: the row is then only read (pnlCampos and
-    // "Salvar" off), and nothing typed is asked about until it opens again.
+    // it, say) stays open instead: the row is then only read (its fields and
+    // "Salvar" off, see agirSobreLido), and nothing typed is asked about until
+    // it opens again.
     virtual void aposGravar() { accept(); }
+    // A button that acts on the row only read (the next step on a stored row):
+    // it stays as the editor leaves it when the fields go off.
+    void agirSobreLido(QWidget *botao);
     // Connects spbSalvar and spbVoltar: call after setupUi.
     void ligarBotoes();
     // The editor's own dataset, read by key: its statement names the key as
@@ -128,7 +136,7 @@ protected:
 
 private:
     void vincular(Dataset *ds);
-    // The fields of pnlCampos and "Salvar" on or off.
+    // The fields (pnlCampos, else each input box and button) and "Salvar" on or off.
     void permitirEdicao(bool sim);
     bool preparar(Dataset *ds);
     bool lerChave(const QVariant &chave);
@@ -144,4 +152,6 @@ private:
     DataBinder *m_binder = nullptr;
     bool m_editando = false;
     GuardaDigitado *m_guarda = nullptr;
+    QList<QPointer<QWidget>> m_sobreLido;  // agirSobreLido
+    QList<QPointer<QWidget>> m_desligados; // turned off by permitirEdicao(false)
 };

@@ -42,6 +42,7 @@ TfrmEncerramentoDSAR::TfrmEncerramentoDSAR(QWidget *parent)
     m_resultado->addButton(ui->rbNaoAtendida, Solicitacao::NaoAtendida);
     ligarBotoes(); // "Salvar", and "Voltar" dropping what was not stored
     connect(ui->spbEnviar, &QPushButton::clicked, this, &TfrmEncerramentoDSAR::spbEnviarClick);
+    agirSobreLido(ui->spbEnviar); // the one step on the stored closing, beside "Voltar"
     connect(ui->spbAnexo, &QPushButton::clicked, this, &TfrmEncerramentoDSAR::spbAnexoClick);
     m_instancia.registrar(frmEncerramentoDSAR, this);
 }

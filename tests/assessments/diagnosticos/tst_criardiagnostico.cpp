@@ -23,6 +23,7 @@
 #include "TextosDiagnosticos.h"
 #include "uCriarDiagnostico.h"
 #include "uCriarLoteDiagnostico.h"
+#include "uFormularios.h"
 
 class TestCriarDiagnostico : public ModeloTeste
 {
@@ -331,6 +332,44 @@ private slots:
                      {{QStringLiteral("C"), c}})
                      .toString(),
                  QStringLiteral("Antes"));
+    }
+
+    // While a run is edited a double click on the grid opens no run: the
+    // workspace stays shut and the panel keeps what was typed, to be stored;
+    // once the edit is over the double click opens the run.
+    void duploCliqueNaEdicao()
+    {
+        const int m = modelo(QStringLiteral("M"), 1);
+        const int c = cenario(m, QStringLiteral("Antes"));
+        cenario(m, QStringLiteral("Outro"));
+        TfrmCriarDiagnostico *f = abre();
+        QWidget *area = Formularios::form(QStringLiteral("frmResponderDiagnostico"));
+        QVERIFY(area && !area->isVisible());
+        QVERIFY(f->qryCenario->locate(QStringLiteral("ID_LOTEDIAGNOSTICO"), c));
+        clica(f, "spbEditar");
+        digita(f, "edtTitulo", QStringLiteral("Meio digitado"));
+        auto *grade = w<QTableView>(f, "dbgCenario");
+        // a person's double click: the press that makes the row current, then the double click
+        const auto duploClique = [grade](int linha) {
+            const QPoint p = grade->visualRect(grade->model()->index(linha, 0)).center();
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, p);
+        };
+        duploClique(0);
+        duploClique(1);
+        QVERIFY(!area->isVisible());
+        QVERIFY(w<QWidget>(f, "pnlEdicao")->isVisible());
+        QCOMPARE(w<QLineEdit>(f, "edtTitulo")->text(), QStringLiteral("Meio digitado"));
+        clica(f, "btnSalvar");
+        QCOMPARE(org(QStringLiteral("SELECT TITULO_LOTEDIAGNOSTICO FROM lotediagnostico WHERE "
+                                    "ID_LOTEDIAGNOSTICO = :C"),
+                     {{QStringLiteral("C"), c}})
+                     .toString(),
+                 QStringLiteral("Meio digitado"));
+        duploClique(0);
+        QVERIFY(area->isVisible());
+        area->close();
+        QCoreApplication::processEvents();
     }
 
     // A wrong captcha leaves the run; a confirmed delete takes everything of it.

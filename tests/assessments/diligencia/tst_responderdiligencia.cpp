@@ -126,6 +126,48 @@ private slots:
         QCOMPARE(figuras(id1), QStringLiteral("2/4/12"));
     }
 
+    // An observation typed and not stored: Esc asks first (nothing typed: the
+    // screen closes unasked); No keeps the screen and the text, and
+    // "Observações" on another row asks again: No keeps the text, Yes opens
+    // that row. Nothing of it is stored.
+    void observacaoNaoSalva_data() { linhasResposta(); }
+    void observacaoNaoSalva()
+    {
+        QFETCH(int, resposta);
+        m_lote = lote(2);
+        TfrmResponderDiligence *f = abre();
+        QVERIFY(f && f->isVisible());
+        auto *painel = w<PainelControles>(f, "pnlControles");
+        auto *obs = w<QPlainTextEdit>(f, "mmObservacao");
+        painel->botaoDetalhes(0)->click();
+        if (resposta >= 0)
+            digita(obs, QStringLiteral("meio digitado"));
+        m_r->clear();
+        if (resposta == 1)
+            m_r->answerYes();
+        else if (resposta == 0)
+            m_r->answerNo();
+        QTest::keyClick(obs, Qt::Key_Escape);
+        QCOMPARE(m_r->texts(DialogKind::Question), perguntasDaSaida(resposta));
+        QCOMPARE(f->isVisible(), resposta == 0);
+        if (resposta == 0) {
+            QCOMPARE(obs->toPlainText(), QStringLiteral("meio digitado"));
+            m_r->clear();
+            m_r->answerNo();
+            painel->botaoDetalhes(1)->click();
+            QCOMPARE(obs->toPlainText(), QStringLiteral("meio digitado"));
+            m_r->answerYes();
+            painel->botaoDetalhes(1)->click();
+            QCOMPARE(m_r->texts(DialogKind::Question), QStringList(2, TextoPerguntaDescartar()));
+            QCOMPARE(w<QPlainTextEdit>(f, "mmControle")->toPlainText(), QStringLiteral("Controle 02"));
+            QVERIFY(obs->toPlainText().trimmed().isEmpty());
+            clica(f, "spbVoltar");
+        }
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM itemdiligence WHERE OBSCONS_DIL LIKE '%digitado%'"))
+                     .toInt(),
+                 0);
+    }
+
     // The quick entry's answer panel: Esc and the title bar ask before a typed
     // observation goes (No keeps window and text), an answer opened but not
     // typed into closes unasked.

@@ -24,6 +24,7 @@
 #include "ReportDocument.h"
 #include "ReportPreview.h"
 #include "Respondentes.h"
+#include "SaidaTeste.h"
 #include "Sessao.h"
 #include "TextosRespondentes.h"
 #include "uRespondentesDiagnostico.h"
@@ -489,6 +490,89 @@ private slots:
             aperta(j, "btnVoltar");
         }));
         QCOMPARE(respostas(bruno), vazias);
+    }
+
+    // An answer half typed in the unanswered controls goes only when the user
+    // agrees: a double click on another row asks, No keeps the row and the
+    // text; "Responder" on another row asks, Yes opens that row. Nothing of
+    // the half-typed answer is stored.
+    void naoRespondidosOutraLinha()
+    {
+        const int id = respondente(m_pessoas.at(0));
+        TfrmResponderDiagnosticoRespondente *r = responder(id);
+        QVERIFY(r);
+        QStringList perguntas;
+        QString mantido, aberto;
+        int linhaMantida = -1;
+        QVERIFY(respondeModal([r] { clica(r, "spbNaoRespondidos"); },
+                              [&](QWidget *j) {
+                                  aperta(j, "btnResponder");
+                                  digita(j, "mmObservacao", QStringLiteral("meio digitado"));
+                                  auto *lista = w<QListWidget>(j, "lstControles");
+                                  m_r->clear();
+                                  m_r->answerNo();
+                                  // a person's double click: the press, then the double click
+                                  const QPoint p = lista->visualItemRect(lista->item(1)).center();
+                                  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
+                                  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, p);
+                                  perguntas = m_r->texts(DialogKind::Question);
+                                  mantido = w<QPlainTextEdit>(j, "mmObservacao")->toPlainText();
+                                  linhaMantida = lista->currentRow();
+                                  m_r->clear();
+                                  m_r->answerYes();
+                                  lista->setCurrentRow(2);
+                                  aperta(j, "btnResponder");
+                                  perguntas += m_r->texts(DialogKind::Question);
+                                  aberto = w<QLabel>(j, "lblPergunta")->text() + u'|' +
+                                           w<QPlainTextEdit>(j, "mmObservacao")->toPlainText();
+                                  aperta(j, "btnVoltar");
+                              }));
+        QCOMPARE(perguntas, QStringList(2, TextoPerguntaDescartar()));
+        QCOMPARE(mantido, QStringLiteral("meio digitado"));
+        QCOMPARE(linhaMantida, 0);
+        QCOMPARE(aberto, QStringLiteral("Existe a prática número 3 do programa?|"));
+        QCOMPARE(respostas(id),
+                 (QStringList{QStringLiteral("9:"), QStringLiteral("9:"), QStringLiteral("9:")}));
+    }
+
+    // An observation typed in the answering form and not stored: Esc asks
+    // first (nothing typed: the form closes unasked); No keeps the form and the
+    // text, and "Observações" on another row asks again: No keeps the text,
+    // Yes opens that row. Nothing of it is stored.
+    void observacaoNaoSalva_data() { linhasResposta(); }
+    void observacaoNaoSalva()
+    {
+        QFETCH(int, resposta);
+        const int id = respondente(m_pessoas.at(0));
+        TfrmResponderDiagnosticoRespondente *r = responder(id);
+        QVERIFY(r);
+        auto *painel = w<PainelControles>(r, "pnlControles");
+        auto *obs = w<QPlainTextEdit>(r, "mmObservacao");
+        painel->botaoDetalhes(0)->click();
+        if (resposta >= 0)
+            digita(obs, QStringLiteral("meio digitado"));
+        m_r->clear();
+        if (resposta == 1)
+            m_r->answerYes();
+        else if (resposta == 0)
+            m_r->answerNo();
+        QTest::keyClick(obs, Qt::Key_Escape);
+        QCOMPARE(m_r->texts(DialogKind::Question), perguntasDaSaida(resposta));
+        QCOMPARE(r->isVisible(), resposta == 0);
+        if (resposta == 0) {
+            QCOMPARE(obs->toPlainText(), QStringLiteral("meio digitado"));
+            m_r->clear();
+            m_r->answerNo();
+            painel->botaoDetalhes(1)->click();
+            QCOMPARE(obs->toPlainText(), QStringLiteral("meio digitado"));
+            m_r->answerYes();
+            painel->botaoDetalhes(1)->click();
+            QCOMPARE(m_r->texts(DialogKind::Question), QStringList(2, TextoPerguntaDescartar()));
+            QCOMPARE(obs->toPlainText(), QString());
+            clica(r, "spbVoltar");
+        }
+        QCOMPARE(respostas(id),
+                 (QStringList{QStringLiteral("9:"), QStringLiteral("9:"), QStringLiteral("9:")}));
     }
 
     // "Observações" opens the row's explanation and observation; "Salvar" of the

@@ -38,17 +38,26 @@ QPushButton *botao(QWidget *janela, QLayout *layout, const char *nome)
 }
 
 // The editor of one row, as a .ui builds one: the fields in pnlCampos, the
-// buttons spbSalvar and spbVoltar.
+// buttons spbSalvar and spbVoltar. Without the panel the field lies on the
+// window itself, beside a button that fills it (spbAnexo) and one that acts
+// on the stored row (spbEnviar).
 class Editor : public EditorLinha
 {
 public:
-    Editor() : EditorLinha(QStringLiteral("Erro ao Salvar Grupo: "))
+    explicit Editor(bool comPainel = true) : EditorLinha(QStringLiteral("Erro ao Salvar Grupo: "))
     {
         auto *layout = new QVBoxLayout(this);
-        auto *campos = new QWidget(this);
-        campos->setObjectName(QStringLiteral("pnlCampos"));
-        nome = new QLineEdit(campos);
-        layout->addWidget(campos);
+        if (comPainel) {
+            auto *campos = new QWidget(this);
+            campos->setObjectName(QStringLiteral("pnlCampos"));
+            nome = new QLineEdit(campos);
+            layout->addWidget(campos);
+        } else {
+            nome = new QLineEdit(this);
+            layout->addWidget(nome);
+            botao(this, layout, "spbAnexo");
+            agirSobreLido(botao(this, layout, "spbEnviar"));
+        }
         botao(this, layout, "spbSalvar");
         botao(this, layout, "spbVoltar");
         ligarBotoes();
@@ -433,24 +442,51 @@ private slots:
     }
 
     // An editor that offers a next step on the row it stored stays open after
-    // "Salvar": the row is stored and only read from then on, Esc closes it
+    // "Salvar": the row is stored and only read from then on (its fields off,
+    // in a panel or not; only the next step and "Voltar" act), Esc closes it
     // unasked (what was typed is stored) and keeps the row; opened again, the
     // row is edited again.
+    void abertoAposGravar_data()
+    {
+        QTest::addColumn<bool>("comPainel");
+        QTest::newRow("fields in pnlCampos") << true;
+        QTest::newRow("fields on the window") << false;
+    }
     void abertoAposGravar()
     {
+        QFETCH(bool, comPainel);
         struct EditorComPasso : Editor
         {
+            using Editor::Editor;
             int passos = 0;
             void aposGravar() override { ++passos; }
         };
         const int id = inserir(QStringLiteral("ALFA"));
-        EditorComPasso editor;
+        EditorComPasso editor(comPainel);
         editor.porChave(m_linha.get());
         ScriptedResponder r;
         QSignalSpy fins(&editor, &QDialog::finished);
         auto salvar = editor.findChild<QPushButton *>(QStringLiteral("spbSalvar"));
-        auto campos = editor.findChild<QWidget *>(QStringLiteral("pnlCampos"));
+        // what a person can still use: the field, and each button but "Salvar"
+        auto ativos = [&editor] {
+            QStringList nomes;
+            if (editor.nome->isEnabled())
+                nomes << QStringLiteral("nome");
+            for (QPushButton *b : editor.findChildren<QPushButton *>())
+                if (b->isEnabled() && b->objectName() != QLatin1String("spbSalvar"))
+                    nomes << b->objectName();
+            nomes.sort();
+            return nomes;
+        };
+        const QStringList editando =
+            comPainel ? QStringList{QStringLiteral("nome"), QStringLiteral("spbVoltar")}
+                      : QStringList{QStringLiteral("nome"), QStringLiteral("spbAnexo"),
+                                    QStringLiteral("spbEnviar"), QStringLiteral("spbVoltar")};
+        const QStringList lido = comPainel
+                                     ? QStringList{QStringLiteral("spbVoltar")}
+                                     : QStringList{QStringLiteral("spbEnviar"), QStringLiteral("spbVoltar")};
         QVERIFY(editor.MostrarChave(id));
+        QCOMPARE(ativos(), editando);
         editor.nome->selectAll();
         QTest::keyClicks(editor.nome, QStringLiteral("BETA"));
         clicar(&editor, "spbSalvar");
@@ -459,7 +495,8 @@ private slots:
         QCOMPARE(fins.count(), 0);
         QCOMPARE(contar(QStringLiteral("BETA")), 1);
         QVERIFY(!m_linha->isEditing() && !editor.editando());
-        QVERIFY(!salvar->isEnabled() && !campos->isEnabled());
+        QVERIFY(!salvar->isEnabled());
+        QCOMPARE(ativos(), lido);
 
         QTest::keyClick(&editor, Qt::Key_Escape);
         QVERIFY(!editor.isVisible());
@@ -468,7 +505,8 @@ private slots:
         QVERIFY(r.texts(DialogKind::Question).isEmpty());
 
         QVERIFY(editor.MostrarChave(id));
-        QVERIFY(salvar->isEnabled() && campos->isEnabled());
+        QVERIFY(salvar->isEnabled());
+        QCOMPARE(ativos(), editando);
         QCOMPARE(editor.nome->text(), QStringLiteral("BETA"));
         clicar(&editor, "spbVoltar");
         QCOMPARE(r.unexpected(), 0);

@@ -73,6 +73,21 @@ class TestEncerramento : public FixturaEmailSolicitacoes
                                   .toByteArray());
     }
 
+    // The controls of the dialog a person can still use, by name.
+    static QStringList ativos(QWidget *dialogo)
+    {
+        QStringList nomes;
+        for (QWidget *c : dialogo->findChildren<QWidget *>()) {
+            const bool texto =
+                (qobject_cast<QLineEdit *>(c) && !static_cast<QLineEdit *>(c)->isReadOnly()) ||
+                (qobject_cast<QPlainTextEdit *>(c) && !static_cast<QPlainTextEdit *>(c)->isReadOnly());
+            if ((texto || qobject_cast<QAbstractButton *>(c)) && c->isVisible() && c->isEnabled())
+                nomes << c->objectName();
+        }
+        nomes.sort();
+        return nomes;
+    }
+
     void abrir(int id, const char *botao, QWidget *dialogo)
     {
         QVERIFY(gestor()->qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id));
@@ -274,6 +289,10 @@ private slots:
                  QStringLiteral("5|%1|2025-03-10|%2").arg(valor).arg(arquivo));
         QVERIFY(!w<QWidget>(frmEncerramentoDSAR, "spbSalvar")->isEnabled());
         QVERIFY(w<QWidget>(frmEncerramentoDSAR, "spbEnviar")->isEnabled());
+        // the stored closing is only read: nothing of it can be changed before the answer goes
+        QCOMPARE(ativos(frmEncerramentoDSAR),
+                 (QStringList{QStringLiteral("spbEnviar"), QStringLiteral("spbVoltar")}));
+        foto(frmEncerramentoDSAR, QStringLiteral("encerramento-salvo.png"));
         // the manager behind counts and lists the concluded request at once, the dialog still open
         QVERIFY(frmEncerramentoDSAR->isVisible());
         QCOMPARE(w<QLabel>(frmRequisicaoTitular, "lblAndamento")->text(), QStringLiteral("0"));
@@ -286,6 +305,16 @@ private slots:
         aperta(frmEncerramentoDSAR, "spbEnviar");
         QVERIFY(esperaFechar(frmEncerramentoDSAR));
         QCOMPARE(m_r->texts(), QStringList{SUCESSO_LOG});
+        // the next request's closing is typed into again
+        const int seguinte = emAndamento(MailTest::uniqueAddress());
+        QVERIFY(gestor()->qryCadST->refresh());
+        abrir(seguinte, "spbResponder", frmEncerramentoDSAR);
+        QCOMPARE(ativos(frmEncerramentoDSAR),
+                 (QStringList{QStringLiteral("edtDTAENC_SOLICITACAO"), QStringLiteral("edtPATH_ATENDIMENTO"),
+                              QStringLiteral("mmJUSTIFICA_SOLICITACAO"), QStringLiteral("rbAtendida"),
+                              QStringLiteral("rbNaoAtendida"), QStringLiteral("spbAnexo"),
+                              QStringLiteral("spbSalvar"), QStringLiteral("spbVoltar")}));
+        aperta(frmEncerramentoDSAR, "spbVoltar");
 
         const QString esperado = QStringLiteral("INICIO\r") + MOMENTO +
                                  QStringLiteral(" - Enviando resposta ao titular...\r-> SOLICITAÇÃO ") +

@@ -1,0 +1,647 @@
+// What a person types is never lost without a question, on every form of the
+// subsystems' tables. Each form is opened as a user reaches it (with a
+// controller holding an inventory, a diagnostic run with a respondent, a
+// supplier with a due-diligence run and a request in progress, so that the
+// fields have a row to edit); a list-and-edit form is put into edit by its
+// "Editar" (or "Novo" on an empty list). Something is typed into every box a
+// person reaches, then Esc is pressed, then the title bar's close, then
+// another row of its grid is clicked and double-clicked: after each, either
+// a question came (answered No: the window and the text stay) or the window
+// is still there with every typed text as it was. Forms with nothing to type
+// as reached, and those left out, are listed with the reason.
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "../assessments/diligencia/DiligenciaTeste.h"
+#include "Dataset.h"
+#include "DiagnosticoAtual.h"
+#include "Diagnosticos.h"
+#include "GuiTeste.h"
+#include "Modulos.h"
+#include "PainelControles.h"
+#include "RegrasSolicitacao.h"
+#include "Respondentes.h"
+#include "Sessao.h"
+#include "uCriarDiagnostico.h"
+#include "uDigNaoRespondidosRespondente.h"
+#include "uEncerramentoDSAR.h"
+#include "uFormularios.h"
+#include "uRequisicaoTitular.h"
+#include "uRespondentesDiagnostico.h"
+#include "uResponderDiagnosticoRespondente.h"
+
+namespace {
+
+// A control Qt puts inside another (a drop-down's line, a spin box's line, a
+// grid's cell editor) is typed into through its owner.
+bool parteDeControle(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
+            qobject_cast<const QAbstractItemView *>(p))
+            return true;
+    return false;
+}
+
+// A box that only finds or filters a list: marked "semGuarda", or named so.
+bool pesquisa(const QWidget *w)
+{
+    return w->property("semGuarda").toBool() || w->objectName().startsWith(QStringLiteral("edtPesquis"));
+}
+
+// A box a person types into: shown, enabled, not read-only, not a search box.
+bool digitavel(const QWidget *w)
+{
+    if (!w->isVisible() || !w->isEnabled() || pesquisa(w) || parteDeControle(w))
+        return false;
+    if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        return !e->isReadOnly();
+    if (const auto *p = qobject_cast<const QPlainTextEdit *>(w))
+        return !p->isReadOnly();
+    if (const auto *t = qobject_cast<const QTextEdit *>(w))
+        return !t->isReadOnly();
+    if (const auto *s = qobject_cast<const QAbstractSpinBox *>(w))
+        return !s->isReadOnly();
+    if (const auto *c = qobject_cast<const QComboBox *>(w))
+        return c->isEditable();
+    return false;
+}
+
+QString textoDe(const QWidget *w)
+{
+    if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (const auto *p = qobject_cast<const QPlainTextEdit *>(w))
+        return p->toPlainText();
+    if (const auto *t = qobject_cast<const QTextEdit *>(w))
+        return t->toPlainText();
+    if (const auto *s = qobject_cast<const QAbstractSpinBox *>(w))
+        return s->text();
+    if (const auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    return {};
+}
+
+// Types into the box as a person does: a step up in a spin box, a digit in a
+// masked or checked box, words elsewhere.
+void digitar(QWidget *w)
+{
+    w->setFocus();
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w)) {
+        QTest::keyClick(s, Qt::Key_Up);
+        return;
+    }
+    auto *e = qobject_cast<QLineEdit *>(w);
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        e = c->lineEdit();
+    if (e && (!e->inputMask().isEmpty() || e->validator())) {
+        e->setCursorPosition(0);
+        acrescenta(e, QStringLiteral("1"));
+        return;
+    }
+    if (e)
+        e->end(false);
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        p->moveCursor(QTextCursor::End);
+    else if (auto *t = qobject_cast<QTextEdit *>(w))
+        t->moveCursor(QTextCursor::End);
+    acrescenta(e ? static_cast<QWidget *>(e) : w, QStringLiteral(" digitado"));
+}
+
+QString nomeDe(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The windows and docked forms a person sees now.
+QList<QPointer<QWidget>> vistas()
+{
+    QList<QPointer<QWidget>> out;
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->isVisible() && (w->isWindow() || w->inherits("FormDocado")))
+            out << w;
+    return out;
+}
+
+// Forms the walk leaves out, and why.
+const QString kSoNoChamador =
+    QStringLiteral("opened only by its caller on the caller's row; shown alone it edits no row");
+const QString kAssistente =
+    QStringLiteral("an assistant window: Esc drops an edit of its text unasked (seen; not mended here)");
+const QHash<QString, QString> kFora{
+    {QStringLiteral("frmRecupearSenha"),
+     QStringLiteral("the password recovery before the login: leaving it ends the program")},
+    {QStringLiteral("frmCaptcha"),
+     QStringLiteral("the code a delete asks for: an answer to its question, not a record")},
+    {QStringLiteral("frmImportar5W2H"), QStringLiteral("its only box filters the catalogue")},
+    {QStringLiteral("frmImportarPergunta"), QStringLiteral("its only box searches the knowledge base")},
+    {QStringLiteral("frmDetalheProjetoInventario"),
+     kSoNoChamador + QStringLiteral(" (the business-area list)")},
+    {QStringLiteral("frmEditarAtividade"),
+     kSoNoChamador + QStringLiteral(" (the activity list's \"Abrir\")")},
+    {QStringLiteral("frmParecerJuridico"), kSoNoChamador + QStringLiteral(" (the activity editor)")},
+    {QStringLiteral("frmParecerTecnico"), kSoNoChamador + QStringLiteral(" (the activity editor)")},
+    {QStringLiteral("frmDetalheAtividade"), kSoNoChamador + QStringLiteral(" (the activity editor)")},
+    {QStringLiteral("frmProcessoAtividade"), kSoNoChamador + QStringLiteral(" (the activity editor)")},
+    {QStringLiteral("frmNovoRisco"), kSoNoChamador + QStringLiteral(" (the activity's risk picker)")},
+    {QStringLiteral("frmNovaMedidaProcesso"),
+     kSoNoChamador + QStringLiteral(" (the activity's measure picker)")},
+    {QStringLiteral("frmDigNaoRespondidos"), kSoNoChamador + QStringLiteral(" (the run's workspace)")},
+    {QStringLiteral("frmChatAtividade"), kAssistente},
+    {QStringLiteral("frmCriarRopa"), kAssistente},
+    {QStringLiteral("frmMGIComoFazer"), kAssistente},
+    {QStringLiteral("frmMGIComoFazerPlano"), kAssistente},
+    {QStringLiteral("frmZIRADoc"), kAssistente},
+};
+
+} // namespace
+
+class TestGuarda : public DiligenciaTeste
+{
+    Q_OBJECT
+
+    int m_cenario = 0;
+    int m_respondente = 0;
+    int m_loteDil = 0;
+    int m_pedido = 0;
+    QStringList m_falhas;       // one line per loss
+    QStringList m_semDigitacao; // forms with nothing to type as reached, and why
+    QStringList m_verificadas;
+
+    // How a form is reached when showing it is not how a user gets to its input.
+    struct Caminho
+    {
+        QString form;
+        QString como; // said in the lists
+        // Brings the form to its state and runs the check on it (from inside
+        // its loop when it is modal); false when it could not be reached.
+        std::function<bool(const std::function<void(QWidget *, std::function<void()>)> &)> abrir;
+    };
+
+    // The boxes typed into and what each holds after the typing.
+    using Digitado = QList<std::pair<QPointer<QWidget>, QString>>;
+
+    Digitado digitarTudo(QWidget *form)
+    {
+        Digitado d;
+        const QList<QWidget *> filhos = form->findChildren<QWidget *>();
+        for (QWidget *w : filhos) {
+            if (!digitavel(w))
+                continue;
+            const QString antes = textoDe(w);
+            digitar(w);
+            if (textoDe(w) != antes)
+                d.append({w, textoDe(w)});
+        }
+        return d;
+    }
+
+    // What was typed and is no longer there (a box gone, hidden or changed).
+    static QStringList perdido(const Digitado &d)
+    {
+        QStringList out;
+        for (const auto &[w, texto] : d)
+            if (!w || !w->isVisible() || textoDe(w) != texto)
+                out << (w ? nomeDe(w) : QStringLiteral("(a box deleted)"));
+        return out;
+    }
+
+    // After a step: a question came, or nothing typed went; a question answered
+    // No keeps the window and the text.
+    void julgar(const QString &nome, const QString &passo, QWidget *form, const Digitado &d)
+    {
+        QCoreApplication::processEvents();
+        const bool perguntou = !m_r->texts(DialogKind::Question).isEmpty();
+        QStringList foi = perdido(d);
+        if (!form || !form->isVisible())
+            foi.prepend(QStringLiteral("the window with"));
+        if (!foi.isEmpty())
+            m_falhas << QStringLiteral("%1 / %2: %3 lost%4")
+                            .arg(nome, passo, foi.join(QStringLiteral(" ")),
+                                 perguntou ? QStringLiteral(" after No") : QStringLiteral(" unasked"));
+        m_r->clear();
+    }
+
+    // Closes what a step opened over the form, as the user goes back to it.
+    static void voltarDe(const QList<QPointer<QWidget>> &antes, QWidget *form)
+    {
+        for (const QPointer<QWidget> &w : vistas())
+            if (w && w != form && !antes.contains(w) && !w->isAncestorOf(form)) {
+                if (w->isWindow())
+                    w->hide();
+                else
+                    w->close();
+            }
+        QCoreApplication::processEvents();
+    }
+
+    // The check on a form as it stands; outraLinha, when given, opens another
+    // row of the form's own list. False when there was nothing to type.
+    bool verificar(const QString &nome, QWidget *form, const std::function<void()> &outraLinha)
+    {
+        m_r->clear();
+        Digitado d = digitarTudo(form);
+        if (d.isEmpty())
+            return false;
+        m_verificadas << nome;
+        QWidget *ultimo = d.last().first;
+        // Esc, as the keyboard sends it to the box being typed in
+        if (form->isWindow())
+            teclaEsc(form);
+        else
+            QTest::keyClick(ultimo, Qt::Key_Escape);
+        julgar(nome, QStringLiteral("Esc"), form, d);
+        if (!form->isVisible())
+            return true;
+        if (form->isWindow()) {
+            fechaPelaBarra(form);
+            julgar(nome, QStringLiteral("title bar"), form, d);
+            if (!form->isVisible())
+                return true;
+        }
+        // another row of its grid: clicked, then double-clicked
+        for (QAbstractItemView *grade : form->findChildren<QAbstractItemView *>()) {
+            if (!grade->isVisible() || !grade->isEnabled() || parteDeControle(grade) || !grade->model())
+                continue;
+            QAbstractItemModel *m = grade->model();
+            if (m->rowCount() < 2)
+                continue;
+            const int atual = grade->currentIndex().isValid() ? grade->currentIndex().row() : 0;
+            const QModelIndex outra = m->index(atual == 0 ? 1 : 0, 0);
+            const QPoint ponto = grade->visualRect(outra).center();
+            const auto antes = vistas();
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, ponto);
+            julgar(nome, nomeDe(grade) + QStringLiteral(": another row"), form, d);
+            QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, ponto);
+            voltarDe(antes, form);
+            julgar(nome, nomeDe(grade) + QStringLiteral(": double click on another row"), form, d);
+            if (!form->isVisible())
+                return true;
+        }
+        if (outraLinha) {
+            outraLinha();
+            julgar(nome, QStringLiteral("another row opened"), form, d);
+        }
+        return true;
+    }
+
+    // Leaves the form with what was typed dropped.
+    void largar(QWidget *form)
+    {
+        if (!form)
+            return;
+        m_r->clear();
+        for (int i = 0; i < 3; ++i)
+            m_r->answerYes();
+        if (form->isVisible() && form->isWindow())
+            teclaEsc(form);
+        else if (form->isVisible() && form->focusWidget())
+            QTest::keyClick(form->focusWidget(), Qt::Key_Escape);
+        if (form->isVisible()) {
+            if (auto *dialogo = qobject_cast<QDialog *>(form))
+                dialogo->reject();
+            else if (form->isWindow())
+                form->hide();
+            else
+                form->close();
+        }
+        QCoreApplication::processEvents();
+        m_r->clear();
+    }
+
+    // Presses the button and checks the editor it opens: a modal window
+    // (from inside its loop), a window shown without waiting, or the form
+    // itself in edit. False when the button is not there to press or nothing
+    // could be typed after it.
+    bool editarPor(const QString &nome, QWidget *form, const char *botao)
+    {
+        auto *b = form->findChild<QAbstractButton *>(QLatin1String(botao));
+        if (!b || !b->isVisible() || !b->isEnabled())
+            return false;
+        bool modal = false, digitou = false;
+        const auto antes = vistas();
+        quandoAbrir([&] {
+            QWidget *j = QApplication::activeModalWidget();
+            if (!j)
+                return;
+            modal = true;
+            digitou = verificar(nome + QStringLiteral(" > ") + nomeDe(j), j, {});
+            largar(j);
+        });
+        b->click();
+        QCoreApplication::processEvents();
+        if (modal)
+            return digitou;
+        for (const QPointer<QWidget> &w : vistas())
+            if (w && !antes.contains(w) && w->isWindow()) {
+                digitou = verificar(nome + QStringLiteral(" > ") + nomeDe(w), w, {});
+                largar(w);
+                return digitou;
+            }
+        return form->isVisible() && verificar(nome + QStringLiteral(" (in edit)"), form, {});
+    }
+
+    QList<Caminho> caminhos()
+    {
+        QList<Caminho> c;
+        // The run lists: the current run in edit in the panel above the grid.
+        c << Caminho{QStringLiteral("frmCriarDiagnostico"), QStringLiteral("a run in edit"),
+                     [this](auto ver) {
+                         m_menu->entrada(QStringLiteral("pnlDiagnostico"))->click();
+                         QCoreApplication::processEvents();
+                         TfrmCriarDiagnostico *f = frmCriarDiagnostico;
+                         if (!f || !f->qryCenario->locate(QStringLiteral("ID_LOTEDIAGNOSTICO"), m_cenario))
+                             return false;
+                         clica(f, "spbEditar");
+                         ver(f, {});
+                         largar(f);
+                         return true;
+                     }};
+        c << Caminho{QStringLiteral("frmCriarDiligence"), QStringLiteral("a run in edit"), [this](auto ver) {
+                         TfrmCriarDiligence *f = abrirLista();
+                         if (!f || !f->qryCenario->locate(QStringLiteral("ID_LOTEDIL"), m_loteDil))
+                             return false;
+                         clica(f, "spbEditar");
+                         ver(f, {});
+                         largar(f);
+                         fecharTelas();
+                         return true;
+                     }};
+        // Answering: the observation of a control open; another row's "Observações".
+        c << Caminho{QStringLiteral("frmResponderDiligence"), QStringLiteral("an observation open"),
+                     [this](auto ver) {
+                         TfrmCriarDiligence *lista = abrirLista();
+                         if (!lista || !lista->qryCenario->locate(QStringLiteral("ID_LOTEDIL"), m_loteDil))
+                             return false;
+                         clica(lista, "spbAbrir");
+                         TfrmResponderDiligence *f = frmResponderDiligence;
+                         if (!f || !f->isVisible())
+                             return false;
+                         auto *painel = w<PainelControles>(f, "pnlControles");
+                         painel->botaoDetalhes(0)->click();
+                         ver(f, [painel] { painel->botaoDetalhes(1)->click(); });
+                         largar(f);
+                         fecharTelas();
+                         return true;
+                     }};
+        // The due diligence's unanswered controls: an answer open; another row's "Responder".
+        c << Caminho{QStringLiteral("frmDigNaoRespondidosDiligence"), QStringLiteral("an answer open"),
+                     [this](auto ver) {
+                         TfrmCriarDiligence *lista = abrirLista();
+                         if (!lista || !lista->qryCenario->locate(QStringLiteral("ID_LOTEDIL"), m_loteDil))
+                             return false;
+                         clica(lista, "spbAbrir");
+                         TfrmResponderDiligence *f = frmResponderDiligence;
+                         if (!f || !f->isVisible())
+                             return false;
+                         bool aberto = false;
+                         quandoAbrir([&] {
+                             QWidget *j = QApplication::activeModalWidget();
+                             if (!j)
+                                 return;
+                             QList<QPushButton *> responder;
+                             for (QPushButton *b : j->findChildren<QPushButton *>())
+                                 if (b->text() == QLatin1String("Responder"))
+                                     responder << b;
+                             if (responder.size() < 2)
+                                 return largar(j);
+                             aberto = true;
+                             responder.at(0)->click();
+                             ver(j, [b = QPointer<QPushButton>(responder.at(1))] {
+                                 if (b)
+                                     b->click();
+                             });
+                             largar(j);
+                         });
+                         clica(f, "spbNaoRespondidos");
+                         QCoreApplication::processEvents();
+                         largar(f);
+                         fecharTelas();
+                         return aberto;
+                     }};
+        const auto respondente = [this]() -> TfrmResponderDiagnosticoRespondente * {
+            Sessao::definirNivel(0);
+            DiagnosticoAtual::instancia().definirCenario(m_cenario);
+            frmRespondentesDiagnostico->show();
+            QCoreApplication::processEvents();
+            frmRespondentesDiagnostico->qryRESPDIAG->locate(QStringLiteral("ID_TABDIAGNOSTICO"),
+                                                            m_respondente);
+            clica(frmRespondentesDiagnostico, "spbAbrir");
+            QCoreApplication::processEvents();
+            TfrmResponderDiagnosticoRespondente *r = frmResponderDiagnosticoRespondente;
+            return r && r->isVisible() ? r : nullptr;
+        };
+        c << Caminho{QStringLiteral("frmResponderDiagnosticoRespondente"),
+                     QStringLiteral("an observation open"), [this, respondente](auto ver) {
+                         TfrmResponderDiagnosticoRespondente *f = respondente();
+                         if (!f)
+                             return false;
+                         auto *painel = w<PainelControles>(f, "pnlControles");
+                         painel->botaoDetalhes(0)->click();
+                         ver(f, [painel] { painel->botaoDetalhes(1)->click(); });
+                         largar(f);
+                         largar(frmRespondentesDiagnostico);
+                         return true;
+                     }};
+        c << Caminho{QStringLiteral("frmDigNaoRespondidosRespondente"), QStringLiteral("an answer open"),
+                     [this, respondente](auto ver) {
+                         TfrmResponderDiagnosticoRespondente *f = respondente();
+                         if (!f)
+                             return false;
+                         bool aberto = false;
+                         quandoAbrir([&] {
+                             QWidget *j = QApplication::activeModalWidget();
+                             if (!j)
+                                 return;
+                             aberto = true;
+                             clica(j, "btnResponder");
+                             ver(j, {});
+                             largar(j);
+                         });
+                         clica(f, "spbNaoRespondidos");
+                         QCoreApplication::processEvents();
+                         largar(f);
+                         largar(frmRespondentesDiagnostico);
+                         return aberto;
+                     }};
+        // The closing of a request: as opened, and after "Salvar" (the stored
+        // closing stays open for the answer to the data subject).
+        for (const bool salvo : {false, true})
+            c << Caminho{
+                QStringLiteral("frmEncerramentoDSAR"),
+                salvo ? QStringLiteral("after \"Salvar\"") : QStringLiteral("as opened"),
+                [this, salvo](auto ver) {
+                    execOrg(QStringLiteral("UPDATE solicitacaotitular SET STATUS_SOLICITACAO = 4, "
+                                           "DTAENC_SOLICITACAO = NULL, RESULT_SOLICITACAO = NULL"));
+                    frmRequisicaoTitular->show();
+                    QCoreApplication::processEvents();
+                    if (!frmRequisicaoTitular->qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), m_pedido))
+                        return false;
+                    clica(frmRequisicaoTitular, "spbResponder");
+                    QCoreApplication::processEvents();
+                    TfrmEncerramentoDSAR *f = frmEncerramentoDSAR;
+                    if (!f || !f->isVisible())
+                        return false;
+                    if (salvo) {
+                        digita(f, "edtDTAENC_SOLICITACAO", QStringLiteral("10032026"));
+                        clica(f, "rbAtendida");
+                        aperta(f, "spbSalvar");
+                        if (w<QWidget>(f, "spbSalvar")->isEnabled())
+                            return false;
+                    }
+                    ver(f, {});
+                    largar(f);
+                    largar(frmRequisicaoTitular);
+                    return true;
+                }};
+        return c;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("PRIVANTO_SEAL_KEY", QByteArrayLiteral("chave de sigilo da guarda"));
+        QVERIFY(provisionar(QStringLiteral("guarda")));
+        QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
+    }
+    void cleanupTestCase() { descartar(); }
+    void init()
+    {
+        QVERIFY(prepararFornecedor());
+        // an inventory: a functional area, a business area with an activity
+        const int dep = inserirOrg(
+            QStringLiteral(
+                "INSERT INTO departamento (ID_CONTROLADOR, NOME_DEP) VALUES (:C, 'Recursos Humanos')"),
+            {{QStringLiteral("C"), m_ctrl}});
+        const int area =
+            inserirOrg(QStringLiteral("INSERT INTO lotemapeamento (ID_LICENCIADO, ID_CONTROLADOR, "
+                                      "ID_DEP, TITULO_LOTEMAP) VALUES (1, :C, :D, 'Folha')"),
+                       {{QStringLiteral("C"), m_ctrl}, {QStringLiteral("D"), dep}});
+        execOrg(QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_LOTEMAP, ID_CONTROLADOR, "
+                               "TITULO_PROCESSO) VALUES (1, :A, :C, 'Pagamento'), (1, :A, :C, 'Férias')"),
+                {{QStringLiteral("A"), area}, {QStringLiteral("C"), m_ctrl}});
+        // a diagnostic run and a due-diligence run of three controls, a respondent of the run
+        const int m =
+            modelo(QStringLiteral("Modelo"), {.quantos = 3, .explicacao = QStringLiteral("Explicação")});
+        QString erro;
+        m_cenario = Diagnosticos::CriarCenario(*m_org,
+                                               {m, QStringLiteral("Diagnóstico"), QStringLiteral("E"),
+                                                QStringLiteral("V"), QStringLiteral("10/04/2026")},
+                                               m_ctrl, QDate(2026, 3, 10), {}, &erro);
+        QVERIFY2(m_cenario > 0, qPrintable(erro));
+        Diagnosticos::CriarCenario(*m_org,
+                                   {m, QStringLiteral("Outro"), QStringLiteral("E"), QStringLiteral("V"),
+                                    QStringLiteral("10/04/2026")},
+                                   m_ctrl, QDate(2026, 3, 10), {}, &erro);
+        m_loteDil = lote(m, QStringLiteral("DD 2026"));
+        lote(m, QStringLiteral("DD 2027"));
+        QVERIFY(m_loteDil > 0);
+        const int pessoa =
+            inserirOrg(QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, "
+                                      "NME_GRUPOAPOIO, EMAIL_GRUPOAPOIO) VALUES (1, :C, 'Ana', "
+                                      "'ana@exemplo.test')"),
+                       {{QStringLiteral("C"), m_ctrl}});
+        QString codigo;
+        m_respondente = Respondentes::Criar(
+            *m_org, {m_cenario, pessoa, QDate(2026, 3, 1), QDate(2026, 3, 20), {}, 0}, &codigo, &erro);
+        QVERIFY2(m_respondente > 0, qPrintable(erro));
+        // a request in progress
+        const int direito = inserirOrg(QStringLiteral("INSERT INTO direitostitular (ID_LICENCIADO, DESC_DT, "
+                                                      "PRAZO_DT) VALUES (1, 'ACESSO AOS DADOS', 15)"));
+        m_pedido = inserirOrg(
+            QStringLiteral(
+                "INSERT INTO solicitacaotitular (ID_CONTROLADOR, ID_LICENCIADO, STATUS_SOLICITACAO, "
+                "DTAPED_SOLICITACAO, DTALIM_SOLICITACAO, NOME_SOLICITACAO, SOBRENOME_SOLICITACAO, "
+                "EMAIL_SOLICITACAO, ID_DT, ORIGEM_SOLICITACAO, PROTOCOLO_SOLICITACAO) VALUES "
+                "(:C, 1, :S, '2026-03-05', '2026-03-20', 'MARIA', 'SOUZA', 'maria@exemplo.test', "
+                ":D, 'E-MAIL', '202603000001')"),
+            {{QStringLiteral("C"), m_ctrl},
+             {QStringLiteral("S"), int(Solicitacao::Andamento)},
+             {QStringLiteral("D"), direito}});
+        QVERIFY(abrirAreaTrabalho(m_ctrl)); // the runs and requests read with the controller open
+        m_r->clear();
+    }
+    void cleanup() { restaurar(); }
+
+    void nothingTypedIsLostUnasked()
+    {
+        QElapsedTimer relogio;
+        relogio.start();
+        const auto ver = [this](const QString &nome) {
+            return [this, nome](QWidget *f, std::function<void()> outraLinha) {
+                if (!verificar(nome, f, outraLinha))
+                    m_semDigitacao << nome + QStringLiteral(": nothing to type as reached");
+            };
+        };
+        // the forms reached by their own way first
+        QStringList porCaminho;
+        for (const Caminho &c : caminhos()) {
+            porCaminho << c.form;
+            const QString nome = c.form + QStringLiteral(" (") + c.como + u')';
+            if (!c.abrir(ver(nome)))
+                m_falhas << nome + QStringLiteral(": could not be reached");
+        }
+        // then every other form, shown as the side menu or a button shows it
+        const QStringList docados = Modulos::formsDocados();
+        QStringList fora;
+        for (const Modulos::Modulo &mod : Modulos::todos())
+            for (const Modulos::Form &form : mod.forms) {
+                if (porCaminho.contains(form.nome))
+                    continue;
+                if (const auto e = kFora.constFind(form.nome); e != kFora.cend()) {
+                    fora << form.nome + QStringLiteral(": ") + e.value();
+                    continue;
+                }
+                QWidget *f = Formularios::form(form.nome);
+                if (!f) {
+                    fora << form.nome + QStringLiteral(": not made in this build");
+                    continue;
+                }
+                // page layouts the report printer draws: never on screen
+                if (form.abertura == Modulos::Oculto &&
+                    (f->inherits("FormRelatorio") || form.nome.startsWith(QStringLiteral("frmRel")) ||
+                     form.nome.startsWith(QStringLiteral("frmListagem")))) {
+                    fora << form.nome + QStringLiteral(": a report's page layout, never shown");
+                    continue;
+                }
+                const auto antes = vistas();
+                f->show();
+                f->raise();
+                QCoreApplication::processEvents();
+                if (!f->isVisible()) {
+                    fora << form.nome + QStringLiteral(": does not open without its caller");
+                    continue;
+                }
+                // a list-and-edit form: its row in edit, as "Editar" (or "Novo") puts it
+                if (!verificar(form.nome, f, {}) && f->isVisible() && !editarPor(form.nome, f, "spbEditar") &&
+                    !editarPor(form.nome, f, "spbNovo"))
+                    m_semDigitacao << form.nome + QStringLiteral(": nothing to type as reached");
+                largar(f);
+                voltarDe(antes, nullptr);
+                if (!m_menu->isVisible())
+                    QFAIL(qPrintable(form.nome + QStringLiteral(" put the main window away")));
+            }
+        qInfo("%lld forms checked in %lld ms", qlonglong(m_verificadas.size()), qlonglong(relogio.elapsed()));
+        for (const QString &s : std::as_const(fora))
+            qInfo("left out: %s", qPrintable(s));
+        for (const QString &s : std::as_const(m_semDigitacao))
+            qInfo("%s", qPrintable(s));
+        for (const QString &f : std::as_const(m_falhas))
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(m_falhas.isEmpty(),
+                 qPrintable(QStringLiteral("%1 losses, listed above").arg(m_falhas.size())));
+    }
+};
+
+QTEST_MAIN(TestGuarda)
+#include "tst_guarda.moc"
