@@ -498,7 +498,7 @@ private slots:
                         .arg(m_jornada)
                         .arg(QLatin1String(codigo), QLatin1String(parente),
                              QStringLiteral("Nomear o encarregado"))
-                        .arg(membro));
+                        .arg(responsavel));
         m_modelo =
             inserirOrg(QStringLiteral("INSERT INTO modelomaturidade (ID_LICENCIADO, DESC_MODMATURIDADE, "
                                       "DET_MODMATURIDADE, ORDEM) VALUES (1, '%1', '%2', 1)")
