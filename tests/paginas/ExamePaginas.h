@@ -308,6 +308,7 @@ inline QStringList examinar(const ReportDocument &doc, const QString &relatorio,
                     if (atravessa(l, w.caixa))
                         falha(p, QStringLiteral("%1/%2 draws a line through \"%3\"")
                                      .arg(item.band, item.name, w.texto));
+        QStringList ocultas; // words the PDF holds where no item shows text
         for (const Palavra &w : ws) {
             const QPointF centro = w.caixa.center();
             const bool mostrada =
@@ -317,8 +318,12 @@ inline QStringList examinar(const ReportDocument &doc, const QString &relatorio,
                            i.rect.adjusted(-1.5, -1.5, 1.5, 1.5).contains(centro);
                 });
             if (!mostrada)
-                falha(p, QStringLiteral("\"%1\" is in the PDF but hidden under a clip").arg(w.texto));
+                ocultas << w.texto;
         }
+        if (!ocultas.isEmpty())
+            falha(p, QStringLiteral("%1 words in the PDF hidden under a clip: \"%2\"")
+                         .arg(ocultas.size())
+                         .arg(curto(ocultas.join(u' '))));
         if (pagina.headerItems == 0 && !(capa && p == 0))
             falha(p, QStringLiteral("no page header"));
         if (pagina.footerItems == 0)

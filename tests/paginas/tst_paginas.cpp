@@ -193,6 +193,17 @@ class TestPaginas : public ProgramaTeste
         }
     }
 
+    // A flow step described in forty lines: its text is cut between two pages.
+    void fluxoLongo()
+    {
+        QStringList linhas;
+        for (int i = 0; i < 40; ++i)
+            linhas << Longo;
+        execOrg(QStringLiteral(
+                    "UPDATE fluxoprocesso SET DESC_FLUXOPROCESSO = :D WHERE ID_PROCESSO = 21 AND ORDEM = 1"),
+                {{QStringLiteral("D"), linhas.join(u'\n').toUtf8()}});
+    }
+
     // Twelve requests of the long category: a second page of every listing.
     void solicitacoes()
     {
@@ -522,6 +533,7 @@ private slots:
                  QStringLiteral("sgpd"),
                  QStringLiteral("principiostratamento"),
                  QStringLiteral("riscosmedidas")});
+        fluxoLongo();
         solicitacoes();
         alongar({QStringLiteral("direitostitular")});
         acoes();
@@ -613,7 +625,7 @@ private slots:
         for (const char *f :
              {"rptRegras page 1 (rptRegras): heading \"HISTÓRICO DO ATENDIMENTO\" ends the page",
               "rptRegras page 1 (rptRegras): Linha/linRegua draws a line through \"INÍCIO\"",
-              "rptRegras page 1 (rptRegras): \"ESCONDIDA\" is in the PDF but hidden under a clip"})
+              "rptRegras page 1 (rptRegras): 1 words in the PDF hidden under a clip: \"ESCONDIDA\""})
             QVERIFY2(todas.contains(QString::fromUtf8(f)), qPrintable(todas));
         QVERIFY2(!todas.contains(QStringLiteral("page 2")), qPrintable(todas));
     }
