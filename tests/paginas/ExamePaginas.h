@@ -302,12 +302,16 @@ inline QStringList examinar(const ReportDocument &doc, const QString &relatorio,
         for (const ReportItem *h : titulosNoPe(doc, p))
             falha(p, QStringLiteral("heading \"%1\" ends the page, what it heads starts the next (%2/%3)")
                          .arg(curto(h->text), h->band, h->name));
-        for (const ReportItem &item : pagina.items)
-            for (const QLineF &l : bordas(item))
-                for (const Palavra &w : ws)
-                    if (atravessa(l, w.caixa))
-                        falha(p, QStringLiteral("%1/%2 draws a line through \"%3\"")
-                                     .arg(item.band, item.name, w.texto));
+        for (const ReportItem &item : pagina.items) {
+            const QVector<QLineF> linhas = bordas(item);
+            QStringList riscadas; // the words its rules or edges strike through
+            for (const Palavra &w : ws)
+                if (std::ranges::any_of(linhas, [&](const QLineF &l) { return atravessa(l, w.caixa); }))
+                    riscadas << w.texto;
+            if (!riscadas.isEmpty())
+                falha(p, QStringLiteral("%1/%2 draws a line through \"%3\"")
+                             .arg(item.band, item.name, curto(riscadas.join(u' '))));
+        }
         QStringList ocultas; // words the PDF holds where no item shows text
         for (const Palavra &w : ws) {
             const QPointF centro = w.caixa.center();
