@@ -116,6 +116,15 @@ public:
     // Starts a new page before printing (unless the page has no body yet).
     void setForceNewPage(bool force) { m_forceNewPage = force; }
     bool forceNewPage() const { return m_forceNewPage; }
+    // A heading: never ends a page while what follows it starts the next one;
+    // it moves with the first row or text printed after it. Section and group
+    // headers are headings unless told otherwise; a detail band that only
+    // heads what follows is marked so.
+    void setKeepWithNext(bool keep) { m_keepWithNext = keep ? 1 : 0; }
+    bool keepWithNext() const
+    {
+        return m_keepWithNext >= 0 ? m_keepWithNext == 1 : m_kind == Header || m_kind == GroupHeader;
+    }
 
     Report *report() const { return m_report; }
     ReportSection *section() const { return m_section; }
@@ -168,6 +177,7 @@ private:
     bool m_visible = true;
     bool m_keepTogether = false;
     bool m_forceNewPage = false;
+    int m_keepWithNext = -1; // -1: as its kind
     QColor m_background;
     std::vector<std::unique_ptr<ReportElement>> m_elements;
     BeforePrint m_beforePrint;

@@ -26,8 +26,16 @@ void paintRichText(QPainter &p, const ReportItem &item)
     p.scale(PointsPerPixel, PointsPerPixel);
     const double top = item.documentTop / PointsPerPixel;
     p.translate(0, -top);
+    // The layout draws every line its clip touches, and the painter's clip
+    // only hides ink: a line drawn under it still reaches a PDF (search,
+    // copy, screen readers). The part's lines end at its edges, so a clip a
+    // pixel inside them leaves out the lines of the parts before and after.
     QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = QRectF(0, top, item.rect.width() / PointsPerPixel, item.rect.height() / PointsPerPixel);
+    const double height = item.rect.height() / PointsPerPixel;
+    constexpr double Inside = 1;
+    ctx.clip = height > 2 * Inside
+                   ? QRectF(0, top + Inside, item.rect.width() / PointsPerPixel, height - 2 * Inside)
+                   : QRectF(0, top, item.rect.width() / PointsPerPixel, height);
     ctx.palette.setColor(QPalette::Text, Qt::black);
     item.document->documentLayout()->draw(&p, ctx);
     p.restore();

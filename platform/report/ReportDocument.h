@@ -37,10 +37,11 @@ struct ReportItem
         Painting
     };
     Kind kind = Text;
-    QString band; // name of the band that printed it
-    QString name; // the element's name
-    QRectF rect;  // on the page, in points
-    QString text; // what it shows (text and rich text)
+    QString band;           // name of the band that printed it
+    QString name;           // the element's name
+    bool pageFrame = false; // printed by the page's frame (page header and footer, title, column headers)
+    QRectF rect;            // on the page, in points
+    QString text;           // what it shows (text and rich text)
 
     // text
     QFont font;

@@ -2,8 +2,10 @@
 //
 // Bands are printed top to bottom; a band that does not fit is moved to the
 // next page or, when it holds growing text, cut between two lines of text and
-// continued there. Page footers are placed when a page is finished, and the
-// page count is filled in once the whole chain is laid out.
+// continued there. A cut never leaves a heading at the page's foot without
+// what it heads, nor part of a row without the first line of each of its
+// cells. Page footers are placed when a page is finished, and the page count
+// is filled in once the whole chain is laid out.
 
 #include "Clock.h"
 #include "Report.h"
@@ -27,7 +29,58 @@ struct BandShot
     double height = 0;
     bool keepTogether = false;
     QVector<ReportShot> shots;
+    ReportBand *band = nullptr;
 };
+
+// What a reader reads: texts, pictures and drawings, not rules, frames and shades.
+bool content(const ReportShot &s)
+{
+    switch (s.item.kind) {
+    case ReportItem::Text:
+    case ReportItem::RichText:
+        return !s.item.text.trimmed().isEmpty();
+    case ReportItem::Image:
+    case ReportItem::Painting:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A heading line: bold text on one line.
+bool headingLine(const ReportShot &s)
+{
+    return s.item.kind == ReportItem::Text && s.item.font.bold() && content(s) &&
+           (!s.splittable || s.lines.size() <= 1) && !s.item.text.contains(QChar::LineSeparator);
+}
+
+// Rules, frames and shades drawn around texts: they grow with what they hold.
+bool decoration(const ReportShot &s)
+{
+    switch (s.item.kind) {
+    case ReportItem::Box:
+    case ReportItem::Ellipse:
+        return true;
+    case ReportItem::Line:
+        return s.item.line.dy() != 0;
+    case ReportItem::Text:
+        return s.item.text.trimmed().isEmpty() && !s.splittable &&
+               (s.item.background.isValid() || s.item.pen.style() != Qt::NoPen);
+    default:
+        return false;
+    }
+}
+
+void stretch(ReportItem &item, double by)
+{
+    item.rect.setHeight(item.rect.height() + by);
+    if (item.kind == ReportItem::Line) {
+        if (item.line.y2() >= item.line.y1())
+            item.line.setP2(item.line.p2() + QPointF(0, by));
+        else
+            item.line.setP1(item.line.p1() + QPointF(0, by));
+    }
+}
 
 void translate(ReportItem &item, const QPointF &by)
 {
@@ -102,6 +155,9 @@ private:
     BandShot shoot(ReportBand *band);
     static void pushDown(BandShot &shot, const QVector<QRectF> &declared);
     void place(BandShot shot);
+    void placeAfterHeadings(BandShot shot);
+    void flushHeadings();
+    bool cutAt(const BandShot &shot, double at, BandShot &first, BandShot &rest) const;
     bool split(const BandShot &shot, double at, BandShot &first, BandShot &rest) const;
     void emitPart(const BandShot &shot);
     void walkSection(ReportSection *section);
@@ -118,6 +174,8 @@ private:
     bool m_inFrame = false; // page header and footer: never split, never break
     bool m_titleDone = false;
     std::vector<std::pair<ReportGroup *, ReportBand *>> m_repeat; // headers printed again on new pages
+    QVector<BandShot> m_headings;                                 // printed once what follows them is placed
+    QVector<ReportBand *> m_moving; // headings being placed (not repeated by the page they move to)
     bool m_failed = false;
     QString m_error;
 };
@@ -175,6 +233,7 @@ void ReportLayouter::runReport(Report &report)
     walkSection(report.body());
     for (const auto &b : report.bands(ReportBand::Summary))
         printBand(b.get());
+    flushHeadings();
     finishPage();
     if (report.afterPrint())
         report.afterPrint()(report);
@@ -215,7 +274,8 @@ void ReportLayouter::startPage()
     for (const auto &b : m_report->bands(ReportBand::ColumnHeader))
         printBand(b.get());
     for (const auto &[group, band] : m_repeat)
-        printBand(band);
+        if (!m_moving.contains(band))
+            printBand(band);
     m_inFrame = false;
     m_bodyTop = m_y;
 }
@@ -237,6 +297,7 @@ void ReportLayouter::finishPage()
 
 void ReportLayouter::newPage()
 {
+    flushHeadings();
     finishPage();
     startPage();
 }
@@ -250,11 +311,20 @@ bool ReportLayouter::printBand(ReportBand *band)
         band->beforePrint()(*band, print);
     if (!print || !band->isVisible())
         return false;
-    if (band->forceNewPage() && !m_inFrame && !pageFresh())
-        newPage();
+    if (band->forceNewPage() && !m_inFrame) {
+        flushHeadings();
+        if (!pageFresh())
+            newPage();
+    }
     if (m_failed)
         return false;
-    place(shoot(band));
+    BandShot shot = shoot(band);
+    if (!m_inFrame && band->keepWithNext()) {
+        shot.band = band;
+        m_headings.append(std::move(shot));
+    } else {
+        place(std::move(shot));
+    }
     if (band->afterPrint())
         band->afterPrint()(*band);
     return true;
@@ -319,16 +389,39 @@ void ReportLayouter::pushDown(BandShot &s, const QVector<QRectF> &declared)
         if (shift.at(i) + growth.at(i) > Epsilon)
             lowest = std::max(lowest, d.bottom() + shift.at(i) + growth.at(i));
     }
-    for (int i = 0; i < n; ++i)
+    // A frame, a rule or a shade around elements that grew or moved grows
+    // with them: its end keeps its distance from the lowest of them.
+    QVector<double> stretchBy(n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        if (!decoration(s.shots.at(i)))
+            continue;
+        const QRectF &d = declared.at(i);
+        // a rule runs beside what it parts; a frame or a shade holds it
+        const bool rule = s.shots.at(i).item.kind == ReportItem::Line;
+        for (int j = 0; j < n; ++j) {
+            const QRectF &e = declared.at(j);
+            if (j == i || decoration(s.shots.at(j)) || e.top() < d.top() - Epsilon ||
+                e.bottom() > d.bottom() + GrowthTolerance ||
+                (!rule && (e.right() < d.left() - Epsilon || e.left() > d.right() + Epsilon)))
+                continue;
+            stretchBy[i] = std::max(stretchBy.at(i), shift.at(j) + growth.at(j) - shift.at(i));
+        }
+        if (stretchBy.at(i) > Epsilon)
+            lowest = std::max(lowest, d.bottom() + shift.at(i) + stretchBy.at(i));
+    }
+    for (int i = 0; i < n; ++i) {
         if (shift.at(i) > Epsilon)
             translate(s.shots[i].item, QPointF(0, shift.at(i)));
+        if (stretchBy.at(i) > Epsilon)
+            stretch(s.shots[i].item, stretchBy.at(i));
+    }
     s.height = std::max(s.height + most, lowest);
 }
 
-bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, BandShot &rest) const
+bool ReportLayouter::cutAt(const BandShot &shot, double at, BandShot &first, BandShot &rest) const
 {
-    first = BandShot{shot.kind, shot.name, shot.background, at, shot.keepTogether, {}};
-    rest = BandShot{shot.kind, shot.name, shot.background, 0, shot.keepTogether, {}};
+    first = BandShot{shot.kind, shot.name, shot.background, at, shot.keepTogether, {}, shot.band};
+    rest = BandShot{shot.kind, shot.name, shot.background, 0, shot.keepTogether, {}, shot.band};
     bool progress = false;
     double restBottom = 0;
     // The rest starts where the first line carried over began: what lay below
@@ -352,7 +445,7 @@ bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, Ban
         const double bottom = s.item.rect.bottom();
         if (bottom <= at + Epsilon) {
             first.shots.append(s);
-            progress = true;
+            progress = progress || content(s);
             continue;
         }
         if (top >= at - Epsilon) {
@@ -373,7 +466,7 @@ bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, Ban
             if (fit == n) // every line fits: only empty space is cut off
                 head.item.rect.setHeight(at - top);
             first.shots.append(head);
-            progress = true;
+            progress = progress || content(head);
             if (fit < n) {
                 ReportShot tail = slice(s, fit, n, true);
                 tail.item.rect.moveTop(top + s.lines.at(fit).top - cut);
@@ -391,8 +484,104 @@ bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, Ban
     return progress;
 }
 
+// Cut where the band leaves on this page neither part of a row without the
+// first line of each of its cells (a cell that cannot leave a line here takes
+// its row along) nor a heading line at its foot whose text follows on the
+// next page (the heading goes along).
+bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, BandShot &rest) const
+{
+    double a = at;
+    for (int guard = 0; guard < 1000; ++guard) {
+        const bool progress = cutAt(shot, a, first, rest);
+        if (!progress || rest.shots.isEmpty())
+            return progress;
+        double lower = a;
+        for (const ReportShot &s : shot.shots) {
+            const double top = s.item.rect.top();
+            if (!content(s) || top >= a - Epsilon || s.item.rect.bottom() <= a + Epsilon)
+                continue;
+            if (!s.splittable || s.lines.isEmpty() || top + s.lines.first().bottom > a + Epsilon)
+                lower = std::min(lower, top);
+        }
+        if (lower >= a - Epsilon && std::any_of(rest.shots.cbegin(), rest.shots.cend(), content)) {
+            for (const ReportShot &h : first.shots) {
+                if (!headingLine(h))
+                    continue;
+                const QRectF hr = h.item.rect;
+                bool foot = true;
+                for (const ReportShot &o : first.shots) {
+                    if (&o == &h || !content(o))
+                        continue;
+                    const QRectF r = o.item.rect;
+                    const bool besideIt = r.top() < hr.bottom() - Epsilon && r.bottom() > hr.top() + Epsilon;
+                    if (r.bottom() > hr.bottom() + GrowthTolerance || (besideIt && !headingLine(o))) {
+                        foot = false;
+                        break;
+                    }
+                }
+                if (foot)
+                    lower = std::min(lower, hr.top());
+            }
+        }
+        if (lower >= a - Epsilon)
+            return progress;
+        a = lower;
+    }
+    return cutAt(shot, at, first, rest);
+}
+
+// Headings held back go with the band that follows them: to the next page
+// when it would put nothing of its own on this one under them.
+void ReportLayouter::placeAfterHeadings(BandShot shot)
+{
+    const QVector<BandShot> headings = std::move(m_headings);
+    m_headings.clear();
+    double height = 0;
+    for (const BandShot &h : headings)
+        height += h.height;
+    if (!pageFresh()) {
+        const double available = m_limit - m_y - height;
+        const double capacity = m_limit - m_bodyTop;
+        bool move = false;
+        if (available < Epsilon) {
+            move = true;
+        } else if (shot.height > available + Epsilon) {
+            const bool splittable = std::any_of(shot.shots.cbegin(), shot.shots.cend(),
+                                                [](const ReportShot &s) { return s.splittable; });
+            BandShot first, rest;
+            if ((shot.keepTogether || !splittable) && shot.height <= capacity + Epsilon)
+                move = true;
+            else
+                move = !split(shot, available, first, rest);
+        }
+        if (move) {
+            for (const BandShot &h : headings)
+                m_moving.append(h.band);
+            newPage();
+            m_moving.clear();
+        }
+    }
+    for (const BandShot &h : headings)
+        place(h);
+    place(std::move(shot));
+}
+
+void ReportLayouter::flushHeadings()
+{
+    if (m_headings.isEmpty())
+        return;
+    const QVector<BandShot> headings = std::move(m_headings);
+    m_headings.clear();
+    for (const BandShot &h : headings)
+        place(h);
+}
+
 void ReportLayouter::place(BandShot shot)
 {
+    if (!m_headings.isEmpty() && !m_inFrame) {
+        placeAfterHeadings(std::move(shot));
+        return;
+    }
     for (int guard = 0; guard < MaxPages && !m_failed; ++guard) {
         const double available = m_limit - m_y;
         if (shot.height <= available + Epsilon || m_inFrame) {
@@ -409,7 +598,10 @@ void ReportLayouter::place(BandShot shot)
             continue;
         }
         BandShot first, rest;
-        if (!split(shot, std::max(0.0, available), first, rest)) {
+        bool progress = split(shot, std::max(0.0, available), first, rest);
+        if (!progress && fresh) // nothing better on any page: cut where the page ends
+            progress = cutAt(shot, std::max(0.0, available), first, rest);
+        if (!progress) {
             if (!fresh) {
                 newPage();
                 continue;
@@ -442,11 +634,13 @@ void ReportLayouter::emitPart(const BandShot &shot)
         bg.rect = QRectF(origin, QSizeF(m_report->contentWidth(), shot.height));
         bg.brush = shot.background;
         bg.background = shot.background;
+        bg.pageFrame = m_inFrame;
         page.items.append(bg);
     }
     for (const ReportShot &s : shot.shots) {
         ReportItem item = s.item;
         translate(item, origin);
+        item.pageFrame = m_inFrame;
         page.items.append(std::move(item));
     }
     const int n = int(shot.shots.size());

@@ -13,12 +13,18 @@
 //   - words of two cells on one line closer than a point (they read as one);
 //   - a page whose body is only a heading (bold lines, with no text or
 //     picture of its own).
+//   - a heading (a bold line, or a band of column headings) ending a page
+//     while what it heads starts the next;
+//   - a rule or a frame's edge drawn through a word;
+//   - a word in the PDF that no item shows (hidden under a clip: search, copy
+//     and screen readers still meet it).
 // The first page is written as a picture beside the test, for a person to look
 // at, with the PDF and a dump of every page.
 
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QProcess>
 #include <QRectF>
 #include <QSet>
@@ -30,6 +36,8 @@
 #include <QTextLayout>
 #include <QVector>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 #include "Report.h"
 #include "ReportDocument.h"
@@ -254,6 +262,103 @@ inline QString soTitulo(const ReportPage &pagina)
     return titulo;
 }
 
+// What a reader reads on the page: texts, pictures and drawings.
+inline bool conteudo(const ReportItem &i)
+{
+    switch (i.kind) {
+    case ReportItem::Text:
+    case ReportItem::RichText:
+        return !i.text.trimmed().isEmpty();
+    case ReportItem::Image:
+        return !i.image.isNull();
+    case ReportItem::Painting:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A heading: bold text on one line.
+inline bool titulo(const ReportItem &i)
+{
+    if (i.kind != ReportItem::Text || !i.font.bold() || i.text.trimmed().isEmpty() ||
+        i.text.contains(QChar::LineSeparator) || i.text.contains(u'\n'))
+        return false;
+    const ReportText_::Measure m =
+        ReportText_::measure(i.text, i.font, i.rect.width(), i.wordWrap, i.alignment);
+    return m.lines.size() <= 1;
+}
+
+// Headings of the page's body that end it: nothing under them, nothing but
+// headings beside them, and the page after goes on with the same report and
+// opens with text or rows (not with a heading of their own).
+inline QVector<const ReportItem *> titulosNoPe(const ReportDocument &doc, int p)
+{
+    QVector<const ReportItem *> pe;
+    if (p + 1 >= doc.pageCount() || doc.pages.at(p + 1).report != doc.pages.at(p).report)
+        return pe;
+    const ReportPage &pagina = doc.pages.at(p);
+    const ReportItem *abre = nullptr; // the first thing the next page's body shows
+    for (const ReportItem &i : doc.pages.at(p + 1).items)
+        if (!i.pageFrame && conteudo(i) &&
+            (!abre || i.rect.top() < abre->rect.top() - 0.5 ||
+             (i.rect.top() < abre->rect.top() + 0.5 && !titulo(i))))
+            abre = &i;
+    if (!abre || titulo(*abre))
+        return pe;
+    for (const ReportItem &h : pagina.items) {
+        if (h.pageFrame || !titulo(h))
+            continue;
+        bool sozinho = true;
+        for (const ReportItem &o : pagina.items) {
+            if (&o == &h || o.pageFrame || !conteudo(o))
+                continue;
+            const bool ao_lado = o.rect.top() < h.rect.bottom() - 0.5 && o.rect.bottom() > h.rect.top() + 0.5;
+            if (o.rect.bottom() > h.rect.bottom() + 2 || (ao_lado && !titulo(o))) {
+                sozinho = false;
+                break;
+            }
+        }
+        if (sozinho)
+            pe << &h;
+    }
+    return pe;
+}
+
+// The straight edges an item draws: a rule, a frame's four sides.
+inline QVector<QLineF> bordas(const ReportItem &i)
+{
+    if (i.kind == ReportItem::Line)
+        return i.pen.style() == Qt::NoPen ? QVector<QLineF>{} : QVector<QLineF>{i.line};
+    const bool moldura =
+        i.pen.style() != Qt::NoPen &&
+        (i.kind == ReportItem::Box || i.kind == ReportItem::Text || i.kind == ReportItem::Image);
+    if (!moldura)
+        return {};
+    const QRectF r = i.rect;
+    return {QLineF(r.topLeft(), r.topRight()), QLineF(r.bottomLeft(), r.bottomRight()),
+            QLineF(r.topLeft(), r.bottomLeft()), QLineF(r.topRight(), r.bottomRight())};
+}
+
+// A straight edge through a word's letters (between the tops of its capitals
+// and its baseline; across, inside its first and last letter).
+inline bool atravessa(const QLineF &l, const QRectF &w)
+{
+    if (l.dy() == 0) {
+        const double y = l.y1();
+        const double sobre =
+            std::min(std::max(l.x1(), l.x2()), w.right()) - std::max(std::min(l.x1(), l.x2()), w.left());
+        return sobre > 1 && y > w.top() + w.height() * 0.2 && y < w.bottom() - w.height() * 0.25;
+    }
+    if (l.dx() == 0) {
+        const double x = l.x1();
+        const double sobre =
+            std::min(std::max(l.y1(), l.y2()), w.bottom()) - std::max(std::min(l.y1(), l.y2()), w.top());
+        return sobre > w.height() * 0.5 && x > w.left() + 1 && x < w.right() - 1;
+    }
+    return false;
+}
+
 // What is wrong with the document's pages, one line per fault; the first
 // page goes to pasta as relatorio + ".png". A cover (the first page of a
 // document that opens with one) carries its own heading instead of the page header.
@@ -324,6 +429,35 @@ inline QStringList examinar(const ReportDocument &doc, const QString &relatorio,
                 falha(p, QStringLiteral("\"%1\" is cut at its cell (%2/%3 %4)")
                              .arg(curto(item.text), item.band, item.name, c));
         }
+        for (const ReportItem *h : titulosNoPe(doc, p))
+            falha(p, QStringLiteral("heading \"%1\" ends the page, what it heads starts the next (%2/%3)")
+                         .arg(curto(h->text), h->band, h->name));
+        for (const ReportItem &item : pagina.items) {
+            const QVector<QLineF> linhas = bordas(item);
+            QStringList riscadas; // the words its rules or edges strike through
+            for (const Palavra &w : ws)
+                if (std::ranges::any_of(linhas, [&](const QLineF &l) { return atravessa(l, w.caixa); }))
+                    riscadas << w.texto;
+            if (!riscadas.isEmpty())
+                falha(p, QStringLiteral("%1/%2 draws a line through \"%3\"")
+                             .arg(item.band, item.name, curto(riscadas.join(u' '))));
+        }
+        QStringList ocultas; // words the PDF holds where no item shows text
+        for (const Palavra &w : ws) {
+            const QPointF centro = w.caixa.center();
+            const bool mostrada =
+                std::any_of(pagina.items.cbegin(), pagina.items.cend(), [&](const ReportItem &i) {
+                    return (i.kind == ReportItem::Text || i.kind == ReportItem::RichText ||
+                            i.kind == ReportItem::Painting) &&
+                           i.rect.adjusted(-1.5, -1.5, 1.5, 1.5).contains(centro);
+                });
+            if (!mostrada)
+                ocultas << w.texto;
+        }
+        if (!ocultas.isEmpty())
+            falha(p, QStringLiteral("%1 words in the PDF hidden under a clip: \"%2\"")
+                         .arg(ocultas.size())
+                         .arg(curto(ocultas.join(u' '))));
         if (pagina.headerItems == 0 && !(capa && p == 0))
             falha(p, QStringLiteral("no page header"));
         if (pagina.footerItems == 0)

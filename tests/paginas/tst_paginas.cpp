@@ -227,6 +227,17 @@ class TestPaginas : public ProgramaTeste
         }
     }
 
+    // A flow step described in forty lines: its text is cut between two pages.
+    void fluxoLongo()
+    {
+        QStringList linhas;
+        for (int i = 0; i < 40; ++i)
+            linhas << Longo;
+        execOrg(QStringLiteral(
+                    "UPDATE fluxoprocesso SET DESC_FLUXOPROCESSO = :D WHERE ID_PROCESSO = 21 AND ORDEM = 1"),
+                {{QStringLiteral("D"), linhas.join(u'\n').toUtf8()}});
+    }
+
     // Twelve requests of the long category: a second page of every listing.
     void solicitacoes()
     {
@@ -646,6 +657,7 @@ private slots:
         // the controller and its representative named in capitals, 80 characters: the widest names
         execOrg(QStringLiteral("UPDATE controlador SET NME_CONTROLADOR = :N, RESP_CONTROLADOR = :N"),
                 {{QStringLiteral("N"), Longo.toUpper().left(80)}});
+        fluxoLongo();
         solicitacoes();
         alongar({QStringLiteral("direitostitular")});
         acoes();
@@ -702,6 +714,62 @@ private slots:
         for (const char *f :
              {"no page header", "\"NOME\" runs into", "page 1 (rptFalhas): nothing but the heading"})
             QVERIFY2(!falhas.contains(QString::fromUtf8(f)), qPrintable(falhas));
+    }
+
+    // The check sees what no overlap shows: a heading ending a page whose
+    // text starts the next, a rule through a word, a line hidden under a clip
+    // that the PDF still holds.
+    void checkSeesHeadingsRulesAndHiddenText()
+    {
+        QFont fonte(QStringLiteral("DejaVu Sans"));
+        fonte.setPointSizeF(9);
+        auto texto = [&](const QRectF &r, const QString &t, bool negrito = false) {
+            ReportItem i;
+            i.name = t.left(8);
+            i.band = QStringLiteral("Linha");
+            i.rect = r;
+            i.text = t;
+            i.font = fonte;
+            i.font.setBold(negrito);
+            i.alignment = Qt::AlignLeft | Qt::AlignTop;
+            return i;
+        };
+        ReportDocument doc;
+        for (int p = 0; p < 2; ++p) {
+            ReportPage pagina;
+            pagina.size = QSizeF(595, 842);
+            pagina.report = QStringLiteral("rptRegras");
+            ReportItem cabecalho = texto({40, 30, 200, 12}, QStringLiteral("TÍTULO"));
+            ReportItem rodape = texto({40, 800, 200, 12}, QStringLiteral("RODAPÉ"));
+            cabecalho.pageFrame = rodape.pageFrame = true;
+            pagina.items << cabecalho << rodape;
+            pagina.headerItems = pagina.footerItems = 1;
+            doc.pages << pagina;
+        }
+        QVector<ReportItem> &um = doc.pages[0].items;
+        um << texto({40, 50, 200, 12}, QStringLiteral("INÍCIO"));
+        ReportItem regua;
+        regua.kind = ReportItem::Line;
+        regua.band = QStringLiteral("Linha");
+        regua.name = QStringLiteral("linRegua");
+        regua.pen = QPen(Qt::black, 0.5);
+        regua.line = QLineF(40, 55, 300, 55);
+        regua.rect = QRectF(regua.line.p1(), regua.line.p2()).normalized();
+        ReportItem oculto = texto({40, 80, 200, 12}, QStringLiteral("PRIMEIRA") + QChar::LineSeparator +
+                                                         QStringLiteral("ESCONDIDA"));
+        oculto.wordWrap = oculto.clip = true;
+        um << regua << oculto;
+        um << texto({40, 776, 300, 12}, QStringLiteral("HISTÓRICO DO ATENDIMENTO"), true);
+        doc.pages[1].items << texto({40, 50, 300, 12}, QStringLiteral("Pedido recebido"));
+        doc.pages[0].bodyItems = doc.pages[1].bodyItems = 1;
+        const QStringList falhas = ExamePaginas::examinar(doc, QStringLiteral("rptRegras"));
+        const QString todas = falhas.join(u'\n');
+        for (const char *f :
+             {"rptRegras page 1 (rptRegras): heading \"HISTÓRICO DO ATENDIMENTO\" ends the page",
+              "rptRegras page 1 (rptRegras): Linha/linRegua draws a line through \"INÍCIO\"",
+              "rptRegras page 1 (rptRegras): 1 words in the PDF hidden under a clip: \"ESCONDIDA\""})
+            QVERIFY2(todas.contains(QString::fromUtf8(f)), qPrintable(todas));
+        QVERIFY2(!todas.contains(QStringLiteral("page 2")), qPrintable(todas));
     }
 
     // Every paper of the tables reads: nothing over anything else, nothing

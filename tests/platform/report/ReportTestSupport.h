@@ -113,15 +113,19 @@ private:
     bool m_active = false;
 };
 
-// The text of a PDF as pdftotext reads it (layout kept).
-inline QString pdfText(const QString &path)
+// The text of a PDF as pdftotext reads it (layout kept): every page, or the
+// one given (from 1).
+inline QString pdfText(const QString &path, int page = 0)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty())
         return QStringLiteral("<pdftotext missing>");
+    QStringList args{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
     QProcess p;
-    p.start(tool, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                   QStringLiteral("-")});
+    p.start(tool, args << path << QStringLiteral("-"));
     if (!p.waitForFinished(30000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());

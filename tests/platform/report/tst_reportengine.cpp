@@ -107,6 +107,39 @@ QVector<ReportItem> itemsOf(const ReportPage &page, const QString &band)
     return out;
 }
 
+// The first page holding an item of that name; -1 when none does.
+int pageOf(const ReportDocument &doc, const QString &name)
+{
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const ReportItem &i : doc.pages.at(p).items)
+            if (i.name == name)
+                return p;
+    return -1;
+}
+
+// A report whose first band leaves `room` points of the first page's body,
+// followed by a section of rows: what comes next starts at the page's foot.
+struct PageFoot
+{
+    Report report{QStringLiteral("rptPe")};
+    TableSource rows{{QStringLiteral("N"), QStringLiteral("TEXTO")}};
+    ReportSection *section = nullptr;
+
+    explicit PageFoot(double room, int count = 6)
+    {
+        report.addPageFooter(16, QStringLiteral("Rodape"))->addPageNumber({0, 2, 200, 12});
+        const QMarginsF m = report.margins();
+        const double body = report.pageSizePoints().height() - m.top() - m.bottom() - 16;
+        report.body()
+            ->addDetail(body - room, QStringLiteral("Enchimento"))
+            ->addText({0, 0, 100, 12}, QStringLiteral("INÍCIO"));
+        for (int i = 1; i <= count; ++i)
+            rows.addRow({i, repeated(1)});
+        section = report.body()->addSubDetail(QStringLiteral("secLinhas"));
+        section->setSource(&rows);
+    }
+};
+
 QString footerPage(const ReportDocument &doc, int page)
 {
     for (const ReportItem &i : doc.pages.at(page).items)
@@ -557,6 +590,107 @@ private slots:
         QVERIFY(parts.at(1).endsWith(
             QStringLiteral("tarefa 120 do encarregado pelo tratamento de dados pessoais")));
         QCOMPARE((parts.at(0) + QLatin1Char('\n') + parts.at(1)).split(QLatin1Char('\n')).size(), 121);
+
+        // each page's PDF holds the lines it prints and none of the other page's
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("termo.pdf"));
+        QVERIFY(doc->savePdf(pdf));
+        const QString last = parts.at(0).split(u'\n').last().simplified();
+        const QString next = parts.at(1).split(u'\n').first().simplified();
+        const QString page1 = ReportTest::pdfText(pdf, 1).simplified();
+        const QString page2 = ReportTest::pdfText(pdf, 2).simplified();
+        QVERIFY2(page1.contains(last) && !page1.contains(next), qPrintable(next));
+        QVERIFY2(page2.contains(next) && !page2.contains(last), qPrintable(last));
+    }
+
+    // A heading never ends a page while what it heads starts the next: a
+    // section's header band, a group's (printed once on the page it moves
+    // to, though it repeats), and a bold line heading a text in its band.
+    void headingsKeepWithWhatFollows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("section header") << QStringLiteral("header");
+        QTest::newRow("group header repeated") << QStringLiteral("group");
+        QTest::newRow("heading line in its band") << QStringLiteral("line");
+    }
+    void headingsKeepWithWhatFollows()
+    {
+        QFETCH(QString, kind);
+        PageFoot foot(24);
+        ReportBand *heading = nullptr;
+        if (kind == QLatin1String("header")) {
+            heading = foot.section->addHeader(16, QStringLiteral("Colunas"));
+        } else if (kind == QLatin1String("group")) {
+            ReportGroup *g = foot.section->addGroup([] { return QVariant(1); });
+            g->setRepeatHeader(true);
+            heading = g->addHeader(16, QStringLiteral("Grupo"));
+        }
+        ReportBand *row =
+            foot.section->addDetail(kind == QLatin1String("line") ? 30 : 14, QStringLiteral("Linha"));
+        if (heading) {
+            heading
+                ->addText({0, 2, 200, 11}, QStringLiteral("ATIVIDADES DE TRATAMENTO"),
+                          QStringLiteral("lblTitulo"))
+                ->setBold(true);
+            row->addField({0, 0, 40, 12}, QStringLiteral("N"), QStringLiteral("txtPrimeiro"));
+        } else {
+            row->addText({0, 4, 200, 11}, QStringLiteral("QUANDO SÃO COLETADOS?"),
+                         QStringLiteral("lblTitulo"))
+                ->setBold(true);
+            row->addField({0, 17, 300, 11}, QStringLiteral("TEXTO"), QStringLiteral("txtPrimeiro"))
+                ->setAutoStretch(true);
+        }
+        const auto doc = foot.report.prepare();
+        QVERIFY(doc);
+        QCOMPARE(pageOf(*doc, QStringLiteral("lblTitulo")), 1);
+        QCOMPARE(pageOf(*doc, QStringLiteral("txtPrimeiro")), 1);
+        int headings = 0;
+        for (const ReportItem &i : doc->pages.at(1).items)
+            headings += i.name == QStringLiteral("lblTitulo");
+        QCOMPARE(headings, kind == QLatin1String("line") ? 6 : 1); // a group's heading once
+    }
+
+    // A row cut across a page leaves the first line of each of its cells on
+    // the first page, or moves whole: a cell taller than the room left takes
+    // the row's growing text along, first line and all.
+    void rowCutKeepsEveryCellsFirstLine()
+    {
+        PageFoot foot(16, 1);
+        ReportBand *row = foot.section->addDetail(20, QStringLiteral("Linha"));
+        ReportText *n = row->addField({0, 0, 30, 20}, QStringLiteral("N"), QStringLiteral("txtNumero"));
+        n->setFontSize(11);
+        row->addField({40, 0, 300, 10}, QStringLiteral("TEXTO"), QStringLiteral("txtPergunta"))
+            ->setAutoStretch(true);
+        const auto doc = foot.report.prepare();
+        QVERIFY(doc);
+        QCOMPARE(pageOf(*doc, QStringLiteral("txtNumero")), 1);
+        QCOMPARE(pageOf(*doc, QStringLiteral("txtPergunta")), 1);
+        QVERIFY(itemsOf(doc->pages.at(0), QStringLiteral("Linha")).isEmpty());
+    }
+
+    // A frame, a rule beside and a shade around a text that wraps grow with it:
+    // what the text pushed down stays inside them.
+    void framesGrowWithTheirText()
+    {
+        Report r(QStringLiteral("rptMoldura"));
+        ReportBand *b = r.body()->addDetail(50, QStringLiteral("Fornecedor"));
+        b->addBox({0, 0, 300, 38}, QPen(Qt::gray), Qt::NoBrush, QStringLiteral("boxMoldura"));
+        b->addLine({310, 0}, {310, 38}, QPen(Qt::gray), QStringLiteral("linLado"));
+        b->addText({2, 0, 296, 38}, {}, QStringLiteral("lblSombra"))->setBackground(QColor(0xEE, 0xEE, 0xEE));
+        b->addText({4, 2, 200, 11}, QStringLiteral("IDENTIFICAÇÃO DO FORNECEDOR"))->setBold(true);
+        b->addValue({4, 14, 150, 11}, repeated(1).left(160), QStringLiteral("txtModelo"));
+        b->addText({4, 26, 150, 11}, QStringLiteral("OPERADOR / TERCEIRO"), QStringLiteral("lblOperador"));
+        const auto doc = r.prepare();
+        QVERIFY(doc);
+        QHash<QString, ReportItem> at;
+        for (const ReportItem &i : doc->pages.at(0).items)
+            at.insert(i.name, i);
+        const QRectF operador = at.value(QStringLiteral("lblOperador")).rect;
+        QVERIFY(at.value(QStringLiteral("txtModelo")).rect.height() > 20); // wrapped
+        QVERIFY(operador.top() >= at.value(QStringLiteral("txtModelo")).rect.bottom() - 0.01);
+        for (const char *frame : {"boxMoldura", "lblSombra"})
+            QVERIFY2(at.value(QString::fromLatin1(frame)).rect.bottom() >= operador.bottom() + 0.99, frame);
+        QVERIFY(at.value(QStringLiteral("linLado")).line.y2() >= operador.bottom() + 0.99);
     }
 
     void imageFitsItsFrame_data()
