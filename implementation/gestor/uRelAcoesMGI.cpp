@@ -305,6 +305,7 @@ std::shared_ptr<ReportDocument> TfrmRelSinteticoAcoesMGI::Preparar(QString *erro
     det->setBeforePrint([nivel, desc, numeros](ReportBand &band, bool &) {
         const bool fase = band.value(QStringLiteral("TIPO")).toString() == QLatin1String("F");
         band.setBackground(fase ? kFundoFaseRel : kFundoTarefaRel);
+        band.setKeepWithNext(fase); // a phase opens the page of its first task
         nivel->setBold(fase);
         desc->setBold(fase);
         for (ReportText *t : numeros)

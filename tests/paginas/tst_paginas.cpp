@@ -175,8 +175,27 @@ class TestPaginas : public ProgramaTeste
     FixturaResultados m_run;  // a diagnostic run of the organisation's own, with its respondents
     int m_cenario = 0;
     QDir m_saida;
-    QStringList m_falhas;       // of every paper, listed by the last test function
-    QStringList m_papeisVistos; // the commands' papers checked
+    QStringList m_falhas; // of every paper checked so far, also in falhas.txt beside the pictures
+
+    // Takes a test function's faults: each goes to falhas.txt, the first few of
+    // each report to the output. True when there are none.
+    bool semFalhas(const QStringList &falhas)
+    {
+        m_falhas << falhas;
+        QFile lista(m_saida.filePath(QStringLiteral("falhas.txt")));
+        if (lista.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            lista.write(m_falhas.join(u'\n').toUtf8());
+        QMap<QString, int> porRelatorio;
+        for (const QString &f : falhas) {
+            const QString relatorio = f.section(u' ', 0, 0).remove(u':');
+            if (++porRelatorio[relatorio] <= 10)
+                qWarning("%s", qPrintable(f));
+        }
+        for (auto it = porRelatorio.cbegin(); it != porRelatorio.cend(); ++it)
+            if (it.value() > 10)
+                qWarning("%s: %d faults in all", qPrintable(it.key()), it.value());
+        return falhas.isEmpty();
+    }
 
     // Every name and text column of the tables, as long as the column takes
     // (several lines in the text columns).
@@ -806,9 +825,7 @@ private slots:
                 falhas << f;
             }
         qInfo("%s", qPrintable(vistos.join(u' ')));
-        for (const QString &f : std::as_const(falhas))
-            qWarning("%s", qPrintable(f));
-        QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
+        QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
     }
 
     // The catalogues window's listings, printed from its pages (every page
@@ -820,6 +837,7 @@ private slots:
         QVERIFY(f);
         f->show();
         QCoreApplication::processEvents();
+        QStringList falhas;
         const char *paginas[] = {"BL", "PT", "DT", "RP", "MS", "GT", "MAT", "ACE"};
         static_assert(std::size(paginas) == TfrmTabelasAuxiliares::NumPaginas);
         for (int pagina = 0; pagina < TfrmTabelasAuxiliares::NumPaginas; ++pagina) {
@@ -834,11 +852,12 @@ private slots:
             const QString nome =
                 QStringLiteral("uRelTabelasAuxiliares.") + QString::fromLatin1(paginas[pagina]);
             if (!doc)
-                m_falhas << nome + QStringLiteral(": not prepared");
+                falhas << nome + QStringLiteral(": not prepared");
             else
-                m_falhas << ExamePaginas::examinar(*doc, nome, m_saida.absolutePath());
+                falhas << ExamePaginas::examinar(*doc, nome, m_saida.absolutePath());
         }
         f->close();
+        QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
     }
 
     // The papers of the assessments' commands: a diagnostic run's result (whole
@@ -896,54 +915,32 @@ private slots:
             {"frmCapaDiligence", [&](QString *e) { return PrepararResultado(dil, true, e); }},
             {"frmCapaDiligenceFolha", [&](QString *e) { return PrepararFolhaResposta(dil, e); }},
         };
+        QStringList falhas, vistos;
         for (const auto &[nome, preparar] : papeis) {
             const QString n = QString::fromLatin1(nome);
-            m_papeisVistos << n;
+            vistos << n;
             QString erro;
             const auto doc = preparar(&erro);
             if (!doc)
-                m_falhas << n + QStringLiteral(": not prepared: ") + erro;
+                falhas << n + QStringLiteral(": not prepared: ") + erro;
             else
-                m_falhas << ExamePaginas::examinar(*doc, n, m_saida.absolutePath(), true)
-                         << semColunas(*doc, n);
+                falhas << ExamePaginas::examinar(*doc, n, m_saida.absolutePath(), true)
+                       << semColunas(*doc, n);
         }
         m_diag.descartar();
-    }
-
-    // The verdict over the listings' and the commands' papers (a command
-    // named after a paper, frmCapa... or frmRelatorio..., that no form of the
-    // tables prints). Each fault named, report and page.
-    void everyPaperReads()
-    {
+        // a command named after a paper (frmCapa..., frmRelatorio...) that no form of the tables prints
         QStringList formas;
         for (const Modulos::Modulo &m : Modulos::todos())
             for (const Modulos::Form &form : m.forms)
                 formas << form.nome;
         for (const Modulos::Modulo &m : Modulos::todos())
             for (const Modulos::Comando &c : m.comandos) {
-                const QString forma = c.nome.section(u'.', 0, 0);
                 const bool papel = c.nome.startsWith(QLatin1String("frmCapa")) ||
                                    c.nome.startsWith(QLatin1String("frmRelatorio"));
-                if (papel && !formas.contains(forma) && !m_papeisVistos.contains(c.nome))
-                    m_falhas << c.nome + QStringLiteral(": not produced by the page check");
+                if (papel && !formas.contains(c.nome.section(u'.', 0, 0)) && !vistos.contains(c.nome))
+                    falhas << c.nome + QStringLiteral(": not produced by the page check");
             }
-        const QStringList &falhas = m_falhas;
-        // Every fault goes to a file beside the pictures; the first few of each report to the output.
-        QFile lista(m_saida.filePath(QStringLiteral("falhas.txt")));
-        if (lista.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            lista.write(falhas.join(u'\n').toUtf8());
-        QMap<QString, int> porRelatorio;
-        for (const QString &f : std::as_const(falhas)) {
-            const QString relatorio = f.section(u' ', 0, 0).remove(u':');
-            if (++porRelatorio[relatorio] <= 10)
-                qWarning("%s", qPrintable(f));
-        }
-        for (auto it = porRelatorio.cbegin(); it != porRelatorio.cend(); ++it)
-            if (it.value() > 10)
-                qWarning("%s: %d faults in all", qPrintable(it.key()), it.value());
-        QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above and in %2")
-                                                  .arg(falhas.size())
-                                                  .arg(lista.fileName())));
+        QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
     }
 };
 

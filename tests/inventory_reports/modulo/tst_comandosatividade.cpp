@@ -15,6 +15,7 @@
 #include "PromptsAtividade.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
+#include "Servicos.h"
 #include "uEditarAtividade.h"
 #include "uGridAtividade.h"
 #include "uLogInventario.h"
@@ -66,6 +67,11 @@ private slots:
         QCOMPARE(acoes.size(), 3);
         for (QAction *a : acoes)
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        // a flow recorded, so the ticked flow pages have something to print
+        QVERIFY(
+            Servicos::conexao()->exec(QStringLiteral("INSERT INTO fluxoprocesso (ID_PROCESSO, "
+                                                     "TIT_FLUXOPROCESSO, ORDEM) VALUES (:P, 'Receber', 1)"),
+                                      {{QStringLiteral("P"), m_atv}}));
         frmOpcaoRopa->rdbRipd->setChecked(true);
         frmOpcaoRopa->chk6->setChecked(true);
         bool ropa = false;
