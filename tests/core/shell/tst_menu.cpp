@@ -11,6 +11,7 @@
 #include "CriarFormularios.h"
 #include "Dataset.h"
 #include "ProgramaTeste.h"
+#include "ServidorTeste.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uFormularios.h"
@@ -180,6 +181,31 @@ private slots:
         QVERIFY(menu.pnlAcesso->isVisible());
         QVERIFY(!menu.pnlLateral->isVisible());
         QVERIFY(!menu.pnlAtualizar->isVisible());
+        r.answerYes();
+        menu.close();
+    }
+
+    // The footer's dot follows the organisation connection: red once a
+    // statement found the server gone, green again when it came back.
+    void connectionDotFollowsTheConnection()
+    {
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        menu.show();
+        ContaQueCai conta;
+        QVERIFY(conta.assumir(*menu.fdConn));
+        const QLabel *ponto = menu.imgAtivo;
+        auto verde = [ponto] { return ponto->isVisible() && ponto->styleSheet().contains(u"#20A020"); };
+        QVERIFY(verde());
+
+        QVERIFY(conta.derrubar(*menu.fdConn));
+        QVERIFY(!menu.fdConn->scalar(QStringLiteral("SELECT 1")).isValid());
+        QTRY_VERIFY(ponto->isVisible() && !verde());
+        QCOMPARE(ponto->toolTip(), QStringLiteral("Sem conexão com o banco de dados"));
+
+        QVERIFY(conta.religar());
+        QVERIFY(menu.fdConn->scalar(QStringLiteral("SELECT 1")).isValid());
+        QTRY_VERIFY(verde());
         r.answerYes();
         menu.close();
     }
