@@ -420,8 +420,9 @@ private slots:
         QTest::newRow("bad login") << QStringList{QStringLiteral("--admin-login"),
                                                   QStringLiteral("sem-arroba")}
                                    << 1 << QStringLiteral("e-mail válido");
-        QTest::newRow("no server") << QStringList{QStringLiteral("--port"), QStringLiteral("1")} << 1
-                                   << QStringLiteral("não foi possível conectar");
+        QTest::newRow("no server") << QStringList{QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
+                                                  QStringLiteral("--port"), QStringLiteral("1")}
+                                   << 1 << QStringLiteral("não foi possível conectar");
     }
 
     void failsClearly()
