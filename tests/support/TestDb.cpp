@@ -126,6 +126,14 @@ ScratchDatabase::~ScratchDatabase()
     TestDb::dropDatabase(m_name);
 }
 
+void TestDb::umServidor()
+{
+    const ConnectionParams p = serverParams();
+    const ServerAddress s = serverList(p.host, p.port).first();
+    qputenv("PRIVANTO_DB_HOST", QStringLiteral("%1:%2").arg(s.host).arg(s.port).toUtf8());
+    Configuracao::recarregar();
+}
+
 void TestDb::apontarPrograma(const QString &bancoCentral, const QString &bancoOrganizacao,
                              const QString &pastaRuntime, const QString &porta)
 {

@@ -113,6 +113,7 @@ private slots:
         QFETCH(bool, oferta);
         publica(publicada);
         TfrmMenuPRIVANTO::setFonteVersao([programa] { return programa; });
+        TestDb::umServidor();
         ScriptedResponder r;
         TfrmMenuPRIVANTO menu;
         QVERIFY(menu.conectado());
