@@ -17,6 +17,7 @@
 #include "CorreioDemo.h"
 #include "NovaSenha.h"
 #include "Provisionamento.h"
+#include "SqlText.h"
 
 namespace {
 void say(const QString &text)
@@ -119,7 +120,9 @@ struct Options
                                   QStringLiteral("numero")};
     const QCommandLineOption orgHost{
         QStringLiteral("org-host"),
-        QStringLiteral("Servidor registrado para o banco da organização (padrão: --host)."),
+        QStringLiteral("Servidor registrado para o banco da organização (padrão: --host): um servidor ou "
+                       "uma lista separada por vírgulas (db1,db2:3307,db3), como banco/host; numa "
+                       "organização já provisionada, troca o servidor registrado."),
         QStringLiteral("host")};
     const QCommandLineOption adminLogin{
         QStringLiteral("admin-login"),
@@ -193,7 +196,8 @@ void declare(QCommandLineParser &p, const Options &o)
 {
     p.setApplicationDescription(QStringLiteral(
         "Cria no servidor o banco central e o banco de uma organização com o seu primeiro administrador.\n"
-        "Uma segunda execução no mesmo servidor não altera nada.\n"
+        "Uma segunda execução no mesmo servidor não altera nada, salvo o servidor registrado quando "
+        "--org-host o troca.\n"
         "Com --reset-password, apenas dá uma nova senha ao login informado.\n"
         "A senha da conta do servidor vem de PRIVANTO_DB_PASSWORD ou de --password-file.\n"
         "Com --new-release-keys ou --sign-release prepara as chaves e as assinaturas das versões do "
@@ -263,14 +267,24 @@ bool readServer(const QCommandLineParser &p, const Options &o, ConnectionParams 
     return readOptionFile(p, o.passwordFile, &cp->password);
 }
 
+// The width of the central directory's column of the registered server.
+constexpr int kTamanhoServidorRegistrado = 100;
+
 bool readRequest(const QCommandLineParser &p, const Options &o, PedidoProvisao *pedido)
 {
     pedido->bancoCentral = p.value(o.central);
     pedido->bancoOrganizacao = p.value(o.orgDb);
     pedido->nomeOrganizacao = p.value(o.orgName);
     pedido->cnpjcpf = p.value(o.cnpj);
-    // the server as named by --host (not "localhost" of a socket) unless --org-host names another
-    pedido->hostOrganizacao = p.isSet(o.orgHost) ? p.value(o.orgHost) : p.value(o.host);
+    // the server as named by --host (not "localhost" of a socket) unless --org-host names another;
+    // a list of servers is registered as it was given
+    pedido->hostOrganizacao = (p.isSet(o.orgHost) ? p.value(o.orgHost) : p.value(o.host)).trimmed();
+    if (pedido->hostOrganizacao.size() > kTamanhoServidorRegistrado) {
+        complain(QStringLiteral("o servidor registrado tem mais de %1 caracteres: %2")
+                     .arg(kTamanhoServidorRegistrado)
+                     .arg(pedido->hostOrganizacao));
+        return false;
+    }
     pedido->loginAdmin = p.value(o.adminLogin);
     return readOptionFile(p, o.adminPasswordFile, &pedido->senhaAdmin);
 }
@@ -360,9 +374,38 @@ int resetPassword(Connection &server, const PedidoProvisao &pedido, const QStrin
     return 0;
 }
 
+// The server registered for an organisation provisioned before, when --org-host
+// names another (a server moved, the nodes of a cluster listed).
+bool changeRegisteredServer(Connection &server, const PedidoProvisao &pedido, int idCliente,
+                            QStringList *feitos)
+{
+    const QString central = quoteIdentifier(pedido.bancoCentral);
+    const QVariantMap id{{QStringLiteral("ID"), idCliente}};
+    const QVariant atual = server.scalar(
+        QStringLiteral("SELECT LOCALBANCO_CLIENTE FROM %1.cliente WHERE ID_CLIENTE = :ID").arg(central), id);
+    if (!atual.isValid()) {
+        complain(QStringLiteral("Erro ao ler o servidor registrado: %1").arg(server.lastError()));
+        return false;
+    }
+    if (atual.toString() == pedido.hostOrganizacao)
+        return true;
+    QVariantMap p = id;
+    p.insert(QStringLiteral("HOST"), pedido.hostOrganizacao);
+    if (!server.execOne(
+            QStringLiteral("UPDATE %1.cliente SET LOCALBANCO_CLIENTE = :HOST WHERE ID_CLIENTE = :ID")
+                .arg(central),
+            p)) {
+        complain(QStringLiteral("Erro ao registrar o servidor da organização: %1").arg(server.lastError()));
+        return false;
+    }
+    *feitos << QStringLiteral("servidor de %1 registrado: %2 (era %3)")
+                   .arg(pedido.bancoOrganizacao, pedido.hostOrganizacao, atual.toString());
+    return true;
+}
+
 // Provisions the two databases, the demonstration catalogues when asked, then the assistant.
 int provision(Connection &server, const PedidoProvisao &pedido, const PedidoAssistente &assistente, bool demo,
-              const std::optional<PedidoCorreioDemo> &correio)
+              const std::optional<PedidoCorreioDemo> &correio, bool trocaServidor)
 {
     const ResultadoProvisao r = Provisionar(server, pedido);
     if (!r.ok) {
@@ -370,6 +413,8 @@ int provision(Connection &server, const PedidoProvisao &pedido, const PedidoAssi
         return 1;
     }
     QStringList feitos = r.feitos;
+    if (trocaServidor && !changeRegisteredServer(server, pedido, r.idCliente, &feitos))
+        return 1;
     if (demo) {
         const ResultadoCatalogosDemo rd = PreencherCatalogosDemo(server, pedido.bancoOrganizacao);
         if (!rd.ok) {
@@ -452,5 +497,5 @@ int main(int argc, char **argv)
     }
     if (p.isSet(o.resetPassword))
         return resetPassword(server, pedido, p.value(o.resetPassword));
-    return provision(server, pedido, assistente, p.isSet(o.demo), correio);
+    return provision(server, pedido, assistente, p.isSet(o.demo), correio, p.isSet(o.orgHost));
 }

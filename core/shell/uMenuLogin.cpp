@@ -7,6 +7,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "Loopback.h"
 #include "Senha.h"
 #include "Servicos.h"
 #include "Sessao.h"
@@ -256,12 +257,24 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
 
 bool TfrmMenuPRIVANTO::EstabelecerConexao()
 {
-    const QString host = qryCLIENTE->fieldByName(QStringLiteral("LOCALBANCO_CLIENTE")).asString();
+    // The registered server: one, or a list tried in order as banco/host is.
+    // The settings' local socket reaches one server of this computer: it stays
+    // only when the registered server is one host of this computer (a list or
+    // another computer's server is reached over TCP).
+    const QString registrado =
+        qryCLIENTE->fieldByName(QStringLiteral("LOCALBANCO_CLIENTE")).asString().trimmed();
+    ConnectionParams p = fdConn->params();
+    if (!registrado.isEmpty()) {
+        p.host = registrado;
+        if (serverList(registrado, p.port).size() > 1 || !hostLoopback(registrado))
+            p.socket.clear();
+    }
+    p.database = cBANCO;
     ggProgresso->setValue(90);
-    if (!fdConn->reconnect(host.isEmpty() ? fdConn->params().host : host, cBANCO))
+    if (!fdConn->open(p))
         return false;
     lblServer->setText(rotuloBanco(*fdConn, cBANCO));
-    imgAtivo->setVisible(true);
+    MostrarEstadoConexao();
     ggProgresso->setValue(100);
     if (frmRepositorio) {
         frmRepositorio->setConnection(fdConn);

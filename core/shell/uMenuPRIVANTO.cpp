@@ -36,6 +36,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -227,7 +228,16 @@ TfrmMenuPRIVANTO::TfrmMenuPRIVANTO(QWidget *parent) : QMainWindow(parent)
     connect(fdConn, &Connection::opened, this, [this] {
         if (m_conectado)
             lblServer->setText(rotuloBanco(*fdConn, cBANCO));
+        MostrarEstadoConexao();
     });
+    connect(fdConn, &Connection::closed, this, &TfrmMenuPRIVANTO::MostrarEstadoConexao);
+    // A connection found gone by a statement, and not opened again, says so by
+    // no signal of its own: the dot looks at the connection's state (no
+    // statement is sent) every second, modal boxes included.
+    auto *vigia = new QTimer(this);
+    vigia->setInterval(1000);
+    connect(vigia, &QTimer::timeout, this, &TfrmMenuPRIVANTO::MostrarEstadoConexao);
+    vigia->start();
     // The strip shows the names of the session.
     Sessao::mostrarAgente({}, {});
     connect(&Sessao::instancia(), &Sessao::nomesMudaram, this, [this] {
@@ -260,7 +270,7 @@ void TfrmMenuPRIVANTO::FormCreate()
     }
     m_conectado = true;
     lblServer->setText(rotuloBanco(*fdConn, cBANCO));
-    imgAtivo->setVisible(true);
+    MostrarEstadoConexao();
     if (frmRepositorio)
         frmRepositorio->setConnection(fdConn);
 }
@@ -349,10 +359,26 @@ void TfrmMenuPRIVANTO::ResetarPainelLogin()
     spbEntrar->setVisible(false);
     spbEsqueci->setVisible(false);
     pnlAcesso->setVisible(true);
-    imgAtivo->setVisible(fdConn->isOpen());
+    MostrarEstadoConexao();
     pnlLateral->setVisible(false);
     pnlLicenciado->setVisible(false);
     ggProgresso->setVisible(false);
+}
+
+void TfrmMenuPRIVANTO::MostrarEstadoConexao()
+{
+    if (!m_conectado) {
+        imgAtivo->setVisible(false);
+        return;
+    }
+    const bool aberta = fdConn->isOpen();
+    if (!imgAtivo->isHidden() && imgAtivo->property("aberta") == QVariant(aberta))
+        return;
+    imgAtivo->setProperty("aberta", aberta);
+    imgAtivo->setStyleSheet(aberta ? QStringLiteral("color: #20A020;") : QStringLiteral("color: #D02020;"));
+    imgAtivo->setToolTip(aberta ? QStringLiteral("Conectado ao banco de dados")
+                                : QStringLiteral("Sem conexão com o banco de dados"));
+    imgAtivo->setVisible(true);
 }
 
 void TfrmMenuPRIVANTO::DockForms()

@@ -129,6 +129,10 @@ public:
     // Puts every work form of the docking list into the work area.
     void DockForms();
     void ResetarPainelLogin();
+    // The footer's connection dot after the organisation connection's state:
+    // green while it is open, red once it was found gone and could not be
+    // opened again (hidden before it was ever opened).
+    void MostrarEstadoConexao();
     static void DisableEditComponents(QWidget *form);
     static void EnableEditComponents(QWidget *form);
 

@@ -289,9 +289,19 @@ void TfrmTabelasAuxiliares::FormShow()
         ds->setConnection(conn);
         ds->setParam(QStringLiteral("PARAM"), nID_Licenciado);
     }
-    for (Dataset *ds : ordem)
-        if (!ds->open())
-            Dialogs::error(QStringLiteral("Erro ao Abrir Tabelas Auxiliares: ") + ds->lastError());
+    // Each distinct failure is said once; once the connection is gone the
+    // lists still closed are not tried (each would wait for the server again).
+    QStringList erros;
+    for (Dataset *ds : ordem) {
+        if (ds->open())
+            continue;
+        if (!erros.contains(ds->lastError()))
+            erros << ds->lastError();
+        if (!conn || !conn->isOpen())
+            break;
+    }
+    if (!erros.isEmpty())
+        Dialogs::error(QStringLiteral("Erro ao Abrir Tabelas Auxiliares: ") + erros.join(u'\n'));
     if (qryMAT->isActive()) {
         if (FieldDef *d = qryMAT->fieldByName(QStringLiteral("PADRAO_MATURIDADE")).def())
             d->displayLabel = QStringLiteral("PADRÃO");

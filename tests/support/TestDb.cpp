@@ -126,17 +126,28 @@ ScratchDatabase::~ScratchDatabase()
     TestDb::dropDatabase(m_name);
 }
 
+void TestDb::umServidor()
+{
+    const ConnectionParams p = serverParams();
+    const ServerAddress s = serverList(p.host, p.port).first();
+    qputenv("PRIVANTO_DB_HOST", QStringLiteral("%1:%2").arg(s.host).arg(s.port).toUtf8());
+    Configuracao::recarregar();
+}
+
 void TestDb::apontarPrograma(const QString &bancoCentral, const QString &bancoOrganizacao,
                              const QString &pastaRuntime, const QString &porta)
 {
     const ConnectionParams p = serverParams();
     qputenv("PRIVANTO_CONF", "/nonexistent/privanto.conf");
-    qputenv("PRIVANTO_DB_HOST", p.host.toUtf8());
+    // Another port is for one host: the servers of a list carry their own ports.
+    const QString host = porta.isEmpty() ? p.host : serverList(p.host, p.port).first().host;
+    qputenv("PRIVANTO_DB_HOST", host.toUtf8());
     qputenv("PRIVANTO_DB_PORT", (porta.isEmpty() ? QString::number(p.port) : porta).toUtf8());
     qputenv("PRIVANTO_DB_USER", p.user.toUtf8());
     qputenv("PRIVANTO_DB_PASSWORD", p.password.toUtf8());
     qputenv("PRIVANTO_DB_DATABASE", bancoOrganizacao.toUtf8());
     qputenv("PRIVANTO_CENTRAL_DATABASE", bancoCentral.toUtf8());
+    qunsetenv("PRIVANTO_CENTRAL_HOST");
     qunsetenv("PRIVANTO_CENTRAL_PORT");
     if (!pastaRuntime.isEmpty())
         qputenv("PRIVANTO_RUNTIME_DIR", pastaRuntime.toUtf8());

@@ -29,6 +29,9 @@ QString retratoEsquema(Connection &servidor, const QString &banco);
 // (to make the server unreachable).
 void apontarPrograma(const QString &bancoCentral, const QString &bancoOrganizacao,
                      const QString &pastaRuntime = {}, const QString &porta = {});
+// Points the program at the first server of the test server's list alone (the
+// single server's footer names no server).
+void umServidor();
 } // namespace TestDb
 
 // Creates a database on construction and drops it on destruction, with an

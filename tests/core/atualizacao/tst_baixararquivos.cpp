@@ -167,6 +167,7 @@ private slots:
     void missingUpdaterIsFetchedAndStartUpGoesOn()
     {
         Janelas janelas({configurar});
+        TestDb::umServidor();
         ScriptedResponder r;
         TfrmMenuPRIVANTO menu;
         menu.show();

@@ -100,6 +100,42 @@ private slots:
         TestDb::dropDatabase(org);
     }
 
+    // The registered server is what --org-host gives, a list as banco/host takes
+    // it; given again for an organisation provisioned before it changes the
+    // registration, and a run without it leaves the registration alone.
+    void registersTheServerGiven()
+    {
+        const QString central = TestDb::createDatabase(QStringLiteral("admh"));
+        TestDb::dropDatabase(central);
+        const QString org = central + QStringLiteral("_o");
+        const QStringList args{QStringLiteral("--central"), central, QStringLiteral("--org-db"), org};
+        auto registrado = [&] {
+            return valor(QStringLiteral("SELECT GROUP_CONCAT(LOCALBANCO_CLIENTE) FROM %1.cliente")
+                             .arg(quoteIdentifier(central)))
+                .toString();
+        };
+        const QString lista = QStringLiteral("db1.exemplo:3307,db2.exemplo:3307,[::1]:3307");
+        struct Passo
+        {
+            QStringList extra;
+            int codigo;
+            QString servidor;
+        };
+        const QList<Passo> passos{
+            {{QStringLiteral("--org-host"), QStringLiteral("db1.exemplo")}, 0, QStringLiteral("db1.exemplo")},
+            {{QStringLiteral("--org-host"), lista}, 0, lista},
+            {{}, 0, lista},
+            {{QStringLiteral("--org-host"), QString(101, u'a')}, 2, lista},
+        };
+        for (const Passo &passo : passos) {
+            const Saida s = roda(args + passo.extra);
+            QVERIFY2(s.codigo == passo.codigo, qPrintable(passo.extra.join(u' ') + u'\n' + s.err));
+            QCOMPARE(registrado(), passo.servidor);
+        }
+        TestDb::dropDatabase(central);
+        TestDb::dropDatabase(org);
+    }
+
     // The demonstration organisation gets the LGPD's legal bases, principles and
     // rights; any other organisation starts with empty catalogues.
     void demoFillsTheLgpdCataloguesOfItsOrganisationOnly()
@@ -390,8 +426,9 @@ private slots:
         QTest::newRow("bad login") << QStringList{QStringLiteral("--admin-login"),
                                                   QStringLiteral("sem-arroba")}
                                    << 1 << QStringLiteral("e-mail válido");
-        QTest::newRow("no server") << QStringList{QStringLiteral("--port"), QStringLiteral("1")} << 1
-                                   << QStringLiteral("não foi possível conectar");
+        QTest::newRow("no server") << QStringList{QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
+                                                  QStringLiteral("--port"), QStringLiteral("1")}
+                                   << 1 << QStringLiteral("não foi possível conectar");
     }
 
     void failsClearly()

@@ -353,6 +353,8 @@ private slots:
 
     void unreachableCentralAtLookupEndsTheProgram()
     {
+        // a port of its own is for one host: a list's servers carry their own ports
+        qputenv("PRIVANTO_CENTRAL_HOST", "127.0.0.1");
         qputenv("PRIVANTO_CENTRAL_PORT", "1");
         Configuracao::recarregar();
         ScriptedResponder r;

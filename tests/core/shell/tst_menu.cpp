@@ -11,6 +11,7 @@
 #include "CriarFormularios.h"
 #include "Dataset.h"
 #include "ProgramaTeste.h"
+#include "ServidorTeste.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uFormularios.h"
@@ -112,6 +113,7 @@ private slots:
         QFETCH(bool, oferta);
         publica(publicada);
         TfrmMenuPRIVANTO::setFonteVersao([programa] { return programa; });
+        TestDb::umServidor();
         ScriptedResponder r;
         TfrmMenuPRIVANTO menu;
         QVERIFY(menu.conectado());
@@ -170,6 +172,8 @@ private slots:
 
     void centralFailureStillReachesTheSafeState()
     {
+        // a port of its own is for one host: a list's servers carry their own ports
+        qputenv("PRIVANTO_CENTRAL_HOST", "127.0.0.1");
         qputenv("PRIVANTO_CENTRAL_PORT", "1");
         Configuracao::recarregar();
         ScriptedResponder r;
@@ -180,6 +184,31 @@ private slots:
         QVERIFY(menu.pnlAcesso->isVisible());
         QVERIFY(!menu.pnlLateral->isVisible());
         QVERIFY(!menu.pnlAtualizar->isVisible());
+        r.answerYes();
+        menu.close();
+    }
+
+    // The footer's dot follows the organisation connection: red once a
+    // statement found the server gone, green again when it came back.
+    void connectionDotFollowsTheConnection()
+    {
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        menu.show();
+        ContaQueCai conta;
+        QVERIFY(conta.assumir(*menu.fdConn));
+        const QLabel *ponto = menu.imgAtivo;
+        auto verde = [ponto] { return ponto->isVisible() && ponto->styleSheet().contains(u"#20A020"); };
+        QVERIFY(verde());
+
+        QVERIFY(conta.derrubar(*menu.fdConn));
+        QVERIFY(!menu.fdConn->scalar(QStringLiteral("SELECT 1")).isValid());
+        QTRY_VERIFY(ponto->isVisible() && !verde());
+        QCOMPARE(ponto->toolTip(), QStringLiteral("Sem conexão com o banco de dados"));
+
+        QVERIFY(conta.religar());
+        QVERIFY(menu.fdConn->scalar(QStringLiteral("SELECT 1")).isValid());
+        QTRY_VERIFY(verde());
         r.answerYes();
         menu.close();
     }

@@ -100,8 +100,15 @@ private slots:
         const QString tabela = catalogo.section(u'|', 0, 0), coluna = catalogo.section(u'|', 1, 1);
         auto acrescenta = [&](const QString &texto) {
             QVariantMap linha{{QStringLiteral("ID_LICENCIADO"), 1}, {coluna, texto}};
-            if (tabela == QStringLiteral("paises"))
+            if (tabela == QStringLiteral("paises")) {
                 linha.insert(QStringLiteral("NAME_PAISES"), texto);
+                // its one-byte key: the lowest free one, as a cluster's step of 3 runs past the end
+                linha.insert(
+                    QStringLiteral("ID_PAISES"),
+                    m_t.base.valor(QStringLiteral("SELECT MIN(P.ID_PAISES + 1) FROM paises P WHERE NOT "
+                                                  "EXISTS (SELECT 1 FROM paises Q WHERE Q.ID_PAISES = "
+                                                  "P.ID_PAISES + 1)")));
+            }
             m_t.base.inserir(tabela, linha);
         };
         auto *e = m_t.abrir(qPrintable(form));

@@ -18,6 +18,7 @@
 #include "ProgramaTeste.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
+#include "ServidorTeste.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uRiscoMedida.h"
@@ -141,6 +142,27 @@ private slots:
         QVERIFY(!frm->qryBL->isActive());
         QCOMPARE(logs().last(), QStringLiteral("TABELAS AUXILIARES|Saiu das Tabelas Auxiliares"));
         QCOMPARE(r.records().size(), 0);
+    }
+
+    // With the server gone the window says so once, not once per list, and
+    // opens again whole when the server is back.
+    void serverGoneIsSaidOnce()
+    {
+        ContaQueCai conta;
+        QVERIFY(conta.assumir(*m_menu->fdConn));
+        QVERIFY(conta.derrubar(*m_menu->fdConn));
+        TfrmTabelasAuxiliares *frm = abre();
+        const QStringList erros = m_r->texts(DialogKind::Error);
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros.first().startsWith(QStringLiteral("Erro ao Abrir Tabelas Auxiliares: Sem conexão")),
+                 qPrintable(erros.first()));
+        frm->close();
+
+        QVERIFY(conta.religar());
+        m_r->clear();
+        frm = abre();
+        QVERIFY(m_r->texts(DialogKind::Error).isEmpty());
+        QVERIFY(frm->qryACE->isActive());
     }
 
     // Esc leaves as "Voltar" does; the "Detalhe" tab shows a row's text without
