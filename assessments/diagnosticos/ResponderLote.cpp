@@ -81,6 +81,8 @@ void ResponderLote::religarComandos()
 
 void ResponderLote::irParaArea(int passo)
 {
+    if (!podeMudarArea())
+        return;
     if (passo == -2)
         qryAREADIAG->first();
     else if (passo == 2)

@@ -94,6 +94,8 @@ protected:
     virtual void mostrarNaoRespondidos() = 0;
     // After an area is opened (0 when there is none).
     virtual void areaAberta(int idArea) { Q_UNUSED(idArea); }
+    // Before the previous or next area opens: false keeps the current one.
+    virtual bool podeMudarArea() { return true; }
 
 private:
     struct Partes

@@ -105,6 +105,17 @@ void TfrmResponderDiligence::areaAberta(int idArea)
     m_guarda->esquecer();
 }
 
+bool TfrmResponderDiligence::podeMudarArea()
+{
+    // an observation being typed goes with the area only when the user agrees
+    if (!qryITEMDIAG->isEditing())
+        return true;
+    if (!m_guarda->podeDescartar())
+        return false;
+    qryITEMDIAG->cancel();
+    return true;
+}
+
 void TfrmResponderDiligence::mostrarNaoRespondidos()
 {
     if (auto *lista = Formularios::form<TfrmDigNaoRespondidosDiligence>(

@@ -39,6 +39,7 @@ protected:
     void aoMostrar() override;
     void mostrarNaoRespondidos() override;
     void areaAberta(int idArea) override;
+    bool podeMudarArea() override;
 
 private:
     void observacoes(int idChave);

@@ -4,6 +4,7 @@
 
 #include "ChatClient.h"
 #include "ChaveAssistente.h"
+#include "GuardaDigitado.h"
 #include "Markdown.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
@@ -35,6 +36,9 @@ TfrmChatAtividade::TfrmChatAtividade(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(645, 392);
+    // Esc and the title bar ask before an edit of the answer goes; the answer
+    // as the assistant wrote it goes unasked
+    m_guarda = new GuardaDigitado(this);
 
     connect(ui->btnVoltar, &QPushButton::clicked, this, &TfrmChatAtividade::btnVoltarClick);
 
@@ -125,6 +129,7 @@ void TfrmChatAtividade::OpenAIChat1ChatResponse(const QString &texto)
     m_respondida = true;
     mostraEstado(CorRecebida, kRecebida);
     ui->mmAtv->appendPlainText(Markdown::removeEmphasisAndHeadings(texto));
+    m_guarda->marcar();
 }
 
 void TfrmChatAtividade::OpenAIChat1Error(const QString &erro)

@@ -14,6 +14,7 @@
 #include <memory>
 
 class ChatClient;
+class GuardaDigitado;
 
 namespace Ui {
 class TfrmChatAtividade;
@@ -60,6 +61,7 @@ private:
     void descartaRequisicao();
 
     std::unique_ptr<Ui::TfrmChatAtividade> ui;
+    GuardaDigitado *m_guarda = nullptr;
     ChatClient *OpenAIChat1 = nullptr; // the client of the request on its way or last made
     QString m_prompt;                  // what that request sent
     int m_limite = LimitePadrao;       // and its token limit

@@ -5,6 +5,7 @@
 #include "EstadoRequisicao.h"
 #include "FerramentasTexto.h"
 #include "FuncoesBase.h"
+#include "GuardaDigitado.h"
 #include "MarkdownRTF.h"
 #include "RequisicaoAssistente.h"
 #include "Rtf.h"
@@ -222,6 +223,10 @@ TfrmMGIComoFazer::TfrmMGIComoFazer(const VarianteComoFazer &variante, QWidget *p
     raiz->addWidget(mmAtv, 1);
     raiz->addWidget(CriarAvisoAssistente(this));
 
+    // Esc and the title bar ask before an edit of the text goes; what the
+    // assistant wrote, unedited, goes unasked
+    m_guarda = new GuardaDigitado(this);
+
     m_requisicao = new RequisicaoAssistente(this);
     m_requisicao->setTopP(TopP);
     connect(m_requisicao, &RequisicaoAssistente::respondida, this, &TfrmMGIComoFazer::OpenAIChat1Chat);
@@ -302,6 +307,7 @@ void TfrmMGIComoFazer::enviar(const QString &prompt)
 {
     mostraEstado(RequisicaoAssistente::CorEnviada, RequisicaoAssistente::TextoEnviada + QLatin1Char(' '));
     mmAtv->clear();
+    m_guarda->marcar();
     m_requisicao->enviar(prompt + QLatin1Char(' ') + mmAtv->toPlainText(), m_variante.maxTokens);
 }
 
@@ -316,6 +322,7 @@ void TfrmMGIComoFazer::OpenAIChat1Chat(const QString &texto)
     mostraEstado(RequisicaoAssistente::CorRecebida, RequisicaoAssistente::TextoRecebida);
     AcrescentarParagrafo(mmAtv, texto);
     FormatarTextoDBRichEdit(mmAtv);
+    m_guarda->marcar();
 }
 
 void TfrmMGIComoFazer::OpenAIChat1Error(const QString &erro, ChatResult::Error tipo)

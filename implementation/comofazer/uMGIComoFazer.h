@@ -22,6 +22,7 @@ class QFrame;
 class QLabel;
 class QTextEdit;
 class QToolButton;
+class GuardaDigitado;
 class RequisicaoAssistente;
 
 struct VarianteComoFazer
@@ -83,6 +84,7 @@ private:
 
     VarianteComoFazer m_variante;
     RequisicaoAssistente *m_requisicao = nullptr;
+    GuardaDigitado *m_guarda = nullptr;
     int m_id = 0;
     QString m_descricao;
     QString m_parente;

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "EstadoRequisicao.h"
 #include "FerramentasTexto.h"
+#include "GuardaDigitado.h"
 #include "LeitoresZIRADoc.h"
 #include "Markdown.h"
 #include "PromptsZIRADoc.h"
@@ -151,6 +152,9 @@ TfrmZIRADoc::TfrmZIRADoc(QWidget *parent) : FormDocado(parent)
     raiz->addWidget(pgcDocumento, 1);
     raiz->addWidget(CriarAvisoAssistente(this));
 
+    // Esc and the title bar ask before an edit of the texts goes; a document
+    // loaded and what the assistant wrote, unedited, go unasked
+    m_guarda = new GuardaDigitado(this);
     m_requisicao = new RequisicaoAssistente(this);
     m_requisicao->setTopP(TopP);
     connect(m_requisicao, &RequisicaoAssistente::respondida, this, &TfrmZIRADoc::OpenAIChat1Chat);
@@ -196,6 +200,7 @@ void TfrmZIRADoc::carregar(const QString &titulo, const QString &filtro, const L
         return;
     }
     mmAtv->setPlainText(texto);
+    m_guarda->marcar();
 }
 
 void TfrmZIRADoc::btnDOCClick()
@@ -274,6 +279,7 @@ void TfrmZIRADoc::OpenAIChat1Chat(const QString &texto)
     registrar(kSeparador);
     registrar(QStringLiteral("Término: ") + agora());
     mostraEstado(RequisicaoAssistente::CorRecebida, RequisicaoAssistente::TextoRecebida);
+    m_guarda->marcar();
 }
 
 void TfrmZIRADoc::OpenAIChat1Error(const QString &erro)

@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QTabWidget;
 class QTextEdit;
+class GuardaDigitado;
 class RequisicaoAssistente;
 
 class TfrmZIRADoc : public FormDocado
@@ -64,6 +65,7 @@ private:
     QString agora() const;
 
     RequisicaoAssistente *m_requisicao = nullptr;
+    GuardaDigitado *m_guarda = nullptr;
     QString m_arquivo;
     InstanciaUnica m_instancia;
 };

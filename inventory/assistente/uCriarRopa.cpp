@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "FerramentasTexto.h"
 #include "FuncoesBase.h"
+#include "GuardaDigitado.h"
 #include "InventarioAtual.h"
 #include "Markdown.h"
 #include "RequisicaoAssistente.h"
@@ -34,6 +35,9 @@ TfrmCriarRopa::TfrmCriarRopa(QWidget *parent) : QDialog(parent), ui(std::make_un
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCriarRopa"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Esc and the title bar ask before an edit of the text goes; what the
+    // assistant wrote, unedited, goes unasked
+    m_guarda = new GuardaDigitado(this);
 
     m_requisicao = new RequisicaoAssistente(this);
     connect(m_requisicao, &RequisicaoAssistente::respondida, this, &TfrmCriarRopa::OpenAIChat1Chat);
@@ -102,6 +106,7 @@ void TfrmCriarRopa::OpenAIChat1Chat(const QString &texto)
     QTextCursor c(ui->RichEdit1->document());
     c.movePosition(QTextCursor::End);
     c.insertText(Markdown::removeEmphasisAndHeadings(texto));
+    m_guarda->marcar();
 }
 
 void TfrmCriarRopa::OpenAIChat1Error(const QString &erro)
@@ -221,6 +226,8 @@ void TfrmCriarRopa::SpeedButton13Click()
              {QStringLiteral("DEP"), m_dep},
              {QStringLiteral("C"), m_controlador}}))
         Dialogs::error(falha + c->lastError());
+    else
+        m_guarda->marcar();
 }
 
 void TfrmCriarRopa::SpeedButton1Click()

@@ -12,6 +12,7 @@
 #include "InstanciaUnica.h"
 #include <memory>
 
+class GuardaDigitado;
 class RequisicaoAssistente;
 
 namespace Ui {
@@ -63,6 +64,7 @@ private:
 
     std::unique_ptr<Ui::TfrmCriarRopa> ui;
     RequisicaoAssistente *m_requisicao = nullptr;
+    GuardaDigitado *m_guarda = nullptr;
     int m_dep = 0;
     int m_controlador = 0;
     QString m_rascunho;

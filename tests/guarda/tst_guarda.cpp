@@ -136,8 +136,6 @@ QList<QPointer<QWidget>> vistas()
 // Forms the walk leaves out, and why.
 const QString kSoNoChamador =
     QStringLiteral("opened only by its caller on the caller's row; shown alone it edits no row");
-const QString kAssistente =
-    QStringLiteral("an assistant window: Esc drops an edit of its text unasked (seen; not mended here)");
 const QHash<QString, QString> kFora{
     {QStringLiteral("frmRecupearSenha"),
      QStringLiteral("the password recovery before the login: leaving it ends the program")},
@@ -157,11 +155,6 @@ const QHash<QString, QString> kFora{
     {QStringLiteral("frmNovaMedidaProcesso"),
      kSoNoChamador + QStringLiteral(" (the activity's measure picker)")},
     {QStringLiteral("frmDigNaoRespondidos"), kSoNoChamador + QStringLiteral(" (the run's workspace)")},
-    {QStringLiteral("frmChatAtividade"), kAssistente},
-    {QStringLiteral("frmCriarRopa"), kAssistente},
-    {QStringLiteral("frmMGIComoFazer"), kAssistente},
-    {QStringLiteral("frmMGIComoFazerPlano"), kAssistente},
-    {QStringLiteral("frmZIRADoc"), kAssistente},
 };
 
 } // namespace

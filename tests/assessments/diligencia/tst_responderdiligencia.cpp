@@ -168,6 +168,46 @@ private slots:
                  0);
     }
 
+    // An observation typed and not stored: moving to the next area asks
+    // first; No keeps the area and the text, Yes opens the next area with the
+    // panel closed. Nothing typed: the area changes unasked.
+    void observacaoAoMudarArea()
+    {
+        const int m = modelo(QStringLiteral("M"), {.quantos = 2, .pergunta = QStringLiteral("Controle %1")},
+                             QStringLiteral("Segurança"));
+        controlesModelo(m, areaModelo(m, QStringLiteral("Privacidade"), 2, {}),
+                        {.quantos = 1, .pergunta = QStringLiteral("Outro %1")});
+        m_lote = DiligenciaTeste::lote(m, QStringLiteral("DD 2026"));
+        TfrmResponderDiligence *f = abre();
+        QVERIFY(f && f->isVisible());
+        auto *obs = w<QPlainTextEdit>(f, "mmObservacao");
+        auto *area = w<QLabel>(f, "lblArea");
+        QCOMPARE(area->text(), QStringLiteral("Segurança"));
+        w<PainelControles>(f, "pnlControles")->botaoDetalhes(0)->click();
+        digita(obs, QStringLiteral("meio digitado"));
+        m_r->clear();
+        m_r->answerNo();
+        clica(f, "spbProximo");
+        QCOMPARE(m_r->texts(DialogKind::Question), QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(area->text(), QStringLiteral("Segurança"));
+        QVERIFY(w<QWidget>(f, "pnlObservacao")->isVisible());
+        QCOMPARE(obs->toPlainText(), QStringLiteral("meio digitado"));
+        m_r->clear();
+        m_r->answerYes();
+        clica(f, "spbProximo");
+        QCOMPARE(m_r->texts(DialogKind::Question), QStringList{TextoPerguntaDescartar()});
+        QCOMPARE(area->text(), QStringLiteral("Privacidade"));
+        QVERIFY(!w<QWidget>(f, "pnlObservacao")->isVisible());
+        m_r->clear();
+        clica(f, "spbAnterior");
+        QVERIFY(m_r->texts(DialogKind::Question).isEmpty());
+        QCOMPARE(area->text(), QStringLiteral("Segurança"));
+        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM itemdiligence WHERE OBSCONS_DIL LIKE '%digitado%'"))
+                     .toInt(),
+                 0);
+        clica(f, "spbVoltar");
+    }
+
     // The quick entry's answer panel: Esc and the title bar ask before a typed
     // observation goes (No keeps window and text), an answer opened but not
     // typed into closes unasked.
