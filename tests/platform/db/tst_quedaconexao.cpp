@@ -17,21 +17,12 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "EsperaBanco.h"
+#include "ServidorTeste.h"
 #include "TestDb.h"
 
 namespace {
 
-// Stops or starts a test server (node 1 unless told) and waits for it.
-bool controle(const QString &acao, int no = 1)
-{
-    const QString programa = qEnvironmentVariable("PRIVANTO_TEST_DB_CONTROL");
-    if (programa.isEmpty())
-        return false;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(programa, {acao, QString::number(no)});
-    return p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
+using ServidorTeste::controle;
 
 int nos()
 {
