@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QThread>
 #include <QUuid>
 
 ContaQueCai::ContaQueCai()
@@ -48,9 +49,37 @@ bool ContaQueCai::bloqueio(bool bloquear)
             {},
             {QStringLiteral("ALTER USER '%1'@'127.0.0.1', '%1'@'localhost' ACCOUNT %2").arg(m_usuario, acao)},
             &err))
-        return true;
+        return !bloquear || recusadoEmTodos();
     qWarning("ACCOUNT %s %s: %s", qPrintable(acao), qPrintable(m_usuario), qPrintable(err));
     return false;
+}
+
+// A cluster's other nodes apply the lock a moment after the node that took it:
+// waits (5 s at most) until every server of the test list refuses the account.
+bool ContaQueCai::recusadoEmTodos()
+{
+    const ConnectionParams base = TestDb::serverParams();
+    if (!base.socket.isEmpty() || serverList(base.host, base.port).size() < 2)
+        return true;
+    for (const ServerAddress &s : serverList(base.host, base.port)) {
+        ConnectionParams p = base;
+        p.host = s.host;
+        p.port = s.port;
+        p.user = m_usuario;
+        p.password = m_senha;
+        bool recusado = false;
+        for (int tentativa = 0; tentativa < 50 && !recusado; ++tentativa) {
+            Connection k(QStringLiteral("testdb-lock-") + m_usuario);
+            recusado = !k.open(p);
+            if (!recusado)
+                QThread::msleep(100);
+        }
+        if (!recusado) {
+            qWarning("%s:%d still takes %s", qPrintable(s.host), s.port, qPrintable(m_usuario));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ContaQueCai::derrubar(Connection &c)

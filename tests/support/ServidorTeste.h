@@ -37,6 +37,7 @@ public:
 
 private:
     bool bloqueio(bool bloquear);
+    bool recusadoEmTodos();
     QString m_usuario;
     QString m_senha;
 };
