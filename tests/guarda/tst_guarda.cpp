@@ -344,6 +344,17 @@ class TestGuarda : public DiligenciaTeste
         return form->isVisible() && verificar(nome + QStringLiteral(" (in edit)"), form, {});
     }
 
+    // The fixture's due-diligence run opened for answering from its list, as a user opens it.
+    TfrmResponderDiligence *abrirRespostaDiligencia()
+    {
+        TfrmCriarDiligence *lista = abrirLista();
+        if (!lista || !lista->qryCenario->locate(QStringLiteral("ID_LOTEDIL"), m_loteDil))
+            return nullptr;
+        clica(lista, "spbAbrir");
+        TfrmResponderDiligence *f = frmResponderDiligence;
+        return f && f->isVisible() ? f : nullptr;
+    }
+
     QList<Caminho> caminhos()
     {
         QList<Caminho> c;
@@ -373,12 +384,8 @@ class TestGuarda : public DiligenciaTeste
         // Answering: the observation of a control open; another row's "Observações".
         c << Caminho{QStringLiteral("frmResponderDiligence"), QStringLiteral("an observation open"),
                      [this](auto ver) {
-                         TfrmCriarDiligence *lista = abrirLista();
-                         if (!lista || !lista->qryCenario->locate(QStringLiteral("ID_LOTEDIL"), m_loteDil))
-                             return false;
-                         clica(lista, "spbAbrir");
-                         TfrmResponderDiligence *f = frmResponderDiligence;
-                         if (!f || !f->isVisible())
+                         TfrmResponderDiligence *f = abrirRespostaDiligencia();
+                         if (!f)
                              return false;
                          auto *painel = w<PainelControles>(f, "pnlControles");
                          painel->botaoDetalhes(0)->click();
@@ -390,12 +397,8 @@ class TestGuarda : public DiligenciaTeste
         // The due diligence's unanswered controls: an answer open; another row's "Responder".
         c << Caminho{QStringLiteral("frmDigNaoRespondidosDiligence"), QStringLiteral("an answer open"),
                      [this](auto ver) {
-                         TfrmCriarDiligence *lista = abrirLista();
-                         if (!lista || !lista->qryCenario->locate(QStringLiteral("ID_LOTEDIL"), m_loteDil))
-                             return false;
-                         clica(lista, "spbAbrir");
-                         TfrmResponderDiligence *f = frmResponderDiligence;
-                         if (!f || !f->isVisible())
+                         TfrmResponderDiligence *f = abrirRespostaDiligencia();
+                         if (!f)
                              return false;
                          bool aberto = false;
                          quandoAbrir([&] {
