@@ -105,7 +105,7 @@ struct PalavraCodificada
 // The well-formed encoded word "=?charset?B|Q?text?=" starting at i.
 std::optional<PalavraCodificada> lerPalavra(const QByteArray &s, qsizetype i)
 {
-    if (!s.mid(i, 2).startsWith("=?"))
+    if (i + 1 >= s.size() || s[i] != '=' || s[i + 1] != '?')
         return std::nullopt;
     const qsizetype q1 = s.indexOf('?', i + 2);
     if (q1 < 0 || q1 == i + 2 || q1 + 2 >= s.size() || s[q1 + 2] != '?')
