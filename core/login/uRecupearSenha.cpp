@@ -9,6 +9,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "Lancador.h"
 #include "MailSender.h"
 #include "MenuLateral.h"
 #include "RotasEmail.h"
@@ -298,6 +299,10 @@ void TfrmRecupearSenha::reiniciar()
     m_encerrando = true;
     done(QDialog::Accepted);
     EncerrarPrograma();
+    // Started by the launcher: it starts the program again on the servers it
+    // keeps, as after an update; a program started here would find them gone.
+    if (Lancador::pedirReinicio())
+        return;
     if (reinicio())
         reinicio()();
     else

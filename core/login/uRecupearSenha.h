@@ -38,9 +38,10 @@ public:
     explicit TfrmRecupearSenha(QWidget *parent = nullptr);
     ~TfrmRecupearSenha() override;
 
-    // What starts the program anew after this instance ends. The default starts
-    // the program's own executable, without arguments, detached. Tests replace
-    // it; an empty function restores the default.
+    // What starts the program anew after this instance ends when no launcher
+    // started it (under the launcher it is asked to, Lancador). The default
+    // starts the program's own executable, without arguments, detached. Tests
+    // replace it; an empty function restores the default.
     using Reinicio = std::function<void()>;
     static void setReinicio(Reinicio reinicio);
 

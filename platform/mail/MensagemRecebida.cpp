@@ -10,6 +10,7 @@
 #include <iconv.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -69,6 +70,208 @@ QString comoTexto(GMimePart *parte)
 QString textoCabecalho(const char *valor)
 {
     return valor ? QString::fromUtf8(valor) : QString();
+}
+
+// ---------------------------------------------------------------- encoded words
+//
+// GMime's own decoder joins the payloads of adjacent base64 words before
+// decoding them, so a word ending in "=" padding (as Python's mail package and
+// many portals fold long texts) hides every word after it. The words are
+// decoded here instead, each on its own.
+
+bool espaco(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+int valorHex(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+struct PalavraCodificada
+{
+    qsizetype fim = 0;   // just past its "?="
+    QByteArray charset;  // without a language suffix
+    QByteArray conteudo; // the decoded bytes
+};
+
+// The well-formed encoded word "=?charset?B|Q?text?=" starting at i.
+std::optional<PalavraCodificada> lerPalavra(const QByteArray &s, qsizetype i)
+{
+    if (i + 1 >= s.size() || s[i] != '=' || s[i + 1] != '?')
+        return std::nullopt;
+    const qsizetype q1 = s.indexOf('?', i + 2);
+    if (q1 < 0 || q1 == i + 2 || q1 + 2 >= s.size() || s[q1 + 2] != '?')
+        return std::nullopt;
+    const char codificacao = s[q1 + 1];
+    const qsizetype q3 = s.indexOf('?', q1 + 3);
+    if (q3 < 0 || q3 + 1 >= s.size() || s[q3 + 1] != '=')
+        return std::nullopt;
+    QByteArray charset = s.mid(i + 2, q1 - i - 2);
+    const QByteArray texto = s.mid(q1 + 3, q3 - q1 - 3);
+    for (const char c : charset + texto) {
+        if (espaco(c))
+            return std::nullopt;
+    }
+    if (const qsizetype estrela = charset.indexOf('*'); estrela >= 0)
+        charset.truncate(estrela); // RFC 2231 language
+    if (charset.isEmpty())
+        return std::nullopt;
+    PalavraCodificada p{q3 + 2, charset, {}};
+    if (codificacao == 'B' || codificacao == 'b') {
+        auto r = QByteArray::fromBase64Encoding(texto, QByteArray::AbortOnBase64DecodingErrors);
+        if (!r)
+            return std::nullopt;
+        p.conteudo = std::move(r.decoded);
+    } else if (codificacao == 'Q' || codificacao == 'q') {
+        for (qsizetype k = 0; k < texto.size(); ++k) {
+            const char c = texto[k];
+            if (c == '_') {
+                p.conteudo += ' ';
+            } else if (c == '=') {
+                const int a = k + 2 < texto.size() ? valorHex(texto[k + 1]) : -1;
+                const int b = a >= 0 ? valorHex(texto[k + 2]) : -1;
+                if (b < 0)
+                    return std::nullopt;
+                p.conteudo += char(a * 16 + b);
+                k += 2;
+            } else {
+                p.conteudo += c;
+            }
+        }
+    } else {
+        return std::nullopt;
+    }
+    return p;
+}
+
+// A piece of a header: plain text as it came, or a run of encoded words
+// separated by nothing but blanks, already decoded.
+struct TrechoCabecalho
+{
+    bool codificado = false;
+    QByteArray bruto; // plain text
+    QString texto;    // the decoded run
+};
+
+// The header value unfolded and cut into pieces.
+QList<TrechoCabecalho> trechosCabecalho(const QByteArray &valor)
+{
+    QByteArray s = valor;
+    s.replace("\r\n", "").replace("\n", "").replace("\r", "");
+    s = s.trimmed();
+    QList<TrechoCabecalho> trechos;
+    QByteArray simples;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        std::optional<PalavraCodificada> p = lerPalavra(s, i);
+        if (!p) {
+            simples += s[i++];
+            continue;
+        }
+        if (!simples.isEmpty())
+            trechos << TrechoCabecalho{false, std::exchange(simples, {}), {}};
+        // the run: words of one charset join their bytes before they are read
+        // (a character may be split across two of them)
+        QString texto;
+        QByteArray charset = p->charset;
+        QByteArray bytes = p->conteudo;
+        i = p->fim;
+        for (;;) {
+            qsizetype j = i;
+            while (j < s.size() && espaco(s[j]))
+                ++j;
+            std::optional<PalavraCodificada> seguinte = lerPalavra(s, j);
+            if (!seguinte)
+                break;
+            if (seguinte->charset.compare(charset, Qt::CaseInsensitive) != 0) {
+                texto += DecodificarTexto(bytes, charset);
+                charset = seguinte->charset;
+                bytes.clear();
+            }
+            bytes += seguinte->conteudo;
+            i = seguinte->fim;
+        }
+        texto += DecodificarTexto(bytes, charset);
+        trechos << TrechoCabecalho{true, {}, texto};
+    }
+    if (!simples.isEmpty())
+        trechos << TrechoCabecalho{false, simples, {}};
+    return trechos;
+}
+
+// An unstructured header (the subject) as text.
+QString decodificarCabecalho(const QByteArray &valor)
+{
+    QString texto;
+    for (const TrechoCabecalho &t : trechosCabecalho(valor))
+        texto += t.codificado ? t.texto : DecodificarTexto(t.bruto, {});
+    return texto;
+}
+
+// A structured header (an address list) with each run of encoded words
+// rewritten as one UTF-8 word, which GMime's parser reads whole.
+QByteArray palavrasUnidas(const QByteArray &valor)
+{
+    QByteArray s;
+    for (const TrechoCabecalho &t : trechosCabecalho(valor))
+        s += t.codificado
+                 ? "=?UTF-8?B?" + t.texto.toUtf8().toBase64() + "?="
+                 : QByteArray(t.bruto).replace("=?", "=?UTF-8?Q?=3D?=?"); // a malformed word stays text
+    return s;
+}
+
+// The raw value of a header of the message; empty when it has none.
+QByteArray valorBruto(GMimeObject *objeto, const char *nome)
+{
+    GMimeHeader *h = g_mime_header_list_get_header(g_mime_object_get_header_list(objeto), nome);
+    const char *v = h ? g_mime_header_get_raw_value(h) : nullptr;
+    return v ? QByteArray(v) : QByteArray();
+}
+
+// A display name as a reader sees it, quoted when it holds what delimits
+// addresses.
+QString nomeExibido(const QString &nome)
+{
+    static const QString especiais = QStringLiteral("()<>[]:;@\\,.\"");
+    bool citar = false;
+    for (const QChar c : nome)
+        citar = citar || especiais.contains(c);
+    if (!citar)
+        return nome;
+    QString n = nome;
+    n.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+// The addresses of a list as one text: "Nome <endereço>, grupo: a@b, c@d;".
+QString textoEnderecos(InternetAddressList *lista)
+{
+    QStringList partes;
+    const int n = internet_address_list_length(lista);
+    for (int i = 0; i < n; ++i) {
+        InternetAddress *a = internet_address_list_get_address(lista, i);
+        const QString nome = textoCabecalho(internet_address_get_name(a)).simplified();
+        if (INTERNET_ADDRESS_IS_MAILBOX(a)) {
+            const QString endereco =
+                textoCabecalho(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(a)));
+            partes << (nome.isEmpty()
+                           ? endereco
+                           : nomeExibido(nome) + QStringLiteral(" <") + endereco + QLatin1Char('>'));
+        } else if (INTERNET_ADDRESS_IS_GROUP(a)) {
+            partes << nomeExibido(nome) + QStringLiteral(": ") +
+                          textoEnderecos(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(a))) +
+                          QLatin1Char(';');
+        }
+    }
+    return partes.join(QStringLiteral(", "));
 }
 
 void percorrer(GMimeObject *objeto, MensagemRecebida &m)
@@ -155,16 +358,13 @@ MensagemRecebida LerMensagemRecebida(const QByteArray &mensagem)
     gmime::Ptr<GMimeMessage> msg(g_mime_parser_construct_message(parser.get(), opcoesLeitura()));
     if (!msg)
         return m; // not even a header: nothing could be read
-    if (InternetAddressList *de = g_mime_message_get_from(msg.get())) {
-        if (internet_address_list_length(de) > 0) {
-            gchar *texto = internet_address_list_to_string(de, nullptr, FALSE);
-            m.de = textoCabecalho(texto).trimmed();
-            g_free(texto);
-        }
-    }
+    const QByteArray de = valorBruto(GMIME_OBJECT(msg.get()), "From");
+    if (gmime::Ptr<InternetAddressList> lista{
+            internet_address_list_parse(opcoesLeitura(), palavrasUnidas(de).constData())})
+        m.de = textoEnderecos(lista.get()).trimmed();
     if (m.de.isEmpty()) // an address GMime could not parse: the header as it came
-        m.de = textoCabecalho(g_mime_object_get_header(GMIME_OBJECT(msg.get()), "From")).trimmed();
-    m.assunto = textoCabecalho(g_mime_message_get_subject(msg.get()));
+        m.de = decodificarCabecalho(de).trimmed();
+    m.assunto = decodificarCabecalho(valorBruto(GMIME_OBJECT(msg.get()), "Subject"));
     if (GDateTime *data = g_mime_message_get_date(msg.get()))
         m.data = QDateTime::fromSecsSinceEpoch(
             g_date_time_to_unix(data), QTimeZone(int(g_date_time_get_utc_offset(data) / G_TIME_SPAN_SECOND)));

@@ -7,7 +7,10 @@
 // Texts are decoded to Unicode: valid UTF-8 is read as UTF-8 whatever the
 // label says; otherwise the declared charset is used, and when it is missing,
 // unknown or does not fit the bytes, Windows-1252. Encoded words (RFC 2047)
-// in the subject and sender and RFC 2231 file names are decoded too.
+// in the subject and sender and RFC 2231 file names are decoded too: every
+// word of a folded header, words side by side joined without the blanks
+// between them, each word in its own charset; a word that is not well formed
+// stays as text.
 //
 //   const MensagemRecebida m = LerMensagemRecebida(bytes);
 //   for (const ParteTexto &t : m.textos) ...          // "plain" first, then "html", as sent

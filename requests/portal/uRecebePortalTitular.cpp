@@ -2,7 +2,6 @@
 #include "ui_uRecebePortalTitular.h"
 
 #include "AppPaths.h"
-#include "Cp1252.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "GradeDataset.h"
@@ -236,7 +235,7 @@ void TfrmRecebePortalTitular::spbInserirClick()
         qry->append();
         qry->setValue(QStringLiteral("ID_CONTROLADOR"), m_controlador);
         qry->setValue(QStringLiteral("DATA_EMAILTITULAR"), m.data.isValid() ? QVariant(m.data) : QVariant());
-        qry->setValue(QStringLiteral("BODY_EMAILTITULAR"), Cp1252::encode(m.texto));
+        qry->setValue(QStringLiteral("BODY_EMAILTITULAR"), m.texto); // as received: utf8mb4 text
         qry->setValue(QStringLiteral("EMAIL_EMAILTITULAR"), c.email);
         qry->setValue(QStringLiteral("AUTENTICA_EMAILTITULAR"), c.autentica.left(20));
         qry->setValue(QStringLiteral("PROTOCOLO_EMAILTITULAR"), c.protocolo.left(20));

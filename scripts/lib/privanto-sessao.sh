@@ -7,8 +7,10 @@
 # updater; when the updater is done (an update installed, refused, or its
 # window closed) it writes $PRIVANTO_LAUNCHER_DIR/restart and PRIVANTO starts
 # again from here, under whatever this script keeps running (the database
-# server). An updater that ends without asking ends the session. A signal to
-# the script ends PRIVANTO first. Returns PRIVANTO's last exit status.
+# server). PRIVANTO that must start afresh on its own (password recovery)
+# writes that restart file itself before it ends. An updater that ends
+# without asking ends the session. A signal to the script ends PRIVANTO
+# first. Returns PRIVANTO's last exit status.
 privanto_sessao() {
   local programa="$1"
   shift
@@ -25,6 +27,7 @@ privanto_sessao() {
     trap 'exit 130' INT
     trap 'exit 143' TERM
     trap 'exit 129' HUP
+    [ -e "$PRIVANTO_LAUNCHER_DIR/restart" ] && continue
     [ -s "$PRIVANTO_LAUNCHER_DIR/updater.pid" ] || break
     pid="$(cat "$PRIVANTO_LAUNCHER_DIR/updater.pid")"
     while [ ! -e "$PRIVANTO_LAUNCHER_DIR/restart" ] && kill -0 "$pid" 2>/dev/null; do

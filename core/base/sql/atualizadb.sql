@@ -50,6 +50,9 @@
 --           still gets the index.
 --   169-174 added: the six governance tables the inventory summary counts get an
 --           index of the activity and its attention flag (IX_..._RESUMO).
+--   175     added: BODY_EMAILTITULAR becomes utf8mb4 text (LONGTEXT), so a staged portal
+--           e-mail keeps every character the data subject wrote; the stored
+--           Windows-1252 rows are converted (script emailtitular_texto.sql).
 
 -- 1
 CREATE TABLE IF NOT EXISTS `solicitacaotitular` (
@@ -1100,3 +1103,6 @@ ALTER TABLE `acprocesso`
 -- 174
 ALTER TABLE `gtprocesso`
   ADD INDEX `IX_GTPROCESSO_RESUMO` (`ID_PROCESSO`, `OK_GTPROCESSO`);
+
+-- 175
+-- @script emailtitular_texto.sql

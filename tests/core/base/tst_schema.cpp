@@ -384,6 +384,48 @@ private slots:
         QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
     }
 
+    // The staged portal e-mails of a database from before their text was kept
+    // whole: the rows the older program stored (Windows-1252 bytes, plain ASCII,
+    // none) and one written as UTF-8 meanwhile read back as their text, and the
+    // column holds any character from then on. Sent again, nothing changes.
+    void upgradeKeepsTheStagedMailText()
+    {
+        const QString modelo = retrato(m_pedido.bancoOrganizacao);
+        exec(QStringLiteral("ALTER TABLE emailtitular MODIFY BODY_EMAILTITULAR LONGBLOB NULL DEFAULT NULL"));
+        exec(QStringLiteral("INSERT INTO emailtitular (ID_EMAILTITULAR, BODY_EMAILTITULAR) VALUES "
+                            "(901, X'4E4F4D453A204A6FE36F209361E7E36F94208020E92D'), (902, 'NOME: Ana'), "
+                            "(903, NULL), (904, X'4E4F4D453A20C581756B61737A')"));
+        exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = 175"));
+        const QStringList lista = SqlRecursos::comandosAtualizacao(m_pedido.bancoOrganizacao);
+        QVERIFY(lista.size() >= 175 && lista.at(174).contains(QLatin1String("BODY_EMAILTITULAR")));
+        TfrmRepositorio repo;
+        repo.setConnection(m_org.get());
+        auto textos = [&] {
+            QStringList out;
+            Dataset ds(m_org.get());
+            ds.setSql(QStringLiteral("SELECT BODY_EMAILTITULAR FROM emailtitular WHERE ID_EMAILTITULAR > 900 "
+                                     "ORDER BY ID_EMAILTITULAR"));
+            if (ds.open())
+                for (ds.first(); !ds.eof(); ds.next())
+                    out << ds.value(QStringLiteral("BODY_EMAILTITULAR")).toString();
+            return out;
+        };
+        const QStringList esperado{QStringLiteral("NOME: João “ação” € é-"), QStringLiteral("NOME: Ana"),
+                                   QString(), QStringLiteral("NOME: Łukasz")};
+        for (int vez = 0; vez < 2; ++vez) { // the second time over a text column
+            QCOMPARE(repo.AtualizaDB(), 1);
+            QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
+            QCOMPARE(textos(), esperado);
+            exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = 175"));
+        }
+        exec(QStringLiteral("UPDATE emailtitular SET BODY_EMAILTITULAR = 'NOME: Łukasz Ńółw “x” 😀' "
+                            "WHERE ID_EMAILTITULAR = 902"));
+        QCOMPARE(textos().at(1), QStringLiteral("NOME: Łukasz Ńółw “x” 😀"));
+        QCOMPARE(m_org->scalar(QStringLiteral("SELECT @@SESSION.sql_mode")).toString(),
+                 m_server->scalar(QStringLiteral("SELECT @@SESSION.sql_mode")).toString());
+        exec(QStringLiteral("DELETE FROM emailtitular WHERE ID_EMAILTITULAR > 900"));
+    }
+
     void deletingAControllerTakesEverythingOfIt()
     {
         exec(QStringLiteral(

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -300,6 +301,70 @@ private slots:
         QVERIFY(Senha::verify(organizacao, nova));
         QVERIFY(!Senha::verify(central, kAntiga));
         QVERIFY(!Senha::verify(organizacao, kAntiga));
+    }
+
+    // Started by the launcher, the program asks it for the restart, as its
+    // updater does, and starts nothing itself: the launcher keeps its servers.
+    void underTheLauncherTheLauncherRestarts()
+    {
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        qputenv("PRIVANTO_LAUNCHER_DIR", pasta.path().toUtf8());
+        const QString proprio = uniqueAddress(QStringLiteral("proprio.test"));
+        usuario(m_login, proprio);
+        consulta(m_login);
+        esqueci([&](TfrmRecupearSenha *d) { enviar(d, proprio); });
+        qunsetenv("PRIVANTO_LAUNCHER_DIR");
+        QCOMPARE(m_r->texts(), (QStringList{kSucesso + kSuporte, kReinicio}));
+        QVERIFY(spooledFor(proprio));
+        QVERIFY(m_menu->encerrado());
+        QVERIFY(QFile::exists(pasta.filePath(QStringLiteral("restart"))));
+        QCOMPARE(m_reinicios, 0);
+    }
+
+    // The launcher's session: a program that ends after asking for a restart
+    // (as password recovery does) starts again while the servers the launcher
+    // keeps are still up; a plain end ends the session and the servers.
+    void launcherStartsTheProgramAgain()
+    {
+        QTemporaryDir sessao;
+        QVERIFY(sessao.isValid());
+        const QString pasta = sessao.filePath(QStringLiteral("lancador"));
+        const QString log = sessao.filePath(QStringLiteral("execucoes.log"));
+        const QString programa = sessao.filePath(QStringLiteral("PRIVANTO"));
+        QVERIFY(QDir().mkpath(pasta));
+        {
+            QFile f(programa);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n"
+                    "if kill -0 \"$SERVIDOR\" 2>/dev/null; then s=vivo; else s=parado; fi\n"
+                    "echo \"$1 $s\" >> \"$SESSAO_LOG\"\n"
+                    "if [ ! -e \"$SESSAO_LOG.reiniciou\" ]; then touch \"$SESSAO_LOG.reiniciou\"; "
+                    "printf '1\\n' > \"$PRIVANTO_LAUNCHER_DIR/restart\"; fi\n");
+            QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+        }
+        // as scripts/run-privanto keeps its servers: stopped when the session ends
+        const QString lancador = QStringLiteral(
+            "sleep 60 & SERVIDOR=$!; export SERVIDOR; echo $SERVIDOR > \"$SESSAO_LOG.servidor\"\n"
+            "trap 'kill $SERVIDOR' EXIT\n"
+            ". \"$0\"; privanto_sessao \"$1\" --demo\n");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PRIVANTO_LAUNCHER_DIR"), pasta);
+        env.insert(QStringLiteral("SESSAO_LOG"), log);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"), lancador, QStringLiteral(PRIVANTO_SESSAO_SCRIPT), programa});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 (QStringList{QStringLiteral("--demo vivo"), QStringLiteral("--demo vivo")}));
+        QFile s(log + QStringLiteral(".servidor"));
+        QVERIFY(s.open(QIODevice::ReadOnly));
+        const QByteArray servidor = s.readAll().trimmed();
+        QTRY_VERIFY(!QDir(QStringLiteral("/proc/") + QString::fromLatin1(servidor)).exists());
     }
 
     // A new password that cannot be stored in both copies is never mailed:

@@ -2,6 +2,7 @@
 // sender, date, subject, text parts in order and named attachments, and never
 // fails.
 
+#include "MailMessage.h"
 #include "MensagemRecebida.h"
 
 #include <QtTest>
@@ -29,6 +30,45 @@ QString anexos(const MensagemRecebida &m)
     for (const AnexoRecebido &a : m.anexos)
         out << a.nome + QLatin1Char(':') + QString::fromLatin1(a.conteudo.left(20));
     return out.join(QStringLiteral(" | "));
+}
+
+// Subject and From headers made by Python's mail package for each text given,
+// folded as it folds them: its default policy, and the older Header class at
+// line lengths that cut the text into several base64 words (the first ending
+// in "=" padding among them). One message per line: the expected text, a TAB,
+// and the message in base64.
+QList<QPair<QString, QByteArray>> cabecalhosPython(const QStringList &textos)
+{
+    const QString script = QStringLiteral(R"(
+import sys, base64
+from email.message import EmailMessage
+from email.header import Header
+from email import utils
+for texto in sys.argv[1:]:
+    msgs = []
+    m = EmailMessage()
+    m['Subject'] = texto
+    m['From'] = utils.formataddr((texto, 'titular@exemplo.test'))
+    m.set_content('corpo')
+    msgs.append(m.as_bytes())
+    for n in range(30, 80):
+        h = Header(texto, 'utf-8', maxlinelen=n).encode().replace('\n', '\r\n')
+        msgs.append(('Subject: ' + h + '\r\nFrom: ' + h + ' <titular@exemplo.test>\r\n\r\ncorpo\r\n').encode())
+    for b in msgs:
+        print(base64.b64encode(texto.encode()).decode() + '\t' + base64.b64encode(b).decode())
+)");
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + textos);
+    QList<QPair<QString, QByteArray>> out;
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return out;
+    for (const QByteArray &linha : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> campos = linha.trimmed().split('\t');
+        if (campos.size() == 2)
+            out << qMakePair(QString::fromUtf8(QByteArray::fromBase64(campos[0])),
+                             QByteArray::fromBase64(campos[1]));
+    }
+    return out;
 }
 
 } // namespace
@@ -141,6 +181,95 @@ private slots:
         QTEST(partes(m), "textos");
         QTEST(m.corpo, "corpo");
         QTEST(anexos(m), "anexos");
+    }
+
+    // Long texts folded into several encoded words arrive whole, whatever
+    // word the fold cuts them into.
+    void palavrasCodificadasDobradas()
+    {
+        const QStringList textos{QStringLiteral("Pedido de portabilidade – Łódź"),
+                                 QStringLiteral("Maria Łucja Żółkiewska"),
+                                 QStringLiteral("Solicitação de portabilidade — titular Łukasz Ńółw – Łódź, "
+                                                "“urgente”, ąęśćńżźł ĄĘŚĆŃŻŹŁ 東京 😀")};
+        const auto mensagens = cabecalhosPython(textos);
+        QVERIFY2(mensagens.size() > 100, "python3 made no messages");
+        int primeiraComPreenchimento = 0;
+        for (const auto &[texto, bruta] : mensagens) {
+            const QByteArray cabecalho = bruta.left(bruta.indexOf("\r\n\r\n"));
+            if (cabecalho.contains("=?=\r\n =?"))
+                ++primeiraComPreenchimento;
+            const MensagemRecebida m = LerMensagemRecebida(bruta);
+            QVERIFY2(m.assunto == texto,
+                     qPrintable(QString::fromLatin1(cabecalho) + QStringLiteral("\n→ ") + m.assunto));
+            const QString de = texto + QStringLiteral(" <titular@exemplo.test>");
+            QVERIFY2(m.de == de ||
+                         m.de == QLatin1Char('"') + texto + QStringLiteral("\" <titular@exemplo.test>"),
+                     qPrintable(QString::fromLatin1(cabecalho) + QStringLiteral("\n→ ") + m.de));
+        }
+        QVERIFY(primeiraComPreenchimento > 0);
+    }
+
+    // The program's own mail read back: the sender's name and the subject as given.
+    void remetenteDoProprioPrograma()
+    {
+        const QString nome =
+            QStringLiteral("Maria Łucja Żółkiewska — Encarregada de Proteção de Dados “DPO” da "
+                           "ORGANIZAÇÃO DE DEMONSTRAÇÃO Ńółw");
+        const QString assunto =
+            QStringLiteral("Pedido de portabilidade – Łódź: resposta ao titular Łukasz Ńółw, "
+                           "protocolo 2027/000123 “concluído”");
+        MailMessage msg;
+        msg.setFrom(QStringLiteral("dpo@exemplo.test"), nome);
+        msg.addTo(QStringLiteral("titular@exemplo.test"));
+        msg.setSubject(assunto);
+        msg.setBody({QStringLiteral("corpo")});
+        const MensagemRecebida m = LerMensagemRecebida(msg.render());
+        QCOMPARE(m.assunto, assunto);
+        QCOMPARE(m.de, nome + QStringLiteral(" <dpo@exemplo.test>"));
+    }
+
+    // Encoded words by hand: charsets and encodings side by side, what
+    // separates them, and words that are not well formed.
+    void palavrasCodificadas_data()
+    {
+        QTest::addColumn<QByteArray>("assunto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("B words, padding in the first")
+            << QByteArray("=?UTF-8?B?TWFyaWEgxYF1Y2phIMW7w7M=?=\r\n =?UTF-8?b?xYJraWV3c2th?=")
+            << QStringLiteral("Maria Łucja Żółkiewska");
+        QTest::newRow("Q then B, two charsets")
+            << QByteArray("=?iso-8859-1?Q?Jo=E3o_e?=  \t=?utf-8?B?IMWBw7Nkxbo=?=")
+            << QStringLiteral("João e Łódź");
+        QTest::newRow("text between words keeps its blanks")
+            << QByteArray("=?utf-8?q?Pedido?= de =?utf-8?q?portabilidade?= x")
+            << QStringLiteral("Pedido de portabilidade x");
+        QTest::newRow("a character split across two words of one charset")
+            << QByteArray("=?utf-8?B?xQ==?= =?utf-8?B?gQ==?=") << QStringLiteral("Ł");
+        QTest::newRow("language suffix")
+            << QByteArray("=?utf-8*pt?Q?a=C3=A7=C3=A3o?=") << QStringLiteral("ação");
+        QTest::newRow("unknown encoding stays as text")
+            << QByteArray("=?utf-8?X?abc?= =?utf-8?Q?ok?=") << QStringLiteral("=?utf-8?X?abc?= ok");
+        QTest::newRow("broken base64 stays as text")
+            << QByteArray("=?utf-8?B?*&^%?= fim") << QStringLiteral("=?utf-8?B?*&^%?= fim");
+        QTest::newRow("unclosed word stays as text")
+            << QByteArray("=?utf-8?Q?aberta fim") << QStringLiteral("=?utf-8?Q?aberta fim");
+        QTest::newRow("empty word") << QByteArray("a =?utf-8?Q?"
+                                                  "?= b")
+                                    << QStringLiteral("a  b");
+        QTest::newRow("8-bit text beside a word")
+            << QByteArray("revis\xc3\xa3o =?utf-8?Q?=C5=81?=") << QStringLiteral("revisão Ł");
+    }
+
+    void palavrasCodificadas()
+    {
+        QFETCH(QByteArray, assunto);
+        const MensagemRecebida m =
+            LerMensagemRecebida("From: a@exemplo.test\r\nSubject: " + assunto + "\r\n\r\nx\r\n");
+        QTEST(m.assunto, "esperado");
+        const MensagemRecebida r =
+            LerMensagemRecebida("From: " + assunto + " <r@exemplo.test>\r\nSubject: x\r\n\r\nx\r\n");
+        QFETCH(QString, esperado);
+        QVERIFY2(r.de.simplified().contains(esperado.simplified()), qPrintable(r.de));
     }
 
     void dataComFuso()

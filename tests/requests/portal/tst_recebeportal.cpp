@@ -252,6 +252,46 @@ private slots:
         QVERIFY(m_r->texts().isEmpty());
     }
 
+    // A request written outside Windows-1252 (a name in Polish, curly quotes),
+    // its subject and sender folded into base64 words as portals fold them:
+    // the list shows them whole and the staged row holds the text as received,
+    // in the table and in the manager's staged rows the window shows.
+    void stagesTheTextAsWritten()
+    {
+        auto palavra = [](const QString &t) { return "=?utf-8?b?" + t.toUtf8().toBase64() + "?="; };
+        const QString corpo = QStringLiteral(
+            "SOLICITAÇÃO PELO PORTAL\r\nNOME: Łukasz Ńółw\r\nEMAIL:lukasz@exemplo.test\r\nCPF..:000\r\n"
+            "FONE.:1\r\nDIREI:PORTABILIDADE\r\nCATEG:CLIENTE\r\nOBS..:“urgente” — ‘já’ € 😀\r\n"
+            "CODIG:Ł“1”\r\nPROTO:Ńółw-2027\r\n");
+        const QList<int> uids =
+            por({"From: " + palavra(QStringLiteral("Maria Łucja Żó")) + "\r\n " +
+                 palavra(QStringLiteral("łkiewska")) + " <maria@exemplo.test>\r\nSubject: " +
+                 palavra(QStringLiteral("Pedido de portabilidade – ")) + "\r\n " +
+                 palavra(QStringLiteral("Łódź")) +
+                 "\r\nDate: Mon, 10 Mar 2025 09:15:00 -0300\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                 "Content-Transfer-Encoding: 8bit\r\n\r\n" +
+                 corpo.toUtf8()});
+        QCOMPARE(uids.size(), 1);
+        TfrmRecebePortalTitular *j = abrir();
+        QVERIFY(tique(j));
+        QCOMPARE(linhas(j), QStringList{QStringLiteral("0|Pedido de portabilidade – Łódź")});
+        QCOMPARE(j->cdsPedido->item(0, 2)->text(),
+                 QStringLiteral("Maria Łucja Żółkiewska <maria@exemplo.test>"));
+        QCOMPARE(j->pedidos().at(0).texto, corpo);
+
+        aperta(j, "spbInserir");
+        QCOMPARE(staged(), QStringList{QStringLiteral("7|lukasz@exemplo.test|Ł“1”|Ńółw-2027|1|2025-03-10")});
+        QCOMPARE(m_org->scalar(QStringLiteral("SELECT BODY_EMAILTITULAR FROM emailtitular")).toString(),
+                 corpo);
+        Dataset *qry = frmRequisicaoTitular->qryEMAILTIT;
+        QCOMPARE(qry->recordCount(), 1);
+        QVERIFY(qry->refresh());
+        QCOMPARE(qry->value(QStringLiteral("BODY_EMAILTITULAR")).toString(), corpo);
+        QVERIFY(esperar(j));
+        QVERIFY(vista(uids[0]));
+        QVERIFY(m_r->texts().isEmpty());
+    }
+
     // The window closed before staging leaves the messages unseen; opened
     // again it starts empty and lists them again.
     void closingLeavesUnseen()
