@@ -274,7 +274,7 @@ private slots:
             QVERIFY(d->isVisible());
             QCOMPARE(w<QLineEdit>(d, "edtRESP_PROCESSO")->text(), QStringLiteral("GESTOR DE ÁREA"));
             QCOMPARE(w<QLabel>(d, "lblContador")->text(), QStringLiteral("600"));
-            QCOMPARE(w<QDateEdit>(d, "dtpDTAVAL_PROCESSO")->date(), QDate(2026, 4, 9));
+            QCOMPARE(w<QLineEdit>(d, "dtpDTAVAL_PROCESSO")->text(), QStringLiteral("09/04/2026"));
             QVERIFY(w<QRadioButton>(d, "rbAgente0")->isChecked());
             QTest::keyClicks(w<QLineEdit>(d, "edtTITULO_PROCESSO"), QStringLiteral("Descartada"));
             clica(d, "spbVoltar");
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(frmEditarAtividade->estado(), TfrmEditarAtividade::Estado::Trabalho);
         // the hand-over leaves the dates of creation and update closed
         QVERIFY(w<QLineEdit>(frmEditarAtividade, "edtTITULO_PROCESSO")->isEnabled());
-        QVERIFY(!w<QDateEdit>(frmEditarAtividade, "dtpDTACRI_PROCESSO")->isEnabled());
+        QVERIFY(!w<QLineEdit>(frmEditarAtividade, "dtpDTACRI_PROCESSO")->isEnabled());
         QCOMPARE(TelasInventario::coluna(w<QTableView>(f, "dbgAtividade"), ATIVIDADE),
                  QStringList{"Folha de pagamento"});
     }
