@@ -3,6 +3,7 @@
 #include "ui_uDetalheProjetoInventario.h"
 
 #include "AreasNegocio.h"
+#include "CampoData.h"
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -16,7 +17,6 @@
 #include "uCriarProjetoInventario.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -71,8 +71,12 @@ TfrmDetalheProjetoInventario::TfrmDetalheProjetoInventario(QWidget *parent)
     m_binder = new DataBinder(qryArea, this);
     m_binder->setAutoEdit(false);
     m_binder->bind(ui->edtTitulo, kTituloDetalhe);
-    m_binder->bind(ui->edtCriado, QStringLiteral("DTACRI_LOTEMAP"));
-    m_binder->bind(ui->edtLimite, QStringLiteral("DTAVAL_LOTMAP"));
+    for (auto [caixa, campo] :
+         {std::pair{ui->edtCriado, "DTACRI_LOTEMAP"}, {ui->edtLimite, "DTAVAL_LOTMAP"}}) {
+        auto *dia = new CampoData(caixa, QString::fromLatin1(campo), CampoData::Escrita::AoDigitar, this);
+        dia->setDataset(qryArea);
+        dia->comCalendario();
+    }
     m_binder->bind(ui->mmObs, kObsDetalhe);
     m_binder->bind(ui->edtResp, QStringLiteral("RESP_LOTEMAP"));
     m_binder->bind(ui->edtRespVal, QStringLiteral("RESPVAL_LOTEMAP"));
@@ -187,6 +191,9 @@ QWidget *TfrmDetalheProjetoInventario::controleDe(const QString &campo) const
 void TfrmDetalheProjetoInventario::spbSalvarClick()
 {
     if (!qryArea->isEditing())
+        return;
+    // a date box holding a text that is no date: refused, the row as typed
+    if (!CampoData::aceitarDatas(qryArea))
         return;
     if (const std::optional<FalhaAreaNegocio> falha = ValidarAreaNegocio(*qryArea)) {
         Dialogs::warning(falha->texto);

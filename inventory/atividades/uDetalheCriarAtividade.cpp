@@ -3,6 +3,7 @@
 #include "ui_uDetalheCriarAtividade.h"
 
 #include "Atividades.h"
+#include "CampoData.h"
 #include "CamposTexto.h"
 #include "ChatClient.h"
 #include "ChaveAssistente.h"
@@ -34,7 +35,6 @@ TfrmDetalheCriarAtividade::TfrmDetalheCriarAtividade(QWidget *parent)
     m_binder->bind(ui->edtTITULO_PROCESSO, QStringLiteral("TITULO_PROCESSO"));
     m_binder->bind(ui->mmoFINALIDADE_PROCESSO, QStringLiteral("FINALIDADE_PROCESSO"));
     m_binder->bind(ui->edtRESP_PROCESSO, QStringLiteral("RESP_PROCESSO"));
-    m_binder->bind(ui->dtpDTAVAL_PROCESSO, QStringLiteral("DTAVAL_PROCESSO"));
     auto *agente = new QButtonGroup(this);
     agente->addButton(ui->rbAgente0, 0);
     agente->addButton(ui->rbAgente1, 1);
@@ -42,14 +42,12 @@ TfrmDetalheCriarAtividade::TfrmDetalheCriarAtividade(QWidget *parent)
     agente->addButton(ui->rbAgente3, 3);
     m_binder->bind(agente, ui->rdgAgente, QStringLiteral("ID_AGENTE"), {0, 1, 2, 3});
     LimitarTexto(ui->mmoFINALIDADE_PROCESSO, ui->lblContador, TextosAtividades::LIMITE_FINALIDADE);
-    // The earliest date stands for no date.
-    ui->dtpDTAVAL_PROCESSO->setMinimumDate(QDate(1900, 1, 1));
-    ui->dtpDTAVAL_PROCESSO->setSpecialValueText(QStringLiteral(" "));
-    connect(ui->dtpDTAVAL_PROCESSO, &QDateEdit::userDateChanged, this, [this](const QDate &d) {
-        Dataset *ds = DadosAtividade::instancia().qryAtividade;
-        if (d == ui->dtpDTAVAL_PROCESSO->minimumDate() && ds->isEditing())
-            ds->setValue(QStringLiteral("DTAVAL_PROCESSO"), QVariant());
-    });
+    // The review date is required: its refusal does not offer an empty box.
+    auto *revisao = new CampoData(ui->dtpDTAVAL_PROCESSO, QStringLiteral("DTAVAL_PROCESSO"),
+                                  CampoData::Escrita::AoDigitar, this);
+    revisao->setMensagens({}, TextosAtividades::NOVO_REVISAO_OBRIGATORIA);
+    revisao->setDataset(DadosAtividade::instancia().qryAtividade);
+    revisao->comCalendario();
 
     OpenAIChat1 = new ChatClient(this);
     connect(OpenAIChat1, &ChatClient::answered, this, &TfrmDetalheCriarAtividade::respostaChegou);
@@ -90,6 +88,9 @@ void TfrmDetalheCriarAtividade::spbSalvarClick()
 {
     Dataset *ds = DadosAtividade::instancia().qryAtividade;
     if (ds->state() != Dataset::Insert)
+        return;
+    // a date box holding a text that is no date: refused, the row as typed
+    if (!CampoData::aceitarDatas(ds))
         return;
     if (const std::optional<FalhaAtividade> falha = ValidarNovaAtividade(*ds)) {
         Dialogs::warning(falha->texto);

@@ -8,6 +8,7 @@
 #include "ui_uEditarAtividade.h"
 
 #include "Atividades.h"
+#include "CampoData.h"
 #include "CamposTexto.h"
 #include "Connection.h"
 #include "ConsultasInventario.h"
@@ -68,9 +69,14 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
     m_binder->bind(ui->edtTITULO_PROCESSO, QStringLiteral("TITULO_PROCESSO"));
     m_binder->bind(ui->edtRESP_PROCESSO, QStringLiteral("RESP_PROCESSO"));
     m_binder->bind(ui->mmoFINALIDADE_PROCESSO, QStringLiteral("FINALIDADE_PROCESSO"));
-    m_binder->bind(ui->dtpDTAVAL_PROCESSO, QStringLiteral("DTAVAL_PROCESSO"));
-    m_binder->bind(ui->dtpDTACRI_PROCESSO, QStringLiteral("DTACRI_PROCESSO"));
-    m_binder->bind(ui->dtpDTAEDI_PROCESSO, QStringLiteral("DTAEDI_PROCESSO"));
+    for (auto [caixa, campo] : {std::pair{ui->dtpDTAVAL_PROCESSO, "DTAVAL_PROCESSO"},
+                                {ui->dtpDTACRI_PROCESSO, "DTACRI_PROCESSO"},
+                                {ui->dtpDTAEDI_PROCESSO, "DTAEDI_PROCESSO"}}) {
+        auto *dia = new CampoData(caixa, QString::fromLatin1(campo), CampoData::Escrita::AoDigitar, this);
+        dia->setAutoEdit(true);
+        dia->setDataset(qryAtividade);
+        dia->comCalendario();
+    }
     auto *agente = new QButtonGroup(this);
     agente->setObjectName(QStringLiteral("rdgAgenteGrupo"));
     agente->addButton(ui->rbAgente0, 0);
@@ -329,6 +335,9 @@ bool TfrmEditarAtividade::spbSalvarClick()
 {
     Dataset *qryAtividade = DadosAtividade::instancia().qryAtividade;
     if (!qryAtividade->isActive())
+        return false;
+    // a date box holding a text that is no date: refused, the row as typed
+    if (qryAtividade->isEditing() && !CampoData::aceitarDatas(qryAtividade))
         return false;
     if (const std::optional<FalhaAtividade> falha = ValidarAtividade(*qryAtividade)) {
         Dialogs::warning(falha->texto);

@@ -3,11 +3,20 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 
+#include "Clock.h"
+
+#include <QAction>
+#include <QCalendarWidget>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 
 namespace {
@@ -146,10 +155,12 @@ bool CampoData::aceitarDatas(const Dataset *dataset)
 
 void CampoData::gravar()
 {
-    if (!m_ds || !m_ds->isEditing())
+    if (!m_ds || !m_ds->isActive())
         return;
+    // the box keeps what was typed while the row goes into edit
     m_gravando = true;
-    m_ds->setValue(m_campo, digitada().valor());
+    if (m_ds->isEditing() || (m_autoEdit && m_escrita == Escrita::AoDigitar && m_ds->edit()))
+        m_ds->setValue(m_campo, digitada().valor());
     m_gravando = false;
 }
 
@@ -166,8 +177,83 @@ void CampoData::digitado()
     gravar();
 }
 
+void CampoData::comCalendario()
+{
+    if (m_seta || !m_caixa)
+        return;
+    // the arrow of a drop-down box, drawn by the style
+    const int lado = m_caixa->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_caixa);
+    const qreal escala = m_caixa->devicePixelRatioF();
+    QPixmap desenho(QSize(lado, lado) * escala);
+    desenho.setDevicePixelRatio(escala);
+    desenho.fill(Qt::transparent);
+    {
+        QPainter p(&desenho);
+        QStyleOption opcao;
+        opcao.initFrom(m_caixa);
+        opcao.rect = QRect(0, 0, lado, lado);
+        opcao.palette.setColor(QPalette::ButtonText, m_caixa->palette().color(QPalette::Text));
+        m_caixa->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &opcao, &p, m_caixa);
+    }
+    m_seta = m_caixa->addAction(QIcon(desenho), QLineEdit::TrailingPosition);
+    m_seta->setObjectName(QStringLiteral("acaoCalendario"));
+    connect(m_seta, &QAction::triggered, this, &CampoData::abrirCalendario);
+}
+
+void CampoData::abrirCalendario()
+{
+    if (!m_caixa || !m_caixa->isEnabled() || m_caixa->isReadOnly())
+        return;
+    if (!m_calendario) {
+        m_calendario = new QCalendarWidget(m_caixa);
+        m_calendario->setWindowFlags(Qt::Popup);
+        m_calendario->setObjectName(QStringLiteral("calendario"));
+        m_calendario->setGridVisible(true);
+        m_calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        connect(m_calendario, &QCalendarWidget::clicked, this, &CampoData::escolhido);
+        connect(m_calendario, &QCalendarWidget::activated, this, &CampoData::escolhido);
+    }
+    const DataDigitada d = digitada();
+    m_calendario->setSelectedDate(d.data.isValid() ? d.data : Clock::today());
+    // under the box, on its screen
+    m_calendario->adjustSize();
+    const QSize tamanho = m_calendario->sizeHint().expandedTo(QSize(m_caixa->width(), 0));
+    QPoint canto = m_caixa->mapToGlobal(QPoint(0, m_caixa->height()));
+    if (const QScreen *tela = m_caixa->screen()) {
+        const QRect livre = tela->availableGeometry();
+        if (canto.y() + tamanho.height() > livre.bottom())
+            canto.setY(m_caixa->mapToGlobal(QPoint(0, 0)).y() - tamanho.height());
+        canto.setX(
+            std::clamp(canto.x(), livre.left(), std::max(livre.left(), livre.right() - tamanho.width())));
+        canto.setY(std::max(canto.y(), livre.top()));
+    }
+    m_calendario->setGeometry(QRect(canto, tamanho));
+    m_calendario->show();
+    m_calendario->setFocus();
+}
+
+void CampoData::escolhido(const QDate &dia)
+{
+    if (m_calendario)
+        m_calendario->hide();
+    if (!m_caixa || !dia.isValid())
+        return;
+    m_caixa->setText(dia.toString(QStringLiteral("dd/MM/yyyy")));
+    m_caixa->setFocus();
+    // as though typed: the row (AoDigitar), and whoever watches the box, learn of it
+    emit m_caixa->textEdited(m_caixa->text());
+}
+
 bool CampoData::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == m_caixa && m_seta && evento->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->key() == Qt::Key_F4 ||
+            (tecla->key() == Qt::Key_Down && tecla->modifiers().testFlag(Qt::AltModifier))) {
+            abrirCalendario();
+            return true;
+        }
+    }
     // The mask takes nothing past its last place: a digit typed after the
     // first free place goes there.
     if (objeto == m_caixa && evento->type() == QEvent::KeyPress && !m_caixa->hasSelectedText()) {

@@ -19,7 +19,13 @@
 // reaches the row (only while it is being edited) at once: a whole, possible
 // date, else NULL; with Escrita::AoGravar the row is written by gravar() only,
 // after the form's checks, and the box keeps what was typed until then.
+//
+// A box may have a calendar (comCalendario()): an arrow at its right end, or
+// Alt+Down or F4, opens a month to pick the day from; the day picked is put in
+// the box as though typed. The box is typed into the same way with or without
+// it: a whole date, over a selection or not, is the box's date, or is refused.
 
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
@@ -28,6 +34,7 @@
 #include "DataDigitada.h"
 
 class Dataset;
+class QAction;
 
 class CampoData : public QObject
 {
@@ -64,6 +71,14 @@ public:
     QString recusa() const;
     // Writes what the box holds into the row being edited: the date or NULL.
     void gravar();
+    // With Escrita::AoDigitar, typing into a row that is not being edited
+    // starts editing it (as DataBinder::setAutoEdit).
+    void setAutoEdit(bool on) { m_autoEdit = on; }
+    // The arrow that opens the calendar.
+    void comCalendario();
+    // The calendar, shown or not; nullptr until first opened.
+    QCalendarWidget *calendario() const { return m_calendario; }
+    void abrirCalendario();
     // Shows the row's date in the box.
     void mostrar();
 
@@ -78,6 +93,7 @@ public:
 
 private:
     void digitado();
+    void escolhido(const QDate &dia);
 
     QPointer<QLineEdit> m_caixa;
     QPointer<Dataset> m_ds;
@@ -88,4 +104,7 @@ private:
     QString m_rotulo;
     QList<QMetaObject::Connection> m_ligacoes;
     bool m_gravando = false;
+    bool m_autoEdit = false;
+    QAction *m_seta = nullptr;
+    QPointer<QCalendarWidget> m_calendario;
 };

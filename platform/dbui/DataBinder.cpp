@@ -8,7 +8,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,18 +136,6 @@ void DataBinder::bind(QCheckBox *w, const QString &field, const QVariant &checke
         [w, checked](const QVariant &v) { w->setChecked(!v.isNull() && compareValues(v, checked) == 0); });
     connect(w, &QCheckBox::clicked, this,
             [this, field, checked, unchecked](bool on) { store(field, on ? checked : unchecked); });
-}
-
-void DataBinder::bind(QDateEdit *w, const QString &field)
-{
-    // An empty date shows an empty box, not the box's earliest date.
-    if (w->specialValueText().isEmpty())
-        w->setSpecialValueText(QStringLiteral(" "));
-    add(w, w, field, [w](const QVariant &v) {
-        const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-        w->setDate(d.isValid() ? d : w->minimumDate());
-    });
-    connect(w, &QDateEdit::userDateChanged, this, [this, field](const QDate &d) { store(field, d); });
 }
 
 void DataBinder::bind(QSpinBox *w, const QString &field)

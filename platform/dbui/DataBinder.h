@@ -2,6 +2,7 @@
 // Binds edit controls to the fields of a Dataset: controls show the current
 // row; typing into a control puts the dataset into edit (when allowed) and
 // stores the value. Every bound widget carries the dynamic property "dbField".
+// Date boxes are bound by CampoData.
 
 #include <QObject>
 #include <QPointer>
@@ -17,8 +18,6 @@ class QTextEdit;
 class QPlainTextEdit;
 class QComboBox;
 class QCheckBox;
-class QDateEdit;
-class QDateTimeEdit;
 class QSpinBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -45,7 +44,6 @@ public:
     // ... or the text shown.
     void bindText(QComboBox *w, const QString &field);
     void bind(QCheckBox *w, const QString &field, const QVariant &checked = 1, const QVariant &unchecked = 0);
-    void bind(QDateEdit *w, const QString &field);
     void bind(QSpinBox *w, const QString &field);
     void bind(QDoubleSpinBox *w, const QString &field);
     void bind(QLabel *w, const QString &field); // display only

@@ -513,18 +513,25 @@ void TfrmRequisicaoTitular::mostrarSemFiltro()
 
 void TfrmRequisicaoTitular::spbPesquisarProtocoloClick()
 {
-    // replaces any other filter; the typed text is matched as it stands
+    // replaces any other filter, an e-mail search and its box included; the
+    // typed text is matched as it stands
     m_protocolo = ui->edtProtocolo->text().toUpper();
     mostrarSemFiltro();
-    if (m_protocolo.isEmpty())
-        qryCadST->clearFilter();
-    else
+    ui->edtEmailTitular->clear();
+    if (!m_porEmail && !m_vazioAteTodos) {
         aplicarFiltro();
+        return;
+    }
+    if (!abrirLista())
+        Dialogs::error(QStringLiteral("Erro ao abrir as Solicitações dos Titulares: ") +
+                       qryCadST->lastError());
 }
 
 void TfrmRequisicaoTitular::spbPesquisarEmailClick()
 {
+    // replaces any other filter, the protocol search and its box included
     m_protocolo.clear();
+    ui->edtProtocolo->clear();
     mostrarSemFiltro();
     if (!abrirLista(ui->edtEmailTitular->text())) {
         Dialogs::error(QStringLiteral("Erro ao abrir as Solicitações dos Titulares: ") +

@@ -14,6 +14,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QGlyphRun>
 #include <QGroupBox>
@@ -35,6 +36,8 @@
 #include <QTextLayout>
 #include <QToolButton>
 
+#include "CampoData.h"
+#include "DataDigitada.h"
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "InventarioAtual.h"
@@ -820,6 +823,100 @@ private slots:
                 }
             }
         QVERIFY2(!caixas.isEmpty(), "no masked date box found");
+        qInfo("%s", qPrintable(caixas.join(u' ')));
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+    }
+
+    // A whole date typed into any date box of any form, a masked box or one
+    // with a calendar arrow, over the date it held selected or from Home, is
+    // the box's date; an impossible one is refused in the program's words,
+    // never turned into another date.
+    void wholeDatesTypedInEveryDateBox_data()
+    {
+        QTest::addColumn<bool>("selecionado");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QDate>("esperado"); // invalid: refused
+        QTest::newRow("over the date selected") << true << "20/03/2027" << QDate(2027, 3, 20);
+        QTest::newRow("from Home") << false << "20/03/2027" << QDate(2027, 3, 20);
+        QTest::newRow("digits only, over the date selected") << true << "05112026" << QDate(2026, 11, 5);
+        QTest::newRow("impossible, over the date selected") << true << "31/02/2027" << QDate();
+        QTest::newRow("impossible, from Home") << false << "31/02/2027" << QDate();
+    }
+    void wholeDatesTypedInEveryDateBox()
+    {
+        QFETCH(bool, selecionado);
+        QFETCH(QString, digitado);
+        QFETCH(QDate, esperado);
+        const QDate antiga(2027, 3, 14);
+        QStringList caixas, falhas;
+        for (const Modulos::Modulo &m : Modulos::todos())
+            for (const Modulos::Form &form : m.forms) {
+                QWidget *f = Formularios::form(form.nome);
+                if (!f || definicaoRelatorio(form))
+                    continue;
+                QList<QWidget *> datas;
+                for (QLineEdit *e : f->findChildren<QLineEdit *>())
+                    if (e->inputMask().startsWith(QStringLiteral("99/99/9999")) && !e->isReadOnly())
+                        datas << e;
+                for (QDateTimeEdit *d : f->findChildren<QDateTimeEdit *>())
+                    if (!d->isReadOnly())
+                        datas << d;
+                for (QWidget *caixa : std::as_const(datas)) {
+                    const QString nome = form.nome + u'/' + caixa->objectName();
+                    caixas << nome;
+                    // Typed as in edit mode: the box and the panels around it enabled.
+                    QList<QWidget *> desligados;
+                    for (QWidget *w = caixa; w && w != f; w = w->parentWidget())
+                        if (!w->isEnabled() && w->testAttribute(Qt::WA_Disabled)) {
+                            desligados << w;
+                            w->setEnabled(true);
+                        }
+                    auto *linha = qobject_cast<QLineEdit *>(caixa);
+                    auto *calendario = qobject_cast<QDateTimeEdit *>(caixa);
+                    QLineEdit *texto = linha ? linha : caixa->findChild<QLineEdit *>();
+                    const QString antes = linha ? linha->text() : QString();
+                    const QDate antesData = calendario ? calendario->date() : QDate();
+                    if (linha)
+                        linha->setText(antiga.toString(QStringLiteral("ddMMyyyy")));
+                    else
+                        calendario->setDate(antiga);
+                    if (selecionado)
+                        texto->selectAll();
+                    else
+                        QTest::keyClick(caixa, Qt::Key_Home);
+                    QTest::keyClicks(caixa, digitado);
+                    const QDate data = linha ? DataDigitada::ler(linha->text()).data : calendario->date();
+                    const QString mostrado = texto->text();
+                    if (esperado.isValid()) {
+                        if (data != esperado)
+                            falhas << QStringLiteral("%1: \"%2\" typed, the box holds \"%3\"")
+                                          .arg(nome, digitado, mostrado);
+                    } else if (data.isValid()) {
+                        falhas << QStringLiteral("%1: \"%2\" typed, the box holds the date \"%3\"")
+                                      .arg(nome, digitado, mostrado);
+                    } else {
+                        // the rule that refuses what the box holds, in the program's words
+                        const auto regras = f->findChildren<CampoData *>();
+                        const auto regra =
+                            std::find_if(regras.cbegin(), regras.cend(),
+                                         [&](const CampoData *c) { return c->caixa() == caixa; });
+                        const QString recusa = regra == regras.cend() ? QString() : (*regra)->recusa();
+                        if (recusa.isEmpty())
+                            falhas
+                                << QStringLiteral("%1: \"%2\" typed, nothing refuses it").arg(nome, digitado);
+                        else if (recusa.contains(QStringLiteral("não é uma data válida")) &&
+                                 !recusa.contains(u'"' + digitado + u'"'))
+                            falhas << QStringLiteral("%1: refused as \"%2\"").arg(nome, recusa);
+                    }
+                    if (linha)
+                        linha->setText(antes);
+                    else
+                        calendario->setDate(antesData);
+                    for (QWidget *w : std::as_const(desligados))
+                        w->setEnabled(false);
+                }
+            }
+        QVERIFY2(!caixas.isEmpty(), "no date box found");
         qInfo("%s", qPrintable(caixas.join(u' ')));
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
     }

@@ -7,7 +7,6 @@
 #include "TelasTeste.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "DataDigitada.h"
 #include "Dataset.h"
 #include "TextosAreas.h"
 #include "uChatAtividade.h"
@@ -200,8 +200,9 @@ private slots:
         QCOMPARE(d->window(), static_cast<QWidget *>(m_b.m_menu.get()));
         QCOMPARE(w<QLineEdit>(d, "edtResp")->text(), QStringLiteral("CONSULTORIA"));
         QCOMPARE(w<QLineEdit>(d, "edtRespVal")->text(), QStringLiteral("GESTOR DE ÁREA"));
-        QCOMPARE(w<QDateEdit>(d, "edtCriado")->date(), Clock::today());
-        QCOMPARE(w<QDateEdit>(d, "edtLimite")->date(), Clock::today().addDays(30));
+        QCOMPARE(w<QLineEdit>(d, "edtCriado")->text(), Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(w<QLineEdit>(d, "edtLimite")->text(),
+                 Clock::today().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(w<QComboBox>(d, "cbxDep")->currentText(), QStringLiteral("RH"));
         QCOMPARE(w<QLabel>(d, "lblContador")->text(), QStringLiteral("600"));
 
@@ -279,6 +280,69 @@ private slots:
         clica(d, "spbVoltar");
         QVERIFY(!d->isVisible());
         QCOMPARE(titulos(), (QStringList{"COMPRAS", "VENDAS ONLINE"}));
+    }
+
+    // "Data Limite" typed whole over the date it shows, selected or from
+    // Home, is the date stored; an impossible one is refused in the
+    // program's words, the editor keeping it, and nothing is stored.
+    void typedDeadlineIsStored_data()
+    {
+        QTest::addColumn<bool>("selecionado");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QDate>("gravada"); // invalid: refused
+        QTest::newRow("over the date selected") << true << "20/03/2027" << QDate(2027, 3, 20);
+        QTest::newRow("from Home") << false << "20/03/2027" << QDate(2027, 3, 20);
+        QTest::newRow("impossible, from Home") << false << "31/02/2027" << QDate();
+        QTest::newRow("impossible, over the date selected") << true << "31/02/2027" << QDate();
+    }
+    void typedDeadlineIsStored()
+    {
+        QFETCH(bool, selecionado);
+        QFETCH(QString, digitado);
+        QFETCH(QDate, gravada);
+        const int id = m_b.area(m_ctl, m_dep, QStringLiteral("COMPRAS"),
+                                {{QStringLiteral("DTAVAL_LOTMAP"), QDate(2027, 3, 14)},
+                                 {QStringLiteral("OBS_LOTEMAP"), QStringLiteral("Compras de insumos")},
+                                 {QStringLiteral("RESP_LOTEMAP"), QStringLiteral("Ana")},
+                                 {QStringLiteral("RESPVAL_LOTEMAP"), QStringLiteral("Bruno")}});
+        TfrmCriarProjetoInventario *f = abre();
+        seleciona(QStringLiteral("COMPRAS"));
+        clica(f, "spbEditar");
+        TfrmDetalheProjetoInventario *d = frmDetalheProjetoInventario;
+        auto *limite = w<QLineEdit>(d, "edtLimite");
+        QCOMPARE(limite->text(), QStringLiteral("14/03/2027"));
+        limite->setFocus();
+        if (selecionado)
+            limite->selectAll();
+        else
+            QTest::keyClick(limite, Qt::Key_Home);
+        QTest::keyClicks(limite, digitado);
+        clica(d, "spbSalvar");
+        const QDate guardada =
+            m_b.valor(QStringLiteral("SELECT DTAVAL_LOTMAP FROM lotemapeamento WHERE ID_LOTEMAP = :A"),
+                      {{QStringLiteral("A"), id}})
+                .toDate();
+        if (gravada.isValid()) {
+            QCOMPARE(m_b.m_r->texts(), QStringList());
+            QVERIFY(!d->isVisible());
+            QCOMPARE(guardada, gravada);
+            return;
+        }
+        QCOMPARE(m_b.m_r->texts(),
+                 QStringList{MensagemDataInvalida(QStringLiteral("Data Limite"), digitado)});
+        QVERIFY(d->isVisible());
+        QCOMPARE(limite->text(), digitado);
+        QCOMPARE(d->focusWidget(), static_cast<QWidget *>(limite));
+        QCOMPARE(guardada, QDate(2027, 3, 14));
+        // put right, it is stored
+        limite->selectAll();
+        QTest::keyClicks(limite, QStringLiteral("28022027"));
+        clica(d, "spbSalvar");
+        QVERIFY(!d->isVisible());
+        QCOMPARE(m_b.valor(QStringLiteral("SELECT DTAVAL_LOTMAP FROM lotemapeamento WHERE ID_LOTEMAP = :A"),
+                           {{QStringLiteral("A"), id}})
+                     .toDate(),
+                 QDate(2027, 2, 28));
     }
 
     // A save the database refuses keeps the editor open with the input; the next try stores it once.

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "DadosAtividade.h"
+#include "DataDigitada.h"
 #include "Dataset.h"
 #include "TextosAtividades.h"
 #include "uEditarAtividade.h"
@@ -111,7 +113,7 @@ private slots:
         QVERIFY(m_t.base.logs().isEmpty());
         QCOMPARE(f->estado(), Estado::Trabalho);
         QCOMPARE(botoes(), QStringLiteral("01011111111|111"));
-        QVERIFY(w<QDateEdit>(f, "dtpDTACRI_PROCESSO")->isEnabled());
+        QVERIFY(w<QLineEdit>(f, "dtpDTACRI_PROCESSO")->isEnabled());
     }
 
     // With a folder: the audit entry; an empty responsible stops in Edicao,
@@ -163,6 +165,52 @@ private slots:
                  QStringLiteral("Nova finalidade"));
         // the save sets no column itself
         QVERIFY(m_t.base.valor(QStringLiteral("SELECT DTAEDI_PROCESSO FROM loteprocesso")).isNull());
+    }
+
+    // "Próxima Revisão" typed whole over the date it shows, selected or from
+    // Home, is the date stored; an impossible one is refused in the
+    // program's words, the editor keeping it in edit, and nothing is stored.
+    void typedReviewDateIsStored_data()
+    {
+        QTest::addColumn<bool>("selecionado");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QDate>("gravada"); // invalid: refused
+        QTest::newRow("over the date selected") << true << "20/03/2027" << QDate(2027, 3, 20);
+        QTest::newRow("from Home") << false << "20/03/2027" << QDate(2027, 3, 20);
+        QTest::newRow("impossible, from Home") << false << "31/02/2027" << QDate();
+        QTest::newRow("impossible, over the date selected") << true << "31/02/2027" << QDate();
+    }
+    void typedReviewDateIsStored()
+    {
+        QFETCH(bool, selecionado);
+        QFETCH(QString, digitado);
+        QFETCH(QDate, gravada);
+        m_t.base.exec(QStringLiteral("UPDATE loteprocesso SET DTAVAL_PROCESSO = '2027-03-14'"));
+        TfrmEditarAtividade *f = abre(m_atv);
+        clica(f, "spbEditar");
+        QCOMPARE(f->estado(), Estado::Trabalho);
+        m_t.m_r->clear();
+        auto *revisao = w<QLineEdit>(f, "dtpDTAVAL_PROCESSO");
+        QCOMPARE(revisao->text(), QStringLiteral("14/03/2027"));
+        revisao->setFocus();
+        if (selecionado)
+            revisao->selectAll();
+        else
+            QTest::keyClick(revisao, Qt::Key_Home);
+        QTest::keyClicks(revisao, digitado);
+        clica(f, "spbSalvar");
+        if (gravada.isValid()) {
+            QCOMPARE(m_t.m_r->texts(), QStringList());
+            QCOMPARE(revisao->text(), gravada.toString(QStringLiteral("dd/MM/yyyy")));
+            QCOMPARE(gravado("DTAVAL_PROCESSO"), gravada.toString(Qt::ISODate));
+            return;
+        }
+        QCOMPARE(m_t.m_r->texts(),
+                 QStringList{MensagemDataInvalida(QStringLiteral("Próxima Revisão"), digitado)});
+        QCOMPARE(revisao->text(), digitado);
+        QCOMPARE(f->focusWidget(), static_cast<QWidget *>(revisao));
+        QVERIFY(DadosAtividade::instancia().qryAtividade->isEditing());
+        QCOMPARE(gravado("DTAVAL_PROCESSO"), QStringLiteral("2027-03-14"));
     }
 
     // "Voltar": nothing typed closes without checks; a typed empty name keeps

@@ -15,6 +15,7 @@
 #include <QTableView>
 
 #include "ChatPeer.h"
+#include "DataDigitada.h"
 #include "Dataset.h"
 #include "GuardaDigitado.h"
 #include "SqlText.h"
@@ -274,7 +275,7 @@ private slots:
             QVERIFY(d->isVisible());
             QCOMPARE(w<QLineEdit>(d, "edtRESP_PROCESSO")->text(), QStringLiteral("GESTOR DE ÁREA"));
             QCOMPARE(w<QLabel>(d, "lblContador")->text(), QStringLiteral("600"));
-            QCOMPARE(w<QDateEdit>(d, "dtpDTAVAL_PROCESSO")->date(), QDate(2026, 4, 9));
+            QCOMPARE(w<QLineEdit>(d, "dtpDTAVAL_PROCESSO")->text(), QStringLiteral("09/04/2026"));
             QVERIFY(w<QRadioButton>(d, "rbAgente0")->isChecked());
             QTest::keyClicks(w<QLineEdit>(d, "edtTITULO_PROCESSO"), QStringLiteral("Descartada"));
             clica(d, "spbVoltar");
@@ -369,9 +370,43 @@ private slots:
         QCOMPARE(frmEditarAtividade->estado(), TfrmEditarAtividade::Estado::Trabalho);
         // the hand-over leaves the dates of creation and update closed
         QVERIFY(w<QLineEdit>(frmEditarAtividade, "edtTITULO_PROCESSO")->isEnabled());
-        QVERIFY(!w<QDateEdit>(frmEditarAtividade, "dtpDTACRI_PROCESSO")->isEnabled());
+        QVERIFY(!w<QLineEdit>(frmEditarAtividade, "dtpDTACRI_PROCESSO")->isEnabled());
         QCOMPARE(TelasInventario::coluna(w<QTableView>(f, "dbgAtividade"), ATIVIDADE),
                  QStringList{"Folha de pagamento"});
+    }
+
+    // "Próxima Revisão" of a new activity: an impossible date typed over the
+    // one proposed is refused in the program's words (the date is required:
+    // no word of leaving it empty), an empty box as required, and nothing is
+    // stored; a whole date typed from Home is the date stored.
+    void newActivityReviewDate()
+    {
+        TfrmGridAtividade *f = abre();
+        quandoAbrir([this] {
+            TfrmDetalheCriarAtividade *d = frmDetalheCriarAtividade;
+            QTest::keyClicks(w<QLineEdit>(d, "edtTITULO_PROCESSO"), QStringLiteral("Folha de pagamento"));
+            QTest::keyClicks(w<QPlainTextEdit>(d, "mmoFINALIDADE_PROCESSO"), QStringLiteral("Pagar"));
+            auto *revisao = w<QLineEdit>(d, "dtpDTAVAL_PROCESSO");
+            revisao->setFocus();
+            revisao->selectAll();
+            QTest::keyClicks(revisao, QStringLiteral("31/02/2027"));
+            clica(d, "spbSalvar");
+            QCOMPARE(d->focusWidget(), static_cast<QWidget *>(revisao));
+            revisao->selectAll();
+            QTest::keyClick(revisao, Qt::Key_Delete);
+            clica(d, "spbSalvar");
+            QVERIFY(d->isVisible());
+            QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM loteprocesso")), 0);
+            QTest::keyClick(revisao, Qt::Key_Home);
+            QTest::keyClicks(revisao, QStringLiteral("20/03/2027"));
+            clica(d, "spbSalvar");
+        });
+        clica(f, "spbNova");
+        QCOMPARE(m_t.m_r->texts(), (QStringList{MensagemDataInvalida(QStringLiteral("Próxima Revisão"),
+                                                                     QStringLiteral("31/02/2027"), false),
+                                                TextosAtividades::NOVO_REVISAO_OBRIGATORIA}));
+        QCOMPARE(m_t.base.valor(QStringLiteral("SELECT DTAVAL_PROCESSO FROM loteprocesso")).toDate(),
+                 QDate(2027, 3, 20));
     }
 
     // The purpose suggestion: the prompt with the name as typed, the answer on a

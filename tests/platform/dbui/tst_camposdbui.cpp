@@ -2,8 +2,8 @@
 // typed as dd/mm/yyyy, capitals, counted text and the catalogue box.
 
 #include <QAbstractItemModelTester>
+#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -267,20 +267,48 @@ private slots:
         exec(QStringLiteral("UPDATE acao SET VENCE = '2026-03-31' WHERE ID = 1"));
     }
 
-    // A date box bound to a DATE column shows the row's date, and nothing for NULL.
-    void dateBoxShowsNothingForNull()
+    // A date box with a calendar shows the row's date, and nothing for NULL;
+    // the arrow (or F4) opens the month of the box's date, and the day picked
+    // is put in the box and reaches the row as though typed, a row not being
+    // edited going into edit when the box says so.
+    void dateBoxCalendarPicksADay()
     {
         Dataset ds(&conn());
         abre(ds, QStringLiteral("acao"));
-        QDateEdit caixa;
-        caixa.setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        DataBinder binder(&ds);
-        binder.bind(&caixa, QStringLiteral("VENCE"));
+        QLineEdit caixa;
+        auto *data = new CampoData(&caixa, QStringLiteral("VENCE"), CampoData::Escrita::AoDigitar);
+        data->setAutoEdit(true);
+        data->comCalendario();
+        data->setDataset(&ds);
+        QSignalSpy editado(&caixa, &QLineEdit::textEdited);
+        caixa.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caixa));
         QCOMPARE(caixa.text(), QStringLiteral("31/03/2026"));
         QVERIFY(ds.moveTo(1));
-        QCOMPARE(caixa.text().trimmed(), QString());
+        QCOMPARE(data->digitada().vazia, true);
         QVERIFY(ds.moveTo(0));
         QCOMPARE(caixa.text(), QStringLiteral("31/03/2026"));
+
+        QVERIFY(!ds.isEditing());
+        caixa.setFocus();
+        QTest::keyClick(&caixa, Qt::Key_F4);
+        QCalendarWidget *mes = data->calendario();
+        QVERIFY(mes && mes->isVisible());
+        QCOMPARE(mes->selectedDate(), QDate(2026, 3, 31));
+        mes->setSelectedDate(QDate(2026, 4, 15));
+        emit mes->clicked(QDate(2026, 4, 15));
+        QVERIFY(!mes->isVisible());
+        QCOMPARE(caixa.text(), QStringLiteral("15/04/2026"));
+        QCOMPARE(editado.count(), 1);
+        QVERIFY(ds.isEditing());
+        QCOMPARE(ds.value(QStringLiteral("VENCE")).toDate(), QDate(2026, 4, 15));
+        ds.cancel();
+        QCOMPARE(caixa.text(), QStringLiteral("31/03/2026"));
+
+        // a read-only box opens no calendar
+        caixa.setReadOnly(true);
+        data->abrirCalendario();
+        QVERIFY(!mes->isVisible());
     }
 
     // Capitals as typed reach the row; a counted text stops at its limit and

@@ -531,6 +531,87 @@ private slots:
         QCOMPARE(w<QLineEdit>(frmRequisicaoTitular, "edtProtocolo")->text(), QString());
     }
 
+    // A protocol search and an e-mail search replace each other, as a status
+    // chosen replaces both: whatever the order, the list is what the boxes
+    // show (the search box in force filled, the other empty, "Exibir" on
+    // every request while a search is in force).
+    void searchesReplaceEachOther_data()
+    {
+        QTest::addColumn<QStringList>("passos"); // "email:<text>", "protocolo:<a|b|c>", "exibir:<item>"
+        QTest::addColumn<QString>("esperado");   // of the requests a, b, c
+        QTest::addColumn<QString>("protocolo");  // the request whose protocol the box shows, or empty
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("exibir");
+        const QString todas = QStringLiteral("TODAS AS REQUISIÇÕES");
+        QTest::newRow("protocol, then e-mail") << QStringList{"protocolo:b", "email:x@"} << "ac"
+                                               << ""
+                                               << "x@" << todas;
+        QTest::newRow("e-mail, then protocol") << QStringList{"email:x@", "protocolo:b"} << "b"
+                                               << "b"
+                                               << "" << todas;
+        QTest::newRow("e-mail found none, then protocol")
+            << QStringList{"email:ninguem", "protocolo:a"} << "a"
+            << "a"
+            << "" << todas;
+        QTest::newRow("protocol, a status, then e-mail")
+            << QStringList{"protocolo:a", "exibir:EM ANDAMENTO", "email:x@"} << "ac"
+            << ""
+            << "x@" << todas;
+        QTest::newRow("e-mail, a status, then protocol")
+            << QStringList{"email:x@", "exibir:EM ANDAMENTO", "protocolo:c"} << "c"
+            << "c"
+            << "" << todas;
+        QTest::newRow("protocol, then a status") << QStringList{"protocolo:a", "exibir:EM ANDAMENTO"} << "bc"
+                                                 << ""
+                                                 << ""
+                                                 << "EM ANDAMENTO";
+    }
+    void searchesReplaceEachOther()
+    {
+        QFETCH(QStringList, passos);
+        QFETCH(QString, esperado);
+        QFETCH(QString, protocolo);
+        QFETCH(QString, email);
+        QFETCH(QString, exibir);
+        const QMap<QChar, int> pedidos{
+            {u'a', pedido(Novo, HOJE, HOJE.addDays(15),
+                          {{QStringLiteral("EMAIL_SOLICITACAO"), QStringLiteral("x@exemplo.test")}})},
+            {u'b', pedido(Andamento, HOJE, HOJE.addDays(15),
+                          {{QStringLiteral("EMAIL_SOLICITACAO"), QStringLiteral("y@exemplo.test")}})},
+            {u'c', pedido(Andamento, HOJE, HOJE.addDays(15),
+                          {{QStringLiteral("EMAIL_SOLICITACAO"), QStringLiteral("x@exemplo.test")}})}};
+        auto protocoloDe = [&](const QString &pedidoNome) {
+            return pedidoNome.isEmpty()
+                       ? QString()
+                       : linha(pedidos.value(pedidoNome.at(0)), QStringLiteral("PROTOCOLO_SOLICITACAO"));
+        };
+        gestor();
+        aperta(frmRequisicaoTitular, "spbPainel");
+        for (const QString &passo : std::as_const(passos)) {
+            const QString texto = passo.section(u':', 1);
+            m_r->clear();
+            if (passo.startsWith(QLatin1String("email"))) {
+                digita(frmRequisicaoTitular, "edtEmailTitular", texto);
+                aperta(frmRequisicaoTitular, "spbPesquisarEmail");
+            } else if (passo.startsWith(QLatin1String("protocolo"))) {
+                digita(frmRequisicaoTitular, "edtProtocolo", protocoloDe(texto));
+                aperta(frmRequisicaoTitular, "spbPesquisarProtocolo");
+            } else {
+                escolhe(frmRequisicaoTitular, "cbxExibir", texto);
+            }
+        }
+        QStringList esperados;
+        for (QChar c : esperado)
+            esperados << QString::number(pedidos.value(c));
+        QStringList mostrados = ids();
+        mostrados.sort();
+        esperados.sort();
+        QCOMPARE(mostrados, esperados);
+        QCOMPARE(w<QLineEdit>(frmRequisicaoTitular, "edtProtocolo")->text(), protocoloDe(protocolo));
+        QCOMPARE(w<QLineEdit>(frmRequisicaoTitular, "edtEmailTitular")->text(), email);
+        QCOMPARE(w<QComboBox>(frmRequisicaoTitular, "cbxExibir")->currentText(), exibir);
+    }
+
     // No mail account (the server not given), a wrong password, a refused
     // recipient, the server dropping the connection after the message: one message that says what was not
     // sent, the status the request keeps and why, the reason on a line of its own; the row unchanged.
