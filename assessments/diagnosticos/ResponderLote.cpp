@@ -81,7 +81,7 @@ void ResponderLote::religarComandos()
 
 void ResponderLote::irParaArea(int passo)
 {
-    if (!podeMudarArea())
+    if (!podeDeixarEdicao())
         return;
     if (passo == -2)
         qryAREADIAG->first();
@@ -164,7 +164,9 @@ void ResponderLote::Responder(int idChave, int nivel)
 
 void ResponderLote::spbNaoRespondidosClick()
 {
-    if (!Servicos::conexao())
+    // an edit open in the panel would stop the rows being read again after
+    // the quick entry, and its "Salvar" would overwrite what the quick entry stored
+    if (!Servicos::conexao() || !podeDeixarEdicao())
         return;
     if (!m_tipo.abrirNaoRespondidos(*qryControleAberto, lote())) {
         Dialogs::error(qryControleAberto->lastError());
