@@ -7,6 +7,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "DigitacaoMascara.h"
+#include "GuardaDigitado.h"
 #include "Imagens.h"
 #include "Janelas.h"
 #include "Lancador.h"
@@ -523,7 +524,11 @@ void TfrmMenuPRIVANTO::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!Dialogs::question(QStringLiteral("ATENÇÃO! \rDeseja sair do PRIVANTO?"))) {
+    // typed input not saved in an open form is asked about as every other
+    // way out of that form asks, in place of the exit question
+    bool perguntou = false;
+    if (!GuardaDigitado::podeEncerrar(&perguntou) ||
+        (!perguntou && !Dialogs::question(QStringLiteral("ATENÇÃO! \rDeseja sair do PRIVANTO?")))) {
         event->ignore();
         return;
     }
