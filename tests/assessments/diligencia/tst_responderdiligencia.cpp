@@ -346,6 +346,7 @@ private slots:
         QVERIFY(!w<QWidget>(f, "pnlObservacao")->isVisible());
         QCOMPARE(painel->controles().at(0).nivel, 2);
         QCOMPARE(w<Medidor>(f, "ggRespostas")->valor(), 50);
+        foto(m_menu.get(), QStringLiteral("d61-diligencia-apos-entrada-rapida.png"));
         painel->botaoDetalhes(0)->click();
         QCOMPARE(obs->toPlainText(), QStringLiteral("Pela entrada rápida"));
         clica(f, "btnSalvarObs");

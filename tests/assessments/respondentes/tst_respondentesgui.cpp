@@ -579,6 +579,7 @@ private slots:
         QVERIFY(!w<QWidget>(r, "pnlObservacao")->isVisible());
         QCOMPARE(painel->controles().at(0).nivel, 3);
         QCOMPARE(w<Medidor>(r, "ggRespostas")->valor(), 33);
+        foto(m_menu.get(), QStringLiteral("d61-respondente-apos-lista.png"));
         painel->botaoDetalhes(0)->click();
         QCOMPARE(obs->toPlainText(), QStringLiteral("pela lista"));
         clica(r, "btnSalvarObservacao");
