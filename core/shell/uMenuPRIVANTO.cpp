@@ -163,6 +163,9 @@ void TfrmMenuPRIVANTO::setIniciarAtualizador(std::function<bool(const QString &)
 
 void TfrmMenuPRIVANTO::spbAtualizarClick()
 {
+    // the update ends the program: typed input not saved is asked about first
+    if (!GuardaDigitado::podeEncerrar())
+        return;
     if (!ConfirmarCaptcha(QStringLiteral("Você está solicitando a Atualização do"),
                           QStringLiteral("SISTEMA PRIVANTO"),
                           QStringLiteral("DIGITE O CAPTCHA e CONFIRME A ATUALIZAÇÃO")))

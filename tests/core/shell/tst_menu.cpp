@@ -388,6 +388,21 @@ private slots:
         TfrmMenuPRIVANTO menu;
         menu.show();
         QVERIFY(menu.pnlAtualizar->isVisible());
+        // typed input not saved in an open form: asked first, No keeps the program
+        auto *form = new QDialog(&menu);
+        auto *caixa = new QLineEdit(form);
+        new GuardaDigitado(form);
+        form->show();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(caixa, QStringLiteral("meio digitado"));
+        r.answerNo();
+        menu.spbAtualizar->click();
+        QCOMPARE(r.texts(), QStringList{TextoPerguntaDescartar()});
+        QVERIFY(iniciados.isEmpty());
+        QVERIFY(!menu.encerrado());
+        QCOMPARE(caixa->text(), QStringLiteral("meio digitado"));
+        form->hide();
+        r.clear();
         r.answerCaptcha(false);
         menu.spbAtualizar->click();
         QVERIFY(iniciados.isEmpty());
