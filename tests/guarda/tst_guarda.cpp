@@ -4,7 +4,9 @@
 // supplier with a due-diligence run and a request in progress, so that the
 // fields have a row to edit); a list-and-edit form is put into edit by its
 // "Editar" (or "Novo" on an empty list). Something is typed into every box a
-// person reaches, then Esc is pressed, then the title bar's close, then
+// person reaches, then Esc is pressed, then the title bar's close, then the
+// main window's close (unless a modal window keeps the user from it; there
+// the form's own question must come, not only the exit question), then
 // another row of its grid is clicked and double-clicked: after each, either
 // a question came (answered No: the window and the text stay) or the window
 // is still there with every typed text as it was. Forms with nothing to type
