@@ -164,9 +164,7 @@ void ResponderLote::Responder(int idChave, int nivel)
 
 void ResponderLote::spbNaoRespondidosClick()
 {
-    // an edit open in the panel would stop the rows being read again after
-    // the quick entry, and its "Salvar" would overwrite what the quick entry stored
-    if (!Servicos::conexao() || !podeDeixarEdicao())
+    if (!Servicos::conexao())
         return;
     if (!m_tipo.abrirNaoRespondidos(*qryControleAberto, lote())) {
         Dialogs::error(qryControleAberto->lastError());
@@ -176,6 +174,10 @@ void ResponderLote::spbNaoRespondidosClick()
         Dialogs::information(TextosDiagnosticos::TODOS_RESPONDIDOS);
         return;
     }
+    // an edit open in the panel would stop the rows being read again after
+    // the quick entry, and its "Salvar" would overwrite what the quick entry stored
+    if (!podeDeixarEdicao())
+        return;
     mostrarNaoRespondidos();
     // Closing the list in any way brings the panels and the gauge up to date.
     recarregarItens(0);

@@ -396,9 +396,14 @@ private slots:
                      .toString(),
                  QStringLiteral("Ainda não"));
         QCOMPARE(w<Medidor>(f, "ggRespostas")->valor(), 100);
+        // nothing left to answer: an observation being typed is not asked about, and stays
+        w<PainelControles>(f, "pnlControles")->botaoDetalhes(1)->click();
+        digita(f, "mmObservacao", QStringLiteral("meio digitado"));
         m_r->clear();
         clica(f, "spbNaoRespondidos");
         QCOMPARE(m_r->texts(), QStringList{TextosDiligencia::TODOS_RESPONDIDOS});
+        QCOMPARE(w<QPlainTextEdit>(f, "mmObservacao")->toPlainText(), QStringLiteral("meio digitado"));
+        clica(f, "btnSalvarObs");
     }
 };
 
