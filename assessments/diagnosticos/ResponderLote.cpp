@@ -81,7 +81,7 @@ void ResponderLote::religarComandos()
 
 void ResponderLote::irParaArea(int passo)
 {
-    if (!podeMudarArea())
+    if (!podeDeixarEdicao())
         return;
     if (passo == -2)
         qryAREADIAG->first();
@@ -174,6 +174,10 @@ void ResponderLote::spbNaoRespondidosClick()
         Dialogs::information(TextosDiagnosticos::TODOS_RESPONDIDOS);
         return;
     }
+    // an edit open in the panel would stop the rows being read again after
+    // the quick entry, and its "Salvar" would overwrite what the quick entry stored
+    if (!podeDeixarEdicao())
+        return;
     mostrarNaoRespondidos();
     // Closing the list in any way brings the panels and the gauge up to date.
     recarregarItens(0);

@@ -94,8 +94,11 @@ protected:
     virtual void mostrarNaoRespondidos() = 0;
     // After an area is opened (0 when there is none).
     virtual void areaAberta(int idArea) { Q_UNUSED(idArea); }
-    // Before the previous or next area opens: false keeps the current one.
-    virtual bool podeMudarArea() { return true; }
+    // Before the controls are read again over what the kind's panel edits
+    // (another area opens, the quick entry of the unanswered controls opens):
+    // the edit dropped and its panel closed, true; false keeps the edit, the
+    // area and the text, and nothing is read or opened.
+    virtual bool podeDeixarEdicao() { return true; }
 
 private:
     struct Partes

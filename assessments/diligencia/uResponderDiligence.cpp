@@ -105,14 +105,17 @@ void TfrmResponderDiligence::areaAberta(int idArea)
     m_guarda->esquecer();
 }
 
-bool TfrmResponderDiligence::podeMudarArea()
+bool TfrmResponderDiligence::podeDeixarEdicao()
 {
-    // an observation being typed goes with the area only when the user agrees
-    if (!qryITEMDIAG->isEditing())
-        return true;
-    if (!m_guarda->podeDescartar())
-        return false;
-    qryITEMDIAG->cancel();
+    // an observation being typed goes (with the area, before the quick entry)
+    // only when the user agrees
+    if (qryITEMDIAG->isEditing()) {
+        if (!m_guarda->podeDescartar())
+            return false;
+        qryITEMDIAG->cancel();
+    }
+    ui->pnlObservacao->hide();
+    m_guarda->esquecer();
     return true;
 }
 

@@ -3,8 +3,8 @@
 // run opened for answering (DiagnosticoAtual::diligencia), area by area,
 // docked (ResponderLote). A click on an answer box stores the level with its
 // probability and risk at once and moves the gauge; "Observações" edits the
-// respondent's remark on a control, asked about before Esc or another row's
-// "Observações" drops it unstored. The unanswered controls are walked one
+// respondent's remark on a control, asked about before Esc, another row's
+// "Observações", another area or the quick entry drops it unstored. The unanswered controls are walked one
 // after the other in TfrmDigNaoRespondidosDiligence. The run's dashboard and
 // papers are offered by name.
 
@@ -39,7 +39,7 @@ protected:
     void aoMostrar() override;
     void mostrarNaoRespondidos() override;
     void areaAberta(int idArea) override;
-    bool podeMudarArea() override;
+    bool podeDeixarEdicao() override;
 
 private:
     void observacoes(int idChave);

@@ -14,6 +14,7 @@
 #include "GradeDataset.h"
 #include "Grafico.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "Servicos.h"
 #include "Sessao.h"
 #include "TextosFornecedores.h"
@@ -112,6 +113,9 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
     m_obs = new DataBinder(qryFornecedor, this);
     m_obs->setAutoEdit(false);
     m_obs->bind(ui->mmObs, kObsFornecedor);
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
+    m_guarda->setVigiaEsc(false);
 
     ui->spbExcluir->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     ui->edtPesquisar->setMaxLength(120);
@@ -302,6 +306,7 @@ void TfrmCadFornecedor::spbObservacoesClick()
     ui->pnlObservacoes->show();
     ui->pnlTopo->setEnabled(false);
     ui->dbgFornecedor->setEnabled(false);
+    m_guarda->marcar();
     ui->mmObs->setFocus();
 }
 
@@ -321,6 +326,7 @@ void TfrmCadFornecedor::btnVoltarObsClick()
 void TfrmCadFornecedor::fecharObservacoes()
 {
     ui->pnlObservacoes->hide();
+    m_guarda->esquecer();
     ui->pnlTopo->setEnabled(true);
     ui->dbgFornecedor->setEnabled(true);
     ui->dbgFornecedor->setFocus();

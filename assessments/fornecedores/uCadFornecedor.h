@@ -15,6 +15,7 @@
 #include "ListaComEditor.h"
 
 class DataBinder;
+class GuardaDigitado;
 class Dataset;
 class Grafico;
 class QComboBox;
@@ -81,6 +82,9 @@ private:
 
     std::unique_ptr<Ui::TfrmCadFornecedor> ui;
     DataBinder *m_obs = nullptr;
+    // the observations typed and not saved: asked about at the program's end
+    // (the panel's "Voltar" is the user's choice; Esc does not leave the panel)
+    GuardaDigitado *m_guarda = nullptr;
     InstanciaUnica m_instancia;
 };
 

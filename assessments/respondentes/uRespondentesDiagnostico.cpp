@@ -12,6 +12,7 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "Respondentes.h"
 #include "Servicos.h"
 #include "Sessao.h"
@@ -63,6 +64,9 @@ TfrmRespondentesDiagnostico::TfrmRespondentesDiagnostico(QWidget *parent) : Form
 {
     setObjectName(QStringLiteral("frmRespondentesDiagnostico"));
     setWindowTitle(QStringLiteral("CADASTRO DE RESPONDENTES DO DIAGNÓSTICO"));
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
+    m_guarda->setVigiaEsc(false);
     qryRESPDIAG = Servicos::novoDataset(this);
     qryRESPDIAG->setObjectName(QStringLiteral("qryRESPDIAG"));
     Respondentes::Configurar(*qryRESPDIAG);
@@ -268,6 +272,8 @@ void TfrmRespondentesDiagnostico::estados()
     spbReEnviar->setEnabled(!editando && gestor);
     spbImprimir->setEnabled(!editando && gestor && frmRelRespondente);
     cbxRespondente->setEnabled(editando && m_novo);
+    if (!editando)
+        m_guarda->esquecer();
 }
 
 void TfrmRespondentesDiagnostico::spbNovoClick()
@@ -284,6 +290,7 @@ void TfrmRespondentesDiagnostico::spbNovoClick()
     cbxRespondente->setCurrentIndex(-1);
     pnlDetalhe->show();
     estados();
+    m_guarda->marcar();
     cbxRespondente->setFocus();
 }
 
@@ -294,6 +301,7 @@ void TfrmRespondentesDiagnostico::spbEditarClick()
     m_novo = false;
     pnlDetalhe->show();
     estados();
+    m_guarda->marcar();
     edtCriacao->setFocus();
 }
 

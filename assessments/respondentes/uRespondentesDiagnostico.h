@@ -13,6 +13,7 @@
 
 class CaixaCatalogo;
 class CampoData;
+class GuardaDigitado;
 class DataBinder;
 class Dataset;
 class QComboBox;
@@ -80,6 +81,8 @@ private:
     int m_cenario = 0;
     QString m_titulo;
     bool m_novo = false;
+    // asks at the program's end about a respondent being typed (Esc is "Voltar", off meanwhile)
+    GuardaDigitado *m_guarda = nullptr;
 
     InstanciaUnica m_instancia;
 };

@@ -235,8 +235,23 @@ void TfrmResponderDiagnosticoRespondente::spbAjudaClick()
         ajuda->exec();
 }
 
+bool TfrmResponderDiagnosticoRespondente::podeDeixarObservacao()
+{
+    // an observation being typed goes only when the user agrees
+    if (pnlObservacao->isVisible() && m_observada > 0 && !m_guarda->podeDescartar())
+        return false;
+    pnlObservacao->hide();
+    m_observada = 0;
+    m_guarda->esquecer();
+    return true;
+}
+
 void TfrmResponderDiagnosticoRespondente::spbImportarClick()
 {
+    // the file rewrites the observations: a panel left open would store its
+    // old text over them
+    if (!podeDeixarObservacao())
+        return;
     const QString arquivo =
         Dialogs::openFile(QStringLiteral("Importar Resposta"), {}, QStringLiteral("Questionário (*.txt)"));
     if (arquivo.isEmpty()) {
@@ -276,6 +291,10 @@ void TfrmResponderDiagnosticoRespondente::spbNaoRespondidosClick()
         Dialogs::information(TextosRespondentes::TODOS_RESPONDIDOS_LISTA);
         return;
     }
+    // the list stores observations: a panel left open would store its old
+    // text over them
+    if (!podeDeixarObservacao())
+        return;
     auto *lista = Formularios::form<TfrmDigNaoRespondidosRespondente>(
         QStringLiteral("frmDigNaoRespondidosRespondente"));
     if (!lista)

@@ -4,7 +4,8 @@
 // answer stored at once; the observation of a row, the legend, the import of
 // the answer file the respondent mailed back, the list of unanswered controls
 // and the finalising that freezes the answers. An observation typed and not
-// stored is asked about before Esc or another row's "Observações" drops it. The answers change no figure of
+// stored is asked about before Esc, another row's "Observações", the list of
+// unanswered controls or an import drops it. The answers change no figure of
 // the run: only the cross tabulation writes into the run's items.
 
 #include "FormDocado.h"
@@ -47,6 +48,10 @@ private:
     void carregar();
     void abrirObservacao(int idResposta);
     void salvarObservacao();
+    // Before the rows are read again after the quick entry or an import: an
+    // observation open in the panel goes (asked first when typed); false
+    // keeps it.
+    bool podeDeixarObservacao();
 
     PainelControles *pnlControles = nullptr;
     Medidor *ggRespostas = nullptr;

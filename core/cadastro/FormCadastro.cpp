@@ -562,7 +562,11 @@ void CadastroDialogo::reject()
 
 // ---------------------------------------------------------------- a docked form
 
-CadastroDocado::CadastroDocado(QWidget *parent) : FormDocado(parent), CicloCadastro(this) {}
+CadastroDocado::CadastroDocado(QWidget *parent) : FormDocado(parent), CicloCadastro(this)
+{
+    m_guarda = new GuardaDigitado(this, [this] { return digitado(); });
+    m_guarda->setVigiaEsc(false);
+}
 
 void CadastroDocado::showEvent(QShowEvent *event)
 {

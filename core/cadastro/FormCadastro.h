@@ -362,4 +362,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Esc is "Voltar", off while a row is edited: the guard asks only at the
+    // program's end about a row holding typed input.
+    GuardaDigitado *m_guarda = nullptr;
 };

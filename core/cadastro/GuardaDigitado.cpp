@@ -49,6 +49,13 @@ QVariant valorDigitavel(const QWidget *w)
     return {};
 }
 
+// Every guard alive, in the order made, for the program's end.
+QList<GuardaDigitado *> &guardasVivas()
+{
+    static QList<GuardaDigitado *> guardas;
+    return guardas;
+}
+
 } // namespace
 
 GuardaDigitado::GuardaDigitado(QWidget *janela, std::function<bool()> teste)
@@ -56,6 +63,39 @@ GuardaDigitado::GuardaDigitado(QWidget *janela, std::function<bool()> teste)
 {
     setObjectName(QStringLiteral("guardaDigitado"));
     janela->installEventFilter(this);
+    guardasVivas().append(this);
+}
+
+GuardaDigitado::~GuardaDigitado()
+{
+    guardasVivas().removeAll(this);
+}
+
+bool GuardaDigitado::podeEncerrar(bool *perguntou)
+{
+    if (perguntou)
+        *perguntou = false;
+    QList<QWidget *> perguntadas;
+    // a copy: a question's event loop may make or end windows
+    const QList<GuardaDigitado *> guardas = guardasVivas();
+    for (GuardaDigitado *g : guardas) {
+        if (!guardasVivas().contains(g) || !g->m_ativo || !g->m_janela->isVisible() ||
+            perguntadas.contains(g->m_janela) || !g->digitado())
+            continue;
+        perguntadas << g->m_janela;
+        // the window asked about in front, where the user sees what was typed
+        QWidget *janela = g->m_janela->window();
+        if (janela->isMinimized())
+            janela->showNormal();
+        janela->raise();
+        janela->activateWindow();
+        g->m_janela->raise();
+        if (perguntou)
+            *perguntou = true;
+        if (!Dialogs::question(TextoPerguntaDescartar()))
+            return false;
+    }
+    return true;
 }
 
 QHash<QWidget *, QVariant> GuardaDigitado::retrato() const

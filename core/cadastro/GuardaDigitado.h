@@ -30,6 +30,10 @@
 // be typed into, the choice of drop-down lists, ticks and option buttons, and
 // the text of spin and date boxes; a box with the property "semGuarda" (a
 // search box, say) is left out.
+//
+// The program's end (its main window closed) asks as well: every window on
+// screen whose guard sees typed input asks the same question
+// (GuardaDigitado::podeEncerrar).
 
 #include <QHash>
 #include <QObject>
@@ -48,6 +52,14 @@ class GuardaDigitado : public QObject
 {
 public:
     explicit GuardaDigitado(QWidget *janela, std::function<bool()> teste = {});
+    ~GuardaDigitado() override;
+
+    // Before the program ends: each window on screen (docked or its own)
+    // whose guard is on and sees typed input is brought to the front and asks
+    // TextoPerguntaDescartar(); false at the first No, every window and text
+    // kept. *perguntou says whether anything was asked (nothing typed
+    // anywhere: true unasked).
+    static bool podeEncerrar(bool *perguntou = nullptr);
 
     // The window's input boxes as they are now count as nothing typed.
     void marcar();

@@ -7,6 +7,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "DigitacaoMascara.h"
+#include "GuardaDigitado.h"
 #include "Imagens.h"
 #include "Janelas.h"
 #include "Lancador.h"
@@ -162,6 +163,9 @@ void TfrmMenuPRIVANTO::setIniciarAtualizador(std::function<bool(const QString &)
 
 void TfrmMenuPRIVANTO::spbAtualizarClick()
 {
+    // the update ends the program: typed input not saved is asked about first
+    if (!GuardaDigitado::podeEncerrar())
+        return;
     if (!ConfirmarCaptcha(QStringLiteral("Você está solicitando a Atualização do"),
                           QStringLiteral("SISTEMA PRIVANTO"),
                           QStringLiteral("DIGITE O CAPTCHA e CONFIRME A ATUALIZAÇÃO")))
@@ -523,7 +527,11 @@ void TfrmMenuPRIVANTO::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!Dialogs::question(QStringLiteral("ATENÇÃO! \rDeseja sair do PRIVANTO?"))) {
+    // typed input not saved in an open form is asked about as every other
+    // way out of that form asks, in place of the exit question
+    bool perguntou = false;
+    if (!GuardaDigitado::podeEncerrar(&perguntou) ||
+        (!perguntou && !Dialogs::question(QStringLiteral("ATENÇÃO! \rDeseja sair do PRIVANTO?")))) {
         event->ignore();
         return;
     }

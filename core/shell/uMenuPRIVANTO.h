@@ -156,8 +156,9 @@ public:
     bool marcouSessao() const;
     bool sessaoDuplicada() const { return m_duplicada; }
 
-    // The update offer: after the captcha, starts the updater from the program
-    // folder and ends the program.
+    // The update offer: once typed input not saved in an open form was asked
+    // about (GuardaDigitado::podeEncerrar) and after the captcha, starts the
+    // updater from the program folder and ends the program.
     void spbAtualizarClick();
     // How the updater is started; tests replace it. Returns whether it started.
     static void setIniciarAtualizador(std::function<bool(const QString &programa)> iniciar);

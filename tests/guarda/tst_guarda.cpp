@@ -4,7 +4,9 @@
 // supplier with a due-diligence run and a request in progress, so that the
 // fields have a row to edit); a list-and-edit form is put into edit by its
 // "Editar" (or "Novo" on an empty list). Something is typed into every box a
-// person reaches, then Esc is pressed, then the title bar's close, then
+// person reaches, then Esc is pressed, then the title bar's close, then the
+// main window's close (unless a modal window keeps the user from it; there
+// the form's own question must come, not only the exit question), then
 // another row of its grid is clicked and double-clicked: after each, either
 // a question came (answered No: the window and the text stay) or the window
 // is still there with every typed text as it was. Forms with nothing to type
@@ -17,27 +19,33 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "../assessments/diligencia/DiligenciaTeste.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
 #include "Diagnosticos.h"
+#include "GuardaDigitado.h"
 #include "GuiTeste.h"
 #include "Modulos.h"
 #include "PainelControles.h"
 #include "RegrasSolicitacao.h"
 #include "Respondentes.h"
 #include "Sessao.h"
+#include "uCadFornecedor.h"
+#include "uCriarContrato.h"
 #include "uCriarDiagnostico.h"
 #include "uDigNaoRespondidosRespondente.h"
 #include "uEncerramentoDSAR.h"
 #include "uFormularios.h"
 #include "uRequisicaoTitular.h"
 #include "uRespondentesDiagnostico.h"
+#include "uResponderDiagnostico.h"
 #include "uResponderDiagnosticoRespondente.h"
 
 namespace {
@@ -154,7 +162,6 @@ const QHash<QString, QString> kFora{
     {QStringLiteral("frmNovoRisco"), kSoNoChamador + QStringLiteral(" (the activity's risk picker)")},
     {QStringLiteral("frmNovaMedidaProcesso"),
      kSoNoChamador + QStringLiteral(" (the activity's measure picker)")},
-    {QStringLiteral("frmDigNaoRespondidos"), kSoNoChamador + QStringLiteral(" (the run's workspace)")},
 };
 
 } // namespace
@@ -262,6 +269,21 @@ class TestGuarda : public DiligenciaTeste
             if (!form->isVisible())
                 return true;
         }
+        // the main window's close (behind a modal window the user cannot reach it):
+        // the form's own question, answered No, keeps the program and the text
+        if (!QApplication::activeModalWidget()) {
+            fechaPelaBarra(m_menu.get());
+            if (!m_r->texts(DialogKind::Question).contains(TextoPerguntaDescartar()))
+                m_falhas << nome +
+                                QStringLiteral(" / the main window's close: the form's question not asked");
+            julgar(nome, QStringLiteral("the main window's close"), form, d);
+            if (!m_menu->isVisible()) {
+                m_falhas << nome + QStringLiteral(" / the main window's close: the program ended");
+                return true;
+            }
+            if (!form->isVisible())
+                return true;
+        }
         // another row of its grid: clicked, then double-clicked
         for (QAbstractItemView *grade : form->findChildren<QAbstractItemView *>()) {
             if (!grade->isVisible() || !grade->isEnabled() || parteDeControle(grade) || !grade->model())
@@ -355,6 +377,37 @@ class TestGuarda : public DiligenciaTeste
         return f && f->isVisible() ? f : nullptr;
     }
 
+    // The fixture's diagnostic run opened in its workspace from the run list, as a user opens it.
+    TfrmResponderDiagnostico *abrirEspacoDiagnostico()
+    {
+        m_menu->entrada(QStringLiteral("pnlDiagnostico"))->click();
+        QCoreApplication::processEvents();
+        TfrmCriarDiagnostico *lista = frmCriarDiagnostico;
+        if (!lista || !lista->qryCenario->locate(QStringLiteral("ID_LOTEDIAGNOSTICO"), m_cenario))
+            return nullptr;
+        clica(lista, "spbAbrir");
+        TfrmResponderDiagnostico *f = frmResponderDiagnostico;
+        return f && f->isVisible() ? f : nullptr;
+    }
+
+    // The supplier register standing on the fixture's supplier.
+    TfrmCadFornecedor *abrirFornecedor()
+    {
+        m_menu->entrada(QStringLiteral("pnlFornecedor"))->click();
+        QCoreApplication::processEvents();
+        TfrmCadFornecedor *f = frmCadFornecedor;
+        return f && f->isVisible() && f->qryFornecedor->locate(QStringLiteral("ID_FORNECEDOR"), m_fornecedor)
+                   ? f
+                   : nullptr;
+    }
+
+    // Leaves the diagnostic workspace and its run list.
+    void fecharDiagnostico()
+    {
+        largar(frmResponderDiagnostico);
+        largar(frmCriarDiagnostico);
+    }
+
     QList<Caminho> caminhos()
     {
         QList<Caminho> c;
@@ -380,6 +433,95 @@ class TestGuarda : public DiligenciaTeste
                          largar(f);
                          fecharTelas();
                          return true;
+                     }};
+        // The diagnostic workspace's unanswered controls: an answer open.
+        c << Caminho{QStringLiteral("frmDigNaoRespondidos"), QStringLiteral("an answer open"),
+                     [this](auto ver) {
+                         TfrmResponderDiagnostico *f = abrirEspacoDiagnostico();
+                         if (!f)
+                             return false;
+                         bool aberto = false;
+                         quandoAbrir([&] {
+                             QWidget *j = QApplication::activeModalWidget();
+                             if (!j)
+                                 return;
+                             aberto = true;
+                             clica(j, "spbResponder");
+                             ver(j, {});
+                             largar(j);
+                         });
+                         clica(f, "spbNaoRespondidos");
+                         QCoreApplication::processEvents();
+                         fecharDiagnostico();
+                         return aberto;
+                     }};
+        // The plan monitor, from the workspace's "Plano de Ação" once two
+        // controls are rated: a plan open behind "Detalhes".
+        c << Caminho{QStringLiteral("frmMonitorPlanoAcaoDiagnostico"), QStringLiteral("a plan in edit"),
+                     [this](auto ver) {
+                         TfrmResponderDiagnostico *f = abrirEspacoDiagnostico();
+                         if (!f)
+                             return false;
+                         auto *painel = w<PainelControles>(f, "pnlControles");
+                         painel->botaoResposta(0, 2)->click();
+                         painel->botaoResposta(1, 3)->click();
+                         QAction *monitor = nullptr;
+                         for (QAction *a : w<QToolButton>(f, "spbPlanoAcao")->menu()->actions())
+                             if (a->text() == QStringLiteral("Monitor do Plano de Ação"))
+                                 monitor = a;
+                         bool aberto = false;
+                         quandoAbrir([&] {
+                             QWidget *j = QApplication::activeModalWidget();
+                             if (!j)
+                                 return;
+                             clica(j, "spbDetalhes");
+                             aberto = w<QWidget>(j, "pnlEdicao")->isVisible();
+                             if (aberto)
+                                 ver(j, {});
+                             largar(j);
+                         });
+                         if (monitor)
+                             monitor->trigger();
+                         QCoreApplication::processEvents();
+                         fecharDiagnostico();
+                         return aberto;
+                     }};
+        // The supplier register: the supplier's observations open.
+        c << Caminho{
+            QStringLiteral("frmCadFornecedor"), QStringLiteral("its observations open"), [this](auto ver) {
+                TfrmCadFornecedor *f = abrirFornecedor();
+                if (!f)
+                    return false;
+                clica(f, "spbObservacoes");
+                if (!w<QWidget>(f, "pnlObservacoes")->isVisible())
+                    return false;
+                ver(f, {});
+                if (!f->isVisible())
+                    return true;
+                clica(f, "btnVoltarObs");
+                // then the supplier itself in its editor, as the list's "Editar" opens it
+                if (!editarPor(QStringLiteral("frmCadFornecedor"), f, "spbEditar"))
+                    m_semDigitacao << QStringLiteral("frmCadFornecedor (\"Editar\"): nothing to type");
+                largar(f);
+                fecharTelas();
+                return true;
+            }};
+        // The supplier's contracts, from the register's "Contratos", with a contract: "Editar".
+        c << Caminho{QStringLiteral("frmCriarContrato"), QStringLiteral("a contract in its editor"),
+                     [this](auto ver) {
+                         Q_UNUSED(ver);
+                         TfrmCadFornecedor *cadastro = abrirFornecedor();
+                         if (!cadastro)
+                             return false;
+                         clica(cadastro, "spbContratos");
+                         QCoreApplication::processEvents();
+                         TfrmCriarContrato *f = frmCriarContrato;
+                         if (!f || !f->isVisible() || f->qryContrato->recordCount() < 2)
+                             return false;
+                         const bool editou = editarPor(QStringLiteral("frmCriarContrato"), f, "spbEditar");
+                         largar(f);
+                         fecharTelas();
+                         return editou;
                      }};
         // Answering: the observation of a control open; another row's "Observações".
         c << Caminho{QStringLiteral("frmResponderDiligence"), QStringLiteral("an observation open"),
@@ -540,6 +682,11 @@ private slots:
                                     QStringLiteral("10/04/2026")},
                                    m_ctrl, QDate(2026, 3, 10), {}, &erro);
         m_loteDil = lote(m, QStringLiteral("DD 2026"));
+        execOrg(
+            QStringLiteral("INSERT INTO contratofornecedor (ID_FORNECEDOR, NUMERO_CONTRATOFOR, "
+                           "TITULO_CONTRATOFOR, STATUS_CONTRATOFOR) VALUES (:F, '12/2026', 'Hospedagem', 0), "
+                           "(:F, '13/2026', 'Suporte', 0)"),
+            {{QStringLiteral("F"), m_fornecedor}});
         lote(m, QStringLiteral("DD 2027"));
         QVERIFY(m_loteDil > 0);
         const int pessoa =

@@ -283,6 +283,80 @@ private slots:
         QCOMPARE(texto, sim ? QString() : QStringLiteral("meio digitado"));
     }
 
+    // The quick entry over an observation open in the panel: typed, it is
+    // asked about before the quick entry opens (No keeps panel and text, the
+    // quick entry stays shut); dropped or not typed, the quick entry opens, and
+    // back from it the screen shows what it stored (the level, the gauge, the
+    // observation) and no later "Salvar" of the panel can overwrite it.
+    void entradaRapidaComObservacaoAberta_data() { linhasResposta(); }
+    void entradaRapidaComObservacaoAberta()
+    {
+        QFETCH(int, resposta);
+        m_lote = lote(2);
+        TfrmResponderDiligence *f = abre();
+        QVERIFY(f && f->isVisible());
+        auto *painel = w<PainelControles>(f, "pnlControles");
+        auto *obs = w<QPlainTextEdit>(f, "mmObservacao");
+        const int id0 = painel->controles().at(0).id;
+        painel->botaoDetalhes(0)->click();
+        if (resposta >= 0)
+            digita(obs, QStringLiteral("meio digitado"));
+        m_r->clear();
+        if (resposta == 1)
+            m_r->answerYes();
+        else if (resposta == 0)
+            m_r->answerNo();
+        bool abriu = false;
+        quandoAbrir([&] {
+            TfrmDigNaoRespondidosDiligence *d = frmDigNaoRespondidosDiligence;
+            if (!d || !d->isVisible())
+                return;
+            abriu = true;
+            d->Responder(id0);
+            clica(d, "rbNivel2");
+            digita(d, "mmObsGeral", QStringLiteral("Pela entrada rápida"));
+            clica(d, "btnSalvar");
+            clica(d, "btnVoltar");
+        });
+        clica(f, "spbNaoRespondidos");
+        QCOMPARE(m_r->texts(DialogKind::Question), perguntasDaSaida(resposta));
+        QCOMPARE(m_r->texts(DialogKind::Error), QStringList());
+        QCOMPARE(abriu, resposta != 0);
+        const QString guardada =
+            org(QStringLiteral("SELECT COALESCE(OBSCONS_DIL, '') FROM itemdiligence WHERE ID_CHAVEDIL = :I"),
+                {{QStringLiteral("I"), id0}})
+                .toString()
+                .trimmed();
+        if (resposta == 0) {
+            QVERIFY(w<QWidget>(f, "pnlObservacao")->isVisible());
+            QCOMPARE(obs->toPlainText(), QStringLiteral("meio digitado"));
+            QCOMPARE(figuras(id0), QStringLiteral("9/2/6"));
+            QCOMPARE(guardada, QString());
+            // and its own "Salvar" stores it as before
+            clica(f, "btnSalvarObs");
+            QCOMPARE(org(QStringLiteral("SELECT OBSCONS_DIL FROM itemdiligence WHERE ID_CHAVEDIL = :I"),
+                         {{QStringLiteral("I"), id0}})
+                         .toString(),
+                     QStringLiteral("meio digitado"));
+            return;
+        }
+        QCOMPARE(guardada, QStringLiteral("Pela entrada rápida"));
+        QCOMPARE(figuras(id0), QStringLiteral("2/2/6"));
+        // the screen shows what is stored
+        QVERIFY(!w<QWidget>(f, "pnlObservacao")->isVisible());
+        QCOMPARE(painel->controles().at(0).nivel, 2);
+        QCOMPARE(w<Medidor>(f, "ggRespostas")->valor(), 50);
+        foto(m_menu.get(), QStringLiteral("d61-diligencia-apos-entrada-rapida.png"));
+        painel->botaoDetalhes(0)->click();
+        QCOMPARE(obs->toPlainText(), QStringLiteral("Pela entrada rápida"));
+        clica(f, "btnSalvarObs");
+        QCOMPARE(org(QStringLiteral("SELECT OBSCONS_DIL FROM itemdiligence WHERE ID_CHAVEDIL = :I"),
+                     {{QStringLiteral("I"), id0}})
+                     .toString(),
+                 QStringLiteral("Pela entrada rápida"));
+        QCOMPARE(figuras(id0), QStringLiteral("2/2/6"));
+    }
+
     // The quick entry walks the unanswered controls: "NÃO RESPONDIDO" keeps the
     // control listed and open; an answer keeps the model's probability and risk
     // and moves on; the last one closes the window.
@@ -322,9 +396,14 @@ private slots:
                      .toString(),
                  QStringLiteral("Ainda não"));
         QCOMPARE(w<Medidor>(f, "ggRespostas")->valor(), 100);
+        // nothing left to answer: an observation being typed is not asked about, and stays
+        w<PainelControles>(f, "pnlControles")->botaoDetalhes(1)->click();
+        digita(f, "mmObservacao", QStringLiteral("meio digitado"));
         m_r->clear();
         clica(f, "spbNaoRespondidos");
         QCOMPARE(m_r->texts(), QStringList{TextosDiligencia::TODOS_RESPONDIDOS});
+        QCOMPARE(w<QPlainTextEdit>(f, "mmObservacao")->toPlainText(), QStringLiteral("meio digitado"));
+        clica(f, "btnSalvarObs");
     }
 };
 

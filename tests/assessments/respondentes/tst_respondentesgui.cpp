@@ -535,6 +535,57 @@ private slots:
                  (QStringList{QStringLiteral("9:"), QStringLiteral("9:"), QStringLiteral("9:")}));
     }
 
+    // The unanswered controls over an observation open in the answering form:
+    // typed, it is asked about first (No keeps the panel and the text, the list
+    // stays shut); dropped or not typed, the list opens, and back from it the
+    // form shows what the list stored and no later "Salvar" of the panel
+    // overwrites it.
+    void naoRespondidosComObservacaoAberta_data() { linhasResposta(); }
+    void naoRespondidosComObservacaoAberta()
+    {
+        QFETCH(int, resposta);
+        const int id = respondente(m_pessoas.at(0));
+        TfrmResponderDiagnosticoRespondente *r = responder(id);
+        QVERIFY(r);
+        auto *painel = w<PainelControles>(r, "pnlControles");
+        auto *obs = w<QPlainTextEdit>(r, "mmObservacao");
+        painel->botaoDetalhes(0)->click();
+        if (resposta >= 0)
+            digita(obs, QStringLiteral("meio digitado"));
+        m_r->clear();
+        if (resposta == 1)
+            m_r->answerYes();
+        else if (resposta == 0)
+            m_r->answerNo();
+        const bool abriu = respondeModal([r] { clica(r, "spbNaoRespondidos"); },
+                                         [](QWidget *j) {
+                                             aperta(j, "btnResponder");
+                                             escolhe(j, "cbxNivel", QStringLiteral("DEFINIDO"));
+                                             digita(j, "mmObservacao", QStringLiteral("pela lista"));
+                                             aperta(j, "btnSalvar");
+                                             aperta(j, "btnVoltar");
+                                         });
+        QCOMPARE(m_r->texts(DialogKind::Question), perguntasDaSaida(resposta));
+        QCOMPARE(abriu, resposta != 0);
+        if (resposta == 0) {
+            QVERIFY(w<QWidget>(r, "pnlObservacao")->isVisible());
+            QCOMPARE(obs->toPlainText(), QStringLiteral("meio digitado"));
+            QCOMPARE(respostas(id).at(0), QStringLiteral("9:"));
+            clica(r, "btnSalvarObservacao");
+            QCOMPARE(respostas(id).at(0), QStringLiteral("9:meio digitado"));
+            return;
+        }
+        QCOMPARE(respostas(id).at(0), QStringLiteral("3:pela lista"));
+        QVERIFY(!w<QWidget>(r, "pnlObservacao")->isVisible());
+        QCOMPARE(painel->controles().at(0).nivel, 3);
+        QCOMPARE(w<Medidor>(r, "ggRespostas")->valor(), 33);
+        foto(m_menu.get(), QStringLiteral("d61-respondente-apos-lista.png"));
+        painel->botaoDetalhes(0)->click();
+        QCOMPARE(obs->toPlainText(), QStringLiteral("pela lista"));
+        clica(r, "btnSalvarObservacao");
+        QCOMPARE(respostas(id).at(0), QStringLiteral("3:pela lista"));
+    }
+
     // An observation typed in the answering form and not stored: Esc asks
     // first (nothing typed: the form closes unasked); No keeps the form and the
     // text, and "Observações" on another row asks again: No keeps the text,

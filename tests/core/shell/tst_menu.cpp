@@ -1,5 +1,6 @@
 // The main window: start-up, the version offer, the side menu and the exit.
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,8 @@
 #include "Configuracao.h"
 #include "CriarFormularios.h"
 #include "Dataset.h"
+#include "GuardaDigitado.h"
+#include "GuiTeste.h"
 #include "ProgramaTeste.h"
 #include "ServidorTeste.h"
 #include "SqlText.h"
@@ -251,6 +254,65 @@ private slots:
         QVERIFY(!menu.FDGestor->isOpen());
     }
 
+    // The main window's close with typed input not saved in open forms (a
+    // window of its own, a form docked in the main window): each asks the
+    // forms' question in place of the exit question; No keeps the program,
+    // the forms and the texts; Yes to every one ends the program. Forms open
+    // with nothing typed leave the exit question alone.
+    void exitAsksAboutTypedInputOfOpenForms()
+    {
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        menu.show();
+        nID_Usuario = 1;
+        const auto form = [&menu](bool janela) {
+            auto *f = janela ? new QDialog(&menu) : new QWidget(menu.centralWidget());
+            auto *caixa = new QLineEdit(f);
+            caixa->setObjectName(QStringLiteral("edtNome"));
+            new GuardaDigitado(f);
+            f->show();
+            return f;
+        };
+        QWidget *separada = form(true);
+        QWidget *docada = form(false);
+        QCoreApplication::processEvents();
+        const auto caixa = [](QWidget *f) { return f->findChild<QLineEdit *>(QStringLiteral("edtNome")); };
+        const QString sair = QStringLiteral("ATENÇÃO! \rDeseja sair do PRIVANTO?");
+        const int antes = saidas();
+
+        r.answerNo();
+        fechaPelaBarra(&menu);
+        QCOMPARE(r.texts(DialogKind::Question), QStringList{sair});
+        r.clear();
+
+        QTest::keyClicks(caixa(separada), QStringLiteral("meio digitado"));
+        r.answerNo();
+        fechaPelaBarra(&menu);
+        QCOMPARE(r.texts(DialogKind::Question), QStringList{TextoPerguntaDescartar()});
+        QVERIFY(menu.isVisible() && separada->isVisible());
+        QCOMPARE(caixa(separada)->text(), QStringLiteral("meio digitado"));
+
+        QTest::keyClicks(caixa(docada), QStringLiteral("outro"));
+        r.clear();
+        r.answerYes();
+        r.answerNo();
+        fechaPelaBarra(&menu);
+        QCOMPARE(r.texts(DialogKind::Question), QStringList(2, TextoPerguntaDescartar()));
+        QVERIFY(menu.isVisible() && separada->isVisible() && docada->isVisible());
+        QCOMPARE(caixa(separada)->text(), QStringLiteral("meio digitado"));
+        QCOMPARE(caixa(docada)->text(), QStringLiteral("outro"));
+        QCOMPARE(saidas(), antes);
+
+        r.clear();
+        r.answerYes();
+        r.answerYes();
+        fechaPelaBarra(&menu);
+        QCOMPARE(r.texts(DialogKind::Question), QStringList(2, TextoPerguntaDescartar()));
+        QVERIFY(!menu.isVisible());
+        QCOMPARE(saidas(), antes + 1);
+        QCOMPARE(r.unexpected(), 0);
+    }
+
     void exitResetsOnlyTheMarkThisRunSet()
     {
         const QString central = quoteIdentifier(m_pedido.bancoCentral);
@@ -326,6 +388,21 @@ private slots:
         TfrmMenuPRIVANTO menu;
         menu.show();
         QVERIFY(menu.pnlAtualizar->isVisible());
+        // typed input not saved in an open form: asked first, No keeps the program
+        auto *form = new QDialog(&menu);
+        auto *caixa = new QLineEdit(form);
+        new GuardaDigitado(form);
+        form->show();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(caixa, QStringLiteral("meio digitado"));
+        r.answerNo();
+        menu.spbAtualizar->click();
+        QCOMPARE(r.texts(), QStringList{TextoPerguntaDescartar()});
+        QVERIFY(iniciados.isEmpty());
+        QVERIFY(!menu.encerrado());
+        QCOMPARE(caixa->text(), QStringLiteral("meio digitado"));
+        form->hide();
+        r.clear();
         r.answerCaptcha(false);
         menu.spbAtualizar->click();
         QVERIFY(iniciados.isEmpty());
