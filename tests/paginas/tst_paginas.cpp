@@ -632,9 +632,10 @@ private slots:
             "(1, 'ADEQUAÇÃO')"));
         execOrg(QStringLiteral("INSERT INTO fluxoprocesso (ID_PROCESSO, TIT_FLUXOPROCESSO, ORDEM) VALUES "
                                "(21, 'Recebe o pedido', 1), (21, 'Responde ao titular', 2)"));
-        // the committee: four members and a collaborator, who stays off the term
+        // the committee: thirty members (the term's table of members goes on to a second page)
+        // and a collaborator, who stays off the term
         execOrg(QStringLiteral("UPDATE grupoapoio SET COMITE_GRUPOAPOIO = 0 WHERE ID_GRUPOAPOIO = 91"));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 30; ++i)
             execOrg(
                 QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
                                "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, COMITE_GRUPOAPOIO) VALUES "
@@ -927,6 +928,63 @@ private slots:
                 falhas << ExamePaginas::examinar(*doc, n, m_saida.absolutePath(), true)
                        << semColunas(*doc, n);
         }
+        // The papers that print an area's name over its table of controls, the
+        // first area longer by one short control at a time until the second
+        // area's name ("ÁREA ...") has gone past a page's foot to the next page:
+        // it stands at every height of that foot on the way.
+        using Papel = std::shared_ptr<ReportDocument> (*)(const ContextoRelatorioDiagnostico &, QString *);
+        const std::tuple<const char *, bool, Papel> areas[] = {
+            {"frmCapaDiligence", true,
+             [](const ContextoRelatorioDiagnostico &c, QString *e) { return PrepararResultado(c, true, e); }},
+            {"frmRelatorioRiscosLegais", false,
+             [](const ContextoRelatorioDiagnostico &c, QString *e) { return PrepararRiscosLegais(c, e); }},
+            {"frmRelatorioPlanoAcaoDiagnostico.detalhado", false,
+             [](const ContextoRelatorioDiagnostico &c, QString *e) { return PrepararPlanoAcao(c, true, e); }},
+        };
+        const auto paginaDaArea = [](const ReportDocument &doc) {
+            for (int p = 0; p < doc.pageCount(); ++p)
+                for (const ReportItem &i : doc.pages.at(p).items)
+                    if (i.name == QLatin1String("NOME") && i.text.startsWith(QStringLiteral("ÁREA ")))
+                        return p;
+            return -1;
+        };
+        for (const auto &[nome, diligencia, preparar] : areas)
+            for (int linhas = 1; linhas <= 3; ++linhas) { // and the first of them a line longer, or two
+                ContextoRelatorioDiagnostico c = diligencia ? dil : ctx;
+                const int primeira = diligencia ? 21 : 11;
+                const auto modelo = std::find_if(c.fonte.itens.cbegin(), c.fonte.itens.cend(),
+                                                 [&](const ItemResultado &i) { return i.area == primeira; });
+                QVERIFY(modelo != c.fonte.itens.cend());
+                ItemResultado curto = *modelo;
+                curto.explicacao = curto.observacao = curto.anotacao = curto.anotacaoPlano = curto.sugestao =
+                    QStringLiteral("Uma linha");
+                int pagina = -1;
+                for (int mais = 0; mais <= 60; ++mais) {
+                    if (mais > 0) {
+                        curto.questao = mais == 1
+                                            ? QStringList(linhas, QStringLiteral("Controle")).join(u'\n')
+                                            : QStringLiteral("Controle de uma linha");
+                        curto.chave = 100000 + mais;
+                        curto.ordem = 100 + mais;
+                        c.fonte.itens.append(curto);
+                    }
+                    const QString n =
+                        QStringLiteral("%1.mais%2x%3").arg(QString::fromLatin1(nome)).arg(mais).arg(linhas);
+                    QString erro;
+                    const auto doc = preparar(c, &erro);
+                    if (!doc) {
+                        falhas << n + QStringLiteral(": not prepared: ") + erro;
+                        break;
+                    }
+                    falhas << ExamePaginas::examinar(*doc, n, {}, diligencia)
+                           << semColunas(*doc, QString::fromLatin1(nome))
+                                  .replaceInStrings(QString::fromLatin1(nome), n);
+                    if (pagina < 0)
+                        pagina = paginaDaArea(*doc);
+                    else if (paginaDaArea(*doc) != pagina)
+                        break;
+                }
+            }
         m_diag.descartar();
         // a command named after a paper (frmCapa..., frmRelatorio...) that no form of the tables prints
         QStringList formas;
