@@ -792,6 +792,58 @@ private slots:
         QVERIFY2(!todas.contains(QStringLiteral("page 2")), qPrintable(todas));
     }
 
+    // The check sees past what opens the next page: a title of two bold lines
+    // ending page 1 while page 2 opens with column headings and then its rows,
+    // and those rows going on at the top of page 3 without their headings.
+    void checkSeesHeadingsPastColumnHeadingsAndTablesWithoutThem()
+    {
+        QFont fonte(QStringLiteral("DejaVu Sans"));
+        fonte.setPointSizeF(9);
+        auto texto = [&](const QString &banda, const QRectF &r, const QString &t, bool negrito = false) {
+            ReportItem i;
+            i.name = t.left(8);
+            i.band = banda;
+            i.rect = r;
+            i.text = t;
+            i.font = fonte;
+            i.font.setBold(negrito);
+            i.alignment = Qt::AlignLeft | Qt::AlignTop;
+            return i;
+        };
+        ReportDocument doc;
+        for (int p = 0; p < 3; ++p) {
+            ReportPage pagina;
+            pagina.size = QSizeF(595, 842);
+            pagina.report = QStringLiteral("rptTabela");
+            ReportItem cabecalho =
+                texto(QStringLiteral("Cabecalho"), {40, 30, 200, 12}, QStringLiteral("TÍTULO"));
+            ReportItem rodape = texto(QStringLiteral("Rodape"), {40, 800, 200, 12}, QStringLiteral("RODAPÉ"));
+            cabecalho.pageFrame = rodape.pageFrame = true;
+            pagina.items << cabecalho << rodape;
+            pagina.headerItems = pagina.footerItems = pagina.bodyItems = 1;
+            doc.pages << pagina;
+        }
+        doc.pages[0].items << texto(QStringLiteral("Linha"), {40, 50, 300, 12},
+                                    QStringLiteral("Primeira linha"))
+                           << texto(QStringLiteral("Area"), {40, 760, 300, 24},
+                                    QStringLiteral("SEGURANÇA DA\nINFORMAÇÃO"), true);
+        doc.pages[1].items << texto(QStringLiteral("Colunas"), {40, 50, 100, 12}, QStringLiteral("NOME"),
+                                    true)
+                           << texto(QStringLiteral("Colunas"), {150, 50, 100, 12}, QStringLiteral("FUNÇÃO"),
+                                    true);
+        for (int y = 66; y < 780; y += 14)
+            doc.pages[1].items << texto(QStringLiteral("Linha"), {40, double(y), 300, 12},
+                                        QStringLiteral("Membro %1").arg(y));
+        doc.pages[2].items << texto(QStringLiteral("Linha"), {40, 50, 300, 12},
+                                    QStringLiteral("Membro final"));
+        const QString todas = ExamePaginas::examinar(doc, QStringLiteral("rptTabela")).join(u'\n');
+        for (const char *f :
+             {"rptTabela page 1 (rptTabela): heading \"SEGURANÇA DA INFORMAÇÃO\" ends the page",
+              "rptTabela page 3 (rptTabela): Linha goes on without its column headings \"NOME FUNÇÃO\""})
+            QVERIFY2(todas.contains(QString::fromUtf8(f)), qPrintable(todas));
+        QVERIFY2(!todas.contains(QStringLiteral("page 2")), qPrintable(todas));
+    }
+
     // Every paper of the tables reads: nothing over anything else, nothing
     // cut, every page framed, no empty page.
     void everyReportReads()
