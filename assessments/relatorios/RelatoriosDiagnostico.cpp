@@ -74,9 +74,11 @@ ReportText *crescenteDiag(ReportBand *b, const QRectF &r, const QString &f, doub
 }
 
 // The blue band of an area: its name in bold white (and the detail below when asked).
+// It heads the area's controls: never left at a page's foot without the first of them.
 ReportBand *bandaAreaDiag(ReportSection *s, double largura, double altura, bool detalhe)
 {
     ReportBand *b = s->addDetail(altura);
+    b->setKeepWithNext(true);
     b->setBackground(AZUL_AREA_DIAG);
     ReportText *n = campoDiag(b, {4, 2, largura - 8, 12}, QStringLiteral("NOME"), true, 9);
     n->setColor(Qt::white);
@@ -833,6 +835,7 @@ std::shared_ptr<ReportDocument> PrepararFolhaResposta(const ContextoRelatorioDia
     s->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("AREA")));
     s->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
     ReportBand *d = s->addDetail(14, QStringLiteral("bndControle"));
+    d->setKeepWithNext(true); // the question in bold heads its explanation
     d->setBackground(QColor(0xEC, 0xF8, 0xFF));
     campoDiag(d, {2, 1, 24, 11}, QStringLiteral("ORDEM"), true);
     crescenteDiag(d, {28, 1, w - 200, 11}, QStringLiteral("QUESTAO"))->setBold(true);

@@ -77,6 +77,7 @@ std::shared_ptr<ReportDocument> TfrmRelPlanoAcaoInventarioGeral::Preparar(QStrin
     plano->setDataset(qryPlano, true);
     plano->linkToParent(QStringLiteral("PARAM"), QStringLiteral("ID_PROCESSO"));
     ReportBand *titulo = plano->addDetail(14, QStringLiteral("bndAcao"));
+    titulo->setKeepWithNext(true); // the action's title heads its detail
     BlocosRelatorio::textoCrescente(titulo, {10, 1, w - 10, 12}, QStringLiteral("TITULO_PLANOINV"),
                                     QStringLiteral("txtTitulo"))
         ->setBold(true);

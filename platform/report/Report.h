@@ -125,6 +125,11 @@ public:
     {
         return m_keepWithNext >= 0 ? m_keepWithNext == 1 : m_kind == Header || m_kind == GroupHeader;
     }
+    // A section's header band printed again at the top of each page its
+    // section's rows go on to (a table's column headings); a group's header
+    // repeats by its group (ReportGroup::setRepeatHeader).
+    void setRepeatOnNewPage(bool repeat) { m_repeatOnNewPage = repeat; }
+    bool repeatOnNewPage() const { return m_repeatOnNewPage; }
 
     Report *report() const { return m_report; }
     ReportSection *section() const { return m_section; }
@@ -178,6 +183,7 @@ private:
     bool m_keepTogether = false;
     bool m_forceNewPage = false;
     int m_keepWithNext = -1; // -1: as its kind
+    bool m_repeatOnNewPage = false;
     QColor m_background;
     std::vector<std::unique_ptr<ReportElement>> m_elements;
     BeforePrint m_beforePrint;

@@ -47,11 +47,10 @@ bool content(const ReportShot &s)
     }
 }
 
-// A heading line: bold text on one line.
-bool headingLine(const ReportShot &s)
+// A heading: bold text, on one line or several (a title that wraps).
+bool heading(const ReportShot &s)
 {
-    return s.item.kind == ReportItem::Text && s.item.font.bold() && content(s) &&
-           (!s.splittable || s.lines.size() <= 1) && !s.item.text.contains(QChar::LineSeparator);
+    return s.item.kind == ReportItem::Text && s.item.font.bold() && content(s);
 }
 
 // Rules, frames and shades drawn around texts: they grow with what they hold.
@@ -173,8 +172,9 @@ private:
     double m_footerHeight = 0;
     bool m_inFrame = false; // page header and footer: never split, never break
     bool m_titleDone = false;
-    std::vector<std::pair<ReportGroup *, ReportBand *>> m_repeat; // headers printed again on new pages
-    QVector<BandShot> m_headings;                                 // printed once what follows them is placed
+    // headers printed again on new pages, by the group or section they head
+    std::vector<std::pair<const void *, ReportBand *>> m_repeat;
+    QVector<BandShot> m_headings;   // printed once what follows them is placed
     QVector<ReportBand *> m_moving; // headings being placed (not repeated by the page they move to)
     bool m_failed = false;
     QString m_error;
@@ -486,8 +486,9 @@ bool ReportLayouter::cutAt(const BandShot &shot, double at, BandShot &first, Ban
 
 // Cut where the band leaves on this page neither part of a row without the
 // first line of each of its cells (a cell that cannot leave a line here takes
-// its row along) nor a heading line at its foot whose text follows on the
-// next page (the heading goes along).
+// its row along) nor a heading at its foot (bold lines, whole or the first
+// lines of a title cut there) whose text follows on the next page (the
+// heading goes along).
 bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, BandShot &rest) const
 {
     double a = at;
@@ -505,7 +506,7 @@ bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, Ban
         }
         if (lower >= a - Epsilon && std::any_of(rest.shots.cbegin(), rest.shots.cend(), content)) {
             for (const ReportShot &h : first.shots) {
-                if (!headingLine(h))
+                if (!heading(h))
                     continue;
                 const QRectF hr = h.item.rect;
                 bool foot = true;
@@ -514,7 +515,7 @@ bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, Ban
                         continue;
                     const QRectF r = o.item.rect;
                     const bool besideIt = r.top() < hr.bottom() - Epsilon && r.bottom() > hr.top() + Epsilon;
-                    if (r.bottom() > hr.bottom() + GrowthTolerance || (besideIt && !headingLine(o))) {
+                    if (r.bottom() > hr.bottom() + GrowthTolerance || (besideIt && !heading(o))) {
                         foot = false;
                         break;
                     }
@@ -681,7 +682,8 @@ void ReportLayouter::walkSection(ReportSection *section)
     if (src && src->eof() && !section->printIfEmpty())
         return;
     for (const auto &b : section->headers())
-        printBand(b.get());
+        if (printBand(b.get()) && b->repeatOnNewPage())
+            m_repeat.emplace_back(section, b.get());
 
     const auto &groups = section->groups();
     auto endGroup = [&](ReportGroup *g) {
@@ -728,6 +730,7 @@ void ReportLayouter::walkSection(ReportSection *section)
                 endGroup(groups.at(i).get());
         }
     }
+    std::erase_if(m_repeat, [section](const auto &entry) { return entry.first == section; });
     for (const auto &b : section->footers())
         printBand(b.get());
 }

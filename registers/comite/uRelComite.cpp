@@ -86,17 +86,21 @@ void montarTermo(Report &r)
 
     ReportSection *sec = r.body()->addSubDetail(QStringLiteral("secMembros"));
     sec->setPrintIfEmpty(true);
-    ReportBand *cm = sec->addHeader(34, QStringLiteral("bndMembrosCab"));
+    ReportBand *cm = sec->addHeader(18, QStringLiteral("bndMembrosCab"));
     cm->addText({0, 4, w, 13}, QStringLiteral("MEMBROS DO COMITE"), QStringLiteral("lblMembros"))
         ->setBold(true);
+    // the column headings, again on each page the members go on to
+    ReportBand *colunas = sec->addHeader(16, QStringLiteral("bndMembrosColunas"));
+    colunas->setRepeatOnNewPage(true);
     const double xs[] = {0, w * 0.40, w * 0.65, w};
     const char *const titulos[] = {"NOME", "FUNÇÃO", "E-MAIL"};
     for (int i = 0; i < 3; ++i) {
-        ReportText *t = cm->addText({xs[i], 20, xs[i + 1] - xs[i] - 4, 12}, QString::fromUtf8(titulos[i]));
+        ReportText *t =
+            colunas->addText({xs[i], 2, xs[i + 1] - xs[i] - 4, 12}, QString::fromUtf8(titulos[i]));
         t->setBold(true);
         t->setFontSize(8);
     }
-    cm->addLine({0, 33}, {w, 33});
+    colunas->addLine({0, 15}, {w, 15});
     ReportBand *mb = sec->addDetail(14, QStringLiteral("bndMembro"));
     const char *const campos[] = {"NME_GRUPOAPOIO", "FUNCAO_GRUPOAPOIO", "EMAIL_GRUPOAPOIO"};
     for (int i = 0; i < 3; ++i)

@@ -13,8 +13,11 @@
 //   - words of two cells on one line closer than a point (they read as one);
 //   - a page whose body is only a heading (bold lines, with no text or
 //     picture of its own).
-//   - a heading (a bold line, or a band of column headings) ending a page
-//     while what it heads starts the next;
+//   - a heading (bold lines, or a line of column headings) ending a page
+//     while what it heads starts the next (past column headings repeated
+//     there, and the rest of a heading cut between the pages);
+//   - rows of a table going on at the top of a page without the column
+//     headings they stood under on the page before;
 //   - a rule or a frame's edge drawn through a word;
 //   - a word in the PDF that no item shows (hidden under a clip: search, copy
 //     and screen readers still meet it).
@@ -278,34 +281,91 @@ inline bool conteudo(const ReportItem &i)
     }
 }
 
-// A heading: bold text on one line.
+// A heading: bold text, on one line or several (a title that wraps).
 inline bool titulo(const ReportItem &i)
 {
-    if (i.kind != ReportItem::Text || !i.font.bold() || i.text.trimmed().isEmpty() ||
-        i.text.contains(QChar::LineSeparator) || i.text.contains(u'\n'))
+    return i.kind == ReportItem::Text && i.font.bold() && !i.text.trimmed().isEmpty();
+}
+
+// Bold text on one line.
+inline bool tituloDeUmaLinha(const ReportItem &i)
+{
+    if (!titulo(i) || i.text.contains(QChar::LineSeparator) || i.text.contains(u'\n'))
         return false;
     const ReportText_::Measure m =
         ReportText_::measure(i.text, i.font, i.rect.width(), i.wordWrap, i.alignment);
     return m.lines.size() <= 1;
 }
 
+// A line of column headings: two or more bold one-line texts of one band side
+// by side, with nothing else of that band on the line, and the captions
+// right over them.
+struct LinhaColunas
+{
+    QString banda;
+    QStringList textos; // left to right
+    QRectF caixa;
+    QSet<const ReportItem *> itens;
+};
+
+inline bool naLinha(const QRectF &a, const QRectF &b)
+{
+    return a.top() < b.bottom() - 0.5 && a.bottom() > b.top() + 0.5;
+}
+
+inline QVector<LinhaColunas> linhasDeColunas(const ReportPage &pagina)
+{
+    QVector<LinhaColunas> linhas;
+    QSet<const ReportItem *> vistos;
+    for (const ReportItem &i : pagina.items) {
+        if (vistos.contains(&i) || !tituloDeUmaLinha(i))
+            continue;
+        QVector<const ReportItem *> lado;
+        bool so = true;
+        for (const ReportItem &o : pagina.items) {
+            if (o.band != i.band || o.pageFrame != i.pageFrame || !conteudo(o) || !naLinha(o.rect, i.rect))
+                continue;
+            if (!tituloDeUmaLinha(o)) {
+                so = false;
+                break;
+            }
+            lado << &o;
+        }
+        if (!so || lado.size() < 2)
+            continue;
+        std::sort(lado.begin(), lado.end(),
+                  [](const ReportItem *a, const ReportItem *b) { return a->rect.left() < b->rect.left(); });
+        LinhaColunas l;
+        l.banda = i.band;
+        for (const ReportItem *o : lado) {
+            vistos.insert(o);
+            l.itens.insert(o);
+            l.textos << o->text.simplified();
+            l.caixa = l.caixa.isNull() ? o->rect : l.caixa.united(o->rect);
+        }
+        // a caption over some of the columns ("RISCO DE CONFORMIDADE" over three)
+        for (const ReportItem &o : pagina.items)
+            if (o.band == i.band && o.pageFrame == i.pageFrame && tituloDeUmaLinha(o) &&
+                !l.itens.contains(&o) && o.rect.bottom() <= l.caixa.top() + 0.5 &&
+                o.rect.bottom() >= l.caixa.top() - 4) {
+                vistos.insert(&o);
+                l.itens.insert(&o);
+            }
+        linhas << l;
+    }
+    return linhas;
+}
+
 // Headings of the page's body that end it: nothing under them, nothing but
-// headings beside them, and the page after goes on with the same report and
-// opens with text or rows (not with a heading of their own).
+// headings beside them, and the page after goes on with the same report and,
+// past the rest of a heading cut there and lines of column headings, opens
+// with text or rows (not with a heading of their own).
 inline QVector<const ReportItem *> titulosNoPe(const ReportDocument &doc, int p)
 {
     QVector<const ReportItem *> pe;
     if (p + 1 >= doc.pageCount() || doc.pages.at(p + 1).report != doc.pages.at(p).report)
         return pe;
     const ReportPage &pagina = doc.pages.at(p);
-    const ReportItem *abre = nullptr; // the first thing the next page's body shows
-    for (const ReportItem &i : doc.pages.at(p + 1).items)
-        if (!i.pageFrame && conteudo(i) &&
-            (!abre || i.rect.top() < abre->rect.top() - 0.5 ||
-             (i.rect.top() < abre->rect.top() + 0.5 && !titulo(i))))
-            abre = &i;
-    if (!abre || titulo(*abre))
-        return pe;
     for (const ReportItem &h : pagina.items) {
         if (h.pageFrame || !titulo(h))
             continue;
@@ -313,7 +373,7 @@ inline QVector<const ReportItem *> titulosNoPe(const ReportDocument &doc, int p)
         for (const ReportItem &o : pagina.items) {
             if (&o == &h || o.pageFrame || !conteudo(o))
                 continue;
-            const bool ao_lado = o.rect.top() < h.rect.bottom() - 0.5 && o.rect.bottom() > h.rect.top() + 0.5;
+            const bool ao_lado = naLinha(o.rect, h.rect);
             if (o.rect.bottom() > h.rect.bottom() + 2 || (ao_lado && !titulo(o))) {
                 sozinho = false;
                 break;
@@ -322,7 +382,71 @@ inline QVector<const ReportItem *> titulosNoPe(const ReportDocument &doc, int p)
         if (sozinho)
             pe << &h;
     }
+    if (pe.isEmpty())
+        return pe;
+    const ReportPage &seguinte = doc.pages.at(p + 1);
+    QSet<const ReportItem *> colunas; // column headings the next page repeats before its rows
+    for (const LinhaColunas &l : linhasDeColunas(seguinte))
+        colunas.unite(l.itens);
+    const auto resto = [&](const ReportItem &i) { // what is left of a heading of the foot
+        return titulo(i) && std::any_of(pe.cbegin(), pe.cend(), [&](const ReportItem *h) {
+                   return h->band == i.band && h->name == i.name;
+               });
+    };
+    const ReportItem *abre = nullptr; // the first thing the next page's body shows
+    for (const ReportItem &i : seguinte.items)
+        if (!i.pageFrame && conteudo(i) && !colunas.contains(&i) && !resto(i) &&
+            (!abre || i.rect.top() < abre->rect.top() - 0.5 ||
+             (i.rect.top() < abre->rect.top() + 0.5 && !titulo(i))))
+            abre = &i;
+    if (!abre || titulo(*abre))
+        pe.clear();
     return pe;
+}
+
+// Rows of a table that go on at the top of the next page without the column
+// headings they stood under: a line of column headings (of a band of its
+// own) with rows of one band right under it down to the page's end, and the
+// next page opening with a row of that band without that line above it.
+inline QString semSuasColunas(const ReportDocument &doc, int p)
+{
+    if (p + 1 >= doc.pageCount() || doc.pages.at(p + 1).report != doc.pages.at(p).report)
+        return {};
+    const ReportPage &pagina = doc.pages.at(p);
+    const ReportItem *ultimo = nullptr;
+    for (const ReportItem &i : pagina.items)
+        if (!i.pageFrame && conteudo(i) && (!ultimo || i.rect.bottom() > ultimo->rect.bottom()))
+            ultimo = &i;
+    if (!ultimo)
+        return {};
+    const LinhaColunas *sobre = nullptr; // the lowest line of column headings above the last row
+    const QVector<LinhaColunas> linhas = linhasDeColunas(pagina);
+    for (const LinhaColunas &l : linhas)
+        if (l.banda != ultimo->band && l.caixa.bottom() <= ultimo->rect.top() + 0.5 &&
+            (!sobre || l.caixa.top() > sobre->caixa.top()))
+            sobre = &l;
+    if (!sobre)
+        return {};
+    // a table: the rows right under the line are of the last row's band
+    const ReportItem *primeira = nullptr;
+    for (const ReportItem &i : pagina.items)
+        if (!i.pageFrame && conteudo(i) && !sobre->itens.contains(&i) &&
+            i.rect.top() >= sobre->caixa.bottom() - 0.5 && (!primeira || i.rect.top() < primeira->rect.top()))
+            primeira = &i;
+    if (!primeira || primeira->band != ultimo->band)
+        return {};
+    const ReportPage &seguinte = doc.pages.at(p + 1);
+    const ReportItem *abre = nullptr;
+    for (const ReportItem &i : seguinte.items)
+        if (!i.pageFrame && conteudo(i) && (!abre || i.rect.top() < abre->rect.top()))
+            abre = &i;
+    if (!abre || abre->band != ultimo->band)
+        return {};
+    for (const LinhaColunas &l : linhasDeColunas(seguinte))
+        if (l.textos == sobre->textos && l.caixa.top() < abre->rect.top())
+            return {};
+    return QStringLiteral("%1 goes on without its column headings \"%2\"")
+        .arg(abre->band, curto(sobre->textos.join(u' ')));
 }
 
 // The straight edges an item draws: a rule, a frame's four sides.
@@ -432,6 +556,8 @@ inline QStringList examinar(const ReportDocument &doc, const QString &relatorio,
         for (const ReportItem *h : titulosNoPe(doc, p))
             falha(p, QStringLiteral("heading \"%1\" ends the page, what it heads starts the next (%2/%3)")
                          .arg(curto(h->text), h->band, h->name));
+        if (const QString t = semSuasColunas(doc, p); !t.isEmpty())
+            falha(p + 1, t);
         for (const ReportItem &item : pagina.items) {
             const QVector<QLineF> linhas = bordas(item);
             QStringList riscadas; // the words its rules or edges strike through

@@ -632,9 +632,10 @@ private slots:
             "(1, 'ADEQUAÇÃO')"));
         execOrg(QStringLiteral("INSERT INTO fluxoprocesso (ID_PROCESSO, TIT_FLUXOPROCESSO, ORDEM) VALUES "
                                "(21, 'Recebe o pedido', 1), (21, 'Responde ao titular', 2)"));
-        // the committee: four members and a collaborator, who stays off the term
+        // the committee: thirty members (the term's table of members goes on to a second page)
+        // and a collaborator, who stays off the term
         execOrg(QStringLiteral("UPDATE grupoapoio SET COMITE_GRUPOAPOIO = 0 WHERE ID_GRUPOAPOIO = 91"));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 30; ++i)
             execOrg(
                 QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
                                "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO, COMITE_GRUPOAPOIO) VALUES "
@@ -791,6 +792,58 @@ private slots:
         QVERIFY2(!todas.contains(QStringLiteral("page 2")), qPrintable(todas));
     }
 
+    // The check sees past what opens the next page: a title of two bold lines
+    // ending page 1 while page 2 opens with column headings and then its rows,
+    // and those rows going on at the top of page 3 without their headings.
+    void checkSeesHeadingsPastColumnHeadingsAndTablesWithoutThem()
+    {
+        QFont fonte(QStringLiteral("DejaVu Sans"));
+        fonte.setPointSizeF(9);
+        auto texto = [&](const QString &banda, const QRectF &r, const QString &t, bool negrito = false) {
+            ReportItem i;
+            i.name = t.left(8);
+            i.band = banda;
+            i.rect = r;
+            i.text = t;
+            i.font = fonte;
+            i.font.setBold(negrito);
+            i.alignment = Qt::AlignLeft | Qt::AlignTop;
+            return i;
+        };
+        ReportDocument doc;
+        for (int p = 0; p < 3; ++p) {
+            ReportPage pagina;
+            pagina.size = QSizeF(595, 842);
+            pagina.report = QStringLiteral("rptTabela");
+            ReportItem cabecalho =
+                texto(QStringLiteral("Cabecalho"), {40, 30, 200, 12}, QStringLiteral("TÍTULO"));
+            ReportItem rodape = texto(QStringLiteral("Rodape"), {40, 800, 200, 12}, QStringLiteral("RODAPÉ"));
+            cabecalho.pageFrame = rodape.pageFrame = true;
+            pagina.items << cabecalho << rodape;
+            pagina.headerItems = pagina.footerItems = pagina.bodyItems = 1;
+            doc.pages << pagina;
+        }
+        doc.pages[0].items << texto(QStringLiteral("Linha"), {40, 50, 300, 12},
+                                    QStringLiteral("Primeira linha"))
+                           << texto(QStringLiteral("Area"), {40, 760, 300, 24},
+                                    QStringLiteral("SEGURANÇA DA\nINFORMAÇÃO"), true);
+        doc.pages[1].items << texto(QStringLiteral("Colunas"), {40, 50, 100, 12}, QStringLiteral("NOME"),
+                                    true)
+                           << texto(QStringLiteral("Colunas"), {150, 50, 100, 12}, QStringLiteral("FUNÇÃO"),
+                                    true);
+        for (int y = 66; y < 780; y += 14)
+            doc.pages[1].items << texto(QStringLiteral("Linha"), {40, double(y), 300, 12},
+                                        QStringLiteral("Membro %1").arg(y));
+        doc.pages[2].items << texto(QStringLiteral("Linha"), {40, 50, 300, 12},
+                                    QStringLiteral("Membro final"));
+        const QString todas = ExamePaginas::examinar(doc, QStringLiteral("rptTabela")).join(u'\n');
+        for (const char *f :
+             {"rptTabela page 1 (rptTabela): heading \"SEGURANÇA DA INFORMAÇÃO\" ends the page",
+              "rptTabela page 3 (rptTabela): Linha goes on without its column headings \"NOME FUNÇÃO\""})
+            QVERIFY2(todas.contains(QString::fromUtf8(f)), qPrintable(todas));
+        QVERIFY2(!todas.contains(QStringLiteral("page 2")), qPrintable(todas));
+    }
+
     // Every paper of the tables reads: nothing over anything else, nothing
     // cut, every page framed, no empty page.
     void everyReportReads()
@@ -927,6 +980,63 @@ private slots:
                 falhas << ExamePaginas::examinar(*doc, n, m_saida.absolutePath(), true)
                        << semColunas(*doc, n);
         }
+        // The papers that print an area's name over its table of controls, the
+        // first area longer by one short control at a time until the second
+        // area's name ("ÁREA ...") has gone past a page's foot to the next page:
+        // it stands at every height of that foot on the way.
+        using Papel = std::shared_ptr<ReportDocument> (*)(const ContextoRelatorioDiagnostico &, QString *);
+        const std::tuple<const char *, bool, Papel> areas[] = {
+            {"frmCapaDiligence", true,
+             [](const ContextoRelatorioDiagnostico &c, QString *e) { return PrepararResultado(c, true, e); }},
+            {"frmRelatorioRiscosLegais", false,
+             [](const ContextoRelatorioDiagnostico &c, QString *e) { return PrepararRiscosLegais(c, e); }},
+            {"frmRelatorioPlanoAcaoDiagnostico.detalhado", false,
+             [](const ContextoRelatorioDiagnostico &c, QString *e) { return PrepararPlanoAcao(c, true, e); }},
+        };
+        const auto paginaDaArea = [](const ReportDocument &doc) {
+            for (int p = 0; p < doc.pageCount(); ++p)
+                for (const ReportItem &i : doc.pages.at(p).items)
+                    if (i.name == QLatin1String("NOME") && i.text.startsWith(QStringLiteral("ÁREA ")))
+                        return p;
+            return -1;
+        };
+        for (const auto &[nome, diligencia, preparar] : areas)
+            for (int linhas = 1; linhas <= 3; ++linhas) { // and the first of them a line longer, or two
+                ContextoRelatorioDiagnostico c = diligencia ? dil : ctx;
+                const int primeira = diligencia ? 21 : 11;
+                const auto modelo = std::find_if(c.fonte.itens.cbegin(), c.fonte.itens.cend(),
+                                                 [&](const ItemResultado &i) { return i.area == primeira; });
+                QVERIFY(modelo != c.fonte.itens.cend());
+                ItemResultado curto = *modelo;
+                curto.explicacao = curto.observacao = curto.anotacao = curto.anotacaoPlano = curto.sugestao =
+                    QStringLiteral("Uma linha");
+                int pagina = -1;
+                for (int mais = 0; mais <= 60; ++mais) {
+                    if (mais > 0) {
+                        curto.questao = mais == 1
+                                            ? QStringList(linhas, QStringLiteral("Controle")).join(u'\n')
+                                            : QStringLiteral("Controle de uma linha");
+                        curto.chave = 100000 + mais;
+                        curto.ordem = 100 + mais;
+                        c.fonte.itens.append(curto);
+                    }
+                    const QString n =
+                        QStringLiteral("%1.mais%2x%3").arg(QString::fromLatin1(nome)).arg(mais).arg(linhas);
+                    QString erro;
+                    const auto doc = preparar(c, &erro);
+                    if (!doc) {
+                        falhas << n + QStringLiteral(": not prepared: ") + erro;
+                        break;
+                    }
+                    falhas << ExamePaginas::examinar(*doc, n, {}, diligencia)
+                           << semColunas(*doc, QString::fromLatin1(nome))
+                                  .replaceInStrings(QString::fromLatin1(nome), n);
+                    if (pagina < 0)
+                        pagina = paginaDaArea(*doc);
+                    else if (paginaDaArea(*doc) != pagina)
+                        break;
+                }
+            }
         m_diag.descartar();
         // a command named after a paper (frmCapa..., frmRelatorio...) that no form of the tables prints
         QStringList formas;

@@ -650,6 +650,74 @@ private slots:
         QCOMPARE(headings, kind == QLatin1String("line") ? 6 : 1); // a group's heading once
     }
 
+    // A title of several bold lines is never cut at a page's foot, and a title
+    // band marked as a heading goes to the next page with the first line of
+    // what it heads: first with the foot too short for the title, then with
+    // room for the title and not for what follows it.
+    void boldTitleOfSeveralLinesKeepsWithWhatFollows_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<bool>("titleFits");
+        QTest::newRow("unmarked, cut") << false << false;
+        QTest::newRow("heading, cut") << true << false;
+        QTest::newRow("heading, fits alone") << true << true;
+    }
+    void boldTitleOfSeveralLinesKeepsWithWhatFollows()
+    {
+        QFETCH(bool, marked);
+        QFETCH(bool, titleFits);
+        TableSource detail{{QStringLiteral("L")}};
+        detail.addRow({1});
+        auto build = [&](double room) {
+            auto foot = std::make_unique<PageFoot>(room, 1);
+            ReportBand *title = foot->section->addDetail(14, QStringLiteral("Titulo"));
+            title->setKeepWithNext(marked);
+            ReportText *t =
+                title->addField({0, 1, 120, 12}, QStringLiteral("TEXTO"), QStringLiteral("lblTitulo"));
+            t->setBold(true);
+            t->setAutoStretch(true);
+            ReportSection *under = foot->section->addSubDetail(QStringLiteral("secDetalhe"));
+            under->setSource(&detail);
+            under->addDetail(14, QStringLiteral("Detalhe"))
+                ->addText({10, 0, 200, 12}, QStringLiteral("Detalhe da ação"), QStringLiteral("txtDetalhe"));
+            return foot;
+        };
+        const auto whole = build(400)->report.prepare();
+        QVERIFY(whole);
+        double height = 0; // the title's height, printed whole
+        for (const ReportItem &i : whole->pages.at(0).items)
+            if (i.name == QStringLiteral("lblTitulo"))
+                height = i.rect.height() + 2;
+        QVERIFY2(height > 30, "the title wraps to several lines");
+        const auto doc = build(titleFits ? height + 6 : height - 8)->report.prepare();
+        QVERIFY(doc);
+        QVERIFY(itemsOf(doc->pages.at(0), QStringLiteral("Titulo")).isEmpty()); // not a line of it on page 1
+        QCOMPARE(pageOf(*doc, QStringLiteral("lblTitulo")), 1);
+        QCOMPARE(pageOf(*doc, QStringLiteral("txtDetalhe")), 1);
+    }
+
+    // A section's column headings marked to repeat print again at the top of
+    // each page its rows go on to, and no more once the section has ended.
+    void sectionHeadingsRepeatOnEveryPageOfItsRows()
+    {
+        PageFoot foot(60, 30);
+        ReportBand *columns = foot.section->addHeader(16, QStringLiteral("Colunas"));
+        columns->setRepeatOnNewPage(true);
+        columns->addText({0, 2, 60, 11}, QStringLiteral("NOME"))->setBold(true);
+        columns->addText({80, 2, 60, 11}, QStringLiteral("FUNÇÃO"))->setBold(true);
+        foot.section->addDetail(40, QStringLiteral("Linha"))->addField({0, 0, 40, 12}, QStringLiteral("N"));
+        ReportBand *after = foot.report.addSummary(500, QStringLiteral("Depois"));
+        after->setForceNewPage(true);
+        after->addText({0, 0, 200, 12}, QStringLiteral("ASSINATURAS"));
+        const auto doc = foot.report.prepare();
+        QVERIFY(doc);
+        QVERIFY(doc->pageCount() >= 3);
+        for (int p = 0; p < doc->pageCount(); ++p) {
+            const bool rows = !itemsOf(doc->pages.at(p), QStringLiteral("Linha")).isEmpty();
+            QCOMPARE(itemsOf(doc->pages.at(p), QStringLiteral("Colunas")).size(), rows ? 2 : 0);
+        }
+    }
+
     // A row cut across a page leaves the first line of each of its cells on
     // the first page, or moves whole: a cell taller than the room left takes
     // the row's growing text along, first line and all.
