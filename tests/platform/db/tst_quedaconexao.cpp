@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTest>
 
 #include <atomic>
@@ -17,6 +16,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "EsperaBanco.h"
+#include "ReleTeste.h"
 #include "ServidorTeste.h"
 #include "TestDb.h"
 
@@ -27,36 +27,6 @@ using ServidorTeste::controle;
 int nos()
 {
     return qEnvironmentVariableIntValue("PRIVANTO_TEST_DB_NODES");
-}
-
-// The relay in front of the test server (scripts/services.d/mariadb_rele_peer.py):
-// gives it one command and waits until it took it.
-bool rele(const QString &comando)
-{
-    const QString arquivo = qEnvironmentVariable("PRIVANTO_TEST_DB_RELAY_CONTROL");
-    QSaveFile f(arquivo);
-    if (arquivo.isEmpty() || !f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(comando.toUtf8());
-    if (!f.commit())
-        return false;
-    for (int i = 0; i < 300 && QFile::exists(arquivo); ++i)
-        QTest::qSleep(10);
-    return !QFile::exists(arquivo);
-}
-
-// How many faults of a kind ("perder", "calar", "erro", "fora") the relay did.
-int feitos(const QString &palavra)
-{
-    QFile f(qEnvironmentVariable("PRIVANTO_TEST_DB_RELAY_CONTROL") + QStringLiteral(".feito"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    return int(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')).count(palavra));
-}
-
-QString enderecoRele()
-{
-    return QStringLiteral("127.0.0.1:%1").arg(qEnvironmentVariable("PRIVANTO_TEST_DB_RELAY_PORT"));
 }
 
 // A write whose reply the relay loses, run by the program.
