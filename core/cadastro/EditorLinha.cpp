@@ -226,7 +226,7 @@ bool EditorLinha::MostrarChave(const QVariant &chave)
     return isVisible();
 }
 
-void EditorLinha::voltarNovo(const QVariantMap &digitado)
+void EditorLinha::voltarNovo(QVariantMap digitado)
 {
     Dataset *ds = m_ds;
     if (ds->isEditing())

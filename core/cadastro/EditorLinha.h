@@ -147,7 +147,7 @@ private:
     bool lerChave(const QVariant &chave);
     // A new row again, holding what was typed (gravarNovo); when the server
     // cannot be read, it is kept in m_aRefazer for the next "Salvar".
-    void voltarNovo(const QVariantMap &digitado);
+    void voltarNovo(QVariantMap digitado); // a copy: m_aRefazer may be passed
     // Whether the row of m_naoConfirmada is stored: 1 yes, 0 no, -1 unknown.
     int gravadoAntes();
     // gravarNovo after an unknown outcome: the result once the row was found
