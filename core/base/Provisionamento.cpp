@@ -66,6 +66,8 @@ bool criaBanco(Connection &c, const QString &nome, const QStringList &scripts, c
 
 } // namespace
 
+// Escritas por etapas: databases made (their statements commit on their own), then
+// each row looked up first and written only when missing, so a second run finishes the first.
 ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido)
 {
     ResultadoProvisao r;

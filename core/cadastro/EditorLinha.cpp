@@ -9,6 +9,7 @@
 #include "Gravacao.h"
 #include "GuardaDigitado.h"
 #include "JanelaPropria.h"
+#include "SqlText.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -54,6 +55,10 @@ bool EditorLinha::preparar(Dataset *ds)
         return false;
     vincular(ds);
     m_binder->load();
+    // an outcome left unknown belongs to the row edited then
+    m_naoConfirmada = QVariant();
+    m_enviadoNaoConfirmada.clear();
+    m_aRefazer.clear();
     // A row shown without an edit in progress is only read.
     m_editando = ds->isEditing();
     m_novo = ds->state() == Dataset::Insert;
@@ -86,6 +91,14 @@ bool controleDoEditor(const QWidget *w, const QWidget *editor)
             qobject_cast<const QTextEdit *>(p) || qobject_cast<const QPlainTextEdit *>(p))
             return false;
     return true;
+}
+
+// A value as typed then and now: both empty, or equal.
+bool mesmoValor(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a == b;
 }
 
 } // namespace
@@ -213,6 +226,86 @@ bool EditorLinha::MostrarChave(const QVariant &chave)
     return isVisible();
 }
 
+void EditorLinha::voltarNovo(QVariantMap digitado)
+{
+    Dataset *ds = m_ds;
+    if (ds->isEditing())
+        ds->cancel();
+    ds->cancelUpdates();
+    ds->close();
+    if (m_proprio == ds)
+        ds->setParam(m_parametro, QVariant());
+    if (!ds->open() || !ds->append()) {
+        // the server away: the fields keep what was typed, and the next
+        // "Salvar" makes the new row again first
+        m_aRefazer = digitado;
+        return;
+    }
+    m_aRefazer.clear();
+    for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
+        if (it.key().compare(ds->keyField(), Qt::CaseInsensitive) != 0)
+            ds->setValue(it.key(), it.value());
+    m_binder->load();
+}
+
+int EditorLinha::gravadoAntes()
+{
+    Dataset *ds = m_ds;
+    Connection *conexao = ds->connection();
+    if (!conexao)
+        return -1;
+    const QVariant n =
+        conexao->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :K")
+                            .arg(quoteIdentifier(ds->updateTable()), quoteIdentifier(ds->keyField())),
+                        {{QStringLiteral("K"), m_naoConfirmada}});
+    if (!n.isValid())
+        return -1;
+    return n.toLongLong() > 0 ? 1 : 0;
+}
+
+std::optional<bool> EditorLinha::gravarSobreNaoConfirmada(const QVariantMap &digitado)
+{
+    Dataset *ds = m_ds;
+    const QVariant chave = m_naoConfirmada;
+    switch (gravadoAntes()) {
+    case 0: // nothing was stored: the row is inserted now
+        m_naoConfirmada = QVariant();
+        m_enviadoNaoConfirmada.clear();
+        return std::nullopt;
+    case 1:
+        break;
+    default: // still unknown: nothing is written, the row stays as typed
+        Dialogs::error(m_prefixoErro + ds->connection()->lastError());
+        return false;
+    }
+    // It was stored: the editor holds that row from now on, and what was
+    // typed since is written on it.
+    const QVariantMap enviado = m_enviadoNaoConfirmada;
+    m_naoConfirmada = QVariant();
+    m_enviadoNaoConfirmada.clear();
+    if (ds->isEditing())
+        ds->cancel();
+    ds->cancelUpdates();
+    ds->close();
+    if (m_proprio == ds)
+        ds->setParam(m_parametro, chave);
+    if (!ds->open() || !ds->locate(ds->keyField(), chave) || !ds->edit()) {
+        const QString erro = ds->lastError();
+        m_naoConfirmada = chave;
+        m_enviadoNaoConfirmada = enviado;
+        voltarNovo(digitado);
+        Dialogs::error(m_prefixoErro + erro);
+        return false;
+    }
+    m_novo = false;
+    for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
+        if (it.key().compare(ds->keyField(), Qt::CaseInsensitive) != 0 &&
+            !mesmoValor(it.value(), enviado.value(it.key())))
+            ds->setValue(it.key(), it.value());
+    m_binder->load();
+    return GravarDataset(ds, m_prefixoErro);
+}
+
 bool EditorLinha::gravarNovo(const std::function<bool()> &completar)
 {
     Dataset *ds = m_ds;
@@ -225,27 +318,32 @@ bool EditorLinha::gravarNovo(const std::function<bool()> &completar)
     QVariantMap digitado;
     for (int i = 0; i < ds->fieldCount(); ++i)
         digitado.insert(ds->fieldDef(i)->name, ds->value(i));
+    // The last "Salvar" could not tell whether the row went in: its key is
+    // looked up first, so that the retry never stores a twin.
+    if (m_naoConfirmada.isValid())
+        if (const std::optional<bool> feito = gravarSobreNaoConfirmada(digitado))
+            return *feito;
     Connection *conexao = ds->connection();
     QString erro;
-    const bool ok =
-        conexao &&
-        conexao->runInTransaction(
-            [&] { return ds->post() && ds->applyUpdates() && (!completar || completar()); }, &erro);
+    QVariant chave; // the new row's key, once its insert ran
+    const bool ok = conexao && conexao->runInTransaction(
+                                   [&] {
+                                       if (!ds->post() || !ds->applyUpdates())
+                                           return false;
+                                       chave = ds->lastInsertId();
+                                       return !completar || completar();
+                                   },
+                                   &erro);
     if (ok)
         return true;
     const QString motivo = ds->lastError().isEmpty() ? erro : ds->lastError();
-    // nothing was kept: a new row again, as typed, its key left to the database
-    if (ds->isEditing())
-        ds->cancel();
-    ds->cancelUpdates();
-    ds->close();
-    if (m_proprio == ds)
-        ds->setParam(m_parametro, QVariant());
-    if (ds->open() && ds->append())
-        for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
-            if (it.key().compare(ds->keyField(), Qt::CaseInsensitive) != 0)
-                ds->setValue(it.key(), it.value());
-    m_binder->load();
+    // A commit whose outcome is unknown: the next "Salvar" looks that key up.
+    if (conexao && conexao->lastResultUnconfirmed() && chave.isValid()) {
+        m_naoConfirmada = chave;
+        m_enviadoNaoConfirmada = digitado;
+    }
+    // nothing was kept (or it is not known): a new row again, as typed, its key left to the database
+    voltarNovo(digitado);
     Dialogs::error(m_prefixoErro + motivo);
     return false;
 }
@@ -257,6 +355,14 @@ bool EditorLinha::gravar()
 
 void EditorLinha::spbSalvarClick()
 {
+    // a new row that could not be made again after a failed save
+    if (m_ds && !m_aRefazer.isEmpty() && m_novo && !m_ds->isEditing()) {
+        voltarNovo(m_aRefazer);
+        if (!m_aRefazer.isEmpty()) {
+            Dialogs::error(m_prefixoErro + m_ds->lastError());
+            return;
+        }
+    }
     if (!m_ds || !m_ds->isEditing())
         return;
     if (!AceitarChecagem(this, checar()))
@@ -297,6 +403,9 @@ void EditorLinha::reject()
         }
     }
     m_editando = false;
+    m_naoConfirmada = QVariant();
+    m_enviadoNaoConfirmada.clear();
+    m_aRefazer.clear();
     m_guarda->esquecer();
     QDialog::reject();
 }

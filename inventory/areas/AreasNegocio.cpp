@@ -174,16 +174,25 @@ ResultadoSalvarArea SalvarAreaNegocio(Dataset &qryArea)
         }
     }
 
-    if (!qryArea.post() || !qryArea.applyUpdates()) {
-        r.erro = TextosAreas::ERRO_CADASTRAR_AREA + qryArea.lastError();
+    // The area and its twin are one write: both stored, or neither.
+    QString prefixo = TextosAreas::ERRO_CADASTRAR_AREA;
+    erro.clear();
+    r.salvo = c->runInTransaction(
+        [&] {
+            if (!qryArea.post() || !qryArea.applyUpdates()) {
+                erro = qryArea.lastError();
+                return false;
+            }
+            prefixo = nova ? TextosAreas::ERRO_CADASTRAR_BASE : TextosAreas::ERRO_ATUALIZAR_BASE;
+            const int id = qryArea.value(QStringLiteral("ID_LOTEMAP")).toInt();
+            return gravarGemeo(*c, id, gemeo, texto(qryArea, kTituloArea), texto(qryArea, kObsArea), &erro) >=
+                   0;
+        },
+        &erro);
+    if (!r.salvo) {
+        r.erro = prefixo + erro;
         r.codigo.clear();
-        return r;
     }
-    r.salvo = true;
-
-    const int id = qryArea.value(QStringLiteral("ID_LOTEMAP")).toInt();
-    if (gravarGemeo(*c, id, gemeo, texto(qryArea, kTituloArea), texto(qryArea, kObsArea), &erro) < 0)
-        r.erro = (nova ? TextosAreas::ERRO_CADASTRAR_BASE : TextosAreas::ERRO_ATUALIZAR_BASE) + erro;
     return r;
 }
 
@@ -334,7 +343,15 @@ int GravarGemeoWhy(Connection &conexao, int idLotemap, QString *erro)
             *erro = TextosAreas::SEM_AREA;
         return -1;
     }
-    return gravarGemeo(conexao, idLotemap, id, area->at(0).toString(), area->at(1).toString(), erro);
+    // the twin and the area's link to it: both stored, or neither
+    int gemeo = -1;
+    const bool ok = conexao.runInTransaction(
+        [&] {
+            gemeo = gravarGemeo(conexao, idLotemap, id, area->at(0).toString(), area->at(1).toString(), erro);
+            return gemeo >= 0;
+        },
+        erro);
+    return ok ? gemeo : -1;
 }
 
 // ---------------------------------------------------------------- counter

@@ -43,12 +43,12 @@ std::optional<FalhaAreaNegocio> ValidarAreaNegocio(const Dataset &qryArea);
 
 // "Salvar" of the detail editor, after the checks, with the dataset being
 // inserted or edited. A new area gets its access code in the same write; an
-// edited one keeps its code. Then its twin takes the area's name and
-// description (a new area gets a twin of its own); a failure there is reported
-// with its own text while the area stays saved.
+// edited one keeps its code. Its twin takes the area's name and description
+// (a new area gets a twin of its own) in the same transaction: a failure there
+// is reported with its own text and nothing is stored.
 struct ResultadoSalvarArea
 {
-    bool salvo = false; // the area row is stored
+    bool salvo = false; // the area and its twin are stored
     QString erro;       // the text to show, empty when all went well
     QString codigo;     // the code drawn for a new area
 };

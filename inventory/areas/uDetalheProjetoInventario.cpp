@@ -216,8 +216,6 @@ void TfrmDetalheProjetoInventario::spbSalvarClick()
         ui->edtTitulo->setFocus();
         return;
     }
-    if (!r.erro.isEmpty())
-        Dialogs::error(r.erro); // the area is stored; its twin in the catalogue is not
     m_salvo = qryArea->value(kIdDetalhe).toInt();
     if (Connection *c = qryArea->connection())
         c->commit();

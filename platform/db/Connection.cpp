@@ -3,6 +3,7 @@
 #include "EsperaBanco.h"
 #include "SqlText.h"
 
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -408,6 +409,23 @@ QStringList leadingWords(const QString &sql)
     }
     return words;
 }
+
+// The table a lone INSERT names ("db.table" as written), for reading the row it
+// inserted by its key; empty for anything else. A statement that may stand on a
+// row already there (REPLACE, ON DUPLICATE KEY UPDATE) names none.
+QString insertedTable(const QString &sql)
+{
+    static const QRegularExpression insert(
+        QStringLiteral("^\\s*INSERT\\s+(?:(?:LOW_PRIORITY|DELAYED|HIGH_PRIORITY|IGNORE)\\s+)*(?:INTO\\s+)?"
+                       "((?:`[^`]+`|\\w+)(?:\\.(?:`[^`]+`|\\w+))?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression duplicate(QStringLiteral("\\bON\\s+DUPLICATE\\s+KEY\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = insert.match(sql);
+    if (!m.hasMatch() || leadingWords(sql).size() != 1 || duplicate.match(sql).hasMatch())
+        return {};
+    return m.captured(1);
+}
 } // namespace
 
 bool Connection::isRepeatable(const QString &sql)
@@ -451,22 +469,109 @@ bool Connection::runQuery(QSqlQuery &q, const QString &sql, const std::function<
 {
     EsperaBanco espera;
     m_unconfirmed = false;
+    m_runInsertId = QVariant();
     // Opening a lost connection again under a transaction marks it lost too.
     if (!m_restoring && ((!isOpen() && !ensureOpen()) || m_transactionLost)) {
         if (m_transactionLost)
             m_lastError = isOpen() ? textoConexaoRestabelecida() : textoSemConexao();
         return false;
     }
+    if (!m_restoring && m_transactionDepth == 0 && !insertedTable(sql).isEmpty())
+        return runInsertAlone(q, sql, start);
     // A write is never run twice: a link that died while idle is found first.
     if (!m_restoring && m_transactionDepth == 0 && !isRepeatable(sql) && !checkAlive())
         return false;
-    if (start(q))
+    if (start(q)) {
+        noteInsert(q, sql);
         return true;
+    }
     if (m_restoring || !isConnectionLost(q.lastError())) {
         m_lastError = errorText(q.lastError());
         return false;
     }
     return recover(q, sql, start);
+}
+
+bool Connection::runInsertAlone(QSqlQuery &q, const QString &sql,
+                                const std::function<bool(QSqlQuery &)> &start)
+{
+    // A transaction lost with its connection stored nothing: the insert runs
+    // once more on the connection opened again.
+    for (int attempt = 0;; ++attempt) {
+        if (!beginScope())
+            return false;
+        if (runQuery(q, sql, start))
+            break;
+        const QString error = m_lastError;
+        const bool again = attempt == 0 && m_transactionLost && isOpen();
+        rollbackScope();
+        m_lastError = error;
+        if (!again)
+            return false;
+        const bool forwardOnly = q.isForwardOnly();
+        q = QSqlQuery(db());
+        q.setForwardOnly(forwardOnly);
+    }
+    const QVariant key = m_runInsertId;
+    if (!commitScope())
+        return false;
+    m_runInsertId = key;
+    return true;
+}
+
+void Connection::noteInsert(const QSqlQuery &q, const QString &sql)
+{
+    if (!sql.trimmed().startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+        return;
+    // a plain statement's key is the connection's: read before anything else runs
+    if (const QVariant id = q.lastInsertId(); id.isValid() && id.toLongLong() != 0)
+        m_runInsertId = id.toLongLong();
+    if (m_transactionDepth == 0 || m_insertedKey.isValid() || !m_runInsertId.isValid())
+        return;
+    const QString table = insertedTable(sql);
+    if (table.isEmpty())
+        return;
+    m_insertedTable = table;
+    m_insertedKey = m_runInsertId;
+}
+
+int Connection::insertedRowStored()
+{
+    if (!m_insertedKey.isValid() || !isOpen())
+        return -1;
+    // the key is the table's AUTO_INCREMENT column
+    QStringList parts;
+    for (const QString &part : m_insertedTable.split(QLatin1Char('.')))
+        parts << (part.startsWith(QLatin1Char('`')) ? part.mid(1, part.size() - 2) : part);
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS "
+                                  "WHERE TABLE_SCHEMA = COALESCE(?, DATABASE()) AND TABLE_NAME = ? "
+                                  "AND EXTRA LIKE '%auto_increment%'")))
+        return -1;
+    q.bindValue(0, parts.size() > 1 ? QVariant(parts.first()) : QVariant(QMetaType(QMetaType::QString)));
+    q.bindValue(1, parts.last());
+    if (!q.exec() || !q.next())
+        return -1;
+    const QString column = q.value(0).toString();
+    // A locking read waits for a commit still under way on the old session,
+    // and sees it once done; a cluster node first applies what it was sent.
+    const QString read =
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE `%2` = ? LOCK IN SHARE MODE")
+            .arg(m_insertedTable, QString(column).replace(QStringLiteral("`"), QStringLiteral("``")));
+    for (const QString &settings : {QStringLiteral("wsrep_sync_wait = 1, innodb_lock_wait_timeout = 5"),
+                                    QStringLiteral("innodb_lock_wait_timeout = 5")}) {
+        QSqlQuery check(db());
+        check.setForwardOnly(true);
+        if (check.prepare(QStringLiteral("SET STATEMENT %1 FOR %2").arg(settings, read))) {
+            check.bindValue(0, m_insertedKey);
+            if (check.exec() && check.next())
+                return check.value(0).toLongLong() > 0 ? 1 : 0;
+        }
+        if (isConnectionLost(check.lastError()))
+            return -1;
+    }
+    return -1;
 }
 
 bool Connection::checkAlive()
@@ -544,9 +649,8 @@ bool Connection::exec(const QString &sql, const QVariantMap &params)
     if (!run(q, sql, params))
         return false;
     m_rowsAffected = q.numRowsAffected();
-    // the driver gives none (or 0) for a statement that made no key
-    if (const QVariant id = q.lastInsertId(); id.isValid() && id.toLongLong() != 0)
-        m_lastInsertId = id.toLongLong();
+    // none for a statement that made no key (see noteInsert)
+    m_lastInsertId = m_runInsertId;
     // drain further result sets of a multi-statement text
     while (q.nextResult()) {
     }
@@ -716,6 +820,8 @@ bool Connection::beginScope()
     EsperaBanco espera;
     if (!ensureOpen())
         return false;
+    m_insertedTable.clear();
+    m_insertedKey = QVariant();
     // Nothing has run in the transaction yet: a lost connection is opened
     // again and the begin tried once more.
     for (int attempt = 0;; ++attempt) {
@@ -765,11 +871,21 @@ bool Connection::commitScope()
             m_transactionLost = false;
             if (statementNotRun(error)) {
                 m_lastError = restored ? textoConexaoRestabelecida() : textoSemConexao();
-            } else {
+                return false;
+            }
+            // the row the transaction inserted tells whether it was stored
+            switch (restored ? insertedRowStored() : -1) {
+            case 1:
+                m_lastError.clear();
+                return true;
+            case 0:
+                m_lastError = textoConexaoRestabelecida();
+                return false;
+            default:
                 m_lastError = textoNaoConfirmado();
                 m_unconfirmed = true;
+                return false;
             }
-            return false;
         }
         m_lastError = errorText(error);
         d.rollback();

@@ -10,8 +10,14 @@
 // or that the server refused without acting on it then runs once more; a write
 // whose reply was lost is not run again (it may have been stored) and fails
 // with textoNaoConfirmado(). Inside a transaction nothing is run again and the
-// transaction fails with textoConexaoRestabelecida(); a commit whose reply was
-// lost fails with textoNaoConfirmado().
+// transaction fails with textoConexaoRestabelecida(). A commit whose reply was
+// lost is settled by the first row the transaction inserted, read again by its
+// key once the connection is back: there, the commit stands (it succeeds); not
+// there, nothing was stored (textoConexaoRestabelecida()). Only when that read
+// cannot tell does it fail with textoNaoConfirmado(). An INSERT outside a
+// transaction runs in one of its own, so its outcome is always known: its
+// reply lost, nothing was stored, and it runs once more on the connection
+// opened again; its commit's reply lost, the row is read again by its key.
 
 #include <QList>
 #include <QObject>
@@ -230,6 +236,12 @@ private:
     bool restore();
     bool fetch(const QString &sql, const QVariantMap &params, QStringList *columns,
                const std::function<bool(const SqlRow &)> &visit);
+    // An INSERT outside a transaction, run in one of its own (see the head of this file).
+    bool runInsertAlone(QSqlQuery &query, const QString &sql, const std::function<bool(QSqlQuery &)> &start);
+    // After a statement of a transaction ran: keeps the first row it inserted with a key.
+    void noteInsert(const QSqlQuery &query, const QString &sql);
+    // Whether the row noted by noteInsert is stored: 1 yes, 0 no, -1 unknown.
+    int insertedRowStored();
 
     QString m_name;
     ConnectionParams m_params;
@@ -239,6 +251,9 @@ private:
     int m_ownDepth = 0;         // scopes opened by beginTransaction
     int m_rowsAffected = -1;
     QVariant m_lastInsertId;
+    QVariant m_runInsertId;         // the key the last statement run by runQuery gave
+    QString m_insertedTable;        // the first row the open transaction inserted with a key:
+    QVariant m_insertedKey;         // its table, as the statement names it, and key
     bool m_rollbackOnly = false;    // an inner scope rolled back: the outer commit must fail
     bool m_lost = false;            // found lost and not yet opened again
     bool m_transactionLost = false; // the open transaction went with a lost connection

@@ -233,13 +233,12 @@ bool TfrmManutencaoDSAR::gravar()
             if (id <= 0 || !qryEdicao->edit())
                 return false;
             qryEdicao->setValue(QStringLiteral("PROTOCOLO_SOLICITACAO"), Solicitacao::Protocolo(pedido, id));
-            if (!qryEdicao->post() || !qryEdicao->applyUpdates())
-                return false;
-            m_id = id;
-            return true;
+            return qryEdicao->post() && qryEdicao->applyUpdates();
         });
         if (!gravado)
             return false;
+        // the new row's key, also when a retry found it stored by the first "Salvar"
+        m_id = chave().toInt();
     } else {
         qryEdicao->setValue(QStringLiteral("PROTOCOLO_SOLICITACAO"), Solicitacao::Protocolo(pedido, m_id));
         if (!GravarDataset(qryEdicao, ERRO_SALVAR))

@@ -7,6 +7,9 @@ milliseconds and removes the file):
   perder TEXT       the next statement holding TEXT reaches the server, which
                     acts on it; its reply is thrown away and the link is cut, as
                     a network failing after the server did the work
+  sumir TEXT        as perder, and then the relay is out as after fora (every
+                    link cut, new ones cut at once) until dentro: the server
+                    gone right after it did the work
   calar TEXT        the next statement holding TEXT is held: nothing more goes
                     either way on that link until the program closes it, as a
                     server or network that stops answering (cut after 30 s,
@@ -66,7 +69,7 @@ class State:
         elif word == "erro":
             code, _, text = rest.partition(" ")
             self.armed = ("erro", text.encode(), int(code))
-        elif word in ("perder", "calar"):
+        elif word in ("perder", "calar", "sumir"):
             self.armed = (word, rest.encode(), 0)
 
 
@@ -98,9 +101,14 @@ class Link:
 
     def act(self, action, code, packet):
         self.state.done(action)
-        if action == "perder":
+        if action in ("perder", "sumir"):
             self.sw.write(packet)
             self.drop_reply = True
+            if action == "sumir":
+                self.state.out = True
+                for link in list(self.state.links):
+                    if link is not self:
+                        link.cut()
         elif action == "calar":
             self.silent = True
         elif action == "erro":

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTest>
 
 #include <atomic>
@@ -17,6 +16,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "EsperaBanco.h"
+#include "ReleTeste.h"
 #include "ServidorTeste.h"
 #include "TestDb.h"
 
@@ -29,40 +29,11 @@ int nos()
     return qEnvironmentVariableIntValue("PRIVANTO_TEST_DB_NODES");
 }
 
-// The relay in front of the test server (scripts/services.d/mariadb_rele_peer.py):
-// gives it one command and waits until it took it.
-bool rele(const QString &comando)
-{
-    const QString arquivo = qEnvironmentVariable("PRIVANTO_TEST_DB_RELAY_CONTROL");
-    QSaveFile f(arquivo);
-    if (arquivo.isEmpty() || !f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(comando.toUtf8());
-    if (!f.commit())
-        return false;
-    for (int i = 0; i < 300 && QFile::exists(arquivo); ++i)
-        QTest::qSleep(10);
-    return !QFile::exists(arquivo);
-}
-
-// How many faults of a kind ("perder", "calar", "erro", "fora") the relay did.
-int feitos(const QString &palavra)
-{
-    QFile f(qEnvironmentVariable("PRIVANTO_TEST_DB_RELAY_CONTROL") + QStringLiteral(".feito"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    return int(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')).count(palavra));
-}
-
-QString enderecoRele()
-{
-    return QStringLiteral("127.0.0.1:%1").arg(qEnvironmentVariable("PRIVANTO_TEST_DB_RELAY_PORT"));
-}
-
 // A write whose reply the relay loses, run by the program.
 enum class Escrita
 {
     Exec,              // Connection::exec of an INSERT
+    ExecUpdate,        // Connection::exec of an UPDATE
     NovaComChave,      // a dataset's new row with its key typed
     NovaChaveServidor, // a dataset's new row keyed by the server
     Edicao,            // a dataset's row changed
@@ -441,10 +412,11 @@ private slots:
         QCOMPARE(m_posConexao, 1);
     }
 
-    // A write whose reply is lost after the server acted on it is never run
-    // again: it is stored once. A dataset's row read again by its key tells
-    // whether it was stored; where the key is not known the user is told the
-    // result could not be confirmed. A read runs again.
+    // A write whose reply is lost after the server acted on it is stored once.
+    // An insert runs in a transaction of its own, lost with the link: it runs
+    // once more. A dataset's row read again by its key tells whether a change
+    // was stored; where that cannot be known the user is told the result could
+    // not be confirmed. A read runs again.
     void respostaPerdida_data()
     {
         QTest::addColumn<Escrita>("escrita");
@@ -452,12 +424,14 @@ private slots:
         QTest::addColumn<bool>("confirmada");
         QTest::addColumn<QString>("conferir"); // counts the rows as they must be
         QTest::addColumn<int>("linhas");
-        QTest::newRow("exec of an insert") << Escrita::Exec << QStringLiteral("'PERDIDA'") << false
+        QTest::newRow("exec of an insert") << Escrita::Exec << QStringLiteral("'PERDIDA'") << true
+                                           << QStringLiteral("NOME_ITEM = 'PERDIDA'") << 1;
+        QTest::newRow("exec of an update") << Escrita::ExecUpdate << QStringLiteral("'PERDIDA'") << false
                                            << QStringLiteral("NOME_ITEM = 'PERDIDA'") << 1;
         QTest::newRow("new row with its key") << Escrita::NovaComChave << QStringLiteral("INSERT INTO `item`")
                                               << true << QStringLiteral("NOME_ITEM = 'NOVA'") << 1;
         QTest::newRow("new row keyed by the server")
-            << Escrita::NovaChaveServidor << QStringLiteral("INSERT INTO `item`") << false
+            << Escrita::NovaChaveServidor << QStringLiteral("INSERT INTO `item`") << true
             << QStringLiteral("NOME_ITEM = 'NOVA'") << 1;
         QTest::newRow("row changed") << Escrita::Edicao << QStringLiteral("UPDATE `item`") << true
                                      << QStringLiteral("NOME_ITEM = 'CPF DO TITULAR'") << 1;
@@ -498,6 +472,11 @@ private slots:
             ok = m_prog->exec(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (1, 'PERDIDA')"));
             erro = m_prog->lastError();
             break;
+        case Escrita::ExecUpdate:
+            ok =
+                m_prog->exec(QStringLiteral("UPDATE item SET NOME_ITEM = 'PERDIDA' WHERE NOME_ITEM = 'CPF'"));
+            erro = m_prog->lastError();
+            break;
         case Escrita::Leitura:
             ok = m_prog->scalar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM <> 'LEITURA'"))
                      .toInt() == 3;
@@ -518,13 +497,15 @@ private slots:
             QVERIFY2(ok, qPrintable(erro));
             if (escrita != Escrita::Leitura)
                 QCOMPARE(form.state(), Dataset::Browse);
-            if (escrita == Escrita::NovaComChave)
+            if (escrita == Escrita::NovaComChave || escrita == Escrita::NovaChaveServidor) {
                 QCOMPARE(form.value(QStringLiteral("NOME_ITEM")).toString(), QStringLiteral("NOVA"));
+                QVERIFY(form.value(QStringLiteral("ID_ITEM")).toInt() > 0);
+            }
+            if (escrita == Escrita::Exec)
+                QVERIFY(m_prog->lastInsertId().isValid());
         } else {
             QVERIFY(!ok);
             QCOMPARE(erro, textoNaoConfirmado());
-            if (escrita == Escrita::NovaChaveServidor) // what was typed stays, to be checked
-                QCOMPARE(form.value(QStringLiteral("NOME_ITEM")).toString(), QStringLiteral("NOVA"));
         }
         // the next write works, once
         QVERIFY2(m_prog->exec(QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (2, 'DEPOIS')")),
@@ -532,9 +513,9 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'DEPOIS'")), 1);
     }
 
-    // A commit whose reply is lost is never reported as not stored: rows read
-    // again by their keys show it was (cached updates), or the user is told it
-    // could not be confirmed. A commit a cluster node refused is not stored
+    // A commit whose reply is lost is never reported as not stored: the row
+    // the transaction inserted (or the cached rows), read again by its key,
+    // shows it was. A commit a cluster node refused is not stored
     // and says so; the retry stores it once.
     void commitSemResposta_data()
     {
@@ -543,7 +524,7 @@ private slots:
         QTest::addColumn<int>("gravadas");
         QTest::addColumn<QString>("mensagem"); // empty: the save succeeds
         QTest::newRow("runInTransaction, reply lost")
-            << false << QStringLiteral("perder COMMIT") << 2 << textoNaoConfirmado();
+            << false << QStringLiteral("perder COMMIT") << 2 << QString();
         QTest::newRow("cached updates, reply lost")
             << true << QStringLiteral("perder COMMIT") << 2 << QString();
         QTest::newRow("runInTransaction, refused by a node out of the primary component")

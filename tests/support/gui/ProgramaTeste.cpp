@@ -133,7 +133,7 @@ bool ProgramaTeste::abrirPrograma(const AberturaPrograma &abertura)
     m_r.reset(); // responders nest: the old one goes before the new one is installed
     LimparValoresSessao();
     ControladorAtual::instancia().limpar();
-    ambiente();
+    ambiente(abertura.porta);
     m_r = std::make_unique<ScriptedResponder>();
     m_menu = std::make_unique<TfrmMenuPRIVANTO>();
     if (!m_menu->conectado())

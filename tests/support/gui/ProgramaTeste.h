@@ -67,6 +67,9 @@ struct AberturaPrograma
     // hooks and the session and gives a fresh responder, descartar() ends it.
     // For a test program that opens it once, in initTestCase().
     bool manter = false;
+    // The server's port the program connects to, when not the run's server
+    // (the relay in front of it, say: ReleTeste.h).
+    QString porta;
 };
 
 class ProgramaTeste : public QObject

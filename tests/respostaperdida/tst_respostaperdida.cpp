@@ -1,0 +1,279 @@
+// A new record saved through its window while the relay in front of the server
+// loses a reply (the commit's, or a statement's inside the save), the natural
+// retry after it, and the next edit: every case ends with one stored copy, its
+// dependent rows once, and the window saying what happened. The program
+// connects through the relay; the test reads the rows on its own connection.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+#include "Clock.h"
+#include "Connection.h"
+#include "Dataset.h"
+#include "InventarioAtual.h"
+#include "ProgramaTeste.h"
+#include "RegrasSolicitacao.h"
+#include "ReleTeste.h"
+#include "Sessao.h"
+#include "uCriarProjetoInventario.h"
+#include "uDepartamento.h"
+#include "uDetalheCriarAtividade.h"
+#include "uDetalheProjetoInventario.h"
+#include "uGridAtividade.h"
+#include "uManutencaoDSAR.h"
+#include "uRequisicaoTitular.h"
+
+namespace {
+
+const QDate HOJE(2025, 3, 10);
+
+// The window a case saves through.
+enum class Janela
+{
+    Solicitacao, // data-subject requests: "Nova"
+    Atividade,   // the activity list: "Nova"
+    Area         // the business areas: "Novo"
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Janela)
+
+class TestRespostaPerdida : public ProgramaTeste
+{
+    Q_OBJECT
+
+    int m_ctl = 0;
+    int m_dep = 0;
+    int m_area = 0;
+
+    int conta(const QString &sql) { return org(sql).toInt(); }
+
+    // The window's editor, open on a new record with its fields filled.
+    QWidget *abrirNovo(Janela janela)
+    {
+        switch (janela) {
+        case Janela::Solicitacao: {
+            frmRequisicaoTitular->show();
+            aperta(frmRequisicaoTitular, "spbNova");
+            TfrmManutencaoDSAR *e = frmManutencaoDSAR;
+            digita(e, "edtNOME_SOLICITACAO", QStringLiteral("maria"));
+            digita(e, "edtSOBRENOME_SOLICITACAO", QStringLiteral("souza"));
+            digita(e, "edtEMAIL_SOLICITACAO", QStringLiteral("maria@exemplo.test"));
+            digita(e, "edtConfirmaEmail", QStringLiteral("maria@exemplo.test"));
+            digita(e, "edtDTAPED_SOLICITACAO", QStringLiteral("10032025"));
+            escolhe(e, "cbxSolicitacao", QStringLiteral("ACESSO AOS DADOS"));
+            return e;
+        }
+        case Janela::Atividade:
+            return nullptr; // a modal dialog: see salvarAtividade()
+        case Janela::Area: {
+            m_menu->entrada(QStringLiteral("pnlInventario"))->click();
+            frmDepartamento->qryDEP->locate(QStringLiteral("ID_DEP"), m_dep);
+            clica(frmDepartamento, "spbAbrir");
+            clica(frmCriarProjetoInventario, "spbNovo");
+            TfrmDetalheProjetoInventario *d = frmDetalheProjetoInventario;
+            digita(w<QLineEdit>(d, "edtTitulo"), QStringLiteral("COMPRAS"));
+            digita(w<QPlainTextEdit>(d, "mmObs"), QStringLiteral("Compras de insumos"));
+            return d;
+        }
+        }
+        return nullptr;
+    }
+
+    // "Salvar" (the request's e-mail question answered No); the messages shown.
+    QStringList salvar(QWidget *editor)
+    {
+        m_r->clear();
+        if (editor == frmManutencaoDSAR)
+            m_r->answerNo();
+        clica(editor, "spbSalvar");
+        // every message but the request's e-mail question
+        const QStringList textos = m_r->texts(DialogKind::Error) + m_r->texts(DialogKind::Warning) +
+                                   m_r->texts(DialogKind::Information);
+        m_r->clear();
+        return textos;
+    }
+
+    // The new-activity dialog is modal: filled and saved from inside its loop;
+    // a save that did not go through is tried once more, as a person would.
+    QStringList salvarAtividade(const QString &comando, QStringList *segunda)
+    {
+        QStringList primeira;
+        quandoAbrir([&] {
+            TfrmDetalheCriarAtividade *d = frmDetalheCriarAtividade;
+            QTest::keyClicks(w<QLineEdit>(d, "edtTITULO_PROCESSO"), QStringLiteral("Folha de pagamento"));
+            w<QPlainTextEdit>(d, "mmoFINALIDADE_PROCESSO")
+                ->setPlainText(QStringLiteral("Pagar os empregados"));
+            QVERIFY(rele(comando));
+            primeira = salvar(d);
+            if (d->isVisible()) {
+                QVERIFY(rele(QStringLiteral("dentro")));
+                *segunda = salvar(d);
+            }
+            if (d->isVisible())
+                clica(d, "spbVoltar");
+        });
+        frmGridAtividade->show();
+        clica(frmGridAtividade, "spbNova");
+        return primeira;
+    }
+
+    // What one copy means for each window, as "fact=value" lines.
+    QStringList copias(Janela janela)
+    {
+        switch (janela) {
+        case Janela::Solicitacao: {
+            const int id = conta(QStringLiteral("SELECT MAX(ID_SOLICITACAO) FROM solicitacaotitular"));
+            return {QStringLiteral("pedidos=%1")
+                        .arg(conta(QStringLiteral("SELECT COUNT(*) FROM solicitacaotitular"))),
+                    QStringLiteral("protocolo=%1")
+                        .arg(org(QStringLiteral("SELECT PROTOCOLO_SOLICITACAO FROM solicitacaotitular "
+                                                "WHERE ID_SOLICITACAO = :I"),
+                                 {{QStringLiteral("I"), id}})
+                                 .toString() == Solicitacao::Protocolo(HOJE, id)),
+                    QStringLiteral("lista=%1").arg(frmRequisicaoTitular->qryCadST->recordCount())};
+        }
+        case Janela::Atividade:
+            return {
+                QStringLiteral("atividades=%1")
+                    .arg(conta(QStringLiteral("SELECT COUNT(*) FROM loteprocesso"))),
+                QStringLiteral("porque=%1")
+                    .arg(conta(QStringLiteral(
+                        "SELECT COUNT(*) FROM item5w2h WHERE DESC_ITEM5W2H = 'Folha de pagamento'"))),
+                QStringLiteral("medidas=%1").arg(conta(QStringLiteral("SELECT COUNT(*) FROM msprocesso")))};
+        case Janela::Area:
+            return {
+                QStringLiteral("areas=%1")
+                    .arg(conta(QStringLiteral(
+                        "SELECT COUNT(*) FROM lotemapeamento WHERE TITULO_LOTEMAP = 'COMPRAS'"))),
+                QStringLiteral("subgrupos=%1")
+                    .arg(conta(QStringLiteral("SELECT COUNT(*) FROM subgrupo5w2h WHERE ID_GRUPO5W2H = 3 "
+                                              "AND DESC_SUBGRUPO5W2H = 'COMPRAS'"))),
+                QStringLiteral("ligada=%1")
+                    .arg(conta(QStringLiteral(
+                        "SELECT COUNT(*) FROM lotemapeamento L JOIN subgrupo5w2h S ON S.ID_SUBGRUPO5W2H = "
+                        "L.ID_SUBGRUPO5W2H WHERE L.TITULO_LOTEMAP = 'COMPRAS' AND S.DESC_SUBGRUPO5W2H = "
+                        "'COMPRAS'")))};
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(provisionar(QStringLiteral("respperdida")));
+        qputenv("PRIVANTO_SEAL_KEY", "chave de sigilo das respostas perdidas");
+        QVERIFY2(!portaRele().isEmpty(), "the database relay is not running (use scripts/test-services)");
+    }
+    void cleanupTestCase() { descartar(); }
+
+    void init()
+    {
+        QVERIFY(rele(QStringLiteral("dentro")));
+        for (const char *sql :
+             {"DELETE FROM solicitacaotitular", "DELETE FROM msprocesso", "DELETE FROM loteprocesso",
+              "DELETE FROM item5w2h", "DELETE FROM lotemapeamento", "DELETE FROM subgrupo5w2h",
+              "DELETE FROM departamento", "DELETE FROM medidaseguranca", "DELETE FROM direitostitular",
+              "DELETE FROM controlador"})
+            execOrg(QString::fromUtf8(sql));
+        m_ctl = inserirOrg(
+            QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR) VALUES (1, 'ALFA')"));
+        m_dep = inserirOrg(
+            QStringLiteral("INSERT INTO departamento (ID_CONTROLADOR, NOME_DEP) VALUES (:C, 'RH')"),
+            {{QStringLiteral("C"), m_ctl}});
+        const int porque = inserirOrg(QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
+                                                     "DESC_SUBGRUPO5W2H) VALUES (1, 3, 'FOLHA')"));
+        m_area = inserirOrg(
+            QStringLiteral("INSERT INTO lotemapeamento (ID_LICENCIADO, ID_CONTROLADOR, ID_DEP, "
+                           "TITULO_LOTEMAP, ID_SUBGRUPO5W2H) VALUES (1, :C, :D, 'FOLHA', :S)"),
+            {{QStringLiteral("C"), m_ctl}, {QStringLiteral("D"), m_dep}, {QStringLiteral("S"), porque}});
+        execOrg(QStringLiteral("INSERT INTO medidaseguranca (DESC_MS, PADRAO_MS) VALUES ('BACKUP', 1)"));
+        execOrg(QStringLiteral("INSERT INTO direitostitular (ID_DT, ID_LICENCIADO, DESC_DT, PRAZO_DT) VALUES "
+                               "(1, 1, 'ACESSO AOS DADOS', 15)"));
+        Clock::setNow([] { return QDateTime(HOJE, QTime(10, 30, 15)); });
+        QVERIFY(abrirPrograma({.menuLateral = true, .porta = portaRele()}));
+        logar(0);
+        QVERIFY(abrirAreaTrabalho(m_ctl));
+        QVERIFY(InventarioAtual::instancia().definirArea(m_area));
+        m_r->clear();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(rele(QStringLiteral("dentro")));
+        restaurar();
+    }
+
+    // The relay loses the reply to a statement of the save (the commit's, or
+    // the WHY subgroup's), or loses the commit's and the server stays away
+    // while the program reads the row again. The window says it was stored, or
+    // that it was not, or that it could not tell; "Salvar" again (the server
+    // back) stores the rest and never a second copy; for a business area the
+    // next edit adds no second subgroup either.
+    void umaCopia_data()
+    {
+        QTest::addColumn<Janela>("janela");
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("aviso"); // what the first "Salvar" says; empty: stored at once
+        QTest::addColumn<QStringList>("esperado");
+        const QStringList pedido{"pedidos=1", "protocolo=1", "lista=1"};
+        QTest::newRow("request, commit reply lost")
+            << Janela::Solicitacao << QStringLiteral("perder COMMIT") << QString() << pedido;
+        QTest::newRow("request, commit reply lost, server away on the read-back")
+            << Janela::Solicitacao << QStringLiteral("sumir COMMIT") << textoNaoConfirmado() << pedido;
+        QTest::newRow("activity, commit reply lost")
+            << Janela::Atividade << QStringLiteral("perder COMMIT") << QString()
+            << QStringList{"atividades=1", "porque=1", "medidas=1"};
+        QTest::newRow("business area, subgroup's reply lost")
+            << Janela::Area << QStringLiteral("perder INSERT INTO subgrupo5w2h")
+            << textoConexaoRestabelecida() << QStringList{"areas=1", "subgrupos=1", "ligada=1"};
+    }
+    void umaCopia()
+    {
+        QFETCH(Janela, janela);
+        QFETCH(QString, comando);
+        QFETCH(QString, aviso);
+        QFETCH(QStringList, esperado);
+        const QString palavra = comando.section(QLatin1Char(' '), 0, 0);
+        const int antes = feitos(palavra);
+        QStringList primeira, segunda;
+        if (janela == Janela::Atividade) {
+            primeira = salvarAtividade(comando, &segunda);
+        } else {
+            QWidget *editor = abrirNovo(janela);
+            QVERIFY(editor && editor->isVisible());
+            QVERIFY(rele(comando));
+            primeira = salvar(editor);
+            if (editor->isVisible()) {
+                QVERIFY(rele(QStringLiteral("dentro")));
+                segunda = salvar(editor);
+            }
+            QVERIFY2(!editor->isVisible(),
+                     qPrintable(primeira.join(u'|') + QStringLiteral(" // ") + segunda.join(u'|')));
+        }
+        QCOMPARE(feitos(palavra), antes + 1);
+        if (aviso.isEmpty()) {
+            QCOMPARE(primeira, QStringList());
+        } else {
+            QCOMPARE(primeira.size(), 1);
+            QVERIFY2(primeira.first().contains(aviso), qPrintable(primeira.first()));
+        }
+        QCOMPARE(segunda, QStringList());
+        if (janela == Janela::Area) {
+            // the next edit of the stored area
+            QVERIFY(frmCriarProjetoInventario->qryAreaGrid->locate(QStringLiteral("TITULO_LOTEMAP"),
+                                                                   QStringLiteral("COMPRAS")));
+            clica(frmCriarProjetoInventario, "spbEditar");
+            digita(w<QPlainTextEdit>(frmDetalheProjetoInventario, "mmObs"),
+                   QStringLiteral("Compras e contratos"));
+            QCOMPARE(salvar(frmDetalheProjetoInventario), QStringList());
+        }
+        QCOMPARE(copias(janela), esperado);
+    }
+};
+
+QTEST_MAIN(TestRespostaPerdida)
+#include "tst_respostaperdida.moc"
