@@ -71,7 +71,7 @@ void cabecalho(Report &r, const Cabecalho &c)
 
 RelatorioSuperRopa::RelatorioSuperRopa(EscopoRelatorio::Abrangencia abrangencia, const QString &nome,
                                        QWidget *parent)
-    : FormRelatorio(nome, parent), m_abrangencia(abrangencia)
+    : FormRelatorioInventario(nome, parent), m_abrangencia(abrangencia)
 {
     qryArea = consulta(QStringLiteral("qryArea"), {});
     ConfigurarAreasNegocio(*qryArea);
@@ -83,7 +83,7 @@ RelatorioSuperRopa::RelatorioSuperRopa(EscopoRelatorio::Abrangencia abrangencia,
 
 EscopoRelatorio RelatorioSuperRopa::escopo() const
 {
-    const SelecaoInventario s = InventarioAtual::instancia().capturar();
+    const SelecaoInventario s = selecao();
     const int ctl = s.controlador > 0 ? s.controlador : nID_Controlador;
     switch (m_abrangencia) {
     case EscopoRelatorio::AreaFuncional:
@@ -117,7 +117,7 @@ std::shared_ptr<ReportDocument> RelatorioSuperRopa::Preparar(QString *erro)
     const bool global = m_abrangencia == EscopoRelatorio::Global;
 
     Cabecalho cab;
-    cab.dados = DadosRelatorioInventario::atuais(c);
+    cab.dados = dados(c);
     cab.titulo = titulo();
     cab.comDepartamento = !global;
     RegistroInventario area;
