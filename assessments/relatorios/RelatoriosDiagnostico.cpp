@@ -161,14 +161,19 @@ ReportBand *capaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, const Q
 {
     paginaA4Diag(r);
     r.setTitle(TITULO_CAPA_DIAG);
+    // the paper is called as its cover reads: the heading, the subtitle, the run
+    const QString cabecalhoCapa = ctx.diligencia ? QStringLiteral("Questionário de Avaliação")
+                                                 : QStringLiteral("Diagnóstico de Maturidade");
+    QStringList nome{cabecalhoCapa};
+    if (!subtitulo.isEmpty())
+        nome << subtitulo;
+    nome << ctx.run().titulo;
+    nome.removeAll(QString());
+    r.setPaperName(nome.join(QStringLiteral(" - ")));
     const double w = r.contentWidth();
     ReportBand *b = r.body()->addDetail(altura, QStringLiteral("bndCapa"));
     topoCapaDiag(b, ctx, w);
-    textoDiag(b, {0, 170, w, 30},
-              ctx.diligencia ? QStringLiteral("Questionário de Avaliação")
-                             : QStringLiteral("Diagnóstico de Maturidade"),
-              false, 26)
-        ->setColor(CINZA_DIAG);
+    textoDiag(b, {0, 170, w, 30}, cabecalhoCapa, false, 26)->setColor(CINZA_DIAG);
     double y = 205;
     if (!subtitulo.isEmpty()) {
         textoDiag(b, {0, y, w, 26}, subtitulo, false, 20)->setColor(CINZA_DIAG);
@@ -643,6 +648,9 @@ ReportBand *cabecalho(Report &r, const ContextoRelatorioDiagnostico &ctx, const 
                       const QString &primeiraLinha)
 {
     const double w = r.contentWidth();
+    if (r.paperName().isEmpty())
+        r.setPaperName(ctx.run().titulo.isEmpty() ? titulo
+                                                  : titulo + QStringLiteral(" - ") + ctx.run().titulo);
     ReportBand *b = r.addPageHeader(ctx.diligencia ? 84 : 44, QStringLiteral("bndCabecalho"));
     textoDiag(b, {0, 0, w / 2, 12}, primeiraLinha, true, 9)->setColor(CINZA_DIAG);
     ReportText *lbl = textoDiag(b, {0, 13, w / 2, 12}, titulo, true, 9);

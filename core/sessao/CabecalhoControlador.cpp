@@ -22,6 +22,8 @@ const Paleta &paleta()
 ReportBand *montar(Report &report, const QString &titulo, const QString &subtitulo)
 {
     const Paleta &cor = paleta();
+    if (report.paperName().isEmpty())
+        report.setPaperName(titulo);
     const double w = report.contentWidth();
     ReportBand *cab = report.addPageHeader(100, QStringLiteral("bndCabecalho"));
     cab->addBox(QRectF(0, 0, w, 5), QPen(Qt::NoPen), QBrush(cor.faixa), QStringLiteral("shpFaixa"));

@@ -34,7 +34,8 @@ const Paleta &paleta();
 
 // Adds the page header band "bndCabecalho" (100 points, on every page): the
 // strip, the title lines on grey, "AGENTE DE TRATAMENTO" and "RESPONSÁVEL
-// LEGAL" with the row's values on blue, and the logo on the left.
+// LEGAL" with the row's values on blue, and the logo on the left. The title
+// names the paper (Report::paperName) unless it has a name.
 ReportBand *montar(Report &report, const QString &titulo, const QString &subtitulo);
 
 // Adds the print date written out ("txtData") and the document stamp

@@ -4,10 +4,44 @@
 
 #include <QAction>
 
+namespace {
+
+// Rides on a wired action: what its screen gives the command.
+class AlvoComando : public QObject
+{
+public:
+    AlvoComando(std::function<QVariant()> f, QObject *dono) : QObject(dono), alvo(std::move(f))
+    {
+        setObjectName(QStringLiteral("alvoComando"));
+    }
+    std::function<QVariant()> alvo;
+};
+
+AlvoComando *alvoDe(const QAction *acao)
+{
+    return acao->findChild<AlvoComando *>(QStringLiteral("alvoComando"), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
 bool ExecutarComando(const QString &nome)
 {
     const std::function<bool()> executar = Modulos::comando(nome);
     return executar && executar();
+}
+
+bool ExecutarComando(const QString &nome, const QVariant &alvo)
+{
+    if (!alvo.isValid())
+        return ExecutarComando(nome);
+    const std::function<bool(const QVariant &)> executar = Modulos::comandoPara(nome);
+    return executar && executar(alvo);
+}
+
+QVariant AlvoDoComando(const QAction *acao)
+{
+    const AlvoComando *a = alvoDe(acao);
+    return a && a->alvo ? a->alvo() : QVariant();
 }
 
 QAction *LigarComando(QAction *acao, const QString &nome)
@@ -19,7 +53,17 @@ QAction *LigarComando(QAction *acao, const QString &nome)
     acao->setProperty(kPropriedadeComando, nome);
     acao->setEnabled(bool(Modulos::comando(nome)));
     if (!ligada)
-        QObject::connect(acao, &QAction::triggered, acao,
-                         [acao] { ExecutarComando(acao->property(kPropriedadeComando).toString()); });
+        QObject::connect(acao, &QAction::triggered, acao, [acao] {
+            ExecutarComando(acao->property(kPropriedadeComando).toString(), AlvoDoComando(acao));
+        });
     return acao;
+}
+
+QAction *LigarComando(QAction *acao, const QString &nome, std::function<QVariant()> alvo)
+{
+    if (AlvoComando *a = alvoDe(acao))
+        a->alvo = std::move(alvo);
+    else
+        new AlvoComando(std::move(alvo), acao);
+    return LigarComando(acao, nome);
 }

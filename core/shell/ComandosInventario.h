@@ -1,8 +1,8 @@
 #pragma once
 // Names of the commands the inventory screens run and the reporting subsystem
-// offers (Modulos::Comando). Each reads the inventory's current rows: the
-// functional area, the business area (InventarioAtual) or the activity
-// (DadosAtividade).
+// offers (Modulos::Comando). A list screen gives each the rows it chose (a
+// SelecaoInventario in the QVariant, see Comandos.h); given none, a command
+// reads the inventory's current rows (InventarioAtual, DadosAtividade).
 
 #include <QString>
 

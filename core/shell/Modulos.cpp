@@ -66,6 +66,21 @@ std::function<bool()> comando(const QString &nome)
     return {};
 }
 
+std::function<bool(const QVariant &)> comandoPara(const QString &nome)
+{
+    for (const Modulo &m : tabela())
+        for (const Comando &c : m.comandos)
+            if (c.nome == nome && c.executarPara)
+                return [f = c.executarPara](const QVariant &alvo) {
+                    f(alvo);
+                    return true;
+                };
+    const std::function<bool()> simples = comando(nome);
+    if (!simples)
+        return {};
+    return [simples](const QVariant &) { return simples(); };
+}
+
 void limpar()
 {
     tabela().clear();

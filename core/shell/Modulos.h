@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -117,6 +118,9 @@ struct Comando
     std::function<void()> executar;
     // A command whose caller needs to know whether it went through (in place of executar).
     std::function<bool()> executarComResultado = {};
+    // The command for the rows the asking screen chose (what the screen passes,
+    // e.g. its selected row), in place of the current rows.
+    std::function<void(const QVariant &alvo)> executarPara = {};
 };
 
 struct Modulo
@@ -154,6 +158,9 @@ QStringList formsDocados();
 // The command of that name, or an empty function when no registered subsystem
 // offers it. It answers whether it went through (always true for a plain command).
 std::function<bool()> comando(const QString &nome);
+// The same command given what it works on; a command that takes nothing runs
+// as comando(nome) does. Empty when no registered subsystem offers it.
+std::function<bool(const QVariant &alvo)> comandoPara(const QString &nome);
 // Forgets every table (tests).
 void limpar();
 

@@ -118,7 +118,7 @@ TfrmCriarProjetoInventario::TfrmCriarProjetoInventario(QWidget *parent)
     mnuRelatorios->setObjectName(QStringLiteral("mnuRelatorios"));
     for (int i = 0; i < int(std::size(kRelatorios)); ++i) {
         LigarComando(mnuRelatorios->addAction(QString::fromUtf8(kRelatorios[i].texto)),
-                     kRelatorios[i].comando);
+                     kRelatorios[i].comando, [this] { return QVariant::fromValue(selecaoRelatorio()); });
         if (i == 2 || i == 4 || i == 6)
             mnuRelatorios->addSeparator();
     }
@@ -342,6 +342,15 @@ void TfrmCriarProjetoInventario::spbDashboardClick()
     InventarioAtual::instancia().definirArea(qryAreaGrid->value(kIdCriar).toInt());
     painel->show();
     painel->raise();
+}
+
+SelecaoInventario TfrmCriarProjetoInventario::selecaoRelatorio() const
+{
+    SelecaoInventario s;
+    s.controlador = InventarioAtual::instancia().controlador();
+    s.areaFuncional = m_idDep;
+    s.area = qryAreaGrid->isActive() && qryAreaGrid->recNo() >= 0 ? qryAreaGrid->value(kIdCriar).toInt() : 0;
+    return s;
 }
 
 void TfrmCriarProjetoInventario::spbRelatoriosClick()

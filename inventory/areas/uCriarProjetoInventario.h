@@ -8,10 +8,13 @@
 // of the business areas when this build has them.
 //
 // It works on the functional area current when it is shown. The area the user
-// enters becomes the inventory's current business area (InventarioAtual).
+// enters becomes the inventory's current business area (InventarioAtual); the
+// reports of the menu are given the selected row instead, whatever was entered
+// before.
 
 #include "FormDocado.h"
 #include "InstanciaUnica.h"
+#include "InventarioAtual.h"
 
 #include <memory>
 
@@ -40,6 +43,9 @@ public:
     int AreaFuncional() const { return m_idDep; }
     // Re-reads the list and the total of activities; idLotemap > 0 becomes the selected row.
     void Atualizar(int idLotemap = 0);
+    // What the report menu prints for: the functional area shown and the
+    // selected row (no area when the list is empty).
+    SelecaoInventario selecaoRelatorio() const;
 
 public slots:
     void spbNovoClick();

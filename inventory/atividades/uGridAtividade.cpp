@@ -170,7 +170,8 @@ void TfrmGridAtividade::montarMenu()
         {"Relatório de Tratamento de Dados Pessoais por Área de Negócio", C::PROPRIEDADES_GERAL}};
     // The reports belong to the reporting subsystem, reached by command name.
     for (const auto &r : relatorios)
-        LigarComando(ppRelat->addAction(QString::fromUtf8(r.texto)), r.comando);
+        LigarComando(ppRelat->addAction(QString::fromUtf8(r.texto)), r.comando,
+                     [this] { return QVariant::fromValue(selecaoRelatorio()); });
 }
 
 void TfrmGridAtividade::aoMostrar()
@@ -293,6 +294,16 @@ void TfrmGridAtividade::spbReordenarClick()
         frmOrganizarAtividades->Mostrar(m_area);
     AtualizarLista();
     emit atividadesAlteradas();
+}
+
+SelecaoInventario TfrmGridAtividade::selecaoRelatorio() const
+{
+    SelecaoInventario s;
+    s.controlador = InventarioAtual::instancia().controlador();
+    s.areaFuncional = Inventario::areaNegocio(m_area).inteiro(QStringLiteral("ID_DEP"));
+    s.area = m_area;
+    s.atividade = idSelecionado();
+    return s;
 }
 
 void TfrmGridAtividade::spbRelatoriosClick()

@@ -3,7 +3,8 @@
 // the current business area and their mapping progress (the inventory summary
 // at the activity level), from which activities are created, opened, deleted,
 // reordered and printed. Opening or creating an activity makes it the current
-// activity of DadosAtividade, which the editor and every later window read.
+// activity of DadosAtividade, which the editor and every later window read; the
+// reports of the menu are given the selected row instead.
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 
 #include "FormDocado.h"
 #include "InstanciaUnica.h"
+#include "InventarioAtual.h"
 
 class Dataset;
 class QMenu;
@@ -39,6 +41,9 @@ public:
     void AtualizarLista();
     // Numbers the area's activities 1..n from the database and re-reads the list.
     void AtualizarOrdem();
+    // What the report menu prints for: the list's business area and the
+    // selected activity (none when the list is empty).
+    SelecaoInventario selecaoRelatorio() const;
 
 public slots:
     void spbNovaClick();

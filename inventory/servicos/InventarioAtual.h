@@ -19,6 +19,7 @@
 // business area and activity, another business area forgets the activity.
 // Opening another controller (ControladorAtual) forgets everything.
 
+#include <QMetaType>
 #include <QObject>
 
 class Connection;
@@ -31,6 +32,9 @@ struct SelecaoInventario
     int atividade = 0;     // loteprocesso.ID_PROCESSO
     bool operator==(const SelecaoInventario &) const = default;
 };
+// What a screen gives a report or window it opens for its chosen row
+// (QVariant::fromValue, see Comandos.h).
+Q_DECLARE_METATYPE(SelecaoInventario)
 
 class InventarioAtual : public QObject
 {

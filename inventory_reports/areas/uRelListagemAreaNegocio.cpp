@@ -35,7 +35,7 @@ bool semConexao(QString *erro)
 // ---------------------------------------------------------------- by business area
 
 TfrmRelListagemAreaNegocio::TfrmRelListagemAreaNegocio(QWidget *parent)
-    : FormRelatorio(QStringLiteral("frmRelListagemAreaNegocio"), parent)
+    : FormRelatorioInventario(QStringLiteral("frmRelListagemAreaNegocio"), parent)
 {
     qryArea = consulta(QStringLiteral("qryArea"), {});
     ConfigurarAreasNegocio(*qryArea);
@@ -50,8 +50,8 @@ std::shared_ptr<ReportDocument> TfrmRelListagemAreaNegocio::Preparar(QString *er
     if (semConexao(erro))
         return {};
     conectar();
-    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(Servicos::conexao());
-    if (!AbrirAreasNegocio(*qryArea, InventarioAtual::instancia().areaFuncional())) {
+    const DadosRelatorioInventario d = dados(Servicos::conexao());
+    if (!AbrirAreasNegocio(*qryArea, selecao().areaFuncional)) {
         if (erro)
             *erro = qryArea->lastError();
         return {};
@@ -109,7 +109,7 @@ std::shared_ptr<ReportDocument> TfrmRelListagemAreaNegocio::Preparar(QString *er
 // ---------------------------------------------------------------- by data-subject category
 
 RelatorioListagemTitular::RelatorioListagemTitular(bool basesLegais, const QString &nome, QWidget *parent)
-    : FormRelatorio(nome, parent), m_basesLegais(basesLegais)
+    : FormRelatorioInventario(nome, parent), m_basesLegais(basesLegais)
 {
     qryTitular = consulta(QStringLiteral("qryTitular"), ConsultasListagens::SqlCategoriasTitulares());
     qryEntrada = consulta(QStringLiteral("qryEntrada"), ConsultasListagens::SqlEntradasCategoria());
@@ -121,7 +121,7 @@ std::shared_ptr<ReportDocument> RelatorioListagemTitular::Preparar(QString *erro
     if (semConexao(erro))
         return {};
     conectar();
-    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(Servicos::conexao());
+    const DadosRelatorioInventario d = dados(Servicos::conexao());
     qryTitular->setParam(QStringLiteral("CONTROLADOR"), d.idControlador);
     qryEntrada->setParam(QStringLiteral("CONTROLADOR"), d.idControlador);
 

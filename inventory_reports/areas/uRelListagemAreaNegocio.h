@@ -14,10 +14,10 @@
 // area list offers it (EMAIL_GRUPOAPOIO). Catalogue items sharing one category
 // name are listed together under it.
 
-#include "FormRelatorio.h"
+#include "FormRelatorioInventario.h"
 #include "InstanciaUnica.h"
 
-class TfrmRelListagemAreaNegocio : public FormRelatorio
+class TfrmRelListagemAreaNegocio : public FormRelatorioInventario
 {
     Q_OBJECT
 public:
@@ -32,7 +32,7 @@ private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 
-class RelatorioListagemTitular : public FormRelatorio
+class RelatorioListagemTitular : public FormRelatorioInventario
 {
     Q_OBJECT
 public:

@@ -31,7 +31,7 @@ MapeamentoTresNiveis::Opcoes opcoes(RelatorioMapeamentoEscopo::Tipo tipo)
 } // namespace
 
 RelatorioMapeamentoEscopo::RelatorioMapeamentoEscopo(Tipo tipo, const QString &nome, QWidget *parent)
-    : FormRelatorio(nome, parent), m_tipo(tipo), m_md(new MapeamentoTresNiveis(opcoes(tipo), this))
+    : FormRelatorioInventario(nome, parent), m_tipo(tipo), m_md(new MapeamentoTresNiveis(opcoes(tipo), this))
 {
 }
 
@@ -83,7 +83,7 @@ std::shared_ptr<ReportDocument> RelatorioMapeamentoEscopo::Preparar(QString *err
     Report r(QStringLiteral("rptMD"));
     r.setTitle(m_tipo == Global ? QStringLiteral("MAPEAMENTO DE DADOS GLOBAL")
                                 : QStringLiteral("MAPEAMENTO DE DADOS DA ÁREA DE NEGÓCIO"));
-    montar(r, DadosRelatorioInventario::atuais(Servicos::conexao()));
+    montar(r, dados(Servicos::conexao()));
     return r.prepare(erro);
 }
 

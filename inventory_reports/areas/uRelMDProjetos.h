@@ -9,13 +9,13 @@
 //                            (uRelPropriedadesGeral.h): pillars 1, 2, 5 and 7 only,
 //                            marked "ATENÇÃO"
 
-#include "FormRelatorio.h"
+#include "FormRelatorioInventario.h"
 #include "InstanciaUnica.h"
 
 class MapeamentoTresNiveis;
 struct DadosRelatorioInventario;
 
-class RelatorioMapeamentoEscopo : public FormRelatorio
+class RelatorioMapeamentoEscopo : public FormRelatorioInventario
 {
     Q_OBJECT
 public:

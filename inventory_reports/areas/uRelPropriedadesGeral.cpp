@@ -18,7 +18,7 @@ using namespace SecoesRelatorio;
 using BlocosRelatorio::rotulo;
 
 TfrmRelPropriedadesGeral::TfrmRelPropriedadesGeral(QWidget *parent)
-    : FormRelatorio(QStringLiteral("frmRelPropriedadesGeral"), parent)
+    : FormRelatorioInventario(QStringLiteral("frmRelPropriedadesGeral"), parent)
 {
     qryAtividade = consulta(QStringLiteral("qryAtividade"), ConsultasListagens::SqlAtividadesDaArea());
     m_instancia.registrar(frmRelPropriedadesGeral, this);
@@ -35,7 +35,7 @@ std::shared_ptr<ReportDocument> TfrmRelPropriedadesGeral::Preparar(QString *erro
         return {};
     }
     conectar();
-    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(c);
+    const DadosRelatorioInventario d = dados(c);
     const EscopoRelatorio e = EscopoRelatorio::porAreaNegocio(d.idControlador, d.idArea);
 
     struct Lista

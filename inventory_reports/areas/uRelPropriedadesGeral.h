@@ -7,10 +7,10 @@
 // always, the area's data mapping of pillars 1, 2, 5 and 7
 // (frmRelMDTratamentoDados).
 
-#include "FormRelatorio.h"
+#include "FormRelatorioInventario.h"
 #include "InstanciaUnica.h"
 
-class TfrmRelPropriedadesGeral : public FormRelatorio
+class TfrmRelPropriedadesGeral : public FormRelatorioInventario
 {
     Q_OBJECT
 public:

@@ -17,7 +17,7 @@ using namespace SecoesRelatorio;
 using BlocosRelatorio::campo;
 
 TfrmRelTratamentoDadosTitular::TfrmRelTratamentoDadosTitular(QWidget *parent)
-    : FormRelatorio(QStringLiteral("frmRelTratamentoDadosTitular"), parent)
+    : FormRelatorioInventario(QStringLiteral("frmRelTratamentoDadosTitular"), parent)
 {
     qryEntrada = consulta(QStringLiteral("qryEntrada"), ConsultasListagens::SqlEntradasItem());
     m_instancia.registrar(frmRelTratamentoDadosTitular, this);
@@ -34,7 +34,7 @@ std::shared_ptr<ReportDocument> TfrmRelTratamentoDadosTitular::Preparar(QString 
         return {};
     }
     conectar();
-    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(c);
+    const DadosRelatorioInventario d = dados(c);
     const EscopoRelatorio e = EscopoRelatorio::global(d.idControlador);
 
     QString falha;

@@ -5,10 +5,10 @@
 // transfers, sharing, third parties and kinds of access, and the item names of
 // pillars 1, 5 and 7.
 
-#include "FormRelatorio.h"
+#include "FormRelatorioInventario.h"
 #include "InstanciaUnica.h"
 
-class TfrmRelTratamentoDadosTitular : public FormRelatorio
+class TfrmRelTratamentoDadosTitular : public FormRelatorioInventario
 {
     Q_OBJECT
 public:

@@ -73,10 +73,12 @@ OpcoesRopa TfrmOpcaoRopa::opcoes() const
     return o;
 }
 
-void TfrmOpcaoRopa::Abrir()
+void TfrmOpcaoRopa::Abrir(int idProcesso)
 {
+    m_idProcesso = idProcesso;
     setItemRelatorio(0);
     exec();
+    m_idProcesso = 0;
 }
 
 void TfrmOpcaoRopa::spbImprimirClick()
@@ -88,5 +90,6 @@ void TfrmOpcaoRopa::spbImprimirClick()
         capa = propria.get();
     }
     capa->rlLog.clear();
-    capa->Visualizar(this);
+    QString erro;
+    PaginaCadeia::mostrar(capa->Preparar(opcoes(), m_idProcesso, &erro), erro, this);
 }

@@ -36,13 +36,14 @@ public:
     OpcoesRopa opcoes() const;
 
     // What the activity editor and the activity list do: RoPA selected, then
-    // shown modally.
-    void Abrir();
+    // shown modally; "Imprimir" prints the given activity (0: the current one).
+    void Abrir(int idProcesso = 0);
 
 public slots:
     void spbImprimirClick();
 
 private:
+    int m_idProcesso = 0;
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives
 };
 

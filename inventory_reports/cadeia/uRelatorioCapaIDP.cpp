@@ -194,6 +194,9 @@ std::shared_ptr<ReportDocument> TfrmRelatorioCapaIDP::Preparar(const OpcoesRopa 
     juridico->setNextReport(tecnico);
     tecnico->setNextReport(nullptr);
     capa->setTitle(QStringLiteral("ROPA / RIPD"));
+    // the paper is the record of the kind chosen, of its activity
+    capa->setPaperName((opcoes.ripd() ? QStringLiteral("RIPD - ") : QStringLiteral("RoPA - ")) +
+                       ctx.dados.tituloAtividade);
     return capa->prepare(erro);
 }
 

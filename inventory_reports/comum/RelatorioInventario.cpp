@@ -28,7 +28,11 @@ void lerArea(DadosRelatorioInventario &d, int idArea, Connection *conexao)
 
 DadosRelatorioInventario DadosRelatorioInventario::atuais(Connection *conexao)
 {
-    const SelecaoInventario s = InventarioAtual::instancia().capturar();
+    return da(InventarioAtual::instancia().capturar(), conexao);
+}
+
+DadosRelatorioInventario DadosRelatorioInventario::da(const SelecaoInventario &s, Connection *conexao)
+{
     if (s.atividade > 0)
         return daAtividade(s.atividade, conexao);
     DadosRelatorioInventario d;

@@ -15,7 +15,8 @@
 //   BlocosRelatorio::textoCrescente(det, {0, 0, r.contentWidth(), 12}, QStringLiteral("DET_MD"));
 //
 // A report never moves a row another window shows: it takes the ids of the
-// current rows (InventarioAtual) and runs its own queries with them.
+// rows it is printed for (FormRelatorioInventario: those the asking screen
+// chose) and runs its own queries with them.
 
 #include "BlocosRelatorio.h"
 #include "MolduraRelatorio.h"
@@ -36,6 +37,7 @@ class ReportText;
 class TableSource;
 struct ItemGovernanca;
 struct PilarItens;
+struct SelecaoInventario;
 
 // The texts of a printing (DadosRelatorio) with the inventory's current rows.
 struct DadosRelatorioInventario : DadosRelatorio
@@ -50,6 +52,8 @@ struct DadosRelatorioInventario : DadosRelatorio
     // Everything as it is now: the main window's login rows, the current
     // controller record and the inventory's current rows (InventarioAtual).
     static DadosRelatorioInventario atuais(Connection *conexao = nullptr);
+    // The same for the rows a screen chose (an activity's area read from it).
+    static DadosRelatorioInventario da(const SelecaoInventario &selecao, Connection *conexao = nullptr);
     // The same for another activity of the open controller (area read from it).
     static DadosRelatorioInventario daAtividade(int idProcesso, Connection *conexao = nullptr);
 };

@@ -56,12 +56,12 @@ void cabecalhoCadeiaFluxo(Report &r, const ContextoCadeia &ctx, const QString &s
 void cabecalhoAvulso(Report &r, const ContextoCadeia &ctx, const QString &secao)
 {
     const double w = r.contentWidth();
+    const QString titulo = QStringLiteral("DESCRITIVO DO FLUXO DA ATIVIDADE DE TRATAMENTO");
+    r.setPaperName(titulo + QStringLiteral(" - ") + ctx.dados.tituloAtividade);
     ReportBand *cab = r.addPageHeader(176, QStringLiteral("bndCabecalho"));
     cab->addImage({0, 0, w, 18}, faixaCapa(), QStringLiteral("imgFaixa"))->setFit(ReportImage::Stretch);
     cab->addImage({0, 22, 80, 60}, ctx.dados.logo, QStringLiteral("imgLogo"))->setFit(ReportImage::Shrink);
-    ReportText *t =
-        cab->addText({86, 22, w - 86, 18}, QStringLiteral("DESCRITIVO DO FLUXO DA ATIVIDADE DE TRATAMENTO"),
-                     QStringLiteral("lblTitulo"));
+    ReportText *t = cab->addText({86, 22, w - 86, 18}, titulo, QStringLiteral("lblTitulo"));
     t->setBold(true);
     t->setFontSize(11);
     const double x = 86, c = 150;

@@ -1,6 +1,8 @@
 #include "ModuloRelatoriosInventario.h"
 
 #include "ComandosInventario.h"
+#include "InventarioAtual.h"
+#include "PaginaCadeia.h"
 #include "PaginasCadeia.h"
 #include "RelatoriosFluxo.h"
 #include "uDashBoardAreaNegocio.h"
@@ -28,23 +30,70 @@
 
 namespace {
 
-// A report form's preview, when the form exists.
+SelecaoInventario selecaoDe(const QVariant &alvo)
+{
+    return alvo.value<SelecaoInventario>();
+}
+
+// A report form's preview, when the form exists: of the rows the asking screen
+// chose, or of the current rows when it gives none.
 template <typename T> Modulos::Comando relatorio(const QString &nome, T *&form)
 {
-    return Modulos::Comando{nome, [&form] {
-                                if (form)
-                                    form->Visualizar();
-                            }};
+    Modulos::Comando c{nome, [&form] {
+                           if (form)
+                               form->Visualizar();
+                       }};
+    c.executarPara = [&form](const QVariant &alvo) {
+        if (form)
+            form->VisualizarPara(selecaoDe(alvo));
+    };
+    return c;
+}
+
+// A report of one activity (a page of the record's chain, the flow report).
+template <typename T> Modulos::Comando daAtividade(const QString &nome, T *&form)
+{
+    Modulos::Comando c{nome, [&form] {
+                           if (form)
+                               form->Visualizar();
+                       }};
+    c.executarPara = [&form](const QVariant &alvo) {
+        if (!form)
+            return;
+        QString erro;
+        PaginaCadeia::mostrar(form->Preparar(selecaoDe(alvo).atividade, &erro), erro, nullptr);
+    };
+    return c;
 }
 
 Modulos::Comando riscos(const QString &nome, bool medidas)
 {
-    return Modulos::Comando{nome, [medidas] {
-                                if (!frmRelRiscoLote)
-                                    return;
-                                frmRelRiscoLote->setMedidas(medidas);
-                                frmRelRiscoLote->Visualizar();
-                            }};
+    Modulos::Comando c{nome, [medidas] {
+                           if (!frmRelRiscoLote)
+                               return;
+                           frmRelRiscoLote->setMedidas(medidas);
+                           frmRelRiscoLote->Visualizar();
+                       }};
+    c.executarPara = [medidas](const QVariant &alvo) {
+        if (!frmRelRiscoLote)
+            return;
+        frmRelRiscoLote->setMedidas(medidas);
+        frmRelRiscoLote->VisualizarPara(selecaoDe(alvo));
+    };
+    return c;
+}
+
+Modulos::Comando opcoesRopa()
+{
+    Modulos::Comando c{ComandosInventario::ROPA_DETALHADO, [] {
+                           if (frmOpcaoRopa)
+                               frmOpcaoRopa->Abrir();
+                       }};
+    c.executarPara = [](const QVariant &alvo) {
+        if (frmOpcaoRopa)
+            frmOpcaoRopa->Abrir(selecaoDe(alvo).atividade);
+    };
+    return c;
 }
 
 } // namespace
@@ -73,13 +122,9 @@ Modulos::Modulo ModuloRelatoriosInventario()
             << Modulos::form(QStringLiteral("frmLogInventario"), frmLogInventario)
             << Modulos::form(QStringLiteral("frmDetalheAtividade"), frmDetalheAtividade)
             << Modulos::form(QStringLiteral("frmProcessoAtividade"), frmProcessoAtividade);
-    m.comandos << Modulos::Comando{ROPA_DETALHADO,
-                                   [] {
-                                       if (frmOpcaoRopa)
-                                           frmOpcaoRopa->Abrir();
-                                   }}
-               << relatorio(ROPA_SINTETICO, frmRelROPA2) << relatorio(MD_ATIVIDADE, frmRelMDAtividade)
-               << relatorio(FLUXO_ANALITICO, frmRelFluxoDiagrama)
+    m.comandos << opcoesRopa() << daAtividade(ROPA_SINTETICO, frmRelROPA2)
+               << daAtividade(MD_ATIVIDADE, frmRelMDAtividade)
+               << daAtividade(FLUXO_ANALITICO, frmRelFluxoDiagrama)
                << Modulos::Comando{VERSAO_ANTES_EDICAO, {}, &OferecerVersaoAntesDaEdicao}
                << Modulos::Comando{VERSOES_ATIVIDADE, [] {
                                        if (frmLogInventario)

@@ -13,7 +13,7 @@
 TfrmRelPlanoAcaoInventarioGeral *frmRelPlanoAcaoInventarioGeral = nullptr;
 
 TfrmRelPlanoAcaoInventarioGeral::TfrmRelPlanoAcaoInventarioGeral(QWidget *parent)
-    : FormRelatorio(QStringLiteral("frmRelPlanoAcaoInventarioGeral"), parent)
+    : FormRelatorioInventario(QStringLiteral("frmRelPlanoAcaoInventarioGeral"), parent)
 {
     setWindowTitle(QStringLiteral("Plano de ação geral do inventario"));
     qryAtividade = Servicos::novoDataset(this);
@@ -38,7 +38,7 @@ TfrmRelPlanoAcaoInventarioGeral::~TfrmRelPlanoAcaoInventarioGeral()
 
 std::shared_ptr<ReportDocument> TfrmRelPlanoAcaoInventarioGeral::Preparar(QString *erro)
 {
-    const int atividade = InventarioAtual::instancia().atividade();
+    const int atividade = selecao().atividade;
     const DadosRelatorioInventario d = DadosRelatorioInventario::daAtividade(atividade);
     qryAtividade->close();
     qryAtividade->setParam(QStringLiteral("ID"), atividade);

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "FormRelatorio.h"
+#include "FormRelatorioInventario.h"
 #include "InstanciaUnica.h"
 #include <memory>
 
@@ -15,7 +15,7 @@ class Dataset;
 class Report;
 class ReportDocument;
 
-class TfrmRelPlanoAcaoInventarioGeral : public FormRelatorio
+class TfrmRelPlanoAcaoInventarioGeral : public FormRelatorioInventario
 {
     Q_OBJECT
 public:

@@ -38,7 +38,7 @@ ReportBand *cabecalhoAtividade(Report &r, const DadosRelatorioInventario &d, con
 }
 
 RelatorioAtividadeLista::RelatorioAtividadeLista(bool evidencias, const QString &nome, QWidget *parent)
-    : FormRelatorio(nome, parent), m_evidencias(evidencias)
+    : FormRelatorioInventario(nome, parent), m_evidencias(evidencias)
 {
     qryLista =
         consulta(evidencias ? QStringLiteral("qryEvidencia") : QStringLiteral("qryBL"),
@@ -54,7 +54,7 @@ std::shared_ptr<ReportDocument> RelatorioAtividadeLista::Preparar(QString *erro)
         return {};
     }
     conectar();
-    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(c);
+    const DadosRelatorioInventario d = dados(c);
     const RegistroInventario atv = Inventario::atividade(d.idAtividade, c);
 
     Report r(m_evidencias ? QStringLiteral("rptEv") : QStringLiteral("rptBL"));

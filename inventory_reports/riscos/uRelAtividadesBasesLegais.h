@@ -5,12 +5,12 @@
 // frmRelAtividadesEvidencias): title, responsible, update date, role and
 // purpose, then the activity's rows.
 
-#include "FormRelatorio.h"
+#include "FormRelatorioInventario.h"
 #include "InstanciaUnica.h"
 
 struct DadosRelatorioInventario;
 
-class RelatorioAtividadeLista : public FormRelatorio
+class RelatorioAtividadeLista : public FormRelatorioInventario
 {
     Q_OBJECT
 public:

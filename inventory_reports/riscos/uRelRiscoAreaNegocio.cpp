@@ -17,7 +17,7 @@ using BlocosRelatorio::campo;
 using BlocosRelatorio::rotulo;
 
 TfrmRelRiscoAreaNegocio::TfrmRelRiscoAreaNegocio(QWidget *parent)
-    : FormRelatorio(QStringLiteral("frmRelRiscoAreaNegocio"), parent)
+    : FormRelatorioInventario(QStringLiteral("frmRelRiscoAreaNegocio"), parent)
 {
     m_instancia.registrar(frmRelRiscoAreaNegocio, this);
 }
@@ -63,7 +63,7 @@ std::shared_ptr<ReportDocument> TfrmRelRiscoAreaNegocio::Preparar(QString *erro)
         return {};
     }
     conectar();
-    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(c);
+    const DadosRelatorioInventario d = dados(c);
     QString falha;
     const auto riscos = ConsultasRiscos::LerRiscosArea(*c, d.idArea, &falha);
     if (!riscos) {

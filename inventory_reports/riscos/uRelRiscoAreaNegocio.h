@@ -4,10 +4,10 @@
 // probability × impact first, with the criticality word of the average on its
 // colour and the number of its rows; a risk matrix at the foot of each page.
 
-#include "FormRelatorio.h"
+#include "FormRelatorioInventario.h"
 #include "InstanciaUnica.h"
 
-class TfrmRelRiscoAreaNegocio : public FormRelatorio
+class TfrmRelRiscoAreaNegocio : public FormRelatorioInventario
 {
     Q_OBJECT
 public:

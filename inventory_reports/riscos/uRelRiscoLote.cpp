@@ -19,7 +19,8 @@ using BlocosRelatorio::campo;
 using BlocosRelatorio::textoCrescente;
 using RelatorioInventario::corRisco;
 
-TfrmRelRiscoLote::TfrmRelRiscoLote(QWidget *parent) : FormRelatorio(QStringLiteral("frmRelRiscoLote"), parent)
+TfrmRelRiscoLote::TfrmRelRiscoLote(QWidget *parent)
+    : FormRelatorioInventario(QStringLiteral("frmRelRiscoLote"), parent)
 {
     qryRisco = consulta(QStringLiteral("qryRisco"), ConsultasRiscos::SqlRiscosAtividade());
     qryMedida = consulta(QStringLiteral("qryMedida"), ConsultasRiscos::SqlMedidasRisco());
@@ -37,7 +38,7 @@ std::shared_ptr<ReportDocument> TfrmRelRiscoLote::Preparar(QString *erro)
         return {};
     }
     conectar();
-    const DadosRelatorioInventario d = DadosRelatorioInventario::atuais(c);
+    const DadosRelatorioInventario d = dados(c);
     const RegistroInventario atv = Inventario::atividade(d.idAtividade, c);
 
     Report r(QStringLiteral("rptRiscoLote"));

@@ -4,10 +4,10 @@
 // words on their colours and its detail, and, in the variant with measures,
 // the risk's mitigation measures.
 
-#include "FormRelatorio.h"
+#include "FormRelatorioInventario.h"
 #include "InstanciaUnica.h"
 
-class TfrmRelRiscoLote : public FormRelatorio
+class TfrmRelRiscoLote : public FormRelatorioInventario
 {
     Q_OBJECT
 public:

@@ -71,7 +71,7 @@ void cabecalho(Report &r, const Cabecalho &c)
 
 RelatorioSuperRopa::RelatorioSuperRopa(EscopoRelatorio::Abrangencia abrangencia, const QString &nome,
                                        QWidget *parent)
-    : FormRelatorio(nome, parent), m_abrangencia(abrangencia)
+    : FormRelatorioInventario(nome, parent), m_abrangencia(abrangencia)
 {
     qryArea = consulta(QStringLiteral("qryArea"), {});
     ConfigurarAreasNegocio(*qryArea);
@@ -83,7 +83,7 @@ RelatorioSuperRopa::RelatorioSuperRopa(EscopoRelatorio::Abrangencia abrangencia,
 
 EscopoRelatorio RelatorioSuperRopa::escopo() const
 {
-    const SelecaoInventario s = InventarioAtual::instancia().capturar();
+    const SelecaoInventario s = selecao();
     const int ctl = s.controlador > 0 ? s.controlador : nID_Controlador;
     switch (m_abrangencia) {
     case EscopoRelatorio::AreaFuncional:
@@ -117,7 +117,7 @@ std::shared_ptr<ReportDocument> RelatorioSuperRopa::Preparar(QString *erro)
     const bool global = m_abrangencia == EscopoRelatorio::Global;
 
     Cabecalho cab;
-    cab.dados = DadosRelatorioInventario::atuais(c);
+    cab.dados = dados(c);
     cab.titulo = titulo();
     cab.comDepartamento = !global;
     RegistroInventario area;
@@ -188,6 +188,9 @@ std::shared_ptr<ReportDocument> RelatorioSuperRopa::Preparar(QString *erro)
     // ---- cover
     Report capa(QStringLiteral("rptGeral"));
     capa.setTitle(cab.titulo);
+    // the paper of one department or one business area says whose it is
+    const QString de = !cab.area.isEmpty() ? cab.area : cab.departamento;
+    capa.setPaperName(de.isEmpty() ? cab.titulo : cab.titulo + QStringLiteral(" - ") + de);
     BlocosRelatorio::pagina(capa);
     const double w = capa.contentWidth();
     cabecalho(capa, cab);

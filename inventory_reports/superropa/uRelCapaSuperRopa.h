@@ -13,13 +13,13 @@
 //   frmRelCapaSuperRopaGlobal   the whole open controller (its functional areas)
 //
 // A report headed with one functional area lists only that area's rows. The
-// current rows are read (InventarioAtual), never moved.
+// rows are those the asking screen chose (FormRelatorioInventario), never moved.
 
 #include "EscopoRelatorio.h"
-#include "FormRelatorio.h"
+#include "FormRelatorioInventario.h"
 #include "InstanciaUnica.h"
 
-class RelatorioSuperRopa : public FormRelatorio
+class RelatorioSuperRopa : public FormRelatorioInventario
 {
     Q_OBJECT
 public:
@@ -27,7 +27,7 @@ public:
 
     std::shared_ptr<ReportDocument> Preparar(QString *erro = nullptr) override;
 
-    // The group of the current rows.
+    // The group of the printing's rows.
     EscopoRelatorio escopo() const;
     // "SUPER ROPA - REGISTRO DAS ATIVIDADES DE TRATAMENTO", " GLOBAL" added for the controller.
     QString titulo() const;

@@ -15,6 +15,8 @@ ListingFrame ListingFrame::apply(Report &report, const QString &title, const QSt
                                  const QString &user, const QString &pageFormat)
 {
     ListingFrame f;
+    if (report.paperName().isEmpty())
+        report.setPaperName(title);
     const double w = report.contentWidth();
     const double brandWidth = 110;
 

@@ -25,7 +25,8 @@ struct ListingFrame
     static constexpr double HeaderHeight = 44;
     static constexpr double FooterHeight = 22;
 
-    // Adds the header and footer bands to the report. The page number reads
+    // Adds the header and footer bands to the report; the title names the
+    // paper (Report::paperName) unless it has a name. The page number reads
     // pageFormat ("%1" page, "%2" page count).
     static ListingFrame apply(Report &report, const QString &title, const QString &organisation,
                               const QString &user,

@@ -300,6 +300,11 @@ public:
     // Title of the document (print job and PDF).
     QString title() const { return m_title; }
     void setTitle(const QString &title) { m_title = title; }
+    // The paper's own name, as its heading reads ("TERMO DE NOMEAÇÃO ..."): the
+    // preview's window title and the file name "Salvar PDF" proposes. Empty:
+    // the title. The frames that print a paper's heading set it (ListingFrame).
+    QString paperName() const { return m_paperName; }
+    void setPaperName(const QString &name) { m_paperName = name; }
 
     // Page: A4 portrait with 10 mm margins unless set otherwise.
     void setPageSize(const QPageSize &size) { m_pageSize = size; }
@@ -360,6 +365,7 @@ private:
 
     QString m_name;
     QString m_title;
+    QString m_paperName;
     QPageSize m_pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     QMarginsF m_margins = QMarginsF(mm(10), mm(10), mm(10), mm(10));

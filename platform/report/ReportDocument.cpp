@@ -329,3 +329,20 @@ QStringList ReportDocument::texts() const
     }
     return out;
 }
+
+QString ReportDocument::suggestedFileName() const
+{
+    QString base;
+    for (const QChar c : displayName().trimmed()) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('-'))
+            base += c;
+        else if (!base.isEmpty() && !base.endsWith(QLatin1Char('_')))
+            base += QLatin1Char('_');
+    }
+    base = base.left(80);
+    while (base.endsWith(QLatin1Char('_')))
+        base.chop(1);
+    if (base.isEmpty())
+        base = QStringLiteral("relatorio");
+    return base + QStringLiteral(".pdf");
+}

@@ -85,11 +85,20 @@ struct ReportPage
 class ReportDocument
 {
 public:
-    QString title;
+    QString title;     // print job and PDF title
+    QString paperName; // the first report's paperName (empty: the title)
     QDateTime printedAt;
     QVector<ReportPage> pages;
 
     int pageCount() const { return int(pages.size()); }
+
+    // What the paper is called: its own name, else its title.
+    QString displayName() const { return paperName.trimmed().isEmpty() ? title : paperName; }
+    // The file name "Salvar PDF" proposes: displayName() with every run of
+    // characters other than letters, digits and "-" made one "_" (none at
+    // either end), at most 80 characters, ".pdf"; "relatorio.pdf" when nothing
+    // is left.
+    QString suggestedFileName() const;
 
     // Paints one page; the painter's coordinates must be points from the
     // page's top-left corner.

@@ -739,6 +739,7 @@ std::shared_ptr<ReportDocument> Report::prepare(QString *error)
 {
     auto doc = std::make_shared<ReportDocument>();
     doc->title = m_title;
+    doc->paperName = m_paperName;
     doc->printedAt = Clock::now();
     ReportLayouter layouter(*doc);
     if (!layouter.run(this, error))

@@ -53,7 +53,8 @@ ReportPreview::ReportPreview(std::shared_ptr<ReportDocument> document, QWidget *
     : QDialog(parent), m_doc(std::move(document))
 {
     setObjectName(QStringLiteral("frmVisualizarRelatorio"));
-    setWindowTitle(m_doc && !m_doc->title.isEmpty() ? m_doc->title : QStringLiteral("Visualizar relatório"));
+    setWindowTitle(m_doc && !m_doc->displayName().isEmpty() ? m_doc->displayName()
+                                                            : QStringLiteral("Visualizar relatório"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     resize(900, 700);
 
@@ -300,14 +301,8 @@ bool ReportPreview::saveAsPdf()
 {
     if (!m_doc)
         return false;
-    // suggested: the document's title, made safe as a file name, in the user's data folder
-    QString base;
-    for (const QChar c : m_doc->title.trimmed())
-        base += c.isLetterOrNumber() || c == QLatin1Char('-') ? c : QLatin1Char('_');
-    if (base.isEmpty())
-        base = QStringLiteral("relatorio");
-    const QString suggested =
-        AppPaths::dataFolder() + QLatin1Char('/') + base.left(80) + QStringLiteral(".pdf");
+    // suggested: the paper's name, made safe as a file name, in the user's data folder
+    const QString suggested = AppPaths::dataFolder() + QLatin1Char('/') + m_doc->suggestedFileName();
     QString path = Dialogs::saveFile(QStringLiteral("Salvar relatório como PDF"), suggested,
                                      QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())

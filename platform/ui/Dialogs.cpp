@@ -218,7 +218,23 @@ QString Dialogs::displayText(const QString &text)
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
+    // A word longer than a line may be (a name without blanks) gets an unseen
+    // break point every LongWord characters: the box wraps it and sizes itself
+    // for every line, instead of cutting the word or the lines after it.
+    constexpr int LongWord = 20;
+    QString out;
+    out.reserve(shown.size() + shown.size() / LongWord);
+    int run = 0;
+    for (const QChar c : std::as_const(shown)) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (++run > LongWord) {
+            out += QChar(0x200B); // zero width space
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
 }
 
 QVariant Dialogs::ask(const DialogRequest &request)

@@ -86,7 +86,8 @@ public:
     static DialogBackend *setBackend(DialogBackend *backend);
     static DialogBackend *backend();
 
-    // "\r" and "\r\n" become line breaks for display.
+    // "\r" and "\r\n" become line breaks for display; a word of more than 20
+    // characters gets an unseen break point (U+200B) after every 20.
     static QString displayText(const QString &text);
 
     static QVariant ask(const DialogRequest &request);

@@ -49,6 +49,7 @@ std::shared_ptr<ReportDocument> TfrmRelLogRequisicao::Preparar(QString *erro)
 
     Report r(QStringLiteral("rptLogRequisicao"));
     r.setTitle(QStringLiteral("LISTAGEM GERAL TESTES"));
+    r.setPaperName(QStringLiteral("DETALHAMENTO DA REQUISIÇÃO DO TITULAR"));
     BlocosRelatorio::pagina(r);
     const double w = r.contentWidth();
 

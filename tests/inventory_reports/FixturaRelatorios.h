@@ -25,7 +25,10 @@ public:
     // above; false on failure.
     bool montar(const QString &prefixo) { return preparar(prefixo) && semear(); }
 
-    bool semear()
+    bool semear() { return semearEm(*org); }
+
+    // The same rows in a database the program provisioned (its screens' tests).
+    static bool semearEm(Connection &org)
     {
         const QStringList comandos = {
             QStringLiteral("DELETE FROM controlador"),
@@ -149,8 +152,8 @@ public:
                            "(21, 'Política', 'https://acme.test/politica', 'publicada')"),
         };
         for (const QString &c : comandos) {
-            if (!org->exec(c)) {
-                qWarning("%s [%s]", qPrintable(org->lastError()), qPrintable(c));
+            if (!org.exec(c)) {
+                qWarning("%s [%s]", qPrintable(org.lastError()), qPrintable(c));
                 return false;
             }
         }

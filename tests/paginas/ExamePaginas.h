@@ -503,6 +503,10 @@ inline QStringList examinar(const ReportDocument &doc, const QString &relatorio,
         falhas << relatorio + QStringLiteral(": no pages");
         return falhas;
     }
+    // "Salvar PDF" proposes the paper's own name, not a print job's stock title.
+    if (const QString arquivo = doc.suggestedFileName();
+        arquivo.startsWith(QLatin1String("LISTAGEM_GERAL")) || arquivo == QLatin1String("relatorio.pdf"))
+        falhas << relatorio + QStringLiteral(": proposes the file name ") + arquivo;
     if (!pasta.isEmpty()) {
         doc.renderPage(0, 100.0 / 72).save(QDir(pasta).filePath(relatorio + QStringLiteral(".png")));
         QFile dump(QDir(pasta).filePath(relatorio + QStringLiteral(".txt"))); // every page, item by item

@@ -115,6 +115,36 @@ private slots:
         frmOpcaoRopa->chkParecer->setChecked(false);
     }
 
+    // RIPD chosen and printed from the list, then the options reopened from
+    // the list: RoPA again.
+    void listaReabreEmRopa()
+    {
+        frmGridAtividade->show();
+        QVERIFY(frmGridAtividade->qryAtividadeGrid->locate(QStringLiteral("ID_PROCESSO"), m_atv));
+        QStringList marcados;
+        for (bool escolheRipd : {true, false}) {
+            quandoAbrir([&marcados, escolheRipd] {
+                marcados << (frmOpcaoRopa->rdbRopa->isChecked() ? QStringLiteral("RoPA")
+                                                                : QStringLiteral("RIPD"));
+                if (escolheRipd) {
+                    clica(frmOpcaoRopa, "rdbRipd");
+                    // the preview itself, closed with "Fechar"
+                    ReportPreview::setShowHook({});
+                    quandoAbrir([] {
+                        if (QWidget *previa = QApplication::activeModalWidget())
+                            clica(previa, "btnFechar");
+                    });
+                    clica(frmOpcaoRopa, "spbImprimir");
+                }
+                clica(frmOpcaoRopa, "spbVoltar");
+            });
+            clica(frmGridAtividade, "spbRelatorios");
+            frmGridAtividade->ppRelat->actions().at(0)->trigger();
+            frmGridAtividade->ppRelat->close();
+        }
+        QCOMPARE(marcados, (QStringList{QStringLiteral("RoPA"), QStringLiteral("RoPA")}));
+    }
+
     // "Log's" opens the versions window of the activity.
     void versoes()
     {

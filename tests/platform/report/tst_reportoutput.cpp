@@ -228,12 +228,45 @@ private slots:
         QTest::mouseClick(preview.findChild<QToolButton *>(QStringLiteral("btnSalvarPdf")), Qt::LeftButton);
         QCOMPARE(responder.records().size(), 1);
         QCOMPARE(responder.records().first().request.kind, DialogKind::SaveFile);
-        QVERIFY(responder.records().first().request.directory.endsWith(QStringLiteral("LISTAGEM_GERAL.pdf")));
+        // the paper's own name (its listing title), not the print job's stock title
+        QVERIFY2(responder.records().first().request.directory.endsWith(
+                     QStringLiteral("/HIPÓTESES_DE_TRATAMENTO_BASES_LEGAIS.pdf")),
+                 qPrintable(responder.records().first().request.directory));
+        QCOMPARE(preview.windowTitle(), QStringLiteral("HIPÓTESES DE TRATAMENTO (BASES LEGAIS)"));
         QVERIFY(ReportTest::pdfText(path + QStringLiteral(".pdf")).contains(QStringLiteral("Página 2 de 3")));
 
         responder.answerCancel();
         QVERIFY(!preview.saveAsPdf());
         QCOMPARE(responder.unexpected(), 0);
+    }
+
+    // What "Salvar PDF" proposes: the paper's name, else the title, made a file name.
+    void suggestedFileName_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("paper name wins")
+            << QStringLiteral("LISTAGEM GERAL")
+            << QStringLiteral("TERMO DE NOMEAÇÃO DPO (DATA PROTECTION OFFICER)")
+            << QStringLiteral("TERMO_DE_NOMEAÇÃO_DPO_DATA_PROTECTION_OFFICER.pdf");
+        QTest::newRow("title without a name") << QStringLiteral("PLANO DE AÇÃO DA ATIVIDADE") << QString()
+                                              << QStringLiteral("PLANO_DE_AÇÃO_DA_ATIVIDADE.pdf");
+        QTest::newRow("nothing") << QString() << QStringLiteral("  ") << QStringLiteral("relatorio.pdf");
+        QTest::newRow("separators") << QString() << QStringLiteral("RoPA - A/B: \"C\"")
+                                    << QStringLiteral("RoPA_-_A_B_C.pdf");
+        QTest::newRow("long") << QString() << QString(50, u'A') + u' ' + QString(50, u'B')
+                              << QString(50, u'A') + u'_' + QString(29, u'B') + QStringLiteral(".pdf");
+    }
+    void suggestedFileName()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, paper);
+        QFETCH(QString, file);
+        ReportDocument doc;
+        doc.title = title;
+        doc.paperName = paper;
+        QCOMPARE(doc.suggestedFileName(), file);
     }
 
     void previewPrintsThroughTheHook()

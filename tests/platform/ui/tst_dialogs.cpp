@@ -154,6 +154,11 @@ private slots:
         QTest::newRow("lf cr is two") << QStringLiteral("a\n\rb") << QStringLiteral("a\n\nb");
         QTest::newRow("trailing cr") << QStringLiteral("fim\r") << QStringLiteral("fim\n");
         QTest::newRow("plain") << QStringLiteral("a\nb c") << QStringLiteral("a\nb c");
+        const QString z(QChar(0x200B));
+        QTest::newRow("long word") << QStringLiteral("de\r") + QString(45, u'W') + QStringLiteral(" fim")
+                                   << QStringLiteral("de\n") + QString(20, u'W') + z + QString(20, u'W') + z +
+                                          QString(5, u'W') + QStringLiteral(" fim");
+        QTest::newRow("twenty is not long") << QString(20, u'x') << QString(20, u'x');
     }
     void displayText()
     {

@@ -1,11 +1,15 @@
 // The opening of a controller's workspace, from the register and from the
 // picker after login, and the user without a grant.
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "AgenteTeste.h"
@@ -104,6 +108,64 @@ private slots:
         QCOMPARE(nID_Controlador, 7);
         botao(f, "spbVoltar")->click();
         QVERIFY(!entradaVisivel("pnlDPO"));
+    }
+
+    // The question before the opening shows a name of 80 characters whole,
+    // with or without blanks in it, in the window the program shows (not the
+    // scripted responder): every line fits the box's text, the box is no wider than the screen.
+    void nomeLongoNaPergunta_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("com espaços") << QStringLiteral(
+            "COMPANHIA METROPOLITANA DE SANEAMENTO BÁSICO E AMBIENTAL DO INTERIOR PAULISTA SA");
+        QTest::newRow("uma palavra") << QStringLiteral("WMW").repeated(26) + QStringLiteral("WM");
+        QTest::newRow("endereço") << QStringLiteral("saneamento-basico-e-ambiental.interior-paulista.")
+                                         .append(QStringLiteral("companhia-metropolitana-sa.com.br"))
+                                         .left(80);
+    }
+    void nomeLongoNaPergunta()
+    {
+        QFETCH(QString, nome);
+        QCOMPARE(nome.size(), 80);
+        controlador(nome, {{QStringLiteral("ID_CONTROLADOR"), 9}});
+        m_menu->resize(1366, 768);
+        m_menu->show();
+        TfrmAgenteTratamento *f = registro();
+        QVERIFY(localiza(f, 9));
+        DialogBackend *roteiro = Dialogs::setBackend(nullptr);
+        QString falha = QStringLiteral("a pergunta não apareceu");
+        QTimer vigia;
+        vigia.setInterval(10);
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            vigia.stop();
+            QCoreApplication::processEvents();
+            const auto *texto = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            const QRect area = texto->contentsRect();
+            // what the text needs when wrapped at its blanks and break points only
+            const QRect precisa = texto->fontMetrics().boundingRect(QRect(0, 0, area.width(), 100000),
+                                                                    Qt::TextWordWrap, texto->text());
+            falha.clear();
+            if (!texto->text().remove(QChar(0x200B)).contains(nome))
+                falha = QStringLiteral("o nome não está no texto");
+            else if (precisa.width() > area.width() || precisa.height() > area.height())
+                falha = QStringLiteral("o texto pede %1x%2, a caixa dá %3x%4")
+                            .arg(precisa.width())
+                            .arg(precisa.height())
+                            .arg(area.width())
+                            .arg(area.height());
+            else if (box->frameGeometry().width() > box->screen()->availableGeometry().width())
+                falha = QStringLiteral("a caixa é mais larga que a tela");
+            box->button(QMessageBox::No)->click();
+        });
+        vigia.start();
+        botao(f, "spbAbrir")->click();
+        Dialogs::setBackend(roteiro);
+        QVERIFY2(falha.isEmpty(), qPrintable(falha));
+        QCOMPARE(nID_Controlador, 0);
+        execOrg(QStringLiteral("DELETE FROM controlador WHERE ID_CONTROLADOR = 9"));
     }
 
     void pickAtLogin_data()
