@@ -69,7 +69,7 @@ struct AberturaPrograma
     bool manter = false;
     // The server's port the program connects to, when not the run's server
     // (the relay in front of it, say: ReleTeste.h).
-    QString porta;
+    QString porta = {};
 };
 
 class ProgramaTeste : public QObject
