@@ -155,10 +155,10 @@ QList<QPointer<QWidget>> vistas()
 // in its editor), the panels of a mapping, then the windows of the same
 // record one goes on to (a picker, the measures of a risk, a new catalogue
 // row, a subgroup's items).
-const char *const kBotoes[] = {"spbEditar",     "spbNovo",    "spbNova",      "btnNova",
-                               "spbNovaAcao",   "spbAlterar", "spbNovoItem",  "spbEditarDetalhe",
-                               "spbSelecionar", "spbMedidas", "spbNovoRisco", "spbNovaMedida",
-                               "spbQuemAcessa", "spbItens",   "spbGrupo1",    "spbConfig"};
+const char *const kBotoes[] = {
+    "spbEditar",     "spbNovo",          "spbNova",       "btnNova",    "spbNovaAcao",  "spbAlterar",
+    "spbNovoItem",   "spbEditarDetalhe", "spbSelecionar", "spbMedidas", "spbNovoRisco", "spbNovaMedida",
+    "spbQuemAcessa", "spbItens",         "spbGrupo1",     "spbConfig",  "spbEditarItem"};
 
 // The windows of an open activity, by the button (or panel title) a person presses for each.
 const char *const kJanelasAtividade[] = {
@@ -210,6 +210,7 @@ class TestGuarda : public DiligenciaTeste
     QStringList m_verificadas;
     QStringList m_guardadas;    // windows that went unasked keeping what was typed
     QSet<QString> m_alcancados; // the forms reached by their own way
+    QSet<QString> m_tipados;    // the forms typed into
     // A window a button opened that went unasked during its check, to be opened again.
     struct Fechada
     {
@@ -318,6 +319,7 @@ class TestGuarda : public DiligenciaTeste
         if (d.isEmpty())
             return false;
         m_verificadas << nome;
+        m_tipados.insert(form->objectName());
         QWidget *ultimo = d.last().first;
         // Esc, as the keyboard sends it to the box being typed in
         if (form->isWindow())
@@ -857,6 +859,43 @@ class TestGuarda : public DiligenciaTeste
                          largar(frmGridAtividade);
                          return true;
                      }};
+        // The controller's mail settings, from the controllers register on the fixture's controller.
+        c << Caminho{QStringLiteral("frmConfigAgente"), QStringLiteral("from the register's controller"),
+                     [this](auto) {
+                         QWidget *lista = Formularios::form(QStringLiteral("frmAgenteTratamento"));
+                         if (!lista)
+                             return false;
+                         lista->show();
+                         QCoreApplication::processEvents();
+                         auto *ds = lista->findChild<Dataset *>(QStringLiteral("qryAgente"));
+                         if (!ds || !ds->locate(QStringLiteral("ID_CONTROLADOR"), m_ctrl))
+                             return false;
+                         const bool digitou =
+                             editarPor(QStringLiteral("frmAgenteTratamento"), lista, "spbConfig");
+                         largar(lista);
+                         return digitou;
+                     }};
+        // The catalogues window: each catalogue's row in edit and a new one; on the
+        // privacy risks, the measures of the risk ("Medidas").
+        c << Caminho{QStringLiteral("frmTabelasAuxiliares"), QStringLiteral("each catalogue"), [this](auto) {
+                         QWidget *f = Formularios::form(QStringLiteral("frmTabelasAuxiliares"));
+                         if (!f)
+                             return false;
+                         f->show();
+                         QCoreApplication::processEvents();
+                         auto *abas = w<QTabWidget>(f, "pgcTabelas");
+                         bool digitou = false;
+                         for (int i = 0; i < abas->count() && f->isVisible(); ++i) {
+                             abas->tabBar()->setCurrentIndex(i);
+                             QCoreApplication::processEvents();
+                             const QString nome =
+                                 QStringLiteral("frmTabelasAuxiliares ") + abas->widget(i)->objectName();
+                             for (const char *botao : {"spbEditar", "spbNovo", "spbMedidas"})
+                                 digitou = editarPor(nome, f, botao) || digitou;
+                         }
+                         largar(f);
+                         return digitou;
+                     }};
         // The closing of a request: as opened, and after "Salvar" (the stored
         // closing stays open for the answer to the data subject).
         for (const bool salvo : {false, true})
@@ -1056,6 +1095,12 @@ private slots:
         qInfo("%lld forms checked in %lld ms", qlonglong(m_verificadas.size()), qlonglong(relogio.elapsed()));
         for (const QString &s : std::as_const(fora))
             qInfo("left out: %s", qPrintable(s));
+        QStringList nunca;
+        for (const Modulos::Modulo &mod : Modulos::todos())
+            for (const Modulos::Form &form : mod.forms)
+                if (QWidget *f = Formularios::form(form.nome); f && !m_tipados.contains(f->objectName()))
+                    nunca << form.nome;
+        qInfo("never typed into: %s", qPrintable(nunca.join(u' ')));
         for (const QString &s : std::as_const(m_guardadas))
             qInfo("%s", qPrintable(s));
         for (const QString &s : std::as_const(m_semDigitacao))
