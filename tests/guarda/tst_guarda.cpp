@@ -957,7 +957,7 @@ private slots:
                                "TITULO_PROCESSO) VALUES (1, :A, :C, 'Férias')"),
                 {{QStringLiteral("A"), m_area}, {QStringLiteral("C"), m_ctrl}});
         // the first 5W2H pillar with two subgroups, the first with two items, one mapped to the
-        // activity; a privacy risk of the catalogue, a risk of the activity
+        // activity; a privacy risk and a security measure of the catalogues, each of the activity too
         const int sub =
             inserirOrg(QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
                                       "DESC_SUBGRUPO5W2H, ORDEM) VALUES (1, 1, 'CADASTRAIS', 1)"));
@@ -976,6 +976,15 @@ private slots:
                 {{QStringLiteral("P"), m_atv}, {QStringLiteral("S"), sub}, {QStringLiteral("I"), item}});
         const int risco = inserirOrg(QStringLiteral("INSERT INTO riscoprivacidade (ID_LICENCIADO, DESC_RP, "
                                                     "DET_RP) VALUES (1, 'Vazamento', 'Dados expostos')"));
+        const int medida = inserirOrg(QStringLiteral("INSERT INTO medidaseguranca (ID_LICENCIADO, DESC_MS, "
+                                                     "DET_MS) VALUES (1, 'Criptografia', 'Em repouso')"));
+        execOrg(
+            QStringLiteral("INSERT INTO msprocesso (ID_LICENCIADO, ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, "
+                           "ID_MS) VALUES (1, :P, :A, :C, :M)"),
+            {{QStringLiteral("P"), m_atv},
+             {QStringLiteral("A"), m_area},
+             {QStringLiteral("C"), m_ctrl},
+             {QStringLiteral("M"), medida}});
         execOrg(
             QStringLiteral("INSERT INTO rpprocesso (ID_LICENCIADO, ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, "
                            "ID_RP, OK_RPPROCESSO) VALUES (1, :P, :A, :C, :R, 0)"),
