@@ -1,16 +1,23 @@
 // What a person types is never lost without a question, on every form of the
 // subsystems' tables. Each form is opened as a user reaches it (with a
-// controller holding an inventory, a diagnostic run with a respondent, a
-// supplier with a due-diligence run and a request in progress, so that the
-// fields have a row to edit); a list-and-edit form is put into edit by its
-// "Editar" (or "Novo" on an empty list). Something is typed into every box a
-// person reaches, then Esc is pressed, then the title bar's close, then the
-// main window's close (unless a modal window keeps the user from it; there
-// the form's own question must come, not only the exit question), then
-// another row of its grid is clicked and double-clicked: after each, either
-// a question came (answered No: the window and the text stay) or the window
-// is still there with every typed text as it was. Forms with nothing to type
-// as reached, and those left out, are listed with the reason.
+// controller holding an inventory whose business area has an activity with a
+// mapped item, a risk and a measure, a 5W2H pillar with subgroups and items, a
+// diagnostic run with a respondent, a supplier with a due-diligence run and a
+// request in progress, so that the fields have a row to edit); where nothing
+// can be typed as the form opens, the buttons a person presses to type are
+// pressed in turn (kBotoes: "Editar", "Novo", a mapping's "Novo Item" and
+// "Editar detalhe", a picker, a risk's measures, a pillar...), and so on in
+// the windows they open; an open activity's windows are opened by their own
+// buttons. Something is typed into every box a person reaches, then Esc is
+// pressed, then the title bar's close, then the main window's close (unless a
+// modal window keeps the user from it; there the form's own question must
+// come, not only the exit question), then another row of its grid is clicked
+// and double-clicked: after each, either a question came (answered No: the
+// window and the text stay) or the window is still there with every typed
+// text as it was. A window a button opened that went unasked must show what
+// was typed when the same button opens it again (stored, or kept for its
+// caller). Forms with nothing to type as reached, and those left out, are
+// listed with the reason.
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
