@@ -8,6 +8,7 @@
 #include "DatasetModel.h"
 #include "Dialogs.h"
 #include "GradeDataset.h"
+#include "GuardaDigitado.h"
 #include "MenuLateral.h"
 #include "Servicos.h"
 #include "Sessao.h"
@@ -66,6 +67,8 @@ TfrmHistoricoAtendimento::TfrmHistoricoAtendimento(QWidget *parent)
     connect(ui->btnVoltar, &QPushButton::clicked, this, &TfrmHistoricoAtendimento::btnVoltarClick);
 
     mostrarLista();
+    // Esc, the title bar and the program's end ask before a request being typed goes.
+    m_guarda = new GuardaDigitado(this);
 
     m_instancia.registrar(frmHistoricoAtendimento, this);
 }
@@ -212,6 +215,7 @@ void TfrmHistoricoAtendimento::btnNovaClick()
     m_qryHC->setValue(QStringLiteral("DATA_HC"), Clock::today());
     m_qryHC->setValue(QStringLiteral("STATUS_HC"), 0);
     mostrarDetalhe(true);
+    m_guarda->marcar(); // what the program filled in is nothing typed
     ui->btnEnviar->setEnabled(true);
     ui->dbeSOLICITANTE_HC->setFocus();
 }

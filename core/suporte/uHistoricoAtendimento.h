@@ -16,6 +16,7 @@
 class Dataset;
 class DataBinder;
 class DatasetModel;
+class GuardaDigitado;
 class QButtonGroup;
 class QShowEvent;
 
@@ -60,6 +61,7 @@ private:
     QPointer<Dataset> m_qryHC;
     DatasetModel *m_modelo = nullptr;
     DataBinder *m_binder = nullptr;
+    GuardaDigitado *m_guarda = nullptr;
     QButtonGroup *m_status = nullptr;
 
 private:

@@ -9,6 +9,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "FuncoesBase.h"
+#include "GuardaDigitado.h"
 #include "ResumoInventario.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
@@ -96,6 +97,9 @@ TfrmDetalheProjetoInventario::TfrmDetalheProjetoInventario(QWidget *parent)
     connect(ui->spbChat, &QToolButton::clicked, this, &TfrmDetalheProjetoInventario::spbChatClick);
     connect(ui->spbAjuda, &QToolButton::clicked, this, &TfrmDetalheProjetoInventario::spbAjudaClick);
 
+    // Esc (its "Voltar") and the program's end ask before typed input goes.
+    m_guarda = new GuardaDigitado(this);
+
     // Shown over the business-area list, which stays behind it.
     setRestauraMenuAoFechar(false);
     setDatasets({qryArea, qryGA});
@@ -136,6 +140,7 @@ void TfrmDetalheProjetoInventario::Abrir(int idDep, int idLotemap)
     }
     show();
     raise();
+    m_guarda->marcar(); // the area as read (or a new one), also when the editor was open
     ui->edtTitulo->setFocus();
 }
 

@@ -17,6 +17,7 @@
 
 class DataBinder;
 class Dataset;
+class GuardaDigitado;
 
 namespace Ui {
 class TfrmDetalheProjetoInventario;
@@ -54,6 +55,7 @@ private:
 
     std::unique_ptr<Ui::TfrmDetalheProjetoInventario> ui;
     DataBinder *m_binder = nullptr;
+    GuardaDigitado *m_guarda = nullptr;
     int m_idDep = 0;
     int m_id = 0;
     int m_salvo = 0; // the area stored by this opening

@@ -22,6 +22,7 @@
 #include "EditorGovernanca.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "MenuLateral.h"
 #include "ModeloAtencao.h"
 #include "Servicos.h"
@@ -197,6 +198,14 @@ TfrmEditarAtividade::TfrmEditarAtividade(QWidget *parent)
             }
         });
     }
+
+    // The program's end asks while the activity holds typed input not stored
+    // (here or in its text windows); Esc is its "Voltar", which stores it.
+    m_guarda = new GuardaDigitado(this, [] {
+        const Dataset *atv = DadosAtividade::instancia().qryAtividade;
+        return atv->isEditing() || atv->hasPendingUpdates();
+    });
+    m_guarda->setVigiaEsc(false);
 
     aplicarEstado(Estado::Navegacao);
     m_instancia.registrar(frmEditarAtividade, this);

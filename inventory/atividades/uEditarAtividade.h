@@ -23,6 +23,7 @@
 
 class DataBinder;
 class DatasetModel;
+class GuardaDigitado;
 class DadosAtividade;
 class QMenu;
 
@@ -84,6 +85,7 @@ private:
 
     std::unique_ptr<Ui::TfrmEditarAtividade> ui;
     DataBinder *m_binder = nullptr;
+    GuardaDigitado *m_guarda = nullptr;
     // The twelve grids' models and the flag that marks their attention rows.
     QList<std::pair<DatasetModel *, RegraAtencao>> m_gradesAtencao;
     Estado m_estado = Estado::Navegacao;

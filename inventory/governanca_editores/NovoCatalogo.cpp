@@ -11,11 +11,13 @@
 #include "Dialogs.h"
 #include "FuncoesBase.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "JanelaPropria.h"
 
 NovoCatalogo::NovoCatalogo(QWidget *parent) : QDialog(parent)
 {
-    new JanelaPropria(this); // borderless, centred at each show, Esc as its close
+    new JanelaPropria(this);  // borderless, centred at each show, Esc as its close
+    new GuardaDigitado(this); // Esc and the title bar ask before the typed row goes
 }
 
 void NovoCatalogo::declarar(Dataset *catalogo, const QString &registro, QWidget *primeiroCampo)

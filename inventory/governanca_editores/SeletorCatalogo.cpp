@@ -16,6 +16,7 @@
 #include "EditorGovernanca.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "JanelaPropria.h"
 #include "PesquisaCatalogo.h"
 
@@ -39,8 +40,12 @@ void SeletorCatalogo::declarar(const Declaracao &declaracao)
 
     m_binder = new DataBinder(m_decl.atividade, this);
     m_binder->setAutoEdit(false);
+    // Esc, the title bar and the program's end ask while the row in the panel holds typed input.
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
 
     auto *pesquisa = findChild<QLineEdit *>(QStringLiteral("edtPesquisa"));
+    pesquisa->setProperty("semGuarda", true);
     ManterMaiusculas(pesquisa);
     connect(pesquisa, &QLineEdit::textEdited, this, [this, pesquisa] { pesquisar(pesquisa->text()); });
     connect(catalogo, &QTableView::doubleClicked, this, [this](const QModelIndex &indice) {
@@ -148,6 +153,7 @@ void SeletorCatalogo::spbEditarItemClick()
         return;
     m_binder->load();
     findChild<QWidget *>(QStringLiteral("pnlDetalhe"))->show();
+    m_guarda->marcar();
 }
 
 void SeletorCatalogo::spbOkClick()
@@ -157,4 +163,5 @@ void SeletorCatalogo::spbOkClick()
         !GravarDataset(ds, QStringLiteral("Erro ao Salvar ") + m_decl.registro + QStringLiteral(": ")))
         return;
     findChild<QWidget *>(QStringLiteral("pnlDetalhe"))->hide();
+    m_guarda->esquecer();
 }

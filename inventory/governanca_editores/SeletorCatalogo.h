@@ -26,6 +26,7 @@
 #include "PlanoGovernanca.h"
 
 class DataBinder;
+class GuardaDigitado;
 class Dataset;
 
 class SeletorCatalogo : public QDialog
@@ -70,5 +71,6 @@ private:
 
     Declaracao m_decl;
     DataBinder *m_binder = nullptr;
+    GuardaDigitado *m_guarda = nullptr;
     ContextoAtividade m_contexto;
 };

@@ -13,6 +13,7 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "GuardaDigitado.h"
 #include "PassosFluxo.h"
 #include "ServicosInventario.h"
 #include "TextosAvaliacaoAtividade.h"
@@ -60,6 +61,10 @@ TfrmFluxoAtividade::TfrmFluxoAtividade(QWidget *parent)
     connect(ui->spbCarregar, &QToolButton::clicked, this, &TfrmFluxoAtividade::spbCarregarClick);
     connect(ui->spbImprimir, &QToolButton::clicked, this, &TfrmFluxoAtividade::spbImprimirClick);
 
+    // Esc (its "Voltar") and the program's end ask while a step holds typed input.
+    m_guarda = new GuardaDigitado(this);
+    m_guarda->setMarcaAoMostrar(false);
+
     // Shown over the activity editor, which stays behind it.
     setRestauraMenuAoFechar(false);
     mostrarPainel(false);
@@ -102,6 +107,11 @@ void TfrmFluxoAtividade::aoFechar()
 void TfrmFluxoAtividade::mostrarPainel(bool mostrar)
 {
     ui->pnlPasso->setVisible(mostrar);
+    // the step as the panel opens on it is nothing typed
+    if (mostrar)
+        m_guarda->marcar();
+    else
+        m_guarda->esquecer();
     for (QWidget *b : std::initializer_list<QWidget *>{ui->spbNova, ui->spbExcluir, ui->spbEditar,
                                                        ui->spbCima, ui->spbBaixo, ui->dbgFluxo})
         b->setEnabled(!mostrar);

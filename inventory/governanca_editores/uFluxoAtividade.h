@@ -12,6 +12,7 @@
 
 class DataBinder;
 class Dataset;
+class GuardaDigitado;
 
 namespace Ui {
 class TfrmFluxoAtividade;
@@ -52,6 +53,7 @@ private:
 
     std::unique_ptr<Ui::TfrmFluxoAtividade> ui;
     DataBinder *m_binder = nullptr;
+    GuardaDigitado *m_guarda = nullptr;
     QString m_imagem;
 
 private:

@@ -1,16 +1,23 @@
 // What a person types is never lost without a question, on every form of the
 // subsystems' tables. Each form is opened as a user reaches it (with a
-// controller holding an inventory, a diagnostic run with a respondent, a
-// supplier with a due-diligence run and a request in progress, so that the
-// fields have a row to edit); a list-and-edit form is put into edit by its
-// "Editar" (or "Novo" on an empty list). Something is typed into every box a
-// person reaches, then Esc is pressed, then the title bar's close, then the
-// main window's close (unless a modal window keeps the user from it; there
-// the form's own question must come, not only the exit question), then
-// another row of its grid is clicked and double-clicked: after each, either
-// a question came (answered No: the window and the text stay) or the window
-// is still there with every typed text as it was. Forms with nothing to type
-// as reached, and those left out, are listed with the reason.
+// controller holding an inventory whose business area has an activity with a
+// mapped item, a risk and a measure, a 5W2H pillar with subgroups and items, a
+// diagnostic run with a respondent, a supplier with a due-diligence run and a
+// request in progress, so that the fields have a row to edit); where nothing
+// can be typed as the form opens, the buttons a person presses to type are
+// pressed in turn (kBotoes: "Editar", "Novo", a mapping's "Novo Item" and
+// "Editar detalhe", a picker, a risk's measures, a pillar...), and so on in
+// the windows they open; an open activity's windows are opened by their own
+// buttons. Something is typed into every box a person reaches, then Esc is
+// pressed, then the title bar's close, then the main window's close (unless a
+// modal window keeps the user from it; there the form's own question must
+// come, not only the exit question), then another row of its grid is clicked
+// and double-clicked: after each, either a question came (answered No: the
+// window and the text stay) or the window is still there with every typed
+// text as it was. A window a button opened that went unasked must show what
+// was typed when the same button opens it again (stored, or kept for its
+// caller). Forms with nothing to type as reached, and those left out, are
+// listed with the reason.
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -23,8 +30,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <optional>
+#include <utility>
 
 #include "../assessments/diligencia/DiligenciaTeste.h"
 #include "Dataset.h"
@@ -32,6 +45,7 @@
 #include "Diagnosticos.h"
 #include "GuardaDigitado.h"
 #include "GuiTeste.h"
+#include "InventarioAtual.h"
 #include "Modulos.h"
 #include "PainelControles.h"
 #include "RegrasSolicitacao.h"
@@ -41,8 +55,10 @@
 #include "uCriarContrato.h"
 #include "uCriarDiagnostico.h"
 #include "uDigNaoRespondidosRespondente.h"
+#include "uEditarAtividade.h"
 #include "uEncerramentoDSAR.h"
 #include "uFormularios.h"
+#include "uGridAtividade.h"
 #include "uRequisicaoTitular.h"
 #include "uRespondentesDiagnostico.h"
 #include "uResponderDiagnostico.h"
@@ -141,6 +157,27 @@ QList<QPointer<QWidget>> vistas()
     return out;
 }
 
+// The buttons a person presses to type on a form whose boxes are shut as it
+// opens, tried in this order: a row into edit or a new one (in the form or
+// in its editor), the panels of a mapping, then the windows of the same
+// record one goes on to (a picker, the measures of a risk, a new catalogue
+// row, a subgroup's items).
+const char *const kBotoes[] = {
+    "spbEditar",     "spbNovo",          "spbNova",       "btnNova",    "spbNovaAcao",  "spbAlterar",
+    "spbNovoItem",   "spbEditarDetalhe", "spbSelecionar", "spbMedidas", "spbNovoRisco", "spbNovaMedida",
+    "spbQuemAcessa", "spbItens",         "spbGrupo1",     "spbConfig",  "spbEditarItem"};
+
+// The windows of an open activity, by the button (or panel title) a person presses for each.
+const char *const kJanelasAtividade[] = {
+    "spbPilar1",   "spbPilar2",     "spbPilar4",   "spbPilar5",   "spbPilar6",  "spbPilar7",
+    "spbBL",       "spbMS",         "spbTERC",     "spbGT",       "spbCOM",     "spbACE",
+    "spbRiscos",   "spbPrincipios", "spbDireitos", "spbJuridico", "spbTecnico", "spbAnexos",
+    "spbDiagrama", "spbRascunho",   "spbProcesso", "spbPlano",    "spbLogs"};
+
+// Docked forms whose Esc is their "Voltar", which stores what was typed: their
+// route checks the store in place of the Esc step.
+const QStringList kEscGuarda{QStringLiteral("frmEditarAtividade")};
+
 // Forms the walk leaves out, and why.
 const QString kSoNoChamador =
     QStringLiteral("opened only by its caller on the caller's row; shown alone it edits no row");
@@ -174,9 +211,21 @@ class TestGuarda : public DiligenciaTeste
     int m_respondente = 0;
     int m_loteDil = 0;
     int m_pedido = 0;
-    QStringList m_falhas;       // one line per loss
-    QStringList m_semDigitacao; // forms with nothing to type as reached, and why
+    int m_dep = 0, m_area = 0, m_atv = 0; // functional area, business area, activity
+    QStringList m_falhas;                 // one line per loss
+    QStringList m_semDigitacao;           // forms with nothing to type as reached, and why
     QStringList m_verificadas;
+    QStringList m_guardadas;    // windows that went unasked keeping what was typed
+    QSet<QString> m_alcancados; // the forms reached by their own way
+    QSet<QString> m_tipados;    // the forms typed into
+    // A window a button opened that went unasked during its check, to be opened again.
+    struct Fechada
+    {
+        QString nome, passo;
+        QList<std::pair<QString, QString>> textos; // box, what it held
+    };
+    bool m_reabrivel = false;
+    std::optional<Fechada> m_fechada;
 
     // How a form is reached when showing it is not how a user gets to its input.
     struct Caminho
@@ -223,13 +272,36 @@ class TestGuarda : public DiligenciaTeste
         QCoreApplication::processEvents();
         const bool perguntou = !m_r->texts(DialogKind::Question).isEmpty();
         QStringList foi = perdido(d);
-        if (!form || !form->isVisible())
+        if (!form || !form->isVisible()) {
+            // a window a button opened, gone unasked: what was typed must be
+            // there when the button opens it again (stored, or kept for its caller)
+            if (!perguntou && m_reabrivel && !m_fechada) {
+                m_fechada = Fechada{nome, passo, {}};
+                for (const auto &[w, texto] : d)
+                    if (w)
+                        m_fechada->textos.append({w->objectName(), texto});
+                m_r->clear();
+                return;
+            }
             foi.prepend(QStringLiteral("the window with"));
+        }
         if (!foi.isEmpty())
             m_falhas << QStringLiteral("%1 / %2: %3 lost%4")
                             .arg(nome, passo, foi.join(QStringLiteral(" ")),
                                  perguntou ? QStringLiteral(" after No") : QStringLiteral(" unasked"));
         m_r->clear();
+    }
+
+    // The boxes of the window (opened again) that do not hold what was typed before it went.
+    static QStringList faltando(QWidget *janela, const QList<std::pair<QString, QString>> &textos)
+    {
+        QStringList out;
+        for (const auto &[nome, texto] : textos) {
+            QWidget *c = janela ? janela->findChild<QWidget *>(nome) : nullptr;
+            if (!c || textoDe(c) != texto)
+                out << nome;
+        }
+        return out;
     }
 
     // Closes what a step opened over the form, as the user goes back to it.
@@ -254,11 +326,12 @@ class TestGuarda : public DiligenciaTeste
         if (d.isEmpty())
             return false;
         m_verificadas << nome;
+        m_tipados.insert(form->objectName());
         QWidget *ultimo = d.last().first;
         // Esc, as the keyboard sends it to the box being typed in
         if (form->isWindow())
             teclaEsc(form);
-        else
+        else if (!kEscGuarda.contains(form->objectName()))
             QTest::keyClick(ultimo, Qt::Key_Escape);
         julgar(nome, QStringLiteral("Esc"), form, d);
         if (!form->isVisible())
@@ -334,36 +407,151 @@ class TestGuarda : public DiligenciaTeste
         m_r->clear();
     }
 
-    // Presses the button and checks the editor it opens: a modal window
-    // (from inside its loop), a window shown without waiting, or the form
+    // The form a widget belongs to: its window, or the docked form it sits in.
+    static QWidget *formDe(QWidget *w)
+    {
+        for (QWidget *p = w; p; p = p->parentWidget())
+            if (p->isWindow() || p->inherits("FormDocado"))
+                return p;
+        return nullptr;
+    }
+
+    // The tab the widget is on brought to the front, as a click on it does.
+    static void mostrarAba(QWidget *w)
+    {
+        for (QWidget *p = w; p && !p->isWindow(); p = p->parentWidget())
+            if (auto *abas = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget()
+                                                                          : nullptr);
+                abas && abas->indexOf(p) >= 0 && abas->currentWidget() != p) {
+                abas->tabBar()->setCurrentIndex(abas->indexOf(p));
+                QCoreApplication::processEvents();
+            }
+    }
+
+    // Leaves the edit a step began in the form (its "Cancelar", the question answered Yes).
+    void cancelarEdicao(QWidget *form)
+    {
+        for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+            if (b->objectName().startsWith(QStringLiteral("spbCancelar")) && formDe(b) == form &&
+                b->isVisible() && b->isEnabled()) {
+                m_r->clear();
+                m_r->answerYes();
+                b->click();
+                QCoreApplication::processEvents();
+                m_r->clear();
+                return;
+            }
+    }
+
+    // Presses the button and checks what it opens: a modal window (from
+    // inside its loop), a window or docked form shown without waiting (and,
+    // with nothing to type there, the buttons it has in turn), or the form
     // itself in edit. False when the button is not there to press or nothing
     // could be typed after it.
-    bool editarPor(const QString &nome, QWidget *form, const char *botao)
+    bool editarPor(const QString &nome, QWidget *form, const char *botao, int fundo = 1)
     {
-        auto *b = form->findChild<QAbstractButton *>(QLatin1String(botao));
+        QAbstractButton *b = nullptr;
+        for (QAbstractButton *c : form->findChildren<QAbstractButton *>(QLatin1String(botao)))
+            if (formDe(c) == form)
+                b = c;
+        if (b)
+            mostrarAba(b);
         if (!b || !b->isVisible() || !b->isEnabled())
             return false;
         bool modal = false, digitou = false;
         const auto antes = vistas();
+        const QPointer<QWidget> modalAntes = QApplication::activeModalWidget();
+        const bool reabrivelAntes = std::exchange(m_reabrivel, false);
+        const std::optional<Fechada> fechadaAntes = std::exchange(m_fechada, std::nullopt);
+        const auto ver = [&](QWidget *j) {
+            m_reabrivel = true;
+            digitou = explorar(nome + QStringLiteral(" > ") + nomeDe(j), j, fundo);
+            largar(j);
+        };
         quandoAbrir([&] {
             QWidget *j = QApplication::activeModalWidget();
-            if (!j)
+            if (!j || j == modalAntes)
                 return;
             modal = true;
-            digitou = verificar(nome + QStringLiteral(" > ") + nomeDe(j), j, {});
-            largar(j);
+            ver(j);
         });
         b->click();
         QCoreApplication::processEvents();
-        if (modal)
+        bool janela = modal;
+        if (!modal)
+            for (const QPointer<QWidget> &w : vistas())
+                if (w && !antes.contains(w) && w != form && !w->isAncestorOf(form)) {
+                    janela = true;
+                    ver(w);
+                    break;
+                }
+        if (janela) {
+            m_reabrivel = reabrivelAntes;
+            if (std::optional<Fechada> f = std::exchange(m_fechada, fechadaAntes))
+                reabrir(*f, form, b);
             return digitou;
-        for (const QPointer<QWidget> &w : vistas())
-            if (w && !antes.contains(w) && w->isWindow()) {
-                digitou = verificar(nome + QStringLiteral(" > ") + nomeDe(w), w, {});
-                largar(w);
-                return digitou;
-            }
-        return form->isVisible() && verificar(nome + QStringLiteral(" (in edit)"), form, {});
+        }
+        // the form itself in edit: gone unasked, what was typed went with it
+        m_reabrivel = false;
+        digitou = form->isVisible() &&
+                  verificar(nome + QStringLiteral(" (") + QString::fromLatin1(botao) + u')', form, {});
+        if (form->isVisible())
+            cancelarEdicao(form);
+        m_reabrivel = reabrivelAntes;
+        m_fechada = fechadaAntes;
+        return digitou;
+    }
+
+    // Presses the button again and looks for what was typed in the window it
+    // opens: not there, it was lost unasked.
+    void reabrir(const Fechada &f, QWidget *form, QAbstractButton *b)
+    {
+        QStringList faltam = QStringList{QStringLiteral("(the window did not open again)")};
+        const auto antes = vistas();
+        const QPointer<QWidget> modalAntes = QApplication::activeModalWidget();
+        bool modal = false;
+        quandoAbrir([&] {
+            QWidget *j = QApplication::activeModalWidget();
+            if (!j || j == modalAntes)
+                return;
+            modal = true;
+            faltam = faltando(j, f.textos);
+            largar(j);
+        });
+        if (form->isVisible() && b->isVisible() && b->isEnabled())
+            b->click();
+        QCoreApplication::processEvents();
+        if (!modal)
+            for (const QPointer<QWidget> &w : vistas())
+                if (w && !antes.contains(w) && w != form && !w->isAncestorOf(form)) {
+                    faltam = faltando(w, f.textos);
+                    largar(w);
+                    break;
+                }
+        if (!faltam.isEmpty())
+            m_falhas << QStringLiteral(
+                            "%1 / %2: the window with %3 lost unasked (not there when opened again)")
+                            .arg(f.nome, f.passo, faltam.join(u' '));
+        else
+            m_guardadas << f.nome + QStringLiteral(": gone on ") + f.passo +
+                               QStringLiteral(", what was typed there when opened again");
+    }
+
+    // The form checked as it stands; with nothing to type, each button of
+    // kBotoes it has is pressed in turn and what it opens is checked (fundo:
+    // how many windows deep). False when nothing could be typed anywhere.
+    bool explorar(const QString &nome, QWidget *form, int fundo = 2)
+    {
+        m_alcancados.insert(form->objectName());
+        if (verificar(nome, form, {}))
+            return true;
+        bool digitou = false;
+        for (const char *botao : kBotoes) {
+            if (!form->isVisible() || fundo < 0)
+                break;
+            digitou = editarPor(nome, form, botao, fundo - 1) || digitou;
+        }
+        return digitou;
     }
 
     // The fixture's due-diligence run opened for answering from its list, as a user opens it.
@@ -399,6 +587,24 @@ class TestGuarda : public DiligenciaTeste
         return f && f->isVisible() && f->qryFornecedor->locate(QStringLiteral("ID_FORNECEDOR"), m_fornecedor)
                    ? f
                    : nullptr;
+    }
+
+    // The fixture's activity opened from its list as "Abrir" opens it, its header put into edit ("Editar").
+    TfrmEditarAtividade *abrirAtividade()
+    {
+        frmGridAtividade->show();
+        QCoreApplication::processEvents();
+        if (!frmGridAtividade->qryAtividadeGrid->locate(QStringLiteral("ID_PROCESSO"), m_atv))
+            return nullptr;
+        clica(frmGridAtividade, "spbAbrir");
+        QCoreApplication::processEvents();
+        TfrmEditarAtividade *f = frmEditarAtividade;
+        if (!f || !f->isVisible())
+            return nullptr;
+        clica(f, "spbEditar"); // without a versions folder it says so and goes on
+        QCoreApplication::processEvents();
+        m_r->clear();
+        return f;
     }
 
     // Leaves the diagnostic workspace and its run list.
@@ -612,6 +818,91 @@ class TestGuarda : public DiligenciaTeste
                          largar(frmRespondentesDiagnostico);
                          return aberto;
                      }};
+        // The activity editor: its header in edit. Esc is its "Voltar", which stores what was
+        // typed (checked on its own: with every box typed a date may be refused, and the editor stays).
+        c << Caminho{
+            QStringLiteral("frmEditarAtividade"), QStringLiteral("its header in edit"), [this](auto ver) {
+                TfrmEditarAtividade *f = abrirAtividade();
+                if (!f)
+                    return false;
+                auto *resp = w<QLineEdit>(f, "edtRESP_PROCESSO");
+                resp->setFocus();
+                resp->end(false);
+                acrescenta(resp, QStringLiteral(" digitado"));
+                QTest::keyClick(resp, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                const QString gravado =
+                    m_org
+                        ->scalar(
+                            QStringLiteral("SELECT RESP_PROCESSO FROM loteprocesso WHERE ID_PROCESSO = :P"),
+                            {{QStringLiteral("P"), m_atv}})
+                        .toString();
+                if (f->isVisible() || gravado != QStringLiteral("Ana digitado"))
+                    m_falhas << QStringLiteral("frmEditarAtividade / Esc: what was typed not stored (\"%1\")")
+                                    .arg(gravado);
+                largar(f);
+                f = abrirAtividade();
+                if (!f)
+                    return false;
+                ver(f, {});
+                largar(f);
+                largar(frmGridAtividade);
+                return true;
+            }};
+        // Every window of the open activity, by the button a person presses for it.
+        c << Caminho{QStringLiteral("frmEditarAtividade"), QStringLiteral("its windows"), [this](auto) {
+                         TfrmEditarAtividade *f = abrirAtividade();
+                         if (!f)
+                             return false;
+                         for (const char *botao : kJanelasAtividade) {
+                             if (!f->isVisible())
+                                 break;
+                             const QString nome =
+                                 QStringLiteral("frmEditarAtividade ") + QLatin1String(botao);
+                             if (!editarPor(nome, f, botao))
+                                 m_semDigitacao << nome + QStringLiteral(": nothing to type as reached");
+                         }
+                         largar(f);
+                         largar(frmGridAtividade);
+                         return true;
+                     }};
+        // The controller's mail settings, from the controllers register on the fixture's controller.
+        c << Caminho{QStringLiteral("frmConfigAgente"), QStringLiteral("from the register's controller"),
+                     [this](auto) {
+                         QWidget *lista = Formularios::form(QStringLiteral("frmAgenteTratamento"));
+                         if (!lista)
+                             return false;
+                         lista->show();
+                         QCoreApplication::processEvents();
+                         auto *ds = lista->findChild<Dataset *>(QStringLiteral("qryAgente"));
+                         if (!ds || !ds->locate(QStringLiteral("ID_CONTROLADOR"), m_ctrl))
+                             return false;
+                         const bool digitou =
+                             editarPor(QStringLiteral("frmAgenteTratamento"), lista, "spbConfig");
+                         largar(lista);
+                         return digitou;
+                     }};
+        // The catalogues window: each catalogue's row in edit and a new one; on the
+        // privacy risks, the measures of the risk ("Medidas").
+        c << Caminho{QStringLiteral("frmTabelasAuxiliares"), QStringLiteral("each catalogue"), [this](auto) {
+                         QWidget *f = Formularios::form(QStringLiteral("frmTabelasAuxiliares"));
+                         if (!f)
+                             return false;
+                         f->show();
+                         QCoreApplication::processEvents();
+                         auto *abas = w<QTabWidget>(f, "pgcTabelas");
+                         bool digitou = false;
+                         for (int i = 0; i < abas->count() && f->isVisible(); ++i) {
+                             abas->tabBar()->setCurrentIndex(i);
+                             QCoreApplication::processEvents();
+                             const QString nome =
+                                 QStringLiteral("frmTabelasAuxiliares ") + abas->widget(i)->objectName();
+                             for (const char *botao : {"spbEditar", "spbNovo", "spbMedidas"})
+                                 digitou = editarPor(nome, f, botao) || digitou;
+                         }
+                         largar(f);
+                         return digitou;
+                     }};
         // The closing of a request: as opened, and after "Salvar" (the stored
         // closing stays open for the answer to the data subject).
         for (const bool salvo : {false, true})
@@ -657,17 +948,57 @@ private slots:
     {
         QVERIFY(prepararFornecedor());
         // an inventory: a functional area, a business area with an activity
-        const int dep = inserirOrg(
+        m_dep = inserirOrg(
             QStringLiteral(
                 "INSERT INTO departamento (ID_CONTROLADOR, NOME_DEP) VALUES (:C, 'Recursos Humanos')"),
             {{QStringLiteral("C"), m_ctrl}});
-        const int area =
-            inserirOrg(QStringLiteral("INSERT INTO lotemapeamento (ID_LICENCIADO, ID_CONTROLADOR, "
-                                      "ID_DEP, TITULO_LOTEMAP) VALUES (1, :C, :D, 'Folha')"),
-                       {{QStringLiteral("C"), m_ctrl}, {QStringLiteral("D"), dep}});
+        m_area = inserirOrg(QStringLiteral("INSERT INTO lotemapeamento (ID_LICENCIADO, ID_CONTROLADOR, "
+                                           "ID_DEP, TITULO_LOTEMAP) VALUES (1, :C, :D, 'Folha')"),
+                            {{QStringLiteral("C"), m_ctrl}, {QStringLiteral("D"), m_dep}});
+        m_atv =
+            inserirOrg(QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_LOTEMAP, ID_CONTROLADOR, "
+                                      "TITULO_PROCESSO, RESP_PROCESSO, FINALIDADE_PROCESSO) VALUES "
+                                      "(1, :A, :C, 'Pagamento', 'Ana', 'Pagar os salários')"),
+                       {{QStringLiteral("A"), m_area}, {QStringLiteral("C"), m_ctrl}});
         execOrg(QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_LOTEMAP, ID_CONTROLADOR, "
-                               "TITULO_PROCESSO) VALUES (1, :A, :C, 'Pagamento'), (1, :A, :C, 'Férias')"),
-                {{QStringLiteral("A"), area}, {QStringLiteral("C"), m_ctrl}});
+                               "TITULO_PROCESSO) VALUES (1, :A, :C, 'Férias')"),
+                {{QStringLiteral("A"), m_area}, {QStringLiteral("C"), m_ctrl}});
+        // the first 5W2H pillar with two subgroups, the first with two items, one mapped to the
+        // activity; a privacy risk and a security measure of the catalogues, each of the activity too
+        const int sub =
+            inserirOrg(QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
+                                      "DESC_SUBGRUPO5W2H, ORDEM) VALUES (1, 1, 'CADASTRAIS', 1)"));
+        execOrg(QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H, "
+                               "ORDEM) VALUES (1, 1, 'FINANCEIROS', 2)"));
+        const int item = inserirOrg(
+            QStringLiteral(
+                "INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, DESC_ITEM5W2H, "
+                "ORDEM) VALUES (1, 1, :S, 'CPF', 1)"),
+            {{QStringLiteral("S"), sub}});
+        execOrg(QStringLiteral("INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, "
+                               "DESC_ITEM5W2H, ORDEM) VALUES (1, 1, :S, 'RG', 2)"),
+                {{QStringLiteral("S"), sub}});
+        execOrg(QStringLiteral("INSERT INTO mapeamentodados (ID_LICENCIADO, ID_PROCESSO, ID_GRUPO5W2H, "
+                               "ID_SUBGRUPO5W2H, ID_ITEM5W2H, CHK_MD) VALUES (1, :P, 1, :S, :I, 0)"),
+                {{QStringLiteral("P"), m_atv}, {QStringLiteral("S"), sub}, {QStringLiteral("I"), item}});
+        const int risco = inserirOrg(QStringLiteral("INSERT INTO riscoprivacidade (ID_LICENCIADO, DESC_RP, "
+                                                    "DET_RP) VALUES (1, 'Vazamento', 'Dados expostos')"));
+        const int medida = inserirOrg(QStringLiteral("INSERT INTO medidaseguranca (ID_LICENCIADO, DESC_MS, "
+                                                     "DET_MS) VALUES (1, 'Criptografia', 'Em repouso')"));
+        execOrg(
+            QStringLiteral("INSERT INTO msprocesso (ID_LICENCIADO, ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, "
+                           "ID_MS) VALUES (1, :P, :A, :C, :M)"),
+            {{QStringLiteral("P"), m_atv},
+             {QStringLiteral("A"), m_area},
+             {QStringLiteral("C"), m_ctrl},
+             {QStringLiteral("M"), medida}});
+        execOrg(
+            QStringLiteral("INSERT INTO rpprocesso (ID_LICENCIADO, ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, "
+                           "ID_RP, OK_RPPROCESSO) VALUES (1, :P, :A, :C, :R, 0)"),
+            {{QStringLiteral("P"), m_atv},
+             {QStringLiteral("A"), m_area},
+             {QStringLiteral("C"), m_ctrl},
+             {QStringLiteral("R"), risco}});
         // a diagnostic run and a due-diligence run of three controls, a respondent of the run
         const int m =
             modelo(QStringLiteral("Modelo"), {.quantos = 3, .explicacao = QStringLiteral("Explicação")});
@@ -712,6 +1043,9 @@ private slots:
              {QStringLiteral("S"), int(Solicitacao::Andamento)},
              {QStringLiteral("D"), direito}});
         QVERIFY(abrirAreaTrabalho(m_ctrl)); // the runs and requests read with the controller open
+        // the inventory's lists on the functional area and the business area
+        QVERIFY(InventarioAtual::instancia().definirAreaFuncional(m_dep));
+        QVERIFY(InventarioAtual::instancia().definirArea(m_area));
         m_r->clear();
     }
     void cleanup() { restaurar(); }
@@ -739,7 +1073,7 @@ private slots:
         QStringList fora;
         for (const Modulos::Modulo &mod : Modulos::todos())
             for (const Modulos::Form &form : mod.forms) {
-                if (porCaminho.contains(form.nome))
+                if (porCaminho.contains(form.nome) || m_alcancados.contains(form.nome))
                     continue;
                 if (const auto e = kFora.constFind(form.nome); e != kFora.cend()) {
                     fora << form.nome + QStringLiteral(": ") + e.value();
@@ -765,9 +1099,9 @@ private slots:
                     fora << form.nome + QStringLiteral(": does not open without its caller");
                     continue;
                 }
-                // a list-and-edit form: its row in edit, as "Editar" (or "Novo") puts it
-                if (!verificar(form.nome, f, {}) && f->isVisible() && !editarPor(form.nome, f, "spbEditar") &&
-                    !editarPor(form.nome, f, "spbNovo"))
+                // a list-and-edit form: its row in edit, as "Editar" (or "Novo") puts it, and the
+                // windows its buttons open
+                if (!explorar(form.nome, f))
                     m_semDigitacao << form.nome + QStringLiteral(": nothing to type as reached");
                 largar(f);
                 voltarDe(antes, nullptr);
@@ -777,6 +1111,14 @@ private slots:
         qInfo("%lld forms checked in %lld ms", qlonglong(m_verificadas.size()), qlonglong(relogio.elapsed()));
         for (const QString &s : std::as_const(fora))
             qInfo("left out: %s", qPrintable(s));
+        QStringList nunca;
+        for (const Modulos::Modulo &mod : Modulos::todos())
+            for (const Modulos::Form &form : mod.forms)
+                if (QWidget *f = Formularios::form(form.nome); f && !m_tipados.contains(f->objectName()))
+                    nunca << form.nome;
+        qInfo("never typed into: %s", qPrintable(nunca.join(u' ')));
+        for (const QString &s : std::as_const(m_guardadas))
+            qInfo("%s", qPrintable(s));
         for (const QString &s : std::as_const(m_semDigitacao))
             qInfo("%s", qPrintable(s));
         for (const QString &f : std::as_const(m_falhas))

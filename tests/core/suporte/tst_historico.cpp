@@ -16,6 +16,7 @@
 
 #include "Clock.h"
 #include "Dataset.h"
+#include "GuardaDigitado.h"
 #include "ProgramaTeste.h"
 #include "SqlText.h"
 #include "uFormularios.h"
@@ -290,10 +291,20 @@ private slots:
         auto f = janela();
         clica(f.get(), "btnNova");
         QTest::keyClicks(w<QLineEdit>(f.get(), "dbeASSUNTO_HC"), "nao enviar");
-        if (esc)
+        m_r->clear();
+        if (esc) {
+            // Esc asks first; No keeps the request as typed, Yes lets it go
+            m_r->answerNo();
             QTest::keyClick(f.get(), Qt::Key_Escape);
-        else
+            QVERIFY(f->isVisible());
+            QCOMPARE(w<QLineEdit>(f.get(), "dbeASSUNTO_HC")->text().toUpper(), QStringLiteral("NAO ENVIAR"));
+            m_r->answerYes();
+            QTest::keyClick(f.get(), Qt::Key_Escape);
+            QCOMPARE(m_r->texts(DialogKind::Question), QStringList(2, TextoPerguntaDescartar()));
+        } else {
             clica(f.get(), "btnVoltar");
+            QCOMPARE(m_r->texts(), QStringList());
+        }
         QVERIFY(!f->isVisible());
         QCOMPARE(m_menu->qryHC->state(), Dataset::Browse);
         QVERIFY(!m_menu->qryHC->hasPendingUpdates());

@@ -4,6 +4,7 @@
 // click, "Incluir", "Remover", the detail panel), the new catalogue risk and
 // the measures of one risk.
 
+#include "GuardaDigitado.h"
 #include "TelasGovernanca.h"
 
 #include <QHeaderView>
@@ -358,12 +359,14 @@ private slots:
         QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM riscoprivacidade")), 4);
         QCOMPARE(DadosAtividade::instancia().qryRISCO->state(), Dataset::Browse);
 
-        // Esc drops the half-typed risk as "Cancelar" does: the next "Novo
-        // Risco" starts on a clean row, without an error
+        // Esc asks before the half-typed risk goes; Yes drops it as "Cancelar"
+        // does: the next "Novo Risco" starts on a clean row, without an error
         aperta(frmSelecionarRiscos, "spbNovoRisco");
         acrescenta(w<QLineEdit>(n, "edtDESC_RP"), QStringLiteral("VAZAMENTO"));
+        m_t.m_r->answerYes();
         QTest::keyClick(n, Qt::Key_Escape);
         QVERIFY(!n->isVisible());
+        QVERIFY(m_t.m_r->texts(DialogKind::Question).contains(TextoPerguntaDescartar()));
         QCOMPARE(DadosAtividade::instancia().qryRISCO->state(), Dataset::Browse);
         const int mensagens = int(m_t.m_r->texts().size());
         aperta(frmSelecionarRiscos, "spbNovoRisco");
