@@ -68,7 +68,10 @@ TfrmHistoricoAtendimento::TfrmHistoricoAtendimento(QWidget *parent)
 
     mostrarLista();
     // Esc, the title bar and the program's end ask before a request being typed goes.
-    m_guarda = new GuardaDigitado(this);
+    // A request typed and then left for the list ("-") keeps its text in boxes
+    // that turn read-only, so the boxes' own picture would not see it: what was
+    // typed is told by the pending row itself.
+    m_guarda = new GuardaDigitado(this, [this] { return pendenteDigitado(); });
 
     m_instancia.registrar(frmHistoricoAtendimento, this);
 }
@@ -215,7 +218,8 @@ void TfrmHistoricoAtendimento::btnNovaClick()
     m_qryHC->setValue(QStringLiteral("DATA_HC"), Clock::today());
     m_qryHC->setValue(QStringLiteral("STATUS_HC"), 0);
     mostrarDetalhe(true);
-    m_guarda->marcar(); // what the program filled in is nothing typed
+    m_padraoNova = textosDetalhe(); // what the program filled in is nothing typed
+    m_guarda->marcar();
     ui->btnEnviar->setEnabled(true);
     ui->dbeSOLICITANTE_HC->setFocus();
 }
@@ -261,6 +265,22 @@ void TfrmHistoricoAtendimento::reject()
     descartarPendentes();
     mostrarLista();
     QDialog::reject();
+}
+
+QStringList TfrmHistoricoAtendimento::textosDetalhe() const
+{
+    return {ui->dbeSOLICITANTE_HC->text(), ui->dbeASSUNTO_HC->text(), ui->dbmHISTORICO_HC->toPlainText()};
+}
+
+// A new request differs from what "Nova" filled in, or one the server refused
+// waits in the list to be sent.
+bool TfrmHistoricoAtendimento::pendenteDigitado() const
+{
+    if (!m_qryHC || !m_qryHC->isActive())
+        return false;
+    if (m_qryHC->isEditing())
+        return textosDetalhe() != m_padraoNova;
+    return m_qryHC->hasPendingUpdates();
 }
 
 void TfrmHistoricoAtendimento::descartarPendentes()

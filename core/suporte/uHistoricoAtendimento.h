@@ -56,12 +56,15 @@ private:
     void mostrarDetalhe(bool editavel);
     void somenteLeitura(bool sim);
     void descartarPendentes();
+    QStringList textosDetalhe() const;
+    bool pendenteDigitado() const;
 
     std::unique_ptr<Ui::TfrmHistoricoAtendimento> ui;
     QPointer<Dataset> m_qryHC;
     DatasetModel *m_modelo = nullptr;
     DataBinder *m_binder = nullptr;
     GuardaDigitado *m_guarda = nullptr;
+    QStringList m_padraoNova; // the new request's boxes as "Nova" filled them
     QButtonGroup *m_status = nullptr;
 
 private:

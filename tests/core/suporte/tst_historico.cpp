@@ -281,16 +281,21 @@ private slots:
     void leavingBeforeSendingStoresNothing_data()
     {
         QTest::addColumn<bool>("esc");
-        QTest::newRow("Voltar") << false;
-        QTest::newRow("Esc") << true;
+        QTest::addColumn<bool>("lista"); // back to the list ("-") before leaving
+        QTest::newRow("Voltar") << false << false;
+        QTest::newRow("Esc") << true << false;
+        QTest::newRow("list, then Esc") << true << true;
     }
 
     void leavingBeforeSendingStoresNothing()
     {
         QFETCH(bool, esc);
+        QFETCH(bool, lista);
         auto f = janela();
         clica(f.get(), "btnNova");
         QTest::keyClicks(w<QLineEdit>(f.get(), "dbeASSUNTO_HC"), "nao enviar");
+        if (lista)
+            clica(f.get(), "Button3");
         m_r->clear();
         if (esc) {
             // Esc asks first; No keeps the request as typed, Yes lets it go
@@ -311,6 +316,17 @@ private slots:
         QCOMPARE(quantos(), 5);
         f->show();
         QVERIFY(!assuntos(f.get()).contains(QStringLiteral("NAO ENVIAR")));
+    }
+
+    void newRequestUntouchedLeavesUnasked()
+    {
+        auto f = janela();
+        clica(f.get(), "btnNova");
+        m_r->clear();
+        QTest::keyClick(f.get(), Qt::Key_Escape);
+        QVERIFY(!f->isVisible());
+        QCOMPARE(m_r->texts(), QStringList());
+        QCOMPARE(quantos(), 5);
     }
 
     void refusedRequestShowsTheErrorAndStaysUnsentUntilVoltar()
