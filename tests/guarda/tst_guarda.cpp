@@ -384,6 +384,23 @@ class TestGuarda : public DiligenciaTeste
     }
 
     // Leaves the form with what was typed dropped.
+    // Runs `abrir` (what opens a modal window) and `dentro` on the window it
+    // opened, then lets that window go; whether one opened and `dentro` found
+    // what it was after.
+    bool naModal(const std::function<void()> &abrir, const std::function<bool(QWidget *)> &dentro)
+    {
+        bool achou = false;
+        quandoAbrir([&] {
+            if (QWidget *j = QApplication::activeModalWidget()) {
+                achou = dentro(j);
+                largar(j);
+            }
+        });
+        abrir();
+        QCoreApplication::processEvents();
+        return achou;
+    }
+
     void largar(QWidget *form)
     {
         if (!form)
@@ -646,18 +663,12 @@ class TestGuarda : public DiligenciaTeste
                          TfrmResponderDiagnostico *f = abrirEspacoDiagnostico();
                          if (!f)
                              return false;
-                         bool aberto = false;
-                         quandoAbrir([&] {
-                             QWidget *j = QApplication::activeModalWidget();
-                             if (!j)
-                                 return;
-                             aberto = true;
-                             clica(j, "spbResponder");
-                             ver(j, {});
-                             largar(j);
-                         });
-                         clica(f, "spbNaoRespondidos");
-                         QCoreApplication::processEvents();
+                         const bool aberto = naModal([f] { clica(f, "spbNaoRespondidos"); },
+                                                     [&](QWidget *j) {
+                                                         clica(j, "spbResponder");
+                                                         ver(j, {});
+                                                         return true;
+                                                     });
                          fecharDiagnostico();
                          return aberto;
                      }};
@@ -675,20 +686,18 @@ class TestGuarda : public DiligenciaTeste
                          for (QAction *a : w<QToolButton>(f, "spbPlanoAcao")->menu()->actions())
                              if (a->text() == QStringLiteral("Monitor do Plano de Ação"))
                                  monitor = a;
-                         bool aberto = false;
-                         quandoAbrir([&] {
-                             QWidget *j = QApplication::activeModalWidget();
-                             if (!j)
-                                 return;
-                             clica(j, "spbDetalhes");
-                             aberto = w<QWidget>(j, "pnlEdicao")->isVisible();
-                             if (aberto)
+                         const bool aberto = naModal(
+                             [monitor] {
+                                 if (monitor)
+                                     monitor->trigger();
+                             },
+                             [&](QWidget *j) {
+                                 clica(j, "spbDetalhes");
+                                 if (!w<QWidget>(j, "pnlEdicao")->isVisible())
+                                     return false;
                                  ver(j, {});
-                             largar(j);
-                         });
-                         if (monitor)
-                             monitor->trigger();
-                         QCoreApplication::processEvents();
+                                 return true;
+                             });
                          fecharDiagnostico();
                          return aberto;
                      }};
@@ -748,27 +757,22 @@ class TestGuarda : public DiligenciaTeste
                          TfrmResponderDiligence *f = abrirRespostaDiligencia();
                          if (!f)
                              return false;
-                         bool aberto = false;
-                         quandoAbrir([&] {
-                             QWidget *j = QApplication::activeModalWidget();
-                             if (!j)
-                                 return;
-                             QList<QPushButton *> responder;
-                             for (QPushButton *b : j->findChildren<QPushButton *>())
-                                 if (b->text() == QLatin1String("Responder"))
-                                     responder << b;
-                             if (responder.size() < 2)
-                                 return largar(j);
-                             aberto = true;
-                             responder.at(0)->click();
-                             ver(j, [b = QPointer<QPushButton>(responder.at(1))] {
-                                 if (b)
-                                     b->click();
-                             });
-                             largar(j);
-                         });
-                         clica(f, "spbNaoRespondidos");
-                         QCoreApplication::processEvents();
+                         const bool aberto =
+                             naModal([f] { clica(f, "spbNaoRespondidos"); },
+                                     [&](QWidget *j) {
+                                         QList<QPushButton *> responder;
+                                         for (QPushButton *b : j->findChildren<QPushButton *>())
+                                             if (b->text() == QLatin1String("Responder"))
+                                                 responder << b;
+                                         if (responder.size() < 2)
+                                             return false;
+                                         responder.at(0)->click();
+                                         ver(j, [b = QPointer<QPushButton>(responder.at(1))] {
+                                             if (b)
+                                                 b->click();
+                                         });
+                                         return true;
+                                     });
                          largar(f);
                          fecharTelas();
                          return aberto;
@@ -802,18 +806,12 @@ class TestGuarda : public DiligenciaTeste
                          TfrmResponderDiagnosticoRespondente *f = respondente();
                          if (!f)
                              return false;
-                         bool aberto = false;
-                         quandoAbrir([&] {
-                             QWidget *j = QApplication::activeModalWidget();
-                             if (!j)
-                                 return;
-                             aberto = true;
-                             clica(j, "btnResponder");
-                             ver(j, {});
-                             largar(j);
-                         });
-                         clica(f, "spbNaoRespondidos");
-                         QCoreApplication::processEvents();
+                         const bool aberto = naModal([f] { clica(f, "spbNaoRespondidos"); },
+                                                     [&](QWidget *j) {
+                                                         clica(j, "btnResponder");
+                                                         ver(j, {});
+                                                         return true;
+                                                     });
                          largar(f);
                          largar(frmRespondentesDiagnostico);
                          return aberto;
