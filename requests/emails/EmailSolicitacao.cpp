@@ -1,7 +1,6 @@
 #include "EmailSolicitacao.h"
 
 #include "ControladorAtual.h"
-#include "Cp1252.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "MailResult.h"
@@ -155,7 +154,7 @@ Dados DadosDe(const Dataset &s, const QString &direito, Mensagem mensagem)
     d.limite = s.value(QStringLiteral("DTALIM_SOLICITACAO")).toDate();
     d.protocolo = texto("PROTOCOLO_SOLICITACAO");
     d.encerramento = s.value(QStringLiteral("DTAENC_SOLICITACAO")).toDate();
-    d.notas = Cp1252::decode(s.value(QStringLiteral("JUSTIFICA_SOLICITACAO")).toByteArray());
+    d.notas = s.value(QStringLiteral("JUSTIFICA_SOLICITACAO")).toString();
     d.controlador = textoControlador("NME_CONTROLADOR");
     d.dpo = textoControlador("DPO_CONTROLADOR");
     d.emailDpo = textoControlador("EMAILDPO_CONTROLADOR");

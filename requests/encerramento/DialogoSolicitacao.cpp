@@ -61,7 +61,7 @@ void DialogoSolicitacao::ligar(DataBinder &)
 
 void DialogoSolicitacao::aoAbrir()
 {
-    m_logLido = qryST->value(QStringLiteral("LOG_SOLICITACAO")).toByteArray();
+    m_logLido = qryST->value(QStringLiteral("LOG_SOLICITACAO")).toString();
     m_limiteLido = DiaDe(qryST->value(QStringLiteral("DTALIM_SOLICITACAO")));
     m_aberto = Clock::now();
 

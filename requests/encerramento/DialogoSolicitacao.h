@@ -16,7 +16,6 @@
 // system's close drop it once the user agreed (GuardaDigitado). While a
 // message is on its way the buttons are off, and Esc and the close wait.
 
-#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -66,7 +65,7 @@ protected:
 
     QString direito() const { return m_direito; }
     // The log and the deadline as read when the dialog opened.
-    QByteArray logLido() const { return m_logLido; }
+    QString logLido() const { return m_logLido; }
     QDate limiteLido() const { return m_limiteLido; }
     // The moment the dialog opened (the extension's log line).
     QDateTime aberto() const { return m_aberto; }
@@ -75,7 +74,7 @@ private:
     int m_id = 0;
     QString m_categoria;
     QString m_direito;
-    QByteArray m_logLido;
+    QString m_logLido;
     QDate m_limiteLido;
     QDateTime m_aberto;
     QList<QPointer<QAbstractButton>> m_ligados;

@@ -2,7 +2,6 @@
 #include "ui_uEncerramentoDSAR.h"
 
 #include "CampoData.h"
-#include "Cp1252.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "EmailLogSolicitacao.h"
@@ -58,7 +57,7 @@ void TfrmEncerramentoDSAR::mostrarCampos()
     ui->rbNaoAtendida->setChecked(!resultado.isNull() && resultado.toInt() == Solicitacao::NaoAtendida);
     m_resultado->setExclusive(true);
     ui->mmJUSTIFICA_SOLICITACAO->setPlainText(
-        Cp1252::decode(qryST->value(QStringLiteral("JUSTIFICA_SOLICITACAO")).toByteArray()));
+        qryST->value(QStringLiteral("JUSTIFICA_SOLICITACAO")).toString());
     ui->edtPATH_ATENDIMENTO->setText(qryST->value(QStringLiteral("PATH_ATENDIMENTO")).toString());
     mostrarBotoes(false);
 }
@@ -87,10 +86,6 @@ ChecagemCadastro TfrmEncerramentoDSAR::checar()
         return {m, ui->edtDTAENC_SOLICITACAO->objectName(), true};
     if (m_resultado->checkedId() < 0)
         return {SEM_RESULTADO, ui->rbAtendida->objectName(), true};
-    if (const QString m = Solicitacao::TextoNaoGravavel(ui->mmJUSTIFICA_SOLICITACAO->toPlainText(),
-                                                        QStringLiteral("A justificativa"));
-        !m.isEmpty())
-        return {m, ui->mmJUSTIFICA_SOLICITACAO->objectName(), true};
     return {};
 }
 
@@ -100,8 +95,7 @@ bool TfrmEncerramentoDSAR::gravar()
     m_data->gravar();
     qryST->setValue(QStringLiteral("DTAENC_SOLICITACAO"), QDateTime(m_data->digitada().data, QTime(0, 0)));
     qryST->setValue(QStringLiteral("RESULT_SOLICITACAO"), resultado);
-    qryST->setValue(QStringLiteral("JUSTIFICA_SOLICITACAO"),
-                    Cp1252::encode(ui->mmJUSTIFICA_SOLICITACAO->toPlainText()));
+    qryST->setValue(QStringLiteral("JUSTIFICA_SOLICITACAO"), ui->mmJUSTIFICA_SOLICITACAO->toPlainText());
     qryST->setValue(QStringLiteral("PATH_ATENDIMENTO"), ui->edtPATH_ATENDIMENTO->text());
     // built on the log as read, so that a save tried again appends its lines once
     qryST->setValue(QStringLiteral("LOG_SOLICITACAO"), LogSolicitacao::Encerramento(logLido(), resultado));
@@ -124,7 +118,7 @@ void TfrmEncerramentoDSAR::spbEnviarClick()
     const EmailSolicitacao::Dados dados = EmailSolicitacao::DadosDe(*qryST, direito(), Mensagem::Resposta);
     ocupado(true);
     EmailSolicitacao::Enviar(Mensagem::Resposta, dados, this, [this](EmailSolicitacao::Envio envio) {
-        const QByteArray log = qryST->value(QStringLiteral("LOG_SOLICITACAO")).toByteArray();
+        const QString log = qryST->value(QStringLiteral("LOG_SOLICITACAO")).toString();
         if (envio != EmailSolicitacao::Envio::Enviado) {
             qryST->setValue(QStringLiteral("LOG_SOLICITACAO"), LogSolicitacao::RespostaNaoEnviada(log));
             Dialogs::information(FALHA_RESPOSTA);

@@ -2,7 +2,6 @@
 #include "ui_uProrrogacaoDsar.h"
 
 #include "CampoData.h"
-#include "Cp1252.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "EmailSolicitacao.h"
@@ -47,7 +46,7 @@ void TfrmProrrogacaoDsar::mostrarCampos()
                            qryST->value(QStringLiteral("PROTOCOLO_SOLICITACAO")).toString());
     m_data->mostrar();
     ui->mmJUSTIFICA_SOLICITACAO->setPlainText(
-        Cp1252::decode(qryST->value(QStringLiteral("JUSTIFICA_SOLICITACAO")).toByteArray()));
+        qryST->value(QStringLiteral("JUSTIFICA_SOLICITACAO")).toString());
 }
 
 QWidget *TfrmProrrogacaoDsar::primeiroCampo() const
@@ -65,19 +64,11 @@ void TfrmProrrogacaoDsar::spbSalvarClick()
         ui->edtDTALIM_SOLICITACAO->setFocus();
         return;
     }
-    // before the message goes: it announces what is stored
-    if (const QString m = Solicitacao::TextoNaoGravavel(ui->mmJUSTIFICA_SOLICITACAO->toPlainText(),
-                                                        QStringLiteral("A justificativa"));
-        !m.isEmpty()) {
-        Dialogs::information(m);
-        ui->mmJUSTIFICA_SOLICITACAO->setFocus();
-        return;
-    }
     m_data->gravar();
     const QDate nova = m_data->digitada().data;
     qryST->setValue(QStringLiteral("DTALIM_SOLICITACAO"), QDateTime(nova, QTime(0, 0)));
     const QString motivo = ui->mmJUSTIFICA_SOLICITACAO->toPlainText();
-    qryST->setValue(QStringLiteral("JUSTIFICA_SOLICITACAO"), Cp1252::encode(motivo));
+    qryST->setValue(QStringLiteral("JUSTIFICA_SOLICITACAO"), motivo);
     qryST->setValue(QStringLiteral("LOG_SOLICITACAO"),
                     LogSolicitacao::Prorrogacao(logLido(), limiteLido(), nova, motivo, aberto()));
 

@@ -5,7 +5,6 @@
 #include "CampoData.h"
 #include "Clock.h"
 #include "ConsultasSolicitacao.h"
-#include "Cp1252.h"
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "DatasetGuarda.h"
@@ -134,8 +133,7 @@ void TfrmManutencaoDSAR::aoAbrir()
     m_data->mostrar();
     m_categoria->mostrarEscolha();
     m_direito->mostrarEscolha();
-    ui->mmOBS_SOLICITACAO->setPlainText(
-        Cp1252::decode(qryEdicao->value(QStringLiteral("OBS_SOLICITACAO")).toByteArray()));
+    ui->mmOBS_SOLICITACAO->setPlainText(qryEdicao->value(QStringLiteral("OBS_SOLICITACAO")).toString());
     mostrarAnexo();
 }
 
@@ -201,10 +199,6 @@ ChecagemCadastro TfrmManutencaoDSAR::checar()
         if (c.falhou)
             return {c.mensagem ? QString::fromUtf8(c.mensagem) : m_data->recusa(), c.campo->objectName(),
                     true};
-    if (const QString m = Solicitacao::TextoNaoGravavel(ui->mmOBS_SOLICITACAO->toPlainText(),
-                                                        QStringLiteral("A observação"));
-        !m.isEmpty())
-        return {m, ui->mmOBS_SOLICITACAO->objectName(), true};
     return {};
 }
 
@@ -222,8 +216,7 @@ bool TfrmManutencaoDSAR::gravar()
         qryEdicao->setValue(QStringLiteral("DTALIM_SOLICITACAO"),
                             QDateTime(Solicitacao::Prazo(pedido, prazo), QTime(0, 0)));
     }
-    qryEdicao->setValue(QStringLiteral("OBS_SOLICITACAO"),
-                        Cp1252::encode(ui->mmOBS_SOLICITACAO->toPlainText()));
+    qryEdicao->setValue(QStringLiteral("OBS_SOLICITACAO"), ui->mmOBS_SOLICITACAO->toPlainText());
     qryEdicao->setValue(QStringLiteral("ID_LICENCIADO"), nID_Licenciado);
     if (m_novo) {
         qryEdicao->setValue(QStringLiteral("LOG_SOLICITACAO"), LogSolicitacao::Novo());

@@ -735,7 +735,7 @@ void TfrmRequisicaoTitular::ReabrirSolicitacao()
         return;
     gravarLinha([](Dataset *ds) {
         ds->setValue(QStringLiteral("LOG_SOLICITACAO"),
-                     LogSolicitacao::Reabertura(ds->value(QStringLiteral("LOG_SOLICITACAO")).toByteArray()));
+                     LogSolicitacao::Reabertura(ds->value(QStringLiteral("LOG_SOLICITACAO")).toString()));
         ds->setValue(QStringLiteral("DTACONF_SOLICITACAO"), QVariant());
         ds->setValue(QStringLiteral("DTAENC_SOLICITACAO"), QVariant());
         ds->setValue(QStringLiteral("STATUS_SOLICITACAO"), int(Novo));
@@ -795,7 +795,7 @@ void TfrmRequisicaoTitular::gravarPasso(Passo passo, const std::shared_ptr<Datas
     bool gravou = pedido->edit();
     if (gravou) {
         Dataset *ds = pedido.get();
-        const QByteArray log = ds->value(QStringLiteral("LOG_SOLICITACAO")).toByteArray();
+        const QString log = ds->value(QStringLiteral("LOG_SOLICITACAO")).toString();
         switch (passo) {
         case Passo::Autenticacao:
             ds->setValue(QStringLiteral("LOG_SOLICITACAO"), LogSolicitacao::Autenticacao(log));

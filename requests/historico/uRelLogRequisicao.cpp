@@ -3,7 +3,6 @@
 #include "BlocosRelatorio.h"
 #include "Connection.h"
 #include "ConsultasSolicitacao.h"
-#include "Cp1252.h"
 #include "MolduraRelatorio.h"
 #include "Report.h"
 #include "ReportDocument.h"
@@ -15,9 +14,9 @@ TfrmRelLogRequisicao *frmRelLogRequisicao = nullptr;
 
 using BlocosRelatorio::rotulo;
 
-QString TextoSolicitacao(const QVariant &blob)
+QString TextoSolicitacao(const QVariant &valor)
 {
-    QString t = Cp1252::decode(blob.toByteArray());
+    QString t = valor.toString();
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;

@@ -27,6 +27,6 @@ private:
 
 extern TfrmRelLogRequisicao *frmRelLogRequisicao;
 
-// A text of a request's LONGBLOB column (Windows-1252, lines ended by CR) as
-// lines of text.
-QString TextoSolicitacao(const QVariant &blob);
+// A request's text column (observations, notes, the log; lines ended by CR)
+// as lines of text.
+QString TextoSolicitacao(const QVariant &valor);

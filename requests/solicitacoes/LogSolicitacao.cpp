@@ -1,7 +1,6 @@
 #include "LogSolicitacao.h"
 
 #include "Clock.h"
-#include "Cp1252.h"
 #include "RegrasSolicitacao.h"
 
 namespace LogSolicitacao {
@@ -28,33 +27,33 @@ QString linhasCR(QString texto)
     return texto;
 }
 
-QByteArray mais(const QByteArray &log, const QString &linhas)
+QString mais(const QString &log, const QString &linhas)
 {
-    return log + Cp1252::encode(linhas);
+    return log + linhas;
 }
 
 } // namespace
 
-QByteArray Novo(const QDateTime &quando)
+QString Novo(const QDateTime &quando)
 {
     return mais({}, QStringLiteral("INICIO DAS TRANSAÇÕES DA SOLICITAÇÃO") + CR +
                         evento(quando, QStringLiteral(" - Cadastro da Solicitação...")));
 }
 
-QByteArray Autenticacao(const QByteArray &log, const QDateTime &quando)
+QString Autenticacao(const QString &log, const QDateTime &quando)
 {
     return mais(
         log, evento(quando, QStringLiteral(" - Envio da solicitação para autenticação do solicitante...")));
 }
 
-QByteArray Confirmacao(const QByteArray &log, const QDateTime &quando)
+QString Confirmacao(const QString &log, const QDateTime &quando)
 {
     return mais(log,
                 evento(quando, QStringLiteral(" - Solicitação Autenticada pelo solicitante...")) +
                     evento(quando, QStringLiteral(" - Em Andamento para Operacionalização e Resposta...")));
 }
 
-QByteArray Rejeicao(const QByteArray &log, const QDateTime &quando)
+QString Rejeicao(const QString &log, const QDateTime &quando)
 {
     return mais(
         log, evento(quando, QStringLiteral(" - Encerramento do Procedimento por falta de AUTENTICAÇÃO...")) +
@@ -62,15 +61,15 @@ QByteArray Rejeicao(const QByteArray &log, const QDateTime &quando)
                  CR + FIM);
 }
 
-QByteArray Reabertura(const QByteArray &log, const QDateTime &quando)
+QString Reabertura(const QString &log, const QDateTime &quando)
 {
     return mais(log, CR +
                          evento(quando, QStringLiteral(" - Reabertura da Solicitação efetuada pelo DPO...")) +
                          evento(quando, QStringLiteral(" - Status da Solicitação em NOVO...")));
 }
 
-QByteArray Prorrogacao(const QByteArray &log, const QDate &anterior, const QDate &nova, const QString &motivo,
-                       const QDateTime &quando)
+QString Prorrogacao(const QString &log, const QDate &anterior, const QDate &nova, const QString &motivo,
+                    const QDateTime &quando)
 {
     const QString formato = QStringLiteral("dd/MM/yyyy");
     return mais(log, evento(quando, QStringLiteral(" - Prorrogação da data de resposta ao titular...")) +
@@ -79,26 +78,21 @@ QByteArray Prorrogacao(const QByteArray &log, const QDate &anterior, const QDate
                          QStringLiteral("----- > ") + linhasCR(motivo) + CR);
 }
 
-QByteArray Encerramento(const QByteArray &log, int resultado, const QDateTime &quando)
+QString Encerramento(const QString &log, int resultado, const QDateTime &quando)
 {
     return mais(log, evento(quando, QStringLiteral(" - Enviando resposta ao titular...")) +
                          QStringLiteral("-> SOLICITAÇÃO ") + Solicitacao::TextoResultado(resultado) + CR +
                          ENCERRAMENTO + CR + FIM);
 }
 
-QByteArray RespostaEnviada(const QByteArray &log)
+QString RespostaEnviada(const QString &log)
 {
     return mais(log, CR + QStringLiteral("Envio do LOG de Resposta com sucesso") + CR + FIM);
 }
 
-QByteArray RespostaNaoEnviada(const QByteArray &log)
+QString RespostaNaoEnviada(const QString &log)
 {
     return mais(log, CR + QStringLiteral("Não foi possível enviar a Resposta ao Titular") + CR);
-}
-
-QString Texto(const QByteArray &log)
-{
-    return Cp1252::decode(log);
 }
 
 } // namespace LogSolicitacao

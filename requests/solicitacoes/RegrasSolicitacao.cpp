@@ -1,7 +1,5 @@
 #include "RegrasSolicitacao.h"
 
-#include "Cp1252.h"
-
 #include <QStringList>
 
 namespace Solicitacao {
@@ -125,15 +123,6 @@ const QStringList &Origens()
                                    QStringLiteral("CORREIOS"), QStringLiteral("PESSOAL"),
                                    QStringLiteral("OUTROS")};
     return lista;
-}
-
-QString TextoNaoGravavel(const QString &texto, const QString &campo)
-{
-    const QString c = Cp1252::describeFirstUnencodable(texto);
-    if (c.isEmpty())
-        return {};
-    return QStringLiteral("%1 tem o caractere %2, que não pode ser gravado. Troque-o ou retire-o.")
-        .arg(campo, c);
 }
 
 } // namespace Solicitacao

@@ -73,10 +73,4 @@ QString ColunasCalculadas();
 // "E-MAIL", "SITE", "APP", "TELEFONE", "CORREIOS", "PESSOAL", "OUTROS".
 const QStringList &Origens();
 
-// A request's texts are stored in Windows-1252: a text holding a character
-// the code page has no byte for ("≥", "→", an emoji) would be stored with a
-// "?" in its place. The message that refuses it, naming the field and the
-// character; empty when every character can be stored.
-QString TextoNaoGravavel(const QString &texto, const QString &campo);
-
 } // namespace Solicitacao

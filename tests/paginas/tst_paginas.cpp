@@ -273,7 +273,7 @@ class TestPaginas : public ProgramaTeste
                         ":R, :O, :O, :O, :P)"),
                     {{QStringLiteral("S"), i % 4},
                      {QStringLiteral("R"), QStringLiteral("Bia")},
-                     {QStringLiteral("O"), (Longo + u'\r' + Longo).toLatin1()},
+                     {QStringLiteral("O"), QString(Longo + u'\r' + Longo)},
                      {QStringLiteral("P"), QStringLiteral("202503%1").arg(i + 1, 6, 10, QLatin1Char('0'))}});
         alongar({QStringLiteral("solicitacaotitular")});
     }

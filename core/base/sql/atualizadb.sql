@@ -53,6 +53,10 @@
 --   175     added: BODY_EMAILTITULAR becomes utf8mb4 text (LONGTEXT), so a staged portal
 --           e-mail keeps every character the data subject wrote; the stored
 --           Windows-1252 rows are converted (script emailtitular_texto.sql).
+--   176     added: OBS_SOLICITACAO, JUSTIFICA_SOLICITACAO and LOG_SOLICITACAO become
+--           utf8mb4 text (LONGTEXT), so a request's observations, the DPO's notes and
+--           the log keep every character typed; the stored Windows-1252 rows are
+--           converted (script solicitacaotitular_texto.sql).
 
 -- 1
 CREATE TABLE IF NOT EXISTS `solicitacaotitular` (
@@ -1106,3 +1110,6 @@ ALTER TABLE `gtprocesso`
 
 -- 175
 -- @script emailtitular_texto.sql
+
+-- 176
+-- @script solicitacaotitular_texto.sql

@@ -384,46 +384,79 @@ private slots:
         QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
     }
 
-    // The staged portal e-mails of a database from before their text was kept
-    // whole: the rows the older program stored (Windows-1252 bytes, plain ASCII,
+    // Texts of a database from before they were kept whole (the staged portal
+    // e-mails; a request's observations, notes and log, all three or the log
+    // alone): the rows the older program stored (Windows-1252 bytes, plain ASCII,
     // none) and one written as UTF-8 meanwhile read back as their text, and the
-    // column holds any character from then on. Sent again, nothing changes.
-    void upgradeKeepsTheStagedMailText()
+    // columns hold any character from then on. Sent again, nothing changes.
+    void upgradeKeepsStoredTextsWhole_data()
     {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QStringList>("colunas");
+        QTest::addRow("staged portal e-mail")
+            << 175 << "emailtitular"
+            << "ID_EMAILTITULAR" << QStringList{QStringLiteral("BODY_EMAILTITULAR")};
+        QTest::addRow("request's observations, notes and log")
+            << 176 << "solicitacaotitular"
+            << "ID_SOLICITACAO"
+            << QStringList{QStringLiteral("OBS_SOLICITACAO"), QStringLiteral("JUSTIFICA_SOLICITACAO"),
+                           QStringLiteral("LOG_SOLICITACAO")};
+        QTest::addRow("request log alone")
+            << 176 << "solicitacaotitular"
+            << "ID_SOLICITACAO" << QStringList{QStringLiteral("LOG_SOLICITACAO")};
+    }
+    void upgradeKeepsStoredTextsWhole()
+    {
+        QFETCH(int, numero);
+        QFETCH(QString, tabela);
+        QFETCH(QString, chave);
+        QFETCH(QStringList, colunas);
         const QString modelo = retrato(m_pedido.bancoOrganizacao);
-        exec(QStringLiteral("ALTER TABLE emailtitular MODIFY BODY_EMAILTITULAR LONGBLOB NULL DEFAULT NULL"));
-        exec(QStringLiteral("INSERT INTO emailtitular (ID_EMAILTITULAR, BODY_EMAILTITULAR) VALUES "
-                            "(901, X'4E4F4D453A204A6FE36F209361E7E36F94208020E92D'), (902, 'NOME: Ana'), "
-                            "(903, NULL), (904, X'4E4F4D453A20C581756B61737A')"));
-        exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = 175"));
+        QStringList valores;
+        for (const QString &c : colunas) {
+            exec(QStringLiteral("ALTER TABLE %1 MODIFY %2 LONGBLOB NULL DEFAULT NULL").arg(tabela, c));
+            valores << QStringLiteral("%1");
+        }
+        const QString v = valores.join(QLatin1Char(','));
+        exec(QStringLiteral("DELETE FROM %1 WHERE %2 > 900").arg(tabela, chave));
+        exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (901, %4), (902, %5), (903, %6), (904, %7)")
+                 .arg(tabela, chave, colunas.join(QLatin1Char(',')),
+                      v.arg(QStringLiteral("X'4E4F4D453A204A6FE36F209361E7E36F94208020E92D0D'")),
+                      v.arg(QStringLiteral("'NOME: Ana'")), v.arg(QStringLiteral("NULL")),
+                      v.arg(QStringLiteral("X'4E4F4D453A20C581756B61737A'"))));
         const QStringList lista = SqlRecursos::comandosAtualizacao(m_pedido.bancoOrganizacao);
-        QVERIFY(lista.size() >= 175 && lista.at(174).contains(QLatin1String("BODY_EMAILTITULAR")));
+        QVERIFY(lista.size() >= numero && lista.at(numero - 1).contains(colunas.first()));
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
-        auto textos = [&] {
+        auto textos = [&](const QString &coluna) {
             QStringList out;
             Dataset ds(m_org.get());
-            ds.setSql(QStringLiteral("SELECT BODY_EMAILTITULAR FROM emailtitular WHERE ID_EMAILTITULAR > 900 "
-                                     "ORDER BY ID_EMAILTITULAR"));
+            ds.setSql(
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 > 900 ORDER BY %3").arg(coluna, tabela, chave));
             if (ds.open())
                 for (ds.first(); !ds.eof(); ds.next())
-                    out << ds.value(QStringLiteral("BODY_EMAILTITULAR")).toString();
+                    out << ds.value(coluna).toString();
             return out;
         };
-        const QStringList esperado{QStringLiteral("NOME: João “ação” € é-"), QStringLiteral("NOME: Ana"),
+        const QStringList esperado{QStringLiteral("NOME: João “ação” € é-\r"), QStringLiteral("NOME: Ana"),
                                    QString(), QStringLiteral("NOME: Łukasz")};
-        for (int vez = 0; vez < 2; ++vez) { // the second time over a text column
+        for (int vez = 0; vez < 2; ++vez) { // the second time over text columns
+            exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = %1").arg(numero));
             QCOMPARE(repo.AtualizaDB(), 1);
             QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
-            QCOMPARE(textos(), esperado);
-            exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = 175"));
+            for (const QString &c : colunas)
+                QCOMPARE(textos(c), esperado);
         }
-        exec(QStringLiteral("UPDATE emailtitular SET BODY_EMAILTITULAR = 'NOME: Łukasz Ńółw “x” 😀' "
-                            "WHERE ID_EMAILTITULAR = 902"));
-        QCOMPARE(textos().at(1), QStringLiteral("NOME: Łukasz Ńółw “x” 😀"));
+        for (const QString &c : colunas) {
+            exec(QStringLiteral("UPDATE %1 SET %2 = 'NOME: Łukasz Ńółw “x” 😀' WHERE %3 = 902")
+                     .arg(tabela, c, chave));
+            QCOMPARE(textos(c).at(1), QStringLiteral("NOME: Łukasz Ńółw “x” 😀"));
+        }
         QCOMPARE(m_org->scalar(QStringLiteral("SELECT @@SESSION.sql_mode")).toString(),
                  m_server->scalar(QStringLiteral("SELECT @@SESSION.sql_mode")).toString());
-        exec(QStringLiteral("DELETE FROM emailtitular WHERE ID_EMAILTITULAR > 900"));
+        exec(QStringLiteral("DELETE FROM %1 WHERE %2 > 900").arg(tabela, chave));
     }
 
     void deletingAControllerTakesEverythingOfIt()

@@ -46,7 +46,7 @@ class TestEmailSolicitacao : public ProgramaTeste
                     "'2025010000011', :J)"),
                 {{QStringLiteral("C"), m_ctl},
                  {QStringLiteral("E"), destino},
-                 {QStringLiteral("J"), QByteArray("Pedido \x80 urgente\rsegunda linha")}});
+                 {QStringLiteral("J"), QStringLiteral("Pedido € urgente\rsegunda linha")}});
         Dataset s(m_org.get());
         s.setSql(QStringLiteral("SELECT * FROM solicitacaotitular"));
         if (!s.open())

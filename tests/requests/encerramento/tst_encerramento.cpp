@@ -6,20 +6,24 @@
 #include "../gestor/FixturaEmailSolicitacoes.h"
 #include "SaidaTeste.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 
-#include "Cp1252.h"
 #include "GuardaDigitado.h"
 #include "MailSender.h"
 #include "RegrasSolicitacao.h"
+#include "ReportDocument.h"
 #include "uEncerramentoDSAR.h"
+#include "uLogDSAR.h"
 #include "uProrrogacaoDsar.h"
+#include "uRelLogRequisicao.h"
 
 namespace {
 
@@ -62,15 +66,14 @@ class TestEncerramento : public FixturaEmailSolicitacoes
     {
         return pedido(Solicitacao::Andamento, QDate(2025, 3, 5), QDate(2025, 3, 20),
                       {{QStringLiteral("EMAIL_SOLICITACAO"), destino},
-                       {QStringLiteral("LOG_SOLICITACAO"), QByteArray("INICIO\r")}});
+                       {QStringLiteral("LOG_SOLICITACAO"), QStringLiteral("INICIO\r")}});
     }
 
     QString log(int id)
     {
-        return Cp1252::decode(org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular WHERE "
-                                                 "ID_SOLICITACAO = :I"),
-                                  {{QStringLiteral("I"), id}})
-                                  .toByteArray());
+        return org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular WHERE ID_SOLICITACAO = :I"),
+                   {{QStringLiteral("I"), id}})
+            .toString();
     }
 
     // The controls of the dialog a person can still use, by name.
@@ -434,41 +437,92 @@ private slots:
                  QStringLiteral("4|NULL"));
     }
 
-    // A reason with a character the stored code page has no byte for is
-    // refused, naming it, before anything is stored or sent; the dialog keeps
-    // what was typed.
-    void justificationOutsideTheCodePage_data()
+    // A name outside Windows-1252 typed as the requester's observation in the
+    // request editor, as an extension's reason or as the closing notes: the row
+    // keeps it, the screen opened again shows it (the extension's line in the
+    // log window too), and so do the data subject's mail and the request's
+    // detailed report.
+    void textsOutsideTheCodePageAreKept_data()
     {
-        QTest::addColumn<bool>("prorrogacao");
-        QTest::addRow("extension") << true;
-        QTest::addRow("closing") << false;
+        QTest::addColumn<QString>("onde");
+        QTest::addRow("observation in the request editor") << "observacao";
+        QTest::addRow("extension reason, its log line") << "prorrogacao";
+        QTest::addRow("closing notes") << "encerramento";
     }
-    void justificationOutsideTheCodePage()
+    void textsOutsideTheCodePageAreKept()
     {
-        QFETCH(bool, prorrogacao);
-        const int id = emAndamento(MailTest::uniqueAddress());
-        QWidget *dialogo = prorrogacao ? static_cast<QWidget *>(frmProrrogacaoDsar) : frmEncerramentoDSAR;
-        abrir(id, prorrogacao ? "spbReagendar" : "spbResponder", dialogo);
-        if (prorrogacao) {
-            digita(dialogo, "edtDTALIM_SOLICITACAO", QStringLiteral("04042025"));
+        QFETCH(QString, onde);
+        const QString texto = QStringLiteral("Łukasz Żółkiewski – “pedido”");
+        const QString destino = MailTest::uniqueAddress();
+        const int id = emAndamento(destino);
+        QString coluna = QStringLiteral("JUSTIFICA_SOLICITACAO");
+        QString tituloMail; // the heading the text follows in the data subject's mail
+        if (onde == QLatin1String("observacao")) {
+            coluna = QStringLiteral("OBS_SOLICITACAO");
+            QVERIFY(gestor()->qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id));
+            aperta(gestor(), "spbEditar");
+            QVERIFY(frmManutencaoDSAR->isVisible());
+            digita(frmManutencaoDSAR, "mmOBS_SOLICITACAO", texto);
+            m_r->answerNo(); // no authentication e-mail
+            aperta(frmManutencaoDSAR, "spbSalvar");
+            QCOMPARE(m_r->texts().size(), 1);
+            QVERIFY(!frmManutencaoDSAR->isVisible());
+            aperta(gestor(), "spbEditar");
+            QCOMPARE(w<QPlainTextEdit>(frmManutencaoDSAR, "mmOBS_SOLICITACAO")->toPlainText(), texto);
+            aperta(frmManutencaoDSAR, "spbCancelar");
+        } else if (onde == QLatin1String("prorrogacao")) {
+            prorrogar(id, QStringLiteral("25032025"), texto);
+            QVERIFY(esperaFechar(frmProrrogacaoDsar));
+            QCOMPARE(m_r->texts(), QStringList{SUCESSO_PRORROGACAO});
+            QVERIFY2(log(id).endsWith(QStringLiteral("\r----- > ") + texto + QStringLiteral("\r")),
+                     qPrintable(log(id)));
+            abrir(id, "spbReagendar", frmProrrogacaoDsar);
+            QCOMPARE(w<QPlainTextEdit>(frmProrrogacaoDsar, "mmJUSTIFICA_SOLICITACAO")->toPlainText(), texto);
+            aperta(frmProrrogacaoDsar, "spbCancelar");
+            QAction *verLog = nullptr;
+            for (QAction *a : gestor()->findChild<QMenu *>(QStringLiteral("pmnOpcoes"))->actions())
+                if (a->text() == QLatin1String("Abrir Log de Atividades"))
+                    verLog = a;
+            QVERIFY(verLog);
+            verLog->trigger();
+            QVERIFY(frmLogDSAR->isVisible());
+            QVERIFY(w<QPlainTextEdit>(frmLogDSAR, "mmLOG_SOLICITACAO")
+                        ->toPlainText()
+                        .contains(QStringLiteral("\n----- > ") + texto + QStringLiteral("\n")));
+            aperta(frmLogDSAR, "spbVoltar");
+            tituloMail = QStringLiteral("MOTIVO");
         } else {
-            digita(dialogo, "edtDTAENC_SOLICITACAO", QStringLiteral("10032025"));
-            clica(dialogo, "rbAtendida");
+            abrir(id, "spbResponder", frmEncerramentoDSAR);
+            digita(frmEncerramentoDSAR, "edtDTAENC_SOLICITACAO", QStringLiteral("10032025"));
+            clica(frmEncerramentoDSAR, "rbAtendida");
+            digita(frmEncerramentoDSAR, "mmJUSTIFICA_SOLICITACAO", texto);
+            aperta(frmEncerramentoDSAR, "spbSalvar");
+            QVERIFY(m_r->texts().isEmpty());
+            // a concluded request's closing is not opened again: the stored
+            // closing stays on screen for the answer
+            QCOMPARE(w<QPlainTextEdit>(frmEncerramentoDSAR, "mmJUSTIFICA_SOLICITACAO")->toPlainText(), texto);
+            aperta(frmEncerramentoDSAR, "spbEnviar");
+            QVERIFY(esperaFechar(frmEncerramentoDSAR));
+            tituloMail = QStringLiteral("OBSERVAÇÕES");
         }
-        const QString motivo = QStringLiteral("Prazo \u2192 30 dias");
-        digita(dialogo, "mmJUSTIFICA_SOLICITACAO", motivo);
-        m_r->clear();
-        aperta(dialogo, "spbSalvar");
-        QCOMPARE(m_r->texts(),
-                 QStringList{QStringLiteral("A justificativa tem o caractere \"\u2192\" (U+2192), "
-                                            "que não pode ser gravado. Troque-o ou retire-o.")});
-        QVERIFY(dialogo->isVisible());
-        QCOMPARE(dialogo->focusWidget(), w<QWidget>(dialogo, "mmJUSTIFICA_SOLICITACAO"));
-        QCOMPARE(w<QPlainTextEdit>(dialogo, "mmJUSTIFICA_SOLICITACAO")->toPlainText(), motivo);
-        QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, DATE(DTALIM_SOLICITACAO), LOG_SOLICITACAO")),
-                 QStringLiteral("4|2025-03-20|INICIO\r"));
-        aperta(dialogo, prorrogacao ? "spbCancelar" : "spbVoltar");
-        QVERIFY(!dialogo->isVisible());
+        QCOMPARE(linha(id, coluna), texto);
+        if (!tituloMail.isEmpty()) {
+            const QList<QJsonObject> mensagens = mensagensPara(destino);
+            QVERIFY(!mensagens.isEmpty());
+            const QStringList l = linhasDe(mensagens.first());
+            const int titulo = int(l.indexOf(tituloMail));
+            QVERIFY2(titulo > 0 && l.size() > titulo + 1, qPrintable(l.join(u'|')));
+            QCOMPARE(l.at(titulo + 1), texto);
+        }
+        frmRelLogRequisicao->setSolicitacao(id);
+        QString erro;
+        const auto doc = frmRelLogRequisicao->Preparar(&erro);
+        QVERIFY2(doc, qPrintable(erro));
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("log.pdf"));
+        QVERIFY2(doc->savePdf(pdf, &erro), qPrintable(erro));
+        const QString relatorio = paginasPdf(pdf).join(u'\n');
+        QVERIFY2(relatorio.contains(texto), qPrintable(relatorio));
     }
 
     // A save the database refuses keeps the request in progress and "Salvar" offered.

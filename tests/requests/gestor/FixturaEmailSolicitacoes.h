@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 #include "ControladorAtual.h"
 
@@ -97,6 +98,19 @@ protected:
         for (const QJsonValue &a : mensagem[QStringLiteral("attachments")].toArray())
             nomes << a.toObject()[QStringLiteral("filename")].toString();
         return nomes;
+    }
+
+    // The pages of a PDF as pdftotext reads them.
+    static QStringList paginasPdf(const QString &pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!p.waitForFinished(60000))
+            return {};
+        QStringList l = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+        if (!l.isEmpty() && l.constLast().trimmed().isEmpty())
+            l.removeLast();
+        return l;
     }
 
     // Waits for a window to close (its e-mails on their way meanwhile).

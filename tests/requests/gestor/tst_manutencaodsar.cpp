@@ -142,8 +142,7 @@ private slots:
 
     // One row in status 1 with its two log lines, the right's deadline and a
     // 13-digit protocol; answering No leaves it in status 1; the name in
-    // capitals and the observations in Windows-1252. A character the code page
-    // has no byte for is refused, naming it, before anything is stored.
+    // capitals and the observations as typed.
     void newRequestIsStored()
     {
         abrir();
@@ -151,15 +150,7 @@ private slots:
         preencher(QStringLiteral("maria"), QStringLiteral("maria@exemplo.test"),
                   QStringLiteral("maria@exemplo.test"), QStringLiteral("10032025"),
                   QStringLiteral("ACESSO AOS DADOS"));
-        digita(editor(), "mmOBS_SOLICITACAO", QStringLiteral("Ação \u2713"));
-        salvar(false);
-        QCOMPARE(m_r->texts(),
-                 QStringList{QStringLiteral("A observação tem o caractere \"\u2713\" (U+2713), que "
-                                            "não pode ser gravado. Troque-o ou retire-o.")});
-        QVERIFY(editor()->isVisible());
-        QCOMPARE(editor()->focusWidget(), w<QWidget>(editor(), "mmOBS_SOLICITACAO"));
-        QCOMPARE(org(QStringLiteral("SELECT COUNT(*) FROM solicitacaotitular")).toInt(), 0);
-        digita(editor(), "mmOBS_SOLICITACAO", QStringLiteral("Ação ok"));
+        digita(editor(), "mmOBS_SOLICITACAO", QStringLiteral("Ação \u2713 ok"));
         salvar();
         QCOMPARE(m_r->texts(),
                  QStringList{QStringLiteral(
@@ -176,12 +167,11 @@ private slots:
         const QString protocolo = linha(id, QStringLiteral("PROTOCOLO_SOLICITACAO"));
         QCOMPARE(protocolo.size(), 13);
         QCOMPARE(protocolo, Solicitacao::Protocolo(HOJE, id));
-        QCOMPARE(org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular")).toByteArray(),
-                 QByteArray("INICIO DAS TRANSA\xc7\xd5"
-                            "ES DA SOLICITA\xc7\xc3O\r10/03/2025 10:30:15 - Cadastro da "
-                            "Solicita\xe7\xe3o...\r"));
-        QCOMPARE(org(QStringLiteral("SELECT OBS_SOLICITACAO FROM solicitacaotitular")).toByteArray(),
-                 QByteArray("A\xe7\xe3o ok"));
+        QCOMPARE(org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular")).toString(),
+                 QStringLiteral("INICIO DAS TRANSAÇÕES DA SOLICITAÇÃO\r10/03/2025 10:30:15 - Cadastro da "
+                                "Solicitação...\r"));
+        QCOMPARE(org(QStringLiteral("SELECT OBS_SOLICITACAO FROM solicitacaotitular")).toString(),
+                 QStringLiteral("Ação \u2713 ok"));
         // the manager lists it and counts it
         QVERIFY(frmRequisicaoTitular->qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id));
         QCOMPARE(w<QLabel>(frmRequisicaoTitular, "lblNovas")->text(), QStringLiteral("1"));

@@ -284,7 +284,7 @@ private slots:
     // and the two lines after the end mark.
     void reopening()
     {
-        const QByteArray log = "X\r*******>>> FIM DO LOG <<<**************";
+        const QString log = QStringLiteral("X\r*******>>> FIM DO LOG <<<**************");
         const int id = pedido(Rejeitado, HOJE, HOJE,
                               {{QStringLiteral("DTAENC_SOLICITACAO"), HOJE},
                                {QStringLiteral("DTACONF_SOLICITACAO"), HOJE},
@@ -295,9 +295,10 @@ private slots:
         menu("pmnOpcoes", QStringLiteral("Reabrir Processo de Solicitação"));
         QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO, DTAENC_SOLICITACAO, DTACONF_SOLICITACAO")),
                  QStringLiteral("1|NULL|NULL"));
-        QCOMPARE(org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular")).toByteArray(),
-                 log + "\r10/03/2025 10:30:15 - Reabertura da Solicita\xe7\xe3o efetuada pelo DPO...\r"
-                       "10/03/2025 10:30:15 - Status da Solicita\xe7\xe3o em NOVO...\r");
+        QCOMPARE(org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular")).toString(),
+                 log +
+                     QStringLiteral("\r10/03/2025 10:30:15 - Reabertura da Solicitação efetuada pelo DPO...\r"
+                                    "10/03/2025 10:30:15 - Status da Solicitação em NOVO...\r"));
         QCOMPARE(w<QLabel>(frmRequisicaoTitular, "lblNovas")->text(), QStringLiteral("1"));
     }
 
@@ -315,10 +316,11 @@ private slots:
         QCOMPARE(m_r->texts(), QStringList{QStringLiteral(
                                    "Solicitação de Autenticação ao SOLICITANTE enviada com sucesso")});
         QCOMPARE(linha(id, QStringLiteral("STATUS_SOLICITACAO")), QStringLiteral("2"));
-        QVERIFY(org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular"))
-                    .toByteArray()
-                    .endsWith("10/03/2025 10:30:15 - Envio da solicita\xe7\xe3o para autentica\xe7\xe3o do "
-                              "solicitante...\r"));
+        QVERIFY(
+            org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular"))
+                .toString()
+                .endsWith(QStringLiteral("10/03/2025 10:30:15 - Envio da solicitação para autenticação do "
+                                         "solicitante...\r")));
         QVERIFY(spooledFor(destino));
 
         m_r->clear();
@@ -346,8 +348,8 @@ private slots:
         QVERIFY(
             org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular WHERE ID_SOLICITACAO = :I"),
                 {{QStringLiteral("I"), outro}})
-                .toByteArray()
-                .endsWith("*******>>> FIM DO LOG <<<**************"));
+                .toString()
+                .endsWith(QStringLiteral("*******>>> FIM DO LOG <<<**************")));
     }
 
     // "Nova" B, "Salvar", Yes to the authentication question: the e-mail goes
@@ -413,8 +415,8 @@ private slots:
         QVERIFY(
             org(QStringLiteral("SELECT LOG_SOLICITACAO FROM solicitacaotitular WHERE ID_SOLICITACAO = :I"),
                 {{QStringLiteral("I"), b}})
-                .toByteArray()
-                .endsWith("Envio da solicita\xe7\xe3o para autentica\xe7\xe3o do solicitante...\r"));
+                .toString()
+                .endsWith(QStringLiteral("Envio da solicitação para autenticação do solicitante...\r")));
         const auto mail = spooledFor(enderecoB);
         QVERIFY(mail);
         QCOMPARE(parse(mail->message)[QStringLiteral("subject")].toString(),

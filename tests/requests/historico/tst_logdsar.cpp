@@ -24,25 +24,12 @@ class TestLogDSAR : public FixturaEmailSolicitacoes
     Q_OBJECT
 
     // A log of n numbered lines, each ended by CR.
-    static QByteArray logDe(int n)
+    static QString logDe(int n)
     {
-        QByteArray log;
+        QString log;
         for (int i = 1; i <= n; ++i)
-            log += "linha " + QByteArray::number(i) + " do hist\xF3rico\r";
+            log += QStringLiteral("linha %1 do histórico\r").arg(i);
         return log;
-    }
-
-    // The pages of a PDF as pdftotext reads them.
-    static QStringList paginas(const QString &pdf)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        if (!p.waitForFinished(60000))
-            return {};
-        QStringList l = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-        if (!l.isEmpty() && l.constLast().trimmed().isEmpty())
-            l.removeLast();
-        return l;
     }
 
 private slots:
@@ -61,11 +48,12 @@ private slots:
 
     void longLogOverPages()
     {
-        const int id = pedido(Solicitacao::Concluido, QDate(2025, 3, 1), QDate(2025, 3, 16),
-                              {{QStringLiteral("LOG_SOLICITACAO"), logDe(150)},
-                               {QStringLiteral("OBS_SOLICITACAO"), QByteArray("Quero meus dados")},
-                               {QStringLiteral("JUSTIFICA_SOLICITACAO"), QByteArray("Enviados por e-mail")},
-                               {QStringLiteral("DTAENC_SOLICITACAO"), QDate(2025, 3, 9)}});
+        const int id =
+            pedido(Solicitacao::Concluido, QDate(2025, 3, 1), QDate(2025, 3, 16),
+                   {{QStringLiteral("LOG_SOLICITACAO"), logDe(150)},
+                    {QStringLiteral("OBS_SOLICITACAO"), QStringLiteral("Quero meus dados")},
+                    {QStringLiteral("JUSTIFICA_SOLICITACAO"), QStringLiteral("Enviados por e-mail")},
+                    {QStringLiteral("DTAENC_SOLICITACAO"), QDate(2025, 3, 9)}});
         frmRelLogRequisicao->setSolicitacao(id);
         QString erro;
         const auto doc = frmRelLogRequisicao->Preparar(&erro);
@@ -73,7 +61,7 @@ private slots:
         QTemporaryDir pasta;
         const QString pdf = pasta.filePath(QStringLiteral("log.pdf"));
         QVERIFY2(doc->savePdf(pdf, &erro), qPrintable(erro));
-        const QStringList p = paginas(pdf);
+        const QStringList p = paginasPdf(pdf);
         QVERIFY2(p.size() >= 3, qPrintable(QString::number(p.size())));
         for (const QString &pagina : p) {
             QVERIFY(pagina.contains(QStringLiteral("DETALHAMENTO DA REQUISIÇÃO DO TITULAR")));

@@ -115,15 +115,15 @@ private slots:
     // is filtered.
     void detailedListing()
     {
-        QByteArray log;
+        QString log;
         for (int i = 1; i <= 120; ++i)
-            log += "linha " + QByteArray::number(i) + " do hist\xF3rico\r";
+            log += QStringLiteral("linha %1 do histórico\r").arg(i);
         pedido(Andamento, QDate(2025, 3, 1), QDate(2025, 3, 16),
                {{QStringLiteral("NOME_SOLICITACAO"), QStringLiteral("ANA")},
                 {QStringLiteral("EMAIL_SOLICITACAO"), QStringLiteral("ana@exemplo.test")},
                 {QStringLiteral("ID_GRUPOAPOIO"), BIA},
-                {QStringLiteral("OBS_SOLICITACAO"), QByteArray("Quero c\xF3pia dos meus dados")},
-                {QStringLiteral("JUSTIFICA_SOLICITACAO"), QByteArray("Identidade conferida")},
+                {QStringLiteral("OBS_SOLICITACAO"), QStringLiteral("Quero cópia dos meus dados")},
+                {QStringLiteral("JUSTIFICA_SOLICITACAO"), QStringLiteral("Identidade conferida")},
                 {QStringLiteral("LOG_SOLICITACAO"), log}});
         pedido(Novo, QDate(2025, 3, 2), QDate(2025, 3, 17),
                {{QStringLiteral("NOME_SOLICITACAO"), QStringLiteral("BRUNO")},

@@ -259,57 +259,57 @@ private slots:
 
     // Step by step as stored: CR-only lines, no CR after the end mark, and a
     // reopening after the end mark.
-    void logAsBytes()
+    void logAsStored()
     {
         Clock::setNow([] { return AGORA; });
-        const QByteArray t = "10/03/2025 09:05:07";
-        QByteArray log = LogSolicitacao::Novo();
-        QByteArray esperado = "INICIO DAS TRANSA\xc7\xd5"
-                              "ES DA SOLICITA\xc7\xc3O\r" +
-                              t + " - Cadastro da Solicita\xe7\xe3o...\r";
+        const QString t = QStringLiteral("10/03/2025 09:05:07");
+        QString log = LogSolicitacao::Novo();
+        QString esperado = QStringLiteral("INICIO DAS TRANSAÇÕES DA SOLICITAÇÃO\r") + t +
+                           QStringLiteral(" - Cadastro da Solicitação...\r");
         QCOMPARE(log, esperado);
         log = LogSolicitacao::Autenticacao(log);
-        esperado += t + " - Envio da solicita\xe7\xe3o para autentica\xe7\xe3o do solicitante...\r";
+        esperado += t + QStringLiteral(" - Envio da solicitação para autenticação do solicitante...\r");
         QCOMPARE(log, esperado);
-        const QByteArray autenticando = log;
+        const QString autenticando = log;
         log = LogSolicitacao::Rejeicao(log);
-        esperado += t + " - Encerramento do Procedimento por falta de AUTENTICA\xc7\xc3O...\r" + t +
-                    " - Status da Solicita\xe7\xe3o em REJEITADA...\r"
-                    "ENCERRAMENTO DAS TRANSA\xc7\xd5"
-                    "ES DA SOLICITA\xc7\xc3O\r"
-                    "*******>>> FIM DO LOG <<<**************";
+        esperado += t + QStringLiteral(" - Encerramento do Procedimento por falta de AUTENTICAÇÃO...\r") + t +
+                    QStringLiteral(" - Status da Solicitação em REJEITADA...\r"
+                                   "ENCERRAMENTO DAS TRANSAÇÕES DA SOLICITAÇÃO\r"
+                                   "*******>>> FIM DO LOG <<<**************");
         QCOMPARE(log, esperado);
         log = LogSolicitacao::Reabertura(log);
-        esperado += "\r" + t + " - Reabertura da Solicita\xe7\xe3o efetuada pelo DPO...\r" + t +
-                    " - Status da Solicita\xe7\xe3o em NOVO...\r";
+        esperado += QStringLiteral("\r") + t +
+                    QStringLiteral(" - Reabertura da Solicitação efetuada pelo DPO...\r") + t +
+                    QStringLiteral(" - Status da Solicitação em NOVO...\r");
         QCOMPARE(log, esperado);
-        QVERIFY(!log.contains('\n'));
+        QVERIFY(!log.contains(u'\n'));
 
         QCOMPARE(LogSolicitacao::Confirmacao(autenticando),
-                 autenticando + t + " - Solicita\xe7\xe3o Autenticada pelo solicitante...\r" + t +
-                     " - Em Andamento para Operacionaliza\xe7\xe3o e Resposta...\r");
+                 autenticando + t + QStringLiteral(" - Solicitação Autenticada pelo solicitante...\r") + t +
+                     QStringLiteral(" - Em Andamento para Operacionalização e Resposta...\r"));
     }
 
+    // The reason goes in as typed, its line breaks as CR.
     void laterLogSteps()
     {
         Clock::setNow([] { return AGORA; });
-        const QByteArray t = "10/03/2025 09:05:07";
-        const QByteArray p = LogSolicitacao::Prorrogacao("X\r", QDate(2025, 3, 25), QDate(2025, 4, 9),
-                                                         QStringLiteral("Volume\nalto \u2713 ok"));
-        QCOMPARE(p, "X\r" + t +
-                        " - Prorroga\xe7\xe3o da data de resposta ao titular...\r"
-                        "----- > Data Prevista: 25/03/2025\r----- > Nova Data: 09/04/2025\r"
-                        "----- > Volume\ralto ? ok\r");
+        const QString t = QStringLiteral("10/03/2025 09:05:07");
+        const QString p =
+            LogSolicitacao::Prorrogacao(QStringLiteral("X\r"), QDate(2025, 3, 25), QDate(2025, 4, 9),
+                                        QStringLiteral("Volume\nalto \u2713 Łukasz\r\nok"));
+        QCOMPARE(p, QStringLiteral("X\r") + t +
+                        QStringLiteral(" - Prorrogação da data de resposta ao titular...\r"
+                                       "----- > Data Prevista: 25/03/2025\r----- > Nova Data: 09/04/2025\r"
+                                       "----- > Volume\ralto \u2713 Łukasz\rok\r"));
         QCOMPARE(LogSolicitacao::Encerramento({}, NaoAtendida),
-                 t + " - Enviando resposta ao titular...\r-> SOLICITA\xc7\xc3O N\xc3O ATENDIDA\r"
-                     "ENCERRAMENTO DAS TRANSA\xc7\xd5"
-                     "ES DA SOLICITA\xc7\xc3O\r"
-                     "*******>>> FIM DO LOG <<<**************");
-        QCOMPARE(
-            LogSolicitacao::RespostaEnviada("F"),
-            QByteArray("F\rEnvio do LOG de Resposta com sucesso\r*******>>> FIM DO LOG <<<**************"));
-        QCOMPARE(LogSolicitacao::RespostaNaoEnviada("F"),
-                 QByteArray("F\rN\xe3o foi poss\xedvel enviar a Resposta ao Titular\r"));
+                 t + QStringLiteral(" - Enviando resposta ao titular...\r-> SOLICITAÇÃO NÃO ATENDIDA\r"
+                                    "ENCERRAMENTO DAS TRANSAÇÕES DA SOLICITAÇÃO\r"
+                                    "*******>>> FIM DO LOG <<<**************"));
+        QCOMPARE(LogSolicitacao::RespostaEnviada(QStringLiteral("F")),
+                 QStringLiteral(
+                     "F\rEnvio do LOG de Resposta com sucesso\r*******>>> FIM DO LOG <<<**************"));
+        QCOMPARE(LogSolicitacao::RespostaNaoEnviada(QStringLiteral("F")),
+                 QStringLiteral("F\rNão foi possível enviar a Resposta ao Titular\r"));
     }
 };
 
