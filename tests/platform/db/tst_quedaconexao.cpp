@@ -8,14 +8,17 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
 #include <thread>
 
+#include "Configuracao.h"
 #include "Connection.h"
 #include "Dataset.h"
 #include "EsperaBanco.h"
+#include "ParametrosConexao.h"
 #include "ReleTeste.h"
 #include "ServidorTeste.h"
 #include "TestDb.h"
@@ -914,6 +917,61 @@ private slots:
                                        {QStringLiteral("::2"), 3306},
                                        {QStringLiteral("::3"), 3306}}));
         QVERIFY(erro.isEmpty());
+    }
+
+    // The settings file as README writes it: a list of servers unquoted,
+    // quoted or spaced is the list, tried in order.
+    void listaNoArquivoDeConfiguracao_data()
+    {
+        QTest::addColumn<QString>("linha"); // %1: the list
+        QTest::addColumn<QString>("separador");
+        QTest::newRow("unquoted") << QStringLiteral("host=%1") << QStringLiteral(",");
+        QTest::newRow("unquoted, spaces") << QStringLiteral("host = %1") << QStringLiteral(", ");
+        QTest::newRow("quoted") << QStringLiteral("host=\"%1\"") << QStringLiteral(",");
+    }
+    void listaNoArquivoDeConfiguracao()
+    {
+        QFETCH(QString, linha);
+        QFETCH(QString, separador);
+        const ConnectionParams servidor = TestDb::serverParams(m_db->name());
+        // nobody listens on port 1 of loopback: the next server is used
+        QStringList lista{QStringLiteral("127.0.0.1:1")};
+        for (const ServerAddress &s : serverList(servidor.host, servidor.port))
+            lista << QStringLiteral("%1:%2").arg(s.host).arg(s.port);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        QFile arquivo(pasta.filePath(QStringLiteral("privanto.conf")));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Text));
+        arquivo.write(
+            QStringLiteral("[banco]\n%1\nusuario=%2\nsenha=\"%3\"\nbanco=%4\n")
+                .arg(linha.arg(lista.join(separador)), servidor.user, servidor.password, servidor.database)
+                .toUtf8());
+        arquivo.close();
+        // the file alone says where the server is
+        const QList<QByteArray> variaveis{"PRIVANTO_CONF",       "PRIVANTO_DB_HOST", "PRIVANTO_DB_PORT",
+                                          "PRIVANTO_DB_SOCKET",  "PRIVANTO_DB_USER", "PRIVANTO_DB_PASSWORD",
+                                          "PRIVANTO_DB_DATABASE"};
+        QMap<QByteArray, std::optional<QByteArray>> antes;
+        for (const QByteArray &v : variaveis) {
+            antes.insert(v, qEnvironmentVariableIsSet(v) ? std::optional(qgetenv(v)) : std::nullopt);
+            qunsetenv(v);
+        }
+        qputenv("PRIVANTO_CONF", arquivo.fileName().toUtf8());
+        Configuracao::recarregar();
+        const ConnectionParams p = ParametrosConexao::organizacao();
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+            if (it.value())
+                qputenv(it.key(), *it.value());
+            else
+                qunsetenv(it.key());
+        }
+        Configuracao::recarregar();
+
+        QCOMPARE(serverList(p.host, p.port), serverList(lista.join(u','), 3306));
+        Connection c(QStringLiteral("arquivo"));
+        QVERIFY2(c.open(p), qPrintable(c.lastError()));
+        QCOMPARE(c.server(), lista.at(1));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM grupo")).toInt(), 2);
     }
 
     // A host list: the first server that answers is used, and a lost
