@@ -3,8 +3,10 @@
 // stopped and started through the test services' control (PRIVANTO_TEST_DB_CONTROL),
 // so this program runs alone (RUN_SERIAL).
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -635,6 +637,52 @@ private slots:
         // the next click works
         clicar();
         QTRY_COMPARE(cliques, 2);
+    }
+
+    // While the program waits for the server the windows show the busy
+    // cursor; the keys given meanwhile are not taken, and once the wait is
+    // over the field the user sees focused takes the next key.
+    void cursorOcupadoDuranteEspera()
+    {
+        QVERIFY2(viaRele(), qPrintable(m_prog->lastError()));
+        QLineEdit campo;
+        campo.show();
+        campo.activateWindow();
+        campo.setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&campo));
+        QCOMPARE(QApplication::focusWidget(), &campo);
+        // a key as the window system gives it: stamped with the monotonic clock
+        auto tecla = [&campo](QChar c) {
+            for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                auto *e = new QKeyEvent(tipo, Qt::Key_A + (c.unicode() - u'a'), Qt::NoModifier, QString(c));
+                e->setTimestamp(quint64(EsperaBanco::agoraMs()));
+                QCoreApplication::postEvent(&campo, e);
+            }
+        };
+        // the relay holds the read: the connection is opened again in the middle of the wait
+        std::optional<Qt::CursorShape> durante;
+        const auto ligacao = connect(m_prog.get(), &Connection::opened, this, [&durante] {
+            if (const QCursor *c = QGuiApplication::overrideCursor())
+                durante = c->shape();
+        });
+        QVERIFY(rele(QStringLiteral("calar 'OCUPADO'")));
+        std::thread impaciente([&tecla] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            tecla(u'x');
+        });
+        const QVariant n =
+            m_prog->scalar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM <> 'OCUPADO'"));
+        impaciente.join();
+        disconnect(ligacao);
+        QCOMPARE(n.toInt(), 3);
+        QVERIFY(durante.has_value());
+        QCOMPARE(*durante, Qt::WaitCursor);
+        // back in the event loop: the cursor as it was, the focus where it was
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(QApplication::focusWidget(), &campo);
+        QCOMPARE(campo.text(), QString());
+        tecla(u'a');
+        QTRY_COMPARE(campo.text(), QStringLiteral("a"));
     }
 
     // A cluster node that is not usable (out of the primary component, not
