@@ -390,9 +390,11 @@ QString Connection::refusedText(const QSqlError &error, const QString &sql)
 {
     if (!isLockConflict(error))
         return errorText(error);
-    // A deadlock ends the whole transaction at the server: nothing of it may be kept.
     if (m_transactionDepth > 0) {
-        m_rollbackOnly = true;
+        // The server ends the whole transaction of a deadlock's victim: what
+        // follows would run outside it, alone.
+        if (error.nativeErrorCode().toInt() == 1213)
+            m_transactionEnded = true;
         return textoRegistroEmUso();
     }
     return isRepeatable(sql) ? textoRegistroEmUsoLeitura() : textoRegistroEmUso();
@@ -593,6 +595,10 @@ bool Connection::runQuery(QSqlQuery &q, const QString &sql, const std::function<
     if (!m_restoring && ((!isOpen() && !ensureOpen()) || m_transactionLost)) {
         if (m_transactionLost)
             m_lastError = isOpen() ? textoConexaoRestabelecida() : textoSemConexao();
+        return false;
+    }
+    if (m_transactionEnded && m_transactionDepth > 0) {
+        m_lastError = textoRegistroEmUso();
         return false;
     }
     if (!m_restoring && m_transactionDepth == 0 && !insertedTable(sql).isEmpty())
@@ -957,6 +963,7 @@ bool Connection::beginScope()
         }
     }
     m_transactionDepth = 1;
+    m_transactionEnded = false;
     return true;
 }
 
@@ -971,8 +978,16 @@ bool Connection::commitScope()
     QSqlDatabase d = db();
     if (m_transactionLost) {
         m_transactionLost = false;
+        m_transactionEnded = false;
         m_rollbackOnly = false;
         m_lastError = isOpen() ? textoConexaoRestabelecida() : textoSemConexao();
+        return false;
+    }
+    if (m_transactionEnded) {
+        m_transactionEnded = false;
+        m_rollbackOnly = false;
+        d.rollback();
+        m_lastError = textoRegistroEmUso();
         return false;
     }
     if (m_rollbackOnly) {
@@ -1024,6 +1039,7 @@ bool Connection::rollbackScope()
     }
     m_transactionDepth = 0;
     m_rollbackOnly = false;
+    m_transactionEnded = false;
     if (m_transactionLost) {
         m_transactionLost = false; // the server already dropped it
         return true;

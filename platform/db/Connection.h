@@ -259,7 +259,7 @@ private:
     // Whether the row noted by noteInsert is stored: 1 yes, 0 no, -1 unknown.
     int insertedRowStored();
     // The text of a statement the server refused: a row held by another
-    // session is said so (and a transaction it was in can no longer be kept).
+    // session is said so (and a transaction the server ended is marked so).
     QString refusedText(const QSqlError &error, const QString &sql);
     // Reads the id of the new session and which server run holds it; on a
     // connection opened again, ends the session it replaces when that one is
@@ -274,14 +274,15 @@ private:
     int m_ownDepth = 0;         // scopes opened by beginTransaction
     int m_rowsAffected = -1;
     QVariant m_lastInsertId;
-    QVariant m_runInsertId;         // the key the last statement run by runQuery gave
-    QString m_insertedTable;        // the first row the open transaction inserted with a key:
-    QVariant m_insertedKey;         // its table, as the statement names it, and key
-    bool m_rollbackOnly = false;    // an inner scope rolled back: the outer commit must fail
-    bool m_lost = false;            // found lost and not yet opened again
-    bool m_transactionLost = false; // the open transaction went with a lost connection
-    bool m_restoring = false;       // after-connect work of a restore is running
-    bool m_unconfirmed = false;     // the last failure left a write's result unknown
+    QVariant m_runInsertId;          // the key the last statement run by runQuery gave
+    QString m_insertedTable;         // the first row the open transaction inserted with a key:
+    QVariant m_insertedKey;          // its table, as the statement names it, and key
+    bool m_rollbackOnly = false;     // an inner scope rolled back: the outer commit must fail
+    bool m_lost = false;             // found lost and not yet opened again
+    bool m_transactionLost = false;  // the open transaction went with a lost connection
+    bool m_transactionEnded = false; // the server ended the open transaction (a deadlock's victim)
+    bool m_restoring = false;        // after-connect work of a restore is running
+    bool m_unconfirmed = false;      // the last failure left a write's result unknown
     int m_restoreCount = 0;
     ServerAddress m_server;      // the server of the list in use
     qlonglong m_sessionId = 0;   // CONNECTION_ID() of the session in use

@@ -816,6 +816,7 @@ private slots:
         QTest::newRow("a dataset's row changed") << QStringLiteral("dataset");
         QTest::newRow("a dataset's cached updates applied") << QStringLiteral("cached");
         QTest::newRow("a deadlock reported on the commit") << QStringLiteral("deadlock");
+        QTest::newRow("a deadlock on a statement, the caller going on") << QStringLiteral("vitima");
     }
     void registroEmUso()
     {
@@ -850,6 +851,16 @@ private slots:
                 const bool ok = forma == u"cached" ? ds.applyUpdates() : ds.post();
                 return {ok, ds.lastError()};
             }
+            if (forma == u"vitima") {
+                // the server ended the transaction: nothing after runs outside it
+                Transaction t(*m_prog);
+                const bool primeiro = m_prog->exec(
+                    QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (2, 'SOCIO')"));
+                const QString erro = m_prog->lastError();
+                m_prog->execOne(QStringLiteral("UPDATE grupo SET NOME_GRUPO = :N WHERE ID_GRUPO = 2"), nome);
+                const bool ok = t.commit();
+                return {primeiro && ok, primeiro ? m_prog->lastError() : erro};
+            }
             QString erro;
             const bool ok = m_prog->runInTransaction(
                 [&] {
@@ -864,6 +875,8 @@ private slots:
         // another session holds the row; a deadlock is the server's word on a commit
         if (forma == u"deadlock") {
             QVERIFY(rele(QStringLiteral("erro 1213 COMMIT")));
+        } else if (forma == u"vitima") {
+            QVERIFY(rele(QStringLiteral("erro 1213 'SOCIO'")));
         } else {
             QVERIFY(adm().beginTransaction());
             execAdm(QStringLiteral("UPDATE grupo SET NOME_GRUPO = 'OUTRA SESSAO' WHERE ID_GRUPO = 2"));
@@ -889,7 +902,7 @@ private slots:
         QVERIFY2(denovo, qPrintable(erro2));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM grupo WHERE NOME_GRUPO = 'PARCEIROS'")), 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'SOCIO'")),
-                 forma == u"transacao" || forma == u"deadlock" ? 1 : 0);
+                 forma == u"transacao" || forma == u"deadlock" || forma == u"vitima" ? 1 : 0);
         QCOMPARE(m_prog->restoreCount(), 0);
     }
 
