@@ -906,6 +906,25 @@ private slots:
         QCOMPARE(m_prog->restoreCount(), 0);
     }
 
+    // A read that meets a row another session holds says the data could not
+    // be read, and reads once the row is free.
+    void leituraDeRegistroEmUso()
+    {
+        ConnectionParams p = TestDb::serverParams(m_db->name());
+        p.lockWaitTimeout = 1;
+        QVERIFY2(m_prog->open(p), qPrintable(m_prog->lastError()));
+        QVERIFY(adm().beginTransaction());
+        execAdm(QStringLiteral("UPDATE grupo SET NOME_GRUPO = 'OUTRA SESSAO' WHERE ID_GRUPO = 2"));
+        const QString leitura = QStringLiteral("SELECT NOME_GRUPO FROM grupo WHERE ID_GRUPO = 2 FOR UPDATE");
+        QVERIFY(!m_prog->row(leitura));
+        QCOMPARE(m_prog->lastError(), textoRegistroEmUsoLeitura());
+        QVERIFY(adm().rollback());
+        const std::optional<SqlRow> lida = m_prog->row(leitura);
+        QVERIFY2(lida, qPrintable(m_prog->lastError()));
+        QCOMPARE(lida->value(0).toString(), QStringLiteral("FORNECEDORES"));
+        QCOMPARE(m_prog->restoreCount(), 0);
+    }
+
     // A session lost by the program while it held rows (the network went with
     // the commit, the server kept the session) is ended when the connection is
     // opened again: the retry of the save does not wait for it.
