@@ -279,6 +279,12 @@ bool readRequest(const QCommandLineParser &p, const Options &o, PedidoProvisao *
     // the server as named by --host (not "localhost" of a socket) unless --org-host names another;
     // a list of servers is registered as it was given
     pedido->hostOrganizacao = (p.isSet(o.orgHost) ? p.value(o.orgHost) : p.value(o.host)).trimmed();
+    // read by every login as banco/host is: what the program would refuse is not registered
+    QString erroLista;
+    if (serverList(pedido->hostOrganizacao, 3306, &erroLista).isEmpty()) {
+        complain(erroLista);
+        return false;
+    }
     if (pedido->hostOrganizacao.size() > kTamanhoServidorRegistrado) {
         complain(QStringLiteral("o servidor registrado tem mais de %1 caracteres: %2")
                      .arg(kTamanhoServidorRegistrado)

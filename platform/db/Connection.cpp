@@ -9,6 +9,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <cstdlib>
+
 QString errorText(const QSqlError &error)
 {
     QString text = error.databaseText().trimmed();
@@ -35,6 +38,18 @@ QString textoNaoConfirmado()
 {
     return QStringLiteral("A conexão com o banco de dados caiu antes da resposta do servidor: não foi "
                           "possível confirmar se a alteração foi gravada; confira antes de repetir.");
+}
+
+QString textoRegistroEmUso()
+{
+    return QStringLiteral("O registro está em uso por outra sessão do banco de dados; a alteração não foi "
+                          "gravada. Tente de novo em instantes.");
+}
+
+QString textoRegistroEmUsoLeitura()
+{
+    return QStringLiteral("O registro está em uso por outra sessão do banco de dados; os dados não puderam "
+                          "ser lidos. Tente de novo em instantes.");
 }
 
 QList<ServerAddress> serverList(const QString &hosts, int port, QString *error)
@@ -242,8 +257,16 @@ bool Connection::connectServers()
             m_lastError = errorText(db.lastError());
             continue;
         }
+        // A row held by another session is reported by the server before the
+        // read timeout would take the wait for a lost connection.
+        int lockWait = std::max(1, m_params.lockWaitTimeout);
+        if (m_params.readTimeout > 0)
+            lockWait = std::min(lockWait, std::max(1, m_params.readTimeout / 2));
         QSqlQuery check(db);
-        bool ready = check.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"));
+        bool ready = check.exec(
+            QStringLiteral(
+                "SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci, SESSION innodb_lock_wait_timeout = %1")
+                .arg(lockWait));
         if (!ready)
             m_lastError = errorText(check.lastError());
         auto valor = [&check](const QString &sql) {
@@ -258,6 +281,7 @@ bool Connection::connectServers()
         check = QSqlQuery();
         if (ready) {
             m_server = server;
+            takeSession(db);
             break;
         }
         db.close();
@@ -277,6 +301,32 @@ bool Connection::connectServers()
         return false;
     }
     return true;
+}
+
+void Connection::takeSession(QSqlDatabase &db)
+{
+    const qlonglong before = m_sessionId;
+    const QString beforeHost = m_serverHost;
+    const qlonglong beforeStart = m_serverStart;
+    m_sessionId = 0;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT CONNECTION_ID(), CONCAT(@@hostname, ':', @@port), "
+                              "UNIX_TIMESTAMP() - VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                              "WHERE VARIABLE_NAME = 'UPTIME'")) &&
+        q.next()) {
+        m_sessionId = q.value(0).toLongLong();
+        m_serverHost = q.value(1).toString();
+        m_serverStart = q.value(2).toLongLong();
+    }
+    // A session lost by this side may live on at the server (a network gone
+    // in the middle), holding the rows of its transaction or still waiting to
+    // write: every retry would wait for it. Ids are the server's, counted anew
+    // when it starts: another server, or the same one started again, may give
+    // that id to someone else's session.
+    if (!m_restoring || before <= 0 || m_sessionId <= 0 || before == m_sessionId ||
+        beforeHost != m_serverHost || std::abs(beforeStart - m_serverStart) > 2)
+        return;
+    q.exec(QStringLiteral("KILL CONNECTION %1").arg(before)); // most often gone already
 }
 
 bool Connection::reconnect(const QString &host, const QString &database)
@@ -330,6 +380,26 @@ QString Connection::server() const
                : QStringLiteral("%1:%2").arg(m_server.host).arg(m_server.port);
 }
 
+bool Connection::isLockConflict(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    return code == 1205 || code == 1213; // lock wait timeout, deadlock
+}
+
+QString Connection::refusedText(const QSqlError &error, const QString &sql)
+{
+    if (!isLockConflict(error))
+        return errorText(error);
+    if (m_transactionDepth > 0) {
+        // The server ends the whole transaction of a deadlock's victim: what
+        // follows would run outside it, alone.
+        if (error.nativeErrorCode().toInt() == 1213)
+            m_transactionEnded = true;
+        return textoRegistroEmUso();
+    }
+    return isRepeatable(sql) ? textoRegistroEmUsoLeitura() : textoRegistroEmUso();
+}
+
 bool Connection::isConnectionLost(const QSqlError &error)
 {
     // The client's own codes for a connection that is gone or cannot be made,
@@ -369,45 +439,96 @@ bool statementNotRun(const QSqlError &error)
     }
 }
 
-// The first word of each statement of a text, comments and brackets skipped.
-QStringList leadingWords(const QString &sql)
+// The tokens of each statement of a text, comments skipped: a word (letters,
+// digits, "_" and "$") upper-cased, a quoted text or name as its quote mark,
+// any other character as itself. Empty statements are left out.
+QList<QStringList> statementTokens(const QString &sql)
 {
-    QStringList words;
-    bool wantWord = true;
-    QChar quote;
+    QList<QStringList> statements;
+    QStringList tokens;
+    auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
     for (qsizetype i = 0; i < sql.size(); ++i) {
         const QChar c = sql.at(i);
-        if (!quote.isNull()) {
-            if (c == QLatin1Char('\\') && quote != QLatin1Char('`'))
-                ++i;
-            else if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
-            quote = c;
-            wantWord = false;
-        } else if (c == QLatin1Char(';')) {
-            wantWord = true;
-        } else if (c == QLatin1Char('#') || (c == QLatin1Char('-') && sql.mid(i, 3) == u"-- ")) {
-            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            for (++i; i < sql.size() && sql.at(i) != c; ++i)
+                if (sql.at(i) == u'\\' && c != u'`')
+                    ++i;
+            tokens << QString(c);
+        } else if (c == u';') {
+            if (!tokens.isEmpty())
+                statements << tokens;
+            tokens.clear();
+        } else if (c == u'#' || (c == u'-' && sql.mid(i, 3) == u"-- ")) {
+            const qsizetype end = sql.indexOf(u'\n', i);
             i = end < 0 ? sql.size() : end;
-        } else if (c == QLatin1Char('/') && sql.mid(i, 2) == u"/*") {
+        } else if (c == u'/' && sql.mid(i, 2) == u"/*") {
             const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
             i = end < 0 ? sql.size() : end + 1;
-        } else if (wantWord && c.isLetter()) {
+        } else if (wordChar(c)) {
             qsizetype j = i;
-            while (j < sql.size() && sql.at(j).isLetter())
+            while (j < sql.size() && wordChar(sql.at(j)))
                 ++j;
-            words << sql.mid(i, j - i).toUpper();
-            wantWord = false;
+            tokens << sql.mid(i, j - i).toUpper();
             i = j - 1;
-        } else if (wantWord && !c.isSpace() && c != QLatin1Char('(')) {
-            words << QString(c); // something else: not a known statement
-            wantWord = false;
+        } else if (!c.isSpace()) {
+            tokens << QString(c);
         }
     }
-    return words;
+    if (!tokens.isEmpty())
+        statements << tokens;
+    return statements;
+}
+
+// The word that says what a statement does: its first one, brackets skipped,
+// and for a statement that opens with WITH the one after its list of named
+// subqueries ("WITH a AS (...), b (x) AS (...) SELECT"). "?" when the list
+// does not read as one.
+QString statementWord(const QStringList &t)
+{
+    qsizetype i = 0;
+    auto skipOpening = [&] {
+        while (i < t.size() && t.at(i) == u"(")
+            ++i;
+    };
+    // from an opening bracket to past the one that closes it
+    auto skipGroup = [&] {
+        int depth = 0;
+        for (; i < t.size(); ++i) {
+            if (t.at(i) == u"(") {
+                ++depth;
+            } else if (t.at(i) == u")" && --depth == 0) {
+                ++i;
+                return true;
+            }
+        }
+        return false;
+    };
+    const QString unknown = QStringLiteral("?");
+    skipOpening();
+    if (i >= t.size())
+        return unknown;
+    if (t.at(i) != u"WITH")
+        return t.at(i);
+    ++i;
+    if (i < t.size() && t.at(i) == u"RECURSIVE")
+        ++i;
+    for (;;) {
+        if (++i >= t.size()) // the name
+            return unknown;
+        if (t.at(i) == u"(" && !skipGroup()) // its columns
+            return unknown;
+        if (i >= t.size() || t.at(i) != u"AS")
+            return unknown;
+        if (++i >= t.size() || t.at(i) != u"(" || !skipGroup())
+            return unknown;
+        if (i < t.size() && t.at(i) == u",") {
+            ++i;
+            continue;
+        }
+        break;
+    }
+    skipOpening();
+    return i < t.size() ? t.at(i) : unknown;
 }
 
 // The table a lone INSERT names ("db.table" as written), for reading the row it
@@ -422,7 +543,7 @@ QString insertedTable(const QString &sql)
     static const QRegularExpression duplicate(QStringLiteral("\\bON\\s+DUPLICATE\\s+KEY\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = insert.match(sql);
-    if (!m.hasMatch() || leadingWords(sql).size() != 1 || duplicate.match(sql).hasMatch())
+    if (!m.hasMatch() || statementTokens(sql).size() != 1 || duplicate.match(sql).hasMatch())
         return {};
     return m.captured(1);
 }
@@ -433,11 +554,11 @@ bool Connection::isRepeatable(const QString &sql)
     static const QStringList reads{
         QStringLiteral("SELECT"),  QStringLiteral("SHOW"), QStringLiteral("DESCRIBE"), QStringLiteral("DESC"),
         QStringLiteral("EXPLAIN"), QStringLiteral("SET"),  QStringLiteral("DO"),       QStringLiteral("USE")};
-    const QStringList words = leadingWords(sql);
-    if (words.isEmpty())
+    const QList<QStringList> statements = statementTokens(sql);
+    if (statements.isEmpty())
         return false;
-    for (const QString &word : words)
-        if (!reads.contains(word))
+    for (const QStringList &tokens : statements)
+        if (!reads.contains(statementWord(tokens)))
             return false;
     return true;
 }
@@ -476,6 +597,10 @@ bool Connection::runQuery(QSqlQuery &q, const QString &sql, const std::function<
             m_lastError = isOpen() ? textoConexaoRestabelecida() : textoSemConexao();
         return false;
     }
+    if (m_transactionEnded && m_transactionDepth > 0) {
+        m_lastError = textoRegistroEmUso();
+        return false;
+    }
     if (!m_restoring && m_transactionDepth == 0 && !insertedTable(sql).isEmpty())
         return runInsertAlone(q, sql, start);
     // A write is never run twice: a link that died while idle is found first.
@@ -486,7 +611,7 @@ bool Connection::runQuery(QSqlQuery &q, const QString &sql, const std::function<
         return true;
     }
     if (m_restoring || !isConnectionLost(q.lastError())) {
-        m_lastError = errorText(q.lastError());
+        m_lastError = refusedText(q.lastError(), sql);
         return false;
     }
     return recover(q, sql, start);
@@ -625,7 +750,7 @@ bool Connection::recover(QSqlQuery &q, const QString &sql, const std::function<b
         m_lost = true;
         m_lastError = textoSemConexao();
     } else {
-        m_lastError = errorText(q.lastError());
+        m_lastError = refusedText(q.lastError(), sql);
     }
     return false;
 }
@@ -838,6 +963,7 @@ bool Connection::beginScope()
         }
     }
     m_transactionDepth = 1;
+    m_transactionEnded = false;
     return true;
 }
 
@@ -852,8 +978,16 @@ bool Connection::commitScope()
     QSqlDatabase d = db();
     if (m_transactionLost) {
         m_transactionLost = false;
+        m_transactionEnded = false;
         m_rollbackOnly = false;
         m_lastError = isOpen() ? textoConexaoRestabelecida() : textoSemConexao();
+        return false;
+    }
+    if (m_transactionEnded) {
+        m_transactionEnded = false;
+        m_rollbackOnly = false;
+        d.rollback();
+        m_lastError = textoRegistroEmUso();
         return false;
     }
     if (m_rollbackOnly) {
@@ -887,7 +1021,7 @@ bool Connection::commitScope()
                 return false;
             }
         }
-        m_lastError = errorText(error);
+        m_lastError = isLockConflict(error) ? textoRegistroEmUso() : errorText(error);
         d.rollback();
         return false;
     }
@@ -905,6 +1039,7 @@ bool Connection::rollbackScope()
     }
     m_transactionDepth = 0;
     m_rollbackOnly = false;
+    m_transactionEnded = false;
     if (m_transactionLost) {
         m_transactionLost = false; // the server already dropped it
         return true;

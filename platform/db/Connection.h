@@ -45,6 +45,11 @@ struct ConnectionParams
     // many seconds without a byte the connection counts as lost.
     int readTimeout = 20;
     int writeTimeout = 20;
+    // A statement that waits for a row another session holds gives up after
+    // this many seconds and fails with textoRegistroEmUso(): the server answers
+    // before the read timeout would take the wait for a lost connection. It is
+    // never set above half the read timeout.
+    int lockWaitTimeout = 10;
 };
 
 struct ServerAddress
@@ -68,6 +73,12 @@ QString textoSemConexao();
 // What a write or a commit reports when the connection was lost before its
 // reply came: the server may or may not have stored it.
 QString textoNaoConfirmado();
+// What a save reports when a row it needs is held by another session (the
+// lock wait ran out, or the server chose it to end a deadlock): nothing of it
+// was stored.
+QString textoRegistroEmUso();
+// What a read reports when a row it needs is held by another session.
+QString textoRegistroEmUsoLeitura();
 
 // One row read by a query: the statement's column names in order and their values.
 class SqlRow
@@ -210,8 +221,13 @@ public:
     // and not a refused statement.
     static bool isConnectionLost(const QSqlError &error);
     // Whether a statement text can run twice with the effect of once: reads
-    // and session settings.
+    // (a WITH clause before a SELECT included) and session settings.
     static bool isRepeatable(const QString &sql);
+    // Whether a failure is a row held by another session: the lock wait ran
+    // out, or a deadlock.
+    static bool isLockConflict(const QSqlError &error);
+    // The server's id of the session in use (CONNECTION_ID()); 0 when unknown.
+    qlonglong sessionId() const { return m_sessionId; }
 
 signals:
     // After every open, and after a lost connection was opened again.
@@ -242,6 +258,13 @@ private:
     void noteInsert(const QSqlQuery &query, const QString &sql);
     // Whether the row noted by noteInsert is stored: 1 yes, 0 no, -1 unknown.
     int insertedRowStored();
+    // The text of a statement the server refused: a row held by another
+    // session is said so (and a transaction the server ended is marked so).
+    QString refusedText(const QSqlError &error, const QString &sql);
+    // Reads the id of the new session and which server run holds it; on a
+    // connection opened again, ends the session it replaces when that one is
+    // still on the same server run (it may hold the rows of a lost transaction).
+    void takeSession(QSqlDatabase &db);
 
     QString m_name;
     ConnectionParams m_params;
@@ -251,16 +274,20 @@ private:
     int m_ownDepth = 0;         // scopes opened by beginTransaction
     int m_rowsAffected = -1;
     QVariant m_lastInsertId;
-    QVariant m_runInsertId;         // the key the last statement run by runQuery gave
-    QString m_insertedTable;        // the first row the open transaction inserted with a key:
-    QVariant m_insertedKey;         // its table, as the statement names it, and key
-    bool m_rollbackOnly = false;    // an inner scope rolled back: the outer commit must fail
-    bool m_lost = false;            // found lost and not yet opened again
-    bool m_transactionLost = false; // the open transaction went with a lost connection
-    bool m_restoring = false;       // after-connect work of a restore is running
-    bool m_unconfirmed = false;     // the last failure left a write's result unknown
+    QVariant m_runInsertId;          // the key the last statement run by runQuery gave
+    QString m_insertedTable;         // the first row the open transaction inserted with a key:
+    QVariant m_insertedKey;          // its table, as the statement names it, and key
+    bool m_rollbackOnly = false;     // an inner scope rolled back: the outer commit must fail
+    bool m_lost = false;             // found lost and not yet opened again
+    bool m_transactionLost = false;  // the open transaction went with a lost connection
+    bool m_transactionEnded = false; // the server ended the open transaction (a deadlock's victim)
+    bool m_restoring = false;        // after-connect work of a restore is running
+    bool m_unconfirmed = false;      // the last failure left a write's result unknown
     int m_restoreCount = 0;
-    ServerAddress m_server; // the server of the list in use
+    ServerAddress m_server;      // the server of the list in use
+    qlonglong m_sessionId = 0;   // CONNECTION_ID() of the session in use
+    QString m_serverHost;        // @@hostname:@@port of the server that holds it
+    qlonglong m_serverStart = 0; // when that server started (its clock, seconds)
     QString m_lastError;
 };
 

@@ -1,12 +1,14 @@
 #include "EsperaBanco.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputEvent>
 #include <QList>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -38,8 +40,10 @@ protected:
         if (idade > 120000)
             return QObject::eventFilter(alvo, evento);
         const qint64 quando = agora - qint64(idade);
+        // the millisecond the wait ended in counts as after it: a key given as
+        // the window answers again goes to the field it shows focused
         const bool durante = std::any_of(m_esperas.cbegin(), m_esperas.cend(), [quando](const auto &e) {
-            return quando >= e.first && quando <= e.second;
+            return quando >= e.first && quando < e.second;
         });
         if (!durante)
             return QObject::eventFilter(alvo, evento);
@@ -88,6 +92,34 @@ bool threadDasJanelas()
 
 thread_local int profundidade = 0;
 
+// The busy cursor, shown from the first wait on and taken down once the
+// program is back in its event loop: a run of statements shows it once,
+// without flicker. It changes nothing else (the focus stays where it was).
+bool cursorOcupado = false;
+bool restauroMarcado = false;
+
+void mostrarOcupado()
+{
+    if (cursorOcupado)
+        return;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    cursorOcupado = true;
+}
+
+void restaurarAoVoltar()
+{
+    if (restauroMarcado || !cursorOcupado)
+        return;
+    restauroMarcado = true;
+    QTimer::singleShot(0, filtro(), [] {
+        restauroMarcado = false;
+        if (profundidade > 0 || !cursorOcupado)
+            return;
+        cursorOcupado = false;
+        QGuiApplication::restoreOverrideCursor();
+    });
+}
+
 } // namespace
 
 qint64 EsperaBanco::agoraMs()
@@ -106,6 +138,7 @@ EsperaBanco::EsperaBanco()
         QCoreApplication::instance()->installEventFilter(filtro());
     }
     m_inicio = agoraMs();
+    mostrarOcupado();
 }
 
 EsperaBanco::~EsperaBanco()
@@ -116,4 +149,5 @@ EsperaBanco::~EsperaBanco()
     const qint64 fim = agoraMs();
     if (fim - m_inicio > limiteMs)
         filtro()->registrar(m_inicio, fim);
+    restaurarAoVoltar();
 }

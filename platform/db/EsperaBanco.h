@@ -4,8 +4,11 @@
 // run once the wait is over, on a screen that did not answer when it was given.
 // A wait on that thread longer than limiteMs discards the input given during
 // it, told by the time the window system stamped on each event (the monotonic
-// clock on a local display; events stamped otherwise are left alone). Waits on
-// other threads and in programs without windows change nothing.
+// clock on a local display; events stamped otherwise are left alone). While the
+// program waits, the windows show the busy cursor (until it is back in its event
+// loop); the focus is left where it was, so a key given after the wait goes to
+// the field the user sees focused. Waits on other threads and in programs
+// without windows change nothing.
 
 #include <QtGlobal>
 

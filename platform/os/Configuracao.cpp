@@ -50,6 +50,10 @@ QString Configuracao::valor(const Chave &chave)
     if (!settings())
         settings() = std::make_unique<QSettings>(localizar(), QSettings::IniFormat);
     const QVariant v = settings()->value(QString::fromLatin1(chave.ini));
+    // An unquoted value with commas ("host=db1,db2,db3") is read by the INI
+    // format as a list: it is the text as written.
+    if (v.metaType().id() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(','));
     if (v.isValid())
         return v.toString();
     return QString::fromUtf8(chave.padrao);

@@ -14,6 +14,10 @@ milliseconds and removes the file):
                     either way on that link until the program closes it, as a
                     server or network that stops answering (cut after 30 s,
                     so a program without timeouts is not held for ever)
+  reter TEXT        as calar, and when the program gives up on the link the
+                    server's side of it stays open (cut after 30 s), as a
+                    network gone in the middle: the server keeps the session,
+                    its transaction and its locks
   erro CODE TEXT    the next statement holding TEXT is answered with the
                     server error CODE (not forwarded), as a cluster node that
                     refuses work
@@ -69,7 +73,7 @@ class State:
         elif word == "erro":
             code, _, text = rest.partition(" ")
             self.armed = ("erro", text.encode(), int(code))
-        elif word in ("perder", "calar", "sumir"):
+        elif word in ("perder", "calar", "sumir", "reter"):
             self.armed = (word, rest.encode(), 0)
 
 
@@ -81,6 +85,7 @@ class Link:
         self.pending = None  # a fault waiting for the execution of a prepared statement
         self.drop_reply = False
         self.silent = False
+        self.keep_server = False  # the server's side outlives the program's
         self.closed = False
 
     def cut(self):
@@ -109,8 +114,9 @@ class Link:
                 for link in list(self.state.links):
                     if link is not self:
                         link.cut()
-        elif action == "calar":
+        elif action in ("calar", "reter"):
             self.silent = True
+            self.keep_server = action == "reter"
         elif action == "erro":
             self.cw.write(self.error_packet(code))
 
@@ -178,7 +184,7 @@ class Link:
                         break
                     continue
                 silent_since = silent_since or loop.time()
-                if c2s.done() or loop.time() - silent_since > 30:
+                if (c2s.done() and not self.keep_server) or loop.time() - silent_since > 30:
                     break
             for t in (c2s, s2c):
                 t.cancel()

@@ -136,6 +136,57 @@ private slots:
         TestDb::dropDatabase(org);
     }
 
+    // A server the program could not read from banco/host is refused with the
+    // same rule, naming the entry: nothing is provisioned or registered, and
+    // the registration made before stays.
+    void refusesAServerTheProgramCannotRead()
+    {
+        const QString central = TestDb::createDatabase(QStringLiteral("admr"));
+        TestDb::dropDatabase(central);
+        const QString org = central + QStringLiteral("_o");
+        const QStringList args{QStringLiteral("--central"), central, QStringLiteral("--org-db"), org};
+        auto existe = [&](const QString &banco) {
+            return valor(QStringLiteral(
+                             "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = :B"),
+                         {{QStringLiteral("B"), banco}})
+                .toInt();
+        };
+        struct Caso
+        {
+            QString servidor, entrada;
+        };
+        const QList<Caso> casos{
+            {QStringLiteral(":x"), QStringLiteral(":x")},
+            {QStringLiteral("127.0.0.1:1,[::1"), QStringLiteral("[::1")},
+            {QStringLiteral("db1.exemplo:70000"), QStringLiteral("db1.exemplo:70000")},
+            {QStringLiteral("db1.exemplo,[]:3307"), QStringLiteral("[]:3307")},
+            {QStringLiteral("db1.exemplo:33o7"), QStringLiteral("db1.exemplo:33o7")},
+        };
+        auto recusa = [&](const Caso &caso) {
+            const Saida s = roda(args + QStringList{QStringLiteral("--org-host"), caso.servidor});
+            QVERIFY2(s.codigo == 2, qPrintable(caso.servidor + u'\n' + s.out + s.err));
+            QVERIFY2(s.err.contains(QStringLiteral("Servidor \"%1\" inválido").arg(caso.entrada)),
+                     qPrintable(s.err));
+            QVERIFY2(!s.out.contains(QStringLiteral("registrado")), qPrintable(s.out));
+        };
+        // a new organisation: nothing is created
+        recusa(casos.first());
+        QCOMPARE(existe(central) + existe(org), 0);
+        // one provisioned before keeps its server
+        const Saida primeira =
+            roda(args + QStringList{QStringLiteral("--org-host"), QStringLiteral("db1.exemplo")});
+        QVERIFY2(primeira.codigo == 0, qPrintable(primeira.err));
+        for (const Caso &caso : casos) {
+            recusa(caso);
+            QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(LOCALBANCO_CLIENTE) FROM %1.cliente")
+                               .arg(quoteIdentifier(central)))
+                         .toString(),
+                     QStringLiteral("db1.exemplo"));
+        }
+        TestDb::dropDatabase(central);
+        TestDb::dropDatabase(org);
+    }
+
     // The demonstration organisation gets the LGPD's legal bases, principles and
     // rights; any other organisation starts with empty catalogues.
     void demoFillsTheLgpdCataloguesOfItsOrganisationOnly()

@@ -345,6 +345,60 @@ private slots:
                  QDate(2027, 2, 28));
     }
 
+    // Another user's session holds the area: the rename says the record is in
+    // use and nothing was stored, the editor keeps what was typed, and the
+    // same "Salvar" once the row is free renames it and its twin once.
+    void renameWhileAnotherSessionHoldsTheArea()
+    {
+        // the program's connection with a short lock wait
+        ConnectionParams p = m_b.org->params();
+        p.lockWaitTimeout = 1;
+        QVERIFY(m_b.org->open(p));
+        TfrmCriarProjetoInventario *f = abre();
+        clica(f, "spbNovo");
+        preenche(frmDetalheProjetoInventario, QStringLiteral("VENDAS"));
+        clica(frmDetalheProjetoInventario, "spbSalvar");
+        const int id = f->qryAreaGrid->value(QStringLiteral("ID_LOTEMAP")).toInt();
+        auto subgrupos = [&](const QString &nome) {
+            return m_b.conta(QStringLiteral("SELECT COUNT(*) FROM subgrupo5w2h WHERE DESC_SUBGRUPO5W2H = :N"),
+                             {{QStringLiteral("N"), nome}});
+        };
+        QCOMPARE(subgrupos(QStringLiteral("VENDAS")), 1);
+
+        Connection outra(QStringLiteral("outra-sessao"));
+        QVERIFY(outra.open(TestDb::serverParams(m_b.org->databaseName())));
+        QVERIFY(outra.beginTransaction());
+        QVERIFY(outra.row(
+            QStringLiteral("SELECT ID_LOTEMAP FROM lotemapeamento WHERE ID_LOTEMAP = :A FOR UPDATE"),
+            {{QStringLiteral("A"), id}}));
+        seleciona(QStringLiteral("VENDAS"));
+        clica(f, "spbEditar");
+        TfrmDetalheProjetoInventario *d = frmDetalheProjetoInventario;
+        digita(w<QLineEdit>(d, "edtTitulo"), QStringLiteral("VENDAS ONLINE"));
+        m_b.m_r->clear();
+        clica(d, "spbSalvar");
+        QCOMPARE(m_b.m_r->texts().size(), 1);
+        QVERIFY2(m_b.m_r->texts().first().contains(textoRegistroEmUso()),
+                 qPrintable(m_b.m_r->texts().first()));
+        QVERIFY(d->isVisible());
+        QCOMPARE(w<QLineEdit>(d, "edtTitulo")->text(), QStringLiteral("VENDAS ONLINE"));
+        QCOMPARE(m_b.valor(QStringLiteral("SELECT TITULO_LOTEMAP FROM lotemapeamento WHERE ID_LOTEMAP = :A"),
+                           {{QStringLiteral("A"), id}})
+                     .toString(),
+                 QStringLiteral("VENDAS"));
+        QCOMPARE(subgrupos(QStringLiteral("VENDAS ONLINE")), 0);
+
+        QVERIFY(outra.rollback());
+        m_b.m_r->clear();
+        clica(d, "spbSalvar");
+        QVERIFY2(m_b.m_r->texts().isEmpty(), qPrintable(m_b.m_r->texts().join(u'|')));
+        QVERIFY(!d->isVisible());
+        QCOMPARE(titulos(), QStringList{QStringLiteral("VENDAS ONLINE")});
+        QCOMPARE(m_b.conta(QStringLiteral("SELECT COUNT(*) FROM lotemapeamento")), 1);
+        QCOMPARE(subgrupos(QStringLiteral("VENDAS ONLINE")), 1);
+        QCOMPARE(subgrupos(QStringLiteral("VENDAS")), 0);
+    }
+
     // A save the database refuses keeps the editor open with the input; the next try stores it once.
     void refusedSaveKeepsTheEditor()
     {

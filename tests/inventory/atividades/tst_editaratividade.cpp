@@ -240,6 +240,44 @@ private slots:
         QCOMPARE(DadosAtividade::instancia().qryAtividade->state(), Dataset::Browse);
     }
 
+    // Another user's session holds the activity: "Salvar" says the record is
+    // in use and nothing was stored, what was typed stays in the editor, and
+    // "Salvar" once the row is free stores it once.
+    void saveWhileAnotherSessionHoldsTheActivity()
+    {
+        // the program's connection with a short lock wait
+        ConnectionParams p = m_t.base.org->params();
+        p.lockWaitTimeout = 1;
+        QVERIFY(m_t.base.org->open(p));
+        Connection outra(QStringLiteral("outra-sessao"));
+        QVERIFY(outra.open(TestDb::serverParams(m_t.base.pedido.bancoOrganizacao)));
+        QVERIFY(outra.beginTransaction());
+        QVERIFY(outra.exec(
+            QStringLiteral("SELECT ID_PROCESSO FROM loteprocesso WHERE ID_PROCESSO = :P FOR UPDATE"),
+            {{QStringLiteral("P"), m_atv}}));
+
+        TfrmEditarAtividade *f = abre(m_atv);
+        clica(f, "spbEditar");
+        m_t.m_r->clear();
+        digita(frmEditarAtividade, "edtTITULO_PROCESSO", QStringLiteral("Folha mensal"));
+        clica(f, "spbSalvar");
+        QCOMPARE(m_t.m_r->texts().size(), 1);
+        QVERIFY2(m_t.m_r->texts().first().contains(textoRegistroEmUso()),
+                 qPrintable(m_t.m_r->texts().first()));
+        QVERIFY(f->isVisible());
+        QVERIFY(w<QPushButton>(f, "spbSalvar")->isEnabled());
+        QCOMPARE(w<QLineEdit>(f, "edtTITULO_PROCESSO")->text(), QStringLiteral("Folha mensal"));
+        QCOMPARE(gravado("TITULO_PROCESSO"), QStringLiteral("Folha de pagamento"));
+
+        QVERIFY(outra.rollback());
+        m_t.m_r->clear();
+        clica(f, "spbSalvar");
+        QVERIFY2(m_t.m_r->texts().isEmpty(), qPrintable(m_t.m_r->texts().join(u'|')));
+        QCOMPARE(f->estado(), Estado::Trabalho);
+        QCOMPARE(gravado("TITULO_PROCESSO"), QStringLiteral("Folha mensal"));
+        QCOMPARE(m_t.base.conta(QStringLiteral("SELECT COUNT(*) FROM loteprocesso")), 1);
+    }
+
     // Attention rows on light red with white text; a null flag is a plain row.
     void attentionRows()
     {

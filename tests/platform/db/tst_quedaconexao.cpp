@@ -3,19 +3,24 @@
 // stopped and started through the test services' control (PRIVANTO_TEST_DB_CONTROL),
 // so this program runs alone (RUN_SERIAL).
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
 #include <thread>
 
+#include "Configuracao.h"
 #include "Connection.h"
 #include "Dataset.h"
 #include "EsperaBanco.h"
+#include "ParametrosConexao.h"
 #include "ReleTeste.h"
 #include "ServidorTeste.h"
 #include "TestDb.h"
@@ -634,6 +639,52 @@ private slots:
         QTRY_COMPARE(cliques, 2);
     }
 
+    // While the program waits for the server the windows show the busy
+    // cursor; the keys given meanwhile are not taken, and once the wait is
+    // over the field the user sees focused takes the next key.
+    void cursorOcupadoDuranteEspera()
+    {
+        QVERIFY2(viaRele(), qPrintable(m_prog->lastError()));
+        QLineEdit campo;
+        campo.show();
+        campo.activateWindow();
+        campo.setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&campo));
+        QCOMPARE(QApplication::focusWidget(), &campo);
+        // a key as the window system gives it: stamped with the monotonic clock
+        auto tecla = [&campo](QChar c) {
+            for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                auto *e = new QKeyEvent(tipo, Qt::Key_A + (c.unicode() - u'a'), Qt::NoModifier, QString(c));
+                e->setTimestamp(quint64(EsperaBanco::agoraMs()));
+                QCoreApplication::postEvent(&campo, e);
+            }
+        };
+        // the relay holds the read: the connection is opened again in the middle of the wait
+        std::optional<Qt::CursorShape> durante;
+        const auto ligacao = connect(m_prog.get(), &Connection::opened, this, [&durante] {
+            if (const QCursor *c = QGuiApplication::overrideCursor())
+                durante = c->shape();
+        });
+        QVERIFY(rele(QStringLiteral("calar 'OCUPADO'")));
+        std::thread impaciente([&tecla] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            tecla(u'x');
+        });
+        const QVariant n =
+            m_prog->scalar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM <> 'OCUPADO'"));
+        impaciente.join();
+        disconnect(ligacao);
+        QCOMPARE(n.toInt(), 3);
+        QVERIFY(durante.has_value());
+        QCOMPARE(*durante, Qt::WaitCursor);
+        // back in the event loop: the cursor as it was, the focus where it was
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(QApplication::focusWidget(), &campo);
+        QCOMPARE(campo.text(), QString());
+        tecla(u'a');
+        QTRY_COMPARE(campo.text(), QStringLiteral("a"));
+    }
+
     // A cluster node that is not usable (out of the primary component, not
     // ready) counts as lost: the program opens the link again and the
     // statement, refused without being run, runs again: a read, or a write
@@ -687,12 +738,227 @@ private slots:
             << QStringLiteral("SELECT 1 /* ; */; REPLACE INTO item VALUES (1, 1, 'A')") << false;
         QTest::newRow("routine") << QStringLiteral("CALL recalcular()") << false;
         QTest::newRow("empty") << QString() << false;
+        QTest::newRow("read with named subqueries")
+            << QStringLiteral("WITH atv AS (SELECT ID_GRUPO, COUNT(*) N FROM item GROUP BY ID_GRUPO), "
+                              "area_2 (ID, T) AS (SELECT ID_GRUPO, (SELECT 1) FROM grupo) "
+                              "SELECT * FROM area_2 JOIN atv ON atv.ID_GRUPO = area_2.ID")
+            << true;
+        QTest::newRow("recursive read, a quoted name, in brackets")
+            << QStringLiteral("with recursive `n` (i) as (select 1 union select i + 1 from `n` where i < 3) "
+                              "(select i from `n`)")
+            << true;
+        QTest::newRow("explain, describe") << QStringLiteral("EXPLAIN SELECT 1; DESCRIBE item") << true;
+        QTest::newRow("write after named subqueries")
+            << QStringLiteral("WITH a AS (SELECT 1 AS X) UPDATE item, a SET NOME_ITEM = 'x'") << false;
+        QTest::newRow("insert of a read with named subqueries")
+            << QStringLiteral("INSERT INTO item WITH a AS (SELECT * FROM item) SELECT * FROM a") << false;
+        QTest::newRow("named subqueries that do not read as such")
+            << QStringLiteral("WITH a (SELECT 1) SELECT 2") << false;
     }
     void repetivel()
     {
         QFETCH(QString, sql);
         QFETCH(bool, repetivel);
         QCOMPARE(Connection::isRepeatable(sql), repetivel);
+    }
+
+    // A read that opens with named subqueries (the inventory summary, the
+    // gauges of the functional areas) is a read: after a lost reply or a
+    // silent server it runs again and the grid gets its rows; when the server
+    // cannot be reached it says so, never that a change may not be stored.
+    void leituraComSubconsultas_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<bool>("lida");
+        QTest::newRow("reply lost") << QStringLiteral("perder 'SUBCONSULTA'") << true;
+        QTest::newRow("server silent past the read timeout") << QStringLiteral("calar 'SUBCONSULTA'") << true;
+        QTest::newRow("every link cut") << QStringLiteral("fora") << false;
+    }
+    void leituraComSubconsultas()
+    {
+        QFETCH(QString, comando);
+        QFETCH(bool, lida);
+        QVERIFY2(viaRele(), qPrintable(m_prog->lastError()));
+        Dataset grade(m_prog.get());
+        grade.setSql(QStringLiteral("WITH contagem AS (SELECT ID_GRUPO, COUNT(*) AS N FROM item "
+                                    "WHERE NOME_ITEM <> 'SUBCONSULTA' GROUP BY ID_GRUPO) "
+                                    "SELECT g.NOME_GRUPO, c.N FROM grupo g JOIN contagem c "
+                                    "ON c.ID_GRUPO = g.ID_GRUPO WHERE g.ID_GRUPO <= :MAXIMO ORDER BY 1"));
+        grade.setParam(QStringLiteral("MAXIMO"), 2);
+        QVERIFY(rele(comando));
+        const bool ok = grade.open();
+        QCOMPARE(ok, lida);
+        if (lida) {
+            QCOMPARE(grade.recordCount(), 2);
+            QCOMPARE(grade.value(QStringLiteral("N")).toInt(), 1); // FORNECEDORES
+            QCOMPARE(m_prog->restoreCount(), 1);
+        } else {
+            QCOMPARE(grade.lastError(), textoSemConexao());
+        }
+        QVERIFY(!m_prog->lastResultUnconfirmed());
+        // the same read through the connection alone
+        QVERIFY(rele(comando));
+        const auto linhas = m_prog->rows(grade.sql(), {{QStringLiteral("MAXIMO"), 2}});
+        QCOMPARE(bool(linhas), lida);
+        if (!lida)
+            QCOMPARE(m_prog->lastError(), textoSemConexao());
+    }
+
+    // A row another session holds is not a lost connection: the server gives
+    // up the wait before the read timeout, the save says the record is in use
+    // and that nothing was stored, the connection stays as it was, and the
+    // same save once the row is free stores it once.
+    void registroEmUso_data()
+    {
+        QTest::addColumn<QString>("forma");
+        QTest::newRow("a change in autocommit") << QStringLiteral("autocommit");
+        QTest::newRow("rows written in runInTransaction") << QStringLiteral("transacao");
+        QTest::newRow("a dataset's row changed") << QStringLiteral("dataset");
+        QTest::newRow("a dataset's cached updates applied") << QStringLiteral("cached");
+        QTest::newRow("a deadlock reported on the commit") << QStringLiteral("deadlock");
+        QTest::newRow("a deadlock on a statement, the caller going on") << QStringLiteral("vitima");
+    }
+    void registroEmUso()
+    {
+        QFETCH(QString, forma);
+        // the program's settings: a lock wait under the read timeout
+        ConnectionParams p = TestDb::serverParams(m_db->name());
+        p.host = enderecoRele();
+        p.readTimeout = p.writeTimeout = 4;
+        QVERIFY2(m_prog->open(p), qPrintable(m_prog->lastError()));
+        Dataset ds(m_prog.get());
+        ds.setSql(QStringLiteral("SELECT * FROM grupo ORDER BY ID_GRUPO"));
+        ds.setUpdateTable(QStringLiteral("grupo"), QStringLiteral("ID_GRUPO"));
+        ds.setCachedUpdates(forma == u"cached");
+        QVERIFY(ds.open());
+        bool editado = false;
+        auto gravar = [&]() -> std::pair<bool, QString> {
+            const QVariantMap nome{{QStringLiteral("N"), QStringLiteral("PARCEIROS")}};
+            if (forma == u"autocommit") {
+                const bool ok = m_prog->execOne(
+                    QStringLiteral("UPDATE grupo SET NOME_GRUPO = :N WHERE ID_GRUPO = 2"), nome);
+                return {ok, m_prog->lastError()};
+            }
+            if (forma == u"dataset" || forma == u"cached") {
+                if (!editado) { // typed once; the retry saves what stays
+                    editado = true;
+                    if (!ds.locate(QStringLiteral("ID_GRUPO"), 2) || !ds.edit())
+                        return {false, ds.lastError()};
+                    ds.setValue(QStringLiteral("NOME_GRUPO"), QStringLiteral("PARCEIROS"));
+                    if (forma == u"cached" && !ds.post())
+                        return {false, ds.lastError()};
+                }
+                const bool ok = forma == u"cached" ? ds.applyUpdates() : ds.post();
+                return {ok, ds.lastError()};
+            }
+            if (forma == u"vitima") {
+                // the server ended the transaction: nothing after runs outside it
+                Transaction t(*m_prog);
+                const bool primeiro = m_prog->exec(
+                    QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (2, 'SOCIO')"));
+                const QString erro = m_prog->lastError();
+                m_prog->execOne(QStringLiteral("UPDATE grupo SET NOME_GRUPO = :N WHERE ID_GRUPO = 2"), nome);
+                const bool ok = t.commit();
+                return {primeiro && ok, primeiro ? m_prog->lastError() : erro};
+            }
+            QString erro;
+            const bool ok = m_prog->runInTransaction(
+                [&] {
+                    return m_prog->exec(QStringLiteral(
+                               "INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (2, 'SOCIO')")) &&
+                           m_prog->execOne(
+                               QStringLiteral("UPDATE grupo SET NOME_GRUPO = :N WHERE ID_GRUPO = 2"), nome);
+                },
+                &erro);
+            return {ok, erro};
+        };
+        // another session holds the row; a deadlock is the server's word on a commit
+        if (forma == u"deadlock") {
+            QVERIFY(rele(QStringLiteral("erro 1213 COMMIT")));
+        } else if (forma == u"vitima") {
+            QVERIFY(rele(QStringLiteral("erro 1213 'SOCIO'")));
+        } else {
+            QVERIFY(adm().beginTransaction());
+            execAdm(QStringLiteral("UPDATE grupo SET NOME_GRUPO = 'OUTRA SESSAO' WHERE ID_GRUPO = 2"));
+        }
+        QElapsedTimer relogio;
+        relogio.start();
+        const auto [ok, erro] = gravar();
+        const qint64 espera = relogio.elapsed();
+        if (adm().inTransaction())
+            QVERIFY(adm().rollback());
+        QVERIFY(!ok);
+        QCOMPARE(erro, textoRegistroEmUso());
+        QVERIFY2(espera < 3500, qPrintable(QString::number(espera))); // before the read timeout
+        QCOMPARE(m_prog->restoreCount(), 0);
+        QVERIFY(!m_prog->inTransaction());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM grupo WHERE NOME_GRUPO = 'PARCEIROS'")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'SOCIO'")), 0);
+        if (forma == u"dataset" || forma == u"cached") // what was typed stays
+            QCOMPARE(ds.value(QStringLiteral("NOME_GRUPO")).toString(), QStringLiteral("PARCEIROS"));
+
+        // the row is free: the same save stores once
+        const auto [denovo, erro2] = gravar();
+        QVERIFY2(denovo, qPrintable(erro2));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM grupo WHERE NOME_GRUPO = 'PARCEIROS'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'SOCIO'")),
+                 forma == u"transacao" || forma == u"deadlock" || forma == u"vitima" ? 1 : 0);
+        QCOMPARE(m_prog->restoreCount(), 0);
+    }
+
+    // A read that meets a row another session holds says the data could not
+    // be read, and reads once the row is free.
+    void leituraDeRegistroEmUso()
+    {
+        ConnectionParams p = TestDb::serverParams(m_db->name());
+        p.lockWaitTimeout = 1;
+        QVERIFY2(m_prog->open(p), qPrintable(m_prog->lastError()));
+        QVERIFY(adm().beginTransaction());
+        execAdm(QStringLiteral("UPDATE grupo SET NOME_GRUPO = 'OUTRA SESSAO' WHERE ID_GRUPO = 2"));
+        const QString leitura = QStringLiteral("SELECT NOME_GRUPO FROM grupo WHERE ID_GRUPO = 2 FOR UPDATE");
+        QVERIFY(!m_prog->row(leitura));
+        QCOMPARE(m_prog->lastError(), textoRegistroEmUsoLeitura());
+        QVERIFY(adm().rollback());
+        const std::optional<SqlRow> lida = m_prog->row(leitura);
+        QVERIFY2(lida, qPrintable(m_prog->lastError()));
+        QCOMPARE(lida->value(0).toString(), QStringLiteral("FORNECEDORES"));
+        QCOMPARE(m_prog->restoreCount(), 0);
+    }
+
+    // A session lost by the program while it held rows (the network went with
+    // the commit, the server kept the session) is ended when the connection is
+    // opened again: the retry of the save does not wait for it.
+    void sessaoPerdidaComBloqueiosEncerrada()
+    {
+        QVERIFY2(viaRele(), qPrintable(m_prog->lastError()));
+        const qlonglong perdida = sessao();
+        QCOMPARE(m_prog->sessionId(), perdida);
+        auto gravar = [&] {
+            QString erro;
+            const bool ok = m_prog->runInTransaction(
+                [&] {
+                    return m_prog->execOne(
+                        QStringLiteral("UPDATE grupo SET NOME_GRUPO = 'PARCEIROS' WHERE ID_GRUPO = 2"));
+                },
+                &erro);
+            m_prog->setLastError(erro);
+            return ok;
+        };
+        QVERIFY(rele(QStringLiteral("reter COMMIT")));
+        QVERIFY(!gravar());
+        QCOMPARE(m_prog->lastError(), textoNaoConfirmado());
+        QCOMPARE(feitos(QStringLiteral("reter")), 1);
+        QCOMPARE(m_prog->restoreCount(), 1);
+        QVERIFY(m_prog->sessionId() != perdida);
+        // the lost session is gone from the server, and its change with it
+        QTRY_COMPARE(
+            contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1")
+                       .arg(perdida)),
+            0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM grupo WHERE NOME_GRUPO = 'PARCEIROS'")), 0);
+        // the user tries again: stored, once
+        QVERIFY2(gravar(), qPrintable(m_prog->lastError()));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM grupo WHERE NOME_GRUPO = 'PARCEIROS'")), 1);
     }
 
     // A mistyped host list is refused, naming the entry, and never read as
@@ -731,6 +997,61 @@ private slots:
                                        {QStringLiteral("::2"), 3306},
                                        {QStringLiteral("::3"), 3306}}));
         QVERIFY(erro.isEmpty());
+    }
+
+    // The settings file as README writes it: a list of servers unquoted,
+    // quoted or spaced is the list, tried in order.
+    void listaNoArquivoDeConfiguracao_data()
+    {
+        QTest::addColumn<QString>("linha"); // %1: the list
+        QTest::addColumn<QString>("separador");
+        QTest::newRow("unquoted") << QStringLiteral("host=%1") << QStringLiteral(",");
+        QTest::newRow("unquoted, spaces") << QStringLiteral("host = %1") << QStringLiteral(", ");
+        QTest::newRow("quoted") << QStringLiteral("host=\"%1\"") << QStringLiteral(",");
+    }
+    void listaNoArquivoDeConfiguracao()
+    {
+        QFETCH(QString, linha);
+        QFETCH(QString, separador);
+        const ConnectionParams servidor = TestDb::serverParams(m_db->name());
+        // nobody listens on port 1 of loopback: the next server is used
+        QStringList lista{QStringLiteral("127.0.0.1:1")};
+        for (const ServerAddress &s : serverList(servidor.host, servidor.port))
+            lista << QStringLiteral("%1:%2").arg(s.host).arg(s.port);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        QFile arquivo(pasta.filePath(QStringLiteral("privanto.conf")));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Text));
+        arquivo.write(
+            QStringLiteral("[banco]\n%1\nusuario=%2\nsenha=\"%3\"\nbanco=%4\n")
+                .arg(linha.arg(lista.join(separador)), servidor.user, servidor.password, servidor.database)
+                .toUtf8());
+        arquivo.close();
+        // the file alone says where the server is
+        const QList<QByteArray> variaveis{"PRIVANTO_CONF",       "PRIVANTO_DB_HOST", "PRIVANTO_DB_PORT",
+                                          "PRIVANTO_DB_SOCKET",  "PRIVANTO_DB_USER", "PRIVANTO_DB_PASSWORD",
+                                          "PRIVANTO_DB_DATABASE"};
+        QMap<QByteArray, std::optional<QByteArray>> antes;
+        for (const QByteArray &v : variaveis) {
+            antes.insert(v, qEnvironmentVariableIsSet(v) ? std::optional(qgetenv(v)) : std::nullopt);
+            qunsetenv(v);
+        }
+        qputenv("PRIVANTO_CONF", arquivo.fileName().toUtf8());
+        Configuracao::recarregar();
+        const ConnectionParams p = ParametrosConexao::organizacao();
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+            if (it.value())
+                qputenv(it.key(), *it.value());
+            else
+                qunsetenv(it.key());
+        }
+        Configuracao::recarregar();
+
+        QCOMPARE(serverList(p.host, p.port), serverList(lista.join(u','), 3306));
+        Connection c(QStringLiteral("arquivo"));
+        QVERIFY2(c.open(p), qPrintable(c.lastError()));
+        QCOMPARE(c.server(), lista.at(1));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT COUNT(*) FROM grupo")).toInt(), 2);
     }
 
     // A host list: the first server that answers is used, and a lost
