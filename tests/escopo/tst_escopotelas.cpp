@@ -253,7 +253,9 @@ class TestEscopoTelas : public QObject
              },
              QStringLiteral("Jornada Alfa"),
              QStringLiteral("Jornada Beta"),
-             {QStringLiteral("Jornada Beta")}},
+             // the analytical paper's action, the synthetic one's title (its
+             // counts tell the journeys apart: Beta has two actions)
+             {QStringLiteral("JORNADA BETA"), QStringLiteral("Jornada Beta")}},
             // The requests: the listings print the list as filtered (every
             // request here), the log its request. A request is opened by its log.
             {"solicitacoes",
@@ -364,6 +366,16 @@ class TestEscopoTelas : public QObject
                     {{QStringLiteral("C"), ctrl}, {QStringLiteral("T"), titulo}});
             QString erro;
             QVERIFY2(CriarProjetoMGI(c, j, &erro), qPrintable(erro));
+            // actions of its own under the first task (one for Alfa, two for Beta)
+            ins(QStringLiteral(
+                    "INSERT INTO detjornadamgi (ID_MGI, CODIGO_DETMGI, PARENTE_DETMGI, DESC_DETMGI) "
+                    "VALUES (:J, '101001', '101000', :D)"),
+                {{QStringLiteral("J"), j},
+                 {QStringLiteral("D"), QStringLiteral("Ação da ") + titulo.toUpper()}});
+            if (titulo.endsWith(QStringLiteral("Beta")))
+                ins(QStringLiteral("INSERT INTO detjornadamgi (ID_MGI, CODIGO_DETMGI, PARENTE_DETMGI, "
+                                   "DESC_DETMGI) VALUES (:J, '101002', '101000', 'Segunda ação')"),
+                    {{QStringLiteral("J"), j}});
         }
         const int direito =
             ins(QStringLiteral("INSERT INTO direitostitular (ID_LICENCIADO, DESC_DT, PRAZO_DT) "
