@@ -249,6 +249,8 @@ class TestEscopoTelas : public QObject
                                         e.imprimir(frmGestorMGI);
                                         fecha(frmGestorMGI);
                                     }};
+                 // the analytical paper lists the journey's own action
+                 out.last().mostra = {QStringLiteral("Ação da JORNADA BETA")};
                  return out;
              },
              QStringLiteral("Jornada Alfa"),
