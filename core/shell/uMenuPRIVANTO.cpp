@@ -745,6 +745,8 @@ void TfrmMenuPRIVANTO::montaPainelLogin()
     pnlProximo = new QPushButton(QStringLiteral("Próximo"), caixa);
     pnlProximo->setObjectName(QStringLiteral("pnlProximo"));
     connect(pnlProximo, &QPushButton::clicked, this, &TfrmMenuPRIVANTO::pnlProximoClick);
+    // Enter in the login goes on as "Próximo" does, as Enter in the password enters.
+    connect(edtusuario, &QLineEdit::returnPressed, this, &TfrmMenuPRIVANTO::pnlProximoClick);
     c->addWidget(pnlProximo);
     lblSenha = rotulo(QStringLiteral("Senha"), caixa, QStringLiteral("lblSenha"));
     c->addWidget(lblSenha);

@@ -144,13 +144,15 @@ private slots:
         fecha(*m, r);
     }
 
-    // A person types the login and clicks: leaving the edit and the click on
-    // "Próximo" look it up once; clicking "Sair" or "Termo de Uso" looks nothing up.
+    // A person types the login and clicks (or presses Enter): leaving the edit and
+    // the click on "Próximo" look it up once; clicking "Sair" or "Termo de Uso"
+    // looks nothing up.
     void oneLookupPerTypedLogin_data()
     {
         QTest::addColumn<QString>("botao");
         QTest::addColumn<int>("consultas");
         QTest::newRow("Próximo") << "pnlProximo" << 1;
+        QTest::newRow("Enter") << "" << 1;
         QTest::newRow("Sair") << "spbSair" << 0;
         QTest::newRow("Termo de Uso") << "spbTermoUso" << 0;
     }
@@ -167,9 +169,13 @@ private slots:
         m->edtusuario->setFocus();
         QTRY_VERIFY(m->edtusuario->hasFocus());
         QTest::keyClicks(m->edtusuario, QStringLiteral("ninguem@exemplo.com.br"));
-        auto *b = m->findChild<QWidget *>(botao);
-        QVERIFY(b);
-        QTest::mouseClick(b, Qt::LeftButton);
+        if (botao.isEmpty()) {
+            QTest::keyClick(m->edtusuario, Qt::Key_Return);
+        } else {
+            auto *b = m->findChild<QWidget *>(botao);
+            QVERIFY(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
         QTest::qWait(100); // queued work of the focus change runs
         if (auto *termo = QApplication::activeModalWidget())
             termo->close();
