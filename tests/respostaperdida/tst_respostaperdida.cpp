@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableView>
 
 #include "Clock.h"
@@ -24,6 +25,7 @@
 #include "uGridAtividade.h"
 #include "uManutencaoDSAR.h"
 #include "uRequisicaoTitular.h"
+#include "uTabelasAuxiliares.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ enum class Janela
 {
     Solicitacao, // data-subject requests: "Nova"
     Atividade,   // the activity list: "Nova"
-    Area         // the business areas: "Novo"
+    Area,        // the business areas: "Novo"
+    Catalogo     // the catalogues' legal bases: "Novo", the row edited in the same window
 };
 
 } // namespace
@@ -79,8 +82,28 @@ class TestRespostaPerdida : public ProgramaTeste
             digita(w<QPlainTextEdit>(d, "mmObs"), QStringLiteral("Compras de insumos"));
             return d;
         }
+        case Janela::Catalogo: {
+            auto *f =
+                qobject_cast<TfrmTabelasAuxiliares *>(formulario(QStringLiteral("frmTabelasAuxiliares")));
+            if (!f)
+                return nullptr;
+            f->show();
+            w<QTabWidget>(f, "pgcTabelas")->setCurrentIndex(TfrmTabelasAuxiliares::pgBL);
+            clica(f, "spbNovo");
+            digita(w<QLineEdit>(f, "edtDESC_BL"), QStringLiteral("Consentimento"));
+            return f;
+        }
         }
         return nullptr;
+    }
+
+    // Whether the window shows the record stored: its editor closed, or (a
+    // list edited in the same window) the list back in browse.
+    static bool gravado(QWidget *editor)
+    {
+        if (auto *f = qobject_cast<TfrmTabelasAuxiliares *>(editor))
+            return !f->qryBL->isEditing() && !f->qryBL->hasPendingUpdates();
+        return !editor->isVisible();
     }
 
     // "Salvar" (the request's e-mail question answered No); the messages shown.
@@ -157,6 +180,12 @@ class TestRespostaPerdida : public ProgramaTeste
                         "SELECT COUNT(*) FROM lotemapeamento L JOIN subgrupo5w2h S ON S.ID_SUBGRUPO5W2H = "
                         "L.ID_SUBGRUPO5W2H WHERE L.TITULO_LOTEMAP = 'COMPRAS' AND S.DESC_SUBGRUPO5W2H = "
                         "'COMPRAS'")))};
+        case Janela::Catalogo:
+            return {QStringLiteral("bases=%1").arg(conta(QStringLiteral("SELECT COUNT(*) FROM baseslegais"))),
+                    QStringLiteral("detalhe=%1")
+                        .arg(conta(QStringLiteral("SELECT COUNT(*) FROM baseslegais WHERE DESC_BL = "
+                                                  "'Consentimento' AND DET_BL = 'Art. 7, I'"))),
+                    QStringLiteral("lista=%1").arg(frmTabelasAuxiliares->qryBL->recordCount())};
         }
         return {};
     }
@@ -177,7 +206,7 @@ private slots:
              {"DELETE FROM solicitacaotitular", "DELETE FROM msprocesso", "DELETE FROM loteprocesso",
               "DELETE FROM item5w2h", "DELETE FROM lotemapeamento", "DELETE FROM subgrupo5w2h",
               "DELETE FROM departamento", "DELETE FROM medidaseguranca", "DELETE FROM direitostitular",
-              "DELETE FROM controlador"})
+              "DELETE FROM baseslegais", "DELETE FROM controlador"})
             execOrg(QString::fromUtf8(sql));
         m_ctl = inserirOrg(
             QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR) VALUES (1, 'ALFA')"));
@@ -224,9 +253,15 @@ private slots:
             << Janela::Solicitacao << QStringLiteral("perder COMMIT") << QString() << pedido;
         QTest::newRow("request, commit reply lost, server away on the read-back")
             << Janela::Solicitacao << QStringLiteral("sumir COMMIT") << textoNaoConfirmado() << pedido;
+        const QStringList atividade{"atividades=1", "porque=1", "medidas=1"};
         QTest::newRow("activity, commit reply lost")
-            << Janela::Atividade << QStringLiteral("perder COMMIT") << QString()
-            << QStringList{"atividades=1", "porque=1", "medidas=1"};
+            << Janela::Atividade << QStringLiteral("perder COMMIT") << QString() << atividade;
+        QTest::newRow("activity, commit reply lost, server away on the read-back")
+            << Janela::Atividade << QStringLiteral("sumir COMMIT") << textoNaoConfirmado() << atividade;
+        // the detail typed between the two "Salvar" is written on the row stored by the first
+        QTest::newRow("catalogue row, commit reply lost, server away on the read-back")
+            << Janela::Catalogo << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"bases=1", "detalhe=1", "lista=1"};
         QTest::newRow("business area, subgroup's reply lost")
             << Janela::Area << QStringLiteral("perder INSERT INTO subgrupo5w2h")
             << textoConexaoRestabelecida() << QStringList{"areas=1", "subgrupos=1", "ligada=1"};
@@ -247,11 +282,13 @@ private slots:
             QVERIFY(editor && editor->isVisible());
             QVERIFY(rele(comando));
             primeira = salvar(editor);
-            if (editor->isVisible()) {
+            if (!gravado(editor)) {
                 QVERIFY(rele(QStringLiteral("dentro")));
+                if (janela == Janela::Catalogo)
+                    digita(w<QPlainTextEdit>(editor, "mmDET_BL"), QStringLiteral("Art. 7, I"));
                 segunda = salvar(editor);
             }
-            QVERIFY2(!editor->isVisible(),
+            QVERIFY2(gravado(editor),
                      qPrintable(primeira.join(u'|') + QStringLiteral(" // ") + segunda.join(u'|')));
         }
         QCOMPARE(feitos(palavra), antes + 1);

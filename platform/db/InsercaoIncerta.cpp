@@ -1,0 +1,91 @@
+#include "InsercaoIncerta.h"
+
+#include "Connection.h"
+#include "SqlText.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// A table as a statement names it ("db.`t`", "`t`", "t"): its own name.
+QString nomeDaTabela(const QString &escrita)
+{
+    QString nome = escrita.section(QLatin1Char('.'), -1).trimmed();
+    if (nome.startsWith(QLatin1Char('`')) && nome.endsWith(QLatin1Char('`')) && nome.size() >= 2)
+        nome = nome.mid(1, nome.size() - 2).replace(QStringLiteral("``"), QStringLiteral("`"));
+    return nome;
+}
+
+} // namespace
+
+int LinhaGravada(Connection &conexao, const QString &tabela, const QString &colunaChave,
+                 const QVariant &chave, QSqlRecord *linha)
+{
+    if (!chave.isValid() || chave.isNull())
+        return -1;
+    const QString leitura = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? LOCK IN SHARE MODE")
+                                .arg(quoteIdentifier(tabela), quoteIdentifier(colunaChave));
+    // A server without cluster settings refuses the first form: the second follows.
+    for (const QString &ajustes : {QStringLiteral("wsrep_sync_wait = 1, innodb_lock_wait_timeout = 5"),
+                                   QStringLiteral("innodb_lock_wait_timeout = 5")}) {
+        const QString sql = QStringLiteral("SET STATEMENT %1 FOR %2").arg(ajustes, leitura);
+        QSqlQuery q(conexao.db());
+        q.setForwardOnly(true);
+        if (conexao.runQuery(q, sql, [&](QSqlQuery &query) {
+                if (!query.prepare(sql))
+                    return false;
+                query.bindValue(0, chave);
+                return query.exec();
+            })) {
+            if (!q.next())
+                return 0;
+            if (linha)
+                *linha = q.record();
+            return 1;
+        }
+        if (!conexao.isOpen())
+            return -1;
+    }
+    return -1;
+}
+
+InsercaoIncerta::InsercaoIncerta(const QString &tabela, const QString &colunaChave)
+    : m_tabela(tabela), m_coluna(colunaChave)
+{
+}
+
+void InsercaoIncerta::esquecer()
+{
+    m_chave = QVariant();
+    m_pendente = false;
+}
+
+InsercaoIncerta::Resultado InsercaoIncerta::gravar(Connection &conexao, const std::function<bool()> &work,
+                                                   QString *erro)
+{
+    if (erro)
+        erro->clear();
+    if (m_pendente) {
+        switch (LinhaGravada(conexao, m_tabela, m_coluna, m_chave)) {
+        case 1:
+            return JaGravada; // kept until the caller took the record (esquecer)
+        case 0:
+            esquecer();
+            break;
+        default:
+            if (erro)
+                *erro = textoNaoConfirmado();
+            return Falhou;
+        }
+    }
+    m_chave = QVariant();
+    if (conexao.runInTransaction(work, erro))
+        return Gravou;
+    // the record's row is the first row of its table the transaction inserted
+    if (conexao.lastResultUnconfirmed() && conexao.unconfirmedKey().isValid() &&
+        nomeDaTabela(conexao.unconfirmedTable()).compare(m_tabela, Qt::CaseInsensitive) == 0) {
+        m_chave = conexao.unconfirmedKey();
+        m_pendente = true;
+    }
+    return Falhou;
+}
