@@ -1164,7 +1164,10 @@ bool Dataset::applyUpdates()
     };
     Transaction t(*m_conn);
     if (!t.isActive()) {
-        fail(m_conn->lastError());
+        // a new row whose earlier outcome is unknown is still that
+        const bool uncertain = std::any_of(pending.cbegin(), pending.cend(),
+                                           [this](int i) { return m_rows.at(i).uncertainKey.isValid(); });
+        fail(uncertain ? textoNaoConfirmado() : m_conn->lastError());
         return false;
     }
     for (int i : std::as_const(pending)) {
@@ -1259,13 +1262,13 @@ bool Dataset::writeRow(Row &row)
         fail(QStringLiteral("Consulta somente leitura"));
         return false;
     }
+    if (m_conn && row.status == Inserted && row.uncertainKey.isValid() && !settleUncertainInsert(row))
+        return false;
     if (!m_conn || !m_conn->ensureOpen()) {
         fail(m_conn ? m_conn->lastError() : QStringLiteral("Sem conexão com o banco de dados"));
         return false;
     }
     if (!tableColumnsKnown())
-        return false;
-    if (row.status == Inserted && row.uncertainKey.isValid() && !settleUncertainInsert(row))
         return false;
     const int keyIdx = fieldIndex(m_keyField);
     auto writable = [&](int i) {
