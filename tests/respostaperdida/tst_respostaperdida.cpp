@@ -262,6 +262,9 @@ private slots:
         QTest::newRow("catalogue row, commit reply lost, server away on the read-back")
             << Janela::Catalogo << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
             << QStringList{"bases=1", "detalhe=1", "lista=1"};
+        QTest::newRow("business area, commit reply lost, server away on the read-back")
+            << Janela::Area << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"areas=1", "subgrupos=1", "ligada=1"};
         QTest::newRow("business area, subgroup's reply lost")
             << Janela::Area << QStringLiteral("perder INSERT INTO subgrupo5w2h")
             << textoConexaoRestabelecida() << QStringList{"areas=1", "subgrupos=1", "ligada=1"};
