@@ -12,7 +12,9 @@
 
 #include "Clock.h"
 #include "Connection.h"
+#include "DadosAtividade.h"
 #include "Dataset.h"
+#include "EditorGovernanca.h"
 #include "InventarioAtual.h"
 #include "ProgramaTeste.h"
 #include "RegrasSolicitacao.h"
@@ -37,7 +39,8 @@ enum class Janela
     Solicitacao, // data-subject requests: "Nova"
     Atividade,   // the activity list: "Nova"
     Area,        // the business areas: "Novo"
-    Catalogo     // the catalogues' legal bases: "Novo", the row edited in the same window
+    Catalogo,    // the catalogues' legal bases: "Novo", the row edited in the same window
+    Risco        // an activity's risks: "Novo", with the measures the catalogue suggests
 };
 
 } // namespace
@@ -51,6 +54,7 @@ class TestRespostaPerdida : public ProgramaTeste
     int m_ctl = 0;
     int m_dep = 0;
     int m_area = 0;
+    int m_atv = 0;
 
     int conta(const QString &sql) { return org(sql).toInt(); }
 
@@ -93,6 +97,31 @@ class TestRespostaPerdida : public ProgramaTeste
             digita(w<QLineEdit>(f, "edtDESC_BL"), QStringLiteral("Consentimento"));
             return f;
         }
+        case Janela::Risco: {
+            const int rp =
+                inserirOrg(QStringLiteral("INSERT INTO riscoprivacidade (ID_LICENCIADO, DESC_RP, DET_RP, "
+                                          "PROB_RP, IMPAC_RP) VALUES (1, 'VAZAMENTO', 'vazamento', 4, 3)"));
+            execOrg(QStringLiteral(
+                        "INSERT INTO riscosmedidas (ID_LICENCIADO, ID_RP, ID_MS, DET_RM) SELECT 1, :R, "
+                        "ID_MS, 'Copia diaria' FROM medidaseguranca"),
+                    {{QStringLiteral("R"), rp}});
+            m_atv = inserirOrg(
+                QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEMAP, "
+                               "TITULO_PROCESSO, FINALIDADE_PROCESSO, RESP_PROCESSO) VALUES (1, :C, "
+                               ":A, 'Folha', 'Pagar', 'Ana')"),
+                {{QStringLiteral("C"), m_ctl}, {QStringLiteral("A"), m_area}});
+            DadosAtividade &dados = DadosAtividade::instancia();
+            if (!dados.AbrirAtividade(m_atv) || !dados.AtualizarMapeamento())
+                return nullptr;
+            auto *j = qobject_cast<EditorGovernanca *>(formulario(QStringLiteral("frmRPProcesso")));
+            if (!j)
+                return nullptr;
+            j->Abrir();
+            QCoreApplication::processEvents();
+            aperta(j, "spbNovo");
+            escolhe(j, "cbxRP", QStringLiteral("VAZAMENTO"));
+            return j;
+        }
         }
         return nullptr;
     }
@@ -101,8 +130,8 @@ class TestRespostaPerdida : public ProgramaTeste
     // list edited in the same window) the list back in browse.
     static bool gravado(QWidget *editor)
     {
-        if (auto *f = qobject_cast<TfrmTabelasAuxiliares *>(editor))
-            return !f->qryBL->isEditing() && !f->qryBL->hasPendingUpdates();
+        if (auto *c = dynamic_cast<CicloCadastro *>(editor))
+            return !c->dataset()->isEditing() && !c->dataset()->hasPendingUpdates();
         return !editor->isVisible();
     }
 
@@ -186,6 +215,13 @@ class TestRespostaPerdida : public ProgramaTeste
                         .arg(conta(QStringLiteral("SELECT COUNT(*) FROM baseslegais WHERE DESC_BL = "
                                                   "'Consentimento' AND DET_BL = 'Art. 7, I'"))),
                     QStringLiteral("lista=%1").arg(frmTabelasAuxiliares->qryBL->recordCount())};
+        case Janela::Risco:
+            return {QStringLiteral("riscos=%1").arg(conta(QStringLiteral("SELECT COUNT(*) FROM rpprocesso"))),
+                    QStringLiteral("detalhe=%1")
+                        .arg(conta(QStringLiteral("SELECT COUNT(*) FROM rpprocesso WHERE DET_RPPROCESSO = "
+                                                  "'Base de clientes'"))),
+                    QStringLiteral("medidas=%1")
+                        .arg(conta(QStringLiteral("SELECT COUNT(*) FROM medidasrpprocesso")))};
         }
         return {};
     }
@@ -203,10 +239,12 @@ private slots:
     {
         QVERIFY(rele(QStringLiteral("dentro")));
         for (const char *sql :
-             {"DELETE FROM solicitacaotitular", "DELETE FROM msprocesso", "DELETE FROM loteprocesso",
-              "DELETE FROM item5w2h", "DELETE FROM lotemapeamento", "DELETE FROM subgrupo5w2h",
-              "DELETE FROM departamento", "DELETE FROM medidaseguranca", "DELETE FROM direitostitular",
-              "DELETE FROM baseslegais", "DELETE FROM controlador"})
+             {"DELETE FROM solicitacaotitular", "DELETE FROM medidasrpprocesso", "DELETE FROM rpprocesso",
+              "DELETE FROM riscosmedidas", "DELETE FROM riscoprivacidade", "DELETE FROM planoacaoinventario",
+              "DELETE FROM msprocesso", "DELETE FROM loteprocesso", "DELETE FROM item5w2h",
+              "DELETE FROM lotemapeamento", "DELETE FROM subgrupo5w2h", "DELETE FROM departamento",
+              "DELETE FROM medidaseguranca", "DELETE FROM direitostitular", "DELETE FROM baseslegais",
+              "DELETE FROM controlador"})
             execOrg(QString::fromUtf8(sql));
         m_ctl = inserirOrg(
             QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR) VALUES (1, 'ALFA')"));
@@ -262,6 +300,9 @@ private slots:
         QTest::newRow("catalogue row, commit reply lost, server away on the read-back")
             << Janela::Catalogo << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
             << QStringList{"bases=1", "detalhe=1", "lista=1"};
+        QTest::newRow("activity's risk, commit reply lost, server away on the read-back")
+            << Janela::Risco << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"riscos=1", "detalhe=1", "medidas=1"};
         QTest::newRow("business area, commit reply lost, server away on the read-back")
             << Janela::Area << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
             << QStringList{"areas=1", "subgrupos=1", "ligada=1"};
@@ -289,6 +330,9 @@ private slots:
                 QVERIFY(rele(QStringLiteral("dentro")));
                 if (janela == Janela::Catalogo)
                     digita(w<QPlainTextEdit>(editor, "mmDET_BL"), QStringLiteral("Art. 7, I"));
+                if (janela == Janela::Risco)
+                    digita(w<QPlainTextEdit>(editor, "mmoDET_RPPROCESSO"),
+                           QStringLiteral("Base de clientes"));
                 segunda = salvar(editor);
             }
             QVERIFY2(gravado(editor),
