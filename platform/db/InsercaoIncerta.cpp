@@ -16,6 +16,16 @@ QString nomeDaTabela(const QString &escrita)
     return nome;
 }
 
+// The table's AUTO_INCREMENT column; empty when it cannot be read.
+QString colunaAutoIncremento(Connection &conexao, const QString &tabela)
+{
+    return conexao
+        .scalar(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                               "DATABASE() AND TABLE_NAME = :T AND EXTRA LIKE '%auto_increment%'"),
+                {{QStringLiteral("T"), tabela}})
+        .toString();
+}
+
 } // namespace
 
 int LinhaGravada(Connection &conexao, const QString &tabela, const QString &colunaChave,
@@ -57,6 +67,8 @@ InsercaoIncerta::InsercaoIncerta(const QString &tabela, const QString &colunaCha
 void InsercaoIncerta::esquecer()
 {
     m_chave = QVariant();
+    m_tabelaChave.clear();
+    m_colunaChave.clear();
     m_pendente = false;
 }
 
@@ -66,7 +78,9 @@ InsercaoIncerta::Resultado InsercaoIncerta::gravar(Connection &conexao, const st
     if (erro)
         erro->clear();
     if (m_pendente) {
-        switch (LinhaGravada(conexao, m_tabela, m_coluna, m_chave)) {
+        if (m_colunaChave.isEmpty())
+            m_colunaChave = colunaAutoIncremento(conexao, m_tabelaChave);
+        switch (m_colunaChave.isEmpty() ? -1 : LinhaGravada(conexao, m_tabelaChave, m_colunaChave, m_chave)) {
         case 1:
             return JaGravada; // kept until the caller took the record (esquecer)
         case 0:
@@ -78,13 +92,16 @@ InsercaoIncerta::Resultado InsercaoIncerta::gravar(Connection &conexao, const st
             return Falhou;
         }
     }
-    m_chave = QVariant();
+    esquecer();
     if (conexao.runInTransaction(work, erro))
         return Gravou;
-    // the record's row is the first row of its table the transaction inserted
+    // the record's row is the first row the transaction inserted (of its table, when named)
+    const QString tabela = nomeDaTabela(conexao.unconfirmedTable());
     if (conexao.lastResultUnconfirmed() && conexao.unconfirmedKey().isValid() &&
-        nomeDaTabela(conexao.unconfirmedTable()).compare(m_tabela, Qt::CaseInsensitive) == 0) {
+        (m_tabela.isEmpty() || tabela.compare(m_tabela, Qt::CaseInsensitive) == 0)) {
         m_chave = conexao.unconfirmedKey();
+        m_tabelaChave = m_tabela.isEmpty() ? tabela : m_tabela;
+        m_colunaChave = m_tabela.isEmpty() ? QString() : m_coluna;
         m_pendente = true;
     }
     return Falhou;

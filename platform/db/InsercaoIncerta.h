@@ -14,7 +14,10 @@
 //   case InsercaoIncerta::Falhou:    // nothing known stored; erro says why
 //   }
 //
-// The record's row is the first row of that table the transaction inserts.
+// The record's row is the first row of that table the transaction inserts;
+// with no table named, the first row it inserts, looked up by its table's
+// AUTO_INCREMENT column. work may run a transaction of its own (a function
+// that saves in runInTransaction): it is then part of this one.
 // A record taken as stored, or dropped by the user (the window closed, a new
 // one started), is forgotten with esquecer().
 
@@ -36,7 +39,7 @@ public:
         JaGravada
     };
 
-    InsercaoIncerta(const QString &tabela, const QString &colunaChave);
+    explicit InsercaoIncerta(const QString &tabela = {}, const QString &colunaChave = {});
 
     // When a key is kept, it is looked up first: stored, JaGravada (the key
     // still kept, until esquecer()) and work does not run; not stored,
@@ -56,6 +59,8 @@ private:
     QString m_tabela;
     QString m_coluna;
     QVariant m_chave;
+    QString m_tabelaChave; // the kept key's table and column (the column looked up when not named)
+    QString m_colunaChave;
     bool m_pendente = false;
 };
 

@@ -92,7 +92,7 @@ private:
 // How a save of new rows goes to the server.
 enum class Gravacao
 {
-    Transacao, // statements in runInTransaction (through InsercaoIncerta)
+    Transacao, // a save in runInTransaction, run through InsercaoIncerta
     Cache,     // a dataset's cached rows, applyUpdates
     Direta     // a dataset's new row, post without cached updates
 };
@@ -574,24 +574,26 @@ private slots:
             ds.setValue(QStringLiteral("ID_GRUPO"), 1);
             ds.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("T1"));
         }
-        InsercaoIncerta nova(QStringLiteral("item"), QStringLiteral("ID_ITEM"));
+        // no table named: the transaction's first row, by its table's AUTO_INCREMENT column
+        InsercaoIncerta nova;
         auto gravar = [&] {
             if (gravacao == Gravacao::Cache)
                 return ds.applyUpdates();
             if (gravacao == Gravacao::Direta)
                 return ds.post();
             QString erro;
-            const InsercaoIncerta::Resultado r = nova.gravar(
-                *m_prog,
-                [&] {
+            // a save that runs its own transaction, as the program's saves do
+            const auto salvar = [&] {
+                return m_prog->runInTransaction([&] {
                     for (int i = 1; i <= 2; ++i)
                         if (!m_prog->exec(
                                 QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (1, :N)"),
                                 {{QStringLiteral("N"), QStringLiteral("T%1").arg(i)}}))
                             return false;
                     return true;
-                },
-                &erro);
+                });
+            };
+            const InsercaoIncerta::Resultado r = nova.gravar(*m_prog, salvar, &erro);
             m_prog->setLastError(erro);
             return r != InsercaoIncerta::Falhou;
         };
