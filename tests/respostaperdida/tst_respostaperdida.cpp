@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -20,6 +21,8 @@
 #include "RegrasSolicitacao.h"
 #include "ReleTeste.h"
 #include "Sessao.h"
+#include "uCriarDiagnostico.h"
+#include "uCriarLoteDiagnostico.h"
 #include "uCriarProjetoInventario.h"
 #include "uDepartamento.h"
 #include "uDetalheCriarAtividade.h"
@@ -40,7 +43,8 @@ enum class Janela
     Atividade,   // the activity list: "Nova"
     Area,        // the business areas: "Novo"
     Catalogo,    // the catalogues' legal bases: "Novo", the row edited in the same window
-    Risco        // an activity's risks: "Novo", with the measures the catalogue suggests
+    Risco,       // an activity's risks: "Novo", with the measures the catalogue suggests
+    Diagnostico  // the diagnostics: "Novo", a run copied from a model
 };
 
 } // namespace
@@ -75,7 +79,8 @@ class TestRespostaPerdida : public ProgramaTeste
             return e;
         }
         case Janela::Atividade:
-            return nullptr; // a modal dialog: see salvarAtividade()
+        case Janela::Diagnostico:
+            return nullptr; // a modal dialog: see salvarAtividade(), salvarDiagnostico()
         case Janela::Area: {
             m_menu->entrada(QStringLiteral("pnlInventario"))->click();
             frmDepartamento->qryDEP->locate(QStringLiteral("ID_DEP"), m_dep);
@@ -136,12 +141,12 @@ class TestRespostaPerdida : public ProgramaTeste
     }
 
     // "Salvar" (the request's e-mail question answered No); the messages shown.
-    QStringList salvar(QWidget *editor)
+    QStringList salvar(QWidget *editor, const char *botao = "spbSalvar")
     {
         m_r->clear();
         if (editor == frmManutencaoDSAR)
             m_r->answerNo();
-        clica(editor, "spbSalvar");
+        clica(editor, botao);
         // every message but the request's e-mail question
         const QStringList textos = m_r->texts(DialogKind::Error) + m_r->texts(DialogKind::Warning) +
                                    m_r->texts(DialogKind::Information);
@@ -170,6 +175,54 @@ class TestRespostaPerdida : public ProgramaTeste
         });
         frmGridAtividade->show();
         clica(frmGridAtividade, "spbNova");
+        return primeira;
+    }
+
+    // The new-run dialog is modal too: a model of one area and two controls,
+    // the run typed and saved from inside its loop, then once more.
+    QStringList salvarDiagnostico(const QString &comando, QStringList *segunda)
+    {
+        const int modelo =
+            inserirOrg(QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, "
+                                      "ID_LICENCIADO) VALUES ('MODELO LGPD', 1, 1)"));
+        const int area = inserirOrg(QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, "
+                                                   "DESC_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, "
+                                                   "'Governança', 1, 1)"),
+                                    {{QStringLiteral("M"), modelo}});
+        for (int i = 1; i <= 2; ++i)
+            execOrg(
+                QStringLiteral("INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
+                               "DESC_ITEMMATURIDADE, PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, "
+                               "RISCO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :A, :P, 5, 4, 20, "
+                               ":O, 1)"),
+                {{QStringLiteral("M"), modelo},
+                 {QStringLiteral("A"), area},
+                 {QStringLiteral("P"), QStringLiteral("Pergunta %1").arg(i)},
+                 {QStringLiteral("O"), i}});
+        m_menu->entrada(QStringLiteral("pnlDiagnostico"))->click();
+        QCoreApplication::processEvents();
+        QStringList primeira;
+        quandoAbrir([&] {
+            DialogoNovoLote *d = frmCriarLoteDiagnostico;
+            // whatever fails here, the dialog does not stay open
+            const auto fechar = qScopeGuard([d] {
+                if (d->isVisible())
+                    clica(d, "btnCancelar");
+            });
+            QVERIFY(
+                d->qryModelos->locate(QStringLiteral("DESC_MODMATURIDADE"), QStringLiteral("MODELO LGPD")));
+            digita(d, "edtTitulo", QStringLiteral("Ciclo 2025"));
+            digita(d, "edtRespEdicao", QStringLiteral("Ana"));
+            digita(d, "edtRespValidacao", QStringLiteral("Bia"));
+            digita(d, "edtLimite", QStringLiteral("30/04/2025"));
+            QVERIFY(rele(comando));
+            primeira = salvar(d, "btnSalvar");
+            if (d->isVisible()) {
+                QVERIFY(rele(QStringLiteral("dentro")));
+                *segunda = salvar(d, "btnSalvar");
+            }
+        });
+        clica(frmCriarDiagnostico, "spbNovo");
         return primeira;
     }
 
@@ -215,6 +268,11 @@ class TestRespostaPerdida : public ProgramaTeste
                         .arg(conta(QStringLiteral("SELECT COUNT(*) FROM baseslegais WHERE DESC_BL = "
                                                   "'Consentimento' AND DET_BL = 'Art. 7, I'"))),
                     QStringLiteral("lista=%1").arg(frmTabelasAuxiliares->qryBL->recordCount())};
+        case Janela::Diagnostico:
+            return {QStringLiteral("ciclos=%1")
+                        .arg(conta(QStringLiteral("SELECT COUNT(*) FROM lotediagnostico"))),
+                    QStringLiteral("controles=%1")
+                        .arg(conta(QStringLiteral("SELECT COUNT(*) FROM itemdiagnostico")))};
         case Janela::Risco:
             return {QStringLiteral("riscos=%1").arg(conta(QStringLiteral("SELECT COUNT(*) FROM rpprocesso"))),
                     QStringLiteral("detalhe=%1")
@@ -244,7 +302,7 @@ private slots:
               "DELETE FROM msprocesso", "DELETE FROM loteprocesso", "DELETE FROM item5w2h",
               "DELETE FROM lotemapeamento", "DELETE FROM subgrupo5w2h", "DELETE FROM departamento",
               "DELETE FROM medidaseguranca", "DELETE FROM direitostitular", "DELETE FROM baseslegais",
-              "DELETE FROM controlador"})
+              "DELETE FROM controlador", "DELETE FROM modelomaturidade"})
             execOrg(QString::fromUtf8(sql));
         m_ctl = inserirOrg(
             QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR) VALUES (1, 'ALFA')"));
@@ -303,6 +361,9 @@ private slots:
         QTest::newRow("activity's risk, commit reply lost, server away on the read-back")
             << Janela::Risco << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
             << QStringList{"riscos=1", "detalhe=1", "medidas=1"};
+        QTest::newRow("diagnostic run, commit reply lost, server away on the read-back")
+            << Janela::Diagnostico << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"ciclos=1", "controles=2"};
         QTest::newRow("business area, commit reply lost, server away on the read-back")
             << Janela::Area << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
             << QStringList{"areas=1", "subgrupos=1", "ligada=1"};
@@ -321,6 +382,8 @@ private slots:
         QStringList primeira, segunda;
         if (janela == Janela::Atividade) {
             primeira = salvarAtividade(comando, &segunda);
+        } else if (janela == Janela::Diagnostico) {
+            primeira = salvarDiagnostico(comando, &segunda);
         } else {
             QWidget *editor = abrirNovo(janela);
             QVERIFY(editor && editor->isVisible());
