@@ -56,7 +56,8 @@ void DialogoNovoLote::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_criado = 0;
-    m_novo->esquecer();
+    if (!event->spontaneous()) // a new run to type; a window shown again keeps what it left unknown
+        m_novo->esquecer();
     qryModelos->close();
     qryModelos->clearFilter();
     qryModelos->setParam(QStringLiteral("LIC"), nID_Licenciado);
