@@ -8,6 +8,7 @@
 #include "FuncoesBase.h"
 #include "GradeDataset.h"
 #include "GuardaDigitado.h"
+#include "InsercaoIncerta.h"
 #include "Servicos.h"
 #include "Sessao.h"
 
@@ -18,7 +19,8 @@ const QString kTituloModeloLote = QStringLiteral("DESC_MODMATURIDADE");
 }
 
 DialogoNovoLote::DialogoNovoLote(const Tipo &tipo, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::DialogoNovoLote>()), m_tipo(tipo)
+    : QDialog(parent), ui(std::make_unique<Ui::DialogoNovoLote>()), m_tipo(tipo),
+      m_novo(std::make_unique<InsercaoIncerta>())
 {
     ui->setupUi(this);
     setObjectName(tipo.nome);
@@ -54,6 +56,8 @@ void DialogoNovoLote::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_criado = 0;
+    if (!event->spontaneous()) // a new run to type; a window shown again keeps what it left unknown
+        m_novo->esquecer();
     qryModelos->close();
     qryModelos->clearFilter();
     qryModelos->setParam(QStringLiteral("LIC"), nID_Licenciado);
@@ -119,14 +123,30 @@ void DialogoNovoLote::btnSalvarClick()
     ui->ggProgresso->setValor(10);
     Connection *c = Servicos::conexao();
     QString erro;
-    const int lote = c ? criar(
-                             *c, campos,
-                             [this](int passo) {
-                                 ui->ggProgresso->setValor(passo);
-                                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                             },
-                             &erro)
-                       : 0;
+    int lote = 0;
+    // The run's row is the copy's first: a save whose outcome was not known
+    // is looked up first, and the run stored then is the one created.
+    const InsercaoIncerta::Resultado feito =
+        c ? m_novo->gravar(
+                *c,
+                [&] {
+                    lote = criar(
+                        *c, campos,
+                        [this](int passo) {
+                            ui->ggProgresso->setValor(passo);
+                            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                        },
+                        &erro);
+                    return lote > 0;
+                },
+                &erro)
+          : InsercaoIncerta::Falhou;
+    if (feito == InsercaoIncerta::JaGravada)
+        lote = m_novo->chave().toInt();
+    if (feito == InsercaoIncerta::Falhou)
+        lote = 0;
+    else
+        m_novo->esquecer();
     if (lote <= 0) {
         ui->ggProgresso->setValor(0);
         Dialogs::error(m_tipo.erroCriar + erro);

@@ -5,7 +5,9 @@
 // text as typed, the title and the two responsible persons, the progress bar
 // and "Salvar". A kind gives its window, its checks, the copy and the action
 // of its audit entry; a refused check focuses its field, and a refused copy
-// keeps the dialog open with what was typed.
+// keeps the dialog open with what was typed. A copy whose outcome could not
+// be known is looked up by the next "Salvar": the run stored then is the one
+// created (nothing copied twice).
 //
 //   class TfrmCriarLoteX : public DialogoNovoLote
 //   {
@@ -22,6 +24,7 @@
 
 class Connection;
 class Dataset;
+class InsercaoIncerta;
 
 namespace Ui {
 class DialogoNovoLote;
@@ -77,4 +80,6 @@ protected:
 private:
     Tipo m_tipo;
     int m_criado = 0;
+    // a run whose save's outcome was not known: looked up by the next "Salvar"
+    std::unique_ptr<InsercaoIncerta> m_novo;
 };

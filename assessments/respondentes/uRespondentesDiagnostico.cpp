@@ -284,6 +284,7 @@ void TfrmRespondentesDiagnostico::spbNovoClick()
     qryRESPDIAG->setValue(QStringLiteral("ID_LOTEDIAGNOSTICO"), m_cenario);
     qryRESPDIAG->setValue(QStringLiteral("STATUS_TABDIAGNOSTICO"), 0);
     m_novo = true;
+    m_incerta.esquecer();
     m_binder->load();
     for (CampoData *d : {m_criacao, m_limite, m_devolucao})
         d->mostrar();
@@ -344,7 +345,23 @@ void TfrmRespondentesDiagnostico::spbSalvarClick()
     n.status = cbxStatus->currentIndex() == 1 ? 1 : 0;
     QString codigo;
     QString erro;
-    const int id = Respondentes::Criar(*c, n, &codigo, &erro);
+    int id = 0;
+    const InsercaoIncerta::Resultado feito = m_incerta.gravar(
+        *c,
+        [&] {
+            id = Respondentes::Criar(*c, n, &codigo, &erro);
+            return id > 0;
+        },
+        &erro);
+    if (feito == InsercaoIncerta::JaGravada) {
+        // stored by the last "Salvar": that respondent is invited, with the code stored then
+        id = m_incerta.chave().toInt();
+        codigo = Respondentes::Codigo(*c, id).value_or(QString());
+    }
+    if (feito == InsercaoIncerta::Falhou)
+        id = 0;
+    else
+        m_incerta.esquecer();
     if (id <= 0) {
         // The panel stays with what was typed.
         Dialogs::error(TextosRespondentes::ERRO_CADASTRAR + erro);
@@ -356,7 +373,10 @@ void TfrmRespondentesDiagnostico::spbSalvarClick()
         Dialogs::error(qryRESPDIAG->lastError());
     qryRESPDIAG->locate(kIdRespondente, id);
     estados();
-    ConviteRespondente::Enviar(id, codigo, this);
+    if (codigo.isEmpty()) // stored before, its code not readable now: "Reenviar" sends it
+        Dialogs::warning(TextosRespondentes::ERRO_ENVIO + TextosRespondentes::SENHA_INDISPONIVEL);
+    else
+        ConviteRespondente::Enviar(id, codigo, this);
 }
 
 void TfrmRespondentesDiagnostico::spbCancelarClick()

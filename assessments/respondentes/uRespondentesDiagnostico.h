@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "FormDocado.h"
+#include "InsercaoIncerta.h"
 #include "InstanciaUnica.h"
 
 class CaixaCatalogo;
@@ -81,6 +82,8 @@ private:
     int m_cenario = 0;
     QString m_titulo;
     bool m_novo = false;
+    // the respondent typed: a save whose outcome was not known is looked up by the next
+    InsercaoIncerta m_incerta{QStringLiteral("tabdiagnostico"), QStringLiteral("ID_TABDIAGNOSTICO")};
     // asks at the program's end about a respondent being typed (Esc is "Voltar", off meanwhile)
     GuardaDigitado *m_guarda = nullptr;
 

@@ -8,8 +8,8 @@
 #include "FuncoesBase.h"
 #include "Gravacao.h"
 #include "GuardaDigitado.h"
+#include "InsercaoIncerta.h"
 #include "JanelaPropria.h"
-#include "SqlText.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -254,13 +254,8 @@ int EditorLinha::gravadoAntes()
     Connection *conexao = ds->connection();
     if (!conexao)
         return -1;
-    const QVariant n =
-        conexao->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :K")
-                            .arg(quoteIdentifier(ds->updateTable()), quoteIdentifier(ds->keyField())),
-                        {{QStringLiteral("K"), m_naoConfirmada}});
-    if (!n.isValid())
-        return -1;
-    return n.toLongLong() > 0 ? 1 : 0;
+    // the shared read: a commit still under way on a lost session is waited for
+    return LinhaGravada(*conexao, ds->updateTable(), ds->keyField(), m_naoConfirmada);
 }
 
 std::optional<bool> EditorLinha::gravarSobreNaoConfirmada(const QVariantMap &digitado)

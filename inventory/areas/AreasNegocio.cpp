@@ -6,6 +6,7 @@
 #include "ConsultasInventario.h"
 #include "Dataset.h"
 #include "FuncoesBase.h"
+#include "InsercaoIncerta.h"
 #include "InventarioAtual.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
@@ -139,7 +140,38 @@ std::optional<FalhaAreaNegocio> ValidarAreaNegocio(const Dataset &qryArea)
 
 // ---------------------------------------------------------------- save
 
-ResultadoSalvarArea SalvarAreaNegocio(Dataset &qryArea)
+namespace {
+
+// The new area the last "Salvar" stored after all: the dataset edits it
+// from now on, with what was typed since (its code and order stay).
+bool editarAreaGravada(Dataset &qryArea, const QVariant &chave, QString *erro)
+{
+    QVariantMap digitado;
+    for (int i = 0; i < qryArea.fieldCount(); ++i) {
+        const FieldDef *def = qryArea.fieldDef(i);
+        const QString nome = def->name.toUpper();
+        if (def->kind == FieldDef::Data && nome != QLatin1String("ID_LOTEMAP") &&
+            nome != QLatin1String("PSW_LOTEMAP") && nome != QLatin1String("ORDEM") &&
+            nome != QLatin1String("ID_SUBGRUPO5W2H"))
+            digitado.insert(def->name, qryArea.value(i));
+    }
+    const int dep = qryArea.value(QStringLiteral("ID_DEP")).toInt();
+    if (qryArea.isEditing())
+        qryArea.cancel();
+    qryArea.cancelUpdates();
+    if (!AbrirAreasNegocio(qryArea, dep) || !qryArea.locate(QStringLiteral("ID_LOTEMAP"), chave) ||
+        !qryArea.edit()) {
+        *erro = qryArea.lastError().isEmpty() ? TextosAreas::SEM_AREA : qryArea.lastError();
+        return false;
+    }
+    for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
+        qryArea.setValue(it.key(), it.value());
+    return true;
+}
+
+} // namespace
+
+ResultadoSalvarArea SalvarAreaNegocio(Dataset &qryArea, InsercaoIncerta *incerta)
 {
     ResultadoSalvarArea r;
     Connection *c = qryArea.connection();
@@ -177,18 +209,39 @@ ResultadoSalvarArea SalvarAreaNegocio(Dataset &qryArea)
     // The area and its twin are one write: both stored, or neither.
     QString prefixo = TextosAreas::ERRO_CADASTRAR_AREA;
     erro.clear();
-    r.salvo = c->runInTransaction(
-        [&] {
-            if (!qryArea.post() || !qryArea.applyUpdates()) {
-                erro = qryArea.lastError();
-                return false;
-            }
-            prefixo = nova ? TextosAreas::ERRO_CADASTRAR_BASE : TextosAreas::ERRO_ATUALIZAR_BASE;
-            const int id = qryArea.value(QStringLiteral("ID_LOTEMAP")).toInt();
-            return gravarGemeo(*c, id, gemeo, texto(qryArea, kTituloArea), texto(qryArea, kObsArea), &erro) >=
-                   0;
-        },
-        &erro);
+    const auto gravar = [&] {
+        if (!qryArea.post() || !qryArea.applyUpdates()) {
+            erro = qryArea.lastError();
+            return false;
+        }
+        prefixo = nova ? TextosAreas::ERRO_CADASTRAR_BASE : TextosAreas::ERRO_ATUALIZAR_BASE;
+        const int id = qryArea.value(QStringLiteral("ID_LOTEMAP")).toInt();
+        return gravarGemeo(*c, id, gemeo, texto(qryArea, kTituloArea), texto(qryArea, kObsArea), &erro) >= 0;
+    };
+    // A new area whose last save's outcome is unknown is looked up first (the
+    // area is the transaction's first row).
+    InsercaoIncerta avulsa(QStringLiteral("lotemapeamento"), QStringLiteral("ID_LOTEMAP"));
+    InsercaoIncerta &registro = incerta ? *incerta : avulsa;
+    switch (nova ? registro.gravar(*c, gravar, &erro)
+                 : (c->runInTransaction(gravar, &erro) ? InsercaoIncerta::Gravou : InsercaoIncerta::Falhou)) {
+    case InsercaoIncerta::Gravou:
+        r.salvo = true;
+        registro.esquecer();
+        break;
+    case InsercaoIncerta::JaGravada: {
+        // stored by the last "Salvar", its twin with it: what was typed since is an edit of it
+        if (!editarAreaGravada(qryArea, registro.chave(), &erro)) {
+            r.erro = TextosAreas::ERRO_CADASTRAR_AREA + erro;
+            return r;
+        }
+        const ResultadoSalvarArea editada = SalvarAreaNegocio(qryArea);
+        if (editada.salvo)
+            registro.esquecer();
+        return editada;
+    }
+    case InsercaoIncerta::Falhou:
+        break;
+    }
     if (!r.salvo) {
         r.erro = prefixo + erro;
         r.codigo.clear();

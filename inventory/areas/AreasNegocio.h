@@ -17,6 +17,7 @@
 
 class Connection;
 class Dataset;
+class InsercaoIncerta;
 
 // The edit dataset of the business-area window (qryArea): every lotemapeamento
 // column of the areas of the functional area :PARAMO, ordered by ORDEM, plus
@@ -45,14 +46,17 @@ std::optional<FalhaAreaNegocio> ValidarAreaNegocio(const Dataset &qryArea);
 // inserted or edited. A new area gets its access code in the same write; an
 // edited one keeps its code. Its twin takes the area's name and description
 // (a new area gets a twin of its own) in the same transaction: a failure there
-// is reported with its own text and nothing is stored.
+// is reported with its own text and nothing is stored. nova, the editor's,
+// keeps the key of a new area whose save's outcome is not known: the next
+// call finds it stored (and edits it with what was typed since, adding no
+// second twin) or stores it afresh.
 struct ResultadoSalvarArea
 {
     bool salvo = false; // the area and its twin are stored
     QString erro;       // the text to show, empty when all went well
     QString codigo;     // the code drawn for a new area
 };
-ResultadoSalvarArea SalvarAreaNegocio(Dataset &qryArea);
+ResultadoSalvarArea SalvarAreaNegocio(Dataset &qryArea, InsercaoIncerta *nova = nullptr);
 
 // Numbers the functional area's business areas 1, 2, 3... in ORDEM order, but
 // only when the first of them still has ORDEM 0 (areas from before the order

@@ -115,6 +115,8 @@ void TfrmDetalheProjetoInventario::Abrir(int idDep, int idLotemap)
     m_idDep = idDep;
     m_id = idLotemap;
     m_salvo = 0;
+    m_nova.esquecer();
+    m_aRefazer.clear();
     Connection *c = Servicos::conexao();
     if (!c)
         return;
@@ -154,7 +156,9 @@ bool TfrmDetalheProjetoInventario::preparar(bool nova)
         ok = NovaAreaNegocio(*qryArea, m_idDep);
     else
         ok = AbrirAreasNegocio(*qryArea, m_idDep) && qryArea->locate(kIdDetalhe, m_id) && qryArea->edit();
-    carregar();
+    // not read (the server away): the fields keep what they show
+    if (ok)
+        carregar();
     return ok;
 }
 
@@ -195,6 +199,17 @@ QWidget *TfrmDetalheProjetoInventario::controleDe(const QString &campo) const
 
 void TfrmDetalheProjetoInventario::spbSalvarClick()
 {
+    if (!qryArea->isEditing() && !m_aRefazer.isEmpty()) {
+        const QVariantMap digitado = m_aRefazer;
+        if (!preparar(m_refazerNova)) {
+            Dialogs::error(TextosAreas::ERRO_CADASTRAR_AREA + qryArea->lastError());
+            return;
+        }
+        m_aRefazer.clear();
+        for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
+            qryArea->setValue(it.key(), it.value());
+        carregar();
+    }
     if (!qryArea->isEditing())
         return;
     // a date box holding a text that is no date: refused, the row as typed
@@ -210,14 +225,18 @@ void TfrmDetalheProjetoInventario::spbSalvarClick()
     for (const QString &campo : kCamposEditaveis)
         digitado.insert(campo, qryArea->value(campo));
 
-    const ResultadoSalvarArea r = SalvarAreaNegocio(*qryArea);
+    const ResultadoSalvarArea r = SalvarAreaNegocio(*qryArea, &m_nova);
     if (!r.salvo) {
         // The editor stays with what was typed, ready for another try.
         Dialogs::error(r.erro);
-        preparar(nova);
-        for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
-            qryArea->setValue(it.key(), it.value());
-        carregar();
+        if (preparar(nova)) {
+            for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
+                qryArea->setValue(it.key(), it.value());
+            carregar();
+        } else {
+            m_aRefazer = digitado;
+            m_refazerNova = nova;
+        }
         ui->edtTitulo->setFocus();
         return;
     }
@@ -234,6 +253,8 @@ void TfrmDetalheProjetoInventario::spbVoltarClick()
 
 void TfrmDetalheProjetoInventario::aoFechar()
 {
+    m_nova.esquecer();
+    m_aRefazer.clear();
     qryArea->cancelUpdates();
     if (frmCriarProjetoInventario && frmCriarProjetoInventario->isVisible())
         frmCriarProjetoInventario->Atualizar(m_salvo);

@@ -9,6 +9,7 @@
 // database refuses keeps the editor open with what was typed.
 
 #include "FormDocado.h"
+#include "InsercaoIncerta.h"
 #include "InstanciaUnica.h"
 
 #include <QVariantMap>
@@ -59,6 +60,12 @@ private:
     int m_idDep = 0;
     int m_id = 0;
     int m_salvo = 0; // the area stored by this opening
+    // a new area whose save's outcome was not known: looked up by the next "Salvar"
+    InsercaoIncerta m_nova{QStringLiteral("lotemapeamento"), QStringLiteral("ID_LOTEMAP")};
+    // what was typed when a failed save could not put the row back in edit
+    // (the server away): the next "Salvar" makes it again first
+    QVariantMap m_aRefazer;
+    bool m_refazerNova = false;
     bool m_carregando = false;
 
 private:

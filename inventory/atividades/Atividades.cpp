@@ -8,6 +8,7 @@
 #include "Dataset.h"
 #include "DefinirErro.h"
 #include "FuncoesBase.h"
+#include "InsercaoIncerta.h"
 #include "InventarioAtual.h"
 #include "OrdemExibicao.h"
 #include "Servicos.h"
@@ -211,7 +212,7 @@ std::optional<FalhaAtividade> ValidarAtividade(const Dataset &qryAtividade)
     return std::nullopt;
 }
 
-int GravarNovaAtividade(Dataset &qryAtividade, QString *erro)
+int GravarNovaAtividade(Dataset &qryAtividade, QString *erro, InsercaoIncerta *nova)
 {
     Connection *c = qryAtividade.connection();
     if (!c || qryAtividade.state() != Dataset::Insert) {
@@ -225,8 +226,35 @@ int GravarNovaAtividade(Dataset &qryAtividade, QString *erro)
         return -1;
     }
 
+    // The columns typed in the dialog: the display number and the WHY
+    // subgroup are the transaction's own.
+    auto colunasDigitadas = [&](QStringList *colunas, QStringList *marcas, QVariantMap *valores, int ordem) {
+        for (int i = 0; i < qryAtividade.fieldCount(); ++i) {
+            const FieldDef *def = qryAtividade.fieldDef(i);
+            const QString nome = def->name.toUpper();
+            if (def->kind != FieldDef::Data || nome == QLatin1String("ID_PROCESSO"))
+                continue;
+            if (ordem < 0 && (nome == QLatin1String("ORDEM") || nome == QLatin1String("ID_SUBGRUPO5W2H")))
+                continue;
+            QVariant v = qryAtividade.value(i);
+            if (nome == QLatin1String("ORDEM"))
+                v = ordem;
+            else if (nome == QLatin1String("ID_SUBGRUPO5W2H"))
+                v = subgrupoOuNulo(v);
+            if (v.isNull())
+                continue;
+            const QString marca = QStringLiteral("C%1").arg(i);
+            *colunas << nome;
+            *marcas << marca;
+            valores->insert(marca, v);
+        }
+    };
+
+    InsercaoIncerta avulsa(QStringLiteral("loteprocesso"), QStringLiteral("ID_PROCESSO"));
+    InsercaoIncerta &registro = nova ? *nova : avulsa;
     int id = -1;
-    const bool ok = c->runInTransaction(
+    const InsercaoIncerta::Resultado resultado = registro.gravar(
+        *c,
         [&] {
             // The area's row is locked so that two new activities never take one number.
             const std::optional<QVariantList> dono = primeiraLinha(
@@ -245,26 +273,10 @@ int GravarNovaAtividade(Dataset &qryAtividade, QString *erro)
 
             QStringList colunas, marcas;
             QVariantMap valores;
-            for (int i = 0; i < qryAtividade.fieldCount(); ++i) {
-                const FieldDef *def = qryAtividade.fieldDef(i);
-                const QString nome = def->name.toUpper();
-                if (def->kind != FieldDef::Data || nome == QLatin1String("ID_PROCESSO"))
-                    continue;
-                QVariant v = qryAtividade.value(i);
-                if (nome == QLatin1String("ORDEM"))
-                    v = ordem;
-                else if (nome == QLatin1String("ID_SUBGRUPO5W2H"))
-                    v = subgrupoOuNulo(v);
-                if (v.isNull())
-                    continue;
-                const QString marca = QStringLiteral("C%1").arg(i);
-                colunas << nome;
-                marcas << u':' + marca;
-                valores.insert(marca, v);
-            }
+            colunasDigitadas(&colunas, &marcas, &valores, ordem);
             if (executar(*c,
-                         QStringLiteral("INSERT INTO loteprocesso (%1) VALUES (%2)")
-                             .arg(colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                         QStringLiteral("INSERT INTO loteprocesso (%1) VALUES (:%2)")
+                             .arg(colunas.join(QLatin1Char(',')), marcas.join(QStringLiteral(",:"))),
                          valores, erro) != 1)
                 return false;
             const QVariant chave = c->lastInsertId();
@@ -305,7 +317,30 @@ int GravarNovaAtividade(Dataset &qryAtividade, QString *erro)
             return true;
         },
         erro);
-    return ok ? id : -1;
+    if (resultado == InsercaoIncerta::Gravou) {
+        registro.esquecer();
+        return id;
+    }
+    if (resultado == InsercaoIncerta::Falhou)
+        return -1;
+    // The last "Salvar" stored it after all: what was typed since is written
+    // on that activity, and nothing more is added.
+    id = registro.chave().toInt();
+    QStringList colunas, marcas, atribuicoes;
+    QVariantMap valores;
+    colunasDigitadas(&colunas, &marcas, &valores, -1);
+    for (int i = 0; i < colunas.size(); ++i)
+        atribuicoes << colunas.at(i) + QStringLiteral(" = :") + marcas.at(i);
+    valores.insert(QStringLiteral("ID"), id);
+    valores.insert(QStringLiteral("CTL"), controlador);
+    if (executar(
+            *c,
+            QStringLiteral("UPDATE loteprocesso SET %1 WHERE ID_PROCESSO = :ID AND ID_CONTROLADOR = :CTL")
+                .arg(atribuicoes.join(QLatin1Char(','))),
+            valores, erro) != 1)
+        return -1;
+    registro.esquecer();
+    return id;
 }
 
 QString AcrescentarSugestao(const QString &finalidade, const QString &sugestao, int limite)

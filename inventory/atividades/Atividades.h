@@ -14,6 +14,7 @@
 
 class Connection;
 class Dataset;
+class InsercaoIncerta;
 struct EscopoOrdem;
 
 // The list of a business area's activities in display order.
@@ -63,9 +64,12 @@ std::optional<FalhaAtividade> ValidarAtividade(const Dataset &qryAtividade);
 // named after it under its subgroup (pillar 3, the purpose as its detail) and
 // one measure row, not checked, for every catalogue measure marked as default,
 // all in one transaction; the display number is taken afresh there. The new
-// activity's key, or -1 with erro (nothing stored). The dataset is left as it
-// was: the caller drops the insert and opens the new activity.
-int GravarNovaAtividade(Dataset &qryAtividade, QString *erro = nullptr);
+// activity's key, or -1 with erro (nothing stored, or not known whether it
+// was). The dataset is left as it was: the caller drops the insert and opens
+// the new activity. nova, the dialog's, keeps the key of a save whose outcome
+// is not known: the next call finds that activity stored (its typed columns
+// written on it, nothing else added) or stores it afresh.
+int GravarNovaAtividade(Dataset &qryAtividade, QString *erro = nullptr, InsercaoIncerta *nova = nullptr);
 
 // The purpose memo with an assistant's suggestion added as a new line at its
 // end, cut to the purpose's limit of characters.

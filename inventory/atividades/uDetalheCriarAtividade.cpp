@@ -72,6 +72,7 @@ void TfrmDetalheCriarAtividade::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     m_criada = 0;
+    m_nova.esquecer();
     m_binder->load();
     ui->lblContador->setText(QString::number(TextosAtividades::LIMITE_FINALIDADE -
                                              int(ui->mmoFINALIDADE_PROCESSO->toPlainText().size())));
@@ -105,9 +106,10 @@ void TfrmDetalheCriarAtividade::spbSalvarClick()
         return;
     }
     QString erro;
-    const int id = GravarNovaAtividade(*ds, &erro);
+    const int id = GravarNovaAtividade(*ds, &erro, &m_nova);
     if (id <= 0) {
-        // Nothing was stored: the row stays here to be corrected or dropped.
+        // Nothing was stored (or it is not known: the next "Salvar" looks
+        // first): the row stays here to be corrected or dropped.
         Dialogs::error(TextosAtividades::ERRO_CADASTRAR_ATIVIDADE + erro);
         return;
     }
@@ -142,6 +144,7 @@ void TfrmDetalheCriarAtividade::reject()
     if (ds->state() == Dataset::Insert)
         ds->cancel();
     ds->cancelUpdates();
+    m_nova.esquecer();
     QDialog::reject();
 }
 

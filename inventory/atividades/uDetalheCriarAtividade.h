@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "InsercaoIncerta.h"
 #include "InstanciaUnica.h"
 #include <memory>
 
@@ -48,6 +49,8 @@ private:
     ChatClient *OpenAIChat1 = nullptr;
     int m_criada = 0;
     int m_tempoLimite = 0;
+    // the activity typed: a save whose outcome was not known is looked up by the next
+    InsercaoIncerta m_nova{QStringLiteral("loteprocesso"), QStringLiteral("ID_PROCESSO")};
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

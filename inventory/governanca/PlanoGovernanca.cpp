@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "FuncoesBase.h"
+#include "InsercaoIncerta.h"
 #include "RiscosAtividade.h"
 
 namespace {
@@ -167,7 +168,8 @@ ChecagemGovernanca ChecarGovernanca(const Dataset &ds, Governanca tabela)
     return {};
 }
 
-GravacaoGovernanca SalvarGovernanca(Dataset &ds, Governanca tabela, bool novo, bool chaveLigada)
+GravacaoGovernanca SalvarGovernanca(Dataset &ds, Governanca tabela, bool novo, bool chaveLigada,
+                                    InsercaoIncerta *incerta)
 {
     GravacaoGovernanca g;
     const RegraPlano &r = RegraPlanoDe(tabela);
@@ -186,29 +188,62 @@ GravacaoGovernanca SalvarGovernanca(Dataset &ds, Governanca tabela, bool novo, b
         g.erro = texto;
         return false;
     };
-    const bool ok = c->runInTransaction(
-        [&] {
-            if (ds.isEditing() && !ds.post())
-                return falha(ds.lastError());
-            if (!ds.applyUpdates())
-                return falha(ds.lastError());
-            g.chave = ds.value(nomeCampo(r.chave));
-            if (g.chave.isNull())
-                return falha(QStringLiteral("Registro sem chave: %1").arg(nomeCampo(r.chave)));
-            if (tabela == Governanca::Risco && novo && CarregarMedidas(*c, g.chave, &g.erro) < 0)
+    const auto gravar = [&] {
+        if (ds.isEditing() && !ds.post())
+            return falha(ds.lastError());
+        if (!ds.applyUpdates())
+            return falha(ds.lastError());
+        g.chave = ds.value(nomeCampo(r.chave));
+        if (g.chave.isNull())
+            return falha(QStringLiteral("Registro sem chave: %1").arg(nomeCampo(r.chave)));
+        if (tabela == Governanca::Risco && novo && CarregarMedidas(*c, g.chave, &g.erro) < 0)
+            return false;
+        ItemPlano item;
+        if (!LerItemPlano(*c, tabela, g.chave, &item, &g.erro))
+            return false;
+        if (SalvarGeraItem(tabela, chaveLigada, novo, item.flag)) {
+            g.idPlano = AcrescentarItemPlano(*c, item, &g.erro);
+            if (!g.idPlano.isValid())
                 return false;
-            ItemPlano item;
-            if (!LerItemPlano(*c, tabela, g.chave, &item, &g.erro))
-                return false;
-            if (SalvarGeraItem(tabela, chaveLigada, novo, item.flag)) {
-                g.idPlano = AcrescentarItemPlano(*c, item, &g.erro);
-                if (!g.idPlano.isValid())
-                    return false;
-            }
-            return true;
-        },
-        &g.erro);
-    if (!ok) {
+        }
+        return true;
+    };
+    // A new row whose last save's outcome is unknown is looked up first (the
+    // row is the transaction's first insert).
+    InsercaoIncerta avulsa(ds.updateTable(), ds.keyField());
+    InsercaoIncerta &registro = incerta ? *incerta : avulsa;
+    const InsercaoIncerta::Resultado resultado =
+        novo ? registro.gravar(*c, gravar, &g.erro)
+             : (c->runInTransaction(gravar, &g.erro) ? InsercaoIncerta::Gravou : InsercaoIncerta::Falhou);
+    if (resultado == InsercaoIncerta::JaGravada) {
+        // Stored by the last "Salvar", with what its rule made then: what
+        // was typed since is written on that row alone.
+        Digitado sobre = digitado;
+        sobre.inserindo = false;
+        sobre.chave = registro.chave();
+        if (ds.isEditing())
+            ds.cancel();
+        restaura(ds, sobre);
+        if (!ds.isEditing() || ds.value(ds.keyField()).toLongLong() != sobre.chave.toLongLong()) {
+            g.erro = ds.lastError().isEmpty() ? QStringLiteral("registro não encontrado") : ds.lastError();
+            restaura(ds, digitado);
+            return g;
+        }
+        if (!ds.post() || !ds.applyUpdates()) {
+            g.erro = ds.lastError();
+            if (ds.isEditing())
+                ds.cancel();
+            restaura(ds, digitado);
+            return g;
+        }
+        registro.esquecer();
+        g.chave = sobre.chave;
+        ds.refresh();
+        return g;
+    }
+    if (resultado == InsercaoIncerta::Gravou)
+        registro.esquecer();
+    if (resultado == InsercaoIncerta::Falhou) {
         restaura(ds, digitado);
         g.chave.clear();
         g.idPlano.clear();

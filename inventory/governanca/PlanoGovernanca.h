@@ -20,6 +20,7 @@
 
 class Connection;
 class Dataset;
+class InsercaoIncerta;
 
 // The current rows a governance row belongs to (its ownership columns).
 struct ContextoAtividade
@@ -76,7 +77,11 @@ ChecagemGovernanca ChecarGovernanca(const Dataset &dataset, Governanca tabela);
 // back in insert or edit with what was typed.
 // dataset: the editor's dataset of one governance table, written to that table
 // by its key (columns joined from the catalogue read-only).
-GravacaoGovernanca SalvarGovernanca(Dataset &dataset, Governanca tabela, bool novo, bool chaveLigada);
+// incerta, the editor's, keeps the key of a new row whose save's outcome is
+// not known: the next call finds that row stored (what was typed since is
+// written on it, its plan item and measures not made again) or stores it afresh.
+GravacaoGovernanca SalvarGovernanca(Dataset &dataset, Governanca tabela, bool novo, bool chaveLigada,
+                                    InsercaoIncerta *incerta = nullptr);
 
 // The "Plano de Ação" button of the risks and security-measures editors: the
 // plan item of the stored row when the switch is on (and, for a measure, when

@@ -11,6 +11,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "FuncoesBase.h"
+#include "InsercaoIncerta.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ void EditorGovernanca::controladorMudou()
 
 void EditorGovernanca::preencherNovo()
 {
+    if (m_nova) // a new row: what an earlier one left unknown is not this one's
+        m_nova->esquecer();
     Dataset *ds = dataset();
     valorSeHouver(ds, QStringLiteral("ID_LICENCIADO"), m_contexto.idLicenciado);
     valorSeHouver(ds, QStringLiteral("ID_PROCESSO"), m_contexto.idProcesso);
@@ -129,7 +132,9 @@ bool EditorGovernanca::gravar()
         m_gravacao.chave = ds->value(ds->keyField());
         return true;
     }
-    m_gravacao = SalvarGovernanca(*ds, *m_gov.tabela, novo(), chaveLigada());
+    if (!m_nova)
+        m_nova = std::make_unique<InsercaoIncerta>(ds->updateTable(), ds->keyField());
+    m_gravacao = SalvarGovernanca(*ds, *m_gov.tabela, novo(), chaveLigada(), m_nova.get());
     if (!m_gravacao.ok()) {
         Dialogs::error(QStringLiteral("Erro ao Salvar ") + m_gov.registro + QStringLiteral(": ") +
                        m_gravacao.erro);
@@ -139,6 +144,13 @@ bool EditorGovernanca::gravar()
     if (m_gravacao.idPlano.isValid() && DadosAtividade::instancia().qryPLANOINV->isActive())
         DadosAtividade::instancia().qryPLANOINV->refresh();
     return true;
+}
+
+void EditorGovernanca::descartarPendente()
+{
+    if (m_nova)
+        m_nova->esquecer();
+    CadastroDialogo::descartarPendente();
 }
 
 void EditorGovernanca::closeEvent(QCloseEvent *event)

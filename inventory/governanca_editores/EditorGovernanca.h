@@ -65,6 +65,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 #include "DatasetModel.h"
@@ -75,6 +76,7 @@
 
 class Connection;
 class Dataset;
+class InsercaoIncerta;
 class QLabel;
 
 // The current activity, its business area, the open controller and the tenant.
@@ -124,6 +126,8 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A new row dropped: an outcome left unknown is forgotten with it.
+    void descartarPendente() override;
 
 private:
     void atividadeMudou(int idProcesso);
@@ -132,6 +136,8 @@ private:
     Declaracao m_gov;
     ContextoAtividade m_contexto;
     GravacaoGovernanca m_gravacao;
+    // the new row typed: a save whose outcome was not known is looked up by the next
+    std::unique_ptr<InsercaoIncerta> m_nova;
 };
 
 // A grid model that paints the rows that are points of attention of a

@@ -217,6 +217,11 @@ public:
     // Whether the last failure was a write or a commit whose result is not
     // known (lastError() is then textoNaoConfirmado()).
     bool lastResultUnconfirmed() const { return m_unconfirmed; }
+    // After a commit whose outcome is not known (lastResultUnconfirmed()): the
+    // first row its transaction inserted with a key, its table as the
+    // statement named it and that key; empty and invalid otherwise.
+    QString unconfirmedTable() const { return m_unconfirmed ? m_insertedTable : QString(); }
+    QVariant unconfirmedKey() const { return m_unconfirmed ? m_insertedKey : QVariant(); }
     // Whether a failure means the connection (or the cluster node) is gone,
     // and not a refused statement.
     static bool isConnectionLost(const QSqlError &error);

@@ -2,6 +2,7 @@
 #include "DatasetGuarda.h"
 
 #include "Connection.h"
+#include "InsercaoIncerta.h"
 #include "SqlText.h"
 
 #include <QHash>
@@ -998,6 +999,8 @@ bool Dataset::append()
     computeDerived(m_buffer);
     m_editRow = -1;
     m_bufferModified = false;
+    m_uncertainInsertKey = QVariant();
+    m_uncertainInsertSent.clear();
     setState(Insert);
     emit currentChanged(m_cur);
     return true;
@@ -1032,7 +1035,13 @@ bool Dataset::post()
         row.status = Inserted;
         row.changeSeq = ++m_changeSeq;
         if (!m_cached) {
-            if (!writeRow(row))
+            row.uncertainKey = m_uncertainInsertKey;
+            row.uncertainSent = m_uncertainInsertSent;
+            const bool written = writeRow(row);
+            // an outcome left unknown: the next post looks that key up first
+            m_uncertainInsertKey = row.uncertainKey;
+            m_uncertainInsertSent = row.uncertainSent;
+            if (!written)
                 return false; // stays in Insert with the typed values
         }
         m_rows << row;
@@ -1074,6 +1083,8 @@ void Dataset::cancel()
 {
     if (!isEditing())
         return;
+    m_uncertainInsertKey = QVariant();
+    m_uncertainInsertSent.clear();
     m_buffer.clear();
     m_bufferModified = false;
     m_editRow = -1;
@@ -1153,7 +1164,10 @@ bool Dataset::applyUpdates()
     };
     Transaction t(*m_conn);
     if (!t.isActive()) {
-        fail(m_conn->lastError());
+        // a new row whose earlier outcome is unknown is still that
+        const bool uncertain = std::any_of(pending.cbegin(), pending.cend(),
+                                           [this](int i) { return m_rows.at(i).uncertainKey.isValid(); });
+        fail(uncertain ? textoNaoConfirmado() : m_conn->lastError());
         return false;
     }
     for (int i : std::as_const(pending)) {
@@ -1168,7 +1182,8 @@ bool Dataset::applyUpdates()
     if (!t.commit()) {
         // A commit whose reply was lost stored everything or nothing: every
         // row reading back as written means it was stored.
-        bool stored = m_conn->lastResultUnconfirmed();
+        const bool unconfirmed = m_conn->lastResultUnconfirmed();
+        bool stored = unconfirmed;
         const QString error = m_conn->lastError();
         for (int i : std::as_const(pending)) {
             if (!stored)
@@ -1176,7 +1191,19 @@ bool Dataset::applyUpdates()
             stored = storedAsWritten(before.at(i).status, m_rows.at(i).values, before.at(i).original);
         }
         if (!stored) {
+            // Still unknown: each new row keeps the key the server gave it
+            // and what was sent, for the next apply to look up.
+            const int keyIdx = fieldIndex(m_keyField);
+            QHash<int, Row> sent;
+            if (unconfirmed && keyIdx >= 0)
+                for (int i : std::as_const(pending))
+                    if (before.at(i).status == Inserted && !m_rows.at(i).values.value(keyIdx).isNull())
+                        sent.insert(i, m_rows.at(i));
             undo();
+            for (auto it = sent.cbegin(); it != sent.cend(); ++it) {
+                m_rows[it.key()].uncertainKey = it.value().values.at(keyIdx);
+                m_rows[it.key()].uncertainSent = it.value().values;
+            }
             fail(error);
             return false;
         }
@@ -1235,6 +1262,8 @@ bool Dataset::writeRow(Row &row)
         fail(QStringLiteral("Consulta somente leitura"));
         return false;
     }
+    if (m_conn && row.status == Inserted && row.uncertainKey.isValid() && !settleUncertainInsert(row))
+        return false;
     if (!m_conn || !m_conn->ensureOpen()) {
         fail(m_conn ? m_conn->lastError() : QStringLiteral("Sem conexão com o banco de dados"));
         return false;
@@ -1263,9 +1292,15 @@ bool Dataset::writeRow(Row &row)
                                 .arg(quoteIdentifier(m_table), cols.join(QStringLiteral(", ")),
                                      marks.join(QStringLiteral(", ")));
         bool confirmed = false;
-        if (!runWrite(q, sql, vals, Inserted, row.values, row.original, &confirmed))
+        QVariant uncertainKey;
+        if (!runWrite(q, sql, vals, Inserted, row.values, row.original, &confirmed, &uncertainKey)) {
+            if (uncertainKey.isValid()) {
+                row.uncertainKey = uncertainKey;
+                row.uncertainSent = row.values;
+            }
             return false;
-        QVariant id = confirmed ? QVariant() : q.lastInsertId();
+        }
+        QVariant id = confirmed ? uncertainKey : q.lastInsertId();
         if (keyIdx >= 0 && row.values.at(keyIdx).isNull() && id.isValid()) {
             if (m_fields.at(keyIdx).type.isValid() && id.canConvert(m_fields.at(keyIdx).type))
                 id.convert(m_fields.at(keyIdx).type);
@@ -1314,6 +1349,8 @@ bool Dataset::writeRow(Row &row)
             if (sets.isEmpty()) {
                 row.status = Unchanged;
                 row.original = row.values;
+                row.uncertainKey = QVariant();
+                row.uncertainSent.clear();
                 return true;
             }
             sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
@@ -1346,11 +1383,44 @@ bool Dataset::writeRow(Row &row)
     }
     row.status = Unchanged;
     row.original = row.values;
+    row.uncertainKey = QVariant();
+    row.uncertainSent.clear();
+    return true;
+}
+
+bool Dataset::settleUncertainInsert(Row &row)
+{
+    const int keyIdx = fieldIndex(m_keyField);
+    QSqlRecord stored;
+    const int found =
+        keyIdx < 0 ? -1 : LinhaGravada(*m_conn, m_table, m_fields.at(keyIdx).name, row.uncertainKey, &stored);
+    if (found < 0) {
+        fail(textoNaoConfirmado());
+        return false;
+    }
+    if (found == 0)
+        return true; // inserted now; the key is kept until that is done
+    // The earlier insert was stored: the row is that one. Its stored values
+    // are where the change starts from; a value left to the server then (a
+    // default) is taken, what was typed since is written.
+    row.original = row.values;
+    for (int c = 0; c < stored.count(); ++c) {
+        const int i = fieldIndex(stored.fieldName(c));
+        if (i < 0 || i >= m_dataFieldCount)
+            continue;
+        row.original[i] = stored.value(c);
+        if (row.values.at(i).isNull() && (i == keyIdx || row.uncertainSent.value(i).isNull()))
+            row.values[i] = stored.value(c);
+    }
+    computeDerived(row.values);
+    row.status = Modified;
+    m_lastInsertId = row.values.at(keyIdx);
     return true;
 }
 
 bool Dataset::runWrite(QSqlQuery &q, const QString &sql, const QVariantList &values, RowStatus status,
-                       const QVector<QVariant> &rowValues, const QVector<QVariant> &original, bool *confirmed)
+                       const QVector<QVariant> &rowValues, const QVector<QVariant> &original, bool *confirmed,
+                       QVariant *uncertainKey)
 {
     *confirmed = false;
     const bool ok = m_conn->runQuery(q, sql, [&](QSqlQuery &query) {
@@ -1363,22 +1433,31 @@ bool Dataset::runWrite(QSqlQuery &q, const QString &sql, const QVariantList &val
     if (ok)
         return true;
     const QString error = m_conn->lastError();
-    if (m_conn->lastResultUnconfirmed() && storedAsWritten(status, rowValues, original)) {
+    const bool unconfirmed = m_conn->lastResultUnconfirmed();
+    // an insert runs in a transaction of its own: its commit's row and key
+    const QVariant key = unconfirmed && status == Inserted ? m_conn->unconfirmedKey() : QVariant();
+    if (unconfirmed && storedAsWritten(status, rowValues, original, key)) {
         *confirmed = true;
+        if (uncertainKey)
+            *uncertainKey = key;
         m_lastError.clear();
         return true;
     }
+    if (uncertainKey)
+        *uncertainKey = key;
     fail(error);
     return false;
 }
 
 bool Dataset::storedAsWritten(RowStatus status, const QVector<QVariant> &values,
-                              const QVector<QVariant> &original)
+                              const QVector<QVariant> &original, const QVariant &insertedKey)
 {
     const int keyIdx = fieldIndex(m_keyField);
     if (keyIdx < 0)
         return false;
-    const QVariant key = status == Inserted ? values.value(keyIdx) : original.value(keyIdx);
+    QVariant key = status == Inserted ? values.value(keyIdx) : original.value(keyIdx);
+    if (key.isNull() && status == Inserted && insertedKey.isValid())
+        key = insertedKey;
     if (key.isNull())
         return false;
     QSqlQuery q(m_conn->db());

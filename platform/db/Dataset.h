@@ -230,7 +230,11 @@ public:
     void cancel();
     bool remove(); // deletes the current row
     // Writes the pending changes in one transaction: all of them, or on a
-    // failure none, every one left pending as it was.
+    // failure none, every one left pending as it was. When the commit's
+    // outcome cannot be known, a new row keeps the key the server gave it,
+    // and the next apply (or post) looks it up first: stored, the row is that
+    // one and what was typed since is written on it; not stored, it is
+    // inserted; still unknown, nothing is written and it fails again.
     bool applyUpdates();
     void commitUpdates() {} // applied changes are already merged
     void cancelUpdates();
@@ -283,6 +287,10 @@ private:
         RowStatus status = Unchanged;
         quint64 changeSeq = 0; // order of pending changes
         bool dead = false;     // deleted for good
+        // An insert whose commit's outcome is not known: the key the server
+        // gave the row then, looked up before the row is written again.
+        QVariant uncertainKey;
+        QVector<QVariant> uncertainSent; // the values sent then
     };
 
     bool exec(QSqlQuery &q, const QString &sql, const QVariantMap &params);
@@ -300,13 +308,22 @@ private:
     bool writeRow(Row &row);
     // Runs one write of a row; when its reply was lost, true if the row reads
     // back as written (see storedAsWritten), else fails with the connection's text.
+    // An insert whose outcome is left unknown gives the key its row was given
+    // in uncertainKey (read back and found, that key and confirmed).
     bool runWrite(QSqlQuery &q, const QString &sql, const QVariantList &values, RowStatus status,
-                  const QVector<QVariant> &rowValues, const QVector<QVariant> &original, bool *confirmed);
+                  const QVector<QVariant> &rowValues, const QVector<QVariant> &original, bool *confirmed,
+                  QVariant *uncertainKey = nullptr);
     // After a write whose reply was lost: whether the row, read again by its
     // key, holds what was written (a deleted row: is gone). False when the key
     // is not known or the row cannot be read.
-    bool storedAsWritten(RowStatus status, const QVector<QVariant> &values,
-                         const QVector<QVariant> &original);
+    // insertedKey: an insert's key when the row's own is not set.
+    bool storedAsWritten(RowStatus status, const QVector<QVariant> &values, const QVector<QVariant> &original,
+                         const QVariant &insertedKey = {});
+    // Before an insert whose earlier outcome is unknown (Row::uncertainKey):
+    // that row looked up. Stored, the row becomes a change of it (what was
+    // typed since is written on it); not there, it is inserted; unreadable,
+    // false with textoNaoConfirmado() and nothing is written.
+    bool settleUncertainInsert(Row &row);
     bool tableColumnsKnown();
     const QVector<QVariant> &currentValues() const;
     bool needsAllRows() const { return filtered() || !m_sortKeys.isEmpty(); }
@@ -343,6 +360,9 @@ private:
     int m_editRow = -1; // m_rows index under edit; -1 while inserting
     quint64 m_changeSeq = 0;
     QVariant m_lastInsertId;
+    // the row being inserted without cached updates: Row::uncertainKey and uncertainSent
+    QVariant m_uncertainInsertKey;
+    QVector<QVariant> m_uncertainInsertSent;
 
     QList<FilterCondition> m_filter;
     std::function<bool(const Dataset &)> m_filterFn;

@@ -7,16 +7,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTabWidget>
 #include <QTableView>
 
 #include "Clock.h"
 #include "Connection.h"
+#include "DadosAtividade.h"
 #include "Dataset.h"
+#include "EditorGovernanca.h"
 #include "InventarioAtual.h"
 #include "ProgramaTeste.h"
 #include "RegrasSolicitacao.h"
 #include "ReleTeste.h"
 #include "Sessao.h"
+#include "uCriarDiagnostico.h"
+#include "uCriarLoteDiagnostico.h"
 #include "uCriarProjetoInventario.h"
 #include "uDepartamento.h"
 #include "uDetalheCriarAtividade.h"
@@ -24,6 +30,7 @@
 #include "uGridAtividade.h"
 #include "uManutencaoDSAR.h"
 #include "uRequisicaoTitular.h"
+#include "uTabelasAuxiliares.h"
 
 namespace {
 
@@ -34,7 +41,10 @@ enum class Janela
 {
     Solicitacao, // data-subject requests: "Nova"
     Atividade,   // the activity list: "Nova"
-    Area         // the business areas: "Novo"
+    Area,        // the business areas: "Novo"
+    Catalogo,    // the catalogues' legal bases: "Novo", the row edited in the same window
+    Risco,       // an activity's risks: "Novo", with the measures the catalogue suggests
+    Diagnostico  // the diagnostics: "Novo", a run copied from a model
 };
 
 } // namespace
@@ -48,6 +58,7 @@ class TestRespostaPerdida : public ProgramaTeste
     int m_ctl = 0;
     int m_dep = 0;
     int m_area = 0;
+    int m_atv = 0;
 
     int conta(const QString &sql) { return org(sql).toInt(); }
 
@@ -68,7 +79,8 @@ class TestRespostaPerdida : public ProgramaTeste
             return e;
         }
         case Janela::Atividade:
-            return nullptr; // a modal dialog: see salvarAtividade()
+        case Janela::Diagnostico:
+            return nullptr; // a modal dialog: see salvarAtividade(), salvarDiagnostico()
         case Janela::Area: {
             m_menu->entrada(QStringLiteral("pnlInventario"))->click();
             frmDepartamento->qryDEP->locate(QStringLiteral("ID_DEP"), m_dep);
@@ -79,17 +91,62 @@ class TestRespostaPerdida : public ProgramaTeste
             digita(w<QPlainTextEdit>(d, "mmObs"), QStringLiteral("Compras de insumos"));
             return d;
         }
+        case Janela::Catalogo: {
+            auto *f =
+                qobject_cast<TfrmTabelasAuxiliares *>(formulario(QStringLiteral("frmTabelasAuxiliares")));
+            if (!f)
+                return nullptr;
+            f->show();
+            w<QTabWidget>(f, "pgcTabelas")->setCurrentIndex(TfrmTabelasAuxiliares::pgBL);
+            clica(f, "spbNovo");
+            digita(w<QLineEdit>(f, "edtDESC_BL"), QStringLiteral("Consentimento"));
+            return f;
+        }
+        case Janela::Risco: {
+            const int rp =
+                inserirOrg(QStringLiteral("INSERT INTO riscoprivacidade (ID_LICENCIADO, DESC_RP, DET_RP, "
+                                          "PROB_RP, IMPAC_RP) VALUES (1, 'VAZAMENTO', 'vazamento', 4, 3)"));
+            execOrg(QStringLiteral(
+                        "INSERT INTO riscosmedidas (ID_LICENCIADO, ID_RP, ID_MS, DET_RM) SELECT 1, :R, "
+                        "ID_MS, 'Copia diaria' FROM medidaseguranca"),
+                    {{QStringLiteral("R"), rp}});
+            m_atv = inserirOrg(
+                QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEMAP, "
+                               "TITULO_PROCESSO, FINALIDADE_PROCESSO, RESP_PROCESSO) VALUES (1, :C, "
+                               ":A, 'Folha', 'Pagar', 'Ana')"),
+                {{QStringLiteral("C"), m_ctl}, {QStringLiteral("A"), m_area}});
+            DadosAtividade &dados = DadosAtividade::instancia();
+            if (!dados.AbrirAtividade(m_atv) || !dados.AtualizarMapeamento())
+                return nullptr;
+            auto *j = qobject_cast<EditorGovernanca *>(formulario(QStringLiteral("frmRPProcesso")));
+            if (!j)
+                return nullptr;
+            j->Abrir();
+            QCoreApplication::processEvents();
+            aperta(j, "spbNovo");
+            escolhe(j, "cbxRP", QStringLiteral("VAZAMENTO"));
+            return j;
+        }
         }
         return nullptr;
     }
 
+    // Whether the window shows the record stored: its editor closed, or (a
+    // list edited in the same window) the list back in browse.
+    static bool gravado(QWidget *editor)
+    {
+        if (auto *c = dynamic_cast<CicloCadastro *>(editor))
+            return !c->dataset()->isEditing() && !c->dataset()->hasPendingUpdates();
+        return !editor->isVisible();
+    }
+
     // "Salvar" (the request's e-mail question answered No); the messages shown.
-    QStringList salvar(QWidget *editor)
+    QStringList salvar(QWidget *editor, const char *botao = "spbSalvar")
     {
         m_r->clear();
         if (editor == frmManutencaoDSAR)
             m_r->answerNo();
-        clica(editor, "spbSalvar");
+        clica(editor, botao);
         // every message but the request's e-mail question
         const QStringList textos = m_r->texts(DialogKind::Error) + m_r->texts(DialogKind::Warning) +
                                    m_r->texts(DialogKind::Information);
@@ -118,6 +175,54 @@ class TestRespostaPerdida : public ProgramaTeste
         });
         frmGridAtividade->show();
         clica(frmGridAtividade, "spbNova");
+        return primeira;
+    }
+
+    // The new-run dialog is modal too: a model of one area and two controls,
+    // the run typed and saved from inside its loop, then once more.
+    QStringList salvarDiagnostico(const QString &comando, QStringList *segunda)
+    {
+        const int modelo =
+            inserirOrg(QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, "
+                                      "ID_LICENCIADO) VALUES ('MODELO LGPD', 1, 1)"));
+        const int area = inserirOrg(QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, "
+                                                   "DESC_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, "
+                                                   "'Governança', 1, 1)"),
+                                    {{QStringLiteral("M"), modelo}});
+        for (int i = 1; i <= 2; ++i)
+            execOrg(
+                QStringLiteral("INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
+                               "DESC_ITEMMATURIDADE, PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, "
+                               "RISCO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :A, :P, 5, 4, 20, "
+                               ":O, 1)"),
+                {{QStringLiteral("M"), modelo},
+                 {QStringLiteral("A"), area},
+                 {QStringLiteral("P"), QStringLiteral("Pergunta %1").arg(i)},
+                 {QStringLiteral("O"), i}});
+        m_menu->entrada(QStringLiteral("pnlDiagnostico"))->click();
+        QCoreApplication::processEvents();
+        QStringList primeira;
+        quandoAbrir([&] {
+            DialogoNovoLote *d = frmCriarLoteDiagnostico;
+            // whatever fails here, the dialog does not stay open
+            const auto fechar = qScopeGuard([d] {
+                if (d->isVisible())
+                    clica(d, "btnCancelar");
+            });
+            QVERIFY(
+                d->qryModelos->locate(QStringLiteral("DESC_MODMATURIDADE"), QStringLiteral("MODELO LGPD")));
+            digita(d, "edtTitulo", QStringLiteral("Ciclo 2025"));
+            digita(d, "edtRespEdicao", QStringLiteral("Ana"));
+            digita(d, "edtRespValidacao", QStringLiteral("Bia"));
+            digita(d, "edtLimite", QStringLiteral("30/04/2025"));
+            QVERIFY(rele(comando));
+            primeira = salvar(d, "btnSalvar");
+            if (d->isVisible()) {
+                QVERIFY(rele(QStringLiteral("dentro")));
+                *segunda = salvar(d, "btnSalvar");
+            }
+        });
+        clica(frmCriarDiagnostico, "spbNovo");
         return primeira;
     }
 
@@ -157,6 +262,24 @@ class TestRespostaPerdida : public ProgramaTeste
                         "SELECT COUNT(*) FROM lotemapeamento L JOIN subgrupo5w2h S ON S.ID_SUBGRUPO5W2H = "
                         "L.ID_SUBGRUPO5W2H WHERE L.TITULO_LOTEMAP = 'COMPRAS' AND S.DESC_SUBGRUPO5W2H = "
                         "'COMPRAS'")))};
+        case Janela::Catalogo:
+            return {QStringLiteral("bases=%1").arg(conta(QStringLiteral("SELECT COUNT(*) FROM baseslegais"))),
+                    QStringLiteral("detalhe=%1")
+                        .arg(conta(QStringLiteral("SELECT COUNT(*) FROM baseslegais WHERE DESC_BL = "
+                                                  "'Consentimento' AND DET_BL = 'Art. 7, I'"))),
+                    QStringLiteral("lista=%1").arg(frmTabelasAuxiliares->qryBL->recordCount())};
+        case Janela::Diagnostico:
+            return {QStringLiteral("ciclos=%1")
+                        .arg(conta(QStringLiteral("SELECT COUNT(*) FROM lotediagnostico"))),
+                    QStringLiteral("controles=%1")
+                        .arg(conta(QStringLiteral("SELECT COUNT(*) FROM itemdiagnostico")))};
+        case Janela::Risco:
+            return {QStringLiteral("riscos=%1").arg(conta(QStringLiteral("SELECT COUNT(*) FROM rpprocesso"))),
+                    QStringLiteral("detalhe=%1")
+                        .arg(conta(QStringLiteral("SELECT COUNT(*) FROM rpprocesso WHERE DET_RPPROCESSO = "
+                                                  "'Base de clientes'"))),
+                    QStringLiteral("medidas=%1")
+                        .arg(conta(QStringLiteral("SELECT COUNT(*) FROM medidasrpprocesso")))};
         }
         return {};
     }
@@ -174,10 +297,12 @@ private slots:
     {
         QVERIFY(rele(QStringLiteral("dentro")));
         for (const char *sql :
-             {"DELETE FROM solicitacaotitular", "DELETE FROM msprocesso", "DELETE FROM loteprocesso",
-              "DELETE FROM item5w2h", "DELETE FROM lotemapeamento", "DELETE FROM subgrupo5w2h",
-              "DELETE FROM departamento", "DELETE FROM medidaseguranca", "DELETE FROM direitostitular",
-              "DELETE FROM controlador"})
+             {"DELETE FROM solicitacaotitular", "DELETE FROM medidasrpprocesso", "DELETE FROM rpprocesso",
+              "DELETE FROM riscosmedidas", "DELETE FROM riscoprivacidade", "DELETE FROM planoacaoinventario",
+              "DELETE FROM msprocesso", "DELETE FROM loteprocesso", "DELETE FROM item5w2h",
+              "DELETE FROM lotemapeamento", "DELETE FROM subgrupo5w2h", "DELETE FROM departamento",
+              "DELETE FROM medidaseguranca", "DELETE FROM direitostitular", "DELETE FROM baseslegais",
+              "DELETE FROM controlador", "DELETE FROM modelomaturidade"})
             execOrg(QString::fromUtf8(sql));
         m_ctl = inserirOrg(
             QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR) VALUES (1, 'ALFA')"));
@@ -224,9 +349,24 @@ private slots:
             << Janela::Solicitacao << QStringLiteral("perder COMMIT") << QString() << pedido;
         QTest::newRow("request, commit reply lost, server away on the read-back")
             << Janela::Solicitacao << QStringLiteral("sumir COMMIT") << textoNaoConfirmado() << pedido;
+        const QStringList atividade{"atividades=1", "porque=1", "medidas=1"};
         QTest::newRow("activity, commit reply lost")
-            << Janela::Atividade << QStringLiteral("perder COMMIT") << QString()
-            << QStringList{"atividades=1", "porque=1", "medidas=1"};
+            << Janela::Atividade << QStringLiteral("perder COMMIT") << QString() << atividade;
+        QTest::newRow("activity, commit reply lost, server away on the read-back")
+            << Janela::Atividade << QStringLiteral("sumir COMMIT") << textoNaoConfirmado() << atividade;
+        // the detail typed between the two "Salvar" is written on the row stored by the first
+        QTest::newRow("catalogue row, commit reply lost, server away on the read-back")
+            << Janela::Catalogo << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"bases=1", "detalhe=1", "lista=1"};
+        QTest::newRow("activity's risk, commit reply lost, server away on the read-back")
+            << Janela::Risco << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"riscos=1", "detalhe=1", "medidas=1"};
+        QTest::newRow("diagnostic run, commit reply lost, server away on the read-back")
+            << Janela::Diagnostico << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"ciclos=1", "controles=2"};
+        QTest::newRow("business area, commit reply lost, server away on the read-back")
+            << Janela::Area << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"areas=1", "subgrupos=1", "ligada=1"};
         QTest::newRow("business area, subgroup's reply lost")
             << Janela::Area << QStringLiteral("perder INSERT INTO subgrupo5w2h")
             << textoConexaoRestabelecida() << QStringList{"areas=1", "subgrupos=1", "ligada=1"};
@@ -242,16 +382,23 @@ private slots:
         QStringList primeira, segunda;
         if (janela == Janela::Atividade) {
             primeira = salvarAtividade(comando, &segunda);
+        } else if (janela == Janela::Diagnostico) {
+            primeira = salvarDiagnostico(comando, &segunda);
         } else {
             QWidget *editor = abrirNovo(janela);
             QVERIFY(editor && editor->isVisible());
             QVERIFY(rele(comando));
             primeira = salvar(editor);
-            if (editor->isVisible()) {
+            if (!gravado(editor)) {
                 QVERIFY(rele(QStringLiteral("dentro")));
+                if (janela == Janela::Catalogo)
+                    digita(w<QPlainTextEdit>(editor, "mmDET_BL"), QStringLiteral("Art. 7, I"));
+                if (janela == Janela::Risco)
+                    digita(w<QPlainTextEdit>(editor, "mmoDET_RPPROCESSO"),
+                           QStringLiteral("Base de clientes"));
                 segunda = salvar(editor);
             }
-            QVERIFY2(!editor->isVisible(),
+            QVERIFY2(gravado(editor),
                      qPrintable(primeira.join(u'|') + QStringLiteral(" // ") + segunda.join(u'|')));
         }
         QCOMPARE(feitos(palavra), antes + 1);

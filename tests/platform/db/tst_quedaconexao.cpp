@@ -20,6 +20,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "EsperaBanco.h"
+#include "InsercaoIncerta.h"
 #include "ParametrosConexao.h"
 #include "ReleTeste.h"
 #include "ServidorTeste.h"
@@ -93,6 +94,14 @@ private:
     std::atomic<bool> m_matou = false;
 };
 
+// How a save of new rows goes to the server.
+enum class Gravacao
+{
+    Transacao, // a save in runInTransaction, run through InsercaoIncerta
+    Cache,     // a dataset's cached rows, applyUpdates
+    Direta     // a dataset's new row, post without cached updates
+};
+
 enum class Falha
 {
     Ociosidade,    // the server closes an idle session (wait_timeout)
@@ -104,6 +113,7 @@ enum class Falha
 
 Q_DECLARE_METATYPE(Falha)
 Q_DECLARE_METATYPE(Escrita)
+Q_DECLARE_METATYPE(Gravacao)
 
 class TestQuedaConexao : public QObject
 {
@@ -521,25 +531,34 @@ private slots:
     // A commit whose reply is lost is never reported as not stored: the row
     // the transaction inserted (or the cached rows), read again by its key,
     // shows it was. A commit a cluster node refused is not stored
-    // and says so; the retry stores it once.
+    // and says so; the retry stores it once. With the server away while the
+    // row would be read again the outcome is not known and said so; the
+    // retry, the server back, looks the new row's key up first and stores
+    // nothing twice.
     void commitSemResposta_data()
     {
-        QTest::addColumn<bool>("cached");
+        QTest::addColumn<Gravacao>("gravacao");
         QTest::addColumn<QString>("comando");
         QTest::addColumn<int>("gravadas");
         QTest::addColumn<QString>("mensagem"); // empty: the save succeeds
         QTest::newRow("runInTransaction, reply lost")
-            << false << QStringLiteral("perder COMMIT") << 2 << QString();
+            << Gravacao::Transacao << QStringLiteral("perder COMMIT") << 2 << QString();
         QTest::newRow("cached updates, reply lost")
-            << true << QStringLiteral("perder COMMIT") << 2 << QString();
+            << Gravacao::Cache << QStringLiteral("perder COMMIT") << 2 << QString();
         QTest::newRow("runInTransaction, refused by a node out of the primary component")
-            << false << QStringLiteral("erro 1180 COMMIT") << 0 << textoConexaoRestabelecida();
+            << Gravacao::Transacao << QStringLiteral("erro 1180 COMMIT") << 0 << textoConexaoRestabelecida();
         QTest::newRow("cached updates, refused by a node out of the primary component")
-            << true << QStringLiteral("erro 1180 COMMIT") << 0 << textoConexaoRestabelecida();
+            << Gravacao::Cache << QStringLiteral("erro 1180 COMMIT") << 0 << textoConexaoRestabelecida();
+        QTest::newRow("runInTransaction, reply lost, server away on the read-back")
+            << Gravacao::Transacao << QStringLiteral("sumir COMMIT") << 2 << textoNaoConfirmado();
+        QTest::newRow("cached updates, reply lost, server away on the read-back")
+            << Gravacao::Cache << QStringLiteral("sumir COMMIT") << 2 << textoNaoConfirmado();
+        QTest::newRow("a new row posted, reply lost, server away on the read-back")
+            << Gravacao::Direta << QStringLiteral("sumir COMMIT") << 1 << textoNaoConfirmado();
     }
     void commitSemResposta()
     {
-        QFETCH(bool, cached);
+        QFETCH(Gravacao, gravacao);
         QFETCH(QString, comando);
         QFETCH(int, gravadas);
         QFETCH(QString, mensagem);
@@ -547,47 +566,78 @@ private slots:
         Dataset ds(m_prog.get());
         ds.setSql(QStringLiteral("SELECT * FROM item ORDER BY ID_ITEM"));
         ds.setUpdateTable(QStringLiteral("item"), QStringLiteral("ID_ITEM"));
-        ds.setCachedUpdates(true);
+        ds.setCachedUpdates(gravacao == Gravacao::Cache);
         QVERIFY(ds.open());
-        for (int i = 1; cached && i <= 2; ++i) {
+        for (int i = 1; gravacao == Gravacao::Cache && i <= 2; ++i) {
             QVERIFY(ds.append());
             ds.setValue(QStringLiteral("ID_GRUPO"), 1);
             ds.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("T%1").arg(i));
             QVERIFY(ds.post());
         }
+        if (gravacao == Gravacao::Direta) {
+            QVERIFY(ds.append());
+            ds.setValue(QStringLiteral("ID_GRUPO"), 1);
+            ds.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("T1"));
+        }
+        // no table named: the transaction's first row, by its table's AUTO_INCREMENT column
+        InsercaoIncerta nova;
         auto gravar = [&] {
-            if (cached)
+            if (gravacao == Gravacao::Cache)
                 return ds.applyUpdates();
+            if (gravacao == Gravacao::Direta)
+                return ds.post();
             QString erro;
-            const bool ok = m_prog->runInTransaction(
-                [&] {
+            // a save that runs its own transaction, as the program's saves do
+            const auto salvar = [&] {
+                return m_prog->runInTransaction([&] {
                     for (int i = 1; i <= 2; ++i)
                         if (!m_prog->exec(
                                 QStringLiteral("INSERT INTO item (ID_GRUPO, NOME_ITEM) VALUES (1, :N)"),
                                 {{QStringLiteral("N"), QStringLiteral("T%1").arg(i)}}))
                             return false;
                     return true;
-                },
-                &erro);
+                });
+            };
+            const InsercaoIncerta::Resultado r = nova.gravar(*m_prog, salvar, &erro);
             m_prog->setLastError(erro);
-            return ok;
+            return r != InsercaoIncerta::Falhou;
         };
+        const QString contagem = QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM LIKE 'T_'");
         QVERIFY(rele(comando));
         const bool ok = gravar();
-        const QString erro = cached ? ds.lastError() : m_prog->lastError();
-        const QString contagem = QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM LIKE 'T_'");
+        const QString erro = gravacao == Gravacao::Transacao ? m_prog->lastError() : ds.lastError();
         QCOMPARE(contar(contagem), gravadas);
         QCOMPARE(ok, mensagem.isEmpty());
         QCOMPARE(erro, mensagem);
-        QVERIFY(m_prog->isOpen());
         QVERIFY(!m_prog->inTransaction());
-        if (cached)
+        if (gravacao == Gravacao::Cache)
             QCOMPARE(ds.hasPendingUpdates(), !ok);
-        // what the user does next: a save the program said was not stored is
-        // saved again, once
-        if (mensagem == textoConexaoRestabelecida()) {
-            QVERIFY2(gravar(), qPrintable(cached ? ds.lastError() : m_prog->lastError()));
-            QCOMPARE(contar(contagem), 2);
+        if (mensagem == textoNaoConfirmado()) {
+            // "Salvar" again while the server is still away: nothing written, said again
+            QVERIFY(!gravar());
+            QCOMPARE(gravacao == Gravacao::Transacao ? m_prog->lastError() : ds.lastError(),
+                     textoNaoConfirmado());
+            QVERIFY(rele(QStringLiteral("dentro")));
+        }
+        QVERIFY(m_prog->ensureOpen());
+        // what the user does next: a save the program said was not stored, or
+        // could not confirm, is saved again, once
+        if (!mensagem.isEmpty()) {
+            if (gravacao == Gravacao::Direta) // and what was typed since goes with it
+                ds.setValue(QStringLiteral("ID_GRUPO"), 2);
+            QVERIFY2(gravar(),
+                     qPrintable(gravacao == Gravacao::Transacao ? m_prog->lastError() : ds.lastError()));
+            QCOMPARE(contar(contagem), gravacao == Gravacao::Direta ? 1 : 2);
+            if (gravacao != Gravacao::Transacao) {
+                QCOMPARE(ds.state(), Dataset::Browse);
+                QVERIFY(!ds.hasPendingUpdates());
+                QVERIFY(ds.locate(QStringLiteral("NOME_ITEM"), QStringLiteral("T1")));
+                QVERIFY(ds.value(QStringLiteral("ID_ITEM")).toInt() > 0);
+            }
+            if (gravacao == Gravacao::Direta)
+                QCOMPARE(contar(QStringLiteral(
+                             "SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'T1' AND ID_GRUPO = 2")),
+                         1);
         }
     }
 
