@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "FuncoesBase.h"
+#include "InsercaoIncerta.h"
 #include "LeituraAvaliacao.h"
 #include "SqlText.h"
 #include "TextosModelos.h"
@@ -157,11 +158,15 @@ QString TituloCopia(const QString &titulo)
     return titulo.left(cabe) + TextosModelos::SUFIXO_COPIA;
 }
 
-int DuplicarModelo(Connection &conexao, int idModelo, QString *erro)
+int DuplicarModelo(Connection &conexao, int idModelo, QString *erro, InsercaoIncerta *lote)
 {
     int copia = 0;
     QString falha;
-    const bool ok = conexao.runInTransaction(
+    // the copy's model row, its first, stands for it
+    InsercaoIncerta avulsa(QStringLiteral("modelomaturidade"), QStringLiteral("ID_MODMATURIDADE"));
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    const InsercaoIncerta::Resultado r = registro.gravar(
+        conexao,
         [&] {
             const std::optional<SqlRow> origem = conexao.row(
                 QStringLiteral("SELECT DESC_MODMATURIDADE, DET_MODMATURIDADE FROM modelomaturidade "
@@ -227,7 +232,12 @@ int DuplicarModelo(Connection &conexao, int idModelo, QString *erro)
             return RenumerarOrdem(conexao, EscopoModelos(), &falha);
         },
         &falha);
-    if (!ok) {
+    if (r == InsercaoIncerta::JaGravada) {
+        copia = registro.chave().toInt(); // stored by the last "Duplicar", whole
+        registro.esquecer();
+        return copia;
+    }
+    if (r != InsercaoIncerta::Gravou) {
         DefinirErro(erro, falha);
         return 0;
     }

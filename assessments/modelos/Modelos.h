@@ -19,6 +19,7 @@
 #include "OrdemExibicao.h"
 
 class Connection;
+class InsercaoIncerta;
 class Dataset;
 
 namespace Modelos {
@@ -57,8 +58,11 @@ QString TituloCopia(const QString &titulo);
 // description, strategy 0; each area with its texts and ORDEM, each control
 // with its texts, article, probability, impact, risk, ORDEM and plan, under
 // the area just inserted. One transaction: a refusal leaves nothing. Returns
-// the copy's id, or 0 with erro.
-int DuplicarModelo(Connection &conexao, int idModelo, QString *erro = nullptr);
+// the copy's id, or 0 with erro. With lote, a copy whose outcome was left
+// unknown is looked up first: found stored, its id is returned and nothing is
+// written again.
+int DuplicarModelo(Connection &conexao, int idModelo, QString *erro = nullptr,
+                   InsercaoIncerta *lote = nullptr);
 
 // One control found by a search.
 struct PerguntaEncontrada

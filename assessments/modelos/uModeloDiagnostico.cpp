@@ -124,7 +124,10 @@ void TfrmModeloDiagnostico::spbDuplicarClick()
         return;
     const QString titulo = qryMODELO->value(kDescModelo).toString();
     QString erro;
-    const int copia = Modelos::DuplicarModelo(*c, id, &erro);
+    if (id != m_duplicado)
+        m_duplicacao.esquecer(); // another model: another copy
+    m_duplicado = id;
+    const int copia = Modelos::DuplicarModelo(*c, id, &erro, &m_duplicacao);
     if (copia <= 0) {
         Dialogs::error(TextosModelos::ERRO_DUPLICAR + erro);
         lerNaLinha(id);

@@ -6,6 +6,7 @@
 // attention. The row the user stands on is the current model
 // (DiagnosticoAtual).
 
+#include "InsercaoIncerta.h"
 #include "ListaOrdenada.h"
 
 #include <memory>
@@ -44,6 +45,10 @@ protected:
 
 private:
     void imprimir(bool completa);
+
+    // a "Duplicar" whose outcome was left unknown, and of which model
+    InsercaoIncerta m_duplicacao;
+    int m_duplicado = 0;
 
     std::unique_ptr<Ui::TfrmModeloDiagnostico> ui;
 };

@@ -184,6 +184,8 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
                               {QStringLiteral("HOJE"), Clock::today()},
                               {QStringLiteral("CLIENTE"), r.idCliente}};
     QString erro;
+    // Sem gêmeos: the administrator is inserted only when looked up missing (semUsuarioLocal,
+    // semUsuarioCentral).
     if (!servidor.runInTransaction(
             [&] {
                 if (semUsuarioLocal) {

@@ -9,6 +9,8 @@ QString g_titulo;
 
 } // namespace
 
+// Sem gêmeos: the journey's row is locked and a journey that already has a
+// plan is refused, so a retry after an unknown outcome writes no second plan.
 bool CriarProjetoMGI(Connection &c, int idJornada, QString *erro)
 {
     return c.runInTransaction(

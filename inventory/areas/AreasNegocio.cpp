@@ -222,6 +222,7 @@ ResultadoSalvarArea SalvarAreaNegocio(Dataset &qryArea, InsercaoIncerta *incerta
     // area is the transaction's first row).
     InsercaoIncerta avulsa(QStringLiteral("lotemapeamento"), QStringLiteral("ID_LOTEMAP"));
     InsercaoIncerta &registro = incerta ? *incerta : avulsa;
+    // Sem gêmeos: an edit's twin was looked up before (GemeoWhy); a new area goes through registro.
     switch (nova ? registro.gravar(*c, gravar, &erro)
                  : (c->runInTransaction(gravar, &erro) ? InsercaoIncerta::Gravou : InsercaoIncerta::Falhou)) {
     case InsercaoIncerta::Gravou:
@@ -382,6 +383,7 @@ int GemeoWhy(Connection &conexao, int idLotemap, QString *erro)
     return v->isEmpty() ? 0 : v->at(0).toInt();
 }
 
+// Sem gêmeos: the twin is looked up first (GemeoWhy), and a retry finds the one stored.
 int GravarGemeoWhy(Connection &conexao, int idLotemap, QString *erro)
 {
     const int id = GemeoWhy(conexao, idLotemap, erro);

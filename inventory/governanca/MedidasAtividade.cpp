@@ -1,15 +1,20 @@
 #include "MedidasAtividade.h"
 
 #include "Connection.h"
+#include "InsercaoIncerta.h"
 
 QList<QVariant> AdicionarMedidas(Connection &conexao, const ContextoAtividade &atividade,
-                                 const QList<int> &idsMs, QString *erro)
+                                 const QList<int> &idsMs, QString *erro, InsercaoIncerta *lote)
 {
     QList<QVariant> chaves;
     if (idsMs.isEmpty())
         return chaves;
     QString falha;
-    const bool ok = conexao.runInTransaction(
+    // the batch's first row (its first measure) stands for it
+    InsercaoIncerta avulsa(QStringLiteral("msprocesso"), QStringLiteral("ID_MSPROCESSO"));
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    const InsercaoIncerta::Resultado r = registro.gravar(
+        conexao,
         [&] {
             for (const int idMs : idsMs) {
                 if (!conexao.exec(
@@ -35,7 +40,9 @@ QList<QVariant> AdicionarMedidas(Connection &conexao, const ContextoAtividade &a
             return true;
         },
         &falha);
-    if (!ok) {
+    if (r == InsercaoIncerta::JaGravada)
+        registro.esquecer(); // stored by the last "Incluir", all of it
+    if (r != InsercaoIncerta::Gravou) {
         if (erro)
             *erro = falha;
         return {};

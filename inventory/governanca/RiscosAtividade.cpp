@@ -1,6 +1,7 @@
 #include "RiscosAtividade.h"
 
 #include "Connection.h"
+#include "InsercaoIncerta.h"
 #include "RegrasGovernanca.h"
 
 int CarregarMedidas(Connection &conexao, const QVariant &idRpProcesso, QString *erro)
@@ -24,7 +25,8 @@ int CarregarMedidas(Connection &conexao, const QVariant &idRpProcesso, QString *
     return conexao.rowsAffected();
 }
 
-QVariant AdicionarRisco(Connection &conexao, const ContextoAtividade &atividade, int idRp, QString *erro)
+QVariant AdicionarRisco(Connection &conexao, const ContextoAtividade &atividade, int idRp, QString *erro,
+                        InsercaoIncerta *lote)
 {
     const std::optional<SqlRow> risco =
         conexao.row(QStringLiteral("SELECT PROB_RP, IMPAC_RP FROM riscoprivacidade WHERE ID_RP = :RP"),
@@ -38,7 +40,10 @@ QVariant AdicionarRisco(Connection &conexao, const ContextoAtividade &atividade,
     const QVariant prob = risco->value(0);
     const QVariant impacto = risco->value(1);
     QVariant id;
-    const bool ok = conexao.runInTransaction(
+    InsercaoIncerta avulsa(QStringLiteral("rpprocesso"), QStringLiteral("ID_RPPROCESSO"));
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    const InsercaoIncerta::Resultado r = registro.gravar(
+        conexao,
         [&] {
             if (!conexao.exec(
                     QStringLiteral(
@@ -59,16 +64,25 @@ QVariant AdicionarRisco(Connection &conexao, const ContextoAtividade &atividade,
             return id.isValid();
         },
         erro);
-    return ok ? id : QVariant();
+    if (r == InsercaoIncerta::JaGravada) {
+        id = registro.chave();
+        registro.esquecer();
+        return id;
+    }
+    return r == InsercaoIncerta::Gravou ? id : QVariant();
 }
 
 InclusaoRiscos IncluirRiscos(Connection &conexao, const ContextoAtividade &atividade, const QList<int> &idsRp,
-                             bool chaveLigada)
+                             bool chaveLigada, InsercaoIncerta *lote)
 {
     InclusaoRiscos r;
     if (idsRp.isEmpty())
         return r;
-    const bool ok = conexao.runInTransaction(
+    // the batch's first row (its first risk) stands for it
+    InsercaoIncerta avulsa(QStringLiteral("rpprocesso"), QStringLiteral("ID_RPPROCESSO"));
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    const InsercaoIncerta::Resultado resultado = registro.gravar(
+        conexao,
         [&] {
             for (const int idRp : idsRp) {
                 const QVariant chave = AdicionarRisco(conexao, atividade, idRp, &r.erro);
@@ -90,7 +104,9 @@ InclusaoRiscos IncluirRiscos(Connection &conexao, const ContextoAtividade &ativi
             return true;
         },
         &r.erro);
-    if (!ok) {
+    if (resultado == InsercaoIncerta::JaGravada)
+        registro.esquecer(); // stored by the last "Incluir", all of it
+    if (resultado != InsercaoIncerta::Gravou) {
         r.chaves.clear();
         r.planos.clear();
     }

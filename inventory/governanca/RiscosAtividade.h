@@ -10,6 +10,7 @@
 #include "PlanoGovernanca.h"
 
 class Connection;
+class InsercaoIncerta;
 
 // Copies the catalogue's suggested measures of the activity risk's catalogue
 // risk (in the order of the measures' names) into the activity risk, each with
@@ -22,7 +23,11 @@ int CarregarMedidas(Connection &conexao, const QVariant &idRpProcesso, QString *
 // catalogue does: the ownership columns, the catalogue's probability and
 // impact, their level word and no attention flag; no plan item, no measures.
 // Returns the new risk's key, or an invalid value and the error's text.
-QVariant AdicionarRisco(Connection &conexao, const ContextoAtividade &atividade, int idRp, QString *erro);
+// With lote, a save whose outcome was left unknown is looked up first
+// (InsercaoIncerta): found stored, the kept key is returned and nothing is
+// written again.
+QVariant AdicionarRisco(Connection &conexao, const ContextoAtividade &atividade, int idRp, QString *erro,
+                        InsercaoIncerta *lote = nullptr);
 
 struct InclusaoRiscos
 {
@@ -35,6 +40,8 @@ struct InclusaoRiscos
 // The picker's "Incluir": for each catalogue risk, in the order given, adds it
 // (as AdicionarRisco), makes its plan item when the switch is on, and copies
 // its suggested measures. All of it in one transaction: when one step is
-// refused, nothing is added. An empty list adds nothing.
+// refused, nothing is added. An empty list adds nothing. With lote, a batch
+// whose outcome was left unknown is looked up first by its first risk: found
+// stored, nothing is written again (chaves and planos then empty).
 InclusaoRiscos IncluirRiscos(Connection &conexao, const ContextoAtividade &atividade, const QList<int> &idsRp,
-                             bool chaveLigada);
+                             bool chaveLigada, InsercaoIncerta *lote = nullptr);

@@ -23,6 +23,7 @@
 #include <QList>
 #include <QString>
 
+#include "InsercaoIncerta.h"
 #include "PlanoGovernanca.h"
 
 class DataBinder;
@@ -57,6 +58,9 @@ protected:
     };
     void declarar(const Declaracao &declaracao);
     DataBinder *binder() const { return m_binder; }
+    // The add whose outcome was left unknown (the commit's reply lost), for
+    // the same rows added again to look up first.
+    InsercaoIncerta *lote() { return &m_lote; }
 
     // Adds the catalogue rows to the activity; incluir tells "Incluir" from a
     // double click. Returns the error's text (empty when all were added).
@@ -73,4 +77,8 @@ private:
     DataBinder *m_binder = nullptr;
     GuardaDigitado *m_guarda = nullptr;
     ContextoAtividade m_contexto;
+    InsercaoIncerta m_lote;
+    QList<int> m_idsLote; // the rows of that add, and whether by "Incluir"
+    bool m_loteIncluir = false;
+    int m_loteAtividade = 0;
 };

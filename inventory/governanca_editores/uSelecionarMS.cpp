@@ -35,7 +35,7 @@ QString TfrmSelecionarMS::adicionar(const QList<int> &ids, bool)
     if (!c)
         return QStringLiteral("Sem conexão com o banco de dados");
     QString erro;
-    AdicionarMedidas(*c, contexto(), ids, &erro);
+    AdicionarMedidas(*c, contexto(), ids, &erro, lote());
     return erro;
 }
 

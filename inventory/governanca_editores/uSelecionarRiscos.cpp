@@ -36,10 +36,10 @@ QString TfrmSelecionarRiscos::adicionar(const QList<int> &ids, bool incluir)
         return QStringLiteral("Sem conexão com o banco de dados");
     QString erro;
     if (!incluir) { // a double click: the risk alone
-        AdicionarRisco(*c, contexto(), ids.first(), &erro);
+        AdicionarRisco(*c, contexto(), ids.first(), &erro, lote());
         return erro;
     }
-    return IncluirRiscos(*c, contexto(), ids, ChavePlanoAtual(Governanca::Risco, c)).erro;
+    return IncluirRiscos(*c, contexto(), ids, ChavePlanoAtual(Governanca::Risco, c), lote()).erro;
 }
 
 void TfrmSelecionarRiscos::spbNovoRiscoClick()

@@ -5,6 +5,7 @@
 #include "ConsultasInventario.h"
 #include "Dataset.h"
 #include "FuncoesBase.h"
+#include "InsercaoIncerta.h"
 #include "OrdemExibicao.h"
 #include "TextosAtividades.h"
 
@@ -170,7 +171,8 @@ EscopoOrdem EscopoItensSubgrupo(int pilar, const QVariant &subgrupo)
     return e;
 }
 
-int IncluirItens(Connection &conexao, int idProcesso, int pilar, const QList<int> &itens, QString *erro)
+int IncluirItens(Connection &conexao, int idProcesso, int pilar, const QList<int> &itens, QString *erro,
+                 InsercaoIncerta *lote)
 {
     auto falha = [erro](const QString &texto) {
         if (erro)
@@ -182,7 +184,11 @@ int IncluirItens(Connection &conexao, int idProcesso, int pilar, const QList<int
         return -1;
     }
     int total = 0;
-    const bool ok = conexao.runInTransaction(
+    // the batch's first row stands for it
+    InsercaoIncerta avulsa(QStringLiteral("mapeamentodados"));
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    const InsercaoIncerta::Resultado r = registro.gravar(
+        conexao,
         [&] {
             const std::optional<QVariantList> atividade = primeiraLinha(
                 conexao,
@@ -214,7 +220,11 @@ int IncluirItens(Connection &conexao, int idProcesso, int pilar, const QList<int
             return true;
         },
         erro);
-    return ok ? total : -1;
+    if (r == InsercaoIncerta::JaGravada) {
+        registro.esquecer(); // stored by the last "Incluir", all of it
+        return 0;
+    }
+    return r == InsercaoIncerta::Gravou ? total : -1;
 }
 
 bool NovoItem(Dataset &qryITEM, int pilar, QString *erro)

@@ -15,6 +15,7 @@
 
 class Connection;
 class Dataset;
+class InsercaoIncerta;
 struct EscopoOrdem;
 
 namespace TextosMapeamento {
@@ -60,9 +61,11 @@ EscopoOrdem EscopoItensSubgrupo(int pilar, const QVariant &subgrupo);
 // Maps the items (in the order given) to the activity: one mapping row each
 // with the item's pillar, subgroup and key, its detail text as DET_MD and no
 // attention point, in one transaction. An item that is not of the pillar adds
-// nothing and fails the whole. The rows added, or -1 with erro.
+// nothing and fails the whole. The rows added, or -1 with erro. With lote, a
+// batch whose outcome was left unknown is looked up first by its first row:
+// found stored, nothing is written again and 0 is returned.
 int IncluirItens(Connection &conexao, int idProcesso, int pilar, const QList<int> &itens,
-                 QString *erro = nullptr);
+                 QString *erro = nullptr, InsercaoIncerta *lote = nullptr);
 
 // "Novo Item": appends to qryITEM (open on the pillar) an item of the tenant and
 // the pillar numbered after the last row listed (an active search narrows the

@@ -9,9 +9,12 @@
 // editor, each window keeping the pillar and the activity it was opened for.
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include <memory>
+
+#include "InsercaoIncerta.h"
 
 class DataBinder;
 class Dataset;
@@ -81,6 +84,10 @@ private:
     DataBinder *m_binderItem = nullptr;
     int m_pilar = 0;
     int m_atividade = 0;
+    // an "Incluir" whose outcome was left unknown, and what it added
+    InsercaoIncerta m_inclusao;
+    QList<int> m_inclusaoItens;
+    int m_inclusaoAtividade = 0;
     bool m_alfabetica = false;
     QString m_prompt; // the assistant's prompt for this pillar and activity, set at show
     GuardaDigitado *m_guarda = nullptr;

@@ -1170,6 +1170,20 @@ bool Dataset::applyUpdates()
         fail(uncertain ? textoNaoConfirmado() : m_conn->lastError());
         return false;
     }
+    // A batch whose last outcome was unknown: its new rows are looked up
+    // first; found stored, the whole batch was, and a change of it that finds
+    // its row already as wanted (a delete finding none) is done.
+    m_batchFoundStored = false;
+    for (int i : std::as_const(pending)) {
+        Row &row = m_rows[i];
+        if (row.status == Inserted && row.uncertainKey.isValid() && !settleUncertainInsert(row)) {
+            t.rollback();
+            undo();
+            m_lastError = textoNaoConfirmado();
+            return false;
+        }
+        m_batchFoundStored = m_batchFoundStored || row.status == Modified;
+    }
     for (int i : std::as_const(pending)) {
         if (!writeRow(m_rows[i])) {
             const QString error = m_lastError;
@@ -1373,8 +1387,13 @@ bool Dataset::writeRow(Row &row)
         if (!runWrite(q, sql, vals, row.status, row.values, row.original, &confirmed))
             return false;
         // The key names one row; finding none means another user deleted it
-        // (or changed its key) meanwhile: nothing was written.
-        if (const int linhas = confirmed ? 1 : q.numRowsAffected(); linhas != 1) {
+        // (or changed its key) meanwhile: nothing was written. In a batch the
+        // last apply stored, finding the row as wanted is this change done.
+        const int linhas = confirmed ? 1 : q.numRowsAffected();
+        if (linhas == 0 && m_batchFoundStored && storedAsWritten(row.status, row.values, row.original)) {
+            if (row.status == Deleted)
+                row.dead = true;
+        } else if (linhas != 1) {
             fail(textoLinhasAfetadas(linhas));
             return false;
         }

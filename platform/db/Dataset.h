@@ -363,6 +363,8 @@ private:
     // the row being inserted without cached updates: Row::uncertainKey and uncertainSent
     QVariant m_uncertainInsertKey;
     QVector<QVariant> m_uncertainInsertSent;
+    // applyUpdates found a new row of its batch stored by the last apply
+    bool m_batchFoundStored = false;
 
     QList<FilterCondition> m_filter;
     std::function<bool(const Dataset &)> m_filterFn;

@@ -21,6 +21,7 @@
 #include "RegrasSolicitacao.h"
 #include "ReleTeste.h"
 #include "Sessao.h"
+#include "TextosModelos.h"
 #include "uCriarDiagnostico.h"
 #include "uCriarLoteDiagnostico.h"
 #include "uCriarProjetoInventario.h"
@@ -29,7 +30,9 @@
 #include "uDetalheProjetoInventario.h"
 #include "uGridAtividade.h"
 #include "uManutencaoDSAR.h"
+#include "uModeloDiagnostico.h"
 #include "uRequisicaoTitular.h"
+#include "uSelecionarRiscos.h"
 #include "uTabelasAuxiliares.h"
 
 namespace {
@@ -44,7 +47,9 @@ enum class Janela
     Area,        // the business areas: "Novo"
     Catalogo,    // the catalogues' legal bases: "Novo", the row edited in the same window
     Risco,       // an activity's risks: "Novo", with the measures the catalogue suggests
-    Diagnostico  // the diagnostics: "Novo", a run copied from a model
+    Diagnostico, // the diagnostics: "Novo", a run copied from a model
+    Selecao,     // an activity's risks: "Incluir" of the picker, each risk with its measures
+    Duplicacao   // the diagnostic models: "Duplicar"
 };
 
 } // namespace
@@ -80,7 +85,9 @@ class TestRespostaPerdida : public ProgramaTeste
         }
         case Janela::Atividade:
         case Janela::Diagnostico:
-            return nullptr; // a modal dialog: see salvarAtividade(), salvarDiagnostico()
+        case Janela::Selecao:
+        case Janela::Duplicacao:
+            return nullptr; // a modal dialog or a button of a list: see salvarAtividade(), ...
         case Janela::Area: {
             m_menu->entrada(QStringLiteral("pnlInventario"))->click();
             frmDepartamento->qryDEP->locate(QStringLiteral("ID_DEP"), m_dep);
@@ -103,32 +110,65 @@ class TestRespostaPerdida : public ProgramaTeste
             return f;
         }
         case Janela::Risco: {
-            const int rp =
-                inserirOrg(QStringLiteral("INSERT INTO riscoprivacidade (ID_LICENCIADO, DESC_RP, DET_RP, "
-                                          "PROB_RP, IMPAC_RP) VALUES (1, 'VAZAMENTO', 'vazamento', 4, 3)"));
-            execOrg(QStringLiteral(
-                        "INSERT INTO riscosmedidas (ID_LICENCIADO, ID_RP, ID_MS, DET_RM) SELECT 1, :R, "
-                        "ID_MS, 'Copia diaria' FROM medidaseguranca"),
-                    {{QStringLiteral("R"), rp}});
-            m_atv = inserirOrg(
-                QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEMAP, "
-                               "TITULO_PROCESSO, FINALIDADE_PROCESSO, RESP_PROCESSO) VALUES (1, :C, "
-                               ":A, 'Folha', 'Pagar', 'Ana')"),
-                {{QStringLiteral("C"), m_ctl}, {QStringLiteral("A"), m_area}});
-            DadosAtividade &dados = DadosAtividade::instancia();
-            if (!dados.AbrirAtividade(m_atv) || !dados.AtualizarMapeamento())
-                return nullptr;
-            auto *j = qobject_cast<EditorGovernanca *>(formulario(QStringLiteral("frmRPProcesso")));
+            EditorGovernanca *j = abrirRiscos();
             if (!j)
                 return nullptr;
-            j->Abrir();
-            QCoreApplication::processEvents();
             aperta(j, "spbNovo");
             escolhe(j, "cbxRP", QStringLiteral("VAZAMENTO"));
             return j;
         }
         }
         return nullptr;
+    }
+
+    // The risks of an activity of the area, the catalogue's VAZAMENTO
+    // suggesting the measure BACKUP: the risks' window open on it.
+    EditorGovernanca *abrirRiscos()
+    {
+        const int rp =
+            inserirOrg(QStringLiteral("INSERT INTO riscoprivacidade (ID_LICENCIADO, DESC_RP, DET_RP, "
+                                      "PROB_RP, IMPAC_RP) VALUES (1, 'VAZAMENTO', 'vazamento', 4, 3)"));
+        execOrg(
+            QStringLiteral("INSERT INTO riscosmedidas (ID_LICENCIADO, ID_RP, ID_MS, DET_RM) SELECT 1, :R, "
+                           "ID_MS, 'Copia diaria' FROM medidaseguranca"),
+            {{QStringLiteral("R"), rp}});
+        m_atv =
+            inserirOrg(QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEMAP, "
+                                      "TITULO_PROCESSO, FINALIDADE_PROCESSO, RESP_PROCESSO) VALUES (1, :C, "
+                                      ":A, 'Folha', 'Pagar', 'Ana')"),
+                       {{QStringLiteral("C"), m_ctl}, {QStringLiteral("A"), m_area}});
+        DadosAtividade &dados = DadosAtividade::instancia();
+        if (!dados.AbrirAtividade(m_atv) || !dados.AtualizarMapeamento())
+            return nullptr;
+        auto *j = qobject_cast<EditorGovernanca *>(formulario(QStringLiteral("frmRPProcesso")));
+        if (!j)
+            return nullptr;
+        j->Abrir();
+        QCoreApplication::processEvents();
+        return j;
+    }
+
+    // A model of one area and two controls.
+    int modeloLgpd()
+    {
+        const int modelo =
+            inserirOrg(QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, "
+                                      "ID_LICENCIADO) VALUES ('MODELO LGPD', 1, 1)"));
+        const int area = inserirOrg(QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, "
+                                                   "DESC_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, "
+                                                   "'Governança', 1, 1)"),
+                                    {{QStringLiteral("M"), modelo}});
+        for (int i = 1; i <= 2; ++i)
+            execOrg(
+                QStringLiteral("INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
+                               "DESC_ITEMMATURIDADE, PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, "
+                               "RISCO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :A, :P, 5, 4, 20, "
+                               ":O, 1)"),
+                {{QStringLiteral("M"), modelo},
+                 {QStringLiteral("A"), area},
+                 {QStringLiteral("P"), QStringLiteral("Pergunta %1").arg(i)},
+                 {QStringLiteral("O"), i}});
+        return modelo;
     }
 
     // Whether the window shows the record stored: its editor closed, or (a
@@ -146,6 +186,8 @@ class TestRespostaPerdida : public ProgramaTeste
         m_r->clear();
         if (editor == frmManutencaoDSAR)
             m_r->answerNo();
+        if (editor == frmModeloDiagnostico)
+            m_r->answerYes(); // "Duplicar"'s question
         clica(editor, botao);
         // every message but the request's e-mail question
         const QStringList textos = m_r->texts(DialogKind::Error) + m_r->texts(DialogKind::Warning) +
@@ -182,23 +224,7 @@ class TestRespostaPerdida : public ProgramaTeste
     // the run typed and saved from inside its loop, then once more.
     QStringList salvarDiagnostico(const QString &comando, QStringList *segunda)
     {
-        const int modelo =
-            inserirOrg(QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, "
-                                      "ID_LICENCIADO) VALUES ('MODELO LGPD', 1, 1)"));
-        const int area = inserirOrg(QStringLiteral("INSERT INTO grupomaturidade (ID_MODMATURIDADE, "
-                                                   "DESC_GRUMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, "
-                                                   "'Governança', 1, 1)"),
-                                    {{QStringLiteral("M"), modelo}});
-        for (int i = 1; i <= 2; ++i)
-            execOrg(
-                QStringLiteral("INSERT INTO itemmaturidade (ID_MODMATURIDADE, ID_GRUMATURIDADE, "
-                               "DESC_ITEMMATURIDADE, PROB_ITEMMATURIDADE, IMPAC_ITEMMATURIDADE, "
-                               "RISCO_ITEMMATURIDADE, ORDEM, ID_LICENCIADO) VALUES (:M, :A, :P, 5, 4, 20, "
-                               ":O, 1)"),
-                {{QStringLiteral("M"), modelo},
-                 {QStringLiteral("A"), area},
-                 {QStringLiteral("P"), QStringLiteral("Pergunta %1").arg(i)},
-                 {QStringLiteral("O"), i}});
+        modeloLgpd();
         m_menu->entrada(QStringLiteral("pnlDiagnostico"))->click();
         QCoreApplication::processEvents();
         QStringList primeira;
@@ -223,6 +249,58 @@ class TestRespostaPerdida : public ProgramaTeste
             }
         });
         clica(frmCriarDiagnostico, "spbNovo");
+        return primeira;
+    }
+
+    // "Incluir" of the picker with the catalogue's risk selected, and once
+    // more when the first did not go through; the picker stays open.
+    QStringList incluirRisco(const QString &comando, QStringList *segunda)
+    {
+        EditorGovernanca *j = abrirRiscos();
+        if (!j)
+            return {QStringLiteral("the risks' window did not open")};
+        aperta(j, "spbSelecionar");
+        TfrmSelecionarRiscos *s = frmSelecionarRiscos;
+        if (!s->isVisible())
+            return {QStringLiteral("the picker did not open")};
+        auto *g = w<QTableView>(s, "dbgCatalogo");
+        g->clearSelection();
+        for (int i = 0; i < g->model()->rowCount(); ++i)
+            if (g->model()->index(i, 0).data().toString() == QStringLiteral("VAZAMENTO"))
+                g->selectionModel()->select(g->model()->index(i, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (!rele(comando))
+            return {QStringLiteral("relay")};
+        const QStringList primeira = salvar(s, "spbIncluir");
+        if (DadosAtividade::instancia().qryRPProcesso->recordCount() == 0) {
+            rele(QStringLiteral("dentro"));
+            *segunda = salvar(s, "spbIncluir");
+        }
+        return primeira;
+    }
+
+    // "Duplicar" on the model (the question answered Yes), and once more when
+    // the first did not go through; the message of a copy made left out.
+    QStringList duplicarModelo(const QString &comando, QStringList *segunda)
+    {
+        const int modelo = modeloLgpd();
+        m_menu->entrada(QStringLiteral("pnlModDiag"))->click();
+        QCoreApplication::processEvents();
+        TfrmModeloDiagnostico *f = frmModeloDiagnostico;
+        if (!f || !f->qryMODELO->locate(QStringLiteral("ID_MODMATURIDADE"), modelo))
+            return {QStringLiteral("the models' window did not open")};
+        if (!rele(comando))
+            return {QStringLiteral("relay")};
+        QStringList primeira = salvar(f, "spbDuplicar");
+        // the list, read again while the server is still away, says it could not be read
+        if (primeira.size() == 2 && primeira.last().startsWith(QStringLiteral("Sem conexão")))
+            primeira.removeLast();
+        if (!primeira.removeOne(TextosModelos::DUPLICACAO_FINALIZADA)) {
+            rele(QStringLiteral("dentro"));
+            *segunda = salvar(f, "spbDuplicar");
+            if (!segunda->removeOne(TextosModelos::DUPLICACAO_FINALIZADA))
+                segunda->append(QStringLiteral("no copy made"));
+        }
         return primeira;
     }
 
@@ -273,6 +351,19 @@ class TestRespostaPerdida : public ProgramaTeste
                         .arg(conta(QStringLiteral("SELECT COUNT(*) FROM lotediagnostico"))),
                     QStringLiteral("controles=%1")
                         .arg(conta(QStringLiteral("SELECT COUNT(*) FROM itemdiagnostico")))};
+        case Janela::Selecao:
+            return {QStringLiteral("riscos=%1").arg(conta(QStringLiteral("SELECT COUNT(*) FROM rpprocesso"))),
+                    QStringLiteral("medidas=%1")
+                        .arg(conta(QStringLiteral("SELECT COUNT(*) FROM medidasrpprocesso"))),
+                    QStringLiteral("lista=%1").arg(DadosAtividade::instancia().qryRPProcesso->recordCount())};
+        case Janela::Duplicacao:
+            return {
+                QStringLiteral("modelos=%1")
+                    .arg(conta(QStringLiteral("SELECT COUNT(*) FROM modelomaturidade"))),
+                QStringLiteral("areas=%1").arg(conta(QStringLiteral("SELECT COUNT(*) FROM grupomaturidade"))),
+                QStringLiteral("controles=%1")
+                    .arg(conta(QStringLiteral("SELECT COUNT(*) FROM itemmaturidade"))),
+                QStringLiteral("lista=%1").arg(frmModeloDiagnostico->qryMODELO->recordCount())};
         case Janela::Risco:
             return {QStringLiteral("riscos=%1").arg(conta(QStringLiteral("SELECT COUNT(*) FROM rpprocesso"))),
                     QStringLiteral("detalhe=%1")
@@ -364,6 +455,12 @@ private slots:
         QTest::newRow("diagnostic run, commit reply lost, server away on the read-back")
             << Janela::Diagnostico << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
             << QStringList{"ciclos=1", "controles=2"};
+        QTest::newRow("risks added by \"Incluir\", commit reply lost, server away on the read-back")
+            << Janela::Selecao << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"riscos=1", "medidas=1", "lista=1"};
+        QTest::newRow("model duplicated, commit reply lost, server away on the read-back")
+            << Janela::Duplicacao << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"modelos=2", "areas=2", "controles=4", "lista=2"};
         QTest::newRow("business area, commit reply lost, server away on the read-back")
             << Janela::Area << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
             << QStringList{"areas=1", "subgrupos=1", "ligada=1"};
@@ -384,6 +481,10 @@ private slots:
             primeira = salvarAtividade(comando, &segunda);
         } else if (janela == Janela::Diagnostico) {
             primeira = salvarDiagnostico(comando, &segunda);
+        } else if (janela == Janela::Selecao) {
+            primeira = incluirRisco(comando, &segunda);
+        } else if (janela == Janela::Duplicacao) {
+            primeira = duplicarModelo(comando, &segunda);
         } else {
             QWidget *editor = abrirNovo(janela);
             QVERIFY(editor && editor->isVisible());
@@ -405,8 +506,8 @@ private slots:
         if (aviso.isEmpty()) {
             QCOMPARE(primeira, QStringList());
         } else {
-            QCOMPARE(primeira.size(), 1);
-            QVERIFY2(primeira.first().contains(aviso), qPrintable(primeira.first()));
+            QVERIFY2(primeira.size() == 1 && primeira.first().contains(aviso),
+                     qPrintable(primeira.join(u'|')));
         }
         QCOMPARE(segunda, QStringList());
         if (janela == Janela::Area) {

@@ -97,9 +97,10 @@ private:
 // How a save of new rows goes to the server.
 enum class Gravacao
 {
-    Transacao, // a save in runInTransaction, run through InsercaoIncerta
-    Cache,     // a dataset's cached rows, applyUpdates
-    Direta     // a dataset's new row, post without cached updates
+    Transacao,     // a save in runInTransaction, run through InsercaoIncerta
+    Cache,         // a dataset's cached rows, applyUpdates
+    CacheExclusao, // the same, the batch deleting a row too
+    Direta         // a dataset's new row, post without cached updates
 };
 
 enum class Falha
@@ -553,6 +554,8 @@ private slots:
             << Gravacao::Transacao << QStringLiteral("sumir COMMIT") << 2 << textoNaoConfirmado();
         QTest::newRow("cached updates, reply lost, server away on the read-back")
             << Gravacao::Cache << QStringLiteral("sumir COMMIT") << 2 << textoNaoConfirmado();
+        QTest::newRow("cached updates with a delete, reply lost, server away on the read-back")
+            << Gravacao::CacheExclusao << QStringLiteral("sumir COMMIT") << 2 << textoNaoConfirmado();
         QTest::newRow("a new row posted, reply lost, server away on the read-back")
             << Gravacao::Direta << QStringLiteral("sumir COMMIT") << 1 << textoNaoConfirmado();
     }
@@ -566,9 +569,14 @@ private slots:
         Dataset ds(m_prog.get());
         ds.setSql(QStringLiteral("SELECT * FROM item ORDER BY ID_ITEM"));
         ds.setUpdateTable(QStringLiteral("item"), QStringLiteral("ID_ITEM"));
-        ds.setCachedUpdates(gravacao == Gravacao::Cache);
+        const bool cache = gravacao == Gravacao::Cache || gravacao == Gravacao::CacheExclusao;
+        ds.setCachedUpdates(cache);
         QVERIFY(ds.open());
-        for (int i = 1; gravacao == Gravacao::Cache && i <= 2; ++i) {
+        if (gravacao == Gravacao::CacheExclusao) {
+            QVERIFY(ds.locate(QStringLiteral("NOME_ITEM"), QStringLiteral("CNPJ")));
+            QVERIFY(ds.remove());
+        }
+        for (int i = 1; cache && i <= 2; ++i) {
             QVERIFY(ds.append());
             ds.setValue(QStringLiteral("ID_GRUPO"), 1);
             ds.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("T%1").arg(i));
@@ -582,7 +590,7 @@ private slots:
         // no table named: the transaction's first row, by its table's AUTO_INCREMENT column
         InsercaoIncerta nova;
         auto gravar = [&] {
-            if (gravacao == Gravacao::Cache)
+            if (cache)
                 return ds.applyUpdates();
             if (gravacao == Gravacao::Direta)
                 return ds.post();
@@ -610,7 +618,7 @@ private slots:
         QCOMPARE(ok, mensagem.isEmpty());
         QCOMPARE(erro, mensagem);
         QVERIFY(!m_prog->inTransaction());
-        if (gravacao == Gravacao::Cache)
+        if (cache)
             QCOMPARE(ds.hasPendingUpdates(), !ok);
         if (mensagem == textoNaoConfirmado()) {
             // "Salvar" again while the server is still away: nothing written, said again
@@ -634,6 +642,8 @@ private slots:
                 QVERIFY(ds.locate(QStringLiteral("NOME_ITEM"), QStringLiteral("T1")));
                 QVERIFY(ds.value(QStringLiteral("ID_ITEM")).toInt() > 0);
             }
+            if (gravacao == Gravacao::CacheExclusao) // deleted once, as the user wanted
+                QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'CNPJ'")), 0);
             if (gravacao == Gravacao::Direta)
                 QCOMPARE(contar(QStringLiteral(
                              "SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'T1' AND ID_GRUPO = 2")),
