@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Dataset.h"
+#include "InsercaoIncerta.h"
 #include "OrdemExibicao.h"
 
 bool ReabrirDataset(Dataset &ds, const QString &sql, const QVariantMap &params)
@@ -22,11 +23,14 @@ int UltimaChaveInserida(Connection &c)
 
 int CopiarParaFimDaLista(Connection &conexao, const EscopoOrdem &escopo,
                          const std::function<QString(QVariantMap &params, QString &falha)> &preparar,
-                         QString *erro)
+                         QString *erro, InsercaoIncerta *lote)
 {
     int novo = 0;
     QString falha;
-    const bool ok = conexao.runInTransaction(
+    InsercaoIncerta avulsa;
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    const InsercaoIncerta::Resultado r = registro.gravar(
+        conexao,
         [&] {
             QVariantMap params = escopo.params;
             const QString sql = preparar(params, falha);
@@ -46,7 +50,12 @@ int CopiarParaFimDaLista(Connection &conexao, const EscopoOrdem &escopo,
             return novo > 0;
         },
         &falha);
-    if (!ok) {
+    if (r == InsercaoIncerta::JaGravada) { // copied by the last try
+        novo = registro.chave().toInt();
+        registro.esquecer();
+        return novo;
+    }
+    if (r != InsercaoIncerta::Gravou) {
         DefinirErro(erro, falha);
         return 0;
     }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class Connection;
+class InsercaoIncerta;
 class Dataset;
 struct EscopoOrdem;
 
@@ -23,7 +24,9 @@ int UltimaChaveInserida(Connection &c);
 // reads what the copy needs (it may lock rows), adds it to the parameters and
 // returns the INSERT ... SELECT, or an empty text (with falha) to give up; the
 // parameters then carry :ORDEM, the list's next number. Exactly one row must
-// go in. Returns its key, or 0 with erro.
+// go in. Returns its key, or 0 with erro. With lote, a copy whose outcome was
+// left unknown is looked up first (InsercaoIncerta): found stored, its key is
+// returned and nothing is copied again.
 int CopiarParaFimDaLista(Connection &conexao, const EscopoOrdem &escopo,
                          const std::function<QString(QVariantMap &params, QString &falha)> &preparar,
-                         QString *erro = nullptr);
+                         QString *erro = nullptr, InsercaoIncerta *lote = nullptr);

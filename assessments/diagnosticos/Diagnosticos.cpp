@@ -580,7 +580,8 @@ std::optional<QVariantMap> NovoControle(Connection &conexao, int idCenario, int 
     };
 }
 
-int ImportarControle(Connection &conexao, int idOrigem, int idCenario, int idArea, QString *erro)
+int ImportarControle(Connection &conexao, int idOrigem, int idCenario, int idArea, QString *erro,
+                     InsercaoIncerta *lote)
 {
     const EscopoOrdem escopo = EscopoItens(idCenario, idArea);
     return CopiarParaFimDaLista(

@@ -22,6 +22,7 @@
 #include "OrdemExibicao.h"
 
 class Connection;
+class InsercaoIncerta;
 class Dataset;
 
 namespace Diagnosticos {
@@ -208,7 +209,8 @@ std::optional<QVariantMap> NovoControle(Connection &conexao, int idCenario, int 
 // run, unanswered (level 9, response 5, "ABERTO"): question, explanation,
 // suggestion, article, probability, impact, risk and plan; stored at once.
 // Returns the new key, or 0 with erro.
-int ImportarControle(Connection &conexao, int idOrigem, int idCenario, int idArea, QString *erro = nullptr);
+int ImportarControle(Connection &conexao, int idOrigem, int idCenario, int idArea, QString *erro = nullptr,
+                     InsercaoIncerta *lote = nullptr);
 
 // The evidence rows of a control (evdiagnostico by ID_CHAVEDIAGNOSTICO);
 // writes evdiagnostico by its key with cached updates.

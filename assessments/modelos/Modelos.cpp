@@ -265,7 +265,7 @@ std::optional<QList<PerguntaEncontrada>> BuscarPerguntas(Connection &conexao, co
     return achadas;
 }
 
-int ImportarPergunta(Connection &conexao, int idOrigem, int idArea, QString *erro)
+int ImportarPergunta(Connection &conexao, int idOrigem, int idArea, QString *erro, InsercaoIncerta *lote)
 {
     return CopiarParaFimDaLista(
         conexao, EscopoControles(idArea),
@@ -381,7 +381,8 @@ QString PrefixoImportacao(ArquivoModelo::Falha::Registro registro)
     return TextosModelos::ERRO_IMPORTAR_MODELO;
 }
 
-ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoModelo::Modelo> &modelos)
+ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoModelo::Modelo> &modelos,
+                                    InsercaoIncerta *lote)
 {
     ResultadoImportacao r;
     int primeiro = 0;
@@ -389,7 +390,11 @@ ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoMode
         r.registro = registro;
         return false;
     };
-    const bool ok = conexao.runInTransaction(
+    // the file's first model stands for the import
+    InsercaoIncerta avulsa(QStringLiteral("modelomaturidade"), QStringLiteral("ID_MODMATURIDADE"));
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    const InsercaoIncerta::Resultado resultado = registro.gravar(
+        conexao,
         [&] {
             int ordem = ProximaOrdem(conexao, EscopoModelos(), &r.erro);
             if (ordem < 0)
@@ -460,7 +465,10 @@ ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoMode
             return true;
         },
         &r.erro);
-    if (ok)
+    if (resultado == InsercaoIncerta::JaGravada) { // imported by the last try, all of it
+        r.primeiro = registro.chave().toInt();
+        registro.esquecer();
+    } else if (resultado == InsercaoIncerta::Gravou)
         r.primeiro = primeiro;
     else if (r.erro.isEmpty())
         r.erro = conexao.lastError();

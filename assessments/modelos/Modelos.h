@@ -81,7 +81,8 @@ std::optional<QList<PerguntaEncontrada>> BuscarPerguntas(Connection &conexao, co
 // Copies the control idOrigem at the end of the area idArea (of the area's
 // model): question, explanation, suggestion, article, probability, impact,
 // risk and plan; not the consequence. Returns the new control's id, or 0 with erro.
-int ImportarPergunta(Connection &conexao, int idOrigem, int idArea, QString *erro = nullptr);
+int ImportarPergunta(Connection &conexao, int idOrigem, int idArea, QString *erro = nullptr,
+                     InsercaoIncerta *lote = nullptr);
 
 // The plan of a control as text (PLANO_ITEMMATURIDADE, a blob holding UTF-8).
 QString TextoPlano(const QVariant &plano);
@@ -110,7 +111,10 @@ struct ResultadoImportacao
 
 // Every model of the list after the tenant's last model, in one transaction:
 // titles as TituloImportado, strategy 0, areas and controls numbered 1..n in
-// the file's order, the list renumbered. A refusal leaves nothing.
-ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoModelo::Modelo> &modelos);
+// the file's order, the list renumbered. A refusal leaves nothing. With lote,
+// an import whose outcome was left unknown is looked up first by its first
+// model: found stored, nothing is written again.
+ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoModelo::Modelo> &modelos,
+                                    InsercaoIncerta *lote = nullptr);
 
 } // namespace Modelos

@@ -86,9 +86,14 @@ void TfrmImportarPergunta::spbImportarClick()
         return;
     QString erro;
     const int origem = m_achadas.at(linha).id;
+    // another copy (another control, area or run) is not the one left unknown
+    const QList<int> copia{nTipoDiagnostico, origem, m_cenario, m_area};
+    if (copia != m_copiaLote)
+        m_lote.esquecer();
+    m_copiaLote = copia;
     const int novo = nTipoDiagnostico == 1
-                         ? Diagnosticos::ImportarControle(*c, origem, m_cenario, m_area, &erro)
-                         : Modelos::ImportarPergunta(*c, origem, m_area, &erro);
+                         ? Diagnosticos::ImportarControle(*c, origem, m_cenario, m_area, &erro, &m_lote)
+                         : Modelos::ImportarPergunta(*c, origem, m_area, &erro, &m_lote);
     if (novo <= 0) {
         Dialogs::error(TextosModelos::ERRO_IMPORTAR + erro);
         return;

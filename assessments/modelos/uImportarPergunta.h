@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QList>
 
+#include "InsercaoIncerta.h"
 #include "InstanciaUnica.h"
 #include "Modelos.h"
 
@@ -50,6 +51,10 @@ private:
     QList<Modelos::PerguntaEncontrada> m_achadas;
     int m_area = 0;
     int m_cenario = 0;
+    // the copy whose outcome was left unknown (the commit's reply lost), for
+    // the same copy asked again to look up first
+    InsercaoIncerta m_lote;
+    QList<int> m_copiaLote;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

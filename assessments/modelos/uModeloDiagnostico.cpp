@@ -190,13 +190,17 @@ void TfrmModeloDiagnostico::spbImportarClick()
         return;
     }
     // The file comes from elsewhere: it is read and checked whole before anything is written.
-    const auto lidos = ArquivoModelo::Ler(arquivo.readAll());
+    const QByteArray conteudo = arquivo.readAll();
+    if (conteudo != m_importado)
+        m_importacao.esquecer(); // another file: another import
+    m_importado = conteudo;
+    const auto lidos = ArquivoModelo::Ler(conteudo);
     if (const auto *falha = std::get_if<ArquivoModelo::Falha>(&lidos)) {
         Dialogs::error(Modelos::PrefixoImportacao(falha->registro) + falha->texto());
         return;
     }
     const Modelos::ResultadoImportacao r =
-        Modelos::ImportarModelos(*c, std::get<QList<ArquivoModelo::Modelo>>(lidos));
+        Modelos::ImportarModelos(*c, std::get<QList<ArquivoModelo::Modelo>>(lidos), &m_importacao);
     if (!r.ok()) {
         Dialogs::error(Modelos::PrefixoImportacao(r.registro) + r.erro);
         lerNaLinha(Atual());

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "FuncoesBase.h"
+#include "InsercaoIncerta.h"
 #include "LeituraAvaliacao.h"
 #include "Pontuacao.h"
 #include "Servicos.h"
@@ -111,7 +112,7 @@ Checagem Checar(const QDate &criacao, const QDate &limite, int idPessoa)
     return {};
 }
 
-int Criar(Connection &c, const NovoRespondente &n, QString *codigo, QString *erro)
+int Criar(Connection &c, const NovoRespondente &n, QString *codigo, QString *erro, InsercaoIncerta *lote)
 {
     const QString novo = SortearCodigoAcesso();
     const QString selado = SelarCodigoAcesso(novo, erro);
@@ -130,7 +131,10 @@ int Criar(Connection &c, const NovoRespondente &n, QString *codigo, QString *err
         return 0;
     }
     int id = 0;
-    const bool ok = c.runInTransaction(
+    InsercaoIncerta avulsa(QStringLiteral("tabdiagnostico"), QStringLiteral("ID_TABDIAGNOSTICO"));
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    const InsercaoIncerta::Resultado r = registro.gravar(
+        c,
         [&] {
             if (!c.exec(QStringLiteral("INSERT INTO tabdiagnostico (ID_LICENCIADO, ID_LOTEDIAGNOSTICO, "
                                        "ID_GRUPOAPOIO, DTA_TABDIAGNOSTICO, DTALIM_TABDIAGNOSTICO, "
@@ -166,7 +170,15 @@ int Criar(Connection &c, const NovoRespondente &n, QString *codigo, QString *err
                  {QStringLiteral("CENARIO"), n.cenario}});
         },
         erro);
-    if (!ok)
+    if (r == InsercaoIncerta::JaGravada) {
+        // stored by the last "Salvar", with the code sealed then
+        id = registro.chave().toInt();
+        registro.esquecer();
+        if (codigo)
+            *codigo = Codigo(c, id).value_or(QString());
+        return id;
+    }
+    if (r != InsercaoIncerta::Gravou)
         return 0;
     if (codigo)
         *codigo = novo;

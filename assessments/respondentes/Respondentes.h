@@ -23,6 +23,7 @@
 
 class Connection;
 class Dataset;
+class InsercaoIncerta;
 
 namespace Respondentes {
 
@@ -74,8 +75,11 @@ struct NovoRespondente
 // A new respondent with a fresh sealed access code and one answer row at level
 // 9 per distinct question text of the run (the item first met in the run's
 // order), in one transaction. Returns its id and the code in the clear (for the
-// invitation), or 0 with erro.
-int Criar(Connection &conexao, const NovoRespondente &novo, QString *codigo, QString *erro = nullptr);
+// invitation), or 0 with erro. With lote, a save whose outcome was left
+// unknown is looked up first (InsercaoIncerta): found stored, its id and its
+// stored code are returned and nothing is written again.
+int Criar(Connection &conexao, const NovoRespondente &novo, QString *codigo, QString *erro = nullptr,
+          InsercaoIncerta *lote = nullptr);
 
 // The access code of a respondent of the run (empty when it has none); no
 // value when the stored code cannot be opened.

@@ -345,23 +345,8 @@ void TfrmRespondentesDiagnostico::spbSalvarClick()
     n.status = cbxStatus->currentIndex() == 1 ? 1 : 0;
     QString codigo;
     QString erro;
-    int id = 0;
-    const InsercaoIncerta::Resultado feito = m_incerta.gravar(
-        *c,
-        [&] {
-            id = Respondentes::Criar(*c, n, &codigo, &erro);
-            return id > 0;
-        },
-        &erro);
-    if (feito == InsercaoIncerta::JaGravada) {
-        // stored by the last "Salvar": that respondent is invited, with the code stored then
-        id = m_incerta.chave().toInt();
-        codigo = Respondentes::Codigo(*c, id).value_or(QString());
-    }
-    if (feito == InsercaoIncerta::Falhou)
-        id = 0;
-    else
-        m_incerta.esquecer();
+    // stored by the last "Salvar": that respondent is invited, with the code stored then
+    const int id = Respondentes::Criar(*c, n, &codigo, &erro, &m_incerta);
     if (id <= 0) {
         // The panel stays with what was typed.
         Dialogs::error(TextosRespondentes::ERRO_CADASTRAR + erro);

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "ConsultasInventario.h"
 #include "FuncoesBase.h"
+#include "InsercaoIncerta.h"
 #include "TextosAtividades.h"
 
 #include <QVariantMap>
@@ -130,15 +131,27 @@ bool copiar(Connection &conexao, int idProcesso, const std::function<void(int)> 
 } // namespace
 
 ResultadoCopiaMapeamento CopiarMapeamentoArea(Connection &conexao, int idProcesso,
-                                              const std::function<void(int)> &progresso)
+                                              const std::function<void(int)> &progresso,
+                                              InsercaoIncerta *lote)
 {
     ResultadoCopiaMapeamento r;
     auto passo = [&progresso](int valor) {
         if (progresso)
             progresso(valor);
     };
-    if (!conexao.runInTransaction([&] { return copiar(conexao, idProcesso, passo, r); }, &r.erro))
+    // the copy's first row stands for it
+    InsercaoIncerta avulsa;
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    switch (registro.gravar(
+        conexao, [&] { return copiar(conexao, idProcesso, passo, r); }, &r.erro)) {
+    case InsercaoIncerta::Falhou:
         return r;
+    case InsercaoIncerta::JaGravada: // copied by the last try, all of it
+        registro.esquecer();         // (its counts not known)
+        break;
+    case InsercaoIncerta::Gravou:
+        break;
+    }
     passo(100);
     r.ok = true;
     return r;

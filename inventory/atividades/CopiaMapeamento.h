@@ -21,6 +21,7 @@
 #include <functional>
 
 class Connection;
+class InsercaoIncerta;
 
 struct ResultadoCopiaMapeamento
 {
@@ -32,6 +33,9 @@ struct ResultadoCopiaMapeamento
 
 // progresso receives the gauge's steps: 30 before the 5W2H rows, 40, 50, 60,
 // 70, 80 and 90 before the legal bases, measures, processors, transfers,
-// sharing and access, and 100 at the end.
+// sharing and access, and 100 at the end. With lote, a copy whose outcome was
+// left unknown is looked up first by its first row (InsercaoIncerta): found
+// stored, nothing is copied again.
 ResultadoCopiaMapeamento CopiarMapeamentoArea(Connection &conexao, int idProcesso,
-                                              const std::function<void(int)> &progresso = {});
+                                              const std::function<void(int)> &progresso = {},
+                                              InsercaoIncerta *lote = nullptr);

@@ -455,11 +455,17 @@ void TfrmEditarAtividade::spbConfirmarCopiaClick()
     if (!c)
         return;
     ui->spbConfirmarCopia->setEnabled(false);
-    const ResultadoCopiaMapeamento r =
-        CopiarMapeamentoArea(*c, DadosAtividade::instancia().atividade(), [this](int passo) {
+    const int atividade = DadosAtividade::instancia().atividade();
+    if (atividade != m_copiada)
+        m_copia.esquecer(); // another activity: another copy
+    m_copiada = atividade;
+    const ResultadoCopiaMapeamento r = CopiarMapeamentoArea(
+        *c, atividade,
+        [this](int passo) {
             ui->ggCopia->setValue(passo);
             ui->ggCopia->repaint();
-        });
+        },
+        &m_copia);
     ui->spbConfirmarCopia->setEnabled(true);
     if (!r.ok) {
         // Nothing was copied; the panel stays with the step reached.

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "FormDocado.h"
+#include "InsercaoIncerta.h"
 #include "InstanciaUnica.h"
 #include "ModeloAtencao.h"
 
@@ -90,6 +91,9 @@ private:
     QList<std::pair<DatasetModel *, RegraAtencao>> m_gradesAtencao;
     Estado m_estado = Estado::Navegacao;
     bool m_cabecalhoCompleto = true; // " Editar" opens the dates of creation and update too
+    // a "Mapear" whose outcome was left unknown, and of which activity
+    InsercaoIncerta m_copia;
+    int m_copiada = 0;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

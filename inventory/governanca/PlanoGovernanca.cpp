@@ -112,10 +112,14 @@ bool LerItemPlano(Connection &conexao, Governanca tabela, const QVariant &chave,
     return true;
 }
 
-QVariant AcrescentarItemPlano(Connection &conexao, const ItemPlano &item, QString *erro)
+QVariant AcrescentarItemPlano(Connection &conexao, const ItemPlano &item, QString *erro,
+                              InsercaoIncerta *lote)
 {
     QVariant id;
-    const bool ok = conexao.runInTransaction(
+    InsercaoIncerta avulsa(QStringLiteral("planoacaoinventario"), QStringLiteral("ID_PLANOINV"));
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    const InsercaoIncerta::Resultado r = registro.gravar(
+        conexao,
         [&] {
             if (!conexao.exec(QStringLiteral("INSERT INTO planoacaoinventario (ID_PROCESSO, TITULO_PLANOINV, "
                                              "STATUS_PLANOINV, DESCRI_PLANOINV) VALUES (:PROCESSO, :TITULO, "
@@ -129,7 +133,12 @@ QVariant AcrescentarItemPlano(Connection &conexao, const ItemPlano &item, QStrin
             return id.isValid();
         },
         erro);
-    return ok ? id : QVariant();
+    if (r == InsercaoIncerta::JaGravada) { // made by the last click
+        id = registro.chave();
+        registro.esquecer();
+        return id;
+    }
+    return r == InsercaoIncerta::Gravou ? id : QVariant();
 }
 
 ChecagemGovernanca ChecarGovernanca(const Dataset &ds, Governanca tabela)
@@ -169,7 +178,7 @@ ChecagemGovernanca ChecarGovernanca(const Dataset &ds, Governanca tabela)
 }
 
 GravacaoGovernanca SalvarGovernanca(Dataset &ds, Governanca tabela, bool novo, bool chaveLigada,
-                                    InsercaoIncerta *incerta)
+                                    InsercaoIncerta *incerta, InsercaoIncerta *itemEdicao)
 {
     GravacaoGovernanca g;
     const RegraPlano &r = RegraPlanoDe(tabela);
@@ -209,12 +218,32 @@ GravacaoGovernanca SalvarGovernanca(Dataset &ds, Governanca tabela, bool novo, b
         return true;
     };
     // A new row whose last save's outcome is unknown is looked up first (the
-    // row is the transaction's first insert).
+    // row is the transaction's first insert); an edit's first insert is the
+    // plan item its rule makes on every save, looked up the same way.
     InsercaoIncerta avulsa(ds.updateTable(), ds.keyField());
-    InsercaoIncerta &registro = incerta ? *incerta : avulsa;
-    const InsercaoIncerta::Resultado resultado =
-        novo ? registro.gravar(*c, gravar, &g.erro)
-             : (c->runInTransaction(gravar, &g.erro) ? InsercaoIncerta::Gravou : InsercaoIncerta::Falhou);
+    InsercaoIncerta itemAvulso(QStringLiteral("planoacaoinventario"), QStringLiteral("ID_PLANOINV"));
+    InsercaoIncerta &registro =
+        novo ? (incerta ? *incerta : avulsa) : (itemEdicao ? *itemEdicao : itemAvulso);
+    const InsercaoIncerta::Resultado resultado = registro.gravar(*c, gravar, &g.erro);
+    if (resultado == InsercaoIncerta::JaGravada && !novo) {
+        // The last "Salvar" stored the edit and its plan item: what was typed
+        // since is written on the row alone.
+        registro.esquecer();
+        const bool escrito = c->runInTransaction(
+            [&] {
+                if (ds.isEditing() && !ds.post())
+                    return falha(ds.lastError());
+                return ds.applyUpdates() || falha(ds.lastError());
+            },
+            &g.erro);
+        if (!escrito) {
+            restaura(ds, digitado);
+            return g;
+        }
+        g.chave = ds.value(nomeCampo(r.chave));
+        ds.refresh();
+        return g;
+    }
     if (resultado == InsercaoIncerta::JaGravada) {
         // Stored by the last "Salvar", with what its rule made then: what
         // was typed since is written on that row alone.
@@ -254,7 +283,7 @@ GravacaoGovernanca SalvarGovernanca(Dataset &ds, Governanca tabela, bool novo, b
 }
 
 GravacaoGovernanca PlanoDeAcao(Connection &conexao, Governanca tabela, const QVariant &chave,
-                               bool chaveLigada)
+                               bool chaveLigada, InsercaoIncerta *lote)
 {
     GravacaoGovernanca g;
     g.chave = chave;
@@ -265,6 +294,6 @@ GravacaoGovernanca PlanoDeAcao(Connection &conexao, Governanca tabela, const QVa
         return g;
     if (!BotaoGeraItem(tabela, chaveLigada, item.flag))
         return g;
-    g.idPlano = AcrescentarItemPlano(conexao, item, &g.erro);
+    g.idPlano = AcrescentarItemPlano(conexao, item, &g.erro, lote);
     return g;
 }

@@ -53,8 +53,11 @@ bool LerItemPlano(Connection &conexao, Governanca tabela, const QVariant &chave,
 
 // Appends the item to the activity's action plan: status "A FAZER", no dates,
 // nobody responsible. Returns the item's key, or an invalid value and the
-// error's text.
-QVariant AcrescentarItemPlano(Connection &conexao, const ItemPlano &item, QString *erro);
+// error's text. With lote, an item whose save's outcome was left unknown is
+// looked up first (InsercaoIncerta): found stored, its key is returned and
+// nothing is written again.
+QVariant AcrescentarItemPlano(Connection &conexao, const ItemPlano &item, QString *erro,
+                              InsercaoIncerta *lote = nullptr);
 
 struct GravacaoGovernanca
 {
@@ -80,11 +83,16 @@ ChecagemGovernanca ChecarGovernanca(const Dataset &dataset, Governanca tabela);
 // incerta, the editor's, keeps the key of a new row whose save's outcome is
 // not known: the next call finds that row stored (what was typed since is
 // written on it, its plan item and measures not made again) or stores it afresh.
+// itemEdicao, the editor's too, does so for an edit whose rule makes a plan
+// item on every save: found stored, the item is not made again.
 GravacaoGovernanca SalvarGovernanca(Dataset &dataset, Governanca tabela, bool novo, bool chaveLigada,
-                                    InsercaoIncerta *incerta = nullptr);
+                                    InsercaoIncerta *incerta = nullptr,
+                                    InsercaoIncerta *itemEdicao = nullptr);
 
 // The "Plano de Ação" button of the risks and security-measures editors: the
 // plan item of the stored row when the switch is on (and, for a measure, when
 // it is marked inefficient). An empty erro with no idPlano means no item.
+// With lote, a click whose outcome was left unknown is looked up first
+// (AcrescentarItemPlano): found stored, no second item.
 GravacaoGovernanca PlanoDeAcao(Connection &conexao, Governanca tabela, const QVariant &chave,
-                               bool chaveLigada);
+                               bool chaveLigada, InsercaoIncerta *lote = nullptr);

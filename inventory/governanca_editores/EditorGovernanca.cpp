@@ -134,7 +134,8 @@ bool EditorGovernanca::gravar()
     }
     if (!m_nova)
         m_nova = std::make_unique<InsercaoIncerta>(ds->updateTable(), ds->keyField());
-    m_gravacao = SalvarGovernanca(*ds, *m_gov.tabela, novo(), chaveLigada(), m_nova.get());
+    InsercaoIncerta *item = novo() ? nullptr : itemIncerto(AcaoItem::Edicao, ds->value(ds->keyField()));
+    m_gravacao = SalvarGovernanca(*ds, *m_gov.tabela, novo(), chaveLigada(), m_nova.get(), item);
     if (!m_gravacao.ok()) {
         Dialogs::error(QStringLiteral("Erro ao Salvar ") + m_gov.registro + QStringLiteral(": ") +
                        m_gravacao.erro);
@@ -150,7 +151,21 @@ void EditorGovernanca::descartarPendente()
 {
     if (m_nova)
         m_nova->esquecer();
+    if (m_item)
+        m_item->esquecer();
     CadastroDialogo::descartarPendente();
+}
+
+InsercaoIncerta *EditorGovernanca::itemIncerto(AcaoItem acao, const QVariant &chave)
+{
+    if (!m_item)
+        m_item = std::make_unique<InsercaoIncerta>(QStringLiteral("planoacaoinventario"),
+                                                   QStringLiteral("ID_PLANOINV"));
+    if (acao != m_itemAcao || chave.toLongLong() != m_itemChave.toLongLong())
+        m_item->esquecer();
+    m_itemAcao = acao;
+    m_itemChave = chave;
+    return m_item.get();
 }
 
 void EditorGovernanca::closeEvent(QCloseEvent *event)

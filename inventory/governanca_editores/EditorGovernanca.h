@@ -128,6 +128,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // A new row dropped: an outcome left unknown is forgotten with it.
     void descartarPendente() override;
+    // The plan item an action on the row of that key makes ("Salvar" of an
+    // edit, the "Plano de Ação" button): an item whose save's outcome was left
+    // unknown is looked up by the same action on the same row, and forgotten
+    // by any other.
+    enum class AcaoItem
+    {
+        Edicao,
+        Botao
+    };
+    InsercaoIncerta *itemIncerto(AcaoItem acao, const QVariant &chave);
 
 private:
     void atividadeMudou(int idProcesso);
@@ -138,6 +148,9 @@ private:
     GravacaoGovernanca m_gravacao;
     // the new row typed: a save whose outcome was not known is looked up by the next
     std::unique_ptr<InsercaoIncerta> m_nova;
+    std::unique_ptr<InsercaoIncerta> m_item;
+    AcaoItem m_itemAcao = AcaoItem::Edicao;
+    QVariant m_itemChave;
 };
 
 // A grid model that paints the rows that are points of attention of a

@@ -68,8 +68,9 @@ void TfrmMSProcesso::spbPlanoClick()
     Dataset *ds = dataset();
     if (!ds->isActive() || ds->recNo() < 0 || ds->state() == Dataset::Insert)
         return;
-    const GravacaoGovernanca g = PlanoDeAcao(*ds->connection(), Governanca::Medida,
-                                             ds->value(QStringLiteral("ID_MSPROCESSO")), chaveLigada());
+    const QVariant chave = ds->value(QStringLiteral("ID_MSPROCESSO"));
+    const GravacaoGovernanca g = PlanoDeAcao(*ds->connection(), Governanca::Medida, chave, chaveLigada(),
+                                             itemIncerto(AcaoItem::Botao, chave));
     if (!g.ok())
         Dialogs::error(QStringLiteral("Erro ao Salvar Plano de Ação: ") + g.erro);
     else if (g.idPlano.isValid() && DadosAtividade::instancia().qryPLANOINV->isActive())

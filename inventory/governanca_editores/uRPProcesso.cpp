@@ -118,8 +118,9 @@ void TfrmRPProcesso::spbPlanoClick()
     Dataset *ds = dataset();
     if (!ds->isActive() || ds->recNo() < 0 || ds->state() == Dataset::Insert)
         return;
-    const GravacaoGovernanca g = PlanoDeAcao(*ds->connection(), Governanca::Risco,
-                                             ds->value(QStringLiteral("ID_RPPROCESSO")), chaveLigada());
+    const QVariant chave = ds->value(QStringLiteral("ID_RPPROCESSO"));
+    const GravacaoGovernanca g = PlanoDeAcao(*ds->connection(), Governanca::Risco, chave, chaveLigada(),
+                                             itemIncerto(AcaoItem::Botao, chave));
     if (!g.ok())
         Dialogs::error(QStringLiteral("Erro ao Salvar Plano de Ação: ") + g.erro);
     else if (g.idPlano.isValid() && DadosAtividade::instancia().qryPLANOINV->isActive())

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "ConsultasInventario.h"
 #include "Dataset.h"
+#include "InsercaoIncerta.h"
 
 #include <QSet>
 
@@ -270,17 +271,24 @@ bool importar(Connection &conexao, const QList<int> &fontes, const DestinoBase &
 } // namespace
 
 ResultadoBase ImportarAtividades(Connection &conexao, const QList<int> &fontes, const DestinoBase &d,
-                                 const std::function<void(int, int)> &progresso)
+                                 const std::function<void(int, int)> &progresso, InsercaoIncerta *lote)
 {
     ResultadoBase r;
     const auto passo = [&](int k, int p) {
         if (progresso)
             progresso(k, p);
     };
-    if (!conexao.runInTransaction([&] { return importar(conexao, fontes, d, passo, r); }, &r.erro)) {
+    // the import's first row stands for it
+    InsercaoIncerta avulsa;
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    const InsercaoIncerta::Resultado resultado = registro.gravar(
+        conexao, [&] { return importar(conexao, fontes, d, passo, r); }, &r.erro);
+    if (resultado == InsercaoIncerta::JaGravada)
+        registro.esquecer(); // imported by the last try, all of it (novas not known)
+    if (resultado != InsercaoIncerta::Gravou)
         r.novas.clear();
+    if (resultado == InsercaoIncerta::Falhou)
         return r;
-    }
     passo(int(fontes.size()), 100);
     return r;
 }

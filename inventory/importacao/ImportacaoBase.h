@@ -10,6 +10,7 @@
 #include <functional>
 
 class Connection;
+class InsercaoIncerta;
 class Dataset;
 
 // The source list: the activities under a pillar-3 subgroup of the tenant,
@@ -39,6 +40,9 @@ struct ResultadoBase
 // Copies the sources (in the order given) into the area, after its last
 // activity, and numbers the area's activities 1..n. One transaction: all of it
 // or nothing. progresso(k, passo) reports activity k (0-based) and the step
-// (0 to 100).
+// (0 to 100). With lote, an import whose outcome was left unknown is looked up
+// first by its first row (InsercaoIncerta): found stored, nothing is copied
+// again (novas then empty).
 ResultadoBase ImportarAtividades(Connection &conexao, const QList<int> &fontes, const DestinoBase &destino,
-                                 const std::function<void(int, int)> &progresso = {});
+                                 const std::function<void(int, int)> &progresso = {},
+                                 InsercaoIncerta *lote = nullptr);

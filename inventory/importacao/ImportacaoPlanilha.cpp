@@ -4,6 +4,7 @@
 #include "Atividades.h"
 #include "Connection.h"
 #include "ConsultasInventario.h"
+#include "InsercaoIncerta.h"
 #include "Planilha.h"
 #include "RegrasGovernanca.h"
 
@@ -215,13 +216,18 @@ bool CatalogosImportacao::carregar(Connection &conexao, QString *erro)
 // ---------------------------------------------------------------- one sheet
 
 ResultadoImportacaoAba ImportarAbaAtividade(Connection &conexao, const AbaAtividade &aba,
-                                            const DestinoImportacao &d, const CatalogosImportacao &cat)
+                                            const DestinoImportacao &d, const CatalogosImportacao &cat,
+                                            InsercaoIncerta *lote)
 {
     ResultadoImportacaoAba r;
     QString erro;
     QString prefixo; // before the error of the step that failed
     int id = 0;
-    const bool ok = conexao.runInTransaction(
+    // the sheet's first row stands for it
+    InsercaoIncerta avulsa;
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    const InsercaoIncerta::Resultado resultado = registro.gravar(
+        conexao,
         [&] {
             const auto falha = [&prefixo](const QString &texto) {
                 prefixo = texto;
@@ -365,7 +371,11 @@ ResultadoImportacaoAba ImportarAbaAtividade(Connection &conexao, const AbaAtivid
             return true;
         },
         &erro);
-    if (!ok) {
+    if (resultado == InsercaoIncerta::JaGravada) { // landed with the last try (its key not known)
+        registro.esquecer();
+        return r;
+    }
+    if (resultado == InsercaoIncerta::Falhou) {
         r.erro = prefixo + erro;
         r.idProcesso = 0;
         return r;

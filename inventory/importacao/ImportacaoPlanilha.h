@@ -24,6 +24,7 @@
 #include <QVariant>
 
 class Connection;
+class InsercaoIncerta;
 class Planilha;
 
 namespace ImportacaoPlanilha {
@@ -134,5 +135,9 @@ struct ResultadoImportacaoAba
 
 // Writes the activity of one sheet and everything it names, in one
 // transaction. ORDEM is the area's highest plus one, read in that transaction.
+// With lote, a sheet whose outcome was left unknown is looked up first by its
+// first row (InsercaoIncerta): found stored, nothing is written again
+// (idProcesso then 0).
 ResultadoImportacaoAba ImportarAbaAtividade(Connection &conexao, const AbaAtividade &aba,
-                                            const DestinoImportacao &destino, const CatalogosImportacao &cat);
+                                            const DestinoImportacao &destino, const CatalogosImportacao &cat,
+                                            InsercaoIncerta *lote = nullptr);

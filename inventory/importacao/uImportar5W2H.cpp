@@ -157,11 +157,19 @@ void TfrmImportar5W2H::ImportarAtividades()
     ui->pbPassos->setValue(0);
     const DestinoBase destino{m_area,          m_controlador, nID_Licenciado,
                               Sessao::nivel(), nID_Usuario,   Clock::today()};
-    const ResultadoBase r = ::ImportarAtividades(*c, fontes, destino, [this](int k, int passo) {
-        ui->pbAtividades->setValue(k);
-        ui->pbPassos->setValue(passo);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    // another choice (other activities, another area) is not the import left unknown
+    const QList<int> importacao = QList<int>{m_area} + fontes;
+    if (importacao != m_importacao)
+        m_lote.esquecer();
+    m_importacao = importacao;
+    const ResultadoBase r = ::ImportarAtividades(
+        *c, fontes, destino,
+        [this](int k, int passo) {
+            ui->pbAtividades->setValue(k);
+            ui->pbPassos->setValue(passo);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        },
+        &m_lote);
     if (!r.ok()) {
         // Nothing was copied; the window stays open with the panel.
         Dialogs::error(QStringLiteral("Erro ao importar as atividades: ") + r.erro);

@@ -5,7 +5,9 @@
 // into the business area current when the window opened.
 
 #include <QDialog>
+#include <QList>
 
+#include "InsercaoIncerta.h"
 #include "InstanciaUnica.h"
 #include <memory>
 
@@ -49,6 +51,9 @@ private:
     std::unique_ptr<Ui::TfrmImportar5W2H> ui;
     int m_area = 0;
     int m_controlador = 0;
+    // an import whose outcome was left unknown: its area and its sources
+    InsercaoIncerta m_lote;
+    QList<int> m_importacao;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

@@ -148,7 +148,17 @@ void TfrmImportarExcel::btnSalvarClick()
             log(l);
         QCoreApplication::processEvents();
 
-        const ResultadoImportacaoAba r = ImportarAbaAtividade(*c, aba, destino, catalogos);
+        // the sheet whose import was left unknown, imported again, is looked up first
+        const bool mesma =
+            m_aba.pendente() && m_abaArquivo == m_arquivo && m_abaPosicao == posicao && m_abaArea == m_area;
+        InsercaoIncerta lote = mesma ? m_aba : InsercaoIncerta();
+        const ResultadoImportacaoAba r = ImportarAbaAtividade(*c, aba, destino, catalogos, &lote);
+        if (mesma || lote.pendente()) {
+            m_aba = lote;
+            m_abaArquivo = m_arquivo;
+            m_abaPosicao = posicao;
+            m_abaArea = m_area;
+        }
         if (!r.ok()) {
             interrupcao = QStringLiteral("Importação interrompida na aba %1: %2").arg(nomeAba, r.erro);
             log(interrupcao);

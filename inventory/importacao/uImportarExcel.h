@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "InsercaoIncerta.h"
 #include "InstanciaUnica.h"
 #include <memory>
 
@@ -41,6 +42,11 @@ private:
     QString m_arquivo;
     int m_area = 0;
     int m_controlador = 0;
+    // the sheet whose import was left unknown: its file, position and area
+    InsercaoIncerta m_aba;
+    QString m_abaArquivo;
+    int m_abaPosicao = 0;
+    int m_abaArea = 0;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

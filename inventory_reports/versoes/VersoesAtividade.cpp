@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "ControladorAtual.h"
 #include "FuncoesBase.h"
+#include "InsercaoIncerta.h"
 #include "InventarioAtual.h"
 #include "RelatorioInventario.h"
 #include "Servicos.h"
@@ -63,7 +64,7 @@ QStringList linhasCapa(int versao)
             QString(), QStringLiteral("Pelo Usuário: ") + DadosRelatorioInventario::atuais().usuario};
 }
 
-CopiaVersao Copiar(int idProcesso, Connection *conexao)
+CopiaVersao Copiar(int idProcesso, Connection *conexao, InsercaoIncerta *lote)
 {
     CopiaVersao r;
     Connection *c = conexaoDe(conexao);
@@ -89,7 +90,10 @@ CopiaVersao Copiar(int idProcesso, Connection *conexao)
     QString titulo;
     bool gravado = false;
     QString erroTransacao;
-    const bool ok = c->runInTransaction(
+    InsercaoIncerta avulsa(QStringLiteral("loginventario"), QStringLiteral("ID_LOGINVENTARIO"));
+    InsercaoIncerta &registro = lote ? *lote : avulsa;
+    const InsercaoIncerta::Resultado resultado = registro.gravar(
+        *c,
         [&] {
             const QVariantMap porId{{QStringLiteral("ID"), id}};
             if (!c->scalar(QStringLiteral(
@@ -167,11 +171,28 @@ CopiaVersao Copiar(int idProcesso, Connection *conexao)
             return true;
         },
         &erroTransacao);
-    if (!ok) {
+    if (resultado == InsercaoIncerta::JaGravada) {
+        // stored by the last try: that version, its file kept then
+        const std::optional<SqlRow> versao = c->row(
+            QStringLiteral("SELECT PATH_LOGINVENTARIO, ORDEM, HASH_LOGINVENTARIO FROM loginventario WHERE "
+                           "ID_LOGINVENTARIO = :V"),
+            {{QStringLiteral("V"), registro.chave()}});
+        if (!versao || versao->isEmpty()) {
+            r.erro = erroRegistro + c->lastError();
+            return r;
+        }
+        registro.esquecer();
+        r.nome = versao->value(0).toString();
+        r.arquivo = dir + r.nome;
+        r.versao = versao->value(1).toInt();
+        r.hash = versao->value(2).toString();
+        titulo = atv.texto(QStringLiteral("TITULO_PROCESSO"));
+    } else if (resultado == InsercaoIncerta::Falhou) {
         if (r.erro.isEmpty()) // the transaction could not begin or commit
             r.erro = erroRegistro + erroTransacao;
-        // No row names the file: it goes, so the folder holds versions only.
-        if (gravado)
+        // No row names the file: it goes, so the folder holds versions only;
+        // a commit whose outcome is unknown may have stored one naming it.
+        if (gravado && !registro.pendente())
             QFile::remove(r.arquivo);
         return r;
     }

@@ -20,6 +20,7 @@
 #include <QString>
 
 class Connection;
+class InsercaoIncerta;
 
 struct CopiaVersao
 {
@@ -41,7 +42,10 @@ QString caminho(int idControlador, const QString &nomeGuardado, Connection *cone
 QStringList linhasCapa(int versao);
 
 // Takes a version of the activity (0: the current one) of the open controller.
-CopiaVersao Copiar(int idProcesso = 0, Connection *conexao = nullptr);
+// With lote, a copy whose outcome was left unknown (its file then kept) is
+// looked up first (InsercaoIncerta): found stored, that version is returned
+// and no second one is taken.
+CopiaVersao Copiar(int idProcesso = 0, Connection *conexao = nullptr, InsercaoIncerta *lote = nullptr);
 
 // "Checar Log": the message comparing the stored MD5 with the file's.
 QString Checar(const QString &nomeGuardado, const QString &hashGuardado, int idControlador,

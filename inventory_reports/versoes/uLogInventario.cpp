@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "GradeDataset.h"
 #include "Gravacao.h"
+#include "InsercaoIncerta.h"
 #include "InventarioAtual.h"
 #include "Janelas.h"
 #include "Servicos.h"
@@ -38,6 +39,19 @@ QPushButton *botao(QWidget *dono, QLayout *lay, const char *nome, const QString 
     lay->addWidget(b);
     return b;
 }
+
+// A version taken ("Cópia" or the question before an edit) whose outcome was
+// left unknown, and of which activity: the next copy of it looks it up first.
+CopiaVersao copiarVersaoUmaVez(int atividade)
+{
+    static InsercaoIncerta pendente(QStringLiteral("loginventario"), QStringLiteral("ID_LOGINVENTARIO"));
+    static int daAtividade = 0;
+    if (atividade != daAtividade)
+        pendente.esquecer(); // another activity: another version
+    daAtividade = atividade;
+    return VersoesAtividade::Copiar(atividade, nullptr, &pendente);
+}
+
 } // namespace
 
 TfrmLogInventario::TfrmLogInventario(QWidget *parent) : QDialog(parent)
@@ -187,7 +201,7 @@ void TfrmLogInventario::spbCopiaClick()
         Dialogs::information(TextosAtividades::SEM_PASTA_VERSOES);
         return;
     }
-    const CopiaVersao c = VersoesAtividade::Copiar(DadosAtividade::instancia().atividade());
+    const CopiaVersao c = copiarVersaoUmaVez(DadosAtividade::instancia().atividade());
     if (!c.ok) {
         Dialogs::error(c.erro);
         return;
@@ -261,7 +275,7 @@ bool OferecerVersaoAntesDaEdicao()
             "UMA CÓPIA COMO MEMÓRIA DE REGISTRO E VERSIONAMENTO.\r\rA VERSÃO GERADA ESTARÁ DISPONÍVEL "
             "SOMENTE PARA CONSULTAS!\r\rCONFIRMAR A CÓPIA DESTA ATIVIDADE DE TRATAMENTO?")))
         return true;
-    const CopiaVersao c = VersoesAtividade::Copiar(DadosAtividade::instancia().atividade());
+    const CopiaVersao c = copiarVersaoUmaVez(DadosAtividade::instancia().atividade());
     if (!c.ok) {
         Dialogs::error(c.erro);
         return false;

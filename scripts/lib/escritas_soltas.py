@@ -6,7 +6,8 @@ function by function, counts the writes that run outside a transaction: a
 statement that writes (INSERT, UPDATE, DELETE, REPLACE through executar, exec,
 execRaw or execOne), a dataset stored (post or applyUpdates of one dataset,
 GravarDataset, ExcluirRegistro), and a call to a function of the same file that
-writes so. What runs inside runInTransaction counts once; the body of any other
+writes so. What runs inside runInTransaction counts once (a function called in
+the work of InsercaoIncerta::gravar runs inside one too); the body of any other
 lambda is a step of its own and is counted by itself. A branch that ends the
 function (an if whose block ends in return) is a path of its own. A function
 reaching two writes on one path is named, unless every call to it runs inside
@@ -121,6 +122,7 @@ def main():
     files = [f for f in subprocess.check_output(['git', 'ls-files', '*.cpp'], text=True).split()
              if not re.match(r'(tests|bench|platform/db)/', f)]
     defs = []  # (file, name, line, units, calls) ; units/calls: (pos, text, in transaction)
+    gravados = collections.Counter()  # (file, function) called in the work of InsercaoIncerta::gravar
     for f in files:
         src = open(f, encoding='utf-8', errors='replace').read()
         s, strings = mask(src)
@@ -139,6 +141,10 @@ def main():
                     return None  # a step of its own
                 return p > opened or any(x < p < y for x, y in inner)
 
+            for x, y in outer:
+                if re.search(r'\bgravar\s*\(\s*[\w*.\->]+\s*,\s*\[[^\[\]]*\][^{]*$', s[max(0, x - 200):x]):
+                    for m in CALL.finditer(s, x, y):
+                        gravados[(f, m.group(1))] += 1
             branches = exits(s, a, b)
 
             def path(p):
@@ -219,6 +225,7 @@ def main():
     for d in defs:
         for p, nm, w, path in d[5]:
             (calledInside if w else calledOutside)[(d[0], nm)] += 1
+    calledInside.update(gravados)
     found = []
     for d in defs:
         n, what = count(d)

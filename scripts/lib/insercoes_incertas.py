@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Saves that insert in a transaction a retry could store twice.
 
 A transaction whose commit reply is lost leaves its outcome unknown, and the
@@ -40,7 +40,7 @@ def main():
         src = open(f, encoding='utf-8', errors='replace').read()
         s, strings = mask(src)
         for name, a, b in functions(s):
-#spans where the work of a transaction runs : runInTransaction(...) and gravar(...)
+            # spans where the work of a transaction runs: runInTransaction(...) and gravar(...)
             guarded, txs = [], []
             for m in re.finditer(r'\b(runInTransaction|gravar)\s*\(', s[a:b]):
                 start = a + m.end() - 1
@@ -75,7 +75,7 @@ def main():
     memo = {}
 
     def callees(d, nm):
-#a function of the same file first : names repeat across the tree
+        # a function of the same file first: names repeat across the tree
         own = [c for c in byname.get(nm, []) if c['file'] == d['file'] and c is not d]
         return own or [c for c in byname.get(nm, []) if c is not d]
 

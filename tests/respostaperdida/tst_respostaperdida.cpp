@@ -49,7 +49,8 @@ enum class Janela
     Risco,       // an activity's risks: "Novo", with the measures the catalogue suggests
     Diagnostico, // the diagnostics: "Novo", a run copied from a model
     Selecao,     // an activity's risks: "Incluir" of the picker, each risk with its measures
-    Duplicacao   // the diagnostic models: "Duplicar"
+    Duplicacao,  // the diagnostic models: "Duplicar"
+    Plano        // an activity's stored risk: "Plano de Ação", the switch on
 };
 
 } // namespace
@@ -87,6 +88,7 @@ class TestRespostaPerdida : public ProgramaTeste
         case Janela::Diagnostico:
         case Janela::Selecao:
         case Janela::Duplicacao:
+        case Janela::Plano:
             return nullptr; // a modal dialog or a button of a list: see salvarAtividade(), ...
         case Janela::Area: {
             m_menu->entrada(QStringLiteral("pnlInventario"))->click();
@@ -279,6 +281,31 @@ class TestRespostaPerdida : public ProgramaTeste
         return primeira;
     }
 
+    // "Plano de Ação" on a risk stored with the switch on (its save made one
+    // item), and once more when the first did not go through.
+    QStringList planoDeAcao(const QString &comando, QStringList *segunda)
+    {
+        execOrg(QStringLiteral("UPDATE configwmq SET RP_PLANO = 1"));
+        EditorGovernanca *j = abrirRiscos();
+        if (!j)
+            return {QStringLiteral("the risks' window did not open")};
+        aperta(j, "spbNovo");
+        escolhe(j, "cbxRP", QStringLiteral("VAZAMENTO"));
+        if (const QStringList e = salvar(j); !e.isEmpty() || !gravado(j))
+            return {QStringLiteral("the risk was not stored: ") + e.join(u'|')};
+        const int antes = conta(QStringLiteral("SELECT COUNT(*) FROM planoacaoinventario"));
+        if (!rele(comando))
+            return {QStringLiteral("relay")};
+        const QStringList primeira = salvar(j, "spbPlano");
+        if (!primeira.isEmpty()) {
+            rele(QStringLiteral("dentro"));
+            *segunda = salvar(j, "spbPlano");
+        }
+        if (conta(QStringLiteral("SELECT COUNT(*) FROM planoacaoinventario")) == antes)
+            segunda->append(QStringLiteral("no item made"));
+        return primeira;
+    }
+
     // "Duplicar" on the model (the question answered Yes), and once more when
     // the first did not go through; the message of a copy made left out.
     QStringList duplicarModelo(const QString &comando, QStringList *segunda)
@@ -364,6 +391,14 @@ class TestRespostaPerdida : public ProgramaTeste
                 QStringLiteral("controles=%1")
                     .arg(conta(QStringLiteral("SELECT COUNT(*) FROM itemmaturidade"))),
                 QStringLiteral("lista=%1").arg(frmModeloDiagnostico->qryMODELO->recordCount())};
+        case Janela::Plano:
+            return {
+                QStringLiteral("riscos=%1").arg(conta(QStringLiteral("SELECT COUNT(*) FROM rpprocesso"))),
+                QStringLiteral("planos=%1")
+                    .arg(org(QStringLiteral("SELECT COUNT(*) FROM planoacaoinventario WHERE ID_PROCESSO = "
+                                            ":P AND TITULO_PLANOINV LIKE '%VAZAMENTO%'"),
+                             {{QStringLiteral("P"), m_atv}})
+                             .toInt())};
         case Janela::Risco:
             return {QStringLiteral("riscos=%1").arg(conta(QStringLiteral("SELECT COUNT(*) FROM rpprocesso"))),
                     QStringLiteral("detalhe=%1")
@@ -461,6 +496,10 @@ private slots:
         QTest::newRow("model duplicated, commit reply lost, server away on the read-back")
             << Janela::Duplicacao << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
             << QStringList{"modelos=2", "areas=2", "controles=4", "lista=2"};
+        // one item from the risk's "Salvar", one from the button
+        QTest::newRow("\"Plano de Ação\" of a risk, commit reply lost, server away on the read-back")
+            << Janela::Plano << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"riscos=1", "planos=2"};
         QTest::newRow("business area, commit reply lost, server away on the read-back")
             << Janela::Area << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
             << QStringList{"areas=1", "subgrupos=1", "ligada=1"};
@@ -485,6 +524,8 @@ private slots:
             primeira = incluirRisco(comando, &segunda);
         } else if (janela == Janela::Duplicacao) {
             primeira = duplicarModelo(comando, &segunda);
+        } else if (janela == Janela::Plano) {
+            primeira = planoDeAcao(comando, &segunda);
         } else {
             QWidget *editor = abrirNovo(janela);
             QVERIFY(editor && editor->isVisible());
