@@ -4,22 +4,28 @@
 // dependent rows once, and the window saying what happened. The program
 // connects through the relay; the test reads the rows on its own connection.
 
+#include <QDir>
+#include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include "Clock.h"
 #include "Connection.h"
 #include "DadosAtividade.h"
 #include "Dataset.h"
+#include "DiagnosticoAtual.h"
 #include "EditorGovernanca.h"
 #include "InventarioAtual.h"
 #include "ProgramaTeste.h"
 #include "RegrasSolicitacao.h"
 #include "ReleTeste.h"
+#include "Respondentes.h"
 #include "Sessao.h"
 #include "TextosModelos.h"
 #include "uCriarDiagnostico.h"
@@ -28,10 +34,13 @@
 #include "uDepartamento.h"
 #include "uDetalheCriarAtividade.h"
 #include "uDetalheProjetoInventario.h"
+#include "uEditarAtividade.h"
 #include "uGridAtividade.h"
+#include "uLogInventario.h"
 #include "uManutencaoDSAR.h"
 #include "uModeloDiagnostico.h"
 #include "uRequisicaoTitular.h"
+#include "uRespondentesDiagnostico.h"
 #include "uSelecionarRiscos.h"
 #include "uTabelasAuxiliares.h"
 
@@ -50,7 +59,10 @@ enum class Janela
     Diagnostico, // the diagnostics: "Novo", a run copied from a model
     Selecao,     // an activity's risks: "Incluir" of the picker, each risk with its measures
     Duplicacao,  // the diagnostic models: "Duplicar"
-    Plano        // an activity's stored risk: "Plano de Ação", the switch on
+    Plano,       // an activity's stored risk: "Plano de Ação", the switch on
+    Versao,      // an activity's versions: "Criar Cópia"
+    Respondente, // the respondents of a run: "Novo"
+    Mapear       // the activity editor: "Mapear", the area's mapping copied
 };
 
 } // namespace
@@ -65,6 +77,9 @@ class TestRespostaPerdida : public ProgramaTeste
     int m_dep = 0;
     int m_area = 0;
     int m_atv = 0;
+    int m_cenario = 0;
+    QTemporaryDir m_pastas;     // the versions' folders, one per controller
+    int m_arquivosPrimeira = 0; // the version files after the first "Criar Cópia"
 
     int conta(const QString &sql) { return org(sql).toInt(); }
 
@@ -89,6 +104,9 @@ class TestRespostaPerdida : public ProgramaTeste
         case Janela::Selecao:
         case Janela::Duplicacao:
         case Janela::Plano:
+        case Janela::Versao:
+        case Janela::Respondente:
+        case Janela::Mapear:
             return nullptr; // a modal dialog or a button of a list: see salvarAtividade(), ...
         case Janela::Area: {
             m_menu->entrada(QStringLiteral("pnlInventario"))->click();
@@ -331,6 +349,148 @@ class TestRespostaPerdida : public ProgramaTeste
         return primeira;
     }
 
+    // An activity of the area, open as the current one.
+    int atividadeAberta()
+    {
+        m_atv =
+            inserirOrg(QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEMAP, "
+                                      "TITULO_PROCESSO, FINALIDADE_PROCESSO, RESP_PROCESSO) VALUES (1, :C, "
+                                      ":A, 'Folha', 'Pagar', 'Ana')"),
+                       {{QStringLiteral("C"), m_ctl}, {QStringLiteral("A"), m_area}});
+        return DadosAtividade::instancia().AbrirAtividade(m_atv) ? m_atv : 0;
+    }
+
+    // The version files of the controller's folder.
+    int arquivosVersao() const
+    {
+        return QDir(m_pastas.filePath(QStringLiteral("%1/LOGINVENTARIO").arg(m_ctl, 4, 10, QLatin1Char('0'))))
+            .entryList({QStringLiteral("*.PDF")}, QDir::Files)
+            .size();
+    }
+
+    // "Criar Cópia" of the activity's versions (a modal dialog), and once more
+    // when the first did not go through.
+    QStringList copiarVersao(const QString &comando, QStringList *segunda)
+    {
+        execOrg(QStringLiteral("UPDATE configwmq SET PASTA_ATV = :P"),
+                {{QStringLiteral("P"), m_pastas.path()}});
+        auto *f = qobject_cast<TfrmLogInventario *>(formulario(QStringLiteral("frmLogInventario")));
+        if (!f || !atividadeAberta())
+            return {QStringLiteral("the versions' window did not open")};
+        QStringList primeira;
+        quandoAbrir([&] {
+            const auto fechar = qScopeGuard([f] { clica(f, "spbVoltar"); });
+            QVERIFY(rele(comando));
+            primeira = salvar(f, "spbCopia");
+            // the file stays while the outcome is not known
+            m_arquivosPrimeira = arquivosVersao();
+            if (!primeira.isEmpty()) {
+                QVERIFY(rele(QStringLiteral("dentro")));
+                *segunda = salvar(f, "spbCopia");
+            }
+        });
+        f->Abrir();
+        return primeira;
+    }
+
+    // "Novo" of the run's respondents, a person of the support group chosen,
+    // "Salvar", and once more when the first did not go through; the
+    // invitation's outcome (no mail account here) left out.
+    QStringList novoRespondente(const QString &comando, QStringList *segunda)
+    {
+        m_cenario = inserirOrg(QStringLiteral("INSERT INTO lotediagnostico (ID_LICENCIADO, ID_CONTROLADOR, "
+                                              "TITULO_LOTEDIAGNOSTICO) VALUES (1, :C, 'Ciclo 2025')"),
+                               {{QStringLiteral("C"), m_ctl}});
+        for (int i = 1; i <= 3; ++i)
+            execOrg(QStringLiteral(
+                        "INSERT INTO itemdiagnostico (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEDIAGNOSTICO, "
+                        "ID_GRUDIAGNOSTICO, ID_SUBGRUDIAGNOSTICO, ITEM_DIAGNOSTICO, DET_DIAGNOSTICO, "
+                        "ID_MATURIDADE, PROB_DIAGNOSTICO, IMPAC_DIAGNOSTICO, RISCO_DIAGNOSTICO, ID_ACAO, "
+                        "ORDEM) VALUES (1, :C, :L, 7, 70, :P, 'Explicação', 9, 2, 4, 8, 5, :O)"),
+                    {{QStringLiteral("C"), m_ctl},
+                     {QStringLiteral("L"), m_cenario},
+                     {QStringLiteral("P"), QStringLiteral("Pergunta %1").arg(i)},
+                     {QStringLiteral("O"), i}});
+        execOrg(QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
+                               "EMAIL_GRUPOAPOIO, FUNCAO_GRUPOAPOIO) VALUES (1, :C, 'Bruno Lima', "
+                               "'bruno@exemplo.test', 'Jurídico')"),
+                {{QStringLiteral("C"), m_ctl}});
+        if (!DiagnosticoAtual::instancia().definirCenario(m_cenario))
+            return {QStringLiteral("the run could not be opened")};
+        TfrmRespondentesDiagnostico *f = frmRespondentesDiagnostico;
+        f->show();
+        QCoreApplication::processEvents();
+        clica(f, "spbNovo");
+        escolhe(f, "cbxRespondente", QStringLiteral("Bruno Lima"));
+        digita(f, "edtCriacao", QStringLiteral("10/03/2025"));
+        digita(f, "edtLimite", QStringLiteral("20/03/2025"));
+        // the save's errors; once stored, after the invitation's outcome (a warning or a notice)
+        const auto salvo = [this, f] {
+            m_r->clear();
+            clica(f, "spbSalvar");
+            if (!w<QFrame>(f, "pnlDetalhe")->isVisible())
+                (void)QTest::qWaitFor(
+                    [this] {
+                        return !m_r->texts(DialogKind::Warning).isEmpty() ||
+                               !m_r->texts(DialogKind::Information).isEmpty();
+                    },
+                    30000);
+            const QStringList erros = m_r->texts(DialogKind::Error);
+            m_r->clear();
+            return erros;
+        };
+        if (!rele(comando))
+            return {QStringLiteral("relay")};
+        const QStringList primeira = salvo();
+        if (w<QFrame>(f, "pnlDetalhe")->isVisible()) {
+            rele(QStringLiteral("dentro"));
+            *segunda = salvo();
+        }
+        return primeira;
+    }
+
+    // "Mapear" of the activity editor (the question answered Yes, the panel's
+    // "Confirmar"), another activity of the area mapping CLIENTE; once more
+    // when the first did not go through.
+    QStringList mapear(const QString &comando, QStringList *segunda)
+    {
+        const int outra =
+            inserirOrg(QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_CONTROLADOR, ID_LOTEMAP, "
+                                      "TITULO_PROCESSO, FINALIDADE_PROCESSO, RESP_PROCESSO) VALUES (1, :C, "
+                                      ":A, 'Outra', 'Comprar', 'Bia')"),
+                       {{QStringLiteral("C"), m_ctl}, {QStringLiteral("A"), m_area}});
+        const int sub = inserirOrg(QStringLiteral("INSERT INTO subgrupo5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
+                                                  "DESC_SUBGRUPO5W2H) VALUES (1, 2, 'CLIENTE')"));
+        const int item = inserirOrg(QStringLiteral("INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, "
+                                                   "ID_SUBGRUPO5W2H, DESC_ITEM5W2H) VALUES (1, 2, :S, "
+                                                   "'CLIENTE')"),
+                                    {{QStringLiteral("S"), sub}});
+        execOrg(QStringLiteral("INSERT INTO mapeamentodados (ID_LICENCIADO, ID_PROCESSO, ID_GRUPO5W2H, "
+                               "ID_SUBGRUPO5W2H, ID_ITEM5W2H, DET_MD, CHK_MD) VALUES (1, :P, 2, :S, :I, "
+                               "'cliente', 0)"),
+                {{QStringLiteral("P"), outra}, {QStringLiteral("S"), sub}, {QStringLiteral("I"), item}});
+        if (!atividadeAberta())
+            return {QStringLiteral("the activity could not be opened")};
+        frmGridAtividade->show();
+        if (!frmGridAtividade->qryAtividadeGrid->locate(QStringLiteral("ID_PROCESSO"), m_atv))
+            return {QStringLiteral("the activity is not listed")};
+        clica(frmGridAtividade, "spbAbrir");
+        QCoreApplication::processEvents();
+        TfrmEditarAtividade *f = frmEditarAtividade;
+        m_r->answerYes();
+        clica(f, "spbMapear");
+        if (!w<QWidget>(f, "pnlCopia")->isVisible())
+            return {QStringLiteral("the copy's panel did not open")};
+        if (!rele(comando))
+            return {QStringLiteral("relay")};
+        const QStringList primeira = salvar(f, "spbConfirmarCopia");
+        if (w<QWidget>(f, "pnlCopia")->isVisible()) {
+            rele(QStringLiteral("dentro"));
+            *segunda = salvar(f, "spbConfirmarCopia");
+        }
+        return primeira;
+    }
+
     // What one copy means for each window, as "fact=value" lines.
     QStringList copias(Janela janela)
     {
@@ -399,6 +559,45 @@ class TestRespostaPerdida : public ProgramaTeste
                                             ":P AND TITULO_PLANOINV LIKE '%VAZAMENTO%'"),
                              {{QStringLiteral("P"), m_atv}})
                              .toInt())};
+        case Janela::Versao: {
+            const QString guardado =
+                org(QStringLiteral("SELECT MAX(PATH_LOGINVENTARIO) FROM loginventario")).toString();
+            return {
+                QStringLiteral("versoes=%1")
+                    .arg(conta(QStringLiteral("SELECT COUNT(*) FROM loginventario WHERE ID_PROCESSO = %1")
+                                   .arg(m_atv))),
+                QStringLiteral("arquivoPrimeira=%1").arg(m_arquivosPrimeira),
+                QStringLiteral("arquivos=%1").arg(arquivosVersao()),
+                QStringLiteral("guardado=%1")
+                    .arg(QFile::exists(m_pastas.filePath(
+                        QStringLiteral("%1/LOGINVENTARIO").arg(m_ctl, 4, 10, QLatin1Char('0')) + guardado))),
+                QStringLiteral("lista=%1").arg(DadosAtividade::instancia().qryEVATIVIDADE->recordCount())};
+        }
+        case Janela::Respondente: {
+            const QVariant id = org(QStringLiteral("SELECT MAX(ID_TABDIAGNOSTICO) FROM tabdiagnostico WHERE "
+                                                   "ID_LOTEDIAGNOSTICO = :L"),
+                                    {{QStringLiteral("L"), m_cenario}});
+            return {
+                QStringLiteral("respondentes=%1")
+                    .arg(conta(
+                        QStringLiteral("SELECT COUNT(*) FROM tabdiagnostico WHERE ID_LOTEDIAGNOSTICO = %1")
+                            .arg(m_cenario))),
+                QStringLiteral("respostas=%1")
+                    .arg(conta(QStringLiteral("SELECT COUNT(*) FROM respdiagnostico R JOIN tabdiagnostico "
+                                              "T ON T.ID_TABDIAGNOSTICO = R.ID_TABDIAGNOSTICO WHERE "
+                                              "T.ID_LOTEDIAGNOSTICO = %1")
+                                   .arg(m_cenario))),
+                QStringLiteral("codigo=%1")
+                    .arg(Respondentes::Codigo(*m_org, id.toInt()).value_or(QString()).size()),
+                QStringLiteral("lista=%1").arg(frmRespondentesDiagnostico->qryRESPDIAG->recordCount())};
+        }
+        case Janela::Mapear:
+            return {
+                QStringLiteral("mapeamentos=%1")
+                    .arg(conta(QStringLiteral("SELECT COUNT(*) FROM mapeamentodados WHERE ID_PROCESSO = %1")
+                                   .arg(m_atv))),
+                QStringLiteral("grade=%1")
+                    .arg(w<QTableView>(frmEditarAtividade, "dbgPilar2")->model()->rowCount())};
         case Janela::Risco:
             return {QStringLiteral("riscos=%1").arg(conta(QStringLiteral("SELECT COUNT(*) FROM rpprocesso"))),
                     QStringLiteral("detalhe=%1")
@@ -425,10 +624,11 @@ private slots:
         for (const char *sql :
              {"DELETE FROM solicitacaotitular", "DELETE FROM medidasrpprocesso", "DELETE FROM rpprocesso",
               "DELETE FROM riscosmedidas", "DELETE FROM riscoprivacidade", "DELETE FROM planoacaoinventario",
-              "DELETE FROM msprocesso", "DELETE FROM loteprocesso", "DELETE FROM item5w2h",
-              "DELETE FROM lotemapeamento", "DELETE FROM subgrupo5w2h", "DELETE FROM departamento",
-              "DELETE FROM medidaseguranca", "DELETE FROM direitostitular", "DELETE FROM baseslegais",
-              "DELETE FROM controlador", "DELETE FROM modelomaturidade"})
+              "DELETE FROM msprocesso", "DELETE FROM loginventario", "DELETE FROM mapeamentodados",
+              "DELETE FROM loteprocesso", "DELETE FROM item5w2h", "DELETE FROM lotemapeamento",
+              "DELETE FROM subgrupo5w2h", "DELETE FROM departamento", "DELETE FROM medidaseguranca",
+              "DELETE FROM direitostitular", "DELETE FROM baseslegais", "DELETE FROM controlador",
+              "DELETE FROM modelomaturidade"})
             execOrg(QString::fromUtf8(sql));
         m_ctl = inserirOrg(
             QStringLiteral("INSERT INTO controlador (ID_LICENCIADO, NME_CONTROLADOR) VALUES (1, 'ALFA')"));
@@ -500,6 +700,17 @@ private slots:
         QTest::newRow("\"Plano de Ação\" of a risk, commit reply lost, server away on the read-back")
             << Janela::Plano << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
             << QStringList{"riscos=1", "planos=2"};
+        // the first try's file kept while its outcome is unknown, and no second version
+        QTest::newRow("activity's version copy, commit reply lost, server away on the read-back")
+            << Janela::Versao << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"versoes=1", "arquivoPrimeira=1", "arquivos=1", "guardado=1", "lista=1"};
+        // one respondent, its answer rows once and its code readable
+        QTest::newRow("respondent, commit reply lost, server away on the read-back")
+            << Janela::Respondente << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"respondentes=1", "respostas=3", "codigo=8", "lista=1"};
+        QTest::newRow("\"Mapear\", commit reply lost, server away on the read-back")
+            << Janela::Mapear << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
+            << QStringList{"mapeamentos=1", "grade=1"};
         QTest::newRow("business area, commit reply lost, server away on the read-back")
             << Janela::Area << QStringLiteral("sumir COMMIT") << textoNaoConfirmado()
             << QStringList{"areas=1", "subgrupos=1", "ligada=1"};
@@ -526,6 +737,12 @@ private slots:
             primeira = duplicarModelo(comando, &segunda);
         } else if (janela == Janela::Plano) {
             primeira = planoDeAcao(comando, &segunda);
+        } else if (janela == Janela::Versao) {
+            primeira = copiarVersao(comando, &segunda);
+        } else if (janela == Janela::Respondente) {
+            primeira = novoRespondente(comando, &segunda);
+        } else if (janela == Janela::Mapear) {
+            primeira = mapear(comando, &segunda);
         } else {
             QWidget *editor = abrirNovo(janela);
             QVERIFY(editor && editor->isVisible());
