@@ -30,70 +30,64 @@
 
 namespace {
 
-SelecaoInventario selecaoDe(const QVariant &alvo)
+// A command for the rows the asking screen chose (escolha), or for the
+// current rows when it gives none (escolha null).
+Modulos::Comando paraEscolha(const QString &nome, std::function<void(const SelecaoInventario *escolha)> fazer)
 {
-    return alvo.value<SelecaoInventario>();
-}
-
-// A report form's preview, when the form exists: of the rows the asking screen
-// chose, or of the current rows when it gives none.
-template <typename T> Modulos::Comando relatorio(const QString &nome, T *&form)
-{
-    Modulos::Comando c{nome, [&form] {
-                           if (form)
-                               form->Visualizar();
-                       }};
-    c.executarPara = [&form](const QVariant &alvo) {
-        if (form)
-            form->VisualizarPara(selecaoDe(alvo));
+    Modulos::Comando c{nome, [fazer] { fazer(nullptr); }};
+    c.executarPara = [fazer](const QVariant &alvo) {
+        const SelecaoInventario escolha = alvo.value<SelecaoInventario>();
+        fazer(&escolha);
     };
     return c;
+}
+
+template <typename T> void visualizar(T *form, const SelecaoInventario *escolha)
+{
+    if (!form)
+        return;
+    if (escolha)
+        form->VisualizarPara(*escolha);
+    else
+        form->Visualizar();
+}
+
+// A report form's preview, when the form exists.
+template <typename T> Modulos::Comando relatorio(const QString &nome, T *&form)
+{
+    return paraEscolha(nome, [&form](const SelecaoInventario *escolha) { visualizar(form, escolha); });
 }
 
 // A report of one activity (a page of the record's chain, the flow report).
 template <typename T> Modulos::Comando daAtividade(const QString &nome, T *&form)
 {
-    Modulos::Comando c{nome, [&form] {
-                           if (form)
-                               form->Visualizar();
-                       }};
-    c.executarPara = [&form](const QVariant &alvo) {
+    return paraEscolha(nome, [&form](const SelecaoInventario *escolha) {
         if (!form)
             return;
+        if (!escolha) {
+            form->Visualizar();
+            return;
+        }
         QString erro;
-        PaginaCadeia::mostrar(form->Preparar(selecaoDe(alvo).atividade, &erro), erro, nullptr);
-    };
-    return c;
+        PaginaCadeia::mostrar(form->Preparar(escolha->atividade, &erro), erro, nullptr);
+    });
 }
 
 Modulos::Comando riscos(const QString &nome, bool medidas)
 {
-    Modulos::Comando c{nome, [medidas] {
-                           if (!frmRelRiscoLote)
-                               return;
-                           frmRelRiscoLote->setMedidas(medidas);
-                           frmRelRiscoLote->Visualizar();
-                       }};
-    c.executarPara = [medidas](const QVariant &alvo) {
-        if (!frmRelRiscoLote)
-            return;
-        frmRelRiscoLote->setMedidas(medidas);
-        frmRelRiscoLote->VisualizarPara(selecaoDe(alvo));
-    };
-    return c;
+    return paraEscolha(nome, [medidas](const SelecaoInventario *escolha) {
+        if (frmRelRiscoLote)
+            frmRelRiscoLote->setMedidas(medidas);
+        visualizar(frmRelRiscoLote, escolha);
+    });
 }
 
 Modulos::Comando opcoesRopa()
 {
-    Modulos::Comando c{ComandosInventario::ROPA_DETALHADO, [] {
-                           if (frmOpcaoRopa)
-                               frmOpcaoRopa->Abrir();
-                       }};
-    c.executarPara = [](const QVariant &alvo) {
+    return paraEscolha(ComandosInventario::ROPA_DETALHADO, [](const SelecaoInventario *escolha) {
         if (frmOpcaoRopa)
-            frmOpcaoRopa->Abrir(selecaoDe(alvo).atividade);
-    };
-    return c;
+            frmOpcaoRopa->Abrir(escolha ? escolha->atividade : 0);
+    });
 }
 
 } // namespace

@@ -679,19 +679,13 @@ int Connection::insertedRowStored()
     if (!q.exec() || !q.next())
         return -1;
     const QString column = q.value(0).toString();
-    // A locking read waits for a commit still under way on the old session,
-    // and sees it once done; a cluster node first applies what it was sent.
-    const QString read =
-        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE `%2` = ? LOCK IN SHARE MODE")
-            .arg(m_insertedTable, QString(column).replace(QStringLiteral("`"), QStringLiteral("``")));
-    for (const QString &settings : {QStringLiteral("wsrep_sync_wait = 1, innodb_lock_wait_timeout = 5"),
-                                    QStringLiteral("innodb_lock_wait_timeout = 5")}) {
+    for (const QString &read : lockingRowReads(m_insertedTable, column)) {
         QSqlQuery check(db());
         check.setForwardOnly(true);
-        if (check.prepare(QStringLiteral("SET STATEMENT %1 FOR %2").arg(settings, read))) {
+        if (check.prepare(read)) {
             check.bindValue(0, m_insertedKey);
-            if (check.exec() && check.next())
-                return check.value(0).toLongLong() > 0 ? 1 : 0;
+            if (check.exec())
+                return check.next() ? 1 : 0;
         }
         if (isConnectionLost(check.lastError()))
             return -1;

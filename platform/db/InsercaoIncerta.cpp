@@ -19,11 +19,7 @@ QString nomeDaTabela(const QString &escrita)
 // The table's AUTO_INCREMENT column; empty when it cannot be read.
 QString colunaAutoIncremento(Connection &conexao, const QString &tabela)
 {
-    return conexao
-        .scalar(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
-                               "DATABASE() AND TABLE_NAME = :T AND EXTRA LIKE '%auto_increment%'"),
-                {{QStringLiteral("T"), tabela}})
-        .toString();
+    return conexao.scalar(autoIncrementColumnSql(), {{QStringLiteral("T"), tabela}}).toString();
 }
 
 } // namespace
@@ -33,12 +29,7 @@ int LinhaGravada(Connection &conexao, const QString &tabela, const QString &colu
 {
     if (!chave.isValid() || chave.isNull())
         return -1;
-    const QString leitura = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? LOCK IN SHARE MODE")
-                                .arg(quoteIdentifier(tabela), quoteIdentifier(colunaChave));
-    // A server without cluster settings refuses the first form: the second follows.
-    for (const QString &ajustes : {QStringLiteral("wsrep_sync_wait = 1, innodb_lock_wait_timeout = 5"),
-                                   QStringLiteral("innodb_lock_wait_timeout = 5")}) {
-        const QString sql = QStringLiteral("SET STATEMENT %1 FOR %2").arg(ajustes, leitura);
+    for (const QString &sql : lockingRowReads(quoteIdentifier(tabela), colunaChave)) {
         QSqlQuery q(conexao.db());
         q.setForwardOnly(true);
         if (conexao.runQuery(q, sql, [&](QSqlQuery &query) {

@@ -115,6 +115,21 @@ QString quoteIdentifier(const QString &name)
     return QLatin1Char('`') + inner + QLatin1Char('`');
 }
 
+QStringList lockingRowReads(const QString &table, const QString &keyColumn)
+{
+    const QString read = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? LOCK IN SHARE MODE")
+                             .arg(table, quoteIdentifier(keyColumn));
+    return {QStringLiteral("SET STATEMENT wsrep_sync_wait = 1, innodb_lock_wait_timeout = 5 FOR ") + read,
+            QStringLiteral("SET STATEMENT innodb_lock_wait_timeout = 5 FOR ") + read};
+}
+
+QString autoIncrementColumnSql()
+{
+    return QStringLiteral(
+        "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+        "AND TABLE_NAME = :T AND EXTRA LIKE '%auto_increment%'");
+}
+
 QStringList splitSqlScript(const QString &script)
 {
     QStringList statements;

@@ -27,6 +27,15 @@ QString likeContains(const QString &text);
 // back-quotes, doubling any back-quote inside.
 QString quoteIdentifier(const QString &name);
 
+// The row of a key read with a lock, as a save whose commit's reply was lost
+// reads its new row back: a commit still under way on the session lost is
+// waited for (5 s at most), and a cluster node first applies what it was sent.
+// The forms to try in turn (a server without cluster settings refuses the
+// first), each with one parameter, the key. table is as a statement names it.
+QStringList lockingRowReads(const QString &table, const QString &keyColumn);
+// The AUTO_INCREMENT column of table :T in the current database (one row).
+QString autoIncrementColumnSql();
+
 // Splits a script into statements: a statement ends at a line whose last
 // non-blank character is ";". Lines starting with "-- " are comments.
 QStringList splitSqlScript(const QString &script);
