@@ -88,9 +88,7 @@ void TfrmImportarPergunta::spbImportarClick()
     const int origem = m_achadas.at(linha).id;
     // another copy (another control, area or run) is not the one left unknown
     const QList<int> copia{nTipoDiagnostico, origem, m_cenario, m_area};
-    if (copia != m_copiaLote)
-        m_lote.esquecer();
-    m_copiaLote = copia;
+    m_lote.para(QVariant::fromValue(copia));
     const int novo = nTipoDiagnostico == 1
                          ? Diagnosticos::ImportarControle(*c, origem, m_cenario, m_area, &erro, &m_lote)
                          : Modelos::ImportarPergunta(*c, origem, m_area, &erro, &m_lote);

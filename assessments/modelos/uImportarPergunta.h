@@ -54,7 +54,6 @@ private:
     // the copy whose outcome was left unknown (the commit's reply lost), for
     // the same copy asked again to look up first
     InsercaoIncerta m_lote;
-    QList<int> m_copiaLote;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

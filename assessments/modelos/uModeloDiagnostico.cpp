@@ -124,10 +124,8 @@ void TfrmModeloDiagnostico::spbDuplicarClick()
         return;
     const QString titulo = qryMODELO->value(kDescModelo).toString();
     QString erro;
-    if (id != m_duplicado)
-        m_duplicacao.esquecer(); // another model: another copy
-    m_duplicado = id;
-    const int copia = Modelos::DuplicarModelo(*c, id, &erro, &m_duplicacao);
+    // another model: another copy
+    const int copia = Modelos::DuplicarModelo(*c, id, &erro, &m_duplicacao.para(id));
     if (copia <= 0) {
         Dialogs::error(TextosModelos::ERRO_DUPLICAR + erro);
         lerNaLinha(id);
@@ -191,9 +189,7 @@ void TfrmModeloDiagnostico::spbImportarClick()
     }
     // The file comes from elsewhere: it is read and checked whole before anything is written.
     const QByteArray conteudo = arquivo.readAll();
-    if (conteudo != m_importado)
-        m_importacao.esquecer(); // another file: another import
-    m_importado = conteudo;
+    m_importacao.para(conteudo); // another file: another import
     const auto lidos = ArquivoModelo::Ler(conteudo);
     if (const auto *falha = std::get_if<ArquivoModelo::Falha>(&lidos)) {
         Dialogs::error(Modelos::PrefixoImportacao(falha->registro) + falha->texto());

@@ -48,10 +48,8 @@ private:
 
     // a "Duplicar" whose outcome was left unknown, and of which model
     InsercaoIncerta m_duplicacao;
-    int m_duplicado = 0;
     // an "Importar" whose outcome was left unknown, and of which file's contents
     InsercaoIncerta m_importacao;
-    QByteArray m_importado;
 
     std::unique_ptr<Ui::TfrmModeloDiagnostico> ui;
 };

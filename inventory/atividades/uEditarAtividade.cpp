@@ -456,9 +456,7 @@ void TfrmEditarAtividade::spbConfirmarCopiaClick()
         return;
     ui->spbConfirmarCopia->setEnabled(false);
     const int atividade = DadosAtividade::instancia().atividade();
-    if (atividade != m_copiada)
-        m_copia.esquecer(); // another activity: another copy
-    m_copiada = atividade;
+    m_copia.para(atividade); // another activity: another copy
     const ResultadoCopiaMapeamento r = CopiarMapeamentoArea(
         *c, atividade,
         [this](int passo) {

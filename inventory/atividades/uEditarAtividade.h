@@ -93,7 +93,6 @@ private:
     bool m_cabecalhoCompleto = true; // " Editar" opens the dates of creation and update too
     // a "Mapear" whose outcome was left unknown, and of which activity
     InsercaoIncerta m_copia;
-    int m_copiada = 0;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

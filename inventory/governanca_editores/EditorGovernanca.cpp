@@ -161,11 +161,7 @@ InsercaoIncerta *EditorGovernanca::itemIncerto(AcaoItem acao, const QVariant &ch
     if (!m_item)
         m_item = std::make_unique<InsercaoIncerta>(QStringLiteral("planoacaoinventario"),
                                                    QStringLiteral("ID_PLANOINV"));
-    if (acao != m_itemAcao || chave.toLongLong() != m_itemChave.toLongLong())
-        m_item->esquecer();
-    m_itemAcao = acao;
-    m_itemChave = chave;
-    return m_item.get();
+    return &m_item->para(QVariantList{int(acao), chave.toLongLong()});
 }
 
 void EditorGovernanca::closeEvent(QCloseEvent *event)

@@ -149,8 +149,6 @@ private:
     // the new row typed: a save whose outcome was not known is looked up by the next
     std::unique_ptr<InsercaoIncerta> m_nova;
     std::unique_ptr<InsercaoIncerta> m_item;
-    AcaoItem m_itemAcao = AcaoItem::Edicao;
-    QVariant m_itemChave;
 };
 
 // A grid model that paints the rows that are points of attention of a

@@ -119,11 +119,7 @@ void SeletorCatalogo::incluir(const QList<int> &ids, bool viaIncluir)
     if (ids.isEmpty() || m_decl.atividade->isEditing())
         return;
     // another add (other rows, or another activity) is not the one left unknown
-    if (ids != m_idsLote || viaIncluir != m_loteIncluir || m_contexto.idProcesso != m_loteAtividade)
-        m_lote.esquecer();
-    m_idsLote = ids;
-    m_loteIncluir = viaIncluir;
-    m_loteAtividade = m_contexto.idProcesso;
+    m_lote.para(QVariantList{QVariant::fromValue(ids), viaIncluir, m_contexto.idProcesso});
     const QString erro = adicionar(ids, viaIncluir);
     if (!erro.isEmpty())
         Dialogs::error(QStringLiteral("Erro ao Salvar ") + m_decl.registro + QStringLiteral(": ") + erro);

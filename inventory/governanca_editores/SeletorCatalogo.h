@@ -78,7 +78,4 @@ private:
     GuardaDigitado *m_guarda = nullptr;
     ContextoAtividade m_contexto;
     InsercaoIncerta m_lote;
-    QList<int> m_idsLote; // the rows of that add, and whether by "Incluir"
-    bool m_loteIncluir = false;
-    int m_loteAtividade = 0;
 };

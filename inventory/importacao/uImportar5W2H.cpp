@@ -158,10 +158,7 @@ void TfrmImportar5W2H::ImportarAtividades()
     const DestinoBase destino{m_area,          m_controlador, nID_Licenciado,
                               Sessao::nivel(), nID_Usuario,   Clock::today()};
     // another choice (other activities, another area) is not the import left unknown
-    const QList<int> importacao = QList<int>{m_area} + fontes;
-    if (importacao != m_importacao)
-        m_lote.esquecer();
-    m_importacao = importacao;
+    m_lote.para(QVariant::fromValue(QList<int>{m_area} + fontes));
     const ResultadoBase r = ::ImportarAtividades(
         *c, fontes, destino,
         [this](int k, int passo) {

@@ -53,7 +53,6 @@ private:
     int m_controlador = 0;
     // an import whose outcome was left unknown: its area and its sources
     InsercaoIncerta m_lote;
-    QList<int> m_importacao;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

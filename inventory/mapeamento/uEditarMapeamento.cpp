@@ -377,11 +377,9 @@ void TfrmEditarMapeamento::incluir(const QList<int> &linhas)
         itens << qryITEM->rowValue(linha, campo).toInt();
     QString erro;
     Connection *c = qryITEM->connection();
-    if (itens != m_inclusaoItens || m_atividade != m_inclusaoAtividade)
-        m_inclusao.esquecer(); // another "Incluir" than the one left unknown
-    m_inclusaoItens = itens;
-    m_inclusaoAtividade = m_atividade;
-    if (!c || IncluirItens(*c, m_atividade, m_pilar, itens, &erro, &m_inclusao) < 0)
+    // another "Incluir" than the one left unknown
+    InsercaoIncerta &inclusao = m_inclusao.para(QVariantList{QVariant::fromValue(itens), m_atividade});
+    if (!c || IncluirItens(*c, m_atividade, m_pilar, itens, &erro, &inclusao) < 0)
         Dialogs::error(TextosMapeamento::ERRO_INCLUIR + erro);
     if (Dataset *ds = mapeados())
         ds->refresh();

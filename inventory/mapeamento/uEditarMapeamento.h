@@ -86,8 +86,6 @@ private:
     int m_atividade = 0;
     // an "Incluir" whose outcome was left unknown, and what it added
     InsercaoIncerta m_inclusao;
-    QList<int> m_inclusaoItens;
-    int m_inclusaoAtividade = 0;
     bool m_alfabetica = false;
     QString m_prompt; // the assistant's prompt for this pillar and activity, set at show
     GuardaDigitado *m_guarda = nullptr;

@@ -45,11 +45,8 @@ QPushButton *botao(QWidget *dono, QLayout *lay, const char *nome, const QString 
 CopiaVersao copiarVersaoUmaVez(int atividade)
 {
     static InsercaoIncerta pendente(QStringLiteral("loginventario"), QStringLiteral("ID_LOGINVENTARIO"));
-    static int daAtividade = 0;
-    if (atividade != daAtividade)
-        pendente.esquecer(); // another activity: another version
-    daAtividade = atividade;
-    return VersoesAtividade::Copiar(atividade, nullptr, &pendente);
+    // another activity: another version
+    return VersoesAtividade::Copiar(atividade, nullptr, &pendente.para(atividade));
 }
 
 } // namespace

@@ -54,6 +54,15 @@ public:
     // Whether a save's outcome is still unknown (a key kept).
     bool pendente() const { return m_pendente; }
     void esquecer();
+    // The same record is the same action again: a key kept for another action
+    // (other rows, another file, another activity) is forgotten first.
+    InsercaoIncerta &para(const QVariant &acao)
+    {
+        if (acao != m_acao)
+            esquecer();
+        m_acao = acao;
+        return *this;
+    }
 
 private:
     QString m_tabela;
@@ -62,6 +71,7 @@ private:
     QString m_tabelaChave; // the kept key's table and column (the column looked up when not named)
     QString m_colunaChave;
     bool m_pendente = false;
+    QVariant m_acao; // what para() was last given
 };
 
 // Whether the row of that key is stored: 1 yes (linha, when given, gets it),
