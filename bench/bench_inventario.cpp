@@ -3,7 +3,12 @@
 // governance row or two per activity). Times the functional-area list, the
 // business-area list of one functional area and the activity list of one
 // business area (the summary statement, every row fetched, calculated fields
-// included) against a bare query of the same rows, with ONLY_FULL_GROUP_BY on.
+// included), with ONLY_FULL_GROUP_BY on, against two others, interleaved:
+// - a bare query of the rows the list shows (the departments, business areas or
+//   activities alone), which does not do the list's work;
+// - its limit: a query written by hand to return the same figures over the same
+//   rows (every column, checked equal to the list's, and the list's checked
+//   equal to the per-activity statement it replaced), with no index of its own.
 //
 //   bench_inventario [scale]
 //
@@ -17,11 +22,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "BenchBanco.h"
 #include "Connection.h"
 #include "Dataset.h"
+#include "ResumoAnterior.h"
 #include "ResumoInventario.h"
 
 namespace {
@@ -56,30 +63,168 @@ double abrir(Dataset &ds, int *linhas)
     return ms;
 }
 
+// The limits, one per list (:PARAM as the list's): each part aggregates to the
+// business area (or the activity) in one pass over its rows, the activities'
+// texts, the mapping rows from their covering index and the governance rows
+// as one stream, then the parts meet per business area.
+const char kLimiteFuncional[] =
+    R"(SELECT D.ID_DEP, D.NOME_DEP, D.RESP_DEP, D.DTACAD_DEP, D.ROPA_DEP, D.POLITICA_DEP,
+COALESCE(F.LOTEMAPS, 0) AS TOTAL_LOTEMAP, COALESCE(F.ATIV, 0) AS TOTAL_ATIVIDADES,
+COALESCE(F.ATIV, 0) * 6 AS TOTAL_PILARES_PREVISTOS, COALESCE(F.PIL, 0) AS TOTAL_PILARES_MAPEADOS,
+COALESCE(F.ATIV, 0) * 6 AS TOTAL_PILARES_GOV_PREVISTOS, COALESCE(F.GOV, 0) AS TOTAL_PILARES_GOV_MAPEADOS,
+COALESCE(F.AT5, 0) AS TOTAL_PONTOS_ATENCAO_5W2H, COALESCE(F.ATG, 0) AS TOTAL_PONTOS_ATENCAO_GOV,
+COALESCE(F.TC, 0) AS TOTAL_TITULO_CURTO, COALESCE(F.FC, 0) AS TOTAL_FINALIDADE_CURTA,
+COALESCE(F.VAZIAS, 0) AS LOTEMAPS_SEM_ATIVIDADES,
+CASE WHEN COALESCE(F.ATIV, 0) = 0 THEN 'Não Mapeado'
+WHEN F.PIL >= F.ATIV * 6 AND F.GOV >= F.ATIV * 6 AND F.AT5 = 0 AND F.ATG = 0 THEN 'Mapeado'
+WHEN F.PIL > 0 OR F.GOV > 0 THEN 'Parcial' ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO
+FROM departamento D LEFT JOIN (
+SELECT L.ID_DEP, COUNT(*) AS LOTEMAPS, CAST(SUM(A.N IS NULL) AS SIGNED) AS VAZIAS,
+CAST(COALESCE(SUM(A.N), 0) AS SIGNED) AS ATIV, CAST(COALESCE(SUM(A.TC), 0) AS SIGNED) AS TC,
+CAST(COALESCE(SUM(A.FC), 0) AS SIGNED) AS FC, CAST(COALESCE(SUM(M.PIL), 0) AS SIGNED) AS PIL,
+CAST(COALESCE(SUM(M.AT), 0) AS SIGNED) AS AT5, CAST(COALESCE(SUM(G.GOV), 0) AS SIGNED) AS GOV,
+CAST(COALESCE(SUM(G.AT), 0) AS SIGNED) AS ATG
+FROM lotemapeamento L
+LEFT JOIN (SELECT L.ID_LOTEMAP, COUNT(*) AS N,
+  SUM(COALESCE(CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10, 0)) AS TC,
+  SUM(COALESCE(CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30, 0)) AS FC
+  FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
+  WHERE L.ID_CONTROLADOR = :PARAM GROUP BY L.ID_LOTEMAP) A ON A.ID_LOTEMAP = L.ID_LOTEMAP
+LEFT JOIN (SELECT L.ID_LOTEMAP,
+  COUNT(DISTINCT M.ID_PROCESSO, IF(M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) AND M.TEM_DET_MD = 1, M.ID_GRUPO5W2H, NULL)) AS PIL,
+  SUM(M.CHK_MD = 1) AS AT
+  FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
+  JOIN mapeamentodados M ON M.ID_PROCESSO = P.ID_PROCESSO
+  WHERE L.ID_CONTROLADOR = :PARAM GROUP BY L.ID_LOTEMAP) M ON M.ID_LOTEMAP = L.ID_LOTEMAP
+LEFT JOIN (SELECT X.ID_LOTEMAP, COUNT(DISTINCT X.ID_PROCESSO, X.T) AS GOV, SUM(X.AT) AS AT FROM (
+  SELECT L.ID_LOTEMAP, B.ID_PROCESSO, 1 AS T, B.OK_BLPROCESSO = 0 AS AT FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN blprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_CONTROLADOR = :PARAM
+  UNION ALL SELECT L.ID_LOTEMAP, B.ID_PROCESSO, 2, B.OK_MSPROCESSO = 1 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN msprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_CONTROLADOR = :PARAM
+  UNION ALL SELECT L.ID_LOTEMAP, B.ID_PROCESSO, 3, B.LGPD_TERPROCESSO = 0 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN terprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_CONTROLADOR = :PARAM
+  UNION ALL SELECT L.ID_LOTEMAP, B.ID_PROCESSO, 4, B.OK_COMPROCESSO = 1 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN comprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_CONTROLADOR = :PARAM
+  UNION ALL SELECT L.ID_LOTEMAP, B.ID_PROCESSO, 5, B.OK_ACPROCESSO = 1 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN acprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_CONTROLADOR = :PARAM
+  UNION ALL SELECT L.ID_LOTEMAP, B.ID_PROCESSO, 6, B.OK_GTPROCESSO = 0 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN gtprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_CONTROLADOR = :PARAM
+  ) X GROUP BY X.ID_LOTEMAP) G ON G.ID_LOTEMAP = L.ID_LOTEMAP
+WHERE L.ID_CONTROLADOR = :PARAM GROUP BY L.ID_DEP) F ON F.ID_DEP = D.ID_DEP
+WHERE D.ID_CONTROLADOR = :PARAM ORDER BY D.NOME_DEP, D.ID_DEP)";
+
+const char kLimiteNegocio[] =
+    R"(SELECT L.ID_LOTEMAP, L.TITULO_LOTEMAP, L.ID_DEP, L.OBS_LOTEMAP, L.RESP_LOTEMAP, L.DTACRI_LOTEMAP,
+COALESCE(A.N, 0) AS TOTAL_ATIVIDADES, COALESCE(A.N, 0) * 6 AS TOTAL_PILARES_PREVISTOS,
+CAST(COALESCE(M.PIL, 0) AS SIGNED) AS TOTAL_PILARES_MAPEADOS, COALESCE(A.N, 0) * 6 AS TOTAL_PILARES_GOV_PREVISTOS,
+CAST(COALESCE(G.GOV, 0) AS SIGNED) AS TOTAL_PILARES_GOV_MAPEADOS, CAST(COALESCE(M.AT, 0) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_5W2H,
+CAST(COALESCE(G.AT, 0) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_GOV, CAST(COALESCE(A.TC, 0) AS SIGNED) AS TOTAL_TITULO_CURTO,
+CAST(COALESCE(A.FC, 0) AS SIGNED) AS TOTAL_FINALIDADE_CURTA, A.N IS NULL AS LOTEMAPS_SEM_ATIVIDADES,
+CASE WHEN A.N IS NULL THEN 'Não Mapeado'
+WHEN COALESCE(M.PIL, 0) >= A.N * 6 AND COALESCE(G.GOV, 0) >= A.N * 6 AND COALESCE(M.AT, 0) = 0 AND COALESCE(G.AT, 0) = 0 THEN 'Mapeado'
+WHEN M.PIL > 0 OR G.GOV > 0 THEN 'Parcial' ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO
+FROM lotemapeamento L
+LEFT JOIN (SELECT L.ID_LOTEMAP, COUNT(*) AS N,
+  SUM(COALESCE(CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10, 0)) AS TC,
+  SUM(COALESCE(CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30, 0)) AS FC
+  FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
+  WHERE L.ID_DEP = :PARAM GROUP BY L.ID_LOTEMAP) A ON A.ID_LOTEMAP = L.ID_LOTEMAP
+LEFT JOIN (SELECT L.ID_LOTEMAP,
+  COUNT(DISTINCT M.ID_PROCESSO, IF(M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) AND M.TEM_DET_MD = 1, M.ID_GRUPO5W2H, NULL)) AS PIL,
+  SUM(M.CHK_MD = 1) AS AT
+  FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
+  JOIN mapeamentodados M ON M.ID_PROCESSO = P.ID_PROCESSO
+  WHERE L.ID_DEP = :PARAM GROUP BY L.ID_LOTEMAP) M ON M.ID_LOTEMAP = L.ID_LOTEMAP
+LEFT JOIN (SELECT X.ID_LOTEMAP, COUNT(DISTINCT X.ID_PROCESSO, X.T) AS GOV, SUM(X.AT) AS AT FROM (
+  SELECT L.ID_LOTEMAP, B.ID_PROCESSO, 1 AS T, B.OK_BLPROCESSO = 0 AS AT FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN blprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_DEP = :PARAM
+  UNION ALL SELECT L.ID_LOTEMAP, B.ID_PROCESSO, 2, B.OK_MSPROCESSO = 1 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN msprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_DEP = :PARAM
+  UNION ALL SELECT L.ID_LOTEMAP, B.ID_PROCESSO, 3, B.LGPD_TERPROCESSO = 0 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN terprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_DEP = :PARAM
+  UNION ALL SELECT L.ID_LOTEMAP, B.ID_PROCESSO, 4, B.OK_COMPROCESSO = 1 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN comprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_DEP = :PARAM
+  UNION ALL SELECT L.ID_LOTEMAP, B.ID_PROCESSO, 5, B.OK_ACPROCESSO = 1 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN acprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_DEP = :PARAM
+  UNION ALL SELECT L.ID_LOTEMAP, B.ID_PROCESSO, 6, B.OK_GTPROCESSO = 0 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN gtprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_DEP = :PARAM
+  ) X GROUP BY X.ID_LOTEMAP) G ON G.ID_LOTEMAP = L.ID_LOTEMAP
+WHERE L.ID_DEP = :PARAM ORDER BY L.TITULO_LOTEMAP, L.ID_LOTEMAP)";
+
+const char kLimiteAtividades[] =
+    R"(SELECT P.ID_PROCESSO, P.ORDEM, P.TITULO_PROCESSO, P.FINALIDADE_PROCESSO, P.DTACRI_PROCESSO, P.DTAEDI_PROCESSO, P.DTAVAL_PROCESSO,
+CAST(COALESCE(M.PIL, 0) AS SIGNED) AS TOTAL_PILARES_5W2H_MAPEADOS, 6 AS TOTAL_PILARES_5W2H_PREVISTOS,
+CAST(COALESCE(M.AT, 0) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_5W2H, CAST(COALESCE(G.GOV, 0) AS SIGNED) AS TOTAL_PILARES_GOV_MAPEADOS,
+6 AS TOTAL_PILARES_GOV_PREVISTOS, CAST(COALESCE(G.AT, 0) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_GOV,
+COALESCE(CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10, 0) AS TOTAL_TITULO_CURTO, COALESCE(CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30, 0) AS TOTAL_FINALIDADE_CURTA,
+CASE WHEN M.PIL = 6 AND G.GOV = 6 AND M.AT = 0 AND G.AT = 0 AND COALESCE(CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10, 0) = 0 AND COALESCE(CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30, 0) = 0 THEN 'Mapeado'
+WHEN M.PIL > 0 OR G.GOV > 0 THEN 'Parcial' ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO
+FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
+LEFT JOIN (SELECT P.ID_PROCESSO,
+  COUNT(DISTINCT IF(M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) AND M.TEM_DET_MD = 1, M.ID_GRUPO5W2H, NULL)) AS PIL,
+  SUM(M.CHK_MD = 1) AS AT
+  FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
+  JOIN mapeamentodados M ON M.ID_PROCESSO = P.ID_PROCESSO
+  WHERE L.ID_LOTEMAP = :PARAM GROUP BY P.ID_PROCESSO) M ON M.ID_PROCESSO = P.ID_PROCESSO
+LEFT JOIN (SELECT X.ID_PROCESSO, COUNT(DISTINCT X.T) AS GOV, SUM(X.AT) AS AT FROM (
+  SELECT B.ID_PROCESSO, 1 AS T, B.OK_BLPROCESSO = 0 AS AT FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN blprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_LOTEMAP = :PARAM
+  UNION ALL SELECT B.ID_PROCESSO, 2, B.OK_MSPROCESSO = 1 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN msprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_LOTEMAP = :PARAM
+  UNION ALL SELECT B.ID_PROCESSO, 3, B.LGPD_TERPROCESSO = 0 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN terprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_LOTEMAP = :PARAM
+  UNION ALL SELECT B.ID_PROCESSO, 4, B.OK_COMPROCESSO = 1 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN comprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_LOTEMAP = :PARAM
+  UNION ALL SELECT B.ID_PROCESSO, 5, B.OK_ACPROCESSO = 1 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN acprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_LOTEMAP = :PARAM
+  UNION ALL SELECT B.ID_PROCESSO, 6, B.OK_GTPROCESSO = 0 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP JOIN gtprocesso B ON B.ID_PROCESSO = P.ID_PROCESSO WHERE L.ID_LOTEMAP = :PARAM
+  ) X GROUP BY X.ID_PROCESSO) G ON G.ID_PROCESSO = P.ID_PROCESSO
+WHERE L.ID_LOTEMAP = :PARAM ORDER BY P.ORDEM, P.ID_PROCESSO)";
+
+// Every row of a statement as text, after its column names.
+std::optional<QStringList> linhasDe(Connection &c, const QString &sql, int id)
+{
+    const std::optional<SqlRows> lidas = c.rows(sql, {{QStringLiteral("PARAM"), id}});
+    if (!lidas) {
+        std::fprintf(stderr, "bench_inventario: %s\n", qPrintable(c.lastError()));
+        return std::nullopt;
+    }
+    QStringList out;
+    for (const SqlRow &linha : *lidas) {
+        if (out.isEmpty())
+            out << linha.columns().join(u'|');
+        QStringList campos;
+        for (const QVariant &v : linha.values())
+            campos << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+        out << campos.join(u'|');
+    }
+    return out;
+}
+
 struct Medida
 {
     double resumo;
     double simples;
+    double limite;
+    double anterior; // the per-activity statement the list replaced, once
     int linhas;
+    bool iguais; // the list's figures equal its limit's and the previous statement's
 };
 
-Medida medir(Connection &c, NivelResumo nivel, int id, const QString &simples)
+Medida medir(Connection &c, NivelResumo nivel, int id, const QString &simples, const char *limite)
 {
-    Dataset lista(&c);
+    // the limit through the same dataset path, calculated fields included
+    Dataset lista(&c), bare(&c), limiteDs(&c), anterior(&c);
     ConfigurarResumo(lista, nivel);
-    lista.setParam(QStringLiteral("PARAM"), id);
-    Dataset bare(&c);
+    ConfigurarResumo(limiteDs, nivel);
+    limiteDs.setSql(QString::fromUtf8(limite));
+    ConfigurarResumo(anterior, nivel);
+    anterior.setSql(ResumoAnterior::referenciaResumo(nivel));
     bare.setSql(simples);
-    bare.setParam(QStringLiteral("PARAM"), id);
-    int linhas = 0, linhasBare = 0;
+    for (Dataset *ds : {&lista, &bare, &limiteDs, &anterior})
+        ds->setParam(QStringLiteral("PARAM"), id);
+
+    const std::optional<QStringList> doResumo = linhasDe(c, lista.sql(), id);
+    const std::optional<QStringList> doLimite = linhasDe(c, limiteDs.sql(), id);
+    const std::optional<QStringList> doAnterior = linhasDe(c, anterior.sql(), id);
+    const bool iguais =
+        doResumo && doLimite && doAnterior && *doResumo == *doLimite && *doResumo == *doAnterior;
+
+    int linhas = 0, outras = 0;
     abrir(lista, &linhas); // warm up
-    abrir(bare, &linhasBare);
-    std::vector<double> r, s;
+    abrir(bare, &outras);
+    abrir(limiteDs, &outras);
+    const double previo = abrir(anterior, &outras);
+    std::vector<double> r, s, l;
     for (int i = 0; i < Rounds; ++i) {
         r.push_back(abrir(lista, &linhas));
-        s.push_back(abrir(bare, &linhasBare));
+        l.push_back(abrir(limiteDs, &outras));
+        s.push_back(abrir(bare, &outras));
     }
-    return {mediana(r), mediana(s), linhas};
+    return {mediana(r), mediana(s), mediana(l), previo, linhas, iguais};
 }
 
 } // namespace
@@ -171,22 +316,41 @@ int main(int argc, char **argv)
 
     const Medida funcionais = medir(c, NivelResumo::AreaFuncional, 1,
                                     QStringLiteral("SELECT * FROM departamento WHERE ID_CONTROLADOR = :PARAM "
-                                                   "ORDER BY NOME_DEP, ID_DEP"));
+                                                   "ORDER BY NOME_DEP, ID_DEP"),
+                                    kLimiteFuncional);
     const Medida negocio = medir(c, NivelResumo::AreaNegocio, Departamentos / 2,
                                  QStringLiteral("SELECT * FROM lotemapeamento WHERE ID_DEP = :PARAM "
-                                                "ORDER BY TITULO_LOTEMAP, ID_LOTEMAP"));
+                                                "ORDER BY TITULO_LOTEMAP, ID_LOTEMAP"),
+                                 kLimiteNegocio);
     const Medida atividadesArea = medir(c, NivelResumo::Atividade, areas / 2,
                                         QStringLiteral("SELECT * FROM loteprocesso WHERE ID_LOTEMAP = :PARAM "
-                                                       "ORDER BY ORDEM, ID_PROCESSO"));
+                                                       "ORDER BY ORDEM, ID_PROCESSO"),
+                                        kLimiteAtividades);
     std::printf("rounds: %d (medians); rows: %d functional areas, %d business areas, %d activities\n", Rounds,
                 funcionais.linhas, negocio.linhas, atividadesArea.linhas);
+    std::printf(
+        "previous statement (once): functional areas %.1f ms, business areas %.1f ms, activities %.1f ms\n",
+        funcionais.anterior, negocio.anterior, atividadesArea.anterior);
     // the functional-area list reads the whole controller; the others one area
     const QByteArray escopo = QStringLiteral("%1 activities").arg(atividades).toUtf8();
-    relatar(("functional-area list, " + escopo).constData(), funcionais.resumo, "ms",
-            escala == 1 ? Alvo::ate(100, 10) : Alvo::ate(1000), funcionais.simples);
-    relatar(("business-area list, " + escopo).constData(), negocio.resumo, "ms", Alvo::ate(100, 10),
-            negocio.simples);
-    relatar(("activity list, " + escopo).constData(), atividadesArea.resumo, "ms", Alvo::ate(100, 10),
-            atividadesArea.simples);
+    const struct
+    {
+        const char *lista;
+        const Medida &m;
+        Alvo alvo;
+    } listas[] = {
+        {"functional-area list, ", funcionais, escala == 1 ? Alvo::ate(100) : Alvo::ate(1000)},
+        {"business-area list, ", negocio, Alvo::ate(100)},
+        {"activity list, ", atividadesArea, Alvo::ate(100)},
+    };
+    for (const auto &l : listas) {
+        const QByteArray oque = l.lista + escopo;
+        std::printf("%s: figures %s\n", oque.constData(),
+                    l.m.iguais ? "equal to the limit's and the previous statement's"
+                               : "DIFFER from the limit's or the previous statement's");
+        // figures that differ make no comparison: the line says FAILED
+        relatar(oque.constData(), l.m.iguais ? l.m.resumo : -1, "ms", l.alvo.eLimite(1.2), l.m.simples,
+                l.m.limite);
+    }
     return 0;
 }

@@ -9,151 +9,186 @@ namespace {
 
 const QString kParamResumo = QStringLiteral("PARAM");
 
-// Per activity of the business areas that `escopoAreas` (a condition on
-// lotemapeamento L) selects: mapped pillars, mapped governance tables,
-// attention points and short texts. The activities of the scope (esc) are
-// joined to each child table by its ID_PROCESSO index, so only their rows are
-// read, each child table once. A mapping row's detail counts through
-// TEM_DET_MD, the flag the server keeps beside DET_MD (1 when TRIM(DET_MD) is
-// not empty), so the mapping rows are read from IX_MD_RESUMO alone and the
-// details themselves are never fetched; the governance tables likewise from
-// their IX_..._RESUMO (the activity and its attention flag).
-QString cteAtividades(const QString &escopoAreas)
+// Each level aggregates the activities of the business areas that `escopo` (a
+// condition on lotemapeamento L) selects straight to the key it shows (`chave`:
+// L.ID_LOTEMAP or P.ID_PROCESSO): each activity, mapping and governance row is
+// read once, by one part, which reaches it through the scope's business areas
+// (L by the index of the scope's column, in ID_LOTEMAP order, then P by its
+// ID_LOTEMAP index, so grouping by the business area follows the order the
+// rows arrive in). No part is computed per activity and then summed again.
+const QString kJuncaoAtividades =
+    QStringLiteral("FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP");
+
+// Titles under 10 and purposes under 30 characters (trimmed) are short; a null
+// one is not.
+const QString kTituloCurto =
+    QStringLiteral("CASE WHEN CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10 THEN 1 ELSE 0 END");
+const QString kFinalidadeCurta = QStringLiteral(
+    "CASE WHEN CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30 THEN 1 ELSE 0 END");
+
+// The named subqueries of the counters, keyed ID:
+//   ativ: activities and short texts (when `comAtividades`);
+//   mapa: mapped pillars and attention marks of the mapping rows. A pillar
+//     counts once per activity (the pair activity and pillar counted once), when
+//     one of its rows has a detail: through TEM_DET_MD, the flag the server keeps
+//     beside DET_MD (1 when TRIM(DET_MD) is not empty), so the rows are read
+//     from IX_MD_RESUMO alone and the details themselves are never fetched;
+//   gov: governance tables holding a row of the activity and their attention
+//     flags, each table grouped on its own (an activity with several rows in a
+//     table counts the table once) from its IX_..._RESUMO.
+QString ctesContadores(const QString &escopo, const QString &chave, bool comAtividades)
 {
-    auto governanca = [](int n, const char *tabela, const char *atencao) {
-        return QStringLiteral(
-                   "SELECT X.ID_PROCESSO, %1 AS TABELA, CASE WHEN X.%3 THEN 1 ELSE 0 END AS ATENCAO "
-                   "FROM esc E JOIN %2 X ON X.ID_PROCESSO = E.ID_PROCESSO")
-            .arg(n)
-            .arg(QLatin1String(tabela), QLatin1String(atencao));
+    const QString onde = QStringLiteral(" WHERE ") + escopo + QStringLiteral(" GROUP BY ") + chave;
+    QString sql;
+    if (comAtividades)
+        sql += QStringLiteral("ativ AS (SELECT ") + chave +
+               QStringLiteral(" AS ID, COUNT(*) AS ATIVIDADES, SUM(") + kTituloCurto +
+               QStringLiteral(") AS TITULO_CURTO, SUM(") + kFinalidadeCurta +
+               QStringLiteral(") AS FINALIDADE_CURTA ") + kJuncaoAtividades + onde + QStringLiteral("), ");
+    sql +=
+        QStringLiteral("mapa AS (SELECT ") + chave +
+        QStringLiteral(" AS ID, COUNT(DISTINCT M.ID_PROCESSO, CASE WHEN M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) "
+                       "AND M.TEM_DET_MD = 1 THEN M.ID_GRUPO5W2H END) AS PILARES, "
+                       "SUM(CASE WHEN M.CHK_MD = 1 THEN 1 ELSE 0 END) AS ATENCAO ") +
+        kJuncaoAtividades + QStringLiteral(" JOIN mapeamentodados M ON M.ID_PROCESSO = P.ID_PROCESSO") +
+        onde + QStringLiteral("), ");
+    struct Governanca
+    {
+        const char *tabela;
+        const char *atencao;
     };
-    const QStringList tabelas{governanca(1, "blprocesso", "OK_BLPROCESSO = 0"),
-                              governanca(2, "msprocesso", "OK_MSPROCESSO = 1"),
-                              governanca(3, "terprocesso", "LGPD_TERPROCESSO = 0"),
-                              governanca(4, "comprocesso", "OK_COMPROCESSO = 1"),
-                              governanca(5, "acprocesso", "OK_ACPROCESSO = 1"),
-                              governanca(6, "gtprocesso", "OK_GTPROCESSO = 0")};
-    return QStringLiteral("esc AS (SELECT P.ID_PROCESSO, P.ID_LOTEMAP FROM loteprocesso P "
-                          "JOIN lotemapeamento L ON L.ID_LOTEMAP = P.ID_LOTEMAP WHERE ") +
-           escopoAreas +
-           QStringLiteral(
-               "), "
-               "md AS (SELECT M.ID_PROCESSO, "
-               "COUNT(DISTINCT CASE WHEN M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) AND M.TEM_DET_MD = 1 "
-               "THEN M.ID_GRUPO5W2H END) AS PILARES, "
-               "SUM(CASE WHEN M.CHK_MD = 1 THEN 1 ELSE 0 END) AS ATENCAO "
-               "FROM esc E JOIN mapeamentodados M ON M.ID_PROCESSO = E.ID_PROCESSO GROUP BY M.ID_PROCESSO), "
-               "gov AS (SELECT G.ID_PROCESSO, COUNT(DISTINCT G.TABELA) AS GOV, SUM(G.ATENCAO) AS ATENCAO "
-               "FROM (") +
-           tabelas.join(QStringLiteral(" UNION ALL ")) +
-           QStringLiteral(
-               ") G GROUP BY G.ID_PROCESSO), "
-               "atv AS (SELECT E.ID_PROCESSO, E.ID_LOTEMAP, "
-               "CAST(COALESCE(MD.PILARES, 0) AS SIGNED) AS PILARES, "
-               "CAST(COALESCE(MD.ATENCAO, 0) AS SIGNED) AS ATENCAO_5W2H, "
-               "CAST(COALESCE(GV.GOV, 0) AS SIGNED) AS GOV, "
-               "CAST(COALESCE(GV.ATENCAO, 0) AS SIGNED) AS ATENCAO_GOV, "
-               "CASE WHEN CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10 THEN 1 ELSE 0 END AS TITULO_CURTO, "
-               "CASE WHEN CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30 THEN 1 "
-               "ELSE 0 END AS FINALIDADE_CURTA "
-               "FROM esc E JOIN loteprocesso P ON P.ID_PROCESSO = E.ID_PROCESSO "
-               "LEFT JOIN md MD ON MD.ID_PROCESSO = E.ID_PROCESSO "
-               "LEFT JOIN gov GV ON GV.ID_PROCESSO = E.ID_PROCESSO)");
+    static constexpr Governanca kTabelas[] = {
+        {"blprocesso", "OK_BLPROCESSO = 0"},     {"msprocesso", "OK_MSPROCESSO = 1"},
+        {"terprocesso", "LGPD_TERPROCESSO = 0"}, {"comprocesso", "OK_COMPROCESSO = 1"},
+        {"acprocesso", "OK_ACPROCESSO = 1"},     {"gtprocesso", "OK_GTPROCESSO = 0"}};
+    QStringList tabelas;
+    for (const Governanca &g : kTabelas)
+        tabelas << QStringLiteral("SELECT ") + chave +
+                       QStringLiteral(" AS ID, COUNT(DISTINCT X.ID_PROCESSO) AS TABELAS, "
+                                      "SUM(CASE WHEN X.%1 THEN 1 ELSE 0 END) AS ATENCAO ")
+                           .arg(QLatin1String(g.atencao)) +
+                       kJuncaoAtividades +
+                       QStringLiteral(" JOIN %1 X ON X.ID_PROCESSO = P.ID_PROCESSO")
+                           .arg(QLatin1String(g.tabela)) +
+                       onde;
+    sql +=
+        QStringLiteral("gov AS (SELECT G.ID, SUM(G.TABELAS) AS TABELAS, SUM(G.ATENCAO) AS ATENCAO FROM (") +
+        tabelas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") G GROUP BY G.ID)");
+    return sql;
 }
 
-// Per business area of the scope: the sums of its activities.
-QString cteAreas(const QString &escopoAreas)
+// A counter of the named subqueries as a number, 0 where the key has no row.
+QString contador(const char *coluna)
 {
-    return QStringLiteral("area AS ("
-                          "SELECT L.ID_LOTEMAP, L.ID_DEP, COUNT(A.ID_PROCESSO) AS TOTAL_ATIVIDADES, "
-                          "CAST(COALESCE(SUM(A.PILARES), 0) AS SIGNED) AS TOTAL_PILARES_MAPEADOS, "
-                          "CAST(COALESCE(SUM(A.GOV), 0) AS SIGNED) AS TOTAL_PILARES_GOV_MAPEADOS, "
-                          "CAST(COALESCE(SUM(A.ATENCAO_5W2H), 0) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_5W2H, "
-                          "CAST(COALESCE(SUM(A.ATENCAO_GOV), 0) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_GOV, "
-                          "CAST(COALESCE(SUM(A.TITULO_CURTO), 0) AS SIGNED) AS TOTAL_TITULO_CURTO, "
-                          "CAST(COALESCE(SUM(A.FINALIDADE_CURTA), 0) AS SIGNED) AS TOTAL_FINALIDADE_CURTA "
-                          "FROM lotemapeamento L LEFT JOIN atv A ON A.ID_LOTEMAP = L.ID_LOTEMAP WHERE ") +
-           escopoAreas + QStringLiteral(" GROUP BY L.ID_LOTEMAP, L.ID_DEP)");
+    return QStringLiteral("CAST(COALESCE(%1, 0) AS SIGNED)").arg(QLatin1String(coluna));
 }
 
-// The expected counts and the status of grouped counters (CTE `grupo`, keyed ID).
-const QString kCteResumo =
-    QStringLiteral("resumo AS ("
-                   "SELECT G.*, G.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_PREVISTOS, "
-                   "G.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_GOV_PREVISTOS, "
-                   "CASE WHEN G.TOTAL_ATIVIDADES = 0 THEN 'Não Mapeado' "
-                   "WHEN G.TOTAL_PILARES_MAPEADOS >= G.TOTAL_ATIVIDADES * 6 "
-                   "AND G.TOTAL_PILARES_GOV_MAPEADOS >= G.TOTAL_ATIVIDADES * 6 "
-                   "AND G.TOTAL_PONTOS_ATENCAO_5W2H = 0 AND G.TOTAL_PONTOS_ATENCAO_GOV = 0 THEN 'Mapeado' "
-                   "WHEN G.TOTAL_PILARES_MAPEADOS > 0 OR G.TOTAL_PILARES_GOV_MAPEADOS > 0 THEN 'Parcial' "
-                   "ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO "
-                   "FROM grupo G)");
+// The status of grouped counters: "Não Mapeado" without activities, "Mapeado"
+// when every expected pillar and table is mapped and there is no attention
+// point, "Parcial" when something is mapped.
+QString statusGrupo(const QString &r)
+{
+    return QStringLiteral(
+               "CASE WHEN %1.TOTAL_ATIVIDADES = 0 THEN 'Não Mapeado' "
+               "WHEN %1.TOTAL_PILARES_MAPEADOS >= %1.TOTAL_ATIVIDADES * 6 "
+               "AND %1.TOTAL_PILARES_GOV_MAPEADOS >= %1.TOTAL_ATIVIDADES * 6 "
+               "AND %1.TOTAL_PONTOS_ATENCAO_5W2H = 0 AND %1.TOTAL_PONTOS_ATENCAO_GOV = 0 THEN 'Mapeado' "
+               "WHEN %1.TOTAL_PILARES_MAPEADOS > 0 OR %1.TOTAL_PILARES_GOV_MAPEADOS > 0 THEN 'Parcial' "
+               "ELSE 'Não Mapeado' END")
+        .arg(r);
+}
 
-// The counters of `resumo` R as output columns, 0 where R has no row.
-const QString kColunasContadores =
-    QStringLiteral("COALESCE(R.TOTAL_ATIVIDADES, 0) AS TOTAL_ATIVIDADES, "
-                   "COALESCE(R.TOTAL_PILARES_PREVISTOS, 0) AS TOTAL_PILARES_PREVISTOS, "
-                   "COALESCE(R.TOTAL_PILARES_MAPEADOS, 0) AS TOTAL_PILARES_MAPEADOS, "
-                   "COALESCE(R.TOTAL_PILARES_GOV_PREVISTOS, 0) AS TOTAL_PILARES_GOV_PREVISTOS, "
-                   "COALESCE(R.TOTAL_PILARES_GOV_MAPEADOS, 0) AS TOTAL_PILARES_GOV_MAPEADOS, "
-                   "COALESCE(R.TOTAL_PONTOS_ATENCAO_5W2H, 0) AS TOTAL_PONTOS_ATENCAO_5W2H, "
-                   "COALESCE(R.TOTAL_PONTOS_ATENCAO_GOV, 0) AS TOTAL_PONTOS_ATENCAO_GOV, "
-                   "COALESCE(R.TOTAL_TITULO_CURTO, 0) AS TOTAL_TITULO_CURTO, "
-                   "COALESCE(R.TOTAL_FINALIDADE_CURTA, 0) AS TOTAL_FINALIDADE_CURTA, "
-                   "COALESCE(R.LOTEMAPS_SEM_ATIVIDADES, 0) AS LOTEMAPS_SEM_ATIVIDADES, "
-                   "COALESCE(R.STATUS_MAPEAMENTO, 'Não Mapeado') AS STATUS_MAPEAMENTO");
+// The business areas of the scope joined to their counters (A, MP, GV).
+const QString kJuncaoContadores = QStringLiteral(
+    "FROM lotemapeamento L LEFT JOIN ativ A ON A.ID = L.ID_LOTEMAP LEFT JOIN mapa MP ON MP.ID = L.ID_LOTEMAP "
+    "LEFT JOIN gov GV ON GV.ID = L.ID_LOTEMAP");
 
 QString sqlAreasFuncionais()
 {
     // Business areas of the controller; the join with its functional areas keeps
     // those that hang off one.
     const QString escopo = QStringLiteral("L.ID_CONTROLADOR = :PARAM");
-    return QStringLiteral("WITH ") + cteAtividades(escopo) + QStringLiteral(", ") + cteAreas(escopo) +
-           QStringLiteral(", grupo AS ("
-                          "SELECT AR.ID_DEP AS ID, COUNT(*) AS TOTAL_LOTEMAP, "
-                          "CAST(SUM(AR.TOTAL_ATIVIDADES) AS SIGNED) AS TOTAL_ATIVIDADES, "
-                          "CAST(SUM(AR.TOTAL_PILARES_MAPEADOS) AS SIGNED) AS TOTAL_PILARES_MAPEADOS, "
-                          "CAST(SUM(AR.TOTAL_PILARES_GOV_MAPEADOS) AS SIGNED) AS TOTAL_PILARES_GOV_MAPEADOS, "
-                          "CAST(SUM(AR.TOTAL_PONTOS_ATENCAO_5W2H) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_5W2H, "
-                          "CAST(SUM(AR.TOTAL_PONTOS_ATENCAO_GOV) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_GOV, "
-                          "CAST(SUM(AR.TOTAL_TITULO_CURTO) AS SIGNED) AS TOTAL_TITULO_CURTO, "
-                          "CAST(SUM(AR.TOTAL_FINALIDADE_CURTA) AS SIGNED) AS TOTAL_FINALIDADE_CURTA, "
-                          "CAST(SUM(CASE WHEN AR.TOTAL_ATIVIDADES = 0 THEN 1 ELSE 0 END) AS SIGNED) "
-                          "AS LOTEMAPS_SEM_ATIVIDADES "
-                          "FROM area AR GROUP BY AR.ID_DEP), ") +
-           kCteResumo +
+    auto soma = [](const char *coluna) {
+        return QStringLiteral("CAST(COALESCE(SUM(%1), 0) AS SIGNED)").arg(QLatin1String(coluna));
+    };
+    return QStringLiteral("WITH ") + ctesContadores(escopo, QStringLiteral("L.ID_LOTEMAP"), true) +
+           QStringLiteral(", grupo AS (SELECT L.ID_DEP AS ID, COUNT(*) AS TOTAL_LOTEMAP, ") +
+           soma("A.ATIVIDADES") + QStringLiteral(" AS TOTAL_ATIVIDADES, ") + soma("MP.PILARES") +
+           QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + soma("GV.TABELAS") +
+           QStringLiteral(" AS TOTAL_PILARES_GOV_MAPEADOS, ") + soma("MP.ATENCAO") +
+           QStringLiteral(" AS TOTAL_PONTOS_ATENCAO_5W2H, ") + soma("GV.ATENCAO") +
+           QStringLiteral(" AS TOTAL_PONTOS_ATENCAO_GOV, ") + soma("A.TITULO_CURTO") +
+           QStringLiteral(" AS TOTAL_TITULO_CURTO, ") + soma("A.FINALIDADE_CURTA") +
            QStringLiteral(
-               " SELECT D.ID_DEP, D.NOME_DEP, D.RESP_DEP, D.DTACAD_DEP, D.ROPA_DEP, D.POLITICA_DEP, "
-               "COALESCE(R.TOTAL_LOTEMAP, 0) AS TOTAL_LOTEMAP, ") +
-           kColunasContadores +
-           QStringLiteral(" FROM departamento D LEFT JOIN resumo R ON R.ID = D.ID_DEP "
+               " AS TOTAL_FINALIDADE_CURTA, "
+               "CAST(SUM(CASE WHEN A.ID IS NULL THEN 1 ELSE 0 END) AS SIGNED) AS LOTEMAPS_SEM_ATIVIDADES ") +
+           kJuncaoContadores + QStringLiteral(" WHERE ") + escopo +
+           QStringLiteral(
+               " GROUP BY L.ID_DEP) "
+               "SELECT D.ID_DEP, D.NOME_DEP, D.RESP_DEP, D.DTACAD_DEP, D.ROPA_DEP, D.POLITICA_DEP, "
+               "COALESCE(R.TOTAL_LOTEMAP, 0) AS TOTAL_LOTEMAP, "
+               "COALESCE(R.TOTAL_ATIVIDADES, 0) AS TOTAL_ATIVIDADES, "
+               "COALESCE(R.TOTAL_ATIVIDADES * 6, 0) AS TOTAL_PILARES_PREVISTOS, "
+               "COALESCE(R.TOTAL_PILARES_MAPEADOS, 0) AS TOTAL_PILARES_MAPEADOS, "
+               "COALESCE(R.TOTAL_ATIVIDADES * 6, 0) AS TOTAL_PILARES_GOV_PREVISTOS, "
+               "COALESCE(R.TOTAL_PILARES_GOV_MAPEADOS, 0) AS TOTAL_PILARES_GOV_MAPEADOS, "
+               "COALESCE(R.TOTAL_PONTOS_ATENCAO_5W2H, 0) AS TOTAL_PONTOS_ATENCAO_5W2H, "
+               "COALESCE(R.TOTAL_PONTOS_ATENCAO_GOV, 0) AS TOTAL_PONTOS_ATENCAO_GOV, "
+               "COALESCE(R.TOTAL_TITULO_CURTO, 0) AS TOTAL_TITULO_CURTO, "
+               "COALESCE(R.TOTAL_FINALIDADE_CURTA, 0) AS TOTAL_FINALIDADE_CURTA, "
+               "COALESCE(R.LOTEMAPS_SEM_ATIVIDADES, 0) AS LOTEMAPS_SEM_ATIVIDADES, COALESCE(") +
+           statusGrupo(QStringLiteral("R")) +
+           QStringLiteral(", 'Não Mapeado') AS STATUS_MAPEAMENTO "
+                          "FROM departamento D LEFT JOIN grupo R ON R.ID = D.ID_DEP "
                           "WHERE D.ID_CONTROLADOR = :PARAM ORDER BY D.NOME_DEP, D.ID_DEP");
 }
 
 QString sqlAreasNegocio()
 {
     const QString escopo = QStringLiteral("L.ID_DEP = :PARAM");
-    return QStringLiteral("WITH ") + cteAtividades(escopo) + QStringLiteral(", ") + cteAreas(escopo) +
-           QStringLiteral(", grupo AS ("
-                          "SELECT AR.ID_LOTEMAP AS ID, AR.TOTAL_ATIVIDADES, AR.TOTAL_PILARES_MAPEADOS, "
-                          "AR.TOTAL_PILARES_GOV_MAPEADOS, AR.TOTAL_PONTOS_ATENCAO_5W2H, "
-                          "AR.TOTAL_PONTOS_ATENCAO_GOV, AR.TOTAL_TITULO_CURTO, AR.TOTAL_FINALIDADE_CURTA, "
-                          "CASE WHEN AR.TOTAL_ATIVIDADES = 0 THEN 1 ELSE 0 END AS LOTEMAPS_SEM_ATIVIDADES "
-                          "FROM area AR), ") +
-           kCteResumo +
-           QStringLiteral(" SELECT L.ID_LOTEMAP, L.TITULO_LOTEMAP, L.ID_DEP, L.OBS_LOTEMAP, L.RESP_LOTEMAP, "
-                          "L.DTACRI_LOTEMAP, ") +
-           kColunasContadores +
-           QStringLiteral(" FROM lotemapeamento L JOIN resumo R ON R.ID = L.ID_LOTEMAP "
-                          "ORDER BY L.TITULO_LOTEMAP, L.ID_LOTEMAP");
+    return QStringLiteral("WITH ") + ctesContadores(escopo, QStringLiteral("L.ID_LOTEMAP"), true) +
+           QStringLiteral(", area AS (SELECT L.ID_LOTEMAP, ") + contador("A.ATIVIDADES") +
+           QStringLiteral(" AS TOTAL_ATIVIDADES, ") + contador("MP.PILARES") +
+           QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + contador("GV.TABELAS") +
+           QStringLiteral(" AS TOTAL_PILARES_GOV_MAPEADOS, ") + contador("MP.ATENCAO") +
+           QStringLiteral(" AS TOTAL_PONTOS_ATENCAO_5W2H, ") + contador("GV.ATENCAO") +
+           QStringLiteral(" AS TOTAL_PONTOS_ATENCAO_GOV, ") + contador("A.TITULO_CURTO") +
+           QStringLiteral(" AS TOTAL_TITULO_CURTO, ") + contador("A.FINALIDADE_CURTA") +
+           QStringLiteral(" AS TOTAL_FINALIDADE_CURTA ") + kJuncaoContadores + QStringLiteral(" WHERE ") +
+           escopo +
+           QStringLiteral(
+               ") SELECT L.ID_LOTEMAP, L.TITULO_LOTEMAP, L.ID_DEP, L.OBS_LOTEMAP, L.RESP_LOTEMAP, "
+               "L.DTACRI_LOTEMAP, R.TOTAL_ATIVIDADES, R.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_PREVISTOS, "
+               "R.TOTAL_PILARES_MAPEADOS, R.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_GOV_PREVISTOS, "
+               "R.TOTAL_PILARES_GOV_MAPEADOS, R.TOTAL_PONTOS_ATENCAO_5W2H, R.TOTAL_PONTOS_ATENCAO_GOV, "
+               "R.TOTAL_TITULO_CURTO, R.TOTAL_FINALIDADE_CURTA, "
+               "CASE WHEN R.TOTAL_ATIVIDADES = 0 THEN 1 ELSE 0 END AS LOTEMAPS_SEM_ATIVIDADES, ") +
+           statusGrupo(QStringLiteral("R")) +
+           QStringLiteral(
+               " AS STATUS_MAPEAMENTO FROM lotemapeamento L JOIN area R ON R.ID_LOTEMAP = L.ID_LOTEMAP "
+               "ORDER BY L.TITULO_LOTEMAP, L.ID_LOTEMAP");
 }
 
 QString sqlAtividades()
 {
-    return QStringLiteral("WITH ") + cteAtividades(QStringLiteral("L.ID_LOTEMAP = :PARAM")) +
+    const QString escopo = QStringLiteral("L.ID_LOTEMAP = :PARAM");
+    return QStringLiteral("WITH ") + ctesContadores(escopo, QStringLiteral("P.ID_PROCESSO"), false) +
            QStringLiteral(
-               " SELECT P.ID_PROCESSO, P.ORDEM, P.TITULO_PROCESSO, P.FINALIDADE_PROCESSO, P.DTACRI_PROCESSO, "
-               "P.DTAEDI_PROCESSO, P.DTAVAL_PROCESSO, "
+               ", atv AS (SELECT P.ID_PROCESSO, P.ORDEM, P.TITULO_PROCESSO, P.FINALIDADE_PROCESSO, "
+               "P.DTACRI_PROCESSO, P.DTAEDI_PROCESSO, P.DTAVAL_PROCESSO, ") +
+           contador("MP.PILARES") + QStringLiteral(" AS PILARES, ") + contador("MP.ATENCAO") +
+           QStringLiteral(" AS ATENCAO_5W2H, ") + contador("GV.TABELAS") + QStringLiteral(" AS GOV, ") +
+           contador("GV.ATENCAO") + QStringLiteral(" AS ATENCAO_GOV, ") + kTituloCurto +
+           QStringLiteral(" AS TITULO_CURTO, ") + kFinalidadeCurta + QStringLiteral(" AS FINALIDADE_CURTA ") +
+           kJuncaoAtividades +
+           QStringLiteral(
+               " LEFT JOIN mapa MP ON MP.ID = P.ID_PROCESSO LEFT JOIN gov GV ON GV.ID = P.ID_PROCESSO "
+               "WHERE ") +
+           escopo +
+           QStringLiteral(
+               ") SELECT A.ID_PROCESSO, A.ORDEM, A.TITULO_PROCESSO, A.FINALIDADE_PROCESSO, "
+               "A.DTACRI_PROCESSO, "
+               "A.DTAEDI_PROCESSO, A.DTAVAL_PROCESSO, "
                "A.PILARES AS TOTAL_PILARES_5W2H_MAPEADOS, 6 AS TOTAL_PILARES_5W2H_PREVISTOS, "
                "A.ATENCAO_5W2H AS TOTAL_PONTOS_ATENCAO_5W2H, A.GOV AS TOTAL_PILARES_GOV_MAPEADOS, "
                "6 AS TOTAL_PILARES_GOV_PREVISTOS, A.ATENCAO_GOV AS TOTAL_PONTOS_ATENCAO_GOV, "
@@ -161,8 +196,7 @@ QString sqlAtividades()
                "CASE WHEN A.PILARES = 6 AND A.GOV = 6 AND A.ATENCAO_5W2H = 0 AND A.ATENCAO_GOV = 0 "
                "AND A.TITULO_CURTO = 0 AND A.FINALIDADE_CURTA = 0 THEN 'Mapeado' "
                "WHEN A.PILARES > 0 OR A.GOV > 0 THEN 'Parcial' ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO "
-               "FROM atv A JOIN loteprocesso P ON P.ID_PROCESSO = A.ID_PROCESSO "
-               "ORDER BY P.ORDEM, P.ID_PROCESSO");
+               "FROM atv A ORDER BY A.ORDEM, A.ID_PROCESSO");
 }
 
 qint64 inteiro(const Dataset &ds, const QString &campo)

@@ -8,11 +8,16 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
+#include "Connection.h"
 #include "Dataset.h"
+#include "ResumoAnterior.h"
 #include "ResumoInventario.h"
 
 namespace {
+
+using namespace ResumoAnterior;
 
 // The grid's numeric columns, in its order.
 QList<qint64> numeros(const LinhaResumo &l, bool comAreas)
@@ -27,138 +32,29 @@ QList<qint64> numeros(const LinhaResumo &l, bool comAreas)
     return n;
 }
 
-// The summary statement as it was before the detail flag, reading TRIM(DET_MD)
-// of every mapping row: the reference the statement is compared with. The
-// per-activity and per-business-area parts take the scope as %1.
-const char kRefAtividades[] = R"(esc AS (SELECT P.ID_PROCESSO, P.ID_LOTEMAP FROM loteprocesso P
-JOIN lotemapeamento L ON L.ID_LOTEMAP = P.ID_LOTEMAP WHERE %1),
-md AS (SELECT M.ID_PROCESSO,
-COUNT(DISTINCT CASE WHEN M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) AND TRIM(M.DET_MD) <> ''
-THEN M.ID_GRUPO5W2H END) AS PILARES,
-SUM(CASE WHEN M.CHK_MD = 1 THEN 1 ELSE 0 END) AS ATENCAO
-FROM esc E JOIN mapeamentodados M ON M.ID_PROCESSO = E.ID_PROCESSO GROUP BY M.ID_PROCESSO),
-gov AS (SELECT G.ID_PROCESSO, COUNT(DISTINCT G.TABELA) AS GOV, SUM(G.ATENCAO) AS ATENCAO
-FROM (SELECT X.ID_PROCESSO, 1 AS TABELA, CASE WHEN X.OK_BLPROCESSO = 0 THEN 1 ELSE 0 END AS ATENCAO FROM esc E JOIN blprocesso X ON X.ID_PROCESSO = E.ID_PROCESSO
-UNION ALL SELECT X.ID_PROCESSO, 2 AS TABELA, CASE WHEN X.OK_MSPROCESSO = 1 THEN 1 ELSE 0 END AS ATENCAO FROM esc E JOIN msprocesso X ON X.ID_PROCESSO = E.ID_PROCESSO
-UNION ALL SELECT X.ID_PROCESSO, 3 AS TABELA, CASE WHEN X.LGPD_TERPROCESSO = 0 THEN 1 ELSE 0 END AS ATENCAO FROM esc E JOIN terprocesso X ON X.ID_PROCESSO = E.ID_PROCESSO
-UNION ALL SELECT X.ID_PROCESSO, 4 AS TABELA, CASE WHEN X.OK_COMPROCESSO = 1 THEN 1 ELSE 0 END AS ATENCAO FROM esc E JOIN comprocesso X ON X.ID_PROCESSO = E.ID_PROCESSO
-UNION ALL SELECT X.ID_PROCESSO, 5 AS TABELA, CASE WHEN X.OK_ACPROCESSO = 1 THEN 1 ELSE 0 END AS ATENCAO FROM esc E JOIN acprocesso X ON X.ID_PROCESSO = E.ID_PROCESSO
-UNION ALL SELECT X.ID_PROCESSO, 6 AS TABELA, CASE WHEN X.OK_GTPROCESSO = 0 THEN 1 ELSE 0 END AS ATENCAO FROM esc E JOIN gtprocesso X ON X.ID_PROCESSO = E.ID_PROCESSO) G GROUP BY G.ID_PROCESSO),
-atv AS (SELECT E.ID_PROCESSO, E.ID_LOTEMAP,
-CAST(COALESCE(MD.PILARES, 0) AS SIGNED) AS PILARES,
-CAST(COALESCE(MD.ATENCAO, 0) AS SIGNED) AS ATENCAO_5W2H,
-CAST(COALESCE(GV.GOV, 0) AS SIGNED) AS GOV,
-CAST(COALESCE(GV.ATENCAO, 0) AS SIGNED) AS ATENCAO_GOV,
-CASE WHEN CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10 THEN 1 ELSE 0 END AS TITULO_CURTO,
-CASE WHEN CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30 THEN 1
-ELSE 0 END AS FINALIDADE_CURTA
-FROM esc E JOIN loteprocesso P ON P.ID_PROCESSO = E.ID_PROCESSO
-LEFT JOIN md MD ON MD.ID_PROCESSO = E.ID_PROCESSO
-LEFT JOIN gov GV ON GV.ID_PROCESSO = E.ID_PROCESSO))";
-
-const char kRefAreas[] = R"(area AS (
-SELECT L.ID_LOTEMAP, L.ID_DEP, COUNT(A.ID_PROCESSO) AS TOTAL_ATIVIDADES,
-CAST(COALESCE(SUM(A.PILARES), 0) AS SIGNED) AS TOTAL_PILARES_MAPEADOS,
-CAST(COALESCE(SUM(A.GOV), 0) AS SIGNED) AS TOTAL_PILARES_GOV_MAPEADOS,
-CAST(COALESCE(SUM(A.ATENCAO_5W2H), 0) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_5W2H,
-CAST(COALESCE(SUM(A.ATENCAO_GOV), 0) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_GOV,
-CAST(COALESCE(SUM(A.TITULO_CURTO), 0) AS SIGNED) AS TOTAL_TITULO_CURTO,
-CAST(COALESCE(SUM(A.FINALIDADE_CURTA), 0) AS SIGNED) AS TOTAL_FINALIDADE_CURTA
-FROM lotemapeamento L LEFT JOIN atv A ON A.ID_LOTEMAP = L.ID_LOTEMAP WHERE %1
-GROUP BY L.ID_LOTEMAP, L.ID_DEP))";
-
-const char kRefResumo[] = R"(resumo AS (
-SELECT G.*, G.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_PREVISTOS,
-G.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_GOV_PREVISTOS,
-CASE WHEN G.TOTAL_ATIVIDADES = 0 THEN 'Não Mapeado'
-WHEN G.TOTAL_PILARES_MAPEADOS >= G.TOTAL_ATIVIDADES * 6
-AND G.TOTAL_PILARES_GOV_MAPEADOS >= G.TOTAL_ATIVIDADES * 6
-AND G.TOTAL_PONTOS_ATENCAO_5W2H = 0 AND G.TOTAL_PONTOS_ATENCAO_GOV = 0 THEN 'Mapeado'
-WHEN G.TOTAL_PILARES_MAPEADOS > 0 OR G.TOTAL_PILARES_GOV_MAPEADOS > 0 THEN 'Parcial'
-ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO
-FROM grupo G))";
-
-const char kRefContadores[] = R"(COALESCE(R.TOTAL_ATIVIDADES, 0) AS TOTAL_ATIVIDADES,
-COALESCE(R.TOTAL_PILARES_PREVISTOS, 0) AS TOTAL_PILARES_PREVISTOS,
-COALESCE(R.TOTAL_PILARES_MAPEADOS, 0) AS TOTAL_PILARES_MAPEADOS,
-COALESCE(R.TOTAL_PILARES_GOV_PREVISTOS, 0) AS TOTAL_PILARES_GOV_PREVISTOS,
-COALESCE(R.TOTAL_PILARES_GOV_MAPEADOS, 0) AS TOTAL_PILARES_GOV_MAPEADOS,
-COALESCE(R.TOTAL_PONTOS_ATENCAO_5W2H, 0) AS TOTAL_PONTOS_ATENCAO_5W2H,
-COALESCE(R.TOTAL_PONTOS_ATENCAO_GOV, 0) AS TOTAL_PONTOS_ATENCAO_GOV,
-COALESCE(R.TOTAL_TITULO_CURTO, 0) AS TOTAL_TITULO_CURTO,
-COALESCE(R.TOTAL_FINALIDADE_CURTA, 0) AS TOTAL_FINALIDADE_CURTA,
-COALESCE(R.LOTEMAPS_SEM_ATIVIDADES, 0) AS LOTEMAPS_SEM_ATIVIDADES,
-COALESCE(R.STATUS_MAPEAMENTO, 'Não Mapeado') AS STATUS_MAPEAMENTO)";
-
-// %1 the activities, %2 the business areas, %3 the status, %4 the counters
-const char kRefFuncionais[] = R"(WITH %1,
-%2,
-grupo AS (
-SELECT AR.ID_DEP AS ID, COUNT(*) AS TOTAL_LOTEMAP,
-CAST(SUM(AR.TOTAL_ATIVIDADES) AS SIGNED) AS TOTAL_ATIVIDADES,
-CAST(SUM(AR.TOTAL_PILARES_MAPEADOS) AS SIGNED) AS TOTAL_PILARES_MAPEADOS,
-CAST(SUM(AR.TOTAL_PILARES_GOV_MAPEADOS) AS SIGNED) AS TOTAL_PILARES_GOV_MAPEADOS,
-CAST(SUM(AR.TOTAL_PONTOS_ATENCAO_5W2H) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_5W2H,
-CAST(SUM(AR.TOTAL_PONTOS_ATENCAO_GOV) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_GOV,
-CAST(SUM(AR.TOTAL_TITULO_CURTO) AS SIGNED) AS TOTAL_TITULO_CURTO,
-CAST(SUM(AR.TOTAL_FINALIDADE_CURTA) AS SIGNED) AS TOTAL_FINALIDADE_CURTA,
-CAST(SUM(CASE WHEN AR.TOTAL_ATIVIDADES = 0 THEN 1 ELSE 0 END) AS SIGNED)
-AS LOTEMAPS_SEM_ATIVIDADES
-FROM area AR GROUP BY AR.ID_DEP),
-%3
-SELECT D.ID_DEP, D.NOME_DEP, D.RESP_DEP, D.DTACAD_DEP, D.ROPA_DEP, D.POLITICA_DEP,
-COALESCE(R.TOTAL_LOTEMAP, 0) AS TOTAL_LOTEMAP,
-%4
-FROM departamento D LEFT JOIN resumo R ON R.ID = D.ID_DEP
-WHERE D.ID_CONTROLADOR = :PARAM ORDER BY D.NOME_DEP, D.ID_DEP)";
-
-const char kRefNegocio[] = R"(WITH %1,
-%2,
-grupo AS (
-SELECT AR.ID_LOTEMAP AS ID, AR.TOTAL_ATIVIDADES, AR.TOTAL_PILARES_MAPEADOS,
-AR.TOTAL_PILARES_GOV_MAPEADOS, AR.TOTAL_PONTOS_ATENCAO_5W2H,
-AR.TOTAL_PONTOS_ATENCAO_GOV, AR.TOTAL_TITULO_CURTO, AR.TOTAL_FINALIDADE_CURTA,
-CASE WHEN AR.TOTAL_ATIVIDADES = 0 THEN 1 ELSE 0 END AS LOTEMAPS_SEM_ATIVIDADES
-FROM area AR),
-%3
-SELECT L.ID_LOTEMAP, L.TITULO_LOTEMAP, L.ID_DEP, L.OBS_LOTEMAP, L.RESP_LOTEMAP,
-L.DTACRI_LOTEMAP,
-%4
-FROM lotemapeamento L JOIN resumo R ON R.ID = L.ID_LOTEMAP
-ORDER BY L.TITULO_LOTEMAP, L.ID_LOTEMAP)";
-
-// %1 the activities
-const char kRefListaAtividades[] = R"(WITH %1
-SELECT P.ID_PROCESSO, P.ORDEM, P.TITULO_PROCESSO, P.FINALIDADE_PROCESSO, P.DTACRI_PROCESSO,
-P.DTAEDI_PROCESSO, P.DTAVAL_PROCESSO,
-A.PILARES AS TOTAL_PILARES_5W2H_MAPEADOS, 6 AS TOTAL_PILARES_5W2H_PREVISTOS,
-A.ATENCAO_5W2H AS TOTAL_PONTOS_ATENCAO_5W2H, A.GOV AS TOTAL_PILARES_GOV_MAPEADOS,
-6 AS TOTAL_PILARES_GOV_PREVISTOS, A.ATENCAO_GOV AS TOTAL_PONTOS_ATENCAO_GOV,
-A.TITULO_CURTO AS TOTAL_TITULO_CURTO, A.FINALIDADE_CURTA AS TOTAL_FINALIDADE_CURTA,
-CASE WHEN A.PILARES = 6 AND A.GOV = 6 AND A.ATENCAO_5W2H = 0 AND A.ATENCAO_GOV = 0
-AND A.TITULO_CURTO = 0 AND A.FINALIDADE_CURTA = 0 THEN 'Mapeado'
-WHEN A.PILARES > 0 OR A.GOV > 0 THEN 'Parcial' ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO
-FROM atv A JOIN loteprocesso P ON P.ID_PROCESSO = A.ID_PROCESSO
-ORDER BY P.ORDEM, P.ID_PROCESSO)";
-
-QString referenciaResumo(NivelResumo nivel)
+// The rows of a statement as text, after a line of its columns with the type
+// of their values (a count that became a decimal shows there).
+QStringList retrato(Connection &c, const QString &sql, const QVariantMap &params)
 {
-    auto texto = [](const char *t) { return QString::fromUtf8(t); };
-    auto agrupado = [&](const char *sql, const char *escopo) {
-        const QString e = QString::fromLatin1(escopo);
-        return texto(sql).arg(texto(kRefAtividades).arg(e), texto(kRefAreas).arg(e), texto(kRefResumo),
-                              texto(kRefContadores));
-    };
-    switch (nivel) {
-    case NivelResumo::AreaFuncional:
-        return agrupado(kRefFuncionais, "L.ID_CONTROLADOR = :PARAM");
-    case NivelResumo::AreaNegocio:
-        return agrupado(kRefNegocio, "L.ID_DEP = :PARAM");
-    case NivelResumo::Atividade:
-        return texto(kRefListaAtividades)
-            .arg(texto(kRefAtividades).arg(QStringLiteral("L.ID_LOTEMAP = :PARAM")));
+    QStringList out;
+    const std::optional<SqlRows> lidas = c.rows(sql, params);
+    if (!lidas) {
+        out << c.lastError();
+        return out;
     }
-    return {};
+    for (const SqlRow &linha : *lidas) {
+        if (out.isEmpty()) {
+            QStringList colunas;
+            for (int i = 0; i < linha.count(); ++i)
+                colunas << linha.columns().at(i) + u':' + QString::fromLatin1(linha.value(i).typeName());
+            out << colunas.join(u' ');
+        }
+        QStringList campos;
+        for (const QVariant &v : linha.values())
+            campos << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+        out << campos.join(u'|');
+    }
+    return out;
 }
 
 } // namespace
@@ -181,6 +77,25 @@ class TestResumoInventario : public QObject
     }
 
     static void montagem(const char *nome, Montagem m) { montagens().insert(QString::fromLatin1(nome), m); }
+
+    // Compares the statement's rows, columns and types with both references for
+    // each level and key; the rows of the activity lists go to `atividades`.
+    void compararComReferencias(const QList<std::pair<NivelResumo, int>> &consultas, const char *quando,
+                                QStringList *atividades = nullptr)
+    {
+        for (const auto &[nivel, id] : consultas) {
+            const QVariantMap p{{QStringLiteral("PARAM"), id}};
+            const QStringList agora = retrato(*m_base.org, SqlResumoInventario(nivel), p);
+            for (const char *detalhe : {kDetalheFlag, kDetalheTexto}) {
+                const QStringList antes = retrato(*m_base.org, referenciaResumo(nivel, detalhe), p);
+                if (agora != antes)
+                    qWarning("%s, level %d, id %d, detail %s", quando, int(nivel), id, detalhe);
+                QCOMPARE(agora, antes);
+            }
+            if (atividades && nivel == NivelResumo::Atividade)
+                *atividades << agora.mid(1);
+        }
+    }
 
 private slots:
     void initTestCase()
@@ -475,10 +390,10 @@ private slots:
     }
 
     // The statement reads the detail through the flag the server keeps beside
-    // it; it gives the rows the statement that read the details gave, on every
-    // level, for details that are null, empty, spaces only, a newline or a tab
-    // only, or text, with attention marks 0, 1 and null on every pillar, and
-    // again once the details have changed.
+    // it; it gives the rows the per-activity statement gave, reading the flag or
+    // the details, on every level, for details that are null, empty, spaces
+    // only, a newline or a tab only, or text, with attention marks 0, 1 and null
+    // on every pillar, and again once the details have changed.
     void sameRowsAsReadingTheDetails()
     {
         const int ctl = m_base.controlador(QStringLiteral("COMPARACAO"));
@@ -523,23 +438,15 @@ private slots:
             for (int area : areas)
                 consultas.append({NivelResumo::Atividade, area});
             pilares.clear();
-            for (const auto &[nivel, id] : consultas) {
-                const QVariantMap p{{QStringLiteral("PARAM"), id}};
-                const QStringList antes = TestDb::linhas(*m_base.org, referenciaResumo(nivel), p);
-                const QStringList agora = TestDb::linhas(*m_base.org, SqlResumoInventario(nivel), p);
-                if (agora != antes)
-                    qWarning("%s, level %d, id %d", quando, int(nivel), id);
-                QCOMPARE(agora, antes);
-                if (nivel == NivelResumo::AreaFuncional)
-                    QCOMPARE(agora.size(), deps.size());
-                if (nivel == NivelResumo::Atividade)
-                    for (const QString &linha : agora)
-                        pilares << linha.section(u'|', 7, 7); // TOTAL_PILARES_5W2H_MAPEADOS
-            }
+            QStringList atividades;
+            compararComReferencias(consultas, quando, &atividades);
+            for (const QString &linha : atividades)
+                pilares << linha.section(u'|', 7, 7); // TOTAL_PILARES_5W2H_MAPEADOS
         };
         compara("as written");
         if (QTest::currentTestFailed())
             return;
+        QCOMPARE(LerResumo(*m_base.org, NivelResumo::AreaFuncional, ctl).size(), deps.size());
         // the fixture reaches from no pillar to all six
         QVERIFY2(pilares.contains(QStringLiteral("0")) && pilares.contains(QStringLiteral("6")) &&
                      pilares.size() >= 5,
@@ -553,6 +460,70 @@ private slots:
                            "WHERE P.ID_CONTROLADOR = :C"),
             {{QStringLiteral("C"), ctl}});
         compara("after the details changed");
+    }
+
+    // Rows the bench data lacks: a second controller whose business area hangs
+    // off this controller's functional area (and one of this controller off the
+    // second's), a business area under no functional area, a functional area
+    // without business areas, an activity recorded for the other controller,
+    // several rows of one governance table for an activity, mapping rows without
+    // a pillar or a mark, null texts, flags and orders, equal names and titles.
+    void sameRowsOnUnusualRows()
+    {
+        const int ctl = m_base.controlador(QStringLiteral("DELTA"));
+        const int outro = m_base.controlador(QStringLiteral("EPSILON"));
+        const int dep = m_base.departamento(ctl, QStringLiteral("IGUAL"));
+        const int gemeo = m_base.departamento(ctl, QStringLiteral("IGUAL"));
+        const int semNome = m_base.departamento(ctl, QStringLiteral("x"));
+        m_base.exec(QStringLiteral("UPDATE departamento SET NOME_DEP = NULL WHERE ID_DEP = :D"),
+                    {{QStringLiteral("D"), semNome}});
+        const int depOutro = m_base.departamento(outro, QStringLiteral("DO OUTRO"));
+
+        const int a1 = m_base.area(ctl, dep, QStringLiteral("MESMA"));
+        const int a2 = m_base.area(ctl, dep, QStringLiteral("MESMA"));
+        m_base.area(ctl, dep, QStringLiteral("SEM ATIVIDADES"));
+        const int alheia = m_base.area(outro, dep, QStringLiteral("DO OUTRO AQUI"));
+        const int cruzada = m_base.area(ctl, depOutro, QStringLiteral("DESTE NO OUTRO"));
+        const int solta = m_base.area(ctl, 0, QStringLiteral("SOLTA"));
+        const int nula = m_base.area(ctl, gemeo, QStringLiteral("x"));
+        m_base.exec(QStringLiteral("UPDATE lotemapeamento SET TITULO_LOTEMAP = NULL WHERE ID_LOTEMAP = :A"),
+                    {{QStringLiteral("A"), nula}});
+
+        // several rows of a table: the table counts once, each flag counts
+        const int repetida = m_base.atividadeCompleta(a1);
+        m_base.governanca(repetida, TABELAS_GOVERNANCA[0], 0);
+        m_base.governanca(repetida, TABELAS_GOVERNANCA[0], 0);
+        m_base.governanca(repetida, TABELAS_GOVERNANCA[1], 1);
+        m_base.governanca(repetida, TABELAS_GOVERNANCA[1], QVariant());
+        m_base.atividade(a1, QStringLiteral("x"), QVariant(), {{QStringLiteral("ORDEM"), QVariant()}});
+        m_base.exec(QStringLiteral("UPDATE loteprocesso SET TITULO_PROCESSO = NULL WHERE ID_LOTEMAP = :A "
+                                   "AND TITULO_PROCESSO = 'x'"),
+                    {{QStringLiteral("A"), a1}});
+        m_base.atividadeCompleta(a1, QStringLiteral("Gravada para o outro controlador"));
+        m_base.exec(QStringLiteral("UPDATE loteprocesso SET ID_CONTROLADOR = :O WHERE TITULO_PROCESSO = "
+                                   "'Gravada para o outro controlador'"),
+                    {{QStringLiteral("O"), outro}});
+
+        const int avulsa = m_base.atividade(a2, QStringLiteral("Pilares sem número"),
+                                            QStringLiteral("Finalidade longa o bastante para não ser curta"));
+        m_base.mapeamento(avulsa, 0, QStringLiteral("pilar zero"), QVariant());
+        m_base.exec(QStringLiteral("UPDATE mapeamentodados SET ID_GRUPO5W2H = NULL WHERE ID_PROCESSO = :A"),
+                    {{QStringLiteral("A"), avulsa}});
+        m_base.mapeamento(avulsa, 3, QStringLiteral("pilar 3"), 1);
+        m_base.mapeamento(avulsa, 5, QStringLiteral("pilar 5"), QVariant());
+        m_base.mapeamento(avulsa, 5, QStringLiteral("   "), 1);
+        m_base.governanca(avulsa, TABELAS_GOVERNANCA[5], QVariant());
+
+        for (int area : {alheia, cruzada, solta, nula})
+            m_base.atividadeCompleta(area);
+
+        QList<std::pair<NivelResumo, int>> consultas{{NivelResumo::AreaFuncional, ctl},
+                                                     {NivelResumo::AreaFuncional, outro}};
+        for (int d : {dep, gemeo, semNome, depOutro, 0})
+            consultas.append({NivelResumo::AreaNegocio, d});
+        for (int area : {a1, a2, alheia, cruzada, solta, nula})
+            consultas.append({NivelResumo::Atividade, area});
+        compararComReferencias(consultas, "unusual rows");
     }
 
     // The figures calculated from the counters, the functional-area dataset's
