@@ -33,11 +33,13 @@ QList<qint64> numeros(const LinhaResumo &l, bool comAreas)
 }
 
 // The rows of a statement as text, after a line of its columns with the type
-// of their values (a count that became a decimal shows there).
-QStringList retrato(Connection &c, const QString &sql, const QVariantMap &params)
+// of their values (a count that became a decimal shows there); the server's
+// error when it refuses the statement.
+QStringList retrato(Connection &c, const QString &sql, const QVariantMap &params, bool *ok)
 {
     QStringList out;
     const std::optional<SqlRows> lidas = c.rows(sql, params);
+    *ok = lidas.has_value();
     if (!lidas) {
         out << c.lastError();
         return out;
@@ -85,9 +87,12 @@ class TestResumoInventario : public QObject
     {
         for (const auto &[nivel, id] : consultas) {
             const QVariantMap p{{QStringLiteral("PARAM"), id}};
-            const QStringList agora = retrato(*m_base.org, SqlResumoInventario(nivel), p);
+            bool ok = false;
+            const QStringList agora = retrato(*m_base.org, SqlResumoInventario(nivel), p, &ok);
+            QVERIFY2(ok, qPrintable(agora.value(0)));
             for (const char *detalhe : {kDetalheFlag, kDetalheTexto}) {
-                const QStringList antes = retrato(*m_base.org, referenciaResumo(nivel, detalhe), p);
+                const QStringList antes = retrato(*m_base.org, referenciaResumo(nivel, detalhe), p, &ok);
+                QVERIFY2(ok, qPrintable(antes.value(0)));
                 if (agora != antes)
                     qWarning("%s, level %d, id %d, detail %s", quando, int(nivel), id, detalhe);
                 QCOMPARE(agora, antes);
