@@ -37,7 +37,10 @@ int Departamentos = 50;
 constexpr int AreasPorDepartamento = 10;
 constexpr int AtividadesPorArea = 20;
 constexpr int MapeamentosPorAtividade = 10;
+// At least this many rounds, and more for a list that opens in a few
+// milliseconds, so that each list is timed for about a second.
 constexpr int Rounds = 7;
+constexpr int RoundsMax = 201;
 
 // Opens the dataset and reads every row and value; milliseconds.
 double abrir(Dataset &ds, int *linhas)
@@ -191,6 +194,7 @@ struct Medida
     double limite;
     double anterior; // the per-activity statement the list replaced, once
     int linhas;
+    int rodadas;
     bool iguais; // the list's figures equal its limit's and the previous statement's
 };
 
@@ -214,17 +218,18 @@ Medida medir(Connection &c, NivelResumo nivel, int id, const QString &simples, c
         doResumo && doLimite && doAnterior && *doResumo == *doLimite && *doResumo == *doAnterior;
 
     int linhas = 0, outras = 0;
-    abrir(lista, &linhas); // warm up
+    const double aquecimento = abrir(lista, &linhas); // warm up
+    const int rodadas = std::clamp(aquecimento > 0 ? int(1000 / aquecimento) : Rounds, Rounds, RoundsMax);
     abrir(bare, &outras);
     abrir(limiteDs, &outras);
     const double previo = abrir(anterior, &outras);
     std::vector<double> r, s, l;
-    for (int i = 0; i < Rounds; ++i) {
+    for (int i = 0; i < rodadas; ++i) {
         r.push_back(abrir(lista, &linhas));
         l.push_back(abrir(limiteDs, &outras));
         s.push_back(abrir(bare, &outras));
     }
-    return {mediana(r), mediana(s), mediana(l), previo, linhas, iguais};
+    return {mediana(r), mediana(s), mediana(l), previo, linhas, rodadas, iguais};
 }
 
 } // namespace
@@ -326,8 +331,10 @@ int main(int argc, char **argv)
                                         QStringLiteral("SELECT * FROM loteprocesso WHERE ID_LOTEMAP = :PARAM "
                                                        "ORDER BY ORDEM, ID_PROCESSO"),
                                         kLimiteAtividades);
-    std::printf("rounds: %d (medians); rows: %d functional areas, %d business areas, %d activities\n", Rounds,
-                funcionais.linhas, negocio.linhas, atividadesArea.linhas);
+    std::printf(
+        "rounds (medians): %d, %d and %d; rows: %d functional areas, %d business areas, %d activities\n",
+        funcionais.rodadas, negocio.rodadas, atividadesArea.rodadas, funcionais.linhas, negocio.linhas,
+        atividadesArea.linhas);
     std::printf(
         "previous statement (once): functional areas %.1f ms, business areas %.1f ms, activities %.1f ms\n",
         funcionais.anterior, negocio.anterior, atividadesArea.anterior);
