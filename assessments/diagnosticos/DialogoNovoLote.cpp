@@ -13,6 +13,7 @@
 #include "Sessao.h"
 
 #include <QCoreApplication>
+#include <QShowEvent>
 
 namespace {
 const QString kTituloModeloLote = QStringLiteral("DESC_MODMATURIDADE");

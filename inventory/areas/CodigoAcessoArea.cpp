@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "ConsultasInventario.h"
 #include "FuncoesBase.h"
+#include "Servicos.h"
 #include "ServicosInventario.h"
 #include "Sessao.h"
 #include "TextosAreas.h"
