@@ -282,7 +282,8 @@ bool readRequest(const QCommandLineParser &p, const Options &o, PedidoProvisao *
     // read by every login as banco/host is: what the program would refuse is not registered
     QString erroLista;
     if (serverList(pedido->hostOrganizacao, 3306, &erroLista).isEmpty()) {
-        complain(erroLista);
+        complain(QStringLiteral("%1: %2").arg(
+            p.isSet(o.orgHost) ? QStringLiteral("--org-host") : QStringLiteral("--host"), erroLista));
         return false;
     }
     if (pedido->hostOrganizacao.size() > kTamanhoServidorRegistrado) {

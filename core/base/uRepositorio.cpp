@@ -51,6 +51,23 @@ bool jaAplicado(const QString &erro)
            erro.contains(QLatin1String("errno: 121"));
 }
 
+// Why a statement could not run, for the user; empty when it ran and failed
+// for a reason of its own (a column named in AFTER that a later statement
+// adds, a key over rows that break it), which the next login sends again. The
+// connection says a table or row held past the lock wait and a lost link in
+// its own words; the server's own (in English for the run) for a statement it
+// cut (a query killed, its time limit).
+QString motivoNaoExecutado(const QString &erro)
+{
+    if (erro == textoRegistroEmUso() || erro == textoRegistroEmUsoLeitura())
+        return QStringLiteral("uma tabela que ele altera está em uso por outra sessão do banco de dados");
+    if (erro == textoSemConexao() || erro == textoNaoConfirmado() || erro == textoConexaoRestabelecida())
+        return QStringLiteral("a conexão com o banco de dados caiu");
+    if (erro.contains(QLatin1String("Query execution was interrupted")))
+        return QStringLiteral("o servidor interrompeu o comando");
+    return {};
+}
+
 const QString kCriaRegistro = QStringLiteral("CREATE TABLE IF NOT EXISTS `atualizacaodb` ("
                                              "`NUM_ATUALIZACAODB` INT(11) NOT NULL, "
                                              "`DTA_ATUALIZACAODB` DATETIME NULL DEFAULT NULL, "
@@ -60,6 +77,8 @@ const QString kCriaRegistro = QStringLiteral("CREATE TABLE IF NOT EXISTS `atuali
 
 int TfrmRepositorio::AtualizaDB()
 {
+    m_passoPendente = 0;
+    m_textoPendente.clear();
     if (!m_conn || !m_conn->isOpen()) {
         qCDebug(logAtualizaDB) << "sem conexão: nenhuma atualização enviada";
         return 0;
@@ -99,10 +118,23 @@ int TfrmRepositorio::AtualizaDB()
         if (tomados.contains(n))
             continue;
         ++enviados;
-        if (m_conn->execRaw(lista.at(n - 1)) || jaAplicado(m_conn->lastError()))
+        if (m_conn->execRaw(lista.at(n - 1)) || jaAplicado(m_conn->lastError())) {
             novos << n;
-        else
+            continue;
+        }
+        const QString motivo = motivoNaoExecutado(m_conn->lastError());
+        if (motivo.isEmpty()) {
             qCDebug(logAtualizaDB).noquote() << "comando" << n << "ignorado:" << m_conn->lastError();
+            continue;
+        }
+        // What follows may build on it, and the screens read its change.
+        qCWarning(logAtualizaDB).noquote() << "comando" << n << "não executado:" << m_conn->lastError();
+        m_passoPendente = n;
+        m_textoPendente =
+            QStringLiteral("O passo %1 da atualização do banco de dados não pôde ser executado: %2.")
+                .arg(n)
+                .arg(motivo);
+        break;
     }
     if (registra && !novos.isEmpty() && !m_conn->execRaw(SqlRecursos::registroAtualizacao(novos)))
         qCDebug(logAtualizaDB).noquote() << "registro das atualizações:" << m_conn->lastError();

@@ -30,12 +30,22 @@ public:
     // of the upgrade list it has not taken yet, in order, each failure ignored
     // (and written to the "privanto.atualizadb" debug log, never shown); those
     // that succeed, or fail because their change is already there, are recorded
-    // as taken. On an up-to-date database this is one query. Returns how many
-    // statements of the list were sent.
+    // as taken. On an up-to-date database this is one query. A statement that
+    // could not run (a table or row held by another session past the lock
+    // wait, a lost connection, a statement the server cut) stops the upgrade
+    // there: the schema is not what the screens read, and passoPendente() and
+    // textoPendente() say which statement and why until the next call. Returns
+    // how many statements of the list were sent.
     int AtualizaDB();
+    // The statement (its number in the list) the last AtualizaDB stopped at; 0 when it did not stop.
+    int passoPendente() const { return m_passoPendente; }
+    // Why it stopped, for the user; empty when it did not.
+    QString textoPendente() const { return m_textoPendente; }
 
 private:
     Connection *m_conn = nullptr;
+    int m_passoPendente = 0;
+    QString m_textoPendente;
 };
 
 extern TfrmRepositorio *frmRepositorio;

@@ -191,6 +191,14 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
         EncerrarPrograma();
         return;
     }
+    // An upgrade statement that could not run leaves the database short of
+    // what the screens read: the login stops here and can be tried again.
+    if (frmRepositorio && frmRepositorio->passoPendente() > 0) {
+        Dialogs::error(frmRepositorio->textoPendente() +
+                       QStringLiteral("\rO acesso não foi concluído. Tente entrar de novo em instantes."));
+        mskSenha->setFocus();
+        return;
+    }
 
     // 6: the organisation's own copy of the user is the one source of level and rights.
     qryUsuario->close();

@@ -266,6 +266,13 @@ TfrmMenuPRIVANTO::~TfrmMenuPRIVANTO()
 void TfrmMenuPRIVANTO::FormCreate()
 {
     cBANCO = Configuracao::valor(Configuracao::DbBanco);
+    // A server list that names no server is never taken for the client
+    // library's local default: the setting is named.
+    if (const QString erro = ParametrosConexao::erroConfiguracao(); !erro.isEmpty()) {
+        Dialogs::error(erro);
+        m_conectado = false;
+        return;
+    }
     if (!fdConn->open(ParametrosConexao::organizacao(cBANCO))) {
         Dialogs::error(QStringLiteral("Erro: Não foi possivel estabelecer conexão com o SERVIDOR. "
                                       "\rVerifique a sua Conexão com a Rede ou Internet"));

@@ -97,6 +97,13 @@ QList<ServerAddress> serverList(const QString &hosts, int port, QString *error)
         }
         list << server;
     }
+    // Separators alone name no server: never the client library's local default.
+    if (list.isEmpty() && !hosts.trimmed().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("A lista de servidores do banco de dados \"%1\" não tem nenhum servidor.")
+                         .arg(hosts);
+        return list;
+    }
     if (error)
         error->clear();
     if (list.isEmpty())
@@ -257,16 +264,18 @@ bool Connection::connectServers()
             m_lastError = errorText(db.lastError());
             continue;
         }
-        // A row held by another session is reported by the server before the
-        // read timeout would take the wait for a lost connection.
+        // A row held by another session, or a table (a schema change waiting
+        // for a transaction that read it, a statement queued behind that
+        // change), is reported by the server before the read timeout would take
+        // the wait for a lost connection.
         int lockWait = std::max(1, m_params.lockWaitTimeout);
         if (m_params.readTimeout > 0)
             lockWait = std::min(lockWait, std::max(1, m_params.readTimeout / 2));
         QSqlQuery check(db);
-        bool ready = check.exec(
-            QStringLiteral(
-                "SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci, SESSION innodb_lock_wait_timeout = %1")
-                .arg(lockWait));
+        bool ready =
+            check.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci, "
+                                      "SESSION innodb_lock_wait_timeout = %1, SESSION lock_wait_timeout = %1")
+                           .arg(lockWait));
         if (!ready)
             m_lastError = errorText(check.lastError());
         auto valor = [&check](const QString &sql) {
@@ -786,7 +795,7 @@ bool Connection::execRaw(const QString &sql)
     while (q.nextResult()) {
     }
     if (q.lastError().isValid()) {
-        m_lastError = isConnectionLost(q.lastError()) ? textoSemConexao() : errorText(q.lastError());
+        m_lastError = isConnectionLost(q.lastError()) ? textoSemConexao() : refusedText(q.lastError(), sql);
         return false;
     }
     m_lastError.clear();

@@ -45,10 +45,10 @@ struct ConnectionParams
     // many seconds without a byte the connection counts as lost.
     int readTimeout = 20;
     int writeTimeout = 20;
-    // A statement that waits for a row another session holds gives up after
-    // this many seconds and fails with textoRegistroEmUso(): the server answers
-    // before the read timeout would take the wait for a lost connection. It is
-    // never set above half the read timeout.
+    // A statement that waits for a row or a table another session holds gives
+    // up after this many seconds and fails with textoRegistroEmUso(): the server
+    // answers before the read timeout would take the wait for a lost
+    // connection. It is never set above half the read timeout.
     int lockWaitTimeout = 10;
 };
 
@@ -60,9 +60,10 @@ struct ServerAddress
 };
 
 // The servers of a host list in order (see ConnectionParams::host); blank
-// entries are skipped, and an empty list gives one server with an empty host.
-// A mistyped entry (no host, an unclosed bracket, a port that is no port)
-// gives an empty list, and error names the entry.
+// entries are skipped, and an empty text gives one server with an empty host.
+// A mistyped entry (no host, an unclosed bracket, a port that is no port), or
+// a list of separators alone (",", " , , "), gives an empty list, and error
+// says why.
 QList<ServerAddress> serverList(const QString &hosts, int port, QString *error = nullptr);
 
 // What a write inside a transaction reports when the connection was lost and
@@ -228,8 +229,8 @@ public:
     // Whether a statement text can run twice with the effect of once: reads
     // (a WITH clause before a SELECT included) and session settings.
     static bool isRepeatable(const QString &sql);
-    // Whether a failure is a row held by another session: the lock wait ran
-    // out, or a deadlock.
+    // Whether a failure is a row or a table held by another session: the lock
+    // wait ran out, or a deadlock.
     static bool isLockConflict(const QSqlError &error);
     // The server's id of the session in use (CONNECTION_ID()); 0 when unknown.
     qlonglong sessionId() const { return m_sessionId; }

@@ -42,3 +42,14 @@ ConnectionParams ParametrosConexao::organizacao(const QString &banco)
     socketPrimeiro(p);
     return p;
 }
+
+QString ParametrosConexao::erroConfiguracao()
+{
+    for (const Configuracao::Chave *chave : {&Configuracao::DbHost, &Configuracao::CentralHost}) {
+        QString erro;
+        if (serverList(Configuracao::valor(*chave), 3306, &erro).isEmpty())
+            return QStringLiteral("Erro: a configuração %1 (variável %2, arquivo %3) não pode ser usada: %4")
+                .arg(QLatin1String(chave->ini), QLatin1String(chave->env), Configuracao::arquivo(), erro);
+    }
+    return {};
+}

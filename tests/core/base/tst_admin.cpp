@@ -137,8 +137,9 @@ private slots:
     }
 
     // A server the program could not read from banco/host is refused with the
-    // same rule, naming the entry: nothing is provisioned or registered, and
-    // the registration made before stays.
+    // same rule, naming the option and the entry (or the list of no server):
+    // nothing is provisioned or registered, and the registration made before
+    // stays.
     void refusesAServerTheProgramCannotRead()
     {
         const QString central = TestDb::createDatabase(QStringLiteral("admr"));
@@ -153,19 +154,28 @@ private slots:
         };
         struct Caso
         {
-            QString servidor, entrada;
+            QString opcao, servidor, texto;
         };
+        auto entrada = [](const QString &e) { return QStringLiteral("Servidor \"%1\" inválido").arg(e); };
+        auto nenhum = [](const QString &lista) {
+            return QStringLiteral("\"%1\" não tem nenhum servidor").arg(lista);
+        };
+        const QString orgHost = QStringLiteral("--org-host");
         const QList<Caso> casos{
-            {QStringLiteral(":x"), QStringLiteral(":x")},
-            {QStringLiteral("127.0.0.1:1,[::1"), QStringLiteral("[::1")},
-            {QStringLiteral("db1.exemplo:70000"), QStringLiteral("db1.exemplo:70000")},
-            {QStringLiteral("db1.exemplo,[]:3307"), QStringLiteral("[]:3307")},
-            {QStringLiteral("db1.exemplo:33o7"), QStringLiteral("db1.exemplo:33o7")},
+            {orgHost, QStringLiteral(":x"), entrada(QStringLiteral(":x"))},
+            {orgHost, QStringLiteral("127.0.0.1:1,[::1"), entrada(QStringLiteral("[::1"))},
+            {orgHost, QStringLiteral("db1.exemplo:70000"), entrada(QStringLiteral("db1.exemplo:70000"))},
+            {orgHost, QStringLiteral("db1.exemplo,[]:3307"), entrada(QStringLiteral("[]:3307"))},
+            {orgHost, QStringLiteral("db1.exemplo:33o7"), entrada(QStringLiteral("db1.exemplo:33o7"))},
+            {orgHost, QStringLiteral(","), nenhum(QStringLiteral(","))},
+            {orgHost, QStringLiteral(",,,"), nenhum(QStringLiteral(",,,"))},
+            {orgHost, QStringLiteral(" , , "), nenhum(QStringLiteral(", ,"))}, // as trimmed
+            {QStringLiteral("--host"), QStringLiteral(","), nenhum(QStringLiteral(","))},
         };
         auto recusa = [&](const Caso &caso) {
-            const Saida s = roda(args + QStringList{QStringLiteral("--org-host"), caso.servidor});
+            const Saida s = roda(args + QStringList{caso.opcao, caso.servidor});
             QVERIFY2(s.codigo == 2, qPrintable(caso.servidor + u'\n' + s.out + s.err));
-            QVERIFY2(s.err.contains(QStringLiteral("Servidor \"%1\" inválido").arg(caso.entrada)),
+            QVERIFY2(s.err.contains(caso.opcao + QStringLiteral(": ")) && s.err.contains(caso.texto),
                      qPrintable(s.err));
             QVERIFY2(!s.out.contains(QStringLiteral("registrado")), qPrintable(s.out));
         };

@@ -357,6 +357,74 @@ private slots:
         fecha(*m, r);
     }
 
+    // A database of an older release whose upgrade statement cannot run (a
+    // colleague's open transaction read the table it alters): the login stops
+    // saying which statement and why, nothing reads the half-converted table,
+    // and once the table is free the same login upgrades it with its texts
+    // whole.
+    void upgradeStepThatCannotRunStopsTheLogin()
+    {
+        if (qEnvironmentVariableIntValue("PRIVANTO_TEST_DB_NODES") >= 3)
+            QSKIP("on a cluster a schema change ends the transactions that hold its table");
+        const QString org = q(m_orgs[0]);
+        auto tipo = [&] {
+            return valor(
+                       QStringLiteral("SELECT DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                      "'%1' AND TABLE_NAME = 'solicitacaotitular' AND "
+                                      "COLUMN_NAME = 'OBS_SOLICITACAO'")
+                           .arg(m_orgs[0]))
+                .toString();
+        };
+        for (const char *c : {"OBS_SOLICITACAO", "JUSTIFICA_SOLICITACAO", "LOG_SOLICITACAO"})
+            sql(QStringLiteral("ALTER TABLE %1.solicitacaotitular MODIFY %2 LONGBLOB NULL DEFAULT NULL")
+                    .arg(org, QLatin1String(c)));
+        // the request's observations as the older release stored them (Windows-1252)
+        sql(QStringLiteral("INSERT INTO %1.solicitacaotitular (ID_SOLICITACAO, OBS_SOLICITACAO) VALUES "
+                           "(901, X'4E4F4D453A204A6FE36F209361E7E36F94208020E92D0D')")
+                .arg(org));
+        sql(QStringLiteral("DELETE FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 176").arg(org));
+        usuario(m_orgs[0], Login, QStringLiteral("x"), 0);
+
+        Connection colega(QStringLiteral("login-colega"));
+        QVERIFY2(colega.open(TestDb::serverParams(m_orgs[0])), qPrintable(colega.lastError()));
+        QVERIFY(colega.beginTransaction());
+        QVERIFY(colega.scalar(QStringLiteral("SELECT COUNT(*) FROM solicitacaotitular")).isValid());
+
+        ScriptedResponder r;
+        auto m = janela();
+        digitaLogin(*m, Login);
+        entra(*m, QStringLiteral("x"));
+        QCOMPARE(
+            r.texts(DialogKind::Error),
+            QStringList{QStringLiteral("O passo 176 da atualização do banco de dados não pôde ser executado: "
+                                       "uma tabela que ele altera está em uso por outra sessão do banco de "
+                                       "dados.\rO acesso não foi concluído. Tente entrar de novo em "
+                                       "instantes.")});
+        QVERIFY(!m->logado());
+        QVERIFY(!m->encerrado());
+        QVERIFY(m->mskSenha->isVisible() && m->spbEntrar->isVisible());
+        QVERIFY(!m->pnlLateral->isVisible());
+        QCOMPARE(tipo(), QStringLiteral("longblob"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 176")
+                           .arg(org))
+                     .toInt(),
+                 0);
+
+        // the colleague's transaction ends: the same login goes on, upgraded
+        QVERIFY(colega.rollback());
+        r.clear();
+        entra(*m, QStringLiteral("x"));
+        QVERIFY2(m->logado(), qPrintable(r.texts().join(u'|')));
+        QCOMPARE(tipo(), QStringLiteral("longtext"));
+        QCOMPARE(m->fdConn
+                     ->scalar(QStringLiteral("SELECT OBS_SOLICITACAO FROM solicitacaotitular "
+                                             "WHERE ID_SOLICITACAO = 901"))
+                     .toString(),
+                 QStringLiteral("NOME: João “ação” € é-\r"));
+        sql(QStringLiteral("DELETE FROM %1.solicitacaotitular WHERE ID_SOLICITACAO = 901").arg(org));
+        fecha(*m, r);
+    }
+
     void unreachableCentralAtLookupEndsTheProgram()
     {
         // a port of its own is for one host: a list's servers carry their own ports

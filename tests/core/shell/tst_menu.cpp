@@ -1,6 +1,7 @@
 // The main window: start-up, the version offer, the side menu and the exit.
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,51 @@ private slots:
                  QStringList{QStringLiteral(
                      "Erro: Não foi possivel estabelecer conexão com o SERVIDOR. \rVerifique a "
                      "sua Conexão com a Rede ou Internet")});
+    }
+
+    // A server list of no server, in the settings file or the environment, is
+    // refused naming the setting, and never taken for the client library's
+    // local default.
+    void serverListOfNoServerIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("variavel");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("chave");
+        QTest::newRow("file, unquoted")
+            << QByteArray() << QStringLiteral(",,,") << QStringLiteral("banco/host");
+        QTest::newRow("file, quoted")
+            << QByteArray() << QStringLiteral("\",\"") << QStringLiteral("banco/host");
+        QTest::newRow("environment, spaced")
+            << QByteArray("PRIVANTO_DB_HOST") << QStringLiteral(" , , ") << QStringLiteral("banco/host");
+        QTest::newRow("central server")
+            << QByteArray("PRIVANTO_CENTRAL_HOST") << QStringLiteral(",") << QStringLiteral("central/host");
+    }
+    void serverListOfNoServerIsRefused()
+    {
+        QFETCH(QByteArray, variavel);
+        QFETCH(QString, valor);
+        QFETCH(QString, chave);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        if (variavel.isEmpty()) {
+            QFile arquivo(pasta.filePath(QStringLiteral("privanto.conf")));
+            QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Text));
+            arquivo.write(QStringLiteral("[banco]\nhost=%1\n").arg(valor).toUtf8());
+            arquivo.close();
+            qputenv("PRIVANTO_CONF", arquivo.fileName().toUtf8());
+            qunsetenv("PRIVANTO_DB_HOST");
+        } else {
+            qputenv(variavel.constData(), valor.toUtf8());
+        }
+        Configuracao::recarregar();
+        ScriptedResponder r;
+        TfrmMenuPRIVANTO menu;
+        QVERIFY(!menu.conectado());
+        const QStringList erros = r.texts(DialogKind::Error);
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros.first().contains(chave) && erros.first().contains(u"não tem nenhum servidor"),
+                 qPrintable(erros.first()));
+        QVERIFY(!menu.fdConn->isOpen());
     }
 
     // A list of servers whose first does not answer: the program starts on the

@@ -864,7 +864,7 @@ private slots:
             QCOMPARE(m_prog->lastError(), textoSemConexao());
     }
 
-    // A row another session holds is not a lost connection: the server gives
+    // A row or a table another session holds is not a lost connection: the server gives
     // up the wait before the read timeout, the save says the record is in use
     // and that nothing was stored, the connection stays as it was, and the
     // same save once the row is free stores it once.
@@ -877,6 +877,7 @@ private slots:
         QTest::newRow("a dataset's cached updates applied") << QStringLiteral("cached");
         QTest::newRow("a deadlock reported on the commit") << QStringLiteral("deadlock");
         QTest::newRow("a deadlock on a statement, the caller going on") << QStringLiteral("vitima");
+        QTest::newRow("a table another session locked") << QStringLiteral("tabela");
     }
     void registroEmUso()
     {
@@ -894,7 +895,7 @@ private slots:
         bool editado = false;
         auto gravar = [&]() -> std::pair<bool, QString> {
             const QVariantMap nome{{QStringLiteral("N"), QStringLiteral("PARCEIROS")}};
-            if (forma == u"autocommit") {
+            if (forma == u"autocommit" || forma == u"tabela") {
                 const bool ok = m_prog->execOne(
                     QStringLiteral("UPDATE grupo SET NOME_GRUPO = :N WHERE ID_GRUPO = 2"), nome);
                 return {ok, m_prog->lastError()};
@@ -937,6 +938,9 @@ private slots:
             QVERIFY(rele(QStringLiteral("erro 1213 COMMIT")));
         } else if (forma == u"vitima") {
             QVERIFY(rele(QStringLiteral("erro 1213 'SOCIO'")));
+        } else if (forma == u"tabela") {
+            // the wait is for the table's metadata lock, not for a row
+            execAdm(QStringLiteral("LOCK TABLES grupo WRITE"));
         } else {
             QVERIFY(adm().beginTransaction());
             execAdm(QStringLiteral("UPDATE grupo SET NOME_GRUPO = 'OUTRA SESSAO' WHERE ID_GRUPO = 2"));
@@ -947,6 +951,8 @@ private slots:
         const qint64 espera = relogio.elapsed();
         if (adm().inTransaction())
             QVERIFY(adm().rollback());
+        if (forma == u"tabela")
+            execAdm(QStringLiteral("UNLOCK TABLES"));
         QVERIFY(!ok);
         QCOMPARE(erro, textoRegistroEmUso());
         QVERIFY2(espera < 3500, qPrintable(QString::number(espera))); // before the read timeout
@@ -1036,6 +1042,9 @@ private slots:
         QTest::newRow("port out of range") << QStringLiteral("db1:70000") << QStringLiteral("db1:70000");
         QTest::newRow("port zero") << QStringLiteral("[::1]:0") << QStringLiteral("[::1]:0");
         QTest::newRow("port missing") << QStringLiteral("db1:") << QStringLiteral("db1:");
+        QTest::newRow("a separator alone") << QStringLiteral(",") << QStringLiteral(",");
+        QTest::newRow("separators alone") << QStringLiteral(",,,") << QStringLiteral(",,,");
+        QTest::newRow("separators and spaces") << QStringLiteral(" , , ") << QStringLiteral(" , , ");
     }
     void listaMalEscrita()
     {
