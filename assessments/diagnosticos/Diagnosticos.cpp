@@ -217,7 +217,7 @@ const MapaCopia &MapaDiagnostico()
     return mapa;
 }
 
-// Sem gêmeos: the new-run dialogs (DialogoNovoLote) call it inside their InsercaoIncerta::gravar.
+// The new-run dialogs (DialogoNovoLote) call it inside their InsercaoIncerta::gravar.
 int CopiarModelo(Connection &conexao, const MapaCopia &mapa, int idModelo, int idControlador,
                  const QVariantMap &linhaCenario, const std::function<void(int)> &progresso, QString *erro)
 {
@@ -274,7 +274,7 @@ int CopiarModelo(Connection &conexao, const MapaCopia &mapa, int idModelo, int i
     return cenario;
 }
 
-// Sem gêmeos: the new-run dialog (DialogoNovoLote) calls it inside its InsercaoIncerta::gravar.
+// The new-run dialog (DialogoNovoLote) calls it inside its InsercaoIncerta::gravar.
 int CriarCenario(Connection &conexao, const NovoCenario &novo, int idControlador, const QDate &hoje,
                  const std::function<void(int)> &progresso, QString *erro)
 {

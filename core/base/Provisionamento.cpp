@@ -184,8 +184,8 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
                               {QStringLiteral("HOJE"), Clock::today()},
                               {QStringLiteral("CLIENTE"), r.idCliente}};
     QString erro;
-    // Sem gêmeos: the administrator is inserted only when looked up missing (semUsuarioLocal,
-    // semUsuarioCentral).
+    // the administrator is inserted only when looked up missing (semUsuarioLocal, semUsuarioCentral)
+    SemGemeos regra(servidor);
     if (!servidor.runInTransaction(
             [&] {
                 if (semUsuarioLocal) {

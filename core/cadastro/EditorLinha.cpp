@@ -8,7 +8,6 @@
 #include "FuncoesBase.h"
 #include "Gravacao.h"
 #include "GuardaDigitado.h"
-#include "InsercaoIncerta.h"
 #include "JanelaPropria.h"
 
 #include <QAbstractItemView>
@@ -58,7 +57,6 @@ bool EditorLinha::preparar(Dataset *ds)
     // an outcome left unknown belongs to the row edited then
     m_naoConfirmada = QVariant();
     m_enviadoNaoConfirmada.clear();
-    m_aRefazer.clear();
     // A row shown without an edit in progress is only read.
     m_editando = ds->isEditing();
     m_novo = ds->state() == Dataset::Insert;
@@ -91,14 +89,6 @@ bool controleDoEditor(const QWidget *w, const QWidget *editor)
             qobject_cast<const QTextEdit *>(p) || qobject_cast<const QPlainTextEdit *>(p))
             return false;
     return true;
-}
-
-// A value as typed then and now: both empty, or equal.
-bool mesmoValor(const QVariant &a, const QVariant &b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() == b.isNull();
-    return a == b;
 }
 
 } // namespace
@@ -226,79 +216,23 @@ bool EditorLinha::MostrarChave(const QVariant &chave)
     return isVisible();
 }
 
-void EditorLinha::voltarNovo(QVariantMap digitado)
+void EditorLinha::voltarNovo(const QVariantMap &digitado, const QVariant &chave)
 {
+    // Nothing of the save is kept on the server: the dataset forgets it
+    // without reading anything, so that the fields keep what was typed even
+    // with the server away.
     Dataset *ds = m_ds;
     if (ds->isEditing())
         ds->cancel();
     ds->cancelUpdates();
-    ds->close();
-    if (m_proprio == ds)
-        ds->setParam(m_parametro, QVariant());
-    if (!ds->open() || !ds->append()) {
-        // the server away: the fields keep what was typed, and the next
-        // "Salvar" makes the new row again first
-        m_aRefazer = digitado;
+    // the row the dataset took as written before the transaction was undone
+    ds->forgetRow(chave);
+    if (!ds->append())
         return;
-    }
-    m_aRefazer.clear();
     for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
         if (it.key().compare(ds->keyField(), Qt::CaseInsensitive) != 0)
             ds->setValue(it.key(), it.value());
     m_binder->load();
-}
-
-int EditorLinha::gravadoAntes()
-{
-    Dataset *ds = m_ds;
-    Connection *conexao = ds->connection();
-    if (!conexao)
-        return -1;
-    // the shared read: a commit still under way on a lost session is waited for
-    return LinhaGravada(*conexao, ds->updateTable(), ds->keyField(), m_naoConfirmada);
-}
-
-std::optional<bool> EditorLinha::gravarSobreNaoConfirmada(const QVariantMap &digitado)
-{
-    Dataset *ds = m_ds;
-    const QVariant chave = m_naoConfirmada;
-    switch (gravadoAntes()) {
-    case 0: // nothing was stored: the row is inserted now
-        m_naoConfirmada = QVariant();
-        m_enviadoNaoConfirmada.clear();
-        return std::nullopt;
-    case 1:
-        break;
-    default: // still unknown: nothing is written, the row stays as typed
-        Dialogs::error(m_prefixoErro + ds->connection()->lastError());
-        return false;
-    }
-    // It was stored: the editor holds that row from now on, and what was
-    // typed since is written on it.
-    const QVariantMap enviado = m_enviadoNaoConfirmada;
-    m_naoConfirmada = QVariant();
-    m_enviadoNaoConfirmada.clear();
-    if (ds->isEditing())
-        ds->cancel();
-    ds->cancelUpdates();
-    ds->close();
-    if (m_proprio == ds)
-        ds->setParam(m_parametro, chave);
-    if (!ds->open() || !ds->locate(ds->keyField(), chave) || !ds->edit()) {
-        const QString erro = ds->lastError();
-        m_naoConfirmada = chave;
-        m_enviadoNaoConfirmada = enviado;
-        voltarNovo(digitado);
-        Dialogs::error(m_prefixoErro + erro);
-        return false;
-    }
-    m_novo = false;
-    for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
-        if (it.key().compare(ds->keyField(), Qt::CaseInsensitive) != 0 &&
-            !mesmoValor(it.value(), enviado.value(it.key())))
-            ds->setValue(it.key(), it.value());
-    m_binder->load();
-    return GravarDataset(ds, m_prefixoErro);
 }
 
 bool EditorLinha::gravarNovo(const std::function<bool()> &completar)
@@ -313,32 +247,44 @@ bool EditorLinha::gravarNovo(const std::function<bool()> &completar)
     QVariantMap digitado;
     for (int i = 0; i < ds->fieldCount(); ++i)
         digitado.insert(ds->fieldDef(i)->name, ds->value(i));
-    // The last "Salvar" could not tell whether the row went in: its key is
-    // looked up first, so that the retry never stores a twin.
-    if (m_naoConfirmada.isValid())
-        if (const std::optional<bool> feito = gravarSobreNaoConfirmada(digitado))
-            return *feito;
+    // The last "Salvar" could not tell whether the row went in: the dataset
+    // looks its key up before it writes, so that the retry never stores a
+    // twin. Stored, what the fields show is written on that row and completar
+    // does not run again; not stored, the row is inserted; still unknown,
+    // nothing is written.
+    if (m_naoConfirmada.isValid() && ds->state() == Dataset::Insert)
+        ds->setUncertainInsert(m_naoConfirmada, m_enviadoNaoConfirmada);
     Connection *conexao = ds->connection();
     QString erro;
     QVariant chave; // the new row's key, once its insert ran
-    const bool ok = conexao && conexao->runInTransaction(
-                                   [&] {
-                                       if (!ds->post() || !ds->applyUpdates())
-                                           return false;
-                                       chave = ds->lastInsertId();
-                                       return !completar || completar();
-                                   },
-                                   &erro);
-    if (ok)
+    bool ok = false;
+    if (conexao) {
+        // a retry of this save looks up what the last one left unknown (above)
+        SemGemeos regra(*conexao);
+        ok = conexao->runInTransaction(
+            [&] {
+                if (!ds->post() || !ds->applyUpdates())
+                    return false;
+                chave = ds->lastInsertId();
+                return ds->foundStored() || !completar || completar();
+            },
+            &erro);
+    }
+    if (ok) {
+        m_naoConfirmada = QVariant();
+        m_enviadoNaoConfirmada.clear();
         return true;
+    }
     const QString motivo = ds->lastError().isEmpty() ? erro : ds->lastError();
     // A commit whose outcome is unknown: the next "Salvar" looks that key up.
+    // A save that failed before it (the look-up itself among them) leaves an
+    // earlier unknown outcome as it was.
     if (conexao && conexao->lastResultUnconfirmed() && chave.isValid()) {
         m_naoConfirmada = chave;
         m_enviadoNaoConfirmada = digitado;
     }
     // nothing was kept (or it is not known): a new row again, as typed, its key left to the database
-    voltarNovo(digitado);
+    voltarNovo(digitado, chave);
     Dialogs::error(m_prefixoErro + motivo);
     return false;
 }
@@ -350,14 +296,6 @@ bool EditorLinha::gravar()
 
 void EditorLinha::spbSalvarClick()
 {
-    // a new row that could not be made again after a failed save
-    if (m_ds && !m_aRefazer.isEmpty() && m_novo && !m_ds->isEditing()) {
-        voltarNovo(m_aRefazer);
-        if (!m_aRefazer.isEmpty()) {
-            Dialogs::error(m_prefixoErro + m_ds->lastError());
-            return;
-        }
-    }
     if (!m_ds || !m_ds->isEditing())
         return;
     if (!AceitarChecagem(this, checar()))
@@ -400,7 +338,6 @@ void EditorLinha::reject()
     m_editando = false;
     m_naoConfirmada = QVariant();
     m_enviadoNaoConfirmada.clear();
-    m_aRefazer.clear();
     m_guarda->esquecer();
     QDialog::reject();
 }

@@ -55,7 +55,6 @@
 #include <QVariant>
 
 #include <functional>
-#include <optional>
 
 #include "ChecagemCadastro.h"
 
@@ -126,12 +125,13 @@ protected:
     void setBloqueiaAoMostrar(bool bloqueia) { m_bloqueiaAoMostrar = bloqueia; }
     // Stores a new row and what completar writes after it (the new key is the
     // dataset's lastInsertId) in one transaction. When anything fails nothing
-    // is kept, the editor holds a new row again with what was typed, and
-    // prefixoErro and the reason are shown. False then. When the commit's
-    // outcome could not be known, the new key is kept: the next call looks it
-    // up first. Stored, the editor takes that row (no longer new) and writes
-    // on it what was typed since, completar not run again; not stored, the row
-    // is inserted; still unknown, nothing is written and it is said again.
+    // is kept, the editor holds a new row again with what was typed (nothing
+    // is read for it: the server may be away), and prefixoErro and the reason
+    // are shown. False then. When the commit's outcome could not be known,
+    // the new key is kept: the next call looks it up first. Stored, the
+    // editor's row is written on that one as the fields show it, completar
+    // not run again; not stored, the row is inserted; still unknown, nothing
+    // is written and it is said again.
     bool gravarNovo(const std::function<bool()> &completar);
     DataBinder *binder() const { return m_binder; }
     // The guard of typed input (set aside while the window refuses to close,
@@ -145,14 +145,9 @@ private:
     void permitirEdicao(bool sim);
     bool preparar(Dataset *ds);
     bool lerChave(const QVariant &chave);
-    // A new row again, holding what was typed (gravarNovo); when the server
-    // cannot be read, it is kept in m_aRefazer for the next "Salvar".
-    void voltarNovo(QVariantMap digitado); // a copy: m_aRefazer may be passed
-    // Whether the row of m_naoConfirmada is stored: 1 yes, 0 no, -1 unknown.
-    int gravadoAntes();
-    // gravarNovo after an unknown outcome: the result once the row was found
-    // stored (or still unknown); nothing when it was not and is to be inserted.
-    std::optional<bool> gravarSobreNaoConfirmada(const QVariantMap &digitado);
+    // A new row again, holding what was typed (gravarNovo), the row of chave
+    // the undone transaction had written forgotten.
+    void voltarNovo(const QVariantMap &digitado, const QVariant &chave);
 
     QString m_prefixoErro;
     Dataset *m_proprio = nullptr; // read by key
@@ -161,7 +156,6 @@ private:
     QString m_naoEncontrado;
     QVariant m_naoConfirmada;           // a new row's key whose commit's outcome is unknown
     QVariantMap m_enviadoNaoConfirmada; // the row as it was sent then
-    QVariantMap m_aRefazer;             // a new row typed, not yet made again (voltarNovo)
     bool m_novo = false;
     bool m_bloqueiaAoMostrar = false;
     Dataset *m_ds = nullptr;

@@ -9,10 +9,11 @@ QString g_titulo;
 
 } // namespace
 
-// Sem gêmeos: the journey's row is locked and a journey that already has a
-// plan is refused, so a retry after an unknown outcome writes no second plan.
 bool CriarProjetoMGI(Connection &c, int idJornada, QString *erro)
 {
+    // The journey's row is locked and a journey that already has a plan is
+    // refused, so a retry after an unknown outcome writes no second plan.
+    SemGemeos regra(c);
     return c.runInTransaction(
         [&] {
             // The journey's row held while its plan is written: a second copy waits and finds it.

@@ -45,10 +45,11 @@ bool EditarAreaFuncional(Dataset &ds)
     return ds.setValue(QStringLiteral("DTAEDI_DEP"), hoje());
 }
 
-// Sem gêmeos: it inserts only while the controller (locked) has no functional area.
 int GarantirAreaFuncionalGeral(Connection &conexao, int controlador, QString *erro)
 {
     int geral = -1;
+    // it inserts only while the controller (locked) has no functional area
+    SemGemeos regra(conexao);
     const bool ok = conexao.runInTransaction(
         [&] {
             // The controller's row is locked so that two windows cannot both create one.
@@ -91,7 +92,7 @@ int GarantirAreaFuncionalGeral(Connection &conexao, int controlador, QString *er
     return ok ? geral : -1;
 }
 
-// Sem gêmeos: a deletion; its areas' rows are deleted, none inserted.
+// A deletion: its areas' rows are deleted, none inserted.
 bool ExcluirAreaFuncional(Connection &conexao, int idDep, QString *erro)
 {
     if (!PodeGerirAreas()) {

@@ -222,9 +222,12 @@ ResultadoSalvarArea SalvarAreaNegocio(Dataset &qryArea, InsercaoIncerta *incerta
     // area is the transaction's first row).
     InsercaoIncerta avulsa(QStringLiteral("lotemapeamento"), QStringLiteral("ID_LOTEMAP"));
     InsercaoIncerta &registro = incerta ? *incerta : avulsa;
-    // Sem gêmeos: an edit's twin was looked up before (GemeoWhy); a new area goes through registro.
-    switch (nova ? registro.gravar(*c, gravar, &erro)
-                 : (c->runInTransaction(gravar, &erro) ? InsercaoIncerta::Gravou : InsercaoIncerta::Falhou)) {
+    // An edit inserts only the twin it looked up missing (GemeoWhy); a new area goes through registro.
+    const auto editar = [&] {
+        SemGemeos regra(*c);
+        return c->runInTransaction(gravar, &erro) ? InsercaoIncerta::Gravou : InsercaoIncerta::Falhou;
+    };
+    switch (nova ? registro.gravar(*c, gravar, &erro) : editar()) {
     case InsercaoIncerta::Gravou:
         r.salvo = true;
         registro.esquecer();
@@ -383,7 +386,7 @@ int GemeoWhy(Connection &conexao, int idLotemap, QString *erro)
     return v->isEmpty() ? 0 : v->at(0).toInt();
 }
 
-// Sem gêmeos: the twin is looked up first (GemeoWhy), and a retry finds the one stored.
+// The twin is looked up first (GemeoWhy), and a retry finds the one stored.
 int GravarGemeoWhy(Connection &conexao, int idLotemap, QString *erro)
 {
     const int id = GemeoWhy(conexao, idLotemap, erro);
@@ -400,6 +403,7 @@ int GravarGemeoWhy(Connection &conexao, int idLotemap, QString *erro)
     }
     // the twin and the area's link to it: both stored, or neither
     int gemeo = -1;
+    SemGemeos regra(conexao); // a retry finds the twin stored (GemeoWhy above)
     const bool ok = conexao.runInTransaction(
         [&] {
             gemeo = gravarGemeo(conexao, idLotemap, id, area->at(0).toString(), area->at(1).toString(), erro);

@@ -8,8 +8,40 @@
 #include <QPalette>
 #include <QShowEvent>
 
+namespace {
+
+// The first row a window's "Salvar" inserts: its table and key.
+QString tabelaDaJanela(JanelaSugestao tipo)
+{
+    switch (tipo) {
+    case JanelaSugestao::AreasFuncionais:
+        return QStringLiteral("departamento");
+    case JanelaSugestao::AreasNegocio:
+        return QStringLiteral("lotemapeamento");
+    case JanelaSugestao::Atividades:
+        break;
+    }
+    return QStringLiteral("loteprocesso");
+}
+
+QString chaveDaJanela(JanelaSugestao tipo)
+{
+    switch (tipo) {
+    case JanelaSugestao::AreasFuncionais:
+        return QStringLiteral("ID_DEP");
+    case JanelaSugestao::AreasNegocio:
+        return QStringLiteral("ID_LOTEMAP");
+    case JanelaSugestao::Atividades:
+        break;
+    }
+    return QStringLiteral("ID_PROCESSO");
+}
+
+} // namespace
+
 TfrmJanelaSugestao::TfrmJanelaSugestao(JanelaSugestao tipo, const QString &nota, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmJanelaSugestao>()), m_tipo(tipo)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmJanelaSugestao>()), m_tipo(tipo),
+      m_gravacao(tabelaDaJanela(tipo), chaveDaJanela(tipo))
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -40,6 +72,7 @@ void TfrmJanelaSugestao::showEvent(QShowEvent *event)
 
 void TfrmJanelaSugestao::FormShow()
 {
+    ++m_exibicao;
     capturar();
     ui->spbSalvar->setEnabled(false);
     mostraEstado(RequisicaoAssistente::CorEnviada, RequisicaoAssistente::TextoEnviada);

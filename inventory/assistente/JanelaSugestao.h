@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "InsercaoIncerta.h"
 #include "SugestoesAssistente.h"
 
 class RequisicaoAssistente;
@@ -45,6 +46,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     // What the window takes when it opens (the ids it works on).
     virtual void capturar() {}
+    // The record of this showing's "Salvar" (its answer and ids): an outcome
+    // left unknown is looked up by the next "Salvar" of the same showing.
+    InsercaoIncerta &gravacao() { return m_gravacao.para(m_exibicao); }
 
 private:
     void FormShow();
@@ -54,5 +58,7 @@ private:
 
     std::unique_ptr<Ui::TfrmJanelaSugestao> ui;
     JanelaSugestao m_tipo;
+    InsercaoIncerta m_gravacao;
+    int m_exibicao = 0; // showings so far: each asks for a new answer
     RequisicaoAssistente *m_requisicao = nullptr;
 };

@@ -5,7 +5,10 @@
 #include "Connection.h"
 #include "ConsultasInventario.h"
 #include "Cp1252.h"
+#include "InsercaoIncerta.h"
 #include "Markdown.h"
+
+#include <algorithm>
 
 using ConsultasInventario::executar;
 using ConsultasInventario::primeiraLinha;
@@ -15,12 +18,38 @@ namespace {
 constexpr int kLarguraNomeSugestao = 60;
 constexpr int kLarguraObsArea = 600;
 
-template <typename F> ResultadoSugestoes emTransacao(Connection &conexao, F &&trabalho)
+// One "Salvar" in one transaction, through the window's record of its last
+// unknown outcome: found stored by the last "Salvar", nothing runs again and
+// the rows it would make (previstas) count as stored.
+template <typename F>
+ResultadoSugestoes emTransacao(Connection &conexao, InsercaoIncerta &registro, int previstas, F &&trabalho)
 {
     ResultadoSugestoes r;
-    if (!conexao.runInTransaction([&] { return trabalho(r); }, &r.erro))
+    switch (registro.gravar(
+        conexao,
+        [&] {
+            r.inseridas = 0;
+            return trabalho(r);
+        },
+        &r.erro)) {
+    case InsercaoIncerta::Gravou:
+        break;
+    case InsercaoIncerta::JaGravada:
+        registro.esquecer();
+        r.inseridas = previstas;
+        break;
+    case InsercaoIncerta::Falhou:
         r.inseridas = 0;
+        break;
+    }
     return r;
+}
+
+// The lines "NAME = purpose" of an answer.
+int comFinalidade(const QStringList &linhas)
+{
+    return int(std::count_if(linhas.cbegin(), linhas.cend(),
+                             [](const QString &l) { return LerNomeFinalidade(l).has_value(); }));
 }
 
 } // namespace
@@ -49,10 +78,12 @@ QString NomeAreaFuncional(const QString &linha)
     return nome;
 }
 
-ResultadoSugestoes InserirAreasFuncionais(Connection &conexao, int idControlador, const QStringList &linhas,
-                                          const QDate &hoje)
+ResultadoSugestoes InserirAreasFuncionais(Connection &conexao, InsercaoIncerta &registro, int idControlador,
+                                          const QStringList &linhas, const QDate &hoje)
 {
-    return emTransacao(conexao, [&](ResultadoSugestoes &r) {
+    const int previstas = int(std::count_if(linhas.cbegin(), linhas.cend(),
+                                            [](const QString &l) { return !l.trimmed().isEmpty(); }));
+    return emTransacao(conexao, registro, previstas, [&](ResultadoSugestoes &r) {
         for (const QString &linha : linhas) {
             if (linha.trimmed().isEmpty())
                 continue;
@@ -72,10 +103,10 @@ ResultadoSugestoes InserirAreasFuncionais(Connection &conexao, int idControlador
     });
 }
 
-ResultadoSugestoes InserirAreasNegocio(Connection &conexao, int idLicenciado, int idControlador, int idDep,
-                                       const QStringList &linhas)
+ResultadoSugestoes InserirAreasNegocio(Connection &conexao, InsercaoIncerta &registro, int idLicenciado,
+                                       int idControlador, int idDep, const QStringList &linhas)
 {
-    return emTransacao(conexao, [&](ResultadoSugestoes &r) {
+    return emTransacao(conexao, registro, comFinalidade(linhas), [&](ResultadoSugestoes &r) {
         for (const QString &linha : linhas) {
             const std::optional<NomeFinalidade> nf = LerNomeFinalidade(linha);
             if (!nf)
@@ -102,10 +133,11 @@ ResultadoSugestoes InserirAreasNegocio(Connection &conexao, int idLicenciado, in
     });
 }
 
-ResultadoSugestoes InserirAtividades(Connection &conexao, int idLicenciado, int idControlador, int idLotemap,
-                                     const QStringList &linhas, const QDate &hoje)
+ResultadoSugestoes InserirAtividades(Connection &conexao, InsercaoIncerta &registro, int idLicenciado,
+                                     int idControlador, int idLotemap, const QStringList &linhas,
+                                     const QDate &hoje)
 {
-    return emTransacao(conexao, [&](ResultadoSugestoes &r) {
+    return emTransacao(conexao, registro, comFinalidade(linhas), [&](ResultadoSugestoes &r) {
         // The area's row is locked so that the numbers are not taken twice.
         const std::optional<QVariantList> dono = primeiraLinha(
             conexao,

@@ -3,7 +3,9 @@
 // activities turned into rows: how each window cleans the answer, how a line
 // "NAME = purpose" is read, and the inserts of "Salvar". Blank lines make no
 // rows; a name longer than its column is cut to the column's width. Each
-// "Salvar" is one transaction.
+// "Salvar" is one transaction, through the window's record (registro): after
+// an outcome left unknown, the next "Salvar" looks the first row up and, found
+// stored, stores nothing again.
 
 #include <QDate>
 #include <QString>
@@ -12,6 +14,7 @@
 #include <optional>
 
 class Connection;
+class InsercaoIncerta;
 
 enum class JanelaSugestao
 {
@@ -47,15 +50,16 @@ struct ResultadoSugestoes
 };
 
 // One functional area per non-blank line, of the controller.
-ResultadoSugestoes InserirAreasFuncionais(Connection &conexao, int idControlador, const QStringList &linhas,
-                                          const QDate &hoje);
+ResultadoSugestoes InserirAreasFuncionais(Connection &conexao, InsercaoIncerta &registro, int idControlador,
+                                          const QStringList &linhas, const QDate &hoje);
 
 // One business area per "NAME = purpose" line, in the functional area; each
 // new area gets its WHY subgroup in the 5W2H catalogue.
-ResultadoSugestoes InserirAreasNegocio(Connection &conexao, int idLicenciado, int idControlador, int idDep,
-                                       const QStringList &linhas);
+ResultadoSugestoes InserirAreasNegocio(Connection &conexao, InsercaoIncerta &registro, int idLicenciado,
+                                       int idControlador, int idDep, const QStringList &linhas);
 
 // One activity per "NAME = purpose" line, in the business area, numbered after
 // the area's last activity, under the area's WHY subgroup.
-ResultadoSugestoes InserirAtividades(Connection &conexao, int idLicenciado, int idControlador, int idLotemap,
-                                     const QStringList &linhas, const QDate &hoje);
+ResultadoSugestoes InserirAtividades(Connection &conexao, InsercaoIncerta &registro, int idLicenciado,
+                                     int idControlador, int idLotemap, const QStringList &linhas,
+                                     const QDate &hoje);

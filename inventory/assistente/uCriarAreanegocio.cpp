@@ -39,7 +39,8 @@ void TfrmCriarAreanegocio::spbSalvarClick()
     Connection *c = Servicos::conexao();
     if (!c || m_dep <= 0)
         return;
-    const ResultadoSugestoes r = InserirAreasNegocio(*c, nID_Licenciado, m_controlador, m_dep, linhas());
+    const ResultadoSugestoes r =
+        InserirAreasNegocio(*c, gravacao(), nID_Licenciado, m_controlador, m_dep, linhas());
     if (!r.ok()) {
         Dialogs::error(r.erro);
         return;

@@ -39,7 +39,7 @@ void TfrmCriarAtividade::spbSalvarClick()
     if (!c || m_area <= 0)
         return;
     const ResultadoSugestoes r =
-        InserirAtividades(*c, nID_Licenciado, m_controlador, m_area, linhas(), Clock::today());
+        InserirAtividades(*c, gravacao(), nID_Licenciado, m_controlador, m_area, linhas(), Clock::today());
     if (!r.ok()) {
         Dialogs::error(r.erro);
         return;

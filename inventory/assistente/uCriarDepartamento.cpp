@@ -33,7 +33,8 @@ void TfrmCriarDepartamento::spbSalvarClick()
     Connection *c = Servicos::conexao();
     if (!c || m_controlador <= 0)
         return;
-    const ResultadoSugestoes r = InserirAreasFuncionais(*c, m_controlador, linhas(), Clock::today());
+    const ResultadoSugestoes r =
+        InserirAreasFuncionais(*c, gravacao(), m_controlador, linhas(), Clock::today());
     if (!r.ok()) {
         Dialogs::error(r.erro);
         return;

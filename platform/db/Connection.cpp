@@ -556,7 +556,39 @@ QString insertedTable(const QString &sql)
         return {};
     return m.captured(1);
 }
+
+Connection::TwinRuleObserver &twinRuleObserver()
+{
+    static Connection::TwinRuleObserver observer;
+    return observer;
+}
+
 } // namespace
+
+void Connection::setTwinRuleObserver(TwinRuleObserver observer)
+{
+    twinRuleObserver() = std::move(observer);
+}
+
+void Connection::checkTwinRule(const QString &sql)
+{
+    static const QRegularExpression insert(QStringLiteral("^\\s*INSERT\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression upsert(QStringLiteral("\\bON\\s+DUPLICATE\\s+KEY\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (m_transactionDepth == 0 || m_twinRuleDepth > 0 || m_twinRuleTold || m_restoring ||
+        !twinRuleObserver() || !insert.match(sql).hasMatch() || upsert.match(sql).hasMatch())
+        return;
+    // once per transaction: its first insert names it
+    m_twinRuleTold = true;
+    const QString where = m_transactionWhere.file_name()[0] == '\0'
+                              ? QStringLiteral("a transaction opened by hand")
+                              : QStringLiteral("%1:%2 (%3)")
+                                    .arg(QString::fromUtf8(m_transactionWhere.file_name()))
+                                    .arg(m_transactionWhere.line())
+                                    .arg(QString::fromUtf8(m_transactionWhere.function_name()));
+    twinRuleObserver()(*this, where + QStringLiteral(": ") + sql.simplified().left(120));
+}
 
 bool Connection::isRepeatable(const QString &sql)
 {
@@ -617,6 +649,7 @@ bool Connection::runQuery(QSqlQuery &q, const QString &sql, const std::function<
         return false;
     if (start(q)) {
         noteInsert(q, sql);
+        checkTwinRule(sql);
         return true;
     }
     if (m_restoring || !isConnectionLost(q.lastError())) {
@@ -629,6 +662,9 @@ bool Connection::runQuery(QSqlQuery &q, const QString &sql, const std::function<
 bool Connection::runInsertAlone(QSqlQuery &q, const QString &sql,
                                 const std::function<bool(QSqlQuery &)> &start)
 {
+    // Its commit's outcome settled by the row's key (commitScope), and the
+    // statement run once more only when nothing was stored: no twin.
+    SemGemeos regra(*this);
     // A transaction lost with its connection stored nothing: the insert runs
     // once more on the connection opened again.
     for (int attempt = 0;; ++attempt) {
@@ -890,16 +926,20 @@ std::optional<SqlRows> Connection::rows(const QString &sql, const QVariantMap &p
     return all;
 }
 
-bool Connection::runInTransaction(const std::function<bool()> &work, QString *error)
+bool Connection::runInTransaction(const std::function<bool()> &work, QString *error,
+                                  std::source_location where)
 {
     if (error)
         error->clear();
+    const bool outermost = m_transactionDepth == 0;
     Transaction t(*this);
     if (!t.isActive()) {
         if (error)
             *error = m_lastError;
         return false;
     }
+    if (outermost)
+        m_transactionWhere = where;
     if (!work()) {
         const QString text = m_lastError;
         t.rollback();
@@ -950,6 +990,8 @@ bool Connection::beginScope()
         return false;
     m_insertedTable.clear();
     m_insertedKey = QVariant();
+    m_twinRuleTold = false;
+    m_transactionWhere = std::source_location();
     // Nothing has run in the transaction yet: a lost connection is opened
     // again and the begin tried once more.
     for (int attempt = 0;; ++attempt) {

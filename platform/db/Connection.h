@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <optional>
+#include <source_location>
 
 struct ConnectionParams
 {
@@ -203,7 +204,9 @@ public:
     // scope of it, and a failure makes the outer commit fail. error is cleared
     // first; on failure it holds the text of a failed begin or commit, or what work
     // wrote there, or when work wrote nothing, lastError() (its failed statement).
-    bool runInTransaction(const std::function<bool()> &work, QString *error = nullptr);
+    // where: the caller, named to the no-twin rule's observer (see SemGemeos).
+    bool runInTransaction(const std::function<bool()> &work, QString *error = nullptr,
+                          std::source_location where = std::source_location::current());
 
     QString lastError() const { return m_lastError; }
     void setLastError(const QString &text) { m_lastError = text; }
@@ -235,6 +238,12 @@ public:
     // The server's id of the session in use (CONNECTION_ID()); 0 when unknown.
     qlonglong sessionId() const { return m_sessionId; }
 
+    // Told of every insert a transaction runs outside the no-twin rule (see
+    // SemGemeos): the connection, and where the transaction was opened with
+    // the statement. None by default; the tests fail on what it is told.
+    using TwinRuleObserver = std::function<void(const Connection &, const QString &)>;
+    static void setTwinRuleObserver(TwinRuleObserver observer);
+
 signals:
     // After every open, and after a lost connection was opened again.
     void opened();
@@ -242,6 +251,9 @@ signals:
 
 private:
     friend class Transaction;
+    friend class SemGemeos;
+    // After an insert ran: told to the observer when it is outside the no-twin rule.
+    void checkTwinRule(const QString &sql);
     bool beginScope();
     bool commitScope();
     bool rollbackScope();
@@ -280,21 +292,49 @@ private:
     int m_ownDepth = 0;         // scopes opened by beginTransaction
     int m_rowsAffected = -1;
     QVariant m_lastInsertId;
-    QVariant m_runInsertId;          // the key the last statement run by runQuery gave
-    QString m_insertedTable;         // the first row the open transaction inserted with a key:
-    QVariant m_insertedKey;          // its table, as the statement names it, and key
-    bool m_rollbackOnly = false;     // an inner scope rolled back: the outer commit must fail
-    bool m_lost = false;             // found lost and not yet opened again
-    bool m_transactionLost = false;  // the open transaction went with a lost connection
-    bool m_transactionEnded = false; // the server ended the open transaction (a deadlock's victim)
-    bool m_restoring = false;        // after-connect work of a restore is running
-    bool m_unconfirmed = false;      // the last failure left a write's result unknown
+    QVariant m_runInsertId;                  // the key the last statement run by runQuery gave
+    QString m_insertedTable;                 // the first row the open transaction inserted with a key:
+    QVariant m_insertedKey;                  // its table, as the statement names it, and key
+    bool m_rollbackOnly = false;             // an inner scope rolled back: the outer commit must fail
+    bool m_lost = false;                     // found lost and not yet opened again
+    bool m_transactionLost = false;          // the open transaction went with a lost connection
+    bool m_transactionEnded = false;         // the server ended the open transaction (a deadlock's victim)
+    bool m_restoring = false;                // after-connect work of a restore is running
+    bool m_unconfirmed = false;              // the last failure left a write's result unknown
+    int m_twinRuleDepth = 0;                 // SemGemeos scopes alive
+    bool m_twinRuleTold = false;             // the open transaction's insert outside the rule was told
+    std::source_location m_transactionWhere; // who opened the transaction (runInTransaction)
     int m_restoreCount = 0;
     ServerAddress m_server;      // the server of the list in use
     qlonglong m_sessionId = 0;   // CONNECTION_ID() of the session in use
     QString m_serverHost;        // @@hostname:@@port of the server that holds it
     qlonglong m_serverStart = 0; // when that server started (its clock, seconds)
     QString m_lastError;
+};
+
+// The no-twin rule. A save that inserts in a transaction may be told that its
+// outcome is unknown (the commit's reply lost and the row unreadable), and the
+// user's answer is the same button again. While a SemGemeos lives, what the
+// connection's transactions insert is under the rule: its holder makes sure
+// that such a retry stores no twin. InsercaoIncerta keeps the new row's key
+// and looks it up first, a dataset its new rows' keys, the row editor its
+// new row's; a statement that finds what is stored before it inserts says so
+// beside the scope. An insert a transaction runs outside every scope is told
+// to the rule's observer (Connection::setTwinRuleObserver), and the tests'
+// walks through the windows fail on it.
+//
+//   SemGemeos regra(conexao); // the journey's row is locked and a plan found is refused
+//   return conexao.runInTransaction([&] { ... INSERT ... });
+class SemGemeos
+{
+public:
+    explicit SemGemeos(Connection &connection) : m_connection(connection) { ++m_connection.m_twinRuleDepth; }
+    ~SemGemeos() { --m_connection.m_twinRuleDepth; }
+    SemGemeos(const SemGemeos &) = delete;
+    SemGemeos &operator=(const SemGemeos &) = delete;
+
+private:
+    Connection &m_connection;
 };
 
 // Multi-row work in one transaction: commit() keeps it, leaving the scope

@@ -12,6 +12,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -1034,9 +1035,13 @@ bool Dataset::post()
         row.original = QVector<QVariant>(m_buffer.size());
         row.status = Inserted;
         row.changeSeq = ++m_changeSeq;
-        if (!m_cached) {
-            row.uncertainKey = m_uncertainInsertKey;
-            row.uncertainSent = m_uncertainInsertSent;
+        row.uncertainKey = m_uncertainInsertKey;
+        row.uncertainSent = m_uncertainInsertSent;
+        if (m_cached) {
+            // the pending row carries it to the apply
+            m_uncertainInsertKey = QVariant();
+            m_uncertainInsertSent.clear();
+        } else {
             const bool written = writeRow(row);
             // an outcome left unknown: the next post looks that key up first
             m_uncertainInsertKey = row.uncertainKey;
@@ -1162,6 +1167,12 @@ bool Dataset::applyUpdates()
         m_rows = before;
         m_lastInsertId = insertIdBefore;
     };
+    // A transaction of its own keeps its new rows' keys when the outcome is
+    // unknown (below): the retry looks them up. Inside another, it is the
+    // caller's to keep.
+    std::optional<SemGemeos> regra;
+    if (!m_conn->inTransaction())
+        regra.emplace(*m_conn);
     Transaction t(*m_conn);
     if (!t.isActive()) {
         // a new row whose earlier outcome is unknown is still that
@@ -1174,6 +1185,7 @@ bool Dataset::applyUpdates()
     // first; found stored, the whole batch was, and a change of it that finds
     // its row already as wanted (a delete finding none) is done.
     m_batchFoundStored = false;
+    m_foundStored = false;
     for (int i : std::as_const(pending)) {
         Row &row = m_rows[i];
         if (row.status == Inserted && row.uncertainKey.isValid() && !settleUncertainInsert(row)) {
@@ -1434,7 +1446,43 @@ bool Dataset::settleUncertainInsert(Row &row)
     computeDerived(row.values);
     row.status = Modified;
     m_lastInsertId = row.values.at(keyIdx);
+    m_foundStored = true;
     return true;
+}
+
+bool Dataset::setUncertainInsert(const QVariant &key, const QVariantMap &sent)
+{
+    if (m_state != Insert || !key.isValid() || key.isNull())
+        return false;
+    m_uncertainInsertKey = key;
+    m_uncertainInsertSent = QVector<QVariant>(m_fields.size());
+    for (auto it = sent.cbegin(); it != sent.cend(); ++it)
+        if (const int i = fieldIndex(it.key()); i >= 0)
+            m_uncertainInsertSent[i] = it.value();
+    return true;
+}
+
+bool Dataset::forgetRow(const QVariant &key)
+{
+    const int keyIdx = fieldIndex(m_keyField);
+    if (keyIdx < 0 || !key.isValid() || key.isNull())
+        return false;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        Row &row = m_rows[i];
+        if (row.dead || row.values.value(keyIdx) != key)
+            continue;
+        if (isEditing())
+            cancel();
+        row.dead = true;
+        if (const int pos = int(m_view.indexOf(i)); pos >= 0) {
+            emit rowAboutToBeRemoved(pos);
+            m_view.removeAt(pos);
+            emit rowRemoved();
+            setCursor(m_view.isEmpty() ? -1 : std::min(pos, int(m_view.size()) - 1));
+        }
+        return true;
+    }
+    return false;
 }
 
 bool Dataset::runWrite(QSqlQuery &q, const QString &sql, const QVariantList &values, RowStatus status,

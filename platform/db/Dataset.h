@@ -236,6 +236,18 @@ public:
     // one and what was typed since is written on it; not stored, it is
     // inserted; still unknown, nothing is written and it fails again.
     bool applyUpdates();
+    // The new row being inserted is one an earlier save may have stored
+    // under that key, its outcome unknown (sent: the values sent then, by
+    // column): its post or apply looks that key up first, as after an apply
+    // whose outcome was unknown. False when no row is being inserted.
+    bool setUncertainInsert(const QVariant &key, const QVariantMap &sent);
+    // Whether the last applyUpdates found a new row stored by an earlier save
+    // (what the row holds now was written on that one).
+    bool foundStored() const { return m_foundStored; }
+    // Drops the row of that key from the rows read, sending nothing: a row
+    // taken as written by a transaction that was then undone. False when no
+    // such row was read.
+    bool forgetRow(const QVariant &key);
     void commitUpdates() {} // applied changes are already merged
     void cancelUpdates();
     bool hasPendingUpdates() const;
@@ -365,6 +377,7 @@ private:
     QVector<QVariant> m_uncertainInsertSent;
     // applyUpdates found a new row of its batch stored by the last apply
     bool m_batchFoundStored = false;
+    bool m_foundStored = false; // see foundStored()
 
     QList<FilterCondition> m_filter;
     std::function<bool(const Dataset &)> m_filterFn;

@@ -84,6 +84,7 @@ InsercaoIncerta::Resultado InsercaoIncerta::gravar(Connection &conexao, const st
         }
     }
     esquecer();
+    SemGemeos regra(conexao); // the key kept below is looked up by the next call
     if (conexao.runInTransaction(work, erro))
         return Gravou;
     // the record's row is the first row the transaction inserted (of its table, when named)

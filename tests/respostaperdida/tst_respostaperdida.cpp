@@ -4,18 +4,22 @@
 // dependent rows once, and the window saying what happened. The program
 // connects through the relay; the test reads the rows on its own connection.
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "ChatPeer.h"
 #include "Clock.h"
+#include "Configuracao.h"
 #include "Connection.h"
 #include "DadosAtividade.h"
 #include "Dataset.h"
@@ -25,9 +29,13 @@
 #include "ProgramaTeste.h"
 #include "RegrasSolicitacao.h"
 #include "ReleTeste.h"
+#include "RequisicaoAssistente.h"
 #include "Respondentes.h"
 #include "Sessao.h"
+#include "SqlText.h"
+#include "TestDb.h"
 #include "TextosModelos.h"
+#include "uCriarAreanegocio.h"
 #include "uCriarDiagnostico.h"
 #include "uCriarLoteDiagnostico.h"
 #include "uCriarProjetoInventario.h"
@@ -778,6 +786,97 @@ private slots:
             QCOMPARE(salvar(frmDetalheProjetoInventario), QStringList());
         }
         QCOMPARE(copias(janela), esperado);
+    }
+
+    // The assistant's business areas: the commit's reply lost and the server
+    // away on the read-back, then "Salvar" again with the server back: one
+    // area of each line, one WHY subgroup each.
+    void sugestoesUmaCopia()
+    {
+        const QByteArray sigilo = qgetenv("PRIVANTO_SEAL_KEY");
+        const auto devolver = qScopeGuard([sigilo] {
+            qputenv("PRIVANTO_SEAL_KEY", sigilo);
+            Configuracao::recarregar();
+        });
+        QVERIFY2(ChatPeer::apontarContas(*m_org, quoteIdentifier(m_pedido.bancoCentral), m_menu->qryCLIENTE,
+                                         QStringLiteral("modelo-respostaperdida")),
+                 "the chat peer is not running (use scripts/test-services)");
+        TfrmCriarAreanegocio *j = frmCriarAreanegocio;
+        j->requisicao()->setTempoLimite(10000);
+        j->Abrir(QStringLiteral("#RESPOSTA:COMPRAS = Comprar\nVENDAS = Vender\n"), QStringLiteral("legenda"),
+                 QStringLiteral("título"));
+        QTRY_VERIFY_WITH_TIMEOUT(w<QPushButton>(j, "spbSalvar")->isEnabled(), 15000);
+        QVERIFY(rele(QStringLiteral("sumir COMMIT")));
+        const QStringList primeira = salvar(j);
+        QVERIFY2(primeira.size() == 1 && primeira.first().contains(textoNaoConfirmado()),
+                 qPrintable(primeira.join(u'|')));
+        QVERIFY(rele(QStringLiteral("dentro")));
+        QCOMPARE(salvar(j), QStringList{QStringLiteral("Inserções realizadas com sucesso.")});
+        QCOMPARE(TestDb::linhas(*m_org, QStringLiteral("SELECT TITULO_LOTEMAP, COUNT(*) FROM lotemapeamento "
+                                                       "WHERE ID_LOTEMAP <> %1 GROUP BY TITULO_LOTEMAP "
+                                                       "ORDER BY TITULO_LOTEMAP")
+                                            .arg(m_area)),
+                 (QStringList{"COMPRAS|1", "VENDAS|1"}));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM subgrupo5w2h WHERE DESC_SUBGRUPO5W2H IN "
+                                      "('COMPRAS', 'VENDAS')")),
+                 2);
+    }
+
+    // A new request whose "Salvar" failed (its outcome unknown, or refused)
+    // keeps on screen every field as typed; the name and the e-mail corrected
+    // over it, "Salvar" with the server back stores one request holding what
+    // the screen shows.
+    void pedidoComoNaTela_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("commit reply lost, server away on the read-back")
+            << QStringLiteral("sumir COMMIT") << textoNaoConfirmado();
+        QTest::newRow("insert's reply lost")
+            << QStringLiteral("perder INSERT INTO `solicitacaotitular`") << textoConexaoRestabelecida();
+        QTest::newRow("insert refused")
+            << QStringLiteral("erro 1213 INSERT INTO `solicitacaotitular`") << textoRegistroEmUso();
+    }
+    void pedidoComoNaTela()
+    {
+        QFETCH(QString, comando);
+        QFETCH(QString, aviso);
+        QWidget *e = abrirNovo(Janela::Solicitacao);
+        QVERIFY(e && e->isVisible());
+        digita(e, "mmOBS_SOLICITACAO", QStringLiteral("cópia integral"));
+        // what every box of the editor shows
+        const auto tela = [e] {
+            QStringList t;
+            for (const QLineEdit *l : e->findChildren<QLineEdit *>())
+                if (!qobject_cast<const QComboBox *>(l->parentWidget()))
+                    t << l->objectName() + u'=' + l->text();
+            for (const QComboBox *c : e->findChildren<QComboBox *>())
+                t << c->objectName() + u'=' + c->currentText();
+            t << QStringLiteral("obs=") + w<QPlainTextEdit>(e, "mmOBS_SOLICITACAO")->toPlainText();
+            return t;
+        };
+        const QStringList digitado = tela();
+        QVERIFY(rele(comando));
+        const QStringList primeira = salvar(e);
+        QVERIFY2(primeira.size() == 1 && primeira.first().contains(aviso), qPrintable(primeira.join(u'|')));
+        QVERIFY(e->isVisible());
+        QCOMPARE(tela(), digitado);
+
+        QVERIFY(rele(QStringLiteral("dentro")));
+        digita(e, "edtNOME_SOLICITACAO", QStringLiteral("gilberto"));
+        digita(e, "edtEMAIL_SOLICITACAO", QStringLiteral("gilberto@exemplo.test"));
+        digita(e, "edtConfirmaEmail", QStringLiteral("gilberto@exemplo.test"));
+        QCOMPARE(salvar(e), QStringList());
+        QVERIFY(!e->isVisible());
+        const int id = conta(QStringLiteral("SELECT MAX(ID_SOLICITACAO) FROM solicitacaotitular"));
+        QCOMPARE(
+            TestDb::linhas(
+                *m_org, QStringLiteral("SELECT NOME_SOLICITACAO, SOBRENOME_SOLICITACAO, EMAIL_SOLICITACAO, "
+                                       "DATE(DTAPED_SOLICITACAO), ORIGEM_SOLICITACAO, ID_DT, "
+                                       "OBS_SOLICITACAO, PROTOCOLO_SOLICITACAO FROM solicitacaotitular")),
+            QStringList{QStringLiteral("GILBERTO|SOUZA|gilberto@exemplo.test|2025-03-10|%1|1|cópia "
+                                       "integral|%2")
+                            .arg(Solicitacao::Origens().first(), Solicitacao::Protocolo(HOJE, id))});
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QList>
 #include <QPushButton>
 #include <QTest>
 
@@ -45,6 +46,20 @@ int camada(const char *subsistema)
     return i < 0 ? ordem.size() : i;
 }
 
+// What the connections told of inserts run in a transaction outside the
+// no-twin rule since the last put-back.
+struct ForaDaRegra
+{
+    const Connection *conexao;
+    QString texto;
+};
+
+QList<ForaDaRegra> &foraDaRegra()
+{
+    static QList<ForaDaRegra> f;
+    return f;
+}
+
 bool falhou(const QString &motivo)
 {
     qWarning("ProgramaTeste: %s", qPrintable(motivo));
@@ -53,7 +68,12 @@ bool falhou(const QString &motivo)
 
 } // namespace
 
-ProgramaTeste::ProgramaTeste() = default;
+ProgramaTeste::ProgramaTeste()
+{
+    Connection::setTwinRuleObserver([](const Connection &c, const QString &texto) {
+        foraDaRegra().append({&c, texto});
+    });
+}
 
 ProgramaTeste::~ProgramaTeste()
 {
@@ -251,6 +271,18 @@ void ProgramaTeste::fecharPrograma()
 
 void ProgramaTeste::restaurar()
 {
+    // A save of the program that inserts in a transaction outside the no-twin
+    // rule could store a twin when the user retries an unknown outcome.
+    QStringList fora;
+    for (const ForaDaRegra &f : std::as_const(foraDaRegra()))
+        if (m_menu && (f.conexao == m_menu->fdConn || f.conexao == m_menu->FDGestor))
+            fora << f.texto;
+    foraDaRegra().clear();
+    if (!fora.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("inserts outside the no-twin rule: ") +
+                                fora.join(QStringLiteral("; "))),
+                     __FILE__, __LINE__);
+
     // The program: its forms go with the main window, unless it is kept.
     if (!m_manter)
         m_menu.reset();
