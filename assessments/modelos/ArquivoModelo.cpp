@@ -2,6 +2,8 @@
 
 #include "Cp1252.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace ArquivoModelo {
@@ -102,16 +104,18 @@ bool hexadecimal(const QString &texto)
 class Leitor
 {
 public:
-    explicit Leitor(const QByteArray &arquivo)
+    // The whole file's text: positions count characters, whatever bytes
+    // each took in the file.
+    explicit Leitor(const QString &arquivo)
     {
-        const QList<QByteArray> linhas = arquivo.split('\n');
-        for (QByteArray linha : linhas) {
-            if (linha.endsWith('\r'))
+        const QStringList linhas = arquivo.split(QLatin1Char('\n'));
+        for (QString linha : linhas) {
+            if (linha.endsWith(QLatin1Char('\r')))
                 linha.chop(1);
-            m_linhas.append(Cp1252::decode(linha));
+            m_linhas.append(linha);
         }
         // The break after the last line opens no line of its own.
-        if (!m_linhas.isEmpty() && m_linhas.constLast().isEmpty() && arquivo.endsWith('\n'))
+        if (!m_linhas.isEmpty() && m_linhas.constLast().isEmpty() && arquivo.endsWith(QLatin1Char('\n')))
             m_linhas.removeLast();
     }
 
@@ -369,7 +373,10 @@ std::variant<QByteArray, Falha> Escrever(const Modelo &modelo)
 
 std::variant<QList<Modelo>, Falha> Ler(const QByteArray &arquivo)
 {
-    return Leitor(arquivo).ler();
+    const Cp1252::ImportedText texto = Cp1252::decodeImported(arquivo);
+    if (!texto.ok())
+        return Falha{Falha::DoModelo, texto.line, texto.fault};
+    return Leitor(texto.text).ler();
 }
 
 } // namespace ArquivoModelo

@@ -13,7 +13,9 @@
 //   4|PLAN IN UPPER-CASE HEX                 ("4|" alone for no plan)
 //   * FIM DO ARQUIVO *
 //
-// A line break inside a text is written as one blank. No SQL and no widgets:
+// A line break inside a text is written as one blank. The file is written in
+// Windows-1252 and read as every imported text file is (Cp1252::decodeImported:
+// UTF-8 too, positions counted in characters). No SQL and no widgets:
 // the file comes from another organisation, so the reader checks it whole and
 // returns either every model it holds or the first fault with its line.
 
@@ -86,7 +88,8 @@ struct Falha
 std::variant<QByteArray, Falha> Escrever(const Modelo &modelo);
 
 // Every model of a file, or the first fault. Lines with an unknown tag are
-// passed over, and a missing end line is accepted.
+// passed over, and a missing end line is accepted. A byte Windows-1252 leaves
+// undefined refuses the file (DoModelo, naming its line).
 std::variant<QList<Modelo>, Falha> Ler(const QByteArray &arquivo);
 
 } // namespace ArquivoModelo

@@ -472,6 +472,11 @@ ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoMode
         r.primeiro = primeiro;
     else if (r.erro.isEmpty())
         r.erro = conexao.lastError();
+    if (r.ok())
+        for (const ArquivoModelo::Modelo &m : modelos)
+            if (const QString titulo = TituloImportado(m.titulo);
+                titulo != TextosModelos::PREFIXO_IMPORTADO + m.titulo + TextosModelos::SUFIXO_COPIA)
+                r.cortados << TextosModelos::tituloCortado(m.titulo, titulo);
     return r;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -106,14 +107,14 @@ struct ResultadoImportacao
     int primeiro = 0;                                                         // the first new model
     ArquivoModelo::Falha::Registro registro = ArquivoModelo::Falha::DoModelo; // what the database refused
     QString erro;
+    QStringList cortados; // one line per model whose title was cut to the column
     bool ok() const { return primeiro > 0; }
 };
 
 // Every model of the list after the tenant's last model, in one transaction:
-// titles as TituloImportado, strategy 0, areas and controls numbered 1..n in
-// the file's order, the list renumbered. A refusal leaves nothing. With lote,
-// an import whose outcome was left unknown is looked up first by its first
-// model: found stored, nothing is written again.
+// titles as TituloImportado (each title cut named in cortados), strategy 0, areas and controls numbered 1..n
+// in the file's order, the list renumbered. A refusal leaves nothing. With lote, an import whose outcome was
+// left unknown is looked up first by its first model: found stored, nothing is written again.
 ResultadoImportacao ImportarModelos(Connection &conexao, const QList<ArquivoModelo::Modelo> &modelos,
                                     InsercaoIncerta *lote = nullptr);
 

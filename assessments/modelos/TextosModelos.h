@@ -27,6 +27,12 @@ inline const QString PREFIXO_IMPORTADO = QStringLiteral("Import: ");
 inline const QString EXPORTACAO_CONCLUIDA = QStringLiteral("Exportação do Modelo de Diagnóstico Concluída");
 inline const QString EXPORTACAO_CANCELADA = QStringLiteral("Exportação do Modelo de Diagnóstico Cancelada");
 inline const QString IMPORTACAO_CONCLUIDA = QStringLiteral("Importação do Modelo de Diagnóstico Concluída");
+// A model's title from the file that did not fit whole before " (cópia)".
+inline QString tituloCortado(const QString &titulo, const QString &gravado)
+{
+    return QStringLiteral("O título do modelo \"%1\" foi cortado para caber na coluna: \"%2\"")
+        .arg(titulo, gravado);
+}
 inline const QString ERRO_EXPORTAR = QStringLiteral("Erro ao Exportar Modelo de Diagnóstico: ");
 inline const QString ERRO_IMPORTAR_MODELO = QStringLiteral("Erro ao Importar Modelo Diagnóstico: ");
 inline const QString ERRO_IMPORTAR_AREA = QStringLiteral("Erro ao Importar Área de Atenção: ");

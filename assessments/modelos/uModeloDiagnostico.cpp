@@ -203,7 +203,11 @@ void TfrmModeloDiagnostico::spbImportarClick()
         return;
     }
     lerNaLinha();
-    Dialogs::information(TextosModelos::IMPORTACAO_CONCLUIDA);
+    if (r.cortados.isEmpty())
+        Dialogs::information(TextosModelos::IMPORTACAO_CONCLUIDA);
+    else
+        Dialogs::warning(TextosModelos::IMPORTACAO_CONCLUIDA + QStringLiteral("\n\n") +
+                         r.cortados.join(QLatin1Char('\n')));
 }
 
 void TfrmModeloDiagnostico::imprimir(bool completa)

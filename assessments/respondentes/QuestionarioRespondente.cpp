@@ -1,5 +1,6 @@
 #include "QuestionarioRespondente.h"
 
+#include "Cp1252.h"
 #include "Pontuacao.h"
 #include "TextoWeb.h"
 
@@ -346,49 +347,14 @@ QStringList linhasDoArquivo(const QString &texto)
     return out;
 }
 
-// The line of the first byte that is not UTF-8, 0 when all are: every
-// sequence whole, no overlong form, no surrogate, nothing past U+10FFFF.
-int linhaNaoUtf8(const QByteArray &bytes)
+// Whether cutting the observation to its column loses more than the line
+// ends that close it.
+bool perdeTexto(const QString &obs)
 {
-    int linha = 1;
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        const unsigned char c = p[i];
-        if (c == '\n')
-            ++linha;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int seguintes = 0;
-        char32_t v = 0;
-        char32_t minimo = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            seguintes = 1;
-            v = c & 0x1F;
-            minimo = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            seguintes = 2;
-            v = c & 0x0F;
-            minimo = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            seguintes = 3;
-            v = c & 0x07;
-            minimo = 0x10000;
-        } else {
-            return linha;
-        }
-        for (int k = 1; k <= seguintes; ++k) {
-            if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
-                return linha;
-            v = (v << 6) | (p[i + k] & 0x3F);
-        }
-        if (v < minimo || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
-            return linha;
-        i += seguintes + 1;
-    }
-    return 0;
+    for (qsizetype i = TAMANHO_OBSERVACAO; i < obs.size(); ++i)
+        if (obs.at(i) != QLatin1Char('\r') && obs.at(i) != QLatin1Char('\n'))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -397,12 +363,10 @@ LeituraQuestionario LerArquivoQuestionario(const QByteArray &bytes, const QStrin
 {
     if (bytes.size() > TAMANHO_MAXIMO_RESPOSTA)
         return recusaArquivo(1, QStringLiteral("o arquivo é grande demais para um questionário"));
-    if (const int n = linhaNaoUtf8(bytes))
-        return recusaArquivo(n, QStringLiteral("o arquivo não está em UTF-8"));
-    QString texto = QString::fromUtf8(bytes);
-    if (texto.startsWith(QChar(0xFEFF)))
-        texto.remove(0, 1);
-    const QStringList l = linhasDoArquivo(texto);
+    const Cp1252::ImportedText texto = Cp1252::decodeImported(bytes);
+    if (!texto.ok())
+        return recusaArquivo(texto.line, texto.fault);
+    const QStringList l = linhasDoArquivo(texto.text);
 
     static const QRegularExpression pergunta(QStringLiteral("^Pergunta (\\d{4}): (.*)$"));
     // What a question line was meant to be: the word, blanks, a number, a colon.
@@ -449,6 +413,7 @@ LeituraQuestionario LerArquivoQuestionario(const QByteArray &bytes, const QStrin
                 QStringLiteral("há mais respostas que os %1 controles do questionário").arg(itens));
         resp.item = int(r.respostas.size());
         if (i + 1 < l.size() && l.at(i + 1).startsWith(kObs)) {
+            const qsizetype linhaObs = i + 1;
             const QString &primeira = l.at(++i);
             QString obs = primeira.startsWith(kObsLinha) && primeira.indexOf(QStringLiteral(": ")) >= 0
                               ? primeira.mid(primeira.indexOf(QStringLiteral(": ")) + 2)
@@ -460,6 +425,12 @@ LeituraQuestionario LerArquivoQuestionario(const QByteArray &bytes, const QStrin
                      (pergunta.match(l.at(i + 1)).hasMatch() || tentativa.match(l.at(i + 1)).hasMatch()))) {
                 obs += QStringLiteral("\r\n") + l.at(++i);
             }
+            if (perdeTexto(obs))
+                r.cortadas << QStringLiteral("linha %1: a observação da pergunta %2 passa de %3 caracteres e "
+                                             "foi gravada cortada")
+                                  .arg(linhaObs + 1)
+                                  .arg(pergunta.match(l.at(linhaObs - 1)).captured(1))
+                                  .arg(TAMANHO_OBSERVACAO);
             resp.observacao = obs.left(TAMANHO_OBSERVACAO);
         }
         r.respostas << resp;

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One question of the page, in the run's order.
 struct ItemQuestionario
@@ -64,6 +65,7 @@ struct LeituraQuestionario
     QList<RespostaQuestionario> respostas; // in line order
     int linha = 0;                         // the line of the fault (1-based), 0 when none
     QString falha;                         // empty when the file was read whole
+    QStringList cortadas;                  // "linha n: ..." per observation cut to its column
     bool ok() const { return falha.isEmpty(); }
     // "linha " + n + ": " + the fault.
     QString mensagem() const;
@@ -74,7 +76,9 @@ struct LeituraQuestionario
 // it read-only), so that one respondent's file is not stored on another.
 // The n-th question line stands for the n-th item of the page; fewer lines
 // leave the other items out of the result; more are refused, as is a file
-// that is too big, not UTF-8, without a question line, with a question line
+// that is too big, that Cp1252::decodeImported refuses (it is read as UTF-8
+// or Windows-1252 by that rule), without a question line, with a question line
 // not written "Pergunta " + four digits + ": " + one of the seven words, or of
-// another respondent.
+// another respondent. An observation longer than its column is kept cut and
+// named in cortadas (the line ends that close it are not counted).
 LeituraQuestionario LerArquivoQuestionario(const QByteArray &bytes, const QString &email, int itens);

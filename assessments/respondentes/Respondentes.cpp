@@ -280,7 +280,8 @@ QList<int> RespostasDosItens(Connection &c, int idRespondente)
     return out;
 }
 
-bool ImportarArquivo(Connection &c, int idRespondente, const QByteArray &bytes, QString *erro)
+bool ImportarArquivo(Connection &c, int idRespondente, const QByteArray &bytes, QString *erro,
+                     QStringList *cortadas)
 {
     const std::optional<Pessoa> pessoa = LerPessoa(c, idRespondente);
     if (!pessoa)
@@ -289,7 +290,7 @@ bool ImportarArquivo(Connection &c, int idRespondente, const QByteArray &bytes, 
     const LeituraQuestionario lido = LerArquivoQuestionario(bytes, pessoa->email, int(linhas.size()));
     if (!lido.ok())
         return falhar(erro, lido.mensagem());
-    return c.runInTransaction(
+    const bool gravou = c.runInTransaction(
         [&] {
             for (const RespostaQuestionario &r : lido.respostas) {
                 const int id = linhas.value(r.item);
@@ -307,6 +308,9 @@ bool ImportarArquivo(Connection &c, int idRespondente, const QByteArray &bytes, 
             return true;
         },
         erro);
+    if (gravou && cortadas)
+        *cortadas = lido.cortadas;
+    return gravou;
 }
 
 QList<LinhaResposta> Linhas(Connection &c, int idRespondente, bool soNaoRespondidas)

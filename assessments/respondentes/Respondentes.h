@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -110,9 +111,10 @@ std::optional<Pessoa> LerPessoa(Connection &conexao, int idRespondente);
 QList<int> RespostasDosItens(Connection &conexao, int idRespondente);
 
 // Reads the answer file whole and stores its answers in one transaction.
-// erro holds "linha " + n + ": " + the fault, or the database's error.
-bool ImportarArquivo(Connection &conexao, int idRespondente, const QByteArray &bytes,
-                     QString *erro = nullptr);
+// erro holds "linha " + n + ": " + the fault, or the database's error; once
+// stored, cortadas names each observation that was cut to its column.
+bool ImportarArquivo(Connection &conexao, int idRespondente, const QByteArray &bytes, QString *erro = nullptr,
+                     QStringList *cortadas = nullptr);
 
 // ---------------------------------------------------------------- answering
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 TfrmResponderDiagnosticoRespondente *frmResponderDiagnosticoRespondente = nullptr;
@@ -267,6 +268,7 @@ void TfrmResponderDiagnosticoRespondente::importar(const QString &arquivo)
     if (!c)
         return;
     QString erro;
+    QStringList cortadas;
     QFile f(arquivo);
     bool ok = false;
     if (QFileInfo(arquivo).size() > TAMANHO_MAXIMO_RESPOSTA)
@@ -274,10 +276,14 @@ void TfrmResponderDiagnosticoRespondente::importar(const QString &arquivo)
     else if (!f.open(QIODevice::ReadOnly))
         erro = f.errorString();
     else
-        ok = Respondentes::ImportarArquivo(*c, m_respondente, f.read(TAMANHO_MAXIMO_RESPOSTA + 1), &erro);
+        ok = Respondentes::ImportarArquivo(*c, m_respondente, f.read(TAMANHO_MAXIMO_RESPOSTA + 1), &erro,
+                                           &cortadas);
     carregar();
-    if (ok)
+    if (ok && cortadas.isEmpty())
         Dialogs::information(TextosRespondentes::IMPORTACAO_CONCLUIDA);
+    else if (ok)
+        Dialogs::warning(TextosRespondentes::IMPORTACAO_CONCLUIDA + QStringLiteral("\n\n") +
+                         cortadas.join(QLatin1Char('\n')));
     else
         Dialogs::warning(TextosRespondentes::IMPORTACAO_RECUSADA + erro);
 }

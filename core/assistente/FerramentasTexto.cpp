@@ -1,5 +1,6 @@
 #include "FerramentasTexto.h"
 
+#include "Cp1252.h"
 #include "Dialogs.h"
 #include "Rtf.h"
 
@@ -147,7 +148,18 @@ bool abrirRtf(QTextEdit *editor, const QString &titulo, QString *escolhido)
         Dialogs::error(QStringLiteral("Erro: ") + f.errorString());
         return false;
     }
-    Rtf::setContent(editor->document(), f.readAll());
+    const QByteArray bytes = f.readAll();
+    if (Rtf::isRtf(bytes)) {
+        Rtf::setContent(editor->document(), bytes);
+        return true;
+    }
+    // A plain text file is read as every imported text file is.
+    const Cp1252::ImportedText lido = Cp1252::decodeImported(bytes);
+    if (!lido.ok()) {
+        Dialogs::error(QStringLiteral("Erro: ") + lido.message());
+        return false;
+    }
+    Rtf::setContent(editor->document(), lido.text.toUtf8()); // valid UTF-8: read as such
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "LeitoresZIRADoc.h"
 
+#include "Cp1252.h"
 #include "DocumentoTexto.h"
 #include "Planilha.h"
 #include "Rtf.h"
@@ -11,7 +12,8 @@ namespace LeitoresZIRADoc {
 
 namespace {
 
-// The file's text as a stored plain text reads (UTF-8, else Windows-1252).
+// The file's text: RTF read as such, anything else as every imported text
+// file is read (UTF-8 or Windows-1252, an undefined byte refused).
 bool lerTexto(const QString &caminho, QString *texto, QString *erro)
 {
     QFile f(caminho);
@@ -19,7 +21,17 @@ bool lerTexto(const QString &caminho, QString *texto, QString *erro)
         *erro = f.errorString();
         return false;
     }
-    *texto = Rtf::toPlainText(f.readAll());
+    const QByteArray bytes = f.readAll();
+    if (Rtf::isRtf(bytes)) {
+        *texto = Rtf::toPlainText(bytes);
+        return true;
+    }
+    const Cp1252::ImportedText lido = Cp1252::decodeImported(bytes);
+    if (!lido.ok()) {
+        *erro = lido.message();
+        return false;
+    }
+    *texto = Rtf::toPlainText(lido.text.toUtf8()); // valid UTF-8: read as such
     return true;
 }
 

@@ -314,15 +314,22 @@ ResultadoImportacaoAba ImportarAbaAtividade(Connection &conexao, const AbaAtivid
                 if (const auto it = cat.medidas.constFind(m); it != cat.medidas.cend())
                     ms.linhas << com({it->id, it->detalhe, 0});
             Lote co(QStringLiteral("comprocesso"), kDono + QStringList{"ORG_COMPROCESSO"});
-            for (const QString &o : aba.compartilhamentos)
-                co.linhas << com({cortar(o, kLarguraOrganizacao, QStringLiteral("N"), &r.avisos)});
+            // The lists start at row 29 with no gap: the k-th cell stands at row 29 + k.
+            const auto celula = [](const char *coluna, qsizetype k) {
+                return QString::fromLatin1(coluna) + QString::number(29 + k);
+            };
+            for (qsizetype k = 0; k < aba.compartilhamentos.size(); ++k)
+                co.linhas << com(
+                    {cortar(aba.compartilhamentos.at(k), kLarguraOrganizacao, celula("N", k), &r.avisos)});
             Lote te(QStringLiteral("terprocesso"),
                     kDono + QStringList{"ORG_TERPROCESSO", "LGPD_TERPROCESSO"});
-            for (const QString &o : aba.terceiros)
-                te.linhas << com({cortar(o, kLarguraOrganizacao, QStringLiteral("R"), &r.avisos), 0});
+            for (qsizetype k = 0; k < aba.terceiros.size(); ++k)
+                te.linhas << com(
+                    {cortar(aba.terceiros.at(k), kLarguraOrganizacao, celula("R", k), &r.avisos), 0});
             Lote gt(QStringLiteral("gtprocesso"), kDono + QStringList{"ORGANIZACAO_GT", "OK_GTPROCESSO"});
-            for (const QString &o : aba.transferencias)
-                gt.linhas << com({cortar(o, kLarguraOrganizacao, QStringLiteral("V"), &r.avisos), 0});
+            for (qsizetype k = 0; k < aba.transferencias.size(); ++k)
+                gt.linhas << com(
+                    {cortar(aba.transferencias.at(k), kLarguraOrganizacao, celula("V", k), &r.avisos), 0});
             Lote ac(QStringLiteral("acprocesso"), kDono + QStringList{"ID_ACESSO"});
             for (const QString &a : aba.acessos)
                 if (const auto it = cat.acessos.constFind(a); it != cat.acessos.cend())

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStringList>
 
 TfrmImportarExcel *frmImportarExcel = nullptr;
 
@@ -121,6 +122,7 @@ void TfrmImportarExcel::btnSalvarClick()
 
     ui->pbAbas->setRange(0, qMax(0, ui->lstAbas->count() - 1));
     QString interrupcao; // why the import stopped, with the sheet
+    QStringList cortes;  // every text cut to its column, with its sheet
     int importadas = 0;
     for (int i = 0; i < ui->lstAbas->count() && interrupcao.isEmpty(); ++i) {
         QListWidgetItem *entrada = ui->lstAbas->item(i);
@@ -176,8 +178,10 @@ void TfrmImportarExcel::btnSalvarClick()
         logLista(QStringLiteral("======>> MEDIDAS"), aba.medidas, 85);
         logLista(QStringLiteral("======>> CICLO "), aba.linhasCiclo, 95);
         logLista(QStringLiteral("======>> CICLO "), aba.linhasCiclo2, 100);
-        for (const QString &aviso : r.avisos)
+        for (const QString &aviso : r.avisos) {
             log(aviso);
+            cortes << QStringLiteral("Aba %1: %2").arg(nomeAba, aviso);
+        }
         for (const QString &risco : r.riscosSemCatalogo)
             Dialogs::warning(QStringLiteral("Risco não encontrado no catálogo: ") + risco);
         QCoreApplication::processEvents();
@@ -186,12 +190,19 @@ void TfrmImportarExcel::btnSalvarClick()
     ui->btnSalvar->setEnabled(false);
     if (importadas > 0 && frmGridAtividade && frmGridAtividade->area() == m_area)
         frmGridAtividade->AtualizarLista();
+    // The log is emptied sheet by sheet: the message names what was cut in
+    // the sheets that landed.
+    const QString cortados =
+        cortes.isEmpty() ? QString() : QStringLiteral("\n\n") + cortes.join(QLatin1Char('\n'));
     if (!interrupcao.isEmpty()) {
         // The log stays with the sheet that failed; the sheets before it are kept.
-        Dialogs::error(interrupcao);
+        Dialogs::error(interrupcao + cortados);
         return;
     }
-    Dialogs::information(QStringLiteral("Importação concluída"));
+    if (cortes.isEmpty())
+        Dialogs::information(QStringLiteral("Importação concluída"));
+    else
+        Dialogs::warning(QStringLiteral("Importação concluída") + cortados);
     ui->mmLog->clear();
     close();
 }

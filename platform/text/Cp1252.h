@@ -22,4 +22,21 @@ qsizetype firstUnencodable(const QString &text);
 // The first character without a byte as a message shows it, "\"≥\" (U+2265)";
 // empty when every one has a byte.
 QString describeFirstUnencodable(const QString &text);
+
+// A text file that comes from outside, as every import reads it.
+struct ImportedText
+{
+    QString text;
+    int line = 0;  // the line of the fault, from 1; 0 when the file was read
+    QString fault; // Portuguese, for the user; empty when the file was read
+    bool ok() const { return fault.isEmpty(); }
+    QString message() const; // "linha N: " + the fault
+};
+// The one rule for reading an imported text file: UTF-8 when the bytes are
+// valid UTF-8 holding something beyond ASCII, with or without a byte-order
+// mark (the mark is dropped); otherwise Windows-1252. A byte Windows-1252
+// leaves undefined refuses the file, as does a file with the UTF-8 mark that
+// is not UTF-8: the fault names the line of the byte (CR LF, LF and CR each
+// end a line). The text keeps the file's line ends.
+ImportedText decodeImported(const QByteArray &bytes);
 } // namespace Cp1252

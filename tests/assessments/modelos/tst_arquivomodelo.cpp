@@ -257,7 +257,7 @@ private slots:
         QTest::newRow("arquivo vazio") << "vazio.wmq" << Falha::DoModelo << 1;
         QTest::newRow("texto que não é modelo") << "texto_qualquer.wmq" << Falha::DoModelo << 1;
         QTest::newRow("descrição de área longa") << "area_descricao_longa.wmq" << Falha::DaArea << 2;
-        QTest::newRow("UTF-8 com BOM") << "utf8_bom.wmq" << Falha::DoModelo << 2;
+        QTest::newRow("byte que o Windows-1252 não define") << "byte_indefinido.wmq" << Falha::DoModelo << 5;
     }
     void arquivosRecusados()
     {
@@ -288,17 +288,36 @@ private slots:
         QCOMPARE(f->linha, 16);
     }
 
+    // One model saved in Windows-1252 and re-saved as UTF-8 with and without
+    // the byte-order mark: the same texts in their columns. Quotes, "|" and
+    // ";" in a title are text like any other.
+    void arquivosAceitos_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("UTF-8") << "utf8.wmq" << QStringLiteral("Gestão de dados");
+        QTest::newRow("UTF-8 com BOM") << "utf8_bom.wmq" << QStringLiteral("Modelo de teste");
+        QTest::newRow("Windows-1252")
+            << "titulo_com_aspas.wmq" << QStringLiteral("Modelo \"A\" | B; C'); DROP TABLE x; --");
+    }
     void arquivosAceitos()
     {
-        // UTF-8 is read as Windows-1252: the accents come garbled, the file is not refused.
-        const QList<Modelo> utf8 = lido(dados(QStringLiteral("utf8.wmq")));
-        QCOMPARE(utf8.size(), 1);
-        QVERIFY(utf8[0].titulo.startsWith(QStringLiteral("GestÃ£o de dados")));
-        QCOMPARE(utf8[0].areas[0].controles.size(), 1);
-        // Quotes, "|" and ";" in a title are text like any other.
-        const QList<Modelo> aspas = lido(dados(QStringLiteral("titulo_com_aspas.wmq")));
-        QCOMPARE(aspas[0].titulo, QStringLiteral("Modelo \"A\" | B; C'); DROP TABLE x; --"));
-        QCOMPARE(aspas[0].areas[0].controles[0].plano, QStringLiteral("abc"));
+        QFETCH(QString, arquivo);
+        QFETCH(QString, titulo);
+        const QList<Modelo> m = lido(dados(arquivo));
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].titulo, titulo);
+        QCOMPARE(m[0].descricao, QStringLiteral("Descrição"));
+        QCOMPARE(m[0].areas.size(), 1);
+        QCOMPARE(m[0].areas[0].nome, QStringLiteral("Governança"));
+        QCOMPARE(m[0].areas[0].descricao, QStringLiteral("Área de governança"));
+        QCOMPARE(m[0].areas[0].controles.size(), 1);
+        const Controle &c = m[0].areas[0].controles[0];
+        QCOMPARE(c.explicacao, QStringLiteral("Explicação"));
+        QCOMPARE(c.consequencia, QStringLiteral("Consequência"));
+        QCOMPARE(c.sugestao, QStringLiteral("Sugestão"));
+        QCOMPARE(c.risco, 6);
+        QCOMPARE(c.plano, QStringLiteral("abc"));
     }
 };
 

@@ -297,7 +297,8 @@ private slots:
         QTest::newRow("1| antes do 0|") << "area_antes_do_modelo.wmq" << modelo + QStringLiteral("linha 1: ");
         QTest::newRow("vazio") << "vazio.wmq" << modelo + QStringLiteral("linha 1: ");
         QTest::newRow("texto qualquer") << "texto_qualquer.wmq" << modelo + QStringLiteral("linha 1: ");
-        QTest::newRow("UTF-8 com BOM") << "utf8_bom.wmq" << modelo + QStringLiteral("linha 2: ");
+        QTest::newRow("byte que o Windows-1252 não define")
+            << "byte_indefinido.wmq" << modelo + QStringLiteral("linha 5: ");
         QTest::newRow("descrição de área longa")
             << "area_descricao_longa.wmq" << TextosModelos::ERRO_IMPORTAR_AREA + QStringLiteral("linha 2: ");
     }
@@ -315,21 +316,36 @@ private slots:
         QCOMPARE(tudo(*m_org), antes);
     }
 
-    // Accepted as they are: UTF-8 read as Windows-1252, quotes and separators
-    // in the title stored as text.
+    // A file re-saved as UTF-8, with or without the byte-order mark, is read
+    // as UTF-8; quotes and separators in the title are stored as text; a title
+    // cut to fit "Import: " and " (cópia)" is named.
     void arquivosAceitos()
     {
         TfrmModeloDiagnostico *f = abre();
-        for (const char *nome : {"utf8.wmq", "titulo_com_aspas.wmq"}) {
+        for (const char *nome : {"utf8.wmq", "utf8_bom.wmq", "titulo_com_aspas.wmq", "titulo_longo.wmq"}) {
             m_r->answerPath(dados(QString::fromLatin1(nome)));
             clica(f, "spbImportar");
         }
-        QCOMPARE(m_r->texts(DialogKind::Information),
-                 (QStringList{TextosModelos::IMPORTACAO_CONCLUIDA, TextosModelos::IMPORTACAO_CONCLUIDA}));
-        const QStringList m = modelos();
-        QCOMPARE(m.size(), 2);
-        QVERIFY2(m.at(0).startsWith(QStringLiteral("1|Import: GestÃ£o de dados")), qPrintable(m.at(0)));
-        QCOMPARE(m.at(1), QStringLiteral("2|Import: Modelo \"A\" | B; C'); DROP TABLE x; -- (cópia)|0"));
+        QCOMPARE(m_r->texts(DialogKind::Information), QStringList(3, TextosModelos::IMPORTACAO_CONCLUIDA));
+        const QString longo =
+            QStringLiteral("Avaliação de maturidade em proteção de dados pessoais dos processos "
+                           "de recursos humanos e folha 2026");
+        const QString cortado = QStringLiteral("Import: ") + longo.left(84) + QStringLiteral(" (cópia)");
+        QCOMPARE(m_r->texts(DialogKind::Warning),
+                 QStringList{TextosModelos::IMPORTACAO_CONCLUIDA +
+                             QStringLiteral("\n\nO título do modelo \"%1\" foi cortado para caber na coluna: "
+                                            "\"%2\"")
+                                 .arg(longo, cortado)});
+        QCOMPARE(modelos(),
+                 (QStringList{QStringLiteral("1|Import: Gestão de dados (cópia)|0"),
+                              QStringLiteral("2|Import: Modelo de teste (cópia)|0"),
+                              QStringLiteral("3|Import: Modelo \"A\" | B; C'); DROP TABLE x; -- (cópia)|0"),
+                              QStringLiteral("4|") + cortado + QStringLiteral("|0")}));
+        QCOMPARE(TestDb::linhas(*m_org, QStringLiteral("SELECT DISTINCT CONCAT(G.DESC_GRUMATURIDADE, '|', "
+                                                       "I.DET_ITEMMATURIDADE, '|', I.CONSEQ_ITEMMATURIDADE) "
+                                                       "FROM grupomaturidade G JOIN itemmaturidade I ON "
+                                                       "I.ID_GRUMATURIDADE = G.ID_GRUMATURIDADE")),
+                 QStringList{QStringLiteral("Governança|Explicação|Consequência")});
     }
 
     // The database refuses the third control: nothing of the file stays.

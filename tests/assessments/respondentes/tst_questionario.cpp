@@ -42,6 +42,7 @@ private slots:
         QTest::newRow("CR LF") << QStringLiteral("crlf.txt");
         QTest::newRow("CR") << QStringLiteral("cr.txt");
         QTest::newRow("byte-order mark") << QStringLiteral("marca_utf8.txt");
+        QTest::newRow("Windows-1252") << QStringLiteral("cp1252.txt");
         // The numbers of the lines are not read: line order decides.
         QTest::newRow("numbers out of order") << QStringLiteral("fora_de_ordem.txt");
     }
@@ -68,8 +69,8 @@ private slots:
             << QStringLiteral("demais.txt") << 20 << QStringLiteral("mais respostas que os 3 controles");
         QTest::newRow("no question") << QStringLiteral("sem_perguntas.txt") << 6
                                      << QStringLiteral("nenhuma resposta");
-        QTest::newRow("Windows-1252")
-            << QStringLiteral("cp1252.txt") << 4 << QStringLiteral("não está em UTF-8");
+        QTest::newRow("byte Windows-1252 does not define")
+            << QStringLiteral("byte_indefinido.txt") << 9 << QStringLiteral("o byte 9D");
         QTest::newRow("another respondent")
             << QStringLiteral("outro_respondente.txt") << 3 << QStringLiteral("não é deste respondente");
     }
@@ -98,6 +99,17 @@ private slots:
         QVERIFY(longa.ok());
         QCOMPARE(longa.respostas.size(), 1);
         QCOMPARE(longa.respostas.at(0).observacao, QString(300, QLatin1Char('x')));
+        QCOMPARE(longa.cortadas, QStringList{QStringLiteral("linha 8: a observação da pergunta 0001 passa de "
+                                                            "300 caracteres e foi gravada cortada")});
+        QVERIFY(menos.cortadas.isEmpty());
+        // 300 characters and the empty line that closes the question: only
+        // the line end is left out, nothing typed is lost.
+        const QByteArray cheia = "E-mail: " + kEmail.toUtf8() + "\nPergunta 0001: INFORMAL\n" +
+                                 "Observações Pergunta 0001: " + QByteArray(300, 'y') + "\n\n";
+        const LeituraQuestionario justa = LerArquivoQuestionario(cheia, kEmail, 3);
+        QVERIFY2(justa.ok(), qPrintable(justa.mensagem()));
+        QCOMPARE(justa.respostas.at(0).observacao, QString(300, QLatin1Char('y')));
+        QVERIFY(justa.cortadas.isEmpty());
 
         QByteArray grande(TAMANHO_MAXIMO_RESPOSTA + 1, 'a');
         QVERIFY(!LerArquivoQuestionario(grande, kEmail, 3).ok());

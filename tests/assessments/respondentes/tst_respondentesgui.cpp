@@ -15,6 +15,7 @@
 
 #include "Clock.h"
 #include "CodigoAcesso.h"
+#include "Cp1252.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
 #include "GuardaDigitado.h"
@@ -653,17 +654,21 @@ private slots:
         QCOMPARE(m_r->texts().last(), TextosRespondentes::IMPORTACAO_CANCELADA);
 
         QTemporaryDir pasta;
-        const auto arquivo = [&pasta](const QString &nome, const QString &email) {
+        // The file as the page saves it (UTF-8), or re-saved in Windows-1252.
+        const auto arquivo = [&pasta](const QString &nome, const QString &email,
+                                      const QString &terceira = QStringLiteral("Medido"),
+                                      bool cp1252 = false) {
             const QString caminho = pasta.filePath(nome);
             QFile f(caminho);
+            const QString texto =
+                QStringLiteral("Dados do Respondente:\nNome:  Ana Souza\nE-mail:  %1\nDepartamento:  "
+                               "Jurídico\n\nRespostas do Questionário:\nPergunta 0001: DEFINIDO\n"
+                               "Observações Pergunta 0001: Temos política\n\nPergunta 0002: NÃO SE "
+                               "APLICA\nObservações Pergunta 0002: \n\nPergunta 0003: OTIMIZADO\n"
+                               "Observações Pergunta 0003: %2\n")
+                    .arg(email, terceira);
             if (f.open(QIODevice::WriteOnly))
-                f.write(QStringLiteral("Dados do Respondente:\nNome:  Ana Souza\nE-mail:  %1\nDepartamento:  "
-                                       "Jurídico\n\nRespostas do Questionário:\nPergunta 0001: DEFINIDO\n"
-                                       "Observações Pergunta 0001: Temos política\n\nPergunta 0002: NÃO SE "
-                                       "APLICA\nObservações Pergunta 0002: \n\nPergunta 0003: OTIMIZADO\n"
-                                       "Observações Pergunta 0003: Medido\n")
-                            .arg(email)
-                            .toUtf8());
+                f.write(cp1252 ? Cp1252::encode(texto) : texto.toUtf8());
             return caminho;
         };
         m_r->answerPath(arquivo(QStringLiteral("outro.txt"), QStringLiteral("outra@exemplo.com.br")));
@@ -685,6 +690,19 @@ private slots:
             niveis << c.nivel;
         QCOMPARE(niveis, (QList<int>{3, 6, 5}));
         QCOMPARE(w<Medidor>(r, "ggRespostas")->valor(), 100);
+
+        // In Windows-1252, with a third observation longer than its column:
+        // stored cut, and the message names its line and question.
+        m_r->answerPath(arquivo(QStringLiteral("ana1252.txt"), QStringLiteral("pessoa@exemplo.com.br"),
+                                QStringLiteral("Ação ") + QString(400, QLatin1Char('z')), true));
+        clica(r, "spbImportar");
+        QCOMPARE(m_r->texts().last(),
+                 TextosRespondentes::IMPORTACAO_CONCLUIDA +
+                     QStringLiteral("\n\nlinha 14: a observação da pergunta 0003 passa de "
+                                    "300 caracteres e foi gravada cortada"));
+        const QStringList em1252 = respostas(id);
+        QVERIFY2(em1252.at(0).contains(QStringLiteral("Temos política")), qPrintable(em1252.at(0)));
+        QCOMPARE(em1252.at(2), QStringLiteral("5:Ação ") + QString(295, QLatin1Char('z')));
     }
 
     // {2, 4, 4}: 4 / 2 / 3 / 6 written back; the counter; declining writes nothing.

@@ -186,6 +186,9 @@ private slots:
             << "planilha";
         QTest::newRow("xls that is text")
             << QByteArray("btnXLS") << arquivo(QStringLiteral("t.xls"), "a;b;c\n") << "planilha";
+        QTest::newRow("text with a byte Windows-1252 does not define")
+            << QByteArray("btnTXT") << arquivo(QStringLiteral("i.txt"), "a\xe7\xe3o\r\nfim\x81\r\n")
+            << "linha 2: o arquivo não está em UTF-8 e o byte 81";
     }
 
     // A file the loader cannot read leaves the editor as it was and tells why.
@@ -287,6 +290,19 @@ private slots:
         aperta(f, "btnAnalisar");
         QTRY_COMPARE_WITH_TIMEOUT(f->lblRequisicao->text(), RequisicaoAssistente::TextoRecebida, 15000);
         QCOMPARE(f->mmOut->toPlainText().split(u'\n').first(), QStringLiteral("Arquivo analisado: ") + rtf);
+    }
+
+    // "Abrir documento" on a plain text file reads it as the loaders do: an
+    // undefined byte is refused naming its line, the editor kept.
+    void openedPlainTextFollowsTheImportRule()
+    {
+        f->mmAtv->setPlainText(QStringLiteral("ANTES"));
+        m_r->answerPath(arquivo(QStringLiteral("indefinido.rtf"), "um\ndois\x8f"));
+        aperta(f, "spbAbrirDocumento");
+        QCOMPARE(m_r->texts(DialogKind::Error),
+                 QStringList{QStringLiteral("Erro: linha 2: o arquivo não está em UTF-8 e o byte 8F "
+                                            "(hexadecimal) não é um caractere do Windows-1252")});
+        QCOMPARE(f->mmAtv->toPlainText(), QStringLiteral("ANTES"));
     }
 
     void failedRequest()

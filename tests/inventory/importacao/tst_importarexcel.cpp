@@ -213,13 +213,17 @@ private slots:
         });
         importa(f, arquivo, {0});
         disconnect(w<QPlainTextEdit>(f, "mmLog"), nullptr, this, nullptr);
-        QCOMPARE(m_t.m_r->texts(), (QStringList{QStringLiteral("Abrir"),
-                                                QStringLiteral("Risco não encontrado no catálogo: Invasão"),
-                                                QStringLiteral("Importação concluída")}));
+        // The log is emptied at the end: the last message names each cell cut.
+        QCOMPARE(m_t.m_r->texts(),
+                 (QStringList{
+                     QStringLiteral("Abrir"), QStringLiteral("Risco não encontrado no catálogo: Invasão"),
+                     QStringLiteral("Importação concluída\n\nAba 0001: Texto de F4 cortado em 60 "
+                                    "caracteres: %1\nAba 0001: Texto de N29 cortado em 100 caracteres: %2")
+                         .arg(titulo70, org120)}));
         QVERIFY(!f->isVisible());
         QVERIFY(log.contains(QStringLiteral("======>> RESPONSÁVEL \n12345\n======>> DATA \n05/03/2024\n")));
         QVERIFY(log.contains(QStringLiteral("Texto de F4 cortado em 60 caracteres")));
-        QVERIFY(log.contains(QStringLiteral("Texto de N cortado em 100 caracteres")));
+        QVERIFY(log.contains(QStringLiteral("Texto de N29 cortado em 100 caracteres")));
 
         const int id = b.conta(QStringLiteral("SELECT MAX(ID_PROCESSO) FROM loteprocesso"));
         QCOMPARE(linhas(QStringLiteral(

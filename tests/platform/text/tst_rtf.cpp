@@ -129,6 +129,47 @@ private slots:
         QCOMPARE(Cp1252::decode(QByteArray("a\xe7\xe3o \x93x\x94")), QStringLiteral("ação “x”"));
     }
 
+    // The rule every import reads a text file by.
+    void importedText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("linha"); // of the fault, 0 when read
+        QTest::addColumn<QString>("falha");
+        QTest::newRow("ASCII") << QByteArray("abc\r\n") << QStringLiteral("abc\r\n") << 0 << QString();
+        QTest::newRow("UTF-8") << QByteArray("a\xc3\xa7\xc3\xa3o \xe2\x80\x9cx\xe2\x80\x9d")
+                               << QStringLiteral("ação “x”") << 0 << QString();
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf"
+                                                           "a\xc3\x81")
+                                             << QStringLiteral("aÁ") << 0 << QString();
+        QTest::newRow("Windows-1252")
+            << QByteArray("a\xe7\xe3o \x93\x80\x94") << QStringLiteral("ação “€”") << 0 << QString();
+        // 0xC0 0xAF is an overlong "/": not UTF-8.
+        QTest::newRow("overlong UTF-8") << QByteArray("\xc0\xaf") << QStringLiteral("À¯") << 0 << QString();
+        QTest::newRow("undefined byte, CR LF lines")
+            << QByteArray("um\r\ndois\r\ntr\x90s\r\n") << QString() << 3
+            << QStringLiteral("o arquivo não está em UTF-8 e o byte 90 (hexadecimal) não é um caractere do "
+                              "Windows-1252");
+        QTest::newRow("undefined byte after a CR")
+            << QByteArray("\xe7\rdois\x9d") << QString() << 2 << QStringLiteral("o byte 9D");
+        QTest::newRow("UTF-8 mark on another code page")
+            << QByteArray("\xef\xbb\xbf"
+                          "um\nd\xe7is")
+            << QString() << 2
+            << QStringLiteral("o arquivo começa pela marca do UTF-8, mas não está em UTF-8");
+    }
+    void importedText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, texto);
+        QFETCH(int, linha);
+        QFETCH(QString, falha);
+        const Cp1252::ImportedText r = Cp1252::decodeImported(bytes);
+        QCOMPARE(r.line, linha);
+        QVERIFY2(falha.isEmpty() ? r.ok() : r.fault.contains(falha), qPrintable(r.fault));
+        QCOMPARE(r.text, texto);
+    }
+
     void roundTripKeepsTextAndFormats()
     {
         QTextDocument original;
