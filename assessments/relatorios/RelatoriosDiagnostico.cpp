@@ -700,6 +700,16 @@ std::shared_ptr<ReportDocument> PrepararResultado(const ContextoRelatorioDiagnos
 {
     Report rptGeral(QStringLiteral("rptGeral"));
     capaDiag(rptGeral, ctx, {}, 520);
+    if (!ctx.diligencia) {
+        // the whole result and the summary open with the same cover: named as
+        // the workspace's menu names them
+        QStringList nome{QStringLiteral("Diagnóstico de Maturidade"),
+                         completo ? QStringLiteral("Resultado Completo")
+                                  : QStringLiteral("Resultado Resumido"),
+                         ctx.run().titulo};
+        nome.removeAll(QString());
+        rptGeral.setPaperName(nome.join(QStringLiteral(" - ")));
+    }
     Report rptCapa(ctx.diligencia ? QStringLiteral("rptCapaDiagnosticoDiligencia")
                                   : QStringLiteral("rptCapaDiagnostico"));
     paginaResumoDiag(rptCapa, ctx);
@@ -734,6 +744,11 @@ std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnos
     Report r(QStringLiteral("rptGeral"));
     paginaA4Diag(r, QPageLayout::Landscape);
     const double w = r.contentWidth();
+    // the detailed and the summary plan print the same heading: named as the
+    // workspace's menu names them
+    const QString nome = detalhado ? QStringLiteral("RELATÓRIO DETALHADO DO PLANO DE AÇÃO")
+                                   : QStringLiteral("RELATÓRIO RESUMIDO DO PLANO DE AÇÃO");
+    r.setPaperName(ctx.run().titulo.isEmpty() ? nome : nome + QStringLiteral(" - ") + ctx.run().titulo);
     cabecalho(r, ctx, QStringLiteral("RELATÓRIO GERAL DO PLANO DE AÇÃO"));
     r.body()->setSource(tabelaDiag(COLUNAS_AREA_DIAG, linhasAreasDiag(ctx)));
     bandaAreaDiag(r.body(), w, 16, false);

@@ -16,6 +16,8 @@
 #include <QShowEvent>
 #include <QStringList>
 
+#include <algorithm>
+
 TfrmCaptcha *frmCaptcha = nullptr;
 
 namespace {
@@ -29,6 +31,8 @@ constexpr int kLinhas = 21;
 constexpr int kLetras = 6;
 constexpr int kPassoLetra = 20;    // room of one letter; the gap adds 0..4 to it
 constexpr int kFolgaVertical = 30; // the letters start at most 19 pixels down
+constexpr int kLarguraJanela = 345;
+constexpr int kAlturaJanela = 295; // with three lines of one row each
 
 // The form behind Dialogs::captcha.
 TfrmCaptcha *formRegistrado = nullptr;
@@ -101,7 +105,7 @@ TfrmCaptcha::TfrmCaptcha(QWidget *parent) : QDialog(parent), ui(std::make_unique
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(345, 295);
+    setFixedSize(kLarguraJanela, kAlturaJanela);
 
     connect(ui->btnGerarImagem, &QPushButton::clicked, this, &TfrmCaptcha::btnGerarImagemClick);
     connect(ui->btnConfirmar, &QPushButton::clicked, this, &TfrmCaptcha::btnConfirmarClick);
@@ -175,9 +179,12 @@ void TfrmCaptcha::reject()
 
 void TfrmCaptcha::Perguntar(const QStringList &linhas)
 {
-    ui->lblLinha1->setText(linhas.value(0));
-    ui->lblLinha2->setText(linhas.value(1));
-    ui->lblLinha3->setText(linhas.value(2));
+    // A line wider than the window (a controller's whole name) wraps, a long
+    // word too, and the window grows downwards to show every line whole.
+    ui->lblLinha1->setText(Dialogs::displayText(linhas.value(0)));
+    ui->lblLinha2->setText(Dialogs::displayText(linhas.value(1)));
+    ui->lblLinha3->setText(Dialogs::displayText(linhas.value(2)));
+    setFixedSize(kLarguraJanela, std::max(kAlturaJanela, heightForWidth(kLarguraJanela)));
     exec();
 }
 

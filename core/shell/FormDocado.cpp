@@ -8,6 +8,7 @@
 #include "uFuncaoGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -54,8 +55,12 @@ void FormDocado::showEvent(QShowEvent *event)
     if (event->spontaneous()) // the main window was merely restored
         return;
     // The docked forms share one cell of the work area: the one just shown
-    // goes on top, whoever showed it (side menu, a button, a command).
+    // goes on top, whoever showed it (side menu, a button, a command), and
+    // the keys go to it: left on the form it covers (the button that opened
+    // this one), an Esc would close that form unseen.
     raise();
+    if (QWidget *foco = QApplication::focusWidget(); !foco || (foco != this && !isAncestorOf(foco)))
+        setFocus(Qt::OtherFocusReason);
     if (!m_entradaAcao.isEmpty())
         RegistrarLog(m_entradaAcao, m_entradaDetalhe);
     RecolherMenuLateral();
@@ -77,12 +82,16 @@ void FormDocado::closeEvent(QCloseEvent *event)
         RegistrarLog(m_saidaAcao, m_saidaDetalhe);
     // The side menu comes back only when no other docked form is left open,
     // and not when the implementation plan opened this form.
-    bool restaura = m_restauraMenu && !outroDocadoAberto();
+    const bool outro = outroDocadoAberto();
+    bool restaura = m_restauraMenu && !outro;
     if (m_moduloDoPlano && cFORMMGI == QStringLiteral("1")) {
         cFORMMGI = QStringLiteral("0");
         restaura = false;
     }
-    if (restaura)
+    // The form this one was shown over may have closed meanwhile: with no
+    // docked form left the work area is empty, and without the side menu
+    // nothing could be opened, so it comes back all the same.
+    if (restaura || !outro)
         RestaurarMenuLateral();
     event->accept();
 }
@@ -106,9 +115,19 @@ void FormDocado::resizeEvent(QResizeEvent *event)
         AutoSizeDBGrid(m_grade);
 }
 
+bool FormDocado::naFrente() const
+{
+    const QWidget *area = parentWidget();
+    if (!area || isWindow())
+        return true;
+    const QWidget *porCima = area->childAt(geometry().center());
+    return !porCima || porCima == this || isAncestorOf(porCima);
+}
+
 void FormDocado::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    // a form another one covers is not closed by a key the user cannot see it take
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && naFrente()) {
         auto *voltar = findChild<QAbstractButton *>(QStringLiteral("spbVoltar"));
         if (voltar && voltar->isEnabled() && voltar->isVisible())
             voltar->click();

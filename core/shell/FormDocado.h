@@ -5,10 +5,12 @@
 // entry, collapses the side menu and calls aoMostrar(), where the form opens
 // its datasets. Closed, it cancels the edits in progress of its datasets, calls
 // aoFechar(), drops their pending changes and closes them, writes its exit
-// audit entry and brings the side menu back. Esc works as the form's "Voltar"
-// button (spbVoltar) while that is enabled, so an edit in progress is never
-// dropped by it. A grid given to setGradeAjustada spreads the spare width over
-// its sized columns (AutoSizeDBGrid) whenever the form is resized.
+// audit entry and brings the side menu back (also when the form it was shown
+// over was closed meanwhile: the work area is never left empty without it).
+// Shown, it takes the keyboard focus unless it holds it already. Esc works as
+// the form's "Voltar" button (spbVoltar) while that is enabled and the form is
+// not covered by another, so an edit in progress is never dropped by it. A grid given to setGradeAjustada
+// spreads the spare width over its sized columns (AutoSizeDBGrid) whenever the form is resized.
 //
 //   class TfrmGED : public FormDocado
 //   {
@@ -70,6 +72,8 @@ protected:
 private:
     // Whether another docked form is still shown in the work area.
     bool outroDocadoAberto() const;
+    // Whether no other form of the work area lies over the middle of this one.
+    bool naFrente() const;
 
     QString m_entradaAcao, m_entradaDetalhe;
     QString m_saidaAcao, m_saidaDetalhe;

@@ -210,6 +210,8 @@ void CampoData::abrirCalendario()
         m_calendario->setObjectName(QStringLiteral("calendario"));
         m_calendario->setGridVisible(true);
         m_calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // only the days a box takes when typed
+        m_calendario->setDateRange(QDate(ANO_DATA_MINIMO, 1, 1), QDate(ANO_DATA_MAXIMO, 12, 31));
         connect(m_calendario, &QCalendarWidget::clicked, this, &CampoData::escolhido);
         connect(m_calendario, &QCalendarWidget::activated, this, &CampoData::escolhido);
     }

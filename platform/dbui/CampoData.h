@@ -8,7 +8,8 @@
 //   if (const QString m = m_vencimento->recusa(); !m.isEmpty()) ...  // refuse, focus the box
 //
 // Whatever the form checks itself, a row is not stored while one of its date
-// boxes holds a text that is no date (an incomplete or impossible one):
+// boxes holds a text that is no date (an incomplete or impossible one, or a
+// year outside ANO_DATA_MINIMO..ANO_DATA_MAXIMO):
 // GravarDataset asks aceitarDatas() first, which shows that box's refusal and
 // focuses it, its page brought forward. Without words of its own a box is
 // refused naming its label (the QLabel whose buddy it is) or setRotulo().

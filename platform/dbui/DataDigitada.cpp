@@ -19,8 +19,11 @@ DataDigitada DataDigitada::ler(const QString &texto)
     d.texto = texto;
     const QString n = digitos(texto);
     d.vazia = n.isEmpty();
-    if (n.size() == 8)
-        d.data = QDate::fromString(n, QStringLiteral("ddMMyyyy"));
+    if (n.size() == 8) {
+        const QDate data = QDate::fromString(n, QStringLiteral("ddMMyyyy"));
+        if (data.isValid() && data.year() >= ANO_DATA_MINIMO && data.year() <= ANO_DATA_MAXIMO)
+            d.data = data;
+    }
     return d;
 }
 

@@ -6,12 +6,17 @@
 #include <QString>
 #include <QVariant>
 
+// The years a date of a record may have: a date outside them is refused as
+// one that is no date (a year mistyped as 1850 or 2150 is never stored).
+inline constexpr int ANO_DATA_MINIMO = 1900;
+inline constexpr int ANO_DATA_MAXIMO = 2099;
+
 // What a date box holds: nothing (no digit), a whole possible date, or
-// something else (incomplete or impossible).
+// something else (incomplete, impossible, or of a year outside the range).
 struct DataDigitada
 {
     QString texto; // what the box shows
-    QDate data;    // set when a whole, possible date was typed
+    QDate data;    // set when a whole, possible date of the range was typed
     bool vazia = true;
     bool valida() const { return vazia || data.isValid(); }
     // The value to store: the date, or NULL when there is none.

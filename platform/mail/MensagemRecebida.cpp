@@ -161,12 +161,17 @@ struct TrechoCabecalho
     QString texto;    // the decoded run
 };
 
-// The header value unfolded and cut into pieces.
-QList<TrechoCabecalho> trechosCabecalho(const QByteArray &valor)
+// The header value on one line, without blanks at either end.
+QByteArray desdobrado(const QByteArray &valor)
 {
     QByteArray s = valor;
     s.replace("\r\n", "").replace("\n", "").replace("\r", "");
-    s = s.trimmed();
+    return s.trimmed();
+}
+
+// An unfolded header value cut into pieces.
+QList<TrechoCabecalho> trechosDe(const QByteArray &s)
+{
     QList<TrechoCabecalho> trechos;
     QByteArray simples;
     qsizetype i = 0;
@@ -207,6 +212,12 @@ QList<TrechoCabecalho> trechosCabecalho(const QByteArray &valor)
     return trechos;
 }
 
+// The header value unfolded and cut into pieces.
+QList<TrechoCabecalho> trechosCabecalho(const QByteArray &valor)
+{
+    return trechosDe(desdobrado(valor));
+}
+
 // An unstructured header (the subject) as text.
 QString decodificarCabecalho(const QByteArray &valor)
 {
@@ -216,16 +227,79 @@ QString decodificarCabecalho(const QByteArray &valor)
     return texto;
 }
 
-// A structured header (an address list) with each run of encoded words
+// Names and comments of an address list with each run of encoded words
 // rewritten as one UTF-8 word, which GMime's parser reads whole.
-QByteArray palavrasUnidas(const QByteArray &valor)
+QByteArray frasesUnidas(const QByteArray &frase)
 {
     QByteArray s;
-    for (const TrechoCabecalho &t : trechosCabecalho(valor))
+    for (const TrechoCabecalho &t : trechosDe(frase))
         s += t.codificado
                  ? "=?UTF-8?B?" + t.texto.toUtf8().toBase64() + "?="
                  : QByteArray(t.bruto).replace("=?", "=?UTF-8?Q?=3D?=?"); // a malformed word stays text
     return s;
+}
+
+// What ends a bare word of an address list.
+bool delimitaEndereco(char c)
+{
+    return espaco(c) || c == ',' || c == ';' || c == ':' || c == '<' || c == '>' || c == '(' || c == ')' ||
+           c == '"';
+}
+
+// A structured header (an address list) with its names and comments as
+// frasesUnidas gives them. The addresses themselves (between angle brackets,
+// or a bare word holding an "@") go as they came: GMime reads no encoded word
+// there, so neither a rewritten word nor the escape of "=?" would be undone.
+QByteArray palavrasUnidas(const QByteArray &valor)
+{
+    const QByteArray s = desdobrado(valor);
+    QByteArray unidas, frase;
+    const auto endereco = [&](const QByteArray &bruto) {
+        unidas += frasesUnidas(std::exchange(frase, {})) + bruto;
+    };
+    bool aspas = false;
+    int comentario = 0;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (aspas || comentario > 0) {
+            frase += c;
+            if (c == '\\' && i + 1 < s.size())
+                frase += s[++i];
+            else if (aspas && c == '"')
+                aspas = false;
+            else if (!aspas && c == '(')
+                ++comentario;
+            else if (!aspas && c == ')')
+                --comentario;
+            ++i;
+        } else if (c == '"' || c == '(') {
+            aspas = c == '"';
+            comentario = c == '(' ? 1 : 0;
+            frase += s[i++];
+        } else if (c == '<') {
+            const qsizetype fim = s.indexOf('>', i);
+            const qsizetype ate = fim < 0 ? s.size() : fim + 1;
+            endereco(s.mid(i, ate - i));
+            i = ate;
+        } else if (const std::optional<PalavraCodificada> p = lerPalavra(s, i)) {
+            frase += s.mid(i, p->fim - i); // a well-formed word, whatever it holds
+            i = p->fim;
+        } else if (!delimitaEndereco(c)) {
+            qsizetype fim = i;
+            while (fim < s.size() && !delimitaEndereco(s[fim]))
+                ++fim;
+            const QByteArray palavra = s.mid(i, fim - i);
+            if (palavra.contains('@'))
+                endereco(palavra);
+            else
+                frase += palavra;
+            i = fim;
+        } else {
+            frase += s[i++];
+        }
+    }
+    return unidas + frasesUnidas(frase);
 }
 
 // The raw value of a header of the message; empty when it has none.

@@ -81,9 +81,13 @@ QString recordText(const DialogRequest &request)
 
 QWidget *dialogParent()
 {
-    if (parentWidget)
-        return parentWidget;
-    return QApplication::activeWindow();
+    // The window the user works in owns the box: closed, the box hands the
+    // focus back to it. Owned by the main window instead, the box would bring
+    // the main window up over a window of its own that asked (a result that
+    // comes in while that window is in front, say).
+    if (QWidget *ativa = QApplication::activeWindow(); ativa && ativa->isVisible())
+        return ativa;
+    return parentWidget;
 }
 
 QVariant WidgetBackend::prompt(const DialogRequest &request)

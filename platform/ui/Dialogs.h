@@ -79,7 +79,8 @@ public:
     using CaptchaHook = std::function<bool(const QStringList &lines)>;
     static void setCaptchaHook(CaptchaHook hook);
 
-    // Parent widget for real dialogs (the main window once it exists).
+    // Parent widget for real dialogs (the main window once it exists) when no
+    // window of the program is active; else the active window owns them.
     static void setParentWidget(QWidget *parent);
 
     // Swaps the backend; returns the previous one. nullptr restores the default.

@@ -303,7 +303,7 @@ void TfrmAgenteTratamento::spbAbrirClick()
     if (!Dialogs::question(QStringLiteral("ATENÇÃO! \rVocê abrirá a Área de Trabalho de \r") + nome +
                            QStringLiteral("\r") + QStringLiteral("Confirme se os dados estão corretos")))
         return;
-    if (!ConfirmarCaptcha(QStringLiteral("Você está solicitando a Abertura do AGENTE"), nome.left(44),
+    if (!ConfirmarCaptcha(QStringLiteral("Você está solicitando a Abertura do AGENTE"), nome,
                           QStringLiteral("CERTIFIQUE-SE QUE É O AGENTE CORRETO")))
         return;
     if (!AbrirControlador(id, true))

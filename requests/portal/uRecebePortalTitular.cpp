@@ -197,14 +197,20 @@ void TfrmRecebePortalTitular::leituraConcluida(const Portal::Leitura &r, int ger
     emit leituraTerminada();
 }
 
-void TfrmRecebePortalTitular::listar(const Portal::Mensagem &m)
+void TfrmRecebePortalTitular::listar(const Portal::Mensagem &recebida)
 {
+    // One time for the message: the instant its Date says, on this
+    // workstation's clock. The list shows it and "Inserir no DSAR" stores it
+    // (a DATETIME keeps no zone), so a deadline counted from the staged row
+    // starts when the list said the request came.
+    Portal::Mensagem m = recebida;
+    if (m.data.isValid())
+        m.data = m.data.toLocalTime();
     m_conhecidas.insert(m.uid);
     m_pedidos << m;
-    QList<QStandardItem *> linha{
-        new QStandardItem(QString::number(m.idMail)),
-        new QStandardItem(m.data.toLocalTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))),
-        new QStandardItem(m.de), new QStandardItem(m.assunto)};
+    QList<QStandardItem *> linha{new QStandardItem(QString::number(m.idMail)),
+                                 new QStandardItem(m.data.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))),
+                                 new QStandardItem(m.de), new QStandardItem(m.assunto)};
     cdsPedido->appendRow(linha);
     if (cdsPedido->rowCount() == 1)
         ui->dbgPedido->selectRow(0);

@@ -829,8 +829,9 @@ private slots:
 
     // A whole date typed into any date box of any form, a masked box or one
     // with a calendar arrow, over the date it held selected or from Home, is
-    // the box's date; an impossible one is refused in the program's words,
-    // never turned into another date.
+    // the box's date; an impossible one, or one of a year a record cannot hold
+    // (before 1900, after 2099), is refused in the program's words, never
+    // turned into another date.
     void wholeDatesTypedInEveryDateBox_data()
     {
         QTest::addColumn<bool>("selecionado");
@@ -841,6 +842,11 @@ private slots:
         QTest::newRow("digits only, over the date selected") << true << "05112026" << QDate(2026, 11, 5);
         QTest::newRow("impossible, over the date selected") << true << "31/02/2027" << QDate();
         QTest::newRow("impossible, from Home") << false << "31/02/2027" << QDate();
+        QTest::newRow("year 1850, over the date selected") << true << "15/06/1850" << QDate();
+        QTest::newRow("year 2150, from Home") << false << "15/06/2150" << QDate();
+        QTest::newRow("first day of 1900, from Home") << false << "01/01/1900" << QDate(1900, 1, 1);
+        QTest::newRow("last day of 2099, over the date selected")
+            << true << "31/12/2099" << QDate(2099, 12, 31);
     }
     void wholeDatesTypedInEveryDateBox()
     {

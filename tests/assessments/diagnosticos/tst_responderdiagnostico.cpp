@@ -3,8 +3,13 @@
 // moves of controls, the scrolling of a long area and two runs of one model
 // kept apart.
 
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -60,6 +65,63 @@ private slots:
         fecharTelas();
         QCOMPARE(m_r->unexpected(), 0);
         restaurar();
+    }
+
+    // The papers of a run printed from its workspace: each preview closed,
+    // the keys go to the workspace in front, not to the run list it covers
+    // (whose "Abrir" was pressed): an Esc goes back from the workspace, a
+    // second from the run list, and the side menu is back. The run list
+    // closed under the workspace all the same leaves no empty work area
+    // without the side menu.
+    void voltarDosPapeisAoMenu()
+    {
+        modelo(1);
+        m_menu->show();
+        m_menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_menu.get()));
+        TfrmResponderDiagnostico *f = abre(cenario());
+        QVERIFY(naFrente(f));
+        QTimer vigia;
+        vigia.setInterval(20);
+        QStringList papeis;
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                papeis << d->windowTitle();
+                d->reject();
+            }
+        });
+        vigia.start();
+        QList<QAction *> acoes{w<QToolButton>(f, "spbRisco")->defaultAction()};
+        acoes << w<QToolButton>(f, "spbPlanoAcao")->menu()->actions().mid(1); // the monitor aside
+        acoes << w<QToolButton>(f, "spbResultado")->menu()->actions();
+        acoes << w<QToolButton>(f, "spbFolha")->defaultAction();
+        for (QAction *a : std::as_const(acoes))
+            a->trigger();
+        vigia.stop();
+        QCOMPARE(papeis.size(), 6);
+        m_menu->activateWindow(); // back from the last preview
+        QVERIFY(QTest::qWaitForWindowActive(m_menu.get()));
+        QWidget *foco = QApplication::focusWidget();
+        QVERIFY2(foco && f->isAncestorOf(foco), foco ? qPrintable(foco->objectName()) : "no focus");
+        QTest::keyClick(foco, Qt::Key_Escape);
+        QVERIFY(!f->isVisible());
+        QVERIFY(naFrente(frmCriarDiagnostico));
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
+        QTest::keyClick(w<QWidget>(frmCriarDiagnostico, "dbgCenario"), Qt::Key_Escape);
+        QVERIFY(!frmCriarDiagnostico->isVisible());
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 300);
+
+        // an Esc given to the covered run list leaves it open; closed anyway,
+        // going back from the workspace brings the side menu back
+        f = abre(cenario());
+        QVERIFY(naFrente(f));
+        QTest::keyClick(w<QWidget>(frmCriarDiagnostico, "spbAbrir"), Qt::Key_Escape);
+        QVERIFY(frmCriarDiagnostico->isVisible());
+        frmCriarDiagnostico->close();
+        QVERIFY(naFrente(f));
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 0);
+        clica(f, "spbVoltar");
+        QCOMPARE(m_menu->pnlLateral->maximumWidth(), 300);
     }
 
     // "Visão 360º" of the workspace and of the run list: the results dashboard

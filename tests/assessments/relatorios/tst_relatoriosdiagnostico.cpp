@@ -184,6 +184,34 @@ private slots:
         QVERIFY(pdfTexto(deNovo).contains(QStringLiteral("OBSERVAÇÕES")));
     }
 
+    // The whole result and the summary share their cover, the two action
+    // plans their heading: "Salvar PDF" proposes each its own name, as the
+    // workspace's menu names it.
+    void papeisComNomesProprios()
+    {
+        const auto completo = PrepararResultado(m_ctx, true);
+        const auto resumido = PrepararResultado(m_ctx, false);
+        QVERIFY(completo && resumido);
+        const QString titulo = m_ctx.run().titulo;
+        QVERIFY(!titulo.isEmpty());
+        QCOMPARE(completo->displayName(),
+                 QStringLiteral("Diagnóstico de Maturidade - Resultado Completo - ") + titulo);
+        QCOMPARE(resumido->displayName(),
+                 QStringLiteral("Diagnóstico de Maturidade - Resultado Resumido - ") + titulo);
+        QVERIFY(completo->suggestedFileName() != resumido->suggestedFileName());
+        const auto detalhado = PrepararPlanoAcao(m_ctx, true);
+        const auto resumo = PrepararPlanoAcao(m_ctx, false);
+        QVERIFY(detalhado && resumo);
+        QCOMPARE(detalhado->displayName(),
+                 QStringLiteral("RELATÓRIO DETALHADO DO PLANO DE AÇÃO - ") + titulo);
+        QCOMPARE(resumo->displayName(), QStringLiteral("RELATÓRIO RESUMIDO DO PLANO DE AÇÃO - ") + titulo);
+        // a due-diligence run's result keeps its cover's name
+        const auto diligencia = PrepararResultado(m_dil, true);
+        QVERIFY(diligencia);
+        QCOMPARE(diligencia->displayName(),
+                 QStringLiteral("Questionário de Avaliação - ") + m_dil.run().titulo);
+    }
+
     // The summary page: the radar's outer ring some 8 cm across, the table at
     // 7 points a 9-pixel letter, side by side, above the pie and the criteria.
     void resumoComRadarLegivel()

@@ -97,6 +97,8 @@ private slots:
     void captchaImagem();
     void captchaSextaLetra_data();
     void captchaSextaLetra();
+    void captchaLinhaLonga_data();
+    void captchaLinhaLonga();
 
     void confirmarCaptchaRespondido_data();
     void confirmarCaptchaRespondido();
@@ -320,6 +322,66 @@ void tst_Dialogos::captchaSextaLetra()
     for (int x = img.width() - 2; x < img.width(); ++x)
         for (int y = 0; y < img.height(); ++y)
             QCOMPARE(img.pixel(x, y), qRgb(255, 255, 255));
+}
+
+// A controller's name of 80 characters, with blanks or without, on the
+// captcha's second line: shown whole, every line fitting its label, the
+// window as wide as ever and the picture at its size.
+void tst_Dialogos::captchaLinhaLonga_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("com espaços") << QStringLiteral(
+        "COMPANHIA METROPOLITANA DE SANEAMENTO BÁSICO E AMBIENTAL DO INTERIOR DE SÃO JOÃO");
+    QTest::newRow("uma palavra") << QStringLiteral("WMW").repeated(26) + QStringLiteral("WM");
+}
+
+void tst_Dialogos::captchaLinhaLonga()
+{
+    QFETCH(QString, nome);
+    QCOMPARE(nome.size(), 80);
+    TfrmCaptcha frm;
+    QStringList falhas{QStringLiteral("o captcha não apareceu")};
+    QTimer::singleShot(0, &frm, [&] {
+        auto *w = qobject_cast<TfrmCaptcha *>(QApplication::activeModalWidget());
+        if (w != &frm) {
+            frm.reject();
+            return;
+        }
+        QCoreApplication::processEvents();
+        falhas.clear();
+        for (const char *n : {"lblLinha1", "lblLinha2", "lblLinha3"}) {
+            const auto *l = controle<QLabel>(w, n);
+            const QRect area = l->contentsRect();
+            // what the text needs when wrapped at its blanks and break points only
+            const QRect precisa =
+                l->fontMetrics().boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, l->text());
+            if (precisa.width() > area.width() || precisa.height() > area.height())
+                falhas << QStringLiteral("%1 pede %2x%3, tem %4x%5")
+                              .arg(QLatin1String(n))
+                              .arg(precisa.width())
+                              .arg(precisa.height())
+                              .arg(area.width())
+                              .arg(area.height());
+        }
+        if (controle<QLabel>(w, "lblLinha2")->text().remove(QChar(0x200B)) != nome)
+            falhas << QStringLiteral("o nome não está inteiro: ") + controle<QLabel>(w, "lblLinha2")->text();
+        if (w->width() != 345)
+            falhas << QStringLiteral("largura %1").arg(w->width());
+        if (controle<QLabel>(w, "Image1")->size() != QSize(248, 60))
+            falhas << QStringLiteral("a imagem mudou de tamanho");
+        frm.reject();
+    });
+    vigiarModal(&frm);
+    frm.Perguntar({QStringLiteral("Você está solicitando a Abertura do AGENTE"), nome,
+                   QStringLiteral("CERTIFIQUE-SE QUE É O AGENTE CORRETO")});
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+
+    // short lines again: the window of three one-row lines
+    QTimer::singleShot(0, &frm, [&] { frm.reject(); });
+    vigiarModal(&frm);
+    frm.Perguntar({QStringLiteral("Você está solicitando a exclusão"), QStringLiteral("de um Agente"),
+                   QStringLiteral("TODOS OS LANÇAMENTOS SERÃO PERDIDOS")});
+    QCOMPARE(frm.size(), QSize(345, 295));
 }
 
 void tst_Dialogos::confirmarCaptchaRespondido_data()

@@ -7,15 +7,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "Configuracao.h"
 #include "Dataset.h"
+#include "Dialogs.h"
 #include "GuardaDigitado.h"
 #include "ProgramaTeste.h"
 #include "RotasEmail.h"
@@ -255,6 +259,46 @@ private slots:
             QVERIFY(!dito.contains(env("PRIVANTO_TEST_SMTP_PASSWORD")));
         }
         QVERIFY(w<QPushButton>("btnOK")->isEnabled());
+    }
+
+    // The result of "Testar Conexão" comes in a box the settings window owns:
+    // closed, it hands the focus back to the settings window, which stays in
+    // front (a box of the main window would bring the main window up over it).
+    void resultadoFicaNaJanela()
+    {
+        const int id = controlador(
+            QStringLiteral("ALFA"),
+            {{QStringLiteral("SMTP_HOST"), env("PRIVANTO_TEST_SMTP_HOST")},
+             {QStringLiteral("SMTP_PORTA"), env("PRIVANTO_TEST_SMTP_PORT").toInt()},
+             {QStringLiteral("SMTP_USER"), env("PRIVANTO_TEST_SMTP_USER")},
+             {QStringLiteral("SMTP_PSW"), Sigilo::seal(env("PRIVANTO_TEST_SMTP_PASSWORD"), kChave)}});
+        m_menu->show();
+        QVERIFY(abrir(id));
+        frmConfigAgente->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), frmConfigAgente);
+        clica("SpeedButton6");
+        DialogBackend *roteiro = Dialogs::setBackend(nullptr);
+        const auto volta = qScopeGuard([roteiro] { Dialogs::setBackend(roteiro); });
+        QString texto;
+        QWidget *dono = nullptr;
+        QTimer vigia;
+        vigia.setInterval(10);
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            vigia.stop();
+            texto = box->text();
+            dono = box->parentWidget();
+            box->button(QMessageBox::Ok)->click();
+        });
+        vigia.start();
+        clica("SpeedButton7");
+        esperaTeste();
+        QCOMPARE(texto, QStringLiteral("Conexão com a caixa postal estabelecida com sucesso"));
+        // the window system gives the focus back to the box's owner
+        QCOMPARE(dono, frmConfigAgente);
+        QVERIFY(frmConfigAgente->isVisible());
     }
 
     // "Testar Conexão" of the request mailbox: its sending side, then its

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "../RelatoriosTeste.h"
+#include "RelatorioInventario.h"
 #include "uRelAtividadesBasesLegais.h"
 #include "uRelRiscoAreaNegocio.h"
 #include "uRelRiscoLote.h"
@@ -124,6 +125,40 @@ private slots:
         QVERIFY(t.contains(QStringLiteral("ACESSO INDEVIDO")));
         QVERIFY(!t.contains(QStringLiteral("CRIPTOGRAFIA")));
         QVERIFY(!t.contains(QStringLiteral("copiar todo dia")));
+    }
+
+    // The three risk papers print the same heading: "Salvar PDF" proposes
+    // each its own name, as the activity list's menu names it, with the
+    // activity or the area it covers.
+    void riscosComNomesProprios()
+    {
+        abrir(f, 5, 11, 21);
+        QStringList nomes;
+        for (const bool medidas : {true, false}) {
+            m_lote->setMedidas(medidas);
+            const auto doc = preparar(m_lote.get());
+            QVERIFY(doc);
+            nomes << doc->suggestedFileName();
+        }
+        const auto area = preparar(m_area.get());
+        QVERIFY(area);
+        nomes << area->suggestedFileName();
+        const DadosRelatorioInventario d = DadosRelatorioInventario::daAtividade(21);
+        QVERIFY(!d.tituloAtividade.isEmpty() && !d.tituloArea.isEmpty());
+        auto arquivo = [](const QString &nome) {
+            ReportDocument doc;
+            doc.paperName = nome;
+            return doc.suggestedFileName();
+        };
+        QCOMPARE(nomes,
+                 (QStringList{
+                     arquivo(QStringLiteral("RELAÇÃO DOS RISCOS POR ATIVIDADE COM MEDIDAS DE "
+                                            "MITIGAÇÃO - ") +
+                             d.tituloAtividade),
+                     arquivo(QStringLiteral("RELAÇÃO DOS RISCOS POR ATIVIDADE SIMPLIFICADA - ") +
+                             d.tituloAtividade),
+                     arquivo(QStringLiteral("ANÁLISE DOS RISCOS DA ÁREA DE NEGÓCIO - ") + d.tituloArea)}));
+        m_lote->setMedidas(true);
     }
 
     // Averages 25, 11 (4, 9, 20) and 10: highest first, with their words.

@@ -159,6 +159,16 @@ private slots:
             QTest::newRow(linha("impossible day")) << escrita << false << "31022027" << QDate() << invalida;
             QTest::newRow(linha("month 13")) << escrita << false << "01132026" << QDate() << invalida;
             QTest::newRow(linha("day 0")) << escrita << false << "00012026" << QDate() << invalida;
+            // the years a record may hold: 1900 to 2099
+            QTest::newRow(linha("first day of 1900"))
+                << escrita << false << "01011900" << QDate(1900, 1, 1) << "";
+            QTest::newRow(linha("last day of 2099"))
+                << escrita << false << "31122099" << QDate(2099, 12, 31) << "";
+            QTest::newRow(linha("last day of 1899")) << escrita << false << "31121899" << QDate() << invalida;
+            QTest::newRow(linha("first day of 2100"))
+                << escrita << false << "01012100" << QDate() << invalida;
+            QTest::newRow(linha("year 1850")) << escrita << false << "15061850" << QDate() << invalida;
+            QTest::newRow(linha("year 0001")) << escrita << false << "01010001" << QDate() << invalida;
         }
         QTest::newRow("required, empty") << depois << true << "" << QDate() << vazia;
         QTest::newRow("required, given") << depois << true << "01012027" << QDate(2027, 1, 1) << "";
@@ -304,6 +314,9 @@ private slots:
         QCOMPARE(ds.value(QStringLiteral("VENCE")).toDate(), QDate(2026, 4, 15));
         ds.cancel();
         QCOMPARE(caixa.text(), QStringLiteral("31/03/2026"));
+        // the month offers only the days a box takes
+        QCOMPARE(mes->minimumDate(), QDate(1900, 1, 1));
+        QCOMPARE(mes->maximumDate(), QDate(2099, 12, 31));
 
         // a read-only box opens no calendar
         caixa.setReadOnly(true);

@@ -272,6 +272,28 @@ private slots:
         QVERIFY2(r.de.simplified().contains(esperado.simplified()), qPrintable(r.de));
     }
 
+    // A sender whose address holds "=?" (which names never get decoded in):
+    // the address reads as sent, whatever is done to the name beside it.
+    void enderecoComIgualInterrogacao_data()
+    {
+        QTest::addColumn<QByteArray>("de");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("named") << QByteArray("Maria <a=?b@x.test>") << QStringLiteral("Maria <a=?b@x.test>");
+        QTest::newRow("bare") << QByteArray("a=?b@x.test") << QStringLiteral("a=?b@x.test");
+        QTest::newRow("an encoded name beside it")
+            << QByteArray("=?utf-8?q?Jo=C3=A3o?= <a=?b@x.test>") << QStringLiteral("João <a=?b@x.test>");
+        QTest::newRow("a well-formed word inside the address")
+            << QByteArray("Maria <a=?utf-8?q?x?=@x.test>") << QStringLiteral("Maria <a=?utf-8?q?x?=@x.test>");
+        QTest::newRow("a list, a malformed word in a name")
+            << QByteArray("Jo=?o <j@x.test>, c=?d@x.test") << QStringLiteral("Jo=?o <j@x.test>, c=?d@x.test");
+    }
+    void enderecoComIgualInterrogacao()
+    {
+        QFETCH(QByteArray, de);
+        const MensagemRecebida m = LerMensagemRecebida("From: " + de + "\r\nSubject: x\r\n\r\nx\r\n");
+        QTEST(m.de, "esperado");
+    }
+
     void dataComFuso()
     {
         const MensagemRecebida m =

@@ -72,7 +72,7 @@ private slots:
                  QStringLiteral("ATENÇÃO! \rVocê abrirá a Área de Trabalho de \r") + nome +
                      QStringLiteral("\rConfirme se os dados estão corretos"));
         QCOMPARE(m_r->records().last().request.lines,
-                 (QStringList{QStringLiteral("Você está solicitando a Abertura do AGENTE"), nome.left(44),
+                 (QStringList{QStringLiteral("Você está solicitando a Abertura do AGENTE"), nome,
                               QStringLiteral("CERTIFIQUE-SE QUE É O AGENTE CORRETO")}));
         QCOMPARE(nID_Controlador, 7);
         QCOMPARE(cSegmento, QStringLiteral("Saneamento"));

@@ -13,11 +13,14 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <ctime>
 
 #include "ControladorAtual.h"
 #include "Sigilo.h"
@@ -32,7 +35,7 @@ QByteArray chaveTeste()
 
 // A portal request: ten lines with 6-character labels, CR LF line breaks.
 QByteArray pedidoPortal(const QString &email, const QString &codigo, const QString &protocolo,
-                        const QByteArray &cabecalhoExtra = {})
+                        const QByteArray &data = "Mon, 10 Mar 2025 09:15:00 -0300")
 {
     const QString corpo =
         QStringLiteral("SOLICITAÇÃO PELO PORTAL\r\nNome: Maria Souza\r\nEMAIL:%1\r\n"
@@ -40,7 +43,7 @@ QByteArray pedidoPortal(const QString &email, const QString &codigo, const QStri
                        "CODIG:%2\r\nPROTO:%3\r\n")
             .arg(email, codigo, protocolo);
     return "From: Portal <portal@exemplo.test>\r\nTo: caixa@privanto.test\r\nSubject: Pedido " +
-           protocolo.toUtf8() + "\r\nDate: Mon, 10 Mar 2025 09:15:00 -0300\r\n" + cabecalhoExtra +
+           protocolo.toUtf8() + "\r\nDate: " + data + "\r\n" +
            "Content-Type: text/plain; charset=utf-8\r\n\r\n" + corpo.toUtf8();
 }
 
@@ -290,6 +293,59 @@ private slots:
         QVERIFY(esperar(j));
         QVERIFY(vista(uids[0]));
         QVERIFY(m_r->texts().isEmpty());
+    }
+
+    // A request mailed at 22:30 in -0300, read on workstations in other
+    // zones: the list and the staged row hold one instant, on the
+    // workstation's clock (the next day east of Brazil).
+    void oneTimeOnTheWorkstationClock_data()
+    {
+        QTest::addColumn<QByteArray>("zona");
+        QTest::addColumn<QString>("listado");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("UTC") << QByteArray("UTC") << "11/03/2025 01:30:00"
+                             << "2025-03-11 01:30:00";
+        QTest::newRow("Tokyo") << QByteArray("Asia/Tokyo") << "11/03/2025 10:30:00"
+                               << "2025-03-11 10:30:00";
+        QTest::newRow("the mail's own zone") << QByteArray("America/Sao_Paulo") << "10/03/2025 22:30:00"
+                                             << "2025-03-10 22:30:00";
+    }
+    void oneTimeOnTheWorkstationClock()
+    {
+        QFETCH(QByteArray, zona);
+        QFETCH(QString, listado);
+        QFETCH(QString, gravado);
+        const bool tinha = qEnvironmentVariableIsSet("TZ");
+        const QByteArray antes = qgetenv("TZ");
+        const auto volta = qScopeGuard([&] {
+            if (tinha)
+                qputenv("TZ", antes);
+            else
+                qunsetenv("TZ");
+            tzset();
+        });
+        qputenv("TZ", zona);
+        tzset();
+        por({pedidoPortal(QStringLiteral("a@exemplo.test"), QStringLiteral("1"), QStringLiteral("P1"),
+                          "Mon, 10 Mar 2025 22:30:00 -0300")});
+        TfrmRecebePortalTitular *j = abrir();
+        QVERIFY(tique(j));
+        QCOMPARE(linhas(j), QStringList{QStringLiteral("0|Pedido P1")});
+        QCOMPARE(j->cdsPedido->item(0, 1)->text(), listado);
+        aperta(j, "spbInserir");
+        QCOMPARE(m_org
+                     ->scalar(QStringLiteral("SELECT DATE_FORMAT(DATA_EMAILTITULAR, '%Y-%m-%d %H:%i:%s') "
+                                             "FROM emailtitular"))
+                     .toString(),
+                 gravado);
+        Dataset *qry = frmRequisicaoTitular->qryEMAILTIT;
+        QVERIFY(qry->refresh());
+        QCOMPARE(qry->recordCount(), 1);
+        QCOMPARE(qry->value(QStringLiteral("DATA_EMAILTITULAR"))
+                     .toDateTime()
+                     .toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+                 listado);
+        QVERIFY(esperar(j));
     }
 
     // The window closed before staging leaves the messages unseen; opened
