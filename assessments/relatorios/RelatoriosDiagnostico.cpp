@@ -567,6 +567,7 @@ void paginaRiscosDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
     s->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("AREA")));
     s->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
     ReportBand *d = s->addDetail(14, QStringLiteral("bndControle"));
+    d->setKeepTogether(true); // a control's question is never parted from its values
     if (dil)
         d->setBackground(QColor(0xE6, 0xF2, 0xFF));
     campoDiag(d, {2, 1, 26, 11}, QStringLiteral("ORDEM"));
@@ -766,6 +767,7 @@ std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnos
     s->setSource(tabelaDiag(colunas, itens, QStringLiteral("AREA")));
     s->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
     ReportBand *d = s->addDetail(14, QStringLiteral("bndControle"));
+    d->setKeepTogether(true); // a control's question is never parted from its values
     d->setBackground(detalhado ? QColor(0xFF, 0xFF, 0xEA) : QColor(Qt::white));
     crescenteDiag(d, {xs[0], 1, xs[1] - 4, 11}, QStringLiteral("QUESTAO"), 7);
     ReportText *nivel = campoDiag(d, {xs[1], 1, 62, 11}, QStringLiteral("NOMENIVEL"), true, 6);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMetaObject>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -616,6 +617,75 @@ class TestPaginas : public ProgramaTeste
         return p;
     }
 
+    // Selects the grid's row whose first cell begins with the name (the
+    // names are made long), by a click.
+    static bool seleciona(QWidget *tela, const char *grade, const QString &nome)
+    {
+        auto *g = tela->findChild<QTableView *>(QLatin1String(grade));
+        for (int r = 0; g && r < g->model()->rowCount(); ++r)
+            for (int c = 0; c < g->model()->columnCount(); ++c) {
+                const QModelIndex i = g->model()->index(r, c);
+                if (!i.data().toString().startsWith(nome + u' ') && i.data().toString() != nome)
+                    continue;
+                g->scrollTo(i);
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+                return true;
+            }
+        if (g)
+            qWarning("no row %s among %d", qPrintable(nome), g->model()->rowCount());
+        return false;
+    }
+
+    // The paper a person's action prints; a window it opens first (the
+    // options of the record, an action plan) is answered with "Imprimir", then
+    // closed.
+    std::shared_ptr<ReportDocument> impresso(const std::function<void()> &acao)
+    {
+        return mostrado([&acao] {
+            quandoAbrir([] {
+                QWidget *janela = QApplication::activeModalWidget();
+                if (!janela)
+                    return;
+                if (auto *imprimir = janela->findChild<QAbstractButton *>(QStringLiteral("spbImprimir")))
+                    imprimir->click();
+                if (QApplication::activeModalWidget() == janela)
+                    janela->close();
+            });
+            acao();
+            QCoreApplication::processEvents();
+        });
+    }
+
+    // Every entry of a screen's report menu, printed and checked; the row
+    // chosen first.
+    QStringList imprimeMenu(const QString &tela, QWidget *form, const char *grade, const QString &linha,
+                            QMenu *menu, QStringList *vistos)
+    {
+        QStringList falhas;
+        if (!form || !menu)
+            return {tela + QStringLiteral(": no screen or menu")};
+        const QList<QAction *> acoes = menu->actions();
+        for (int n = 0; n < acoes.size(); ++n) {
+            QAction *a = acoes.at(n);
+            if (a->isSeparator())
+                continue;
+            QString nome = QStringLiteral("%1.%2").arg(tela).arg(n + 1);
+            vistos->append(nome + QStringLiteral(" (") + a->text() + u')');
+            if (grade && !seleciona(form, grade, linha)) {
+                falhas << nome + QStringLiteral(": no row ") + linha;
+                continue;
+            }
+            const auto doc = impresso([a] { a->trigger(); });
+            if (!doc)
+                falhas << nome + QStringLiteral(": nothing printed by \"") + a->text() + u'"';
+            else
+                falhas << ExamePaginas::examinar(
+                    *doc, nome, m_saida.absolutePath(),
+                    Capas.contains(doc->pages.value(0).report.section(u'.', 0, 0)));
+        }
+        return falhas;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -878,6 +948,77 @@ private slots:
                 falhas << f;
             }
         qInfo("%s", qPrintable(vistos.join(u' ')));
+        QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
+    }
+
+    // The papers of the screens' menus as a person prints them: every entry
+    // of the functional areas', the business areas', the activities' and the
+    // activity editor's report menus, on the rows of the long texts, and the
+    // "Imprimir" of the activity's and the area's action plans.
+    void menuPapersRead()
+    {
+        QStringList falhas, vistos;
+        m_menu->entrada(QStringLiteral("pnlInventario"))->click();
+        QCoreApplication::processEvents();
+        QWidget *departamentos = Formularios::form(QStringLiteral("frmDepartamento"));
+        QVERIFY(departamentos && departamentos->isVisible());
+        falhas << imprimeMenu(QStringLiteral("areasFuncionais"), departamentos, "dbgDados",
+                              QStringLiteral("TI"),
+                              departamentos->findChild<QMenu *>(QStringLiteral("mnuRelatorios")), &vistos);
+        QVERIFY(seleciona(departamentos, "dbgDados", QStringLiteral("TI")));
+        clica(departamentos, "spbAbrir");
+        QWidget *areas = Formularios::form(QStringLiteral("frmCriarProjetoInventario"));
+        QVERIFY(areas && areas->isVisible());
+        falhas << imprimeMenu(QStringLiteral("areasNegocio"), areas, "dbgDados", QStringLiteral("SUPORTE"),
+                              areas->findChild<QMenu *>(QStringLiteral("mnuRelatorios")), &vistos);
+        QVERIFY(seleciona(areas, "dbgDados", QStringLiteral("SUPORTE")));
+        clica(areas, "spbAbrir");
+        QWidget *atividades = Formularios::form(QStringLiteral("frmGridAtividade"));
+        QVERIFY(atividades && atividades->isVisible());
+        falhas << imprimeMenu(QStringLiteral("atividades"), atividades, "dbgAtividade",
+                              QStringLiteral("ATENDIMENTO"),
+                              atividades->findChild<QMenu *>(QStringLiteral("ppRelat")), &vistos);
+        // the area's action plan: its monitor, then its "Imprimir"
+        vistos << QStringLiteral("planoArea (Plano: Imprimir)");
+        if (const auto doc = impresso([atividades] { clica(atividades, "spbPlano"); }); !doc)
+            falhas << QStringLiteral("planoArea: nothing printed");
+        else
+            falhas << ExamePaginas::examinar(*doc, QStringLiteral("planoArea"), m_saida.absolutePath());
+        QVERIFY(seleciona(atividades, "dbgAtividade", QStringLiteral("ATENDIMENTO")));
+        clica(atividades, "spbAbrir");
+        QWidget *editor = Formularios::form(QStringLiteral("frmEditarAtividade"));
+        QVERIFY(editor && editor->isVisible());
+        falhas << imprimeMenu(QStringLiteral("editorAtividade"), editor, nullptr, {},
+                              editor->findChild<QMenu *>(QStringLiteral("ppRelatorios")), &vistos);
+        // the activity's action plan: "Plano de Ação", then its "Imprimir";
+        // again with one action of a two-line title more at a time, so that
+        // such a title stands at every height of a page's foot
+        vistos << QStringLiteral("planoAtividade (Plano de Ação: Imprimir)");
+        Dataset *plano = DadosAtividade::instancia().qryPLANOINV;
+        for (int mais = 0; mais <= 12; ++mais) {
+            const QString nome = QStringLiteral("planoAtividade.mais%1").arg(mais);
+            if (mais > 0) {
+                execOrg(
+                    QStringLiteral(
+                        "INSERT INTO planoacaoinventario (ID_LICENCIADO, ID_PROCESSO, TITULO_PLANOINV, "
+                        "DESCRI_PLANOINV, DTAINI_PLANOINV, DTALIM_PLANOINV, ID_GRUPOAPOIO, STATUS_PLANOINV) "
+                        "VALUES "
+                        "(1, 21, :T, 'Detalhe curto', '2025-03-01', '2025-03-10', 91, 'A FAZER')"),
+                    {{QStringLiteral("T"), QStringLiteral("Ação curta\nem duas linhas").toUtf8()}});
+                QVERIFY(plano->refresh());
+            }
+            const auto doc = impresso([editor] { clica(editor, "spbPlano"); });
+            if (!doc)
+                falhas << nome + QStringLiteral(": nothing printed");
+            else
+                falhas << ExamePaginas::examinar(*doc, nome, mais ? QString() : m_saida.absolutePath());
+        }
+        execOrg(QStringLiteral("DELETE FROM planoacaoinventario WHERE DESCRI_PLANOINV = 'Detalhe curto'"));
+        QVERIFY(plano->refresh());
+        for (QWidget *f : {editor, atividades, areas, departamentos})
+            if (f->isVisible())
+                clica(f, "spbVoltar");
+        qInfo("%s", qPrintable(vistos.join(QStringLiteral(", "))));
         QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
     }
 
