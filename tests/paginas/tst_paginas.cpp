@@ -702,6 +702,9 @@ class TestPaginas : public ProgramaTeste
         const QString relatorio = doc->pages.value(0).report.section(u'.', 0, 0);
         if (papel.isEmpty())
             papel = relatorio;
+        // a command that opens a window whose "Imprimir" prints the paper
+        if (papel == QLatin1String("frmMonitorPlanoAcaoDiagnostico"))
+            papel = QStringLiteral("frmRelatorioPlanoDiagnosticoFiltrado");
         const QString form = papel.section(u'.', 0, 0);
         const bool capa =
             Capas.contains(form) || Capas.contains(relatorio) || form.startsWith(QLatin1String("frmCapa"));
@@ -1067,7 +1070,8 @@ private slots:
     // The papers of the other screens as a person prints them: the request
     // manager's "Imprimir" entries and a request's log, the suppliers' and the
     // committee's listings, the committee's and the DPO's terms, the
-    // implementation manager's "Relatórios", and the commands of a diagnostic
+    // implementation manager's "Relatórios", the diagnostic models' listings,
+    // a run's respondents and their summary, and the commands of a diagnostic
     // run's and a due-diligence run's workspaces.
     void screenPapersRead()
     {
@@ -1145,6 +1149,20 @@ private slots:
                           impresso([this] { m_menu->entrada(QStringLiteral("pnlDPO"))->click(); }),
                           QStringLiteral("frmRelTermoDPO"));
 
+        // The diagnostic models' two listings ("Simples", "Completa") of the long model.
+        QWidget *modelos = abre("pnlModDiag", "frmModeloDiagnostico");
+        QVERIFY(modelos && modelos->isVisible());
+        const QString modelo =
+            org(QStringLiteral(
+                    "SELECT DESC_MODMATURIDADE FROM modelomaturidade WHERE ID_MODMATURIDADE = 601"))
+                .toString();
+        for (const char *botao : {"spbSimples", "spbCompleta"})
+            falhas << (seleciona(modelos, "dbgDados", modelo)
+                           ? imprimeBotao(QStringLiteral("modelo.") + QLatin1String(botao).mid(3), modelos,
+                                          botao, &vistos, QStringLiteral("frmRelListagemModMaturidadePlano"))
+                           : QStringList{QStringLiteral("modelo: no row ") + modelo});
+        fecha(modelos);
+
         // A diagnostic run's workspace: the run list's "Abrir", then every paper it offers.
         QWidget *runs = abre("pnlDiagnostico", "frmCriarDiagnostico");
         QVERIFY(runs && runs->isVisible());
@@ -1152,6 +1170,28 @@ private slots:
                                                   "ID_LOTEDIAGNOSTICO = :C"),
                                    {{QStringLiteral("C"), m_cenario}})
                                    .toString();
+        QVERIFY(seleciona(runs, "dbgCenario", titulo));
+        // its respondents ("Respondentes"): their "Imprimir", and the "Resumo" of their "Tabulação"
+        w<QToolButton>(runs, "spbRespondentes")->click();
+        QCoreApplication::processEvents();
+        QWidget *respondentes = Formularios::form(QStringLiteral("frmRespondentesDiagnostico"));
+        QVERIFY(respondentes && respondentes->isVisible());
+        falhas << imprimeBotao(QStringLiteral("respondentes"), respondentes, "spbImprimir", &vistos,
+                               QStringLiteral("frmRelRespondente"));
+        vistos << QStringLiteral("tabulacao (Tabulação: Resumo)");
+        falhas << confere(QStringLiteral("tabulacao"), QStringLiteral("Resumo"), mostrado([respondentes] {
+                              quandoAbrir([] {
+                                  QWidget *janela = QApplication::activeModalWidget();
+                                  if (!janela)
+                                      return;
+                                  clica(janela, "spbResumo");
+                                  janela->close();
+                              });
+                              clica(respondentes, "spbTabulacao");
+                              QCoreApplication::processEvents();
+                          }),
+                          QStringLiteral("frmCapaDiagnosticoRespondentes"));
+        fecha(respondentes);
         QVERIFY(seleciona(runs, "dbgCenario", titulo));
         clica(runs, "spbAbrir");
         QCoreApplication::processEvents();
