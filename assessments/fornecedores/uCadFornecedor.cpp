@@ -227,6 +227,12 @@ void TfrmCadFornecedor::cbxExibirChange(int indice)
 {
     if (!qryFornecedor->isActive() || qryFornecedor->isEditing())
         return;
+    // A status replaces the name search, and its box is emptied: the list,
+    // the boxes and the listing's title tell the same filter.
+    {
+        const QSignalBlocker bloqueio(ui->edtPesquisar);
+        ui->edtPesquisar->clear();
+    }
     if (indice <= 0) {
         qryFornecedor->clearFilter();
         return;
@@ -248,7 +254,9 @@ void TfrmCadFornecedor::edtPesquisarChange(const QString &texto)
     if (!qryFornecedor->isActive() || qryFornecedor->isEditing())
         return;
     // The typed text is data: a quote, "%" or "_" is just a character. It
-    // replaces the status filter (the box keeps its text).
+    // replaces the status filter, and the status box says so ("TODOS", the
+    // listing's title with it).
+    ui->cbxExibir->setCurrentIndex(0);
     qryFornecedor->setFilterFunction([texto](const Dataset &d) {
         return d.value(kNomeFornecedor).toString().contains(texto, Qt::CaseInsensitive);
     });

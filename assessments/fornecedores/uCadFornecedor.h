@@ -3,7 +3,7 @@
 // open controller, docked. Each row shows its DPO, its dates and its status
 // (coloured); a row due for revision is marked. The list is sorted by a click
 // on a column title and filtered by status ("Exibir") or by name
-// ("Pesquisar"), one filter at a time. From here a supplier is created and
+// ("Pesquisar"), one filter at a time: each empties the other's box. From here a supplier is created and
 // edited (TfrmDetalheFornecedor), annotated, deleted after a question and the
 // captcha, and its contracts and due-diligence runs are opened; the 360 panel
 // sums up the controller's contracts and "Imprimir" lists the rows shown. The

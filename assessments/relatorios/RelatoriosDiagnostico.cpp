@@ -406,7 +406,8 @@ void paginaDetalheDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, bool 
     controles->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("AREA")));
     controles->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
     ReportBand *c = controles->addDetail(16, QStringLiteral("bndControle"));
-    ReportBand *ultima = c; // the control's last band: where "no evidence" prints
+    c->setKeepTogether(true); // a control's question is never parted from its level
+    ReportBand *ultima = c;   // the control's last band: where "no evidence" prints
     c->setBackground(QColor(0xFF, 0xFF, 0xEA));
     campoDiag(c, {2, 2, 24, 11}, QStringLiteral("ORDEM"), true);
     crescenteDiag(c, {28, 2, w - 130, 11}, QStringLiteral("QUESTAO"));
@@ -457,14 +458,15 @@ void paginaDetalheDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, bool 
                                 QStringLiteral("Nenhuma evidência registrada."), false, 7);
     sem->setName(QStringLiteral("txtSemEvidencia"));
     const ReportBand::BeforePrint antes = ultima->beforePrint();
-    ultima->setBeforePrint([antes, comEvidencia, semCab, sem, base](ReportBand &b, bool &imprime) {
+    const bool inteira = ultima == c; // the summary's control band, kept whole in any case
+    ultima->setBeforePrint([antes, comEvidencia, semCab, sem, base, inteira](ReportBand &b, bool &imprime) {
         if (antes)
             antes(b, imprime);
         const bool nenhuma = !comEvidencia.contains(b.value(QStringLiteral("CHAVE")).toInt());
         semCab->setVisible(nenhuma);
         sem->setVisible(nenhuma);
         b.setHeight(nenhuma ? base + 24 : base);
-        b.setKeepTogether(nenhuma); // the head and its "none" never part from the control
+        b.setKeepTogether(inteira || nenhuma); // the head and its "none" never part from the control
     });
     MolduraRelatorio::rodape(r, ctx.dados);
 }
@@ -567,6 +569,7 @@ void paginaRiscosDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
     s->setSource(tabelaDiag(COLUNAS_ITEM_DIAG, itens, QStringLiteral("AREA")));
     s->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
     ReportBand *d = s->addDetail(14, QStringLiteral("bndControle"));
+    d->setKeepTogether(true); // a control's question is never parted from its values
     if (dil)
         d->setBackground(QColor(0xE6, 0xF2, 0xFF));
     campoDiag(d, {2, 1, 26, 11}, QStringLiteral("ORDEM"));
@@ -781,6 +784,7 @@ std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnos
     s->setSource(tabelaDiag(colunas, itens, QStringLiteral("AREA")));
     s->linkToParent(QStringLiteral("AREA"), QStringLiteral("AREA"));
     ReportBand *d = s->addDetail(14, QStringLiteral("bndControle"));
+    d->setKeepTogether(true); // a control's question is never parted from its values
     d->setBackground(detalhado ? QColor(0xFF, 0xFF, 0xEA) : QColor(Qt::white));
     crescenteDiag(d, {xs[0], 1, xs[1] - 4, 11}, QStringLiteral("QUESTAO"), 7);
     ReportText *nivel = campoDiag(d, {xs[1], 1, 62, 11}, QStringLiteral("NOMENIVEL"), true, 6);

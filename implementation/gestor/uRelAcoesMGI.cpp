@@ -479,6 +479,7 @@ std::shared_ptr<ReportDocument> TfrmRelAnaliticoAcoesMGI::Preparar(QString *erro
     ocorrencias->linkToParent(QStringLiteral("ID_DETMGI"), QStringLiteral("ID_DETMGI"));
     // Each line names itself: a heading band of its own could be left alone at a page's foot.
     ReportBand *oc = ocorrencias->addDetail(13, QStringLiteral("bndOcorrencia"));
+    oc->setKeepTogether(true); // an occurrence's few lines are never parted between pages
     legenda(oc, {xs[1], 2, 56, 10}, QStringLiteral("OCORRÊNCIA"));
     campo(oc, {xs[1] + 58, 1, 48, 11}, QStringLiteral("DTAINI_ITEMDETMGI"),
           QStringLiteral("txtDataOcorrencia"));

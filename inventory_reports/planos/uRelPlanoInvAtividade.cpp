@@ -48,6 +48,9 @@ std::shared_ptr<ReportDocument> TfrmRelPlanoInvAtividade::Preparar(QString *erro
 
     r.body()->setSource(std::make_unique<DatasetRowsSource>(atividade.qryPLANOINV));
     ReportBand *det = r.body()->addDetail(16, QStringLiteral("bndAcao"));
+    // an action's title is never parted between pages, and heads its detail
+    det->setKeepTogether(true);
+    det->setKeepWithNext(true);
     BlocosRelatorio::textoCrescente(det, {xs[0], 2, xs[1] - xs[0] - 6, 12}, QStringLiteral("TITULO_PLANOINV"),
                                     QStringLiteral("txtTitulo"));
     BlocosRelatorio::campo(det, {xs[1], 2, xs[2] - xs[1] - 4, 12}, QStringLiteral("NME_GRUPOAPOIO"),

@@ -6,11 +6,16 @@
 // empty. The entries of a menu are read from the menu as the program built it,
 // not from a list kept here; a screen whose paper belongs to the row through
 // another window (a run's respondents, a journey's manager, a request's log)
-// prints through that window, opened on the row as a person opens it.
+// prints through that window, opened on the row as a person opens it. Under
+// every filter a screen offers (its status and name boxes, its searches) the
+// paper of B, shown by the filter, still names B, and neither the screen's
+// boxes nor the paper tell a filter the rows were not taken by.
 
 #include "../inventory/areas/TelasTeste.h"
 #include "../inventory_reports/FixturaRelatorios.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -45,9 +50,19 @@ struct Entrada
 {
     QString nome;
     std::function<void(QWidget *tela)> imprimir;
-    // A paper of the whole controller says what it shows in place of the
-    // row's name (see TelaLista::deB).
+    // A paper of a whole (the controller, the list's area) that by its
+    // nature names no row says what it shows in place of the row's name.
     QStringList mostra = {};
+};
+
+// A filter as a person sets it on the screen, row B still shown; what it
+// leaves out (a status, a name) is shown neither by the screen's boxes nor by
+// B's paper.
+struct Filtro
+{
+    QString nome;
+    std::function<void(QWidget *tela)> aplicar;
+    QStringList alheio = {};
 };
 
 // One list screen: how to reach it, its rows' names, how to open a row and
@@ -61,9 +76,9 @@ struct TelaLista
     std::function<QList<Entrada>(QWidget *tela)> entradas;
     QString linhaA; // opened first
     QString linhaB; // then selected and printed
-    // What B's paper shows and an empty one would not: B's name, or (on a
-    // paper of the whole controller) an item of B's own mapping.
+    // What B's paper shows and an empty one would not: B's own name.
     QStringList deB;
+    QList<Filtro> filtros = {};
 };
 
 // The entries of a menu a button pops up (without blocking), as built.
@@ -186,10 +201,17 @@ class TestEscopoTelas : public QObject
                  clica(tela, "spbAbrir");
                  voltarDaLista();
              },
-             [](QWidget *) { return doMenu(frmCriarProjetoInventario->mnuRelatorios, "spbRelatorios"); },
+             [](QWidget *) {
+                 QList<Entrada> out = doMenu(frmCriarProjetoInventario->mnuRelatorios, "spbRelatorios");
+                 // the controller's mapping summed over every area: no area is named
+                 for (Entrada &e : out)
+                     if (e.nome == QStringLiteral("Mapeamento de Dados Global"))
+                         e.mostra = {QStringLiteral("ACME")};
+                 return out;
+             },
              QStringLiteral("INFRAESTRUTURA"),
              QStringLiteral("SUPORTE"),
-             {QStringLiteral("SUPORTE"), QStringLiteral("CPF")}},
+             {QStringLiteral("SUPORTE")}},
             {"atividades",
              [areas] {
                  QWidget *a = areas();
@@ -205,10 +227,17 @@ class TestEscopoTelas : public QObject
                  if (frmEditarAtividade && frmEditarAtividade->isVisible())
                      clica(frmEditarAtividade, "spbVoltar");
              },
-             [](QWidget *) { return doMenu(frmGridAtividade->ppRelat, "spbRelatorios"); },
+             [](QWidget *) {
+                 QList<Entrada> out = doMenu(frmGridAtividade->ppRelat, "spbRelatorios");
+                 // the catalogue risks of the list's area as a whole: no activity is named
+                 for (Entrada &e : out)
+                     if (e.nome == QStringLiteral("Análise dos Riscos da Área de Negócio"))
+                         e.mostra = {QStringLiteral("SUPORTE")};
+                 return out;
+             },
              QStringLiteral("TRIAGEM"),
              QStringLiteral("ATENDIMENTO"),
-             {QStringLiteral("ATENDIMENTO"), QStringLiteral("SUPORTE")}},
+             {QStringLiteral("ATENDIMENTO")}},
             // A run's respondents and their answers: the run list's
             // "Respondentes", then that list's "Imprimir" (the paper of the
             // whole run, every respondent). Opening a run is its workspace.
@@ -281,7 +310,26 @@ class TestEscopoTelas : public QObject
              },
              QStringLiteral("ANA"),
              QStringLiteral("BRUNO"),
-             {QStringLiteral("BRUNO")}},
+             {QStringLiteral("BRUNO")},
+             // BRUNO's request is the area responsible's, ANA's nobody's
+             {{QStringLiteral("Exibir EM ANDAMENTO"),
+               [](QWidget *tela) { escolhe(tela, "cbxExibir", QStringLiteral("EM ANDAMENTO")); }},
+              {QStringLiteral("Responsável"),
+               [](QWidget *tela) { escolhe(tela, "cbxResponsavel", QStringLiteral("Carlos Apoio")); },
+               {QStringLiteral("Pedido de ANA")}},
+              {QStringLiteral("Protocolo"),
+               [](QWidget *tela) {
+                   escolhe(tela, "cbxExibir", QStringLiteral("EM ANDAMENTO"));
+                   digita(tela, "edtProtocolo", QStringLiteral("20260300005"));
+                   clica(tela, "spbPesquisarProtocolo");
+               },
+               {QStringLiteral("Pedido de ANA")}},
+              {QStringLiteral("E-mail"),
+               [](QWidget *tela) {
+                   escolhe(tela, "cbxResponsavel", QStringLiteral("Carlos Apoio"));
+                   digita(tela, "edtEmailTitular", QStringLiteral("t@exemplo"));
+                   clica(tela, "spbPesquisarEmail");
+               }}}},
             // The suppliers and their contracts, as the list shows them. A
             // supplier is opened by its due-diligence runs.
             {"fornecedores",
@@ -299,7 +347,26 @@ class TestEscopoTelas : public QObject
              },
              QStringLiteral("FORNECEDOR ALFA"),
              QStringLiteral("FORNECEDOR BETA"),
-             {QStringLiteral("FORNECEDOR BETA")}},
+             {QStringLiteral("FORNECEDOR BETA")},
+             // ALFA is suspended, BETA refused
+             {{QStringLiteral("Exibir REPROVADO"),
+               [](QWidget *tela) { escolhe(tela, "cbxExibir", QStringLiteral("REPROVADO")); },
+               {QStringLiteral("FORNECEDOR ALFA")}},
+              {QStringLiteral("Pesquisar"),
+               [](QWidget *tela) { digita(tela, "edtPesquisar", QStringLiteral("BETA")); },
+               {QStringLiteral("FORNECEDOR ALFA")}},
+              {QStringLiteral("Exibir SUSPENSO, então Pesquisar"),
+               [](QWidget *tela) {
+                   escolhe(tela, "cbxExibir", QStringLiteral("SUSPENSO"));
+                   digita(tela, "edtPesquisar", QStringLiteral("BETA"));
+               },
+               {QStringLiteral("SUSPENSO")}},
+              {QStringLiteral("Pesquisar, então Exibir REPROVADO"),
+               [](QWidget *tela) {
+                   digita(tela, "edtPesquisar", QStringLiteral("ALFA"));
+                   escolhe(tela, "cbxExibir", QStringLiteral("REPROVADO"));
+               },
+               {QStringLiteral("ALFA")}}}},
             // The committee and support group: its listing, every member.
             {"comite",
              [this] { return pelaEntrada("pnlComite", frmGrupoApoio); },
@@ -387,18 +454,21 @@ class TestEscopoTelas : public QObject
                     "INSERT INTO solicitacaotitular (ID_CONTROLADOR, ID_LICENCIADO, STATUS_SOLICITACAO, "
                     "DTAPED_SOLICITACAO, DTALIM_SOLICITACAO, NOME_SOLICITACAO, SOBRENOME_SOLICITACAO, "
                     "EMAIL_SOLICITACAO, ID_DT, ORIGEM_SOLICITACAO, PROTOCOLO_SOLICITACAO, "
-                    "LOG_SOLICITACAO) VALUES (:C, 1, :S, '2026-03-05', '2026-03-20', :N, 'SILVA', "
-                    "'t@exemplo.test', :D, 'E-MAIL', :P, :L)"),
+                    "LOG_SOLICITACAO, ID_GRUPOAPOIO) VALUES (:C, 1, :S, '2026-03-05', '2026-03-20', :N, "
+                    "'SILVA', 't@exemplo.test', :D, 'E-MAIL', :P, :L, :G)"),
                 {{QStringLiteral("C"), ctrl},
                  {QStringLiteral("S"), int(Solicitacao::Andamento)},
                  {QStringLiteral("N"), nome},
                  {QStringLiteral("D"), direito},
                  {QStringLiteral("P"), QStringLiteral("2026030000") + QString::number(nome.size())},
-                 {QStringLiteral("L"), QStringLiteral("Pedido de ") + nome}});
-        for (const QString &nome : {QStringLiteral("FORNECEDOR ALFA"), QStringLiteral("FORNECEDOR BETA")})
+                 {QStringLiteral("L"), QStringLiteral("Pedido de ") + nome},
+                 {QStringLiteral("G"), nome == QLatin1String("BRUNO") ? QVariant(91) : QVariant()}});
+        // suspended and refused
+        for (const auto &[nome, status] : {std::pair{QStringLiteral("FORNECEDOR ALFA"), 2},
+                                           std::pair{QStringLiteral("FORNECEDOR BETA"), 1}})
             ins(QStringLiteral("INSERT INTO fornecedor (ID_CONTROLADOR, NME_FORNECEDOR, STATUS_FORNECEDOR) "
-                               "VALUES (:C, :N, 0)"),
-                {{QStringLiteral("C"), ctrl}, {QStringLiteral("N"), nome}});
+                               "VALUES (:C, :N, :S)"),
+                {{QStringLiteral("C"), ctrl}, {QStringLiteral("N"), nome}, {QStringLiteral("S"), status}});
     }
 
 private slots:
@@ -470,6 +540,60 @@ private slots:
                 falhas << i.key() + QStringLiteral(": outro papel depois de abrir ") + t.linhaA;
         }
         qInfo("%s: %d entries", t.nome, int(deB.size()));
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+    }
+
+    // Under each filter of a screen, B selected and printed: every entry's
+    // paper names B, and neither the paper nor the screen's boxes show what
+    // the filter left out.
+    void sobFiltro_data()
+    {
+        QTest::addColumn<int>("tela");
+        QTest::addColumn<int>("filtro");
+        const QList<TelaLista> ts = telas();
+        for (int t = 0; t < ts.size(); ++t)
+            for (int n = 0; n < ts[t].filtros.size(); ++n)
+                QTest::newRow(qPrintable(QString::fromLatin1(ts[t].nome) + QStringLiteral(": ") +
+                                         ts[t].filtros[n].nome))
+                    << t << n;
+    }
+    void sobFiltro()
+    {
+        QFETCH(int, tela);
+        QFETCH(int, filtro);
+        const TelaLista t = telas().at(tela);
+        const Filtro &filtrada = t.filtros.at(filtro);
+        m_b.entrar(FixturaRelatorios::Controlador, 0);
+        QWidget *f = t.mostrar();
+        filtrada.aplicar(f);
+        QCoreApplication::processEvents();
+        QStringList caixas; // what the screen's boxes read
+        for (const QComboBox *c : f->findChildren<QComboBox *>())
+            if (c->isVisible())
+                caixas << c->currentText();
+        for (const QLineEdit *e : f->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                caixas << e->text();
+        QStringList falhas;
+        for (const QString &a : filtrada.alheio)
+            if (std::ranges::any_of(caixas, [&a](const QString &c) { return c.contains(a); }))
+                falhas << QStringLiteral("a tela mostra ") + a;
+        const QList<Entrada> entradas = t.entradas(f);
+        QVERIFY(!entradas.isEmpty());
+        for (const Entrada &e : entradas) {
+            if (!seleciona(f, t.grade, t.linhaB)) {
+                falhas << e.nome + QStringLiteral(": ") + t.linhaB + QStringLiteral(" fora da lista");
+                continue;
+            }
+            const QString papel = texto(imprime(f, e));
+            const QStringList deB = e.mostra.isEmpty() ? t.deB : e.mostra;
+            if (std::ranges::none_of(deB, [&papel](const QString &n) { return papel.contains(n); }))
+                falhas << e.nome + QStringLiteral(": não nomeia ") + t.linhaB;
+            for (const QString &a : filtrada.alheio)
+                if (papel.contains(a))
+                    falhas << e.nome + QStringLiteral(": mostra ") + a;
+        }
+        fecha(f);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
     }
 };

@@ -18,6 +18,8 @@
 //     there, and the rest of a heading cut between the pages);
 //   - rows of a table going on at the top of a page without the column
 //     headings they stood under on the page before;
+//   - a cell of a row of a few lines (a title) cut between pages, its rest
+//     going on alone at the top of the next;
 //   - a rule or a frame's edge drawn through a word;
 //   - a word in the PDF that no item shows (hidden under a clip: search, copy
 //     and screen readers still meet it).
@@ -449,6 +451,60 @@ inline QString semSuasColunas(const ReportDocument &doc, int p)
         .arg(abre->band, curto(sobre->textos.join(u' ')));
 }
 
+// A row's cell of a few lines (a title, a name) cut between two pages: its
+// first lines at the foot of page p beside the row's other cells, the rest
+// opening page p + 1 alone, the whole cell four lines at most and shorter than
+// a quarter of the page.
+// A long text parts; a title or a name never needs to. The cell and how its
+// lines were shared.
+inline QString celulaPartida(const ReportDocument &doc, int p)
+{
+    if (p + 1 >= doc.pageCount() || doc.pages.at(p + 1).report != doc.pages.at(p).report)
+        return {};
+    const ReportPage &pagina = doc.pages.at(p);
+    const ReportPage &seguinte = doc.pages.at(p + 1);
+    const auto corpo = [](const ReportItem &i) { return !i.pageFrame && conteudo(i); };
+    double pe = 0; // where the page's body ends
+    for (const ReportItem &i : pagina.items)
+        if (corpo(i))
+            pe = std::max(pe, i.rect.bottom());
+    const ReportItem *abre = nullptr; // what opens the next page's body
+    for (const ReportItem &i : seguinte.items)
+        if (corpo(i) && (!abre || i.rect.top() < abre->rect.top()))
+            abre = &i;
+    if (!abre)
+        return {};
+    const auto linhas = [](const ReportItem &i) {
+        return int(
+            ReportText_::measure(i.text, i.font, i.rect.width(), i.wordWrap, i.alignment).lines.size());
+    };
+    const auto aoLado = [](const ReportPage &pg, const ReportItem &i) {
+        return std::any_of(pg.items.cbegin(), pg.items.cend(), [&](const ReportItem &o) {
+            return &o != &i && !o.pageFrame && conteudo(o) && o.band == i.band && naLinha(o.rect, i.rect);
+        });
+    };
+    for (const ReportItem &resto : seguinte.items) {
+        if (!corpo(resto) || resto.kind != ReportItem::Text || resto.rect.top() > abre->rect.top() + 1 ||
+            aoLado(seguinte, resto))
+            continue;
+        for (const ReportItem &inicio : pagina.items) {
+            if (!corpo(inicio) || inicio.kind != ReportItem::Text || inicio.band != resto.band ||
+                inicio.name != resto.name || inicio.rect.bottom() < pe - 2 || !aoLado(pagina, inicio))
+                continue;
+            const int antes = linhas(inicio);
+            const int depois = linhas(resto);
+            if (antes + depois <= 4 && inicio.rect.height() + resto.rect.height() <= pagina.size.height() / 4)
+                return QStringLiteral(
+                           "\"%1\" is cut between pages, %2 of its %3 lines going on alone (%4/%5)")
+                    .arg(curto(inicio.text + u' ' + resto.text))
+                    .arg(depois)
+                    .arg(antes + depois)
+                    .arg(resto.band, resto.name);
+        }
+    }
+    return {};
+}
+
 // The straight edges an item draws: a rule, a frame's four sides.
 inline QVector<QLineF> bordas(const ReportItem &i)
 {
@@ -562,6 +618,8 @@ inline QStringList examinar(const ReportDocument &doc, const QString &relatorio,
                          .arg(curto(h->text), h->band, h->name));
         if (const QString t = semSuasColunas(doc, p); !t.isEmpty())
             falha(p + 1, t);
+        if (const QString t = celulaPartida(doc, p); !t.isEmpty())
+            falha(p, t);
         for (const ReportItem &item : pagina.items) {
             const QVector<QLineF> linhas = bordas(item);
             QStringList riscadas; // the words its rules or edges strike through

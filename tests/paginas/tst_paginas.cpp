@@ -13,11 +13,14 @@
 #include <QFile>
 #include <QMenu>
 #include <QMetaObject>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "../assessments/resultados/FixturaResultados.h"
 #include "../inventory_reports/FixturaRelatorios.h"
+#include "Comandos.h"
 #include "DadosAtividade.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
@@ -174,6 +177,7 @@ class TestPaginas : public ProgramaTeste
     FixturaResultados m_diag; // a diagnostic run and a due-diligence run, in a database of their own
     FixturaResultados m_run;  // a diagnostic run of the organisation's own, with its respondents
     int m_cenario = 0;
+    int m_jornada = 0; // the long journey, once made
     QDir m_saida;
     QStringList m_falhas; // of every paper checked so far, also in falhas.txt beside the pictures
 
@@ -388,6 +392,40 @@ class TestPaginas : public ProgramaTeste
         return doc;
     }
 
+    // A journey of forty actions in every status with occurrences, its texts
+    // as long as their columns take: made once; its key, 0 when it failed.
+    int jornadaLonga(QString *erro)
+    {
+        if (m_jornada)
+            return m_jornada;
+        execOrg(QStringLiteral("INSERT INTO jornadamgi (ID_CONTROLADOR, TITULO_MGI, RESP_MGI) "
+                               "VALUES (7, 'JORNADA', 'ANA')"));
+        m_jornada = org(QStringLiteral("SELECT MAX(ID_MGI) FROM jornadamgi")).toInt();
+        if (!CriarProjetoMGI(*m_org, m_jornada, erro))
+            return m_jornada = 0;
+        for (int i = 1; i <= 40; ++i)
+            execOrg(QStringLiteral("INSERT INTO detjornadamgi (ID_MGI, CODIGO_DETMGI, PARENTE_DETMGI, "
+                                   "DESC_DETMGI, STATUS_DETMGI, DTAINI_DETMGI, DTALIM_DETMGI, DTAFIM_DETMGI, "
+                                   "HORAS_DETMGI, HORASREALIZADAS_DETMGI, ID_GRUPOAPOIO) VALUES (:J, :C, :P, "
+                                   "'', :S, '2025-03-01', '2025-03-20', :F, 120, :R, 91)"),
+                    {{QStringLiteral("J"), m_jornada},
+                     {QStringLiteral("C"), QString::number(1 + i % 5) + QStringLiteral("01") +
+                                               QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'))},
+                     {QStringLiteral("P"), QString::number(1 + i % 5) + QStringLiteral("01000")},
+                     {QStringLiteral("S"), i % 3},
+                     {QStringLiteral("F"), i % 3 == 2 ? QVariant(QDate(2025, 3, 28)) : QVariant()},
+                     {QStringLiteral("R"), i % 3 ? 1234 : 0}});
+        execOrg(QStringLiteral("INSERT INTO itemjornadamgi (ID_DETMGI, DTAINI_ITEMDETMGI, "
+                               "LINK_ITEMDETMGI) SELECT ID_DETMGI, '2025-03-05', :L FROM "
+                               "detjornadamgi WHERE ID_MGI = :J AND STATUS_DETMGI = 1"),
+                {{QStringLiteral("J"), m_jornada},
+                 {QStringLiteral("L"), QStringLiteral("https://exemplo-de-organizacao.test/") +
+                                           QString(Longo).replace(u' ', u'-').left(200)}});
+        alongar({QStringLiteral("jornadamgi"), QStringLiteral("detjornadamgi"),
+                 QStringLiteral("itemjornadamgi")});
+        return m_jornada;
+    }
+
     // The registered papers and how the check produces each.
     QMap<QString, std::function<std::shared_ptr<ReportDocument>(QString *)>> produtores()
     {
@@ -439,46 +477,19 @@ class TestPaginas : public ProgramaTeste
         }
         // The implementation manager's two reports, from its "Relatórios" menu, over
         // a journey of forty actions in every status with occurrences: a second page.
-        auto jornadaMGI = std::make_shared<int>(0);
         for (const auto &relatorio : {std::pair{"frmRelSinteticoAcoesMGI", "mnuSintetico"},
                                       std::pair{"frmRelAnaliticoAcoesMGI", "mnuAnalitico"}}) {
             const char *entrada = relatorio.second;
-            p[QString::fromLatin1(relatorio.first)] = [this, jornadaMGI, entrada](QString *erro) {
-                if (!*jornadaMGI) {
-                    execOrg(QStringLiteral("INSERT INTO jornadamgi (ID_CONTROLADOR, TITULO_MGI, RESP_MGI) "
-                                           "VALUES (7, 'JORNADA', 'ANA')"));
-                    *jornadaMGI = org(QStringLiteral("SELECT MAX(ID_MGI) FROM jornadamgi")).toInt();
-                    if (!CriarProjetoMGI(*m_org, *jornadaMGI, erro))
-                        return std::shared_ptr<ReportDocument>();
-                    for (int i = 1; i <= 40; ++i)
-                        execOrg(
-                            QStringLiteral(
-                                "INSERT INTO detjornadamgi (ID_MGI, CODIGO_DETMGI, PARENTE_DETMGI, "
-                                "DESC_DETMGI, STATUS_DETMGI, DTAINI_DETMGI, DTALIM_DETMGI, DTAFIM_DETMGI, "
-                                "HORAS_DETMGI, HORASREALIZADAS_DETMGI, ID_GRUPOAPOIO) VALUES (:J, :C, :P, "
-                                "'', :S, '2025-03-01', '2025-03-20', :F, 120, :R, 91)"),
-                            {{QStringLiteral("J"), *jornadaMGI},
-                             {QStringLiteral("C"), QString::number(1 + i % 5) + QStringLiteral("01") +
-                                                       QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'))},
-                             {QStringLiteral("P"), QString::number(1 + i % 5) + QStringLiteral("01000")},
-                             {QStringLiteral("S"), i % 3},
-                             {QStringLiteral("F"), i % 3 == 2 ? QVariant(QDate(2025, 3, 28)) : QVariant()},
-                             {QStringLiteral("R"), i % 3 ? 1234 : 0}});
-                    execOrg(QStringLiteral("INSERT INTO itemjornadamgi (ID_DETMGI, DTAINI_ITEMDETMGI, "
-                                           "LINK_ITEMDETMGI) SELECT ID_DETMGI, '2025-03-05', :L FROM "
-                                           "detjornadamgi WHERE ID_MGI = :J AND STATUS_DETMGI = 1"),
-                            {{QStringLiteral("J"), *jornadaMGI},
-                             {QStringLiteral("L"), QStringLiteral("https://exemplo-de-organizacao.test/") +
-                                                       QString(Longo).replace(u' ', u'-').left(200)}});
-                    alongar({QStringLiteral("jornadamgi"), QStringLiteral("detjornadamgi"),
-                             QStringLiteral("itemjornadamgi")});
-                }
+            p[QString::fromLatin1(relatorio.first)] = [this, entrada](QString *erro) {
+                const int jornada = jornadaLonga(erro);
+                if (!jornada)
+                    return std::shared_ptr<ReportDocument>();
                 m_menu->entrada(QStringLiteral("pnlGestorMGI"))->click();
                 QCoreApplication::processEvents();
                 auto *abrir = frmJornadaMGI
                                   ? frmJornadaMGI->findChild<QAbstractButton *>(QStringLiteral("spbAbrir"))
                                   : nullptr;
-                if (!abrir || !frmJornadaMGI->qryMGI->locate(QStringLiteral("ID_MGI"), *jornadaMGI)) {
+                if (!abrir || !frmJornadaMGI->qryMGI->locate(QStringLiteral("ID_MGI"), jornada)) {
                     *erro = QStringLiteral("the journey did not open");
                     return std::shared_ptr<ReportDocument>();
                 }
@@ -614,6 +625,110 @@ class TestPaginas : public ProgramaTeste
             return doc;
         };
         return p;
+    }
+
+    // Selects the grid's row whose first cell begins with the name (the
+    // names are made long), by a click.
+    static bool seleciona(QWidget *tela, const char *grade, const QString &nome)
+    {
+        auto *g = tela->findChild<QTableView *>(QLatin1String(grade));
+        for (int r = 0; g && r < g->model()->rowCount(); ++r)
+            for (int c = 0; c < g->model()->columnCount(); ++c) {
+                const QModelIndex i = g->model()->index(r, c);
+                if (!i.data().toString().startsWith(nome + u' ') && i.data().toString() != nome)
+                    continue;
+                g->scrollTo(i);
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+                return true;
+            }
+        if (g)
+            qWarning("no row %s among %d", qPrintable(nome), g->model()->rowCount());
+        return false;
+    }
+
+    // The paper a person's action prints; a window it opens first (the
+    // options of the record, an action plan) is answered with "Imprimir", then
+    // closed.
+    std::shared_ptr<ReportDocument> impresso(const std::function<void()> &acao)
+    {
+        return mostrado([&acao] {
+            quandoAbrir([] {
+                QWidget *janela = QApplication::activeModalWidget();
+                if (!janela)
+                    return;
+                if (auto *imprimir = janela->findChild<QAbstractButton *>(QStringLiteral("spbImprimir")))
+                    imprimir->click();
+                if (QApplication::activeModalWidget() == janela)
+                    janela->close();
+            });
+            acao();
+            QCoreApplication::processEvents();
+        });
+    }
+
+    // Every entry of a screen's report menu, printed and checked; the row
+    // chosen first.
+    QStringList imprimeMenu(const QString &tela, QWidget *form, const char *grade, const QString &linha,
+                            QMenu *menu, QStringList *vistos)
+    {
+        QStringList falhas;
+        if (!form || !menu)
+            return {tela + QStringLiteral(": no screen or menu")};
+        const QList<QAction *> acoes = menu->actions();
+        for (int n = 0; n < acoes.size(); ++n) {
+            QAction *a = acoes.at(n);
+            if (a->isSeparator())
+                continue;
+            QString nome = QStringLiteral("%1.%2").arg(tela).arg(n + 1);
+            vistos->append(nome + QStringLiteral(" (") + a->text() + u')');
+            if (grade && !seleciona(form, grade, linha)) {
+                falhas << nome + QStringLiteral(": no row ") + linha;
+                continue;
+            }
+            falhas << confere(nome, a->text(), impresso([a] { a->trigger(); }),
+                              a->property(kPropriedadeComando).toString());
+        }
+        return falhas;
+    }
+
+    // The check of a paper a person printed, by the rules of the paper it is
+    // (a cover, a term, a table of controls): its registered name (the
+    // command that printed it), else its report's; nothing printed is a fault.
+    QStringList confere(const QString &nome, const QString &como, const std::shared_ptr<ReportDocument> &doc,
+                        QString papel = {})
+    {
+        if (!doc)
+            return {nome + QStringLiteral(": nothing printed by \"") + como + u'"'};
+        const QString relatorio = doc->pages.value(0).report.section(u'.', 0, 0);
+        if (papel.isEmpty())
+            papel = relatorio;
+        // a command that opens a window whose "Imprimir" prints the paper
+        if (papel == QLatin1String("frmMonitorPlanoAcaoDiagnostico"))
+            papel = QStringLiteral("frmRelatorioPlanoDiagnosticoFiltrado");
+        const QString form = papel.section(u'.', 0, 0);
+        const bool capa =
+            Capas.contains(form) || Capas.contains(relatorio) || form.startsWith(QLatin1String("frmCapa"));
+        QStringList f = ExamePaginas::examinar(*doc, nome, m_saida.absolutePath(), capa);
+        f << partidas(*doc, form).replaceInStrings(form, nome)
+          << semColunas(*doc, papel).replaceInStrings(papel, nome);
+        if (Termos.contains(form))
+            f.removeIf([](const QString &l) { return l.endsWith(QLatin1String(": no page footer")); });
+        return f;
+    }
+
+    // A screen's button printed and checked: papel names the paper when the
+    // button's own command does not.
+    QStringList imprimeBotao(const QString &nome, QWidget *form, const char *botao, QStringList *vistos,
+                             const QString &papel = {})
+    {
+        auto *b = form ? form->findChild<QAbstractButton *>(QLatin1String(botao)) : nullptr;
+        if (!b)
+            return {nome + QStringLiteral(": no button ") + QLatin1String(botao)};
+        vistos->append(nome + QStringLiteral(" (") + b->text() + u')');
+        auto *t = qobject_cast<QToolButton *>(b);
+        const QString comando =
+            t && t->defaultAction() ? t->defaultAction()->property(kPropriedadeComando).toString() : papel;
+        return confere(nome, b->text(), impresso([b] { b->click(); }), comando);
     }
 
 private slots:
@@ -878,6 +993,253 @@ private slots:
                 falhas << f;
             }
         qInfo("%s", qPrintable(vistos.join(u' ')));
+        QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
+    }
+
+    // The papers of the screens' menus as a person prints them: every entry
+    // of the functional areas', the business areas', the activities' and the
+    // activity editor's report menus, on the rows of the long texts, and the
+    // "Imprimir" of the activity's and the area's action plans.
+    void menuPapersRead()
+    {
+        QStringList falhas, vistos;
+        m_menu->entrada(QStringLiteral("pnlInventario"))->click();
+        QCoreApplication::processEvents();
+        QWidget *departamentos = Formularios::form(QStringLiteral("frmDepartamento"));
+        QVERIFY(departamentos && departamentos->isVisible());
+        falhas << imprimeMenu(QStringLiteral("areasFuncionais"), departamentos, "dbgDados",
+                              QStringLiteral("TI"),
+                              departamentos->findChild<QMenu *>(QStringLiteral("mnuRelatorios")), &vistos);
+        QVERIFY(seleciona(departamentos, "dbgDados", QStringLiteral("TI")));
+        clica(departamentos, "spbAbrir");
+        QWidget *areas = Formularios::form(QStringLiteral("frmCriarProjetoInventario"));
+        QVERIFY(areas && areas->isVisible());
+        falhas << imprimeMenu(QStringLiteral("areasNegocio"), areas, "dbgDados", QStringLiteral("SUPORTE"),
+                              areas->findChild<QMenu *>(QStringLiteral("mnuRelatorios")), &vistos);
+        QVERIFY(seleciona(areas, "dbgDados", QStringLiteral("SUPORTE")));
+        clica(areas, "spbAbrir");
+        QWidget *atividades = Formularios::form(QStringLiteral("frmGridAtividade"));
+        QVERIFY(atividades && atividades->isVisible());
+        falhas << imprimeMenu(QStringLiteral("atividades"), atividades, "dbgAtividade",
+                              QStringLiteral("ATENDIMENTO"),
+                              atividades->findChild<QMenu *>(QStringLiteral("ppRelat")), &vistos);
+        // the area's action plan: its monitor, then its "Imprimir"
+        vistos << QStringLiteral("planoArea (Plano: Imprimir)");
+        if (const auto doc = impresso([atividades] { clica(atividades, "spbPlano"); }); !doc)
+            falhas << QStringLiteral("planoArea: nothing printed");
+        else
+            falhas << ExamePaginas::examinar(*doc, QStringLiteral("planoArea"), m_saida.absolutePath());
+        QVERIFY(seleciona(atividades, "dbgAtividade", QStringLiteral("ATENDIMENTO")));
+        clica(atividades, "spbAbrir");
+        QWidget *editor = Formularios::form(QStringLiteral("frmEditarAtividade"));
+        QVERIFY(editor && editor->isVisible());
+        falhas << imprimeMenu(QStringLiteral("editorAtividade"), editor, nullptr, {},
+                              editor->findChild<QMenu *>(QStringLiteral("ppRelatorios")), &vistos);
+        // the activity's action plan: "Plano de Ação", then its "Imprimir";
+        // again with one action of a two-line title more at a time, so that
+        // such a title stands at every height of a page's foot
+        vistos << QStringLiteral("planoAtividade (Plano de Ação: Imprimir)");
+        Dataset *plano = DadosAtividade::instancia().qryPLANOINV;
+        for (int mais = 0; mais <= 12; ++mais) {
+            const QString nome = QStringLiteral("planoAtividade.mais%1").arg(mais);
+            if (mais > 0) {
+                execOrg(
+                    QStringLiteral(
+                        "INSERT INTO planoacaoinventario (ID_LICENCIADO, ID_PROCESSO, TITULO_PLANOINV, "
+                        "DESCRI_PLANOINV, DTAINI_PLANOINV, DTALIM_PLANOINV, ID_GRUPOAPOIO, STATUS_PLANOINV) "
+                        "VALUES "
+                        "(1, 21, :T, 'Detalhe curto', '2025-03-01', '2025-03-10', 91, 'A FAZER')"),
+                    {{QStringLiteral("T"), QStringLiteral("Ação curta\nem duas linhas").toUtf8()}});
+                QVERIFY(plano->refresh());
+            }
+            const auto doc = impresso([editor] { clica(editor, "spbPlano"); });
+            if (!doc)
+                falhas << nome + QStringLiteral(": nothing printed");
+            else
+                falhas << ExamePaginas::examinar(*doc, nome, mais ? QString() : m_saida.absolutePath());
+        }
+        execOrg(QStringLiteral("DELETE FROM planoacaoinventario WHERE DESCRI_PLANOINV = 'Detalhe curto'"));
+        QVERIFY(plano->refresh());
+        for (QWidget *f : {editor, atividades, areas, departamentos})
+            if (f->isVisible())
+                clica(f, "spbVoltar");
+        qInfo("%s", qPrintable(vistos.join(QStringLiteral(", "))));
+        QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
+    }
+
+    // The papers of the other screens as a person prints them: the request
+    // manager's "Imprimir" entries and a request's log, the suppliers' and the
+    // committee's listings, the committee's and the DPO's terms, the
+    // implementation manager's "Relatórios", the diagnostic models' listings,
+    // a run's respondents and their summary, and the commands of a diagnostic
+    // run's and a due-diligence run's workspaces.
+    void screenPapersRead()
+    {
+        QStringList falhas, vistos;
+        const auto fecha = [](QWidget *f) {
+            if (f && f->isVisible())
+                clica(f, "spbVoltar");
+            if (f && f->isVisible())
+                f->close();
+        };
+        const auto abre = [this](const char *entrada, const char *form) {
+            m_menu->entrada(QString::fromLatin1(entrada))->click();
+            QCoreApplication::processEvents();
+            return Formularios::form(QString::fromLatin1(form));
+        };
+        const auto acao = [](QMenu *menu, const QString &texto) -> QAction * {
+            for (QAction *a : menu ? menu->actions() : QList<QAction *>())
+                if (a->text() == texto)
+                    return a;
+            return nullptr;
+        };
+
+        // The requests, one of them with a log that runs past a page.
+        const QString protocolo = QStringLiteral("202503000001");
+        QStringList log;
+        for (int i = 0; i < 50; ++i)
+            log << QStringLiteral("10/03/2025 09:%1 - Maria: ").arg(i, 2, 10, QLatin1Char('0')) + Longo;
+        execOrg(QStringLiteral("UPDATE solicitacaotitular SET LOG_SOLICITACAO = :L WHERE "
+                               "PROTOCOLO_SOLICITACAO = :P"),
+                {{QStringLiteral("L"), log.join(QStringLiteral("\r\n"))}, {QStringLiteral("P"), protocolo}});
+        QWidget *pedidos = abre("pnlTitular", "frmRequisicaoTitular");
+        QVERIFY(pedidos && pedidos->isVisible());
+        falhas << imprimeMenu(QStringLiteral("solicitacoes"), pedidos, "dbgCadST", protocolo,
+                              pedidos->findChild<QMenu *>(QStringLiteral("pmnImprimir")), &vistos);
+        // the log: "Opções", "Abrir Log de Atividades", then its "Imprimir"
+        QAction *abrirLog = acao(pedidos->findChild<QMenu *>(QStringLiteral("pmnOpcoes")),
+                                 QStringLiteral("Abrir Log de Atividades"));
+        QVERIFY(abrirLog);
+        vistos << QStringLiteral("logSolicitacao (Abrir Log de Atividades: Imprimir)");
+        QVERIFY(seleciona(pedidos, "dbgCadST", protocolo));
+        falhas << confere(QStringLiteral("logSolicitacao"), abrirLog->text(),
+                          impresso([abrirLog] { abrirLog->trigger(); }));
+        fecha(pedidos);
+
+        // The implementation manager's "Relatórios" on the long journey.
+        QString erro;
+        QVERIFY2(jornadaLonga(&erro), qPrintable(erro));
+        QWidget *jornadas = abre("pnlGestorMGI", "frmJornadaMGI");
+        QVERIFY(jornadas && jornadas->isVisible());
+        QVERIFY(seleciona(jornadas, "dbgMGI", QStringLiteral("JORNADA")));
+        clica(jornadas, "spbAbrir");
+        QCoreApplication::processEvents();
+        QVERIFY(frmGestorMGI && frmGestorMGI->isVisible());
+        falhas << imprimeMenu(QStringLiteral("gestorMGI"), frmGestorMGI, nullptr, {},
+                              frmGestorMGI->mnuRelatorios, &vistos);
+        fecha(frmGestorMGI);
+        fecha(jornadas);
+
+        // The committee: its listing ("Imprimir") and its term ("Termo", then "Imprimir").
+        QWidget *comite = abre("pnlComite", "frmGrupoApoio");
+        QVERIFY(comite && comite->isVisible());
+        falhas << imprimeBotao(QStringLiteral("comite"), comite, "spbImprimir", &vistos)
+               << imprimeBotao(QStringLiteral("termoComite"), comite, "spbTermo", &vistos,
+                               QStringLiteral("frmRelTermoNomeacao"));
+        fecha(comite);
+        // The DPO's designation, a window of its own: its "Imprimir", over a
+        // term that runs past a page.
+        QString termo;
+        for (int i = 0; i < 24; ++i)
+            termo += Longo + u' ' + Longo + QStringLiteral("\n\n");
+        execOrg(QStringLiteral("UPDATE controlador SET TXTDPO_CONTROLADOR = :T"),
+                {{QStringLiteral("T"), termo.toUtf8()}});
+        vistos << QStringLiteral("termoDPO (Designação do Encarregado: Imprimir)");
+        falhas << confere(QStringLiteral("termoDPO"), QStringLiteral("Imprimir"),
+                          impresso([this] { m_menu->entrada(QStringLiteral("pnlDPO"))->click(); }),
+                          QStringLiteral("frmRelTermoDPO"));
+
+        // The diagnostic models' two listings ("Simples", "Completa") of the long model.
+        QWidget *modelos = abre("pnlModDiag", "frmModeloDiagnostico");
+        QVERIFY(modelos && modelos->isVisible());
+        const QString modelo =
+            org(QStringLiteral(
+                    "SELECT DESC_MODMATURIDADE FROM modelomaturidade WHERE ID_MODMATURIDADE = 601"))
+                .toString();
+        for (const char *botao : {"spbSimples", "spbCompleta"})
+            falhas << (seleciona(modelos, "dbgDados", modelo)
+                           ? imprimeBotao(QStringLiteral("modelo.") + QLatin1String(botao).mid(3), modelos,
+                                          botao, &vistos, QStringLiteral("frmRelListagemModMaturidadePlano"))
+                           : QStringList{QStringLiteral("modelo: no row ") + modelo});
+        fecha(modelos);
+
+        // A diagnostic run's workspace: the run list's "Abrir", then every paper it offers.
+        QWidget *runs = abre("pnlDiagnostico", "frmCriarDiagnostico");
+        QVERIFY(runs && runs->isVisible());
+        const QString titulo = org(QStringLiteral("SELECT TITULO_LOTEDIAGNOSTICO FROM lotediagnostico WHERE "
+                                                  "ID_LOTEDIAGNOSTICO = :C"),
+                                   {{QStringLiteral("C"), m_cenario}})
+                                   .toString();
+        QVERIFY(seleciona(runs, "dbgCenario", titulo));
+        // its respondents ("Respondentes"): their "Imprimir", and the "Resumo" of their "Tabulação"
+        w<QToolButton>(runs, "spbRespondentes")->click();
+        QCoreApplication::processEvents();
+        QWidget *respondentes = Formularios::form(QStringLiteral("frmRespondentesDiagnostico"));
+        QVERIFY(respondentes && respondentes->isVisible());
+        falhas << imprimeBotao(QStringLiteral("respondentes"), respondentes, "spbImprimir", &vistos,
+                               QStringLiteral("frmRelRespondente"));
+        vistos << QStringLiteral("tabulacao (Tabulação: Resumo)");
+        falhas << confere(QStringLiteral("tabulacao"), QStringLiteral("Resumo"), mostrado([respondentes] {
+                              quandoAbrir([] {
+                                  QWidget *janela = QApplication::activeModalWidget();
+                                  if (!janela)
+                                      return;
+                                  clica(janela, "spbResumo");
+                                  janela->close();
+                              });
+                              clica(respondentes, "spbTabulacao");
+                              QCoreApplication::processEvents();
+                          }),
+                          QStringLiteral("frmCapaDiagnosticoRespondentes"));
+        fecha(respondentes);
+        QVERIFY(seleciona(runs, "dbgCenario", titulo));
+        clica(runs, "spbAbrir");
+        QCoreApplication::processEvents();
+        QWidget *area = Formularios::form(QStringLiteral("frmResponderDiagnostico"));
+        QVERIFY(area && area->isVisible());
+        for (const char *botao : {"spbRisco", "spbFolha"})
+            falhas << imprimeBotao(QStringLiteral("diagnostico.") + QLatin1String(botao).mid(3), area, botao,
+                                   &vistos);
+        for (const char *botao : {"spbPlanoAcao", "spbResultado"}) {
+            auto *b = w<QToolButton>(area, botao);
+            falhas << imprimeMenu(QStringLiteral("diagnostico.") + QLatin1String(botao).mid(3), area, nullptr,
+                                  {}, b->menu(), &vistos);
+        }
+        fecha(area);
+        fecha(runs);
+
+        // A supplier's due-diligence run: the register's "Imprimir", then the
+        // supplier's "Avaliação", the run's "Abrir" and the papers of its workspace.
+        const QString fornecedor = QStringLiteral("FORNECEDOR DD ") + Longo.left(80);
+        execOrg(QStringLiteral("INSERT INTO fornecedor (ID_FORNECEDOR, ID_CONTROLADOR, ID_LICENCIADO, "
+                               "NME_FORNECEDOR, STATUS_FORNECEDOR) VALUES (811, 7, 1, :N, 1)"),
+                {{QStringLiteral("N"), fornecedor}});
+        const QString rodada = Longo.toUpper().left(120);
+        const int lote = m_run.diligencia(811, rodada);
+        m_run.areaDiligencia(lote, 21, Longo.left(60), 1);
+        m_run.areaDiligencia(lote, 22, QStringLiteral("ÁREA ") + Longo.left(55), 2);
+        for (int i = 1; i <= 14; ++i)
+            m_run.itemDiligencia(lote, i % 2 ? 21 : 22, i, Longo + u' ' + Longo.left(80), 1 + i % 6,
+                                 1 + i % 5);
+        QWidget *cadastro = abre("pnlFornecedor", "frmCadFornecedor");
+        QVERIFY(cadastro && cadastro->isVisible());
+        falhas << imprimeBotao(QStringLiteral("fornecedores"), cadastro, "spbImprimir", &vistos);
+        QVERIFY(seleciona(cadastro, "dbgFornecedor", fornecedor));
+        clica(cadastro, "spbAvaliacao");
+        QCoreApplication::processEvents();
+        QWidget *diligencias = Formularios::form(QStringLiteral("frmCriarDiligence"));
+        QVERIFY(diligencias && diligencias->isVisible());
+        QVERIFY(seleciona(diligencias, "dbgCenario", rodada));
+        clica(diligencias, "spbAbrir");
+        QCoreApplication::processEvents();
+        QWidget *dd = Formularios::form(QStringLiteral("frmResponderDiligence"));
+        QVERIFY(dd && dd->isVisible());
+        for (const char *botao : {"spbResultado", "spbFolha"})
+            falhas << imprimeBotao(QStringLiteral("diligencia.") + QLatin1String(botao).mid(3), dd, botao,
+                                   &vistos);
+        for (QWidget *f : {dd, diligencias, cadastro})
+            fecha(f);
+        qInfo("%s", qPrintable(vistos.join(QStringLiteral(", "))));
         QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
     }
 

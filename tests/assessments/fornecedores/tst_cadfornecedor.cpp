@@ -294,9 +294,9 @@ private slots:
     }
 
     // "REVISÕES ATRASADAS" keeps and paints the row due today; "Pesquisar"
-    // (a quote matched as typed) replaces the status filter while the box keeps
-    // its text; the 360 panel counts the rows shown and every contract of the
-    // controller, a contract ending today being painted but not overdue.
+    // (a quote matched as typed) replaces the status filter and the box shows
+    // "TODOS", a status then empties the search; the 360 panel counts the rows shown and every contract of
+    // the controller, a contract ending today being painted but not overdue.
     void filtrosEVisao360()
     {
         const int hoje = fornecedor(QStringLiteral("ALFA SERVIÇOS"), 0, QDate(2026, 3, 10));
@@ -338,7 +338,8 @@ private slots:
         QCOMPARE(nomes(f).size(), 2); // the status filter is gone: ALFA and BETA
         digita(f, "edtPesquisar", QStringLiteral("'"));
         QCOMPARE(nomes(f), QStringList{QStringLiteral("D'OURO")});
-        QCOMPARE(f->textoExibir(), QStringLiteral("APROVADO SEM RESTRIÇÕES"));
+        // the search replaced the status filter, and the status box says so
+        QCOMPARE(f->textoExibir(), QStringLiteral("TODOS"));
 
         clica(f, "spbVisao");
         QCOMPARE(w<QLabel>(f, "lblTotal")->text(), QStringLiteral("1"));
@@ -353,6 +354,7 @@ private slots:
 
         // The listing follows the filter and keeps the status box's text as its title.
         escolhe(f, "cbxExibir", QStringLiteral("EM ANÁLISE"));
+        QVERIFY(w<QLineEdit>(f, "edtPesquisar")->text().isEmpty()); // the status replaced the search
         clica(f, "spbImprimir");
         QVERIFY(m_doc);
         QTemporaryDir dir;
