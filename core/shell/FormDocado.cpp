@@ -82,16 +82,15 @@ void FormDocado::closeEvent(QCloseEvent *event)
         RegistrarLog(m_saidaAcao, m_saidaDetalhe);
     // The side menu comes back only when no other docked form is left open,
     // and not when the implementation plan opened this form.
-    const bool outro = outroDocadoAberto();
-    bool restaura = m_restauraMenu && !outro;
+    // A form that expects to be shown over another one restores it as well
+    // when that one was closed meanwhile: with no docked form left the work
+    // area is empty, and without the side menu nothing could be opened.
+    bool restaura = !outroDocadoAberto();
     if (m_moduloDoPlano && cFORMMGI == QStringLiteral("1")) {
         cFORMMGI = QStringLiteral("0");
         restaura = false;
     }
-    // The form this one was shown over may have closed meanwhile: with no
-    // docked form left the work area is empty, and without the side menu
-    // nothing could be opened, so it comes back all the same.
-    if (restaura || !outro)
+    if (restaura)
         RestaurarMenuLateral();
     event->accept();
 }

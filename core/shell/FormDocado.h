@@ -51,7 +51,8 @@ protected:
     void setDatasets(const QList<Dataset *> &datasets);
     void setGradeAjustada(QTableView *grade);
     // A form shown over another work form (an editor over its list) leaves the
-    // side menu collapsed when it closes: the form behind still fills the work area.
+    // side menu collapsed when it closes: the form behind still fills the work
+    // area (as for every form, the menu comes back when no docked form is left).
     void setRestauraMenuAoFechar(bool restaura) { m_restauraMenu = restaura; }
     // A form that a task of the implementation plan opens (the manager sets
     // cFORMMGI to "1" first): closed then, it leaves the side menu collapsed,
