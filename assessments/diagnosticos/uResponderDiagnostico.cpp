@@ -52,8 +52,6 @@ TfrmResponderDiagnostico::TfrmResponderDiagnostico(QWidget *parent)
     setObjectName(QStringLiteral("frmResponderDiagnostico"));
     Diagnosticos::ConfigurarItens(*qryITEMDIAG);
     Diagnosticos::ConfigurarNaoRespondidos(*qryControleAberto);
-    // Shown over the run list, which keeps the side menu collapsed.
-    setRestauraMenuAoFechar(false);
     ligarPartes();
 
     // Windows and reports other parts of the subsystem offer by name: greyed until one does.

@@ -49,8 +49,6 @@ TfrmModeloAreasAtencao::TfrmModeloAreasAtencao(QWidget *parent)
                                       qrySubGruMat->value(kNome).toString();
                            }};
     declarar(d);
-    // Over the model list: closing leaves the side menu as the list has it.
-    setRestauraMenuAoFechar(false);
 
     connect(ui->dbgDados, &QTableView::doubleClicked, this, &TfrmModeloAreasAtencao::spbPerguntasClick);
     connect(ui->spbPerguntas, &QPushButton::clicked, this, &TfrmModeloAreasAtencao::spbPerguntasClick);

@@ -51,7 +51,6 @@ TfrmModeloControles::TfrmModeloControles(QWidget *parent)
                                       qryItemMat->value(kPergunta).toString();
                            }};
     declarar(d);
-    setRestauraMenuAoFechar(false);
 
     connect(ui->dbgDados, &QTableView::doubleClicked, this, &TfrmModeloControles::spbEditarClick);
     connect(ui->spbPerguntas, &QPushButton::clicked, this, &TfrmModeloControles::spbPerguntasClick);

@@ -203,11 +203,7 @@ void TfrmModeloDiagnostico::spbImportarClick()
         return;
     }
     lerNaLinha();
-    if (r.cortados.isEmpty())
-        Dialogs::information(TextosModelos::IMPORTACAO_CONCLUIDA);
-    else
-        Dialogs::warning(TextosModelos::IMPORTACAO_CONCLUIDA + QStringLiteral("\n\n") +
-                         r.cortados.join(QLatin1Char('\n')));
+    Dialogs::done(TextosModelos::IMPORTACAO_CONCLUIDA, r.cortados);
 }
 
 void TfrmModeloDiagnostico::imprimir(bool completa)

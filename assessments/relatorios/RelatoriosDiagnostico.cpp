@@ -164,12 +164,7 @@ ReportBand *capaDiag(Report &r, const ContextoRelatorioDiagnostico &ctx, const Q
     // the paper is called as its cover reads: the heading, the subtitle, the run
     const QString cabecalhoCapa = ctx.diligencia ? QStringLiteral("Questionário de Avaliação")
                                                  : QStringLiteral("Diagnóstico de Maturidade");
-    QStringList nome{cabecalhoCapa};
-    if (!subtitulo.isEmpty())
-        nome << subtitulo;
-    nome << ctx.run().titulo;
-    nome.removeAll(QString());
-    r.setPaperName(nome.join(QStringLiteral(" - ")));
+    r.setPaperName(QStringList{cabecalhoCapa, subtitulo, ctx.run().titulo});
     const double w = r.contentWidth();
     ReportBand *b = r.body()->addDetail(altura, QStringLiteral("bndCapa"));
     topoCapaDiag(b, ctx, w);
@@ -652,8 +647,7 @@ ReportBand *cabecalho(Report &r, const ContextoRelatorioDiagnostico &ctx, const 
 {
     const double w = r.contentWidth();
     if (r.paperName().isEmpty())
-        r.setPaperName(ctx.run().titulo.isEmpty() ? titulo
-                                                  : titulo + QStringLiteral(" - ") + ctx.run().titulo);
+        r.setPaperName(QStringList{titulo, ctx.run().titulo});
     ReportBand *b = r.addPageHeader(ctx.diligencia ? 84 : 44, QStringLiteral("bndCabecalho"));
     textoDiag(b, {0, 0, w / 2, 12}, primeiraLinha, true, 9)->setColor(CINZA_DIAG);
     ReportText *lbl = textoDiag(b, {0, 13, w / 2, 12}, titulo, true, 9);
@@ -706,12 +700,10 @@ std::shared_ptr<ReportDocument> PrepararResultado(const ContextoRelatorioDiagnos
     if (!ctx.diligencia) {
         // the whole result and the summary open with the same cover: named as
         // the workspace's menu names them
-        QStringList nome{QStringLiteral("Diagnóstico de Maturidade"),
-                         completo ? QStringLiteral("Resultado Completo")
-                                  : QStringLiteral("Resultado Resumido"),
-                         ctx.run().titulo};
-        nome.removeAll(QString());
-        rptGeral.setPaperName(nome.join(QStringLiteral(" - ")));
+        rptGeral.setPaperName(QStringList{QStringLiteral("Diagnóstico de Maturidade"),
+                                          completo ? QStringLiteral("Resultado Completo")
+                                                   : QStringLiteral("Resultado Resumido"),
+                                          ctx.run().titulo});
     }
     Report rptCapa(ctx.diligencia ? QStringLiteral("rptCapaDiagnosticoDiligencia")
                                   : QStringLiteral("rptCapaDiagnostico"));
@@ -751,7 +743,7 @@ std::shared_ptr<ReportDocument> PrepararPlanoAcao(const ContextoRelatorioDiagnos
     // workspace's menu names them
     const QString nome = detalhado ? QStringLiteral("RELATÓRIO DETALHADO DO PLANO DE AÇÃO")
                                    : QStringLiteral("RELATÓRIO RESUMIDO DO PLANO DE AÇÃO");
-    r.setPaperName(ctx.run().titulo.isEmpty() ? nome : nome + QStringLiteral(" - ") + ctx.run().titulo);
+    r.setPaperName(QStringList{nome, ctx.run().titulo});
     cabecalho(r, ctx, QStringLiteral("RELATÓRIO GERAL DO PLANO DE AÇÃO"));
     r.body()->setSource(tabelaDiag(COLUNAS_AREA_DIAG, linhasAreasDiag(ctx)));
     bandaAreaDiag(r.body(), w, 16, false);

@@ -34,8 +34,6 @@ TfrmResponderDiagnosticoRespondente::TfrmResponderDiagnosticoRespondente(QWidget
     // when its editing begins and ends
     m_guarda = new GuardaDigitado(this);
     m_guarda->setMarcaAoMostrar(false);
-    // Shown over the respondents list, which keeps the side menu collapsed.
-    setRestauraMenuAoFechar(false);
     auto *raiz = new QVBoxLayout(this);
     auto *topo = new QHBoxLayout;
     auto *titulos = new QVBoxLayout;
@@ -279,11 +277,8 @@ void TfrmResponderDiagnosticoRespondente::importar(const QString &arquivo)
         ok = Respondentes::ImportarArquivo(*c, m_respondente, f.read(TAMANHO_MAXIMO_RESPOSTA + 1), &erro,
                                            &cortadas);
     carregar();
-    if (ok && cortadas.isEmpty())
-        Dialogs::information(TextosRespondentes::IMPORTACAO_CONCLUIDA);
-    else if (ok)
-        Dialogs::warning(TextosRespondentes::IMPORTACAO_CONCLUIDA + QStringLiteral("\n\n") +
-                         cortadas.join(QLatin1Char('\n')));
+    if (ok)
+        Dialogs::done(TextosRespondentes::IMPORTACAO_CONCLUIDA, cortadas);
     else
         Dialogs::warning(TextosRespondentes::IMPORTACAO_RECUSADA + erro);
 }

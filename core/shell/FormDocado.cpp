@@ -80,11 +80,10 @@ void FormDocado::closeEvent(QCloseEvent *event)
         }
     if (!m_saidaAcao.isEmpty())
         RegistrarLog(m_saidaAcao, m_saidaDetalhe);
-    // The side menu comes back only when no other docked form is left open,
+    // The side menu comes back when no other docked form is left open (a form
+    // shown over another uncovers it, the menu stays collapsed; with none left
+    // the work area is empty, and without the menu nothing could be opened),
     // and not when the implementation plan opened this form.
-    // A form that expects to be shown over another one restores it as well
-    // when that one was closed meanwhile: with no docked form left the work
-    // area is empty, and without the side menu nothing could be opened.
     bool restaura = !outroDocadoAberto();
     if (m_moduloDoPlano && cFORMMGI == QStringLiteral("1")) {
         cFORMMGI = QStringLiteral("0");

@@ -5,12 +5,13 @@
 // entry, collapses the side menu and calls aoMostrar(), where the form opens
 // its datasets. Closed, it cancels the edits in progress of its datasets, calls
 // aoFechar(), drops their pending changes and closes them, writes its exit
-// audit entry and brings the side menu back (also when the form it was shown
-// over was closed meanwhile: the work area is never left empty without it).
-// Shown, it takes the keyboard focus unless it holds it already. Esc works as
-// the form's "Voltar" button (spbVoltar) while that is enabled and the form is
-// not covered by another, so an edit in progress is never dropped by it. A grid given to setGradeAjustada
-// spreads the spare width over its sized columns (AutoSizeDBGrid) whenever the form is resized.
+// audit entry and brings the side menu back when no other docked form is left
+// (a form shown over another uncovers it instead). Shown, it takes the
+// keyboard focus unless it holds it already. Esc works as the form's "Voltar"
+// button (spbVoltar) while that is enabled and the form is not covered by
+// another, so an edit in progress is never dropped by it. A grid given to
+// setGradeAjustada spreads the spare width over its sized columns
+// (AutoSizeDBGrid) whenever the form is resized.
 //
 //   class TfrmGED : public FormDocado
 //   {
@@ -50,10 +51,6 @@ protected:
     // The datasets the form works on: left clean and closed when it closes.
     void setDatasets(const QList<Dataset *> &datasets);
     void setGradeAjustada(QTableView *grade);
-    // A form shown over another work form (an editor over its list) leaves the
-    // side menu collapsed when it closes: the form behind still fills the work
-    // area (as for every form, the menu comes back when no docked form is left).
-    void setRestauraMenuAoFechar(bool restaura) { m_restauraMenu = restaura; }
     // A form that a task of the implementation plan opens (the manager sets
     // cFORMMGI to "1" first): closed then, it leaves the side menu collapsed,
     // so the user is back at the manager, and hands the value back ("0").
@@ -80,6 +77,5 @@ private:
     QString m_saidaAcao, m_saidaDetalhe;
     QList<QPointer<Dataset>> m_datasets;
     QPointer<QTableView> m_grade;
-    bool m_restauraMenu = true;
     bool m_moduloDoPlano = false;
 };

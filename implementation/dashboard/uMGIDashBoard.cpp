@@ -156,8 +156,6 @@ TfrmMGIDashBoard::TfrmMGIDashBoard(QWidget *parent) : FormDocado(parent)
     }
     pnlBotoes->installEventFilter(this);
     connect(sair, &QPushButton::clicked, this, &QWidget::close);
-    // Shown over the manager: closing it uncovers the manager, the side menu stays collapsed.
-    setRestauraMenuAoFechar(false);
     m_instancia.registrar(frmMGIDashBoard, this);
 }
 

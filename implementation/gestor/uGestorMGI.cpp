@@ -267,8 +267,6 @@ TfrmGestorMGI::TfrmGestorMGI(QWidget *parent) : FormDocado(parent), ui(std::make
     connect(ui->spbDashboard, &QPushButton::clicked, this, &TfrmGestorMGI::spbDashboardClick);
     connect(ui->spbRelatorios, &QPushButton::clicked, this, &TfrmGestorMGI::spbRelatoriosClick);
 
-    // Shown over the journey list: closing it leaves the side menu collapsed.
-    setRestauraMenuAoFechar(false);
     setAuditoriaEntrada(LOG_ENTROU_MODELOS_GESTAO_IMPLEMENTACAO, LOG_DET_MODELOS_MGI);
     setAuditoriaSaida(LOG_SAIU_GESTOR_IMPLEMENTACAO, LOG_DET_MODELOS);
     setDatasets({qryMODELO, qryGA});

@@ -143,8 +143,6 @@ TfrmCriarProjetoInventario::TfrmCriarProjetoInventario(QWidget *parent)
 
     ui->pnlSenha->hide();
     ui->pbEnvio->hide();
-    // Shown over the functional-area list, which stays behind it.
-    setRestauraMenuAoFechar(false);
     setDatasets({qryArea, qryAreaGrid});
     setGradeAjustada(ui->dbgDados);
     m_instancia.registrar(frmCriarProjetoInventario, this);

@@ -90,8 +90,6 @@ TfrmDashboardFuncional::TfrmDashboardFuncional(QWidget *parent)
 
     connect(ui->spbFiltrar, &QPushButton::clicked, this, &TfrmDashboardFuncional::spbFiltrarClick);
     connect(ui->spbVoltar, &QPushButton::clicked, this, &TfrmDashboardFuncional::spbVoltarClick);
-    // Shown over the functional-area list, which stays behind it.
-    setRestauraMenuAoFechar(false);
     m_instancia.registrar(frmDashboardFuncional, this);
 }
 

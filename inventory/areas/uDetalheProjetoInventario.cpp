@@ -100,8 +100,6 @@ TfrmDetalheProjetoInventario::TfrmDetalheProjetoInventario(QWidget *parent)
     // Esc (its "Voltar") and the program's end ask before typed input goes.
     m_guarda = new GuardaDigitado(this);
 
-    // Shown over the business-area list, which stays behind it.
-    setRestauraMenuAoFechar(false);
     setDatasets({qryArea, qryGA});
     m_instancia.registrar(frmDetalheProjetoInventario, this);
 }

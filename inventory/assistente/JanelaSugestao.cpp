@@ -10,38 +10,25 @@
 
 namespace {
 
-// The first row a window's "Salvar" inserts: its table and key.
-QString tabelaDaJanela(JanelaSugestao tipo)
+// The record of a window's "Salvar", by the first row it inserts: its table and key.
+InsercaoIncerta gravacaoDaJanela(JanelaSugestao tipo)
 {
     switch (tipo) {
     case JanelaSugestao::AreasFuncionais:
-        return QStringLiteral("departamento");
+        return InsercaoIncerta(QStringLiteral("departamento"), QStringLiteral("ID_DEP"));
     case JanelaSugestao::AreasNegocio:
-        return QStringLiteral("lotemapeamento");
+        return InsercaoIncerta(QStringLiteral("lotemapeamento"), QStringLiteral("ID_LOTEMAP"));
     case JanelaSugestao::Atividades:
         break;
     }
-    return QStringLiteral("loteprocesso");
-}
-
-QString chaveDaJanela(JanelaSugestao tipo)
-{
-    switch (tipo) {
-    case JanelaSugestao::AreasFuncionais:
-        return QStringLiteral("ID_DEP");
-    case JanelaSugestao::AreasNegocio:
-        return QStringLiteral("ID_LOTEMAP");
-    case JanelaSugestao::Atividades:
-        break;
-    }
-    return QStringLiteral("ID_PROCESSO");
+    return InsercaoIncerta(QStringLiteral("loteprocesso"), QStringLiteral("ID_PROCESSO"));
 }
 
 } // namespace
 
 TfrmJanelaSugestao::TfrmJanelaSugestao(JanelaSugestao tipo, const QString &nota, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmJanelaSugestao>()), m_tipo(tipo),
-      m_gravacao(tabelaDaJanela(tipo), chaveDaJanela(tipo))
+      m_gravacao(gravacaoDaJanela(tipo))
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -65,8 +65,6 @@ TfrmFluxoAtividade::TfrmFluxoAtividade(QWidget *parent)
     m_guarda = new GuardaDigitado(this);
     m_guarda->setMarcaAoMostrar(false);
 
-    // Shown over the activity editor, which stays behind it.
-    setRestauraMenuAoFechar(false);
     mostrarPainel(false);
     m_instancia.registrar(frmFluxoAtividade, this);
 }

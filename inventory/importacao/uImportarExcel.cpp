@@ -192,17 +192,14 @@ void TfrmImportarExcel::btnSalvarClick()
         frmGridAtividade->AtualizarLista();
     // The log is emptied sheet by sheet: the message names what was cut in
     // the sheets that landed.
-    const QString cortados =
-        cortes.isEmpty() ? QString() : QStringLiteral("\n\n") + cortes.join(QLatin1Char('\n'));
     if (!interrupcao.isEmpty()) {
         // The log stays with the sheet that failed; the sheets before it are kept.
-        Dialogs::error(interrupcao + cortados);
+        Dialogs::error(cortes.isEmpty()
+                           ? interrupcao
+                           : interrupcao + QStringLiteral("\n\n") + cortes.join(QLatin1Char('\n')));
         return;
     }
-    if (cortes.isEmpty())
-        Dialogs::information(QStringLiteral("Importação concluída"));
-    else
-        Dialogs::warning(QStringLiteral("Importação concluída") + cortados);
+    Dialogs::done(QStringLiteral("Importação concluída"), cortes);
     ui->mmLog->clear();
     close();
 }

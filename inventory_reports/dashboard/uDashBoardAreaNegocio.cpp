@@ -162,8 +162,6 @@ TfrmDashBoardAreaNegocio::TfrmDashBoardAreaNegocio(QWidget *parent)
 
     criarGraficos();
     criarListas();
-    // Shown over the business-area list, which stays behind it.
-    setRestauraMenuAoFechar(false);
     m_instancia.registrar(frmDashBoardAreaNegocio, this);
 }
 

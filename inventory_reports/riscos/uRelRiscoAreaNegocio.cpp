@@ -79,8 +79,7 @@ std::shared_ptr<ReportDocument> TfrmRelRiscoAreaNegocio::Preparar(QString *erro)
     Report r(QStringLiteral("rptGeral"));
     r.setTitle(QStringLiteral("RELAÇÃO DOS RISCOS POR ATIVIDADE"));
     // not the activity's papers of the same heading: the area's analysis, as its menu names it
-    r.setPaperName(QStringLiteral("ANÁLISE DOS RISCOS DA ÁREA DE NEGÓCIO") +
-                   (d.tituloArea.isEmpty() ? QString() : QStringLiteral(" - ") + d.tituloArea));
+    r.setPaperName(QStringList{QStringLiteral("ANÁLISE DOS RISCOS DA ÁREA DE NEGÓCIO"), d.tituloArea});
     BlocosRelatorio::pagina(r);
     const double w = r.contentWidth();
     ReportBand *cab = r.addPageHeader(62, QStringLiteral("bndCabecalho"));

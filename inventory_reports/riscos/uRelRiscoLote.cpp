@@ -44,9 +44,10 @@ std::shared_ptr<ReportDocument> TfrmRelRiscoLote::Preparar(QString *erro)
     Report r(QStringLiteral("rptRiscoLote"));
     r.setTitle(QStringLiteral("RELAÇÃO DOS RISCOS POR ATIVIDADE"));
     // the two printings of the same heading, told apart as their menu names them
-    r.setPaperName((m_medidas ? QStringLiteral("RELAÇÃO DOS RISCOS POR ATIVIDADE COM MEDIDAS DE MITIGAÇÃO")
-                              : QStringLiteral("RELAÇÃO DOS RISCOS POR ATIVIDADE SIMPLIFICADA")) +
-                   (d.tituloAtividade.isEmpty() ? QString() : QStringLiteral(" - ") + d.tituloAtividade));
+    r.setPaperName(
+        QStringList{m_medidas ? QStringLiteral("RELAÇÃO DOS RISCOS POR ATIVIDADE COM MEDIDAS DE MITIGAÇÃO")
+                              : QStringLiteral("RELAÇÃO DOS RISCOS POR ATIVIDADE SIMPLIFICADA"),
+                    d.tituloAtividade});
     BlocosRelatorio::pagina(r);
     const double w = r.contentWidth();
     cabecalhoAtividade(r, d, QStringLiteral("RELAÇÃO DOS RISCOS POR ATIVIDADE"));

@@ -190,7 +190,7 @@ std::shared_ptr<ReportDocument> RelatorioSuperRopa::Preparar(QString *erro)
     capa.setTitle(cab.titulo);
     // the paper of one department or one business area says whose it is
     const QString de = !cab.area.isEmpty() ? cab.area : cab.departamento;
-    capa.setPaperName(de.isEmpty() ? cab.titulo : cab.titulo + QStringLiteral(" - ") + de);
+    capa.setPaperName(QStringList{cab.titulo, de});
     BlocosRelatorio::pagina(capa);
     const double w = capa.contentWidth();
     cabecalho(capa, cab);

@@ -111,8 +111,6 @@ TfrmVisaoAtividadesProjetoGeral::TfrmVisaoAtividadesProjetoGeral(QWidget *parent
 
     navegador = new NavegadorPagina360(ui->pnlNavegador);
     ui->pnlGT->hide();
-    // Shown over the dashboard, which stays behind it.
-    setRestauraMenuAoFechar(false);
     m_instancia.registrar(frmVisaoAtividadesProjetoGeral, this);
 }
 

@@ -260,6 +260,15 @@ Report::Report(const QString &name)
 
 Report::~Report() = default;
 
+void Report::setPaperName(const QStringList &parts)
+{
+    QStringList named;
+    for (const QString &part : parts)
+        if (!part.isEmpty())
+            named << part;
+    m_paperName = named.join(QStringLiteral(" - "));
+}
+
 QSizeF Report::pageSizePoints() const
 {
     const QSizeF mmSize = m_pageSize.size(QPageSize::Millimeter);

@@ -62,6 +62,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -305,6 +306,9 @@ public:
     // the title. The frames that print a paper's heading set it (ListingFrame).
     QString paperName() const { return m_paperName; }
     void setPaperName(const QString &name) { m_paperName = name; }
+    // A name of parts, those not empty joined by " - " (a heading and whose
+    // paper it is: "ANÁLISE DOS RISCOS DA ÁREA DE NEGÓCIO - COMPRAS").
+    void setPaperName(const QStringList &parts);
 
     // Page: A4 portrait with 10 mm margins unless set otherwise.
     void setPageSize(const QPageSize &size) { m_pageSize = size; }

@@ -165,6 +165,14 @@ void Dialogs::warning(const QString &text, const QString &title)
     ask({DialogKind::Warning, title, text, {}, {}, {}});
 }
 
+void Dialogs::done(const QString &text, const QStringList &notes)
+{
+    if (notes.isEmpty())
+        information(text);
+    else
+        warning(text + QStringLiteral("\n\n") + notes.join(QLatin1Char('\n')));
+}
+
 void Dialogs::error(const QString &text, const QString &title)
 {
     ask({DialogKind::Error, title, text, {}, {}, {}});

@@ -62,6 +62,10 @@ public:
     static void information(const QString &text, const QString &title = {});
     static void warning(const QString &text, const QString &title = {});
     static void error(const QString &text, const QString &title = {});
+    // A piece of work done: an information when nothing was noted on the way,
+    // else a warning with the notes under the text, one a line (an import that
+    // cut texts to their columns names each).
+    static void done(const QString &text, const QStringList &notes);
     // Yes/No question; true on Yes.
     static bool question(const QString &text, const QString &title = {});
     // The captcha confirmation: true when the user typed the shown text exactly.

@@ -56,7 +56,6 @@ TfrmDashBoardDSAR::TfrmDashBoardDSAR(QWidget *parent)
     ui->pnlDetalhe->hide();
     setDatasets({qryDetalhe5W2H});
     setGradeAjustada(ui->dbgDetalhe);
-    setRestauraMenuAoFechar(false); // the manager behind still fills the work area
     m_instancia.registrar(frmDashBoardDSAR, this);
 }
 
