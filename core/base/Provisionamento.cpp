@@ -66,10 +66,11 @@ bool criaBanco(Connection &c, const QString &nome, const QStringList &scripts, c
 
 } // namespace
 
-// Escritas por etapas: databases made (their statements commit on their own), then
-// each row looked up first and written only when missing, so a second run finishes the first.
 ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido)
 {
+    // Databases made (their statements commit on their own), then each row
+    // looked up first and written only when missing, so a second run finishes the first.
+    EscritasPorEtapas etapas(servidor);
     ResultadoProvisao r;
     if (!servidor.isOpen()) {
         r.erro = QStringLiteral("Sem conexão com o servidor de banco de dados");

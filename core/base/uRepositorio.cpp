@@ -31,7 +31,9 @@ void TfrmRepositorio::Registrar(const QString &acao, const QString &detalhe)
     const QString sql = QStringLiteral("INSERT  INTO  logacesso  ( ID_USUARIO,  TABELA_LOGACESSO, "
                                        "DATA_LOGACESSO, LOG_LOGACESSO )  VALUES ") +
                         QStringLiteral("( :PARAM0, :PARAM1, :PARAM2, :PARAM3 )");
-    // The entry is best effort: a failure must never disturb the action being logged.
+    // The entry is best effort: a failure must never disturb the action being
+    // logged, and the action's data is whole without it.
+    EscritasPorEtapas registro(*m_conn);
     m_conn->exec(sql, {{QStringLiteral("PARAM0"), nID_Usuario},
                        {QStringLiteral("PARAM1"), acao},
                        {QStringLiteral("PARAM2"), Clock::now()},
@@ -93,6 +95,9 @@ int TfrmRepositorio::AtualizaDB()
     // The statements this database has taken; on an up-to-date database this
     // is the only query. A database without the record (made or upgraded by an
     // older program) gets it and runs the whole list once.
+    // Each statement is its own step, recorded as taken (or found already
+    // applied) so that the next login goes on where this one stopped.
+    EscritasPorEtapas passos(*m_conn);
     QSet<int> tomados;
     bool registra = true;
     const QVariant feitos =

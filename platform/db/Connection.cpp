@@ -3,11 +3,13 @@
 #include "EsperaBanco.h"
 #include "SqlText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -557,17 +559,27 @@ QString insertedTable(const QString &sql)
     return m.captured(1);
 }
 
-Connection::TwinRuleObserver &twinRuleObserver()
+Connection::SaveRuleObserver &saveRuleObserver()
 {
-    static Connection::TwinRuleObserver observer;
+    static Connection::SaveRuleObserver observer;
     return observer;
 }
 
 } // namespace
 
-void Connection::setTwinRuleObserver(TwinRuleObserver observer)
+void Connection::setSaveRuleObserver(SaveRuleObserver observer)
 {
-    twinRuleObserver() = std::move(observer);
+    saveRuleObserver() = std::move(observer);
+}
+
+QString Connection::transactionPlace() const
+{
+    if (m_transactionWhere.file_name()[0] == '\0')
+        return QStringLiteral("a transaction opened by hand");
+    return QStringLiteral("%1:%2 (%3)")
+        .arg(QString::fromUtf8(m_transactionWhere.file_name()))
+        .arg(m_transactionWhere.line())
+        .arg(QString::fromUtf8(m_transactionWhere.function_name()));
 }
 
 void Connection::checkTwinRule(const QString &sql)
@@ -577,17 +589,54 @@ void Connection::checkTwinRule(const QString &sql)
     static const QRegularExpression upsert(QStringLiteral("\\bON\\s+DUPLICATE\\s+KEY\\b"),
                                            QRegularExpression::CaseInsensitiveOption);
     if (m_transactionDepth == 0 || m_twinRuleDepth > 0 || m_twinRuleTold || m_restoring ||
-        !twinRuleObserver() || !insert.match(sql).hasMatch() || upsert.match(sql).hasMatch())
+        !saveRuleObserver() || !insert.match(sql).hasMatch() || upsert.match(sql).hasMatch())
         return;
     // once per transaction: its first insert names it
     m_twinRuleTold = true;
-    const QString where = m_transactionWhere.file_name()[0] == '\0'
-                              ? QStringLiteral("a transaction opened by hand")
-                              : QStringLiteral("%1:%2 (%3)")
-                                    .arg(QString::fromUtf8(m_transactionWhere.file_name()))
-                                    .arg(m_transactionWhere.line())
-                                    .arg(QString::fromUtf8(m_transactionWhere.function_name()));
-    twinRuleObserver()(*this, where + QStringLiteral(": ") + sql.simplified().left(120));
+    saveRuleObserver()(*this, QStringLiteral("insert outside the no-twin rule, ") + transactionPlace() +
+                                  QStringLiteral(": ") + sql.simplified().left(120));
+}
+
+namespace {
+
+// Actions ended so far, and whether the event loop is yet to end the one under way.
+quint64 g_actions = 0;
+bool g_endPosted = false;
+
+} // namespace
+
+void Connection::endOfAction()
+{
+    ++g_actions;
+}
+
+void Connection::noteWriteStep(const QString &what)
+{
+    // Counted on the thread of the windows, where a person's actions run.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (m_restoring || m_stepsDepth > 0 || !saveRuleObserver() || !app ||
+        QThread::currentThread() != app->thread())
+        return;
+    if (!g_endPosted) {
+        g_endPosted = true;
+        // The action is over when the program is back in an event loop.
+        QMetaObject::invokeMethod(
+            app,
+            [] {
+                g_endPosted = false;
+                endOfAction();
+            },
+            Qt::QueuedConnection);
+    }
+    if (m_action != g_actions) {
+        m_action = g_actions;
+        m_actionSteps.clear();
+    }
+    m_actionSteps << what.simplified().left(120);
+    if (m_actionSteps.size() == 2)
+        saveRuleObserver()(*this,
+                           QStringLiteral("one action wrote in more than one step outside a transaction: ") +
+                               m_actionSteps.join(QStringLiteral(" | then | ")));
 }
 
 bool Connection::isRepeatable(const QString &sql)
@@ -650,6 +699,12 @@ bool Connection::runQuery(QSqlQuery &q, const QString &sql, const std::function<
     if (start(q)) {
         noteInsert(q, sql);
         checkTwinRule(sql);
+        if (!m_restoring && !isRepeatable(sql)) {
+            if (m_transactionDepth == 0)
+                noteWriteStep(sql);
+            else if (m_transactionWrite.isEmpty())
+                m_transactionWrite = sql;
+        }
         return true;
     }
     if (m_restoring || !isConnectionLost(q.lastError())) {
@@ -991,6 +1046,7 @@ bool Connection::beginScope()
     m_insertedTable.clear();
     m_insertedKey = QVariant();
     m_twinRuleTold = false;
+    m_transactionWrite.clear();
     m_transactionWhere = std::source_location();
     // Nothing has run in the transaction yet: a lost connection is opened
     // again and the begin tried once more.
@@ -1056,6 +1112,8 @@ bool Connection::commitScope()
             switch (restored ? insertedRowStored() : -1) {
             case 1:
                 m_lastError.clear();
+                if (!m_transactionWrite.isEmpty())
+                    noteWriteStep(transactionPlace() + QStringLiteral(": ") + m_transactionWrite);
                 return true;
             case 0:
                 m_lastError = textoConexaoRestabelecida();
@@ -1070,6 +1128,8 @@ bool Connection::commitScope()
         d.rollback();
         return false;
     }
+    if (!m_transactionWrite.isEmpty())
+        noteWriteStep(transactionPlace() + QStringLiteral(": ") + m_transactionWrite);
     return true;
 }
 

@@ -238,11 +238,17 @@ public:
     // The server's id of the session in use (CONNECTION_ID()); 0 when unknown.
     qlonglong sessionId() const { return m_sessionId; }
 
-    // Told of every insert a transaction runs outside the no-twin rule (see
-    // SemGemeos): the connection, and where the transaction was opened with
-    // the statement. None by default; the tests fail on what it is told.
-    using TwinRuleObserver = std::function<void(const Connection &, const QString &)>;
-    static void setTwinRuleObserver(TwinRuleObserver observer);
+    // Told of what breaks the save rules the tests hold the program to: an
+    // insert a transaction runs outside the no-twin rule (see SemGemeos), and
+    // a user's action that stores its work in more than one step outside one
+    // transaction (see EscritasPorEtapas). The connection and what broke the
+    // rule. None by default; the tests fail on what it is told.
+    using SaveRuleObserver = std::function<void(const Connection &, const QString &)>;
+    static void setSaveRuleObserver(SaveRuleObserver observer);
+    // A user's action is over: the program is back where the person acts
+    // again. An event loop says so by itself; a test that answers the
+    // program's questions from a script, or gives it a click, says so here.
+    static void endOfAction();
 
 signals:
     // After every open, and after a lost connection was opened again.
@@ -252,8 +258,14 @@ signals:
 private:
     friend class Transaction;
     friend class SemGemeos;
+    friend class EscritasPorEtapas;
     // After an insert ran: told to the observer when it is outside the no-twin rule.
     void checkTwinRule(const QString &sql);
+    // After a write ran outside a transaction, or a transaction that wrote was
+    // committed: one step of the user's action; a second one is told to the observer.
+    void noteWriteStep(const QString &what);
+    // Who opened the open transaction, for the observer.
+    QString transactionPlace() const;
     bool beginScope();
     bool commitScope();
     bool rollbackScope();
@@ -303,6 +315,10 @@ private:
     bool m_unconfirmed = false;              // the last failure left a write's result unknown
     int m_twinRuleDepth = 0;                 // SemGemeos scopes alive
     bool m_twinRuleTold = false;             // the open transaction's insert outside the rule was told
+    QString m_transactionWrite;              // the open transaction's first statement that writes
+    int m_stepsDepth = 0;                    // EscritasPorEtapas scopes alive
+    QStringList m_actionSteps;               // the writing steps of the action under way
+    quint64 m_action = 0;                    // which action they belong to (see endOfAction)
     std::source_location m_transactionWhere; // who opened the transaction (runInTransaction)
     int m_restoreCount = 0;
     ServerAddress m_server;      // the server of the list in use
@@ -320,7 +336,7 @@ private:
 // and looks it up first, a dataset its new rows' keys, the row editor its
 // new row's; a statement that finds what is stored before it inserts says so
 // beside the scope. An insert a transaction runs outside every scope is told
-// to the rule's observer (Connection::setTwinRuleObserver), and the tests'
+// to the rule's observer (Connection::setSaveRuleObserver), and the tests'
 // walks through the windows fail on it.
 //
 //   SemGemeos regra(conexao); // the journey's row is locked and a plan found is refused
@@ -332,6 +348,29 @@ public:
     ~SemGemeos() { --m_connection.m_twinRuleDepth; }
     SemGemeos(const SemGemeos &) = delete;
     SemGemeos &operator=(const SemGemeos &) = delete;
+
+private:
+    Connection &m_connection;
+};
+
+// One user's action stores its work in one step: a single statement or one
+// transaction, so a failure half-way leaves nothing half-written. What the
+// connection writes while an EscritasPorEtapas lives is not a step of the
+// action: steps meant to be taken one by one, each found done on a second run
+// (a schema upgrade, provisioning), or a record kept apart from the action's
+// data (the access log). Its holder says why beside it. An action whose second
+// step runs outside every scope is told to the rule's observer; an action ends
+// when the program is back in its event loop, where a person acts again.
+class EscritasPorEtapas
+{
+public:
+    explicit EscritasPorEtapas(Connection &connection) : m_connection(connection)
+    {
+        ++m_connection.m_stepsDepth;
+    }
+    ~EscritasPorEtapas() { --m_connection.m_stepsDepth; }
+    EscritasPorEtapas(const EscritasPorEtapas &) = delete;
+    EscritasPorEtapas &operator=(const EscritasPorEtapas &) = delete;
 
 private:
     Connection &m_connection;

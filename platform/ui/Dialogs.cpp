@@ -249,9 +249,26 @@ QString Dialogs::displayText(const QString &text)
     return out;
 }
 
+namespace {
+
+Dialogs::AskObserver &askObserver()
+{
+    static Dialogs::AskObserver observer;
+    return observer;
+}
+
+} // namespace
+
+void Dialogs::setAskObserver(AskObserver observer)
+{
+    askObserver() = std::move(observer);
+}
+
 QVariant Dialogs::ask(const DialogRequest &request)
 {
     assertUiThread();
+    if (askObserver())
+        askObserver()(request);
     return backend()->prompt(request);
 }
 

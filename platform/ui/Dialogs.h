@@ -96,6 +96,11 @@ public:
     static QString displayText(const QString &text);
 
     static QVariant ask(const DialogRequest &request);
+
+    // Told of every prompt before the backend answers it: the person acts again
+    // there (a real window waits in an event loop of its own, a script does not).
+    using AskObserver = std::function<void(const DialogRequest &)>;
+    static void setAskObserver(AskObserver observer);
 };
 
 // Answers prompts from a script while it lives. Each prompt takes the first

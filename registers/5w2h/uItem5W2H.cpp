@@ -141,6 +141,9 @@ void TfrmItem5W2H::spbExcluirClick()
     Dataset *ds = Itens5W2H();
     if (!ds || !ds->isActive() || ds->isEditing() || ds->isEmpty())
         return;
+    // The item goes by the shared deletion; the order then closes the gap it
+    // left, and any later renumbering closes one left by a failure here.
+    EscritasPorEtapas etapas(*ds->connection());
     CadastroDialogo::spbExcluirClick();
     Renumerar();
     modoNavegacao();

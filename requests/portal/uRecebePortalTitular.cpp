@@ -2,6 +2,7 @@
 #include "ui_uRecebePortalTitular.h"
 
 #include "AppPaths.h"
+#include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "GradeDataset.h"
@@ -235,6 +236,10 @@ void TfrmRecebePortalTitular::spbInserirClick()
             return;
         }
     }
+    // Each message is staged by a save of its own and leaves the list once
+    // stored: a failure keeps the ones before, and the next click goes on
+    // from the first one left.
+    EscritasPorEtapas umaAUma(*qry->connection());
     while (!m_pedidos.isEmpty()) {
         const Portal::Mensagem m = m_pedidos.constFirst();
         const Portal::Campos c = Portal::CamposDoTexto(m.texto).value_or(Portal::Campos{});

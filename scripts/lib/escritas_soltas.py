@@ -13,8 +13,10 @@ function (an if whose block ends in return) is a path of its own. A function
 reaching two writes on one path is named, unless every call to it runs inside
 a transaction. What follows a transaction opened by hand (beginTransaction, a
 Transaction made) is inside it. A function whose writes are steps meant to be
-taken one by one, each found done on a second run, says so in the comment
-lines right above its body: "Escritas por etapas: <why>".
+taken one by one, each found done on a second run, or a record kept apart
+from the action's data, holds an EscritasPorEtapas scope (the run-time rule's
+declaration, which the tests' walks through the windows enforce) with its
+reason beside it.
 """
 import collections
 import re
@@ -127,7 +129,7 @@ def main():
         src = open(f, encoding='utf-8', errors='replace').read()
         s, strings = mask(src)
         for name, a, b in functions(s):
-            if any('Escritas por etapas:' in line for line in src[:a].split('\n')[-4:]):
+            if re.search(r'\bEscritasPorEtapas\s+\w+\s*[({]', s[a:b]):
                 continue
             spans = lambdas(s, a, b)
             outer = [(x, y) for x, y, tx in spans if not tx]

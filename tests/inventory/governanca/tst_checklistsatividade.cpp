@@ -192,6 +192,8 @@ private slots:
         if (j->isVisible())
             clica(j, "spbVoltar");
 
+        // opened again by a later click of the person's
+        QCoreApplication::processEvents();
         j->show();
         clica(j, "spbVoltar");
         QStringList esperado;

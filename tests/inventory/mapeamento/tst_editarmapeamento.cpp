@@ -161,6 +161,7 @@ private slots:
         QVERIFY(mapeados(2).isEmpty());
         seleciona(w<QTableView>(j, "dbgItens"), {2, 0});
         clica(j, "spbIncluir");
+        QCoreApplication::processEvents(); // a double click comes from the event loop
         emit w<QTableView>(j, "dbgItens")->doubleClicked(w<QTableView>(j, "dbgItens")->model()->index(0, 0));
         QCOMPARE(mapeados(2), (QStringList{"CLIENTE|uso de CLIENTE|0", "ACIONISTA|uso de ACIONISTA|0",
                                            "CLIENTE|uso de CLIENTE|0"}));

@@ -529,6 +529,8 @@ private slots:
     {
         QFETCH(QString, escritor);
         const Escritor &e = ::escritor(escritor);
+        // the person acts once the activity is open
+        QCoreApplication::processEvents();
         e.escrever(m_t);
         if (QTest::currentTestFailed())
             return;

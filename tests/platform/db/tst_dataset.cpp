@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -15,6 +16,8 @@
 #include "DatasetModel.h"
 #include "SqlText.h"
 #include "TestDb.h"
+
+#include <functional>
 
 class TestDataset : public QObject
 {
@@ -531,6 +534,89 @@ private slots:
             mantidos);
         QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai WHERE NOME_PAI = 'fora'")).toInt(),
                  aninhado ? mantidos : 0);
+    }
+
+    // What the save rules' observer is told: an action (the work between two
+    // returns to the event loop) that writes in a second step outside one
+    // transaction, and an insert a transaction runs outside the no-twin rule.
+    void saveRulesToldToTheObserver()
+    {
+        QStringList ditos;
+        Connection::setSaveRuleObserver([&](const Connection &, const QString &texto) { ditos << texto; });
+        const auto semObservador = qScopeGuard([] { Connection::setSaveRuleObserver({}); });
+        auto escreve = [&](const char *nome) {
+            return conn().exec(
+                QStringLiteral("UPDATE pai SET NOME_PAI = '%1' WHERE ID_PAI = 1").arg(QLatin1String(nome)));
+        };
+        auto transacao = [&] {
+            SemGemeos regra(conn());
+            return conn().runInTransaction([&] {
+                return conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('t1')")) &&
+                       conn().exec(QStringLiteral("UPDATE pai SET NOME_PAI = 't2' WHERE ID_PAI = 2"));
+            });
+        };
+        struct Caso
+        {
+            const char *nome;
+            std::function<bool()> acao;
+            QStringList esperado; // a piece of each text told, in order
+        };
+        const QList<Caso> casos{
+            {"two writes",
+             [&] { return escreve("a") && escreve("b"); },
+             {QStringLiteral("one action wrote in more than one step outside a transaction: UPDATE pai SET "
+                             "NOME_PAI = 'a' WHERE ID_PAI = 1 | then | UPDATE pai SET NOME_PAI = 'b'")}},
+            {"three writes told once",
+             [&] { return escreve("a") && escreve("b") && escreve("c"); },
+             {QStringLiteral("NOME_PAI = 'a'")}},
+            {"a transaction, then a write",
+             [&] { return transacao() && escreve("a"); },
+             {QStringLiteral("tst_dataset.cpp")}},
+            {"one transaction, reads and settings around it",
+             [&] {
+                 return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai")).isValid() && transacao() &&
+                        conn().exec(QStringLiteral("SET @x = 1"));
+             },
+             {}},
+            {"a lone insert, then nothing",
+             [&] { return conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('s')")); },
+             {}},
+            {"two writes, the event loop between",
+             [&] {
+                 const bool a = escreve("a");
+                 QCoreApplication::processEvents();
+                 return a && escreve("b");
+             },
+             {}},
+            {"two writes, the action ended between",
+             [&] {
+                 const bool a = escreve("a");
+                 Connection::endOfAction();
+                 return a && escreve("b");
+             },
+             {}},
+            {"two writes taken as steps",
+             [&] {
+                 EscritasPorEtapas etapas(conn());
+                 return escreve("a") && escreve("b");
+             },
+             {}},
+            {"an insert outside the no-twin rule",
+             [&] {
+                 return conn().runInTransaction(
+                     [&] { return conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('g')")); });
+             },
+             {QStringLiteral("insert outside the no-twin rule, ")}},
+        };
+        for (const Caso &c : casos) {
+            QCoreApplication::processEvents();
+            ditos.clear();
+            QVERIFY2(c.acao(), c.nome);
+            QCOMPARE(ditos.size(), c.esperado.size());
+            for (int i = 0; i < ditos.size(); ++i)
+                QVERIFY2(ditos.at(i).contains(c.esperado.at(i)),
+                         qPrintable(QString::fromLatin1(c.nome) + QStringLiteral(": ") + ditos.at(i)));
+        }
     }
 
     // The key of the row a statement inserted, never an older one: after a

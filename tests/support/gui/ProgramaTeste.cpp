@@ -1,6 +1,9 @@
 #include "ProgramaTeste.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 #include "AuditoriaTeste.h"
 #include "CriarFormularios.h"
 #include "Dataset.h"
+#include "Dialogs.h"
 #include "ProvisaoTeste.h"
 #include "Sessao.h"
 #include "SqlText.h"
@@ -46,8 +50,9 @@ int camada(const char *subsistema)
     return i < 0 ? ordem.size() : i;
 }
 
-// What the connections told of inserts run in a transaction outside the
-// no-twin rule since the last put-back.
+// What the connections told of saves outside the rules (an insert in a
+// transaction outside the no-twin rule, an action writing in several steps
+// outside one transaction) since the last put-back.
 struct ForaDaRegra
 {
     const Connection *conexao;
@@ -60,6 +65,26 @@ QList<ForaDaRegra> &foraDaRegra()
     return f;
 }
 
+// A click or a key the test gives the program starts an action of the
+// person's, as the event loop does when a person gives it; so does a button
+// the test presses through its click().
+class FimDeAcao : public QObject
+{
+public:
+    void fim() { Connection::endOfAction(); }
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress)
+            Connection::endOfAction();
+        else if (evento->type() == QEvent::Polish)
+            if (auto *botao = qobject_cast<QAbstractButton *>(alvo))
+                connect(botao, &QAbstractButton::pressed, this, &FimDeAcao::fim, Qt::UniqueConnection);
+        return QObject::eventFilter(alvo, evento);
+    }
+};
+
 bool falhou(const QString &motivo)
 {
     qWarning("ProgramaTeste: %s", qPrintable(motivo));
@@ -70,9 +95,14 @@ bool falhou(const QString &motivo)
 
 ProgramaTeste::ProgramaTeste()
 {
-    Connection::setTwinRuleObserver([](const Connection &c, const QString &texto) {
+    Connection::setSaveRuleObserver([](const Connection &c, const QString &texto) {
         foraDaRegra().append({&c, texto});
     });
+    // A question answered from the script is where the person acts again, as
+    // in the event loop of a real window.
+    Dialogs::setAskObserver([](const DialogRequest &) { Connection::endOfAction(); });
+    static FimDeAcao fimDeAcao;
+    QCoreApplication::instance()->installEventFilter(&fimDeAcao);
 }
 
 ProgramaTeste::~ProgramaTeste()
@@ -272,16 +302,17 @@ void ProgramaTeste::fecharPrograma()
 void ProgramaTeste::restaurar()
 {
     // A save of the program that inserts in a transaction outside the no-twin
-    // rule could store a twin when the user retries an unknown outcome.
+    // rule could store a twin when the user retries an unknown outcome; one
+    // that writes in several steps outside a transaction can stop half-way.
     QStringList fora;
     for (const ForaDaRegra &f : std::as_const(foraDaRegra()))
         if (m_menu && (f.conexao == m_menu->fdConn || f.conexao == m_menu->FDGestor))
             fora << f.texto;
     foraDaRegra().clear();
     if (!fora.isEmpty())
-        QTest::qFail(qPrintable(QStringLiteral("inserts outside the no-twin rule: ") +
-                                fora.join(QStringLiteral("; "))),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("saves outside the rules: ") + fora.join(QStringLiteral("; "))),
+            __FILE__, __LINE__);
 
     // The program: its forms go with the main window, unless it is kept.
     if (!m_manter)
