@@ -3,6 +3,7 @@
 // its captcha, the listing and the implementation manager's command.
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

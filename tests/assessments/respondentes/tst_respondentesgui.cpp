@@ -6,6 +6,7 @@
 // cross tabulation dialog.
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>

@@ -3,6 +3,7 @@
 // broken ones), and its requests at the local chat peer.
 
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
