@@ -699,7 +699,8 @@ bool Connection::runQuery(QSqlQuery &q, const QString &sql, const std::function<
     if (start(q)) {
         noteInsert(q, sql);
         checkTwinRule(sql);
-        if (!m_restoring && !isRepeatable(sql)) {
+        // the save rules are watched only where someone is told of them
+        if (saveRuleObserver() && !m_restoring && !isRepeatable(sql)) {
             if (m_transactionDepth == 0)
                 noteWriteStep(sql);
             else if (m_transactionWrite.isEmpty())
