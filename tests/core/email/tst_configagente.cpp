@@ -10,13 +10,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
+#include "CaixaReal.h"
 #include "Configuracao.h"
 #include "Dataset.h"
 #include "Dialogs.h"
@@ -277,22 +276,12 @@ private slots:
         frmConfigAgente->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), frmConfigAgente);
         clica("SpeedButton6");
-        DialogBackend *roteiro = Dialogs::setBackend(nullptr);
-        const auto volta = qScopeGuard([roteiro] { Dialogs::setBackend(roteiro); });
         QString texto;
         QWidget *dono = nullptr;
-        QTimer vigia;
-        vigia.setInterval(10);
-        connect(&vigia, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            vigia.stop();
+        CaixaReal caixa(QMessageBox::Ok, [&](QMessageBox *box) {
             texto = box->text();
             dono = box->parentWidget();
-            box->button(QMessageBox::Ok)->click();
         });
-        vigia.start();
         clica("SpeedButton7");
         esperaTeste();
         QCOMPARE(texto, QStringLiteral("Conexão com a caixa postal estabelecida com sucesso"));

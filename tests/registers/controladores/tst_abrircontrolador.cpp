@@ -9,10 +9,10 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include "AgenteTeste.h"
+#include "CaixaReal.h"
 #include "MenuLateral.h"
 #include "uControladorAtual.h"
 #include "uFuncoes.h"
@@ -132,37 +132,28 @@ private slots:
         m_menu->show();
         TfrmAgenteTratamento *f = registro();
         QVERIFY(localiza(f, 9));
-        DialogBackend *roteiro = Dialogs::setBackend(nullptr);
         QString falha = QStringLiteral("a pergunta não apareceu");
-        QTimer vigia;
-        vigia.setInterval(10);
-        connect(&vigia, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            vigia.stop();
-            QCoreApplication::processEvents();
-            const auto *texto = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            const QRect area = texto->contentsRect();
-            // what the text needs when wrapped at its blanks and break points only
-            const QRect precisa = texto->fontMetrics().boundingRect(QRect(0, 0, area.width(), 100000),
-                                                                    Qt::TextWordWrap, texto->text());
-            falha.clear();
-            if (!texto->text().remove(QChar(0x200B)).contains(nome))
-                falha = QStringLiteral("o nome não está no texto");
-            else if (precisa.width() > area.width() || precisa.height() > area.height())
-                falha = QStringLiteral("o texto pede %1x%2, a caixa dá %3x%4")
-                            .arg(precisa.width())
-                            .arg(precisa.height())
-                            .arg(area.width())
-                            .arg(area.height());
-            else if (box->frameGeometry().width() > box->screen()->availableGeometry().width())
-                falha = QStringLiteral("a caixa é mais larga que a tela");
-            box->button(QMessageBox::No)->click();
-        });
-        vigia.start();
-        botao(f, "spbAbrir")->click();
-        Dialogs::setBackend(roteiro);
+        {
+            CaixaReal caixa(QMessageBox::No, [&](QMessageBox *box) {
+                const auto *texto = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                const QRect area = texto->contentsRect();
+                // what the text needs when wrapped at its blanks and break points only
+                const QRect precisa = texto->fontMetrics().boundingRect(QRect(0, 0, area.width(), 100000),
+                                                                        Qt::TextWordWrap, texto->text());
+                falha.clear();
+                if (!texto->text().remove(QChar(0x200B)).contains(nome))
+                    falha = QStringLiteral("o nome não está no texto");
+                else if (precisa.width() > area.width() || precisa.height() > area.height())
+                    falha = QStringLiteral("o texto pede %1x%2, a caixa dá %3x%4")
+                                .arg(precisa.width())
+                                .arg(precisa.height())
+                                .arg(area.width())
+                                .arg(area.height());
+                else if (box->frameGeometry().width() > box->screen()->availableGeometry().width())
+                    falha = QStringLiteral("a caixa é mais larga que a tela");
+            });
+            botao(f, "spbAbrir")->click();
+        }
         QVERIFY2(falha.isEmpty(), qPrintable(falha));
         QCOMPARE(nID_Controlador, 0);
         execOrg(QStringLiteral("DELETE FROM controlador WHERE ID_CONTROLADOR = 9"));
