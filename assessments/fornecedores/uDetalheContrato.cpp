@@ -11,6 +11,7 @@
 #include "Fornecedores.h"
 #include "FuncoesBase.h"
 #include "RichTextEditor.h"
+#include "Sessao.h"
 #include "TextosFornecedores.h"
 #include "uCadFornecedor.h"
 #include "uChatAtividade.h"
@@ -106,6 +107,8 @@ void TfrmDetalheContrato::aoAbrir()
     }
     ui->lblCabecalho->setText(QStringLiteral("CADASTRO DE CONTRATO: ") + ui->edtTitulo->text());
     ui->pgcContrato->setCurrentIndex(0);
+    // The assistant's proposal of a contract, for a user with the assistant right.
+    ui->btnAssistente->setVisible(Sessao::usaAssistente());
 }
 
 ChecagemCadastro TfrmDetalheContrato::checar()

@@ -10,6 +10,7 @@
 #include "DiagnosticoAtual.h"
 #include "Modelos.h"
 #include "Servicos.h"
+#include "Sessao.h"
 #include "uChatAtividade.h"
 
 TfrmDetalheControle *frmDetalheControle = nullptr;
@@ -59,6 +60,9 @@ void TfrmDetalheControle::aoAbrir()
 {
     Modelos::AbrirProbImpacto(*qryPI);
     ui->pgcControle->setCurrentIndex(0);
+    // The three pages' assistant buttons, for a user with the assistant right.
+    for (QWidget *b : {ui->spbAssistDet, ui->spbAssistSug, ui->spbAssistPlano})
+        b->setVisible(Sessao::usaAssistente());
 }
 
 void TfrmDetalheControle::spbAssistDetClick()

@@ -9,6 +9,7 @@
 #include "FuncoesBase.h"
 #include "Modelos.h"
 #include "Servicos.h"
+#include "Sessao.h"
 #include "TextosModelos.h"
 #include "uCriarAreaAtencao.h"
 #include "uDetalheAreaNegocio.h"
@@ -60,6 +61,8 @@ TfrmModeloAreasAtencao::~TfrmModeloAreasAtencao() = default;
 
 void TfrmModeloAreasAtencao::aoMostrar()
 {
+    // "Consultar" asks the assistant: for a user with the assistant right.
+    ui->spbConsultar->setVisible(Sessao::usaAssistente());
     Connection *c = Servicos::conexao();
     if (!c)
         return;

@@ -22,6 +22,11 @@ QByteArray ChaveSigiloInstalacao()
     return Configuracao::valor(Configuracao::ChaveSigilo).toUtf8();
 }
 
+namespace {
+
+// Settings from the stored values. An empty key is kept empty (the service
+// refuses the request); a key that is not sealed, or that does not open with
+// chaveSigilo, gives an error and no settings.
 ConfigAssistente ConfigurarAssistente(const QString &chaveGravada, const QString &endereco,
                                       const QString &modelo, const QByteArray &chaveSigilo, int maxTokens)
 {
@@ -62,6 +67,7 @@ ConfigAssistente ConfigurarAssistente(const QString &chaveGravada, const QString
     return c;
 }
 
+// The same from a dataset positioned on a `cliente` row.
 ConfigAssistente ConfigAssistenteDe(Dataset *cliente, const QByteArray &chaveSigilo, int maxTokens)
 {
     if (!cliente || !cliente->isActive() || cliente->recNo() < 0) {
@@ -75,7 +81,20 @@ ConfigAssistente ConfigAssistenteDe(Dataset *cliente, const QByteArray &chaveSig
                                 chaveSigilo, maxTokens);
 }
 
+} // namespace
+
+QString TextoSemDireitoAssistente()
+{
+    return QStringLiteral(
+        "O seu usuário não tem o acesso \"Uso do ChatGPT\": nada foi enviado ao assistente.");
+}
+
 ConfigAssistente ConfigAssistenteOrganizacao(int maxTokens)
 {
+    if (!Sessao::usaAssistente()) {
+        ConfigAssistente c;
+        c.erro = TextoSemDireitoAssistente();
+        return c;
+    }
     return ConfigAssistenteDe(Sessao::linha(Sessao::Organizacao), ChaveSigiloInstalacao(), maxTokens);
 }

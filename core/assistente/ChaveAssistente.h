@@ -9,8 +9,6 @@
 
 #include "ChatClient.h"
 
-class Dataset;
-
 struct ConfigAssistente
 {
     ChatSettings settings; // complete only when ok()
@@ -18,19 +16,16 @@ struct ConfigAssistente
     bool ok() const { return erro.isEmpty(); }
 };
 
-// Settings from the stored values. An empty key is kept empty (the service
-// refuses the request); a key that is not sealed, or that does not open with
-// chaveSigilo, gives an error and no settings.
-ConfigAssistente ConfigurarAssistente(const QString &chaveGravada, const QString &endereco,
-                                      const QString &modelo, const QByteArray &chaveSigilo, int maxTokens);
-
 // Settings of the logged-in organisation: the current row of the main window's
-// organisation account (the session's Organizacao row), read afresh at each call, opened with the
-// sealing key of the deployment settings.
+// organisation account (the session's Organizacao row), read afresh at each
+// call, its key opened with the sealing key of the deployment settings. This
+// is the one way to the opened key, and it is refused (an error, no settings)
+// to a user without the assistant right (Sessao::usaAssistente), so nothing is
+// sent for such a user whichever window asks.
 ConfigAssistente ConfigAssistenteOrganizacao(int maxTokens);
 
-// The same from any dataset positioned on a `cliente` row.
-ConfigAssistente ConfigAssistenteDe(Dataset *cliente, const QByteArray &chaveSigilo, int maxTokens);
+// The refusal ConfigAssistenteOrganizacao gives a user without the right.
+QString TextoSemDireitoAssistente();
 
 // The installation's sealing key (deployment setting seguranca/chave_sigilo,
 // PRIVANTO_SEAL_KEY).

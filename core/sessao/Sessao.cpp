@@ -78,6 +78,11 @@ bool Sessao::direito(const QString &campo)
     return logado() && valor(Usuario, campo).toInt() != 0;
 }
 
+bool Sessao::usaAssistente()
+{
+    return direito(QStringLiteral("MOD7_USU"));
+}
+
 // ---------------------------------------------------------------- rows
 
 Dataset *Sessao::linha(Linha qual)

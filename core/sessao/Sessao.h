@@ -46,6 +46,11 @@ public:
     // The module right ("MOD1_USU" ... "MOD10_USU") of the organisation's copy
     // of the user; false without that row or field.
     static bool direito(const QString &campo);
+    // The assistant right ("Uso do ChatGPT", MOD7_USU): whether the user may
+    // send a prompt to the organisation's assistant. Every assistant request
+    // asks here before the key is opened, and every assistant button is shown
+    // only when it is true.
+    static bool usaAssistente();
 
     // ---- the login's rows
 

@@ -1,5 +1,6 @@
 #include "uMGIComoFazer.h"
 
+#include "ChaveAssistente.h"
 #include "Connection.h"
 #include "Dialogs.h"
 #include "EstadoRequisicao.h"
@@ -10,6 +11,7 @@
 #include "RequisicaoAssistente.h"
 #include "Rtf.h"
 #include "Servicos.h"
+#include "Sessao.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -187,6 +189,7 @@ TfrmMGIComoFazer::TfrmMGIComoFazer(const VarianteComoFazer &variante, QWidget *p
     lb->addStretch(1);
     auto *chat = new QPushButton(QStringLiteral("Como fazer?"), barra);
     chat->setObjectName(QStringLiteral("spbChat"));
+    m_comoFazer = chat;
     chat->setToolTip(QStringLiteral("Como fazer essa tarefa / ação?"));
     auto *sair = new QPushButton(QStringLiteral("Sair"), barra);
     sair->setObjectName(QStringLiteral("spbSair"));
@@ -289,6 +292,8 @@ void TfrmMGIComoFazer::FormShow()
         move(area.right() + 1 - frameGeometry().width(), area.top());
     }
     mostraEstado(palette().color(QPalette::Window), QStringLiteral("Conteúdo"));
+    // The stored answer is read by anyone; asking the assistant takes its right.
+    m_comoFazer->setVisible(Sessao::usaAssistente());
     Connection *c = Servicos::conexao();
     QVariant resposta;
     if (c && m_id > 0)
@@ -297,6 +302,10 @@ void TfrmMGIComoFazer::FormShow()
                              {{QStringLiteral("ID"), m_id}});
     if (!resposta.isNull()) {
         Rtf::setContent(mmAtv->document(), resposta.toByteArray());
+        return;
+    }
+    if (!Sessao::usaAssistente()) {
+        MostrarFalhaRequisicao(pnlChat, lblRequisicao, TextoSemDireitoAssistente());
         return;
     }
     cLinhaCHAT = m_variante.primeiro(m_descricao, m_parente);

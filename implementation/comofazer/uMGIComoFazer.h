@@ -20,6 +20,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QTextEdit;
 class QToolButton;
 class GuardaDigitado;
@@ -84,6 +85,7 @@ private:
 
     VarianteComoFazer m_variante;
     RequisicaoAssistente *m_requisicao = nullptr;
+    QPushButton *m_comoFazer = nullptr; // "Como fazer?"
     GuardaDigitado *m_guarda = nullptr;
     int m_id = 0;
     QString m_descricao;

@@ -96,6 +96,8 @@ void TfrmDetalheGestorMGI::aoAbrir()
     ui->lblTarefa->setText(codigo.rotuloTarefa());
     // A task row carries only a description and a detail.
     ui->pnlAcao->setVisible(!codigo.tarefa());
+    // The assistant's summary of the row, for a user with the assistant right.
+    ui->spbAssistente->setVisible(Sessao::usaAssistente());
 }
 
 ChecagemCadastro TfrmDetalheGestorMGI::checar()

@@ -6,6 +6,7 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "OperacoesMGI.h"
+#include "Sessao.h"
 
 #include <QPushButton>
 
@@ -73,6 +74,8 @@ void TfrmDetalheMGI::aoAbrir()
     const bool horas = !codigo.tarefa();
     ui->lblHoras->setVisible(horas);
     ui->cbxHORAS_SGPD->setVisible(horas);
+    // The assistant's summary of the row, for a user with the assistant right.
+    ui->spbAssistente->setVisible(Sessao::usaAssistente());
 }
 
 ChecagemCadastro TfrmDetalheMGI::checar()

@@ -9,6 +9,7 @@
 #include "Markdown.h"
 #include "PromptsZIRADoc.h"
 #include "RequisicaoAssistente.h"
+#include "Sessao.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -141,6 +142,7 @@ TfrmZIRADoc::TfrmZIRADoc(QWidget *parent) : FormDocado(parent)
     descoberta->setObjectName(QStringLiteral("btnDescoberta"));
     lf->addWidget(analisar);
     lf->addWidget(descoberta);
+    m_pedidos = {analisar, descoberta};
     connect(analisar, &QPushButton::clicked, this, &TfrmZIRADoc::btnAnalisarClick);
     connect(descoberta, &QPushButton::clicked, this, &TfrmZIRADoc::btnDescobertaClick);
     raiz->addWidget(faixa);
@@ -173,6 +175,10 @@ void TfrmZIRADoc::aoMostrar()
     pnlChat->hide();
     mostraEstado(RequisicaoAssistente::CorEnviada, RequisicaoAssistente::TextoEnviada);
     mmAtv->clear();
+    // The document is the user's to read and edit; sending it to the assistant
+    // takes the assistant right.
+    for (QPushButton *b : std::as_const(m_pedidos))
+        b->setVisible(Sessao::usaAssistente());
 }
 
 void TfrmZIRADoc::mostraEstado(const QColor &cor, const QString &texto)

@@ -5,6 +5,7 @@
 // Markdown marks, goes to the "Análise" tab between log lines. Nothing is
 // stored. A new request drops the one running.
 
+#include <QList>
 #include <QString>
 
 #include "ChatClient.h"
@@ -16,6 +17,7 @@
 class QButtonGroup;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class GuardaDigitado;
@@ -65,6 +67,7 @@ private:
     QString agora() const;
 
     RequisicaoAssistente *m_requisicao = nullptr;
+    QList<QPushButton *> m_pedidos; // "Analisar" and "Descoberta": what asks the assistant
     GuardaDigitado *m_guarda = nullptr;
     QString m_arquivo;
     InstanciaUnica m_instancia;

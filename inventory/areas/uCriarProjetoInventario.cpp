@@ -174,7 +174,7 @@ void TfrmCriarProjetoInventario::configurarBotoes()
     ui->spbAbrir->setEnabled(true);
     for (QWidget *b : {ui->spbTrocarSenha, ui->spbMostrarSenha, ui->spbEnviarForm})
         b->setVisible(gere);
-    ui->spbAreasOperacionais->setVisible(Sessao::direito(QStringLiteral("MOD7_USU")));
+    ui->spbAreasOperacionais->setVisible(Sessao::usaAssistente());
 }
 
 void TfrmCriarProjetoInventario::aoMostrar()

@@ -16,6 +16,7 @@
 #include "ResumoInventario.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "TextosAreas.h"
 #include "uCriarDepartamento.h"
 #include "uCriarProjetoInventario.h"
@@ -113,6 +114,9 @@ void TfrmDepartamento::showEvent(QShowEvent *event)
 
 void TfrmDepartamento::aoMostrar()
 {
+    // The assistant's suggestions and drafts, for a user with the assistant right.
+    for (QWidget *b : {ui->spbAreasFuncionais, ui->spbRopa, ui->spbPolitica})
+        b->setVisible(Sessao::usaAssistente());
     Connection *c = Servicos::conexao();
     if (!c)
         return;

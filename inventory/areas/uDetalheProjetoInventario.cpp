@@ -13,6 +13,7 @@
 #include "ResumoInventario.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "TextosAreas.h"
 #include "uChatAtividade.h"
 #include "uCriarProjetoInventario.h"
@@ -138,6 +139,7 @@ void TfrmDetalheProjetoInventario::Abrir(int idDep, int idLotemap)
         Dialogs::error(TextosAreas::ERRO_CADASTRAR_AREA + qryArea->lastError());
         return;
     }
+    ui->spbChat->setVisible(Sessao::usaAssistente());
     show();
     raise();
     m_guarda->marcar(); // the area as read (or a new one), also when the editor was open

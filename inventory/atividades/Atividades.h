@@ -78,5 +78,5 @@ QString AcrescentarSugestao(const QString &finalidade, const QString &sugestao, 
 // A text column as text (BLOB columns hold UTF-8).
 QString TextoCampo(const QVariant &valor);
 
-// Whether the logged-in user has a module right ("MOD7_USU": the assistant).
+// Whether the logged-in user has a module right ("MOD2_USU": the inventory).
 bool DireitoModulo(const QString &campo);

@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "GuardaDigitado.h"
 #include "Janelas.h"
+#include "Sessao.h"
 #include "TextosAtividades.h"
 #include "uEditarAtividade.h"
 #include "uGridAtividade.h"
@@ -74,6 +75,7 @@ void TfrmDetalheCriarAtividade::showEvent(QShowEvent *event)
     m_criada = 0;
     m_nova.esquecer();
     m_binder->load();
+    ui->spbConsultar->setVisible(Sessao::usaAssistente());
     ui->lblContador->setText(QString::number(TextosAtividades::LIMITE_FINALIDADE -
                                              int(ui->mmoFINALIDADE_PROCESSO->toPlainText().size())));
     ui->edtTITULO_PROCESSO->setFocus();

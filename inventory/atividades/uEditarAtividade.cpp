@@ -27,6 +27,7 @@
 #include "ModeloAtencao.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "TextosAtividades.h"
 #include "uChatAtividade.h"
 #include "uEditarMapeamento.h"
@@ -235,7 +236,7 @@ void TfrmEditarAtividade::aoMostrar()
     m_binder->load();
     AtualizarMapeamento();
     TotalAnexos();
-    ui->spbFinalidadeIA->setVisible(DireitoModulo(QStringLiteral("MOD7_USU")));
+    ui->spbFinalidadeIA->setVisible(Sessao::usaAssistente());
 }
 
 void TfrmEditarAtividade::AtualizarMapeamento()

@@ -190,7 +190,9 @@ void TfrmGridAtividade::aoMostrar()
     ui->lblCabecalho->setText(TextosAtividades::CABECALHO_LISTA + titulo);
     AtualizarLista();
     RegistrarLog(LOG_ENTROU_LISTA_ATIVIDADES, LogDetalheAreaNegocio(Inventario::rotuloAgente(), titulo));
-    ui->spbAtividadesIA->setVisible(DireitoModulo(QStringLiteral("MOD7_USU")));
+    // The assistant's suggestions and draft, for a user with the assistant right.
+    for (QPushButton *b : {ui->spbAtividadesIA, ui->spbRopaIA})
+        b->setVisible(Sessao::usaAssistente());
     QHeaderView *cabecalho = ui->dbgAtividade->horizontalHeader();
     for (int c = 0; c < cabecalho->count(); ++c)
         if (c != 1)

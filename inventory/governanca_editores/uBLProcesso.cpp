@@ -8,6 +8,7 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "uChatAtividade.h"
 
 TfrmBLProcesso *frmBLProcesso = nullptr;
@@ -50,6 +51,13 @@ TfrmBLProcesso::TfrmBLProcesso(QWidget *parent)
 }
 
 TfrmBLProcesso::~TfrmBLProcesso() = default;
+
+void TfrmBLProcesso::showEvent(QShowEvent *event)
+{
+    // "Hipóteses Tratamento" asks the assistant: for a user with the assistant right.
+    ui->spbHipoteses->setVisible(Sessao::usaAssistente());
+    EditorGovernanca::showEvent(event);
+}
 
 void TfrmBLProcesso::baseEscolhida(const QVariant &idBl)
 {

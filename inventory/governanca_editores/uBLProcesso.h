@@ -29,6 +29,9 @@ public:
 public slots:
     void spbHipotesesClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void baseEscolhida(const QVariant &idBl);
 

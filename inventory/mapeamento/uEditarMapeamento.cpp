@@ -20,6 +20,7 @@
 #include "OrdemExibicao.h"
 #include "Servicos.h"
 #include "ServicosInventario.h"
+#include "Sessao.h"
 #include "uChatAtividade.h"
 
 #include <QColor>
@@ -261,7 +262,7 @@ void TfrmEditarMapeamento::showEvent(QShowEvent *event)
                                       .texto(QStringLiteral("NOME_DEP"));
     m_prompt = PromptMapeamento(m_pilar, cSegmento, areaFuncional, titulo);
     cCHAT = m_prompt;
-    ui->spbConsultar->setVisible(DireitoModulo(QStringLiteral("MOD7_USU")));
+    ui->spbConsultar->setVisible(Sessao::usaAssistente());
     m_binderDetalhe->load();
 }
 

@@ -6,6 +6,7 @@
 #include "Dataset.h"
 #include "Gravacao.h"
 #include "PromptsAtividade.h"
+#include "Sessao.h"
 #include "uChatAtividade.h"
 
 #include <QHBoxLayout>
@@ -56,7 +57,7 @@ void JanelaTextoAtividade::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_binder->load();
-    spbConsultar->setVisible(DireitoModulo(QStringLiteral("MOD7_USU")));
+    spbConsultar->setVisible(Sessao::usaAssistente());
 }
 
 void JanelaTextoAtividade::spbConsultarClick()

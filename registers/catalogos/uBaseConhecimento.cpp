@@ -13,6 +13,7 @@
 #include "Gravacao.h"
 #include "Janelas.h"
 #include "MenuLateral.h"
+#include "Sessao.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
 
@@ -113,6 +114,8 @@ void TfrmBaseConhecimento::FormShow()
 {
     ui->lblStatus->hide();
     ui->pgcBase->setCurrentWidget(ui->tsLista);
+    // Reading the base is this window's right; asking the assistant is the assistant right's.
+    ui->pnlInserirPrompt->setVisible(Sessao::usaAssistente());
     qryBC->close();
     if (!qryBC->open()) {
         Dialogs::error(QStringLiteral("Erro ao abrir a Base de Conhecimento: ") + qryBC->lastError());

@@ -231,6 +231,8 @@ bool TfrmAgenteTratamento::AtualizarTabela()
 void TfrmAgenteTratamento::mostrarSegmento(bool mostrar)
 {
     ui->pnlSegmento->setVisible(mostrar);
+    // The assistant's suggestion of the segment, for a user with the assistant right.
+    ui->spbZIRASegmento->setVisible(Sessao::usaAssistente());
     // While the panel edits the row, the list and its buttons wait.
     for (QWidget *w : {static_cast<QWidget *>(ui->pnlTopo), static_cast<QWidget *>(ui->pnlBarra),
                        static_cast<QWidget *>(ui->dbgAgente)})

@@ -1,5 +1,6 @@
 // The how-to windows at the local chat peer: the first request of a row
-// without an answer, "Como fazer?", a request dropped by a newer one, the
+// without an answer, "Como fazer?", what a user without the assistant right
+// reads and is told, a request dropped by a newer one, the
 // two error paragraphs, "Salvar" by the row's key (an empty answer never
 // stored), closing without it, and the Tab indents.
 
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include "../ChatMGI.h"
+#include "ChaveAssistente.h"
 #include "ProgramaTeste.h"
 #include "RequisicaoAssistente.h"
 #include "Rtf.h"
@@ -89,7 +91,6 @@ private slots:
     {
         QVERIFY(provisionar(QStringLiteral("mgicf")));
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
-        logar(0);
         QVERIFY2(ChatPeer::apontarContas(*m_server, central(), m_menu->qryCLIENTE, kModelo),
                  "the chat peer is not running (use scripts/test-services)");
         const int ctrl = inserirOrg(
@@ -103,6 +104,9 @@ private slots:
 
     void init()
     {
+        // each test as a user with the assistant right, as the login leaves one
+        execOrg(QStringLiteral("UPDATE usuario SET MOD7_USU = 1"));
+        logar(0);
         execOrg(
             QStringLiteral("DELETE FROM sgpd WHERE CODIGO_SGPD LIKE '1010%' AND CODIGO_SGPD <> '101000'"));
         execOrg(QStringLiteral("DELETE FROM detjornadamgi"));
@@ -183,6 +187,43 @@ private slots:
         QCOMPARE(ChatMGI::pedidos(kModelo), antes + 1);
         QVERIFY(j->mmAtv->toPlainText().startsWith(QStringLiteral("Passos")));
         QCOMPARE(j->lblRequisicao->text(), QStringLiteral("Conteúdo"));
+    }
+
+    // Without the assistant right the stored how-to is still read, and the
+    // window asks nothing: "Como fazer?" is hidden, and a row without an
+    // answer says why instead of sending its first prompt.
+    void withoutTheAssistantRight_data()
+    {
+        QTest::addColumn<bool>("plano");
+        QTest::newRow("model") << false;
+        QTest::newRow("plan") << true;
+    }
+
+    void withoutTheAssistantRight()
+    {
+        QFETCH(bool, plano);
+        execOrg(QStringLiteral("UPDATE usuario SET MOD7_USU = 0"));
+        logar(0);
+        const int guardada = linha(plano, QStringLiteral("101001"), QStringLiteral("GUARDADA"));
+        const int semResposta = linha(plano, QStringLiteral("101002"), QStringLiteral("SEM RESPOSTA"));
+        execOrg(plano ? QStringLiteral("UPDATE detjornadamgi SET RELATORIO_DETMGI = :R WHERE ID_DETMGI = :I")
+                      : QStringLiteral("UPDATE sgpd SET RELATORIO_SGPD = :R WHERE ID_SGPD = :I"),
+                {{QStringLiteral("R"), Rtf::fromPlainText(QStringLiteral("Passos guardados"))},
+                 {QStringLiteral("I"), guardada}});
+        const int antes = ChatMGI::pedidos(kModelo);
+        TfrmMGIComoFazer *j = janela(plano);
+
+        abrir(plano, guardada, QStringLiteral("GUARDADA"));
+        QVERIFY(j->mmAtv->toPlainText().startsWith(QStringLiteral("Passos guardados")));
+        QCOMPARE(j->lblRequisicao->text(), QStringLiteral("Conteúdo"));
+        QVERIFY(!w<QPushButton>(j, "spbChat")->isVisible());
+
+        abrir(plano, semResposta, QStringLiteral("SEM RESPOSTA"));
+        QCOMPARE(j->lblRequisicao->toolTip(), TextoSemDireitoAssistente());
+        QVERIFY(j->mmAtv->toPlainText().isEmpty());
+        QVERIFY(!w<QPushButton>(j, "spbChat")->isVisible());
+        QTest::qWait(300);
+        QCOMPARE(ChatMGI::pedidos(kModelo), antes);
     }
 
     // "Como fazer?" asks with the window's own prompt: the group and the task.

@@ -117,13 +117,14 @@ private slots:
     {
         QVERIFY(provisionar(QStringLiteral("mgimod")));
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
-        logar(0);
     }
 
     void cleanupTestCase() { descartar(); }
 
     void init()
     {
+        // each test as a user with the assistant right, as the login leaves one
+        logar(0);
         // The starting rows: five phases and their first tasks, no hours.
         execOrg(
             QStringLiteral("DELETE FROM sgpd WHERE CODIGO_SGPD NOT IN ('100000','200000','300000','400000',"

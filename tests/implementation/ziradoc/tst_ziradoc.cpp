@@ -80,7 +80,6 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(provisionar(QStringLiteral("mgizira")));
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
-        logar(0);
         QVERIFY2(ChatPeer::apontarContas(*m_server, central(), m_menu->qryCLIENTE, kModelo),
                  "the chat peer is not running (use scripts/test-services)");
     }
@@ -89,6 +88,8 @@ private slots:
 
     void init()
     {
+        // each test as a user with the assistant right, as the login leaves one
+        logar(0);
         f = frmZIRADoc;
         QVERIFY(f);
         f->show();

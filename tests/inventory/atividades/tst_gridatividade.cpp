@@ -6,6 +6,8 @@
 #include "Sessao.h"
 #include "TelasAtividades.h"
 
+#include "../assistente/AssistenteTeste.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -413,8 +415,7 @@ private slots:
     // new line at the end of the purpose, never past 600 characters.
     void purposeSuggestion()
     {
-        QVERIFY2(ChatPeer::apontarContas(*m_t.base.org, quoteIdentifier(m_t.base.pedido.bancoCentral),
-                                         m_t.m_menu->qryCLIENTE, QStringLiteral("modelo-atividades")),
+        QVERIFY2(AssistenteTeste::apontar(m_t, QStringLiteral("modelo-atividades")),
                  "the chat peer is not running (use scripts/test-services)");
         const int antes = int(ChatPeer::registros(QStringLiteral("modelo-atividades")).size());
 
