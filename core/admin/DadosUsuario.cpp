@@ -3,69 +3,130 @@
 #include "Clock.h"
 #include "Connection.h"
 #include "Dataset.h"
-#include "Dialogs.h"
 #include "MenuLateral.h"
 #include "Servicos.h"
-#include "Sessao.h"
 
-bool LoginEmUso(const QString &login, const QVariant &idUsuario)
+namespace {
+
+// The columns of the central row that a user's save writes.
+const QStringList &colunasCentrais()
+{
+    static const QStringList colunas{QStringLiteral("NOME_USUARIO"),        QStringLiteral("LOGIN_USUARIO"),
+                                     QStringLiteral("PSW_USUARIO"),         QStringLiteral("EMAIL_USUARIO"),
+                                     QStringLiteral("DTACADASTRO_USUARIO"), QStringLiteral("STATUS_USUARIO"),
+                                     QStringLiteral("NIVEL_USUARIO")};
+    return colunas;
+}
+
+// "A = :A, B = :B" of the columns of valores.
+QString atribuicoes(const QVariantMap &valores)
+{
+    QStringList sets;
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        sets << it.key() + QStringLiteral(" = :") + it.key();
+    return sets.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool LoginEmUso(const QString &login, const QVariant &idUsuario, const QStringList &hashesIncertos)
 {
     if (!JanelaPrincipal())
         return false;
+    QVariantMap p{{QStringLiteral("PARAM0"), login},
+                  {QStringLiteral("PARAM1"), idUsuario.isNull() ? 0 : idUsuario.toInt()}};
+    QStringList hashes;
+    for (int i = 0; i < hashesIncertos.size(); ++i) {
+        hashes << QStringLiteral(":H%1").arg(i);
+        p.insert(QStringLiteral("H%1").arg(i), hashesIncertos.at(i));
+    }
+    const QString naoIncerto = hashes.isEmpty() ? QString()
+                                                : QStringLiteral(" AND COALESCE(PSW_USUARIO, '') NOT IN (%1)")
+                                                      .arg(hashes.join(QStringLiteral(", ")));
     return Servicos::conexao()
                ->scalar(QStringLiteral("SELECT COUNT(*) FROM usuario WHERE LOGIN_USUARIO = :PARAM0 "
-                                       "AND ID_USUARIO <> :PARAM1"),
-                        {{QStringLiteral("PARAM0"), login},
-                         {QStringLiteral("PARAM1"), idUsuario.isNull() ? 0 : idUsuario.toInt()}})
+                                       "AND ID_USUARIO <> :PARAM1") +
+                            naoIncerto,
+                        p)
                .toInt() > 0;
 }
 
-bool EspelharUsuarioCentral(Dataset *usuario, bool novo, const QString &loginAnterior,
-                            const QString &hashNovo)
+bool GravarLoginCentral(Connection &central, const QVariant &cliente, const Dataset &usuario,
+                        const QString &loginAnterior, const QString &hashNovo, LoginCentralGravado *gravado,
+                        QString *erro)
 {
-    const QString prefixo = novo ? QStringLiteral("Erro ao Cadastrar Novo Usuario no Módulo Gestor: ")
-                                 : QStringLiteral("Erro ao Atualizar Usuario no Módulo Gestor: ");
-    Connection *gestor = Servicos::conexaoCentral();
-    const QVariant cliente = Sessao::valor(Sessao::Organizacao, QStringLiteral("ID_CLIENTE"));
-    if (!gestor || !gestor->isOpen() || cliente.isNull()) {
-        Dialogs::error(prefixo + QStringLiteral("Conta do licenciado não carregada"));
-        return false;
-    }
-    QVariantMap p{{QStringLiteral("PARAM0"), usuario->value(QStringLiteral("NOME_USUARIO"))},
-                  {QStringLiteral("PARAM1"), usuario->value(QStringLiteral("LOGIN_USUARIO"))},
-                  {QStringLiteral("PARAM2"), hashNovo},
-                  {QStringLiteral("PARAM3"), usuario->value(QStringLiteral("EMAIL_USUARIO"))},
-                  // the central copy's registration date is the day of each save
-                  {QStringLiteral("PARAM4"), Clock::today()},
-                  {QStringLiteral("PARAM5"), usuario->value(QStringLiteral("STATUS_USUARIO"))},
-                  {QStringLiteral("PARAM6"), usuario->value(QStringLiteral("NIVEL_USUARIO"))}};
-    if (novo) {
-        p.insert(QStringLiteral("PARAM7"), cliente);
-        if (!gestor->exec(QStringLiteral("INSERT INTO usuario (NOME_USUARIO, LOGIN_USUARIO, PSW_USUARIO, "
-                                         "EMAIL_USUARIO, DTACADASTRO_USUARIO, STATUS_USUARIO, NIVEL_USUARIO, "
-                                         "ID_CLIENTE) VALUES (:PARAM0, :PARAM1, :PARAM2, :PARAM3, :PARAM4, "
-                                         ":PARAM5, :PARAM6, :PARAM7)"),
-                          p)) {
-            Dialogs::error(prefixo + gestor->lastError());
-            return false;
-        }
+    *gravado = {};
+    const QString login = usuario.value(QStringLiteral("LOGIN_USUARIO")).toString();
+    QVariantMap valores{{QStringLiteral("NOME_USUARIO"), usuario.value(QStringLiteral("NOME_USUARIO"))},
+                        {QStringLiteral("LOGIN_USUARIO"), login},
+                        {QStringLiteral("EMAIL_USUARIO"), usuario.value(QStringLiteral("EMAIL_USUARIO"))},
+                        // the central copy's registration date is the day of each save
+                        {QStringLiteral("DTACADASTRO_USUARIO"), Clock::today()},
+                        {QStringLiteral("STATUS_USUARIO"), usuario.value(QStringLiteral("STATUS_USUARIO"))},
+                        {QStringLiteral("NIVEL_USUARIO"), usuario.value(QStringLiteral("NIVEL_USUARIO"))}};
+    if (!hashNovo.isEmpty())
+        valores.insert(QStringLiteral("PSW_USUARIO"), hashNovo);
+    LoginCentralGravado feito;
+    // Only a login looked up and not found is inserted.
+    SemGemeos regra(central);
+    const bool gravou = central.runInTransaction(
+        [&] {
+            // The same login may belong to other organisations: only this
+            // account's rows are looked at.
+            SqlRow linha;
+            for (const QString &l : {login, loginAnterior}) {
+                if (l.isEmpty())
+                    continue;
+                const std::optional<SqlRow> lida = central.row(
+                    QStringLiteral("SELECT ID_USUARIO, %1 FROM usuario WHERE ID_CLIENTE = :C "
+                                   "AND LOGIN_USUARIO = :L ORDER BY ID_USUARIO LIMIT 1 FOR UPDATE")
+                        .arg(colunasCentrais().join(QStringLiteral(", "))),
+                    {{QStringLiteral("C"), cliente}, {QStringLiteral("L"), l}});
+                if (!lida)
+                    return false;
+                linha = *lida;
+                if (!linha.isEmpty())
+                    break;
+            }
+            if (!linha.isEmpty()) {
+                feito.id = linha.value(QStringLiteral("ID_USUARIO"));
+                for (const QString &c : colunasCentrais())
+                    feito.antes.insert(c, linha.value(c));
+                QVariantMap p = valores;
+                const QString sets = atribuicoes(valores);
+                p.insert(QStringLiteral("ID"), feito.id);
+                return central.execOne(
+                    QStringLiteral("UPDATE usuario SET %1 WHERE ID_USUARIO = :ID").arg(sets), p);
+            }
+            valores.insert(QStringLiteral("PSW_USUARIO"), hashNovo.isEmpty()
+                                                              ? usuario.value(QStringLiteral("PSW_USUARIO"))
+                                                              : QVariant(hashNovo));
+            valores.insert(QStringLiteral("ID_CLIENTE"), cliente);
+            const QStringList colunas = valores.keys();
+            if (!central.exec(
+                    QStringLiteral("INSERT INTO usuario (%1) VALUES (:%2)")
+                        .arg(colunas.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", :"))),
+                    valores))
+                return false;
+            feito.id = central.lastInsertId();
+            feito.inserido = true;
+            return true;
+        },
+        erro);
+    if (gravou)
+        *gravado = feito;
+    return gravou;
+}
+
+bool DesfazerLoginCentral(Connection &central, const LoginCentralGravado &gravado)
+{
+    if (!gravado.id.isValid())
         return true;
-    }
-    // The central row is found by the login it had when editing began, within
-    // this organisation only: the same login may belong to other organisations.
-    if (loginAnterior.isEmpty())
-        return true;
-    p.insert(QStringLiteral("PARAM7"), loginAnterior);
-    p.insert(QStringLiteral("PARAM8"), cliente);
-    const QString senha = hashNovo.isEmpty() ? QString() : QStringLiteral("PSW_USUARIO = :PARAM2, ");
-    if (!gestor->execOne(
-            QStringLiteral("UPDATE usuario SET NOME_USUARIO = :PARAM0, LOGIN_USUARIO = :PARAM1, ") + senha +
-                QStringLiteral("EMAIL_USUARIO = :PARAM3, DTACADASTRO_USUARIO = :PARAM4, "
-                               "STATUS_USUARIO = :PARAM5, NIVEL_USUARIO = :PARAM6 "
-                               "WHERE LOGIN_USUARIO = :PARAM7 AND ID_CLIENTE = :PARAM8"),
-            p)) {
-        Dialogs::error(prefixo + gestor->lastError());
-        return false;
-    }
-    return true;
+    if (gravado.inserido)
+        return central.execOne(QStringLiteral("DELETE FROM usuario WHERE ID_USUARIO = :ID"),
+                               {{QStringLiteral("ID"), gravado.id}});
+    QVariantMap p = gravado.antes;
+    p.insert(QStringLiteral("ID"), gravado.id);
+    return central.execOne(
+        QStringLiteral("UPDATE usuario SET %1 WHERE ID_USUARIO = :ID").arg(atribuicoes(gravado.antes)), p);
 }

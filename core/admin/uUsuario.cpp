@@ -7,9 +7,12 @@
 #include "DadosUsuario.h"
 #include "DataBinder.h"
 #include "Dataset.h"
+#include "Dialogs.h"
+#include "DuasBases.h"
 #include "Janelas.h"
 #include "MenuLateral.h"
 #include "Senha.h"
+#include "Sessao.h"
 #include "uFuncoes.h"
 #include "uPermissaoAcesso.h"
 
@@ -91,6 +94,7 @@ void TfrmUsuario::modoNavegacao()
 
 void TfrmUsuario::preencherNovo()
 {
+    m_hashesIncertos.clear();
     qryUsuario->setValue(QStringLiteral("DTACADASTRO_USUARIO"), Clock::today());
     for (int i = 1; i <= 10; ++i)
         qryUsuario->setValue(QStringLiteral("MOD%1_USU").arg(i), 0);
@@ -109,7 +113,7 @@ ChecagemCadastro TfrmUsuario::checar()
         return {QStringLiteral("Senha Inválida"), QStringLiteral("edtSenha"), true};
     if (novo() && senha.isEmpty())
         return {QStringLiteral("Informe a Senha do Usuário"), QStringLiteral("edtSenha"), true};
-    if (LoginEmUso(email, qryUsuario->value(QStringLiteral("ID_USUARIO"))))
+    if (LoginEmUso(email, qryUsuario->value(QStringLiteral("ID_USUARIO")), m_hashesIncertos))
         return {QStringLiteral("ATENÇÃO! \rEste E-mail já é o Login de Acesso de outro usuário"),
                 QStringLiteral("EMAIL_USUARIO"), true};
     return {};
@@ -117,6 +121,9 @@ ChecagemCadastro TfrmUsuario::checar()
 
 bool TfrmUsuario::gravar()
 {
+    const QString prefixoCentral = novo()
+                                       ? QStringLiteral("Erro ao Cadastrar Novo Usuario no Módulo Gestor: ")
+                                       : QStringLiteral("Erro ao Atualizar Usuario no Módulo Gestor: ");
     const QString senha = ui->edtSenha->text();
     const QString hash = senha.isEmpty() ? QString() : Senha::hash(senha);
     const QString loginAnterior = valorInicial(QStringLiteral("LOGIN_USUARIO")).toString();
@@ -125,9 +132,42 @@ bool TfrmUsuario::gravar()
         qryUsuario->setValue(QStringLiteral("PSW_USUARIO"), hash);
     const bool saiu = qryUsuario->value(QStringLiteral("STATUS_USUARIO")).toInt() == 1;
     qryUsuario->setValue(QStringLiteral("DTASAI_USUARIO"), saiu ? QVariant(Clock::today()) : QVariant());
-    // A refused row stays on the screen, in edit, as the user typed it.
-    if (!CadastroDialogo::gravar())
+    Connection *central = Servicos::conexaoCentral();
+    Connection *organizacao = qryUsuario->connection();
+    const QVariant cliente = Sessao::valor(Sessao::Organizacao, QStringLiteral("ID_CLIENTE"));
+    if (!central || !organizacao || cliente.isNull()) {
+        Dialogs::error(prefixoCentral + QStringLiteral("Conta do licenciado não carregada"));
         return false;
-    EspelharUsuarioCentral(qryUsuario, novo(), loginAnterior, hash);
+    }
+    // The central login first, the organisation's row second: the register
+    // lists a user only once its login is stored. An organisation's row
+    // refused puts the central one back as it was; a save stopped between the
+    // two (the server gone, an outcome unknown) leaves the row on screen in
+    // edit, and "Salvar" again finds the central row by LOGIN and writes
+    // what is missing.
+    DuasBases etapas(*central, *organizacao);
+    LoginCentralGravado gravado;
+    QString erro;
+    if (!GravarLoginCentral(*central, cliente, *qryUsuario, loginAnterior, hash, &gravado, &erro)) {
+        Dialogs::error(prefixoCentral + erro);
+        return false;
+    }
+    // A refused row stays on the screen, in edit, as the user typed it.
+    if (!CadastroDialogo::gravar()) {
+        if (qryUsuario->lastError() == textoNaoConfirmado()) {
+            if (novo() && !hash.isEmpty())
+                m_hashesIncertos << hash;
+        } else {
+            DesfazerLoginCentral(*central, gravado);
+        }
+        return false;
+    }
+    m_hashesIncertos.clear();
     return true;
+}
+
+void TfrmUsuario::descartarPendente()
+{
+    CadastroDialogo::descartarPendente();
+    m_hashesIncertos.clear();
 }

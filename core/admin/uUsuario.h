@@ -1,11 +1,13 @@
 #pragma once
 // The users window: the organisation's users with their login, password, level,
-// status and module rights. Every save writes the organisation's row and then
-// mirrors it into the central login row of the same organisation account
-// (EspelharUsuarioCentral). Users are not deleted here. Only the global
-// administrator may open it.
+// status and module rights. Every save writes the user's central login row (of
+// the same organisation account) and then the organisation's row, both or, to
+// the user's eyes, neither (see gravar and DadosUsuario.h). Users are not
+// deleted here. Only the global administrator may open it.
 
 #include "FormCadastro.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -34,13 +36,19 @@ protected:
     // The e-mail (the login), the password and its confirmation.
     ChecagemCadastro checar() override;
     // The stored password is a hash: nothing of it is shown. A password typed
-    // replaces it; empty fields keep it.
+    // replaces it; empty fields keep it. The central login is written first
+    // (GravarLoginCentral), then the organisation's row; a message says which
+    // failed, and the row stays in edit for "Salvar" again.
     bool gravar() override;
     // The password fields are emptied.
     void modoNavegacao() override;
+    void descartarPendente() override;
 
 private:
     std::unique_ptr<Ui::TfrmUsuario> ui;
+    // The hashes sent by the saves of the new row whose outcome is unknown:
+    // the row one of them may have stored is not another user's login.
+    QStringList m_hashesIncertos;
 };
 
 extern TfrmUsuario *frmUsuario;

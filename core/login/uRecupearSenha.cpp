@@ -9,6 +9,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "DuasBases.h"
 #include "Lancador.h"
 #include "MailSender.h"
 #include "MenuLateral.h"
@@ -22,6 +23,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <optional>
 
 TfrmRecupearSenha *frmRecupearSenha = nullptr;
 
@@ -150,7 +153,9 @@ void TfrmRecupearSenha::spbEntrarClick()
     // The new password is stored, uncommitted, before anything is mailed: a
     // password that cannot be stored is never sent, and one whose mail fails
     // is never kept.
-    if (!central || !central->isOpen() || banco.isEmpty()) {
+    // A central connection found lost earlier is opened again by its next
+    // statement, as the organisation's is: the read below says when it cannot be.
+    if (!central || banco.isEmpty()) {
         Dialogs::error(kErroGravar + QStringLiteral("conta do licenciado não localizada"));
         return;
     }
@@ -270,6 +275,12 @@ bool TfrmRecupearSenha::confirmarSenha(QString *erro)
         *erro = QStringLiteral("sem conexão com o banco de dados");
         return false;
     }
+    // Two servers: the organisation's copy first, the central row the login
+    // reads last. A commit of the central row that fails leaves the login on
+    // the old password, as the message says; the next recovery writes both.
+    std::optional<DuasBases> etapas;
+    if (m_central)
+        etapas.emplace(*m_organizacao, *m_central);
     if (!m_txOrganizacao->commit()) {
         *erro = m_txOrganizacao->lastError();
         return false;

@@ -8,9 +8,10 @@
 // mails a password that exists: it draws a new temporary password, stores its
 // hash in the central row and in the organisation's copy of the user inside one
 // transaction (one connection with qualified names when both databases live on
-// one server), mails it through the recovery account of the deployment
-// settings, and commits only once the mail went out; otherwise the old password
-// stays. A connection failure leaves the window open with nothing changed; any
+// one server; on two, one transaction each, the organisation's committed first
+// and the central row the login reads last), mails it through the recovery
+// account of the deployment settings, and commits only once the mail went out;
+// otherwise the old password stays. A connection failure leaves the window open with nothing changed; any
 // other outcome ends this instance and starts the program anew. "Sair" and
 // closing the window end the program.
 

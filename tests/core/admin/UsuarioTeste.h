@@ -33,10 +33,11 @@ protected:
     }
 
     // The main window as the global administrator, with the organisation's
-    // central account open.
-    void abrirProgramaUsuarios()
+    // central account open; porta: the server's port it connects to, when not
+    // the run's server (the relay in front of it).
+    void abrirProgramaUsuarios(const QString &porta = {})
     {
-        QVERIFY(abrirPrograma({.formularios = false, .mostrar = false}));
+        QVERIFY(abrirPrograma({.formularios = false, .mostrar = false, .porta = porta}));
         QVERIFY(m_menu->AbrirBancoGestor());
         m_menu->qryCLIENTE->setSql(QStringLiteral("SELECT * FROM cliente WHERE CNPJCPF_CLIENTE = :PARAM"));
         m_menu->qryCLIENTE->setParam(QStringLiteral("PARAM"), m_pedido.cnpjcpf);

@@ -348,9 +348,11 @@ private slots:
         QCOMPARE(r.texts(), QStringList());
     }
 
-    // The central copy takes the day of the save as its registration date; a
-    // central row that is gone is reported, and the organisation's row stays saved.
-    void mirrorWritesTodayAndNeedsItsRow()
+    // The central copy takes the day of the save as its registration date. A
+    // user whose central row is missing (a save of an older release stopped
+    // half-way) gets it back at the next save, with the organisation's
+    // password: the user can log in again.
+    void mirrorWritesTodayAndCompletesItsRow()
     {
         const QDate hoje(2025, 2, 14);
         Clock::setNow([hoje] { return hoje.startOfDay().addSecs(3600); });
@@ -376,19 +378,30 @@ private slots:
             usuarioOrg(QStringLiteral("gil@org.test")).value(QStringLiteral("DTACADASTRO_USUARIO")).toDate(),
             QDate(2020, 1, 1));
 
-        // the central row went away meanwhile: the mirror says so
+        // the central row went away meanwhile: the save writes it again
+        const QString hash = Senha::hash(QStringLiteral("do-gil"));
+        QVERIFY(m_server->exec(
+            QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE LOGIN_USUARIO = 'gil@org.test'")
+                .arg(org()),
+            {{QStringLiteral("H"), hash}}));
         QVERIFY(m_server->exec(
             QStringLiteral("DELETE FROM %1.usuario WHERE LOGIN_USUARIO = 'gil@org.test'").arg(central())));
+        QVERIFY(frm.qryUsuario->refresh());
+        seleciona(frm, QStringLiteral("GIL SANTOS"));
         clica(&frm, "spbEditar");
         digita(&frm, "edtNome", QStringLiteral("GIL S"));
         clica(&frm, "spbSalvar");
-        QCOMPARE(r.texts(DialogKind::Error).size(), 1);
-        const QString erro = r.texts(DialogKind::Error).first();
-        QVERIFY2(erro.startsWith(QStringLiteral("Erro ao Atualizar Usuario no Módulo Gestor: ")) &&
-                     erro.contains(QStringLiteral("registro não encontrado")),
-                 qPrintable(erro));
+        QCOMPARE(r.texts(), QStringList());
         QCOMPARE(usuarioOrg(QStringLiteral("gil@org.test")).value(QStringLiteral("NOME_USUARIO")).toString(),
                  QStringLiteral("GIL S"));
+        c = usuarioCentral(QStringLiteral("gil@org.test"), m_idCliente);
+        QCOMPARE(c.value(QStringLiteral("NOME_USUARIO")).toString(), QStringLiteral("GIL S"));
+        QCOMPARE(c.value(QStringLiteral("PSW_USUARIO")).toString(), hash);
+        QCOMPARE(c.value(QStringLiteral("NIVEL_USUARIO")).toInt(), 2);
+        QCOMPARE(c.value(QStringLiteral("STATUS_USUARIO")).toInt(), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE LOGIN_USUARIO = 'gil@org.test'")
+                           .arg(central())),
+                 1);
     }
 };
 

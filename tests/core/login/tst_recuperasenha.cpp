@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "Configuracao.h"
 #include "Dataset.h"
 #include "ProgramaTeste.h"
+#include "ReleTeste.h"
 #include "Senha.h"
 #include "TestDb.h"
 #include "uFormularios.h"
@@ -388,6 +390,42 @@ private slots:
         QVERIFY(!spooledFor(proprio));
         QVERIFY(Senha::verify(hashCentral(m_login), kAntiga));
         QCOMPARE(m_reinicios, 0);
+    }
+
+    // "Enviar" while the database server is away says so, changes nothing and
+    // keeps the window; "Enviar" again once it is back opens the central
+    // connection again, as the organisation's is, and the new password goes.
+    void sendAgainOnceTheServerIsBack()
+    {
+        QVERIFY2(!portaRele().isEmpty(), "the database relay is not running (use scripts/test-services)");
+        const auto dentro = qScopeGuard([] { rele(QStringLiteral("dentro")); });
+        QVERIFY(abrirPrograma({.porta = portaRele()}));
+        const QString proprio = uniqueAddress(QStringLiteral("proprio.test"));
+        usuario(m_login, proprio);
+        consulta(m_login);
+        QStringList primeira;
+        bool aberta = false;
+        esqueci([&](TfrmRecupearSenha *d) {
+            QVERIFY(rele(QStringLiteral("fora")));
+            enviar(d, proprio);
+            primeira = m_r->texts();
+            aberta = d->isVisible() && !m_menu->encerrado();
+            m_r->clear();
+            QVERIFY(rele(QStringLiteral("dentro")));
+            enviar(d, proprio);
+        });
+        QCOMPARE(primeira,
+                 QStringList{QStringLiteral("Erro ao registrar a nova senha: ") + textoSemConexao()});
+        QVERIFY(aberta);
+        QCOMPARE(m_r->texts(), (QStringList{kSucesso + kSuporte, kReinicio}));
+        const auto spooled = spooledFor(proprio);
+        QVERIFY(spooled);
+        const QString texto =
+            parse(spooled->message)["text_parts"].toArray().at(0).toObject()["text"].toString();
+        const QString nova = linha(texto, QStringLiteral("SENHA: "));
+        QVERIFY(Senha::verify(hashCentral(m_login), nova));
+        QVERIFY(Senha::verify(hashOrganizacao(m_login), nova));
+        QCOMPARE(m_reinicios, 1);
     }
 
     // A connection failure sends nothing, changes nothing and keeps the window;
