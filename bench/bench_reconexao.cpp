@@ -100,7 +100,7 @@ int main(int argc, char **argv)
         admin.exec(QStringLiteral("KILL CONNECTION %1").arg(id));
         t.start();
         const bool falhou = !c.exec(QStringLiteral("UPDATE bench SET NME_BENCH = 'y' WHERE ID_BENCH = 1")) &&
-                            c.lastError() == textoConexaoRestabelecida();
+                            c.lastFailure() == Connection::Failure::LinkLost;
         tx.rollback();
         const bool seguinte = c.exec(QStringLiteral("UPDATE bench SET NME_BENCH = 'z' WHERE ID_BENCH = 1"));
         transacao.push_back(falhou && seguinte ? t.nsecsElapsed() / 1e6 : -1);

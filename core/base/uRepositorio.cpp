@@ -56,14 +56,14 @@ bool jaAplicado(const QString &erro)
 // Why a statement could not run, for the user; empty when it ran and failed
 // for a reason of its own (a column named in AFTER that a later statement
 // adds, a key over rows that break it), which the next login sends again. The
-// connection says a table or row held past the lock wait and a lost link in
-// its own words; the server's own (in English for the run) for a statement it
-// cut (a query killed, its time limit).
-QString motivoNaoExecutado(const QString &erro)
+// connection tells a table or row held past the lock wait and a lost link by
+// the failure's kind; the server's words (in English for the run) a statement
+// it cut (a query killed, its time limit).
+QString motivoNaoExecutado(Connection::Failure falha, const QString &erro)
 {
-    if (erro == textoRegistroEmUso() || erro == textoRegistroEmUsoLeitura())
+    if (falha == Connection::Failure::LockWait || falha == Connection::Failure::Deadlock)
         return QStringLiteral("uma tabela que ele altera está em uso por outra sessão do banco de dados");
-    if (erro == textoSemConexao() || erro == textoNaoConfirmado() || erro == textoConexaoRestabelecida())
+    if (falha == Connection::Failure::LinkLost || falha == Connection::Failure::UnknownOutcome)
         return QStringLiteral("a conexão com o banco de dados caiu");
     if (erro.contains(QLatin1String("Query execution was interrupted")))
         return QStringLiteral("o servidor interrompeu o comando");
@@ -127,7 +127,7 @@ int TfrmRepositorio::AtualizaDB()
             novos << n;
             continue;
         }
-        const QString motivo = motivoNaoExecutado(m_conn->lastError());
+        const QString motivo = motivoNaoExecutado(m_conn->lastFailure(), m_conn->lastError());
         if (motivo.isEmpty()) {
             qCDebug(logAtualizaDB).noquote() << "comando" << n << "ignorado:" << m_conn->lastError();
             continue;

@@ -3,183 +3,26 @@
 #include "EsperaBanco.h"
 #include "SqlText.h"
 
-#include <QCoreApplication>
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
-QString errorText(const QSqlError &error)
+namespace {
+Connection::Watcher &watcher()
 {
-    QString text = error.databaseText().trimmed();
-    if (text.isEmpty())
-        text = error.driverText().trimmed();
-    if (text.isEmpty())
-        text = error.text().trimmed();
-    return text;
+    static Connection::Watcher w;
+    return w;
 }
+} // namespace
 
-QString textoConexaoRestabelecida()
+void Connection::setWatcher(Watcher w)
 {
-    return QStringLiteral(
-        "A conexão com o banco de dados foi restabelecida; a alteração não foi gravada. Tente de novo.");
-}
-
-QString textoSemConexao()
-{
-    return QStringLiteral(
-        "Sem conexão com o banco de dados: o servidor não respondeu. Verifique a rede e tente de novo.");
-}
-
-QString textoNaoConfirmado()
-{
-    return QStringLiteral("A conexão com o banco de dados caiu antes da resposta do servidor: não foi "
-                          "possível confirmar se a alteração foi gravada; confira antes de repetir.");
-}
-
-QString textoRegistroEmUso()
-{
-    return QStringLiteral("O registro está em uso por outra sessão do banco de dados; a alteração não foi "
-                          "gravada. Tente de novo em instantes.");
-}
-
-QString textoRegistroEmUsoLeitura()
-{
-    return QStringLiteral("O registro está em uso por outra sessão do banco de dados; os dados não puderam "
-                          "ser lidos. Tente de novo em instantes.");
-}
-
-QList<ServerAddress> serverList(const QString &hosts, int port, QString *error)
-{
-    QList<ServerAddress> list;
-    // A mistyped entry is never read as some other server (an empty host is the
-    // client library's local default): the whole list is refused.
-    auto recusar = [&](const QString &entry, const QString &why) {
-        if (error)
-            *error = QStringLiteral("Servidor \"%1\" inválido na lista de servidores do banco de dados: %2.")
-                         .arg(entry, why);
-        return QList<ServerAddress>();
-    };
-    for (QString entry : hosts.split(QLatin1Char(','))) {
-        entry = entry.trimmed();
-        if (entry.isEmpty())
-            continue;
-        ServerAddress server{entry, port};
-        QString portText;
-        bool hasPort = false;
-        if (entry.startsWith(QLatin1Char('['))) { // [v6]:port or [v6]
-            const int close = int(entry.indexOf(QLatin1Char(']')));
-            if (close < 0)
-                return recusar(entry, QStringLiteral("falta o \"]\" que fecha o endereço"));
-            server.host = entry.mid(1, close - 1).trimmed();
-            const QString rest = entry.mid(close + 1);
-            if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(':')))
-                return recusar(entry, QStringLiteral("depois do \"]\" só pode vir \":porta\""));
-            hasPort = !rest.isEmpty();
-            portText = rest.mid(1);
-        } else if (entry.count(QLatin1Char(':')) == 1) { // a bare IPv6 address has several
-            const int colon = int(entry.indexOf(QLatin1Char(':')));
-            server.host = entry.left(colon).trimmed();
-            hasPort = true;
-            portText = entry.mid(colon + 1);
-        }
-        if (server.host.isEmpty())
-            return recusar(entry, QStringLiteral("falta o nome ou endereço do servidor"));
-        if (hasPort) {
-            bool ok = false;
-            const int p = portText.trimmed().toInt(&ok);
-            if (!ok || p <= 0 || p >= 65536)
-                return recusar(entry, QStringLiteral("a porta deve ser um número de 1 a 65535"));
-            server.port = p;
-        }
-        list << server;
-    }
-    // Separators alone name no server: never the client library's local default.
-    if (list.isEmpty() && !hosts.trimmed().isEmpty()) {
-        if (error)
-            *error = QStringLiteral("A lista de servidores do banco de dados \"%1\" não tem nenhum servidor.")
-                         .arg(hosts);
-        return list;
-    }
-    if (error)
-        error->clear();
-    if (list.isEmpty())
-        list << ServerAddress{QString(), port};
-    return list;
-}
-
-QString textoLinhasAfetadas(int rows)
-{
-    if (rows == 0)
-        return QStringLiteral(
-            "registro não encontrado: outro usuário pode tê-lo excluído ou alterado; nada foi "
-            "gravado");
-    return QStringLiteral("o comando alcançaria %1 registros em vez de um; nada foi gravado").arg(rows);
-}
-
-bool prepareWithParams(QSqlQuery &query, const QString &sql, const QVariantMap &params, QString *error)
-{
-    const ParsedSql parsed = parseNamedParameters(sql);
-    if (parsed.names.isEmpty())
-        return true; // caller runs the text as it is
-    if (!query.prepare(parsed.text)) {
-        if (error)
-            *error = errorText(query.lastError());
-        return false;
-    }
-    // Parameter names are matched without regard to case.
-    QVariantMap upper;
-    for (auto it = params.begin(); it != params.end(); ++it)
-        upper.insert(it.key().toUpper(), it.value());
-    for (int i = 0; i < parsed.names.size(); ++i) {
-        const auto it = upper.constFind(parsed.names.at(i));
-        query.bindValue(i, it == upper.constEnd() ? QVariant() : it.value());
-    }
-    return true;
-}
-
-SqlRow::SqlRow(QStringList columns, QVariantList values)
-    : m_columns(std::move(columns)), m_values(std::move(values))
-{
-}
-
-int SqlRow::indexOf(const QString &column) const
-{
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns.at(i).compare(column, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-QVariantMap SqlRow::toMap() const
-{
-    QVariantMap map;
-    for (int i = 0; i < m_values.size(); ++i)
-        map.insert(m_columns.value(i).toUpper(), m_values.at(i));
-    return map;
-}
-
-QVariantList SqlRows::column(int column) const
-{
-    QVariantList values;
-    values.reserve(m_rows.size());
-    for (const SqlRow &row : m_rows)
-        values << row.value(column);
-    return values;
-}
-
-QList<QVariantMap> SqlRows::toMaps() const
-{
-    QList<QVariantMap> maps;
-    maps.reserve(m_rows.size());
-    for (const SqlRow &row : m_rows)
-        maps << row.toMap();
-    return maps;
+    watcher() = std::move(w);
 }
 
 Connection::Connection(const QString &name, QObject *parent) : QObject(parent), m_name(name) {}
@@ -228,81 +71,14 @@ bool Connection::connectServers()
     QSqlDatabase db = QSqlDatabase::contains(m_name)
                           ? QSqlDatabase::database(m_name, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
-    if (!db.isValid()) {
-        m_lastError = QStringLiteral("driver QMYSQL not available");
-        return false;
-    }
-    db.setUserName(m_params.user);
-    db.setPassword(m_params.password);
-    db.setDatabaseName(m_params.database);
-    // The driver always allows several statements per command text. Rows are
-    // counted as found, not as changed: a write that finds its row but leaves
-    // it as it was still counts that row (see Dataset and execOne).
-    // A server that stops answering turns into a lost connection after the
-    // read or write timeout instead of holding the program.
-    QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(m_params.connectTimeout),
-                        QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(m_params.readTimeout),
-                        QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(m_params.writeTimeout),
-                        QStringLiteral("CLIENT_FOUND_ROWS=1")};
-    if (!m_params.socket.isEmpty())
-        options << QStringLiteral("UNIX_SOCKET=%1").arg(m_params.socket);
-    db.setConnectOptions(options.join(QLatin1Char(';')));
-    // A socket names one server: the list is not tried.
-    QString listError;
-    QList<ServerAddress> servers = serverList(m_params.host, m_params.port, &listError);
-    if (servers.isEmpty()) {
-        m_lastError = listError;
-        return false;
-    }
-    if (!m_params.socket.isEmpty())
-        servers = servers.mid(0, 1);
-    // A server answers when it takes the connection and its first statement;
-    // with a list, a cluster node must also be ready for work (a node leaving or
-    // out of the cluster takes connections but refuses statements).
-    for (const ServerAddress &server : std::as_const(servers)) {
-        db.setHostName(server.host);
-        db.setPort(server.port);
-        if (!db.open()) {
-            m_lastError = errorText(db.lastError());
-            continue;
-        }
-        // A row held by another session, or a table (a schema change waiting
-        // for a transaction that read it, a statement queued behind that
-        // change), is reported by the server before the read timeout would take
-        // the wait for a lost connection.
-        int lockWait = std::max(1, m_params.lockWaitTimeout);
-        if (m_params.readTimeout > 0)
-            lockWait = std::min(lockWait, std::max(1, m_params.readTimeout / 2));
-        QSqlQuery check(db);
-        bool ready =
-            check.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci, "
-                                      "SESSION innodb_lock_wait_timeout = %1, SESSION lock_wait_timeout = %1")
-                           .arg(lockWait));
-        if (!ready)
-            m_lastError = errorText(check.lastError());
-        auto valor = [&check](const QString &sql) {
-            return check.exec(sql) && check.next() ? check.value(1).toString() : QString();
-        };
-        if (ready && servers.size() > 1 && valor(QStringLiteral("SHOW VARIABLES LIKE 'wsrep_on'")) == u"ON" &&
-            valor(QStringLiteral("SHOW STATUS LIKE 'wsrep_ready'")) != u"ON") {
-            ready = false;
-            m_lastError =
-                QStringLiteral("%1:%2: nó do cluster fora de serviço").arg(server.host).arg(server.port);
-        }
-        check = QSqlQuery();
-        if (ready) {
-            m_server = server;
-            takeSession(db);
-            break;
-        }
-        db.close();
-    }
-    if (!db.isOpen())
-        return false;
+    QSqlError error;
+    if (!openFirstServer(db, m_params, &m_server, &error))
+        return failWith(error);
+    takeSession(db);
     QSqlQuery q(db);
     for (const QString &stmt : std::as_const(m_afterConnect)) {
         if (!q.exec(stmt)) {
-            m_lastError = errorText(q.lastError());
+            failWith(q.lastError());
             db.close();
             return false;
         }
@@ -376,8 +152,8 @@ bool Connection::ensureOpen()
         return true;
     if (m_lost && restore())
         return true;
-    m_lastError = m_lost ? textoSemConexao() : QStringLiteral("Sem conexão com o banco de dados");
-    return false;
+    return fail(Failure::LinkLost,
+                m_lost ? textoSemConexao() : QStringLiteral("Sem conexão com o banco de dados"));
 }
 
 QString Connection::server() const
@@ -391,24 +167,47 @@ QString Connection::server() const
                : QStringLiteral("%1:%2").arg(m_server.host).arg(m_server.port);
 }
 
-bool Connection::isLockConflict(const QSqlError &error)
+Connection::Failure Connection::failureOf(const QSqlError &error)
 {
-    const int code = error.nativeErrorCode().toInt();
-    return code == 1205 || code == 1213; // lock wait timeout, deadlock
+    if (isConnectionLost(error))
+        return Failure::LinkLost;
+    switch (error.nativeErrorCode().toInt()) {
+    case 1205: // the wait for a row, or for a table a schema change holds, ran out
+        return Failure::LockWait;
+    case 1213:
+        return Failure::Deadlock;
+    default:
+        return Failure::Refused;
+    }
 }
 
-QString Connection::refusedText(const QSqlError &error, const QString &sql)
+bool Connection::fail(Failure kind, const QString &text)
 {
-    if (!isLockConflict(error))
-        return errorText(error);
+    m_failure = kind;
+    m_lastError = text;
+    return false;
+}
+
+bool Connection::failWith(const QSqlError &error)
+{
+    const Failure kind = failureOf(error);
+    const bool held = kind == Failure::LockWait || kind == Failure::Deadlock;
+    return fail(kind, held ? textoRegistroEmUso() : errorText(error));
+}
+
+bool Connection::refused(const QSqlError &error, const QString &sql)
+{
+    const Failure kind = failureOf(error);
+    if (kind != Failure::LockWait && kind != Failure::Deadlock)
+        return fail(kind, errorText(error));
     if (m_transactionDepth > 0) {
         // The server ends the whole transaction of a deadlock's victim: what
         // follows would run outside it, alone.
-        if (error.nativeErrorCode().toInt() == 1213)
+        if (kind == Failure::Deadlock)
             m_transactionEnded = true;
-        return textoRegistroEmUso();
+        return fail(kind, textoRegistroEmUso());
     }
-    return isRepeatable(sql) ? textoRegistroEmUsoLeitura() : textoRegistroEmUso();
+    return fail(kind, isRepeatable(sql) ? textoRegistroEmUsoLeitura() : textoRegistroEmUso());
 }
 
 bool Connection::isConnectionLost(const QSqlError &error)
@@ -432,225 +231,20 @@ bool Connection::isConnectionLost(const QSqlError &error)
     }
 }
 
-namespace {
-// Lost-connection failures after which the statement surely did not run: the
-// link failed before it was sent, the server closed an idle link (its notice is
-// what the statement reads), or a cluster node refused it.
-bool statementNotRun(const QSqlError &error)
+bool Connection::unconfirmed()
 {
-    switch (error.nativeErrorCode().toInt()) {
-    case 2002:
-    case 2003:
-    case 4031:
-    case 1047:
-    case 1180:
-        return true;
-    default:
-        return false;
-    }
+    m_unconfirmed = true;
+    return fail(Failure::UnknownOutcome, textoNaoConfirmado());
 }
 
-// The tokens of each statement of a text, comments skipped: a word (letters,
-// digits, "_" and "$") upper-cased, a quoted text or name as its quote mark,
-// any other character as itself. Empty statements are left out.
-QList<QStringList> statementTokens(const QString &sql)
+void Connection::tell(bool committed, const QString &sql)
 {
-    QList<QStringList> statements;
-    QStringList tokens;
-    auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql.at(i);
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            for (++i; i < sql.size() && sql.at(i) != c; ++i)
-                if (sql.at(i) == u'\\' && c != u'`')
-                    ++i;
-            tokens << QString(c);
-        } else if (c == u';') {
-            if (!tokens.isEmpty())
-                statements << tokens;
-            tokens.clear();
-        } else if (c == u'#' || (c == u'-' && sql.mid(i, 3) == u"-- ")) {
-            const qsizetype end = sql.indexOf(u'\n', i);
-            i = end < 0 ? sql.size() : end;
-        } else if (c == u'/' && sql.mid(i, 2) == u"/*") {
-            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
-            i = end < 0 ? sql.size() : end + 1;
-        } else if (wordChar(c)) {
-            qsizetype j = i;
-            while (j < sql.size() && wordChar(sql.at(j)))
-                ++j;
-            tokens << sql.mid(i, j - i).toUpper();
-            i = j - 1;
-        } else if (!c.isSpace()) {
-            tokens << QString(c);
-        }
-    }
-    if (!tokens.isEmpty())
-        statements << tokens;
-    return statements;
-}
-
-// The word that says what a statement does: its first one, brackets skipped,
-// and for a statement that opens with WITH the one after its list of named
-// subqueries ("WITH a AS (...), b (x) AS (...) SELECT"). "?" when the list
-// does not read as one.
-QString statementWord(const QStringList &t)
-{
-    qsizetype i = 0;
-    auto skipOpening = [&] {
-        while (i < t.size() && t.at(i) == u"(")
-            ++i;
-    };
-    // from an opening bracket to past the one that closes it
-    auto skipGroup = [&] {
-        int depth = 0;
-        for (; i < t.size(); ++i) {
-            if (t.at(i) == u"(") {
-                ++depth;
-            } else if (t.at(i) == u")" && --depth == 0) {
-                ++i;
-                return true;
-            }
-        }
-        return false;
-    };
-    const QString unknown = QStringLiteral("?");
-    skipOpening();
-    if (i >= t.size())
-        return unknown;
-    if (t.at(i) != u"WITH")
-        return t.at(i);
-    ++i;
-    if (i < t.size() && t.at(i) == u"RECURSIVE")
-        ++i;
-    for (;;) {
-        if (++i >= t.size()) // the name
-            return unknown;
-        if (t.at(i) == u"(" && !skipGroup()) // its columns
-            return unknown;
-        if (i >= t.size() || t.at(i) != u"AS")
-            return unknown;
-        if (++i >= t.size() || t.at(i) != u"(" || !skipGroup())
-            return unknown;
-        if (i < t.size() && t.at(i) == u",") {
-            ++i;
-            continue;
-        }
-        break;
-    }
-    skipOpening();
-    return i < t.size() ? t.at(i) : unknown;
-}
-
-// The table a lone INSERT names ("db.table" as written), for reading the row it
-// inserted by its key; empty for anything else. A statement that may stand on a
-// row already there (REPLACE, ON DUPLICATE KEY UPDATE) names none.
-QString insertedTable(const QString &sql)
-{
-    static const QRegularExpression insert(
-        QStringLiteral("^\\s*INSERT\\s+(?:(?:LOW_PRIORITY|DELAYED|HIGH_PRIORITY|IGNORE)\\s+)*(?:INTO\\s+)?"
-                       "((?:`[^`]+`|\\w+)(?:\\.(?:`[^`]+`|\\w+))?)"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression duplicate(QStringLiteral("\\bON\\s+DUPLICATE\\s+KEY\\b"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = insert.match(sql);
-    if (!m.hasMatch() || statementTokens(sql).size() != 1 || duplicate.match(sql).hasMatch())
-        return {};
-    return m.captured(1);
-}
-
-Connection::SaveRuleObserver &saveRuleObserver()
-{
-    static Connection::SaveRuleObserver observer;
-    return observer;
-}
-
-} // namespace
-
-void Connection::setSaveRuleObserver(SaveRuleObserver observer)
-{
-    saveRuleObserver() = std::move(observer);
-}
-
-QString Connection::transactionPlace() const
-{
-    if (m_transactionWhere.file_name()[0] == '\0')
-        return QStringLiteral("a transaction opened by hand");
-    return QStringLiteral("%1:%2 (%3)")
-        .arg(QString::fromUtf8(m_transactionWhere.file_name()))
-        .arg(m_transactionWhere.line())
-        .arg(QString::fromUtf8(m_transactionWhere.function_name()));
-}
-
-void Connection::checkTwinRule(const QString &sql)
-{
-    static const QRegularExpression insert(QStringLiteral("^\\s*INSERT\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression upsert(QStringLiteral("\\bON\\s+DUPLICATE\\s+KEY\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (m_transactionDepth == 0 || m_twinRuleDepth > 0 || m_twinRuleTold || m_restoring ||
-        !saveRuleObserver() || !insert.match(sql).hasMatch() || upsert.match(sql).hasMatch())
+    // statements run while a lost connection is opened again are its own
+    if (!watcher() || m_restoring)
         return;
-    // once per transaction: its first insert names it
-    m_twinRuleTold = true;
-    saveRuleObserver()(*this, QStringLiteral("insert outside the no-twin rule, ") + transactionPlace() +
-                                  QStringLiteral(": ") + sql.simplified().left(120));
-}
-
-namespace {
-
-// Actions ended so far, and whether the event loop is yet to end the one under way.
-quint64 g_actions = 0;
-bool g_endPosted = false;
-
-} // namespace
-
-void Connection::endOfAction()
-{
-    ++g_actions;
-}
-
-void Connection::noteWriteStep(const QString &what)
-{
-    // Counted on the thread of the windows, where a person's actions run.
-    QCoreApplication *app = QCoreApplication::instance();
-    if (m_restoring || m_stepsDepth > 0 || !saveRuleObserver() || !app ||
-        QThread::currentThread() != app->thread())
-        return;
-    if (!g_endPosted) {
-        g_endPosted = true;
-        // The action is over when the program is back in an event loop.
-        QMetaObject::invokeMethod(
-            app,
-            [] {
-                g_endPosted = false;
-                endOfAction();
-            },
-            Qt::QueuedConnection);
-    }
-    if (m_action != g_actions) {
-        m_action = g_actions;
-        m_actionSteps.clear();
-    }
-    m_actionSteps << what.simplified().left(120);
-    if (m_actionSteps.size() == 2)
-        saveRuleObserver()(*this,
-                           QStringLiteral("one action wrote in more than one step outside a transaction: ") +
-                               m_actionSteps.join(QStringLiteral(" | then | ")));
-}
-
-bool Connection::isRepeatable(const QString &sql)
-{
-    static const QStringList reads{
-        QStringLiteral("SELECT"),  QStringLiteral("SHOW"), QStringLiteral("DESCRIBE"), QStringLiteral("DESC"),
-        QStringLiteral("EXPLAIN"), QStringLiteral("SET"),  QStringLiteral("DO"),       QStringLiteral("USE")};
-    const QList<QStringList> statements = statementTokens(sql);
-    if (statements.isEmpty())
-        return false;
-    for (const QStringList &tokens : statements)
-        if (!reads.contains(statementWord(tokens)))
-            return false;
-    return true;
+    const Event event{committed, sql, m_transactionDepth > 0 || committed ? m_transaction : 0,
+                      m_transactionWhere};
+    watcher()(*this, event);
 }
 
 bool Connection::restore()
@@ -684,13 +278,11 @@ bool Connection::runQuery(QSqlQuery &q, const QString &sql, const std::function<
     // Opening a lost connection again under a transaction marks it lost too.
     if (!m_restoring && ((!isOpen() && !ensureOpen()) || m_transactionLost)) {
         if (m_transactionLost)
-            m_lastError = isOpen() ? textoConexaoRestabelecida() : textoSemConexao();
+            fail(Failure::LinkLost, isOpen() ? textoConexaoRestabelecida() : textoSemConexao());
         return false;
     }
-    if (m_transactionEnded && m_transactionDepth > 0) {
-        m_lastError = textoRegistroEmUso();
-        return false;
-    }
+    if (m_transactionEnded && m_transactionDepth > 0)
+        return fail(Failure::Deadlock, textoRegistroEmUso());
     if (!m_restoring && m_transactionDepth == 0 && !insertedTable(sql).isEmpty())
         return runInsertAlone(q, sql, start);
     // A write is never run twice: a link that died while idle is found first.
@@ -698,20 +290,11 @@ bool Connection::runQuery(QSqlQuery &q, const QString &sql, const std::function<
         return false;
     if (start(q)) {
         noteInsert(q, sql);
-        checkTwinRule(sql);
-        // the save rules are watched only where someone is told of them
-        if (saveRuleObserver() && !m_restoring && !isRepeatable(sql)) {
-            if (m_transactionDepth == 0)
-                noteWriteStep(sql);
-            else if (m_transactionWrite.isEmpty())
-                m_transactionWrite = sql;
-        }
+        tell(false, sql);
         return true;
     }
-    if (m_restoring || !isConnectionLost(q.lastError())) {
-        m_lastError = refusedText(q.lastError(), sql);
-        return false;
-    }
+    if (m_restoring || !isConnectionLost(q.lastError()))
+        return refused(q.lastError(), sql);
     return recover(q, sql, start);
 }
 
@@ -729,9 +312,10 @@ bool Connection::runInsertAlone(QSqlQuery &q, const QString &sql,
         if (runQuery(q, sql, start))
             break;
         const QString error = m_lastError;
+        const Failure kind = m_failure;
         const bool again = attempt == 0 && m_transactionLost && isOpen();
         rollbackScope();
-        m_lastError = error;
+        fail(kind, error);
         if (!again)
             return false;
         const bool forwardOnly = q.isForwardOnly();
@@ -800,15 +384,10 @@ bool Connection::checkAlive()
         QSqlQuery probe(db());
         if (probe.exec(QStringLiteral("DO 0")))
             return true;
-        if (!isConnectionLost(probe.lastError())) {
-            m_lastError = errorText(probe.lastError());
-            return false;
-        }
+        if (!isConnectionLost(probe.lastError()))
+            return failWith(probe.lastError());
     }
-    if (restore())
-        return true;
-    m_lastError = textoSemConexao();
-    return false;
+    return restore() || fail(Failure::LinkLost, textoSemConexao());
 }
 
 bool Connection::recover(QSqlQuery &q, const QString &sql, const std::function<bool(QSqlQuery &)> &start)
@@ -816,38 +395,29 @@ bool Connection::recover(QSqlQuery &q, const QString &sql, const std::function<b
     const bool forwardOnly = q.isForwardOnly();
     const bool notRun = statementNotRun(q.lastError());
     q = QSqlQuery(); // lets go of the lost connection's result
-    if (!restore()) {
-        m_lastError = textoSemConexao();
-        // a write that may have reached the server stays unknown
-        if (!notRun && m_transactionDepth == 0 && !isRepeatable(sql)) {
-            m_lastError = textoNaoConfirmado();
-            m_unconfirmed = true;
-        }
-        return false;
-    }
-    if (m_transactionLost) {
-        m_lastError = textoConexaoRestabelecida();
-        return false;
-    }
     // The server may have acted on a write whose reply was lost: running it
-    // again could store it twice.
-    if (!notRun && !isRepeatable(sql)) {
-        m_lastError = textoNaoConfirmado();
-        m_unconfirmed = true;
-        return false;
+    // again could store it twice. Stored or not, it stays unknown.
+    const bool unknown = !notRun && !isRepeatable(sql);
+    if (!restore()) {
+        if (unknown && m_transactionDepth == 0)
+            return unconfirmed();
+        return fail(Failure::LinkLost, textoSemConexao());
     }
+    if (m_transactionLost)
+        return fail(Failure::LinkLost, textoConexaoRestabelecida());
+    if (unknown)
+        return unconfirmed();
     q = QSqlQuery(db());
     q.setForwardOnly(forwardOnly);
-    if (start(q))
+    if (start(q)) {
+        tell(false, sql);
         return true;
-    if (isConnectionLost(q.lastError())) {
-        db().close();
-        m_lost = true;
-        m_lastError = textoSemConexao();
-    } else {
-        m_lastError = refusedText(q.lastError(), sql);
     }
-    return false;
+    if (!isConnectionLost(q.lastError()))
+        return refused(q.lastError(), sql);
+    db().close();
+    m_lost = true;
+    return fail(Failure::LinkLost, textoSemConexao());
 }
 
 bool Connection::run(QSqlQuery &q, const QString &sql, const QVariantMap &params)
@@ -886,10 +456,9 @@ bool Connection::execRaw(const QString &sql)
     // further statements of a multi-statement text report their errors here
     while (q.nextResult()) {
     }
-    if (q.lastError().isValid()) {
-        m_lastError = isConnectionLost(q.lastError()) ? textoSemConexao() : refusedText(q.lastError(), sql);
-        return false;
-    }
+    if (q.lastError().isValid())
+        return isConnectionLost(q.lastError()) ? fail(Failure::LinkLost, textoSemConexao())
+                                               : refused(q.lastError(), sql);
     m_lastError.clear();
     return true;
 }
@@ -906,8 +475,7 @@ bool Connection::execOne(const QString &sql, const QVariantMap &params)
         const int linhas = m_rowsAffected;
         t.rollback();
         m_lastInsertId = QVariant(); // undone with the scope
-        m_lastError = textoLinhasAfetadas(linhas);
-        return false;
+        return fail(Failure::Refused, textoLinhasAfetadas(linhas));
     }
     if (!t.commit()) {
         m_lastInsertId = QVariant();
@@ -1046,8 +614,6 @@ bool Connection::beginScope()
         return false;
     m_insertedTable.clear();
     m_insertedKey = QVariant();
-    m_twinRuleTold = false;
-    m_transactionWrite.clear();
     m_transactionWhere = std::source_location();
     // Nothing has run in the transaction yet: a lost connection is opened
     // again and the begin tried once more.
@@ -1055,15 +621,13 @@ bool Connection::beginScope()
         QSqlDatabase d = db();
         if (d.transaction())
             break;
-        if (attempt > 0 || !isConnectionLost(d.lastError())) {
-            m_lastError = isConnectionLost(d.lastError()) ? textoSemConexao() : errorText(d.lastError());
-            return false;
-        }
-        if (!restore()) {
-            m_lastError = textoSemConexao();
-            return false;
-        }
+        if (!isConnectionLost(d.lastError()))
+            return failWith(d.lastError());
+        if (attempt > 0 || !restore())
+            return fail(Failure::LinkLost, textoSemConexao());
     }
+    static std::atomic<quint64> transactions = 0;
+    m_transaction = ++transactions;
     m_transactionDepth = 1;
     m_transactionEnded = false;
     return true;
@@ -1082,21 +646,18 @@ bool Connection::commitScope()
         m_transactionLost = false;
         m_transactionEnded = false;
         m_rollbackOnly = false;
-        m_lastError = isOpen() ? textoConexaoRestabelecida() : textoSemConexao();
-        return false;
+        return fail(Failure::LinkLost, isOpen() ? textoConexaoRestabelecida() : textoSemConexao());
     }
     if (m_transactionEnded) {
         m_transactionEnded = false;
         m_rollbackOnly = false;
         d.rollback();
-        m_lastError = textoRegistroEmUso();
-        return false;
+        return fail(Failure::Deadlock, textoRegistroEmUso());
     }
     if (m_rollbackOnly) {
         m_rollbackOnly = false;
         d.rollback();
-        m_lastError = QStringLiteral("transação desfeita por uma etapa interna");
-        return false;
+        return fail(Failure::Refused, QStringLiteral("transação desfeita por uma etapa interna"));
     }
     if (!d.commit()) {
         const QSqlError error = d.lastError();
@@ -1105,32 +666,25 @@ bool Connection::commitScope()
             // lost may be: that is said, never "not stored".
             const bool restored = restore();
             m_transactionLost = false;
-            if (statementNotRun(error)) {
-                m_lastError = restored ? textoConexaoRestabelecida() : textoSemConexao();
-                return false;
-            }
+            if (statementNotRun(error))
+                return fail(Failure::LinkLost, restored ? textoConexaoRestabelecida() : textoSemConexao());
             // the row the transaction inserted tells whether it was stored
             switch (restored ? insertedRowStored() : -1) {
             case 1:
                 m_lastError.clear();
-                if (!m_transactionWrite.isEmpty())
-                    noteWriteStep(transactionPlace() + QStringLiteral(": ") + m_transactionWrite);
-                return true;
+                break;
             case 0:
-                m_lastError = textoConexaoRestabelecida();
-                return false;
+                return fail(Failure::LinkLost, textoConexaoRestabelecida());
             default:
-                m_lastError = textoNaoConfirmado();
-                m_unconfirmed = true;
-                return false;
+                return unconfirmed();
             }
+        } else {
+            failWith(error);
+            d.rollback();
+            return false;
         }
-        m_lastError = isLockConflict(error) ? textoRegistroEmUso() : errorText(error);
-        d.rollback();
-        return false;
     }
-    if (!m_transactionWrite.isEmpty())
-        noteWriteStep(transactionPlace() + QStringLiteral(": ") + m_transactionWrite);
+    tell(true, QString());
     return true;
 }
 

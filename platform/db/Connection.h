@@ -31,110 +31,34 @@
 #include <optional>
 #include <source_location>
 
-struct ConnectionParams
-{
-    // One server or several separated by commas, each "host" or "host:port"
-    // ("[::1]:3307" for an IPv6 address); a server without a port takes `port`.
-    QString host = QStringLiteral("127.0.0.1");
-    int port = 3306;
-    QString user;
-    QString password;
-    QString database;
-    QString socket;          // a local socket file instead of TCP, when set
-    int connectTimeout = 10; // seconds
-    // A server that stops answering in the middle of a statement: after this
-    // many seconds without a byte the connection counts as lost.
-    int readTimeout = 20;
-    int writeTimeout = 20;
-    // A statement that waits for a row or a table another session holds gives
-    // up after this many seconds and fails with textoRegistroEmUso(): the server
-    // answers before the read timeout would take the wait for a lost
-    // connection. It is never set above half the read timeout.
-    int lockWaitTimeout = 10;
-};
-
-struct ServerAddress
-{
-    QString host;
-    int port = 3306;
-    bool operator==(const ServerAddress &) const = default;
-};
-
-// The servers of a host list in order (see ConnectionParams::host); blank
-// entries are skipped, and an empty text gives one server with an empty host.
-// A mistyped entry (no host, an unclosed bracket, a port that is no port), or
-// a list of separators alone (",", " , , "), gives an empty list, and error
-// says why.
-QList<ServerAddress> serverList(const QString &hosts, int port, QString *error = nullptr);
-
-// What a write inside a transaction reports when the connection was lost and
-// opened again: the server dropped the whole transaction.
-QString textoConexaoRestabelecida();
-// What a statement reports when the connection was lost and could not be opened again.
-QString textoSemConexao();
-// What a write or a commit reports when the connection was lost before its
-// reply came: the server may or may not have stored it.
-QString textoNaoConfirmado();
-// What a save reports when a row it needs is held by another session (the
-// lock wait ran out, or the server chose it to end a deadlock): nothing of it
-// was stored.
-QString textoRegistroEmUso();
-// What a read reports when a row it needs is held by another session.
-QString textoRegistroEmUsoLeitura();
-
-// One row read by a query: the statement's column names in order and their values.
-class SqlRow
-{
-public:
-    SqlRow() = default;
-    SqlRow(QStringList columns, QVariantList values);
-
-    // No row was found.
-    bool isEmpty() const { return m_values.isEmpty(); }
-    int count() const { return int(m_values.size()); }
-    const QStringList &columns() const { return m_columns; }
-    const QVariantList &values() const { return m_values; }
-    // An invalid QVariant when there is no such column; a NULL is a null QVariant.
-    QVariant value(int column) const { return m_values.value(column); }
-    // Names are matched without regard to case; the first column of that name.
-    QVariant value(const QString &column) const { return value(indexOf(column)); }
-    int indexOf(const QString &column) const;
-    // The values by upper-case column name (a repeated name keeps its last value).
-    QVariantMap toMap() const;
-
-private:
-    friend class Connection;
-    QStringList m_columns;
-    QVariantList m_values;
-};
-
-// Every row read by a query, with the statement's column names in order.
-class SqlRows
-{
-public:
-    const QStringList &columns() const { return m_columns; }
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    qsizetype size() const { return m_rows.size(); }
-    const SqlRow &at(qsizetype i) const { return m_rows.at(i); }
-    QList<SqlRow>::const_iterator begin() const { return m_rows.cbegin(); }
-    QList<SqlRow>::const_iterator end() const { return m_rows.cend(); }
-    // One column of every row.
-    QVariantList column(int column) const;
-    QList<QVariantMap> toMaps() const;
-
-private:
-    friend class Connection;
-    QStringList m_columns;
-    QList<SqlRow> m_rows;
-};
+#include "ListaServidores.h"
+#include "SqlRow.h"
+#include "TextosBanco.h"
 
 class QSqlQuery;
 class QSqlError;
+class DuasBases;
 
 class Connection : public QObject
 {
     Q_OBJECT
 public:
+    enum class Failure
+    {
+        None,
+        // No link to the server: it could not be reached, or it was lost and
+        // not opened again, or opened again without the transaction open on it.
+        LinkLost,
+        // A row or a table another session holds: the wait for it ran out.
+        LockWait,
+        // The server ended this session's transaction to end a deadlock.
+        Deadlock,
+        // The server refused the statement (or the connection refused the work).
+        Refused,
+        // A write or a commit whose reply was lost: it may have been stored.
+        UnknownOutcome,
+    };
+
     // name: the Qt connection name (unique per connection).
     explicit Connection(const QString &name, QObject *parent = nullptr);
     ~Connection() override;
@@ -204,12 +128,16 @@ public:
     // scope of it, and a failure makes the outer commit fail. error is cleared
     // first; on failure it holds the text of a failed begin or commit, or what work
     // wrote there, or when work wrote nothing, lastError() (its failed statement).
-    // where: the caller, named to the no-twin rule's observer (see SemGemeos).
+    // where: the caller, named to the watcher (see Event).
     bool runInTransaction(const std::function<bool()> &work, QString *error = nullptr,
                           std::source_location where = std::source_location::current());
 
     QString lastError() const { return m_lastError; }
-    void setLastError(const QString &text) { m_lastError = text; }
+    // A failure of the caller's own, told as the server's refusal unless said otherwise.
+    void setLastError(const QString &text, Failure kind = Failure::Refused) { fail(kind, text); }
+    // What kind of failure lastError() tells; None when it tells none. Nothing
+    // of the failed work was stored, except for UnknownOutcome.
+    Failure lastFailure() const { return m_lastError.isEmpty() ? Failure::None : m_failure; }
 
     // Runs the statement sql through query with start (which prepares, binds
     // and executes it and returns whether it ran). When it fails because the
@@ -229,26 +157,29 @@ public:
     // Whether a failure means the connection (or the cluster node) is gone,
     // and not a refused statement.
     static bool isConnectionLost(const QSqlError &error);
-    // Whether a statement text can run twice with the effect of once: reads
-    // (a WITH clause before a SELECT included) and session settings.
-    static bool isRepeatable(const QString &sql);
-    // Whether a failure is a row or a table held by another session: the lock
-    // wait ran out, or a deadlock.
-    static bool isLockConflict(const QSqlError &error);
+    // The kind of a failure the server (or the client library) reported.
+    static Failure failureOf(const QSqlError &error);
     // The server's id of the session in use (CONNECTION_ID()); 0 when unknown.
     qlonglong sessionId() const { return m_sessionId; }
 
-    // Told of what breaks the save rules the tests hold the program to: an
-    // insert a transaction runs outside the no-twin rule (see SemGemeos), and
-    // a user's action that stores its work in more than one step outside one
-    // transaction (see EscritasPorEtapas). The connection and what broke the
-    // rule. None by default; the tests fail on what it is told.
-    using SaveRuleObserver = std::function<void(const Connection &, const QString &)>;
-    static void setSaveRuleObserver(SaveRuleObserver observer);
-    // A user's action is over: the program is back where the person acts
-    // again. An event loop says so by itself; a test that answers the
-    // program's questions from a script, or gives it a click, says so here.
-    static void endOfAction();
+    // What a connection tells its watcher: a statement ran (alone, or in the
+    // open transaction), or a transaction was committed. Nothing is told while
+    // a lost connection is opened again.
+    struct Event
+    {
+        bool committed = false;
+        QString sql;                // the statement that ran
+        quint64 transaction = 0;    // the one it ran in, or was committed; 0: none
+        std::source_location where; // who opened it (runInTransaction); empty: opened by hand
+    };
+    // The program's one watcher of every connection (none by default: the
+    // tests attach theirs, see VigiaGravacao).
+    using Watcher = std::function<void(const Connection &, const Event &)>;
+    static void setWatcher(Watcher watcher);
+    // The scopes alive on the connection, for its watcher.
+    bool underTwinRule() const { return m_twinRuleDepth > 0; }
+    bool takingSteps() const { return m_stepsDepth > 0; }
+    const DuasBases *twoDatabaseStep() const { return m_twoDatabases; }
 
 signals:
     // After every open, and after a lost connection was opened again.
@@ -259,13 +190,14 @@ private:
     friend class Transaction;
     friend class SemGemeos;
     friend class EscritasPorEtapas;
-    // After an insert ran: told to the observer when it is outside the no-twin rule.
-    void checkTwinRule(const QString &sql);
-    // After a write ran outside a transaction, or a transaction that wrote was
-    // committed: one step of the user's action; a second one is told to the observer.
-    void noteWriteStep(const QString &what);
-    // Who opened the open transaction, for the observer.
-    QString transactionPlace() const;
+    friend class DuasBases;
+    // Sets the last failure; false.
+    bool fail(Failure kind, const QString &text);
+    bool failWith(const QSqlError &error);
+    // A write or a commit whose reply was lost (see lastResultUnconfirmed()).
+    bool unconfirmed();
+    // Tells the watcher that sql ran, or that the transaction was committed.
+    void tell(bool committed, const QString &sql);
     bool beginScope();
     bool commitScope();
     bool rollbackScope();
@@ -288,9 +220,9 @@ private:
     void noteInsert(const QSqlQuery &query, const QString &sql);
     // Whether the row noted by noteInsert is stored: 1 yes, 0 no, -1 unknown.
     int insertedRowStored();
-    // The text of a statement the server refused: a row held by another
-    // session is said so (and a transaction the server ended is marked so).
-    QString refusedText(const QSqlError &error, const QString &sql);
+    // A statement the server refused: a row held by another session is said
+    // so (and a transaction the server ended is marked so).
+    bool refused(const QSqlError &error, const QString &sql);
     // Reads the id of the new session and which server run holds it; on a
     // connection opened again, ends the session it replaces when that one is
     // still on the same server run (it may hold the rows of a lost transaction).
@@ -304,28 +236,27 @@ private:
     int m_ownDepth = 0;         // scopes opened by beginTransaction
     int m_rowsAffected = -1;
     QVariant m_lastInsertId;
-    QVariant m_runInsertId;                  // the key the last statement run by runQuery gave
-    QString m_insertedTable;                 // the first row the open transaction inserted with a key:
-    QVariant m_insertedKey;                  // its table, as the statement names it, and key
-    bool m_rollbackOnly = false;             // an inner scope rolled back: the outer commit must fail
-    bool m_lost = false;                     // found lost and not yet opened again
-    bool m_transactionLost = false;          // the open transaction went with a lost connection
-    bool m_transactionEnded = false;         // the server ended the open transaction (a deadlock's victim)
-    bool m_restoring = false;                // after-connect work of a restore is running
-    bool m_unconfirmed = false;              // the last failure left a write's result unknown
-    int m_twinRuleDepth = 0;                 // SemGemeos scopes alive
-    bool m_twinRuleTold = false;             // the open transaction's insert outside the rule was told
-    QString m_transactionWrite;              // the open transaction's first statement that writes
-    int m_stepsDepth = 0;                    // EscritasPorEtapas scopes alive
-    QStringList m_actionSteps;               // the writing steps of the action under way
-    quint64 m_action = 0;                    // which action they belong to (see endOfAction)
-    std::source_location m_transactionWhere; // who opened the transaction (runInTransaction)
+    QVariant m_runInsertId;                    // the key the last statement run by runQuery gave
+    QString m_insertedTable;                   // the first row the open transaction inserted with a key:
+    QVariant m_insertedKey;                    // its table, as the statement names it, and key
+    bool m_rollbackOnly = false;               // an inner scope rolled back: the outer commit must fail
+    bool m_lost = false;                       // found lost and not yet opened again
+    bool m_transactionLost = false;            // the open transaction went with a lost connection
+    bool m_transactionEnded = false;           // the server ended the open transaction (a deadlock's victim)
+    bool m_restoring = false;                  // after-connect work of a restore is running
+    bool m_unconfirmed = false;                // the last failure left a write's result unknown
+    int m_twinRuleDepth = 0;                   // SemGemeos scopes alive
+    int m_stepsDepth = 0;                      // EscritasPorEtapas scopes alive
+    const DuasBases *m_twoDatabases = nullptr; // the DuasBases alive on it
+    quint64 m_transaction = 0;                 // the open (or last) transaction, numbered across connections
+    std::source_location m_transactionWhere;   // who opened the transaction (runInTransaction)
     int m_restoreCount = 0;
     ServerAddress m_server;      // the server of the list in use
     qlonglong m_sessionId = 0;   // CONNECTION_ID() of the session in use
     QString m_serverHost;        // @@hostname:@@port of the server that holds it
     qlonglong m_serverStart = 0; // when that server started (its clock, seconds)
     QString m_lastError;
+    Failure m_failure = Failure::None;
 };
 
 // The no-twin rule. A save that inserts in a transaction may be told that its
@@ -336,8 +267,8 @@ private:
 // and looks it up first, a dataset its new rows' keys, the row editor its
 // new row's; a statement that finds what is stored before it inserts says so
 // beside the scope. An insert a transaction runs outside every scope is told
-// to the rule's observer (Connection::setSaveRuleObserver), and the tests'
-// walks through the windows fail on it.
+// by the tests' watcher (VigiaGravacao), and their walks through the windows
+// fail on it.
 //
 //   SemGemeos regra(conexao); // the journey's row is locked and a plan found is refused
 //   return conexao.runInTransaction([&] { ... INSERT ... });
@@ -354,13 +285,15 @@ private:
 };
 
 // One user's action stores its work in one step: a single statement or one
-// transaction, so a failure half-way leaves nothing half-written. What the
-// connection writes while an EscritasPorEtapas lives is not a step of the
-// action: steps meant to be taken one by one, each found done on a second run
-// (a schema upgrade, provisioning), or a record kept apart from the action's
-// data (the access log). Its holder says why beside it. An action whose second
-// step runs outside every scope is told to the rule's observer; an action ends
-// when the program is back in its event loop, where a person acts again.
+// transaction, on one of the databases, so a failure half-way leaves nothing
+// half-written (a save on both databases declares its two steps: DuasBases).
+// What the connection writes while an EscritasPorEtapas lives is not a step of
+// the action: steps meant to be taken one by one, each found done on a second
+// run (a schema upgrade, provisioning), or a record kept apart from the
+// action's data (the access log). Its holder says why beside it. An action
+// whose second step runs outside every scope is told by the tests' watcher
+// (VigiaGravacao); an action ends when the program is back in its event loop,
+// where a person acts again.
 class EscritasPorEtapas
 {
 public:
@@ -395,12 +328,3 @@ private:
     Connection &m_connection;
     bool m_active = false;
 };
-
-// Binds named parameters of an already parsed statement into a query.
-bool prepareWithParams(QSqlQuery &query, const QString &sql, const QVariantMap &params, QString *error);
-
-// Why a write meant for one row was refused, given the rows it found.
-QString textoLinhasAfetadas(int rows);
-
-// The most useful text of a failed statement: the server's own message when there is one.
-QString errorText(const QSqlError &error);

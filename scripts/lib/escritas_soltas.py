@@ -16,7 +16,8 @@ Transaction made) is inside it. A function whose writes are steps meant to be
 taken one by one, each found done on a second run, or a record kept apart
 from the action's data, holds an EscritasPorEtapas scope (the run-time rule's
 declaration, which the tests' walks through the windows enforce) with its
-reason beside it.
+reason beside it; a save that writes one step to each database declares them
+with a DuasBases, which the run-time rule holds to one step on each.
 """
 import collections
 import re
@@ -129,7 +130,7 @@ def main():
         src = open(f, encoding='utf-8', errors='replace').read()
         s, strings = mask(src)
         for name, a, b in functions(s):
-            if re.search(r'\bEscritasPorEtapas\s+\w+\s*[({]', s[a:b]):
+            if re.search(r'\b(EscritasPorEtapas|DuasBases)\s+\w+\s*[({]', s[a:b]):
                 continue
             spans = lambdas(s, a, b)
             outer = [(x, y) for x, y, tx in spans if not tx]

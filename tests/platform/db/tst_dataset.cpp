@@ -14,8 +14,10 @@
 #include "Dataset.h"
 #include "DatasetGuarda.h"
 #include "DatasetModel.h"
+#include "DuasBases.h"
 #include "SqlText.h"
 #include "TestDb.h"
+#include "VigiaGravacao.h"
 
 #include <functional>
 
@@ -441,6 +443,8 @@ private slots:
         QCOMPARE(todas.has_value(), erro.isEmpty());
         QVERIFY2(erro.isEmpty() ? conn().lastError().isEmpty() : conn().lastError().contains(erro),
                  qPrintable(conn().lastError()));
+        QCOMPARE(conn().lastFailure(),
+                 erro.isEmpty() ? Connection::Failure::None : Connection::Failure::Refused);
         const std::optional<SqlRow> primeira = conn().row(sql, params);
         QCOMPARE(primeira.has_value(), erro.isEmpty());
         if (!todas)
@@ -536,25 +540,29 @@ private slots:
                  aninhado ? mantidos : 0);
     }
 
-    // What the save rules' observer is told: an action (the work between two
+    // What the save rules' watcher tells: an action (the work between two
     // returns to the event loop) that writes in a second step outside one
-    // transaction, and an insert a transaction runs outside the no-twin rule.
-    void saveRulesToldToTheObserver()
+    // transaction, on one connection or across the connections watched, unless
+    // a DuasBases declares one step on each of its two; and an insert a
+    // transaction runs outside the no-twin rule.
+    void saveRulesToldByTheWatcher()
     {
-        QStringList ditos;
-        Connection::setSaveRuleObserver([&](const Connection &, const QString &texto) { ditos << texto; });
-        const auto semObservador = qScopeGuard([] { Connection::setSaveRuleObserver({}); });
-        auto escreve = [&](const char *nome) {
-            return conn().exec(
+        Connection outra(QStringLiteral("dataset-outra"));
+        Connection alheia(QStringLiteral("dataset-alheia"));
+        QVERIFY2(outra.open(conn().params()) && alheia.open(conn().params()), qPrintable(outra.lastError()));
+        VigiaGravacao vigia([&](const Connection &c) { return &c != &alheia; });
+        auto escreve = [&](const char *nome, Connection &c) {
+            return c.exec(
                 QStringLiteral("UPDATE pai SET NOME_PAI = '%1' WHERE ID_PAI = 1").arg(QLatin1String(nome)));
         };
-        auto transacao = [&] {
-            SemGemeos regra(conn());
-            return conn().runInTransaction([&] {
-                return conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('t1')")) &&
-                       conn().exec(QStringLiteral("UPDATE pai SET NOME_PAI = 't2' WHERE ID_PAI = 2"));
+        auto transacao = [&](Connection &c) {
+            SemGemeos regra(c);
+            return c.runInTransaction([&] {
+                return c.exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('t1')")) &&
+                       c.exec(QStringLiteral("UPDATE pai SET NOME_PAI = 't2' WHERE ID_PAI = 2"));
             });
         };
+        const QString aqui = QLatin1Char('[') + conn().name() + QStringLiteral("] ");
         struct Caso
         {
             const char *nome;
@@ -563,19 +571,20 @@ private slots:
         };
         const QList<Caso> casos{
             {"two writes",
-             [&] { return escreve("a") && escreve("b"); },
-             {QStringLiteral("one action wrote in more than one step outside a transaction: UPDATE pai SET "
-                             "NOME_PAI = 'a' WHERE ID_PAI = 1 | then | UPDATE pai SET NOME_PAI = 'b'")}},
+             [&] { return escreve("a", conn()) && escreve("b", conn()); },
+             {QStringLiteral("one action wrote in more than one step outside a transaction: ") + aqui +
+              QStringLiteral("UPDATE pai SET NOME_PAI = 'a' WHERE ID_PAI = 1 | then | ") + aqui +
+              QStringLiteral("UPDATE pai SET NOME_PAI = 'b'")}},
             {"three writes told once",
-             [&] { return escreve("a") && escreve("b") && escreve("c"); },
+             [&] { return escreve("a", conn()) && escreve("b", conn()) && escreve("c", conn()); },
              {QStringLiteral("NOME_PAI = 'a'")}},
             {"a transaction, then a write",
-             [&] { return transacao() && escreve("a"); },
+             [&] { return transacao(conn()) && escreve("a", conn()); },
              {QStringLiteral("tst_dataset.cpp")}},
             {"one transaction, reads and settings around it",
              [&] {
-                 return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai")).isValid() && transacao() &&
-                        conn().exec(QStringLiteral("SET @x = 1"));
+                 return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM pai")).isValid() &&
+                        transacao(conn()) && conn().exec(QStringLiteral("SET @x = 1"));
              },
              {}},
             {"a lone insert, then nothing",
@@ -583,22 +592,22 @@ private slots:
              {}},
             {"two writes, the event loop between",
              [&] {
-                 const bool a = escreve("a");
+                 const bool a = escreve("a", conn());
                  QCoreApplication::processEvents();
-                 return a && escreve("b");
+                 return a && escreve("b", conn());
              },
              {}},
             {"two writes, the action ended between",
              [&] {
-                 const bool a = escreve("a");
-                 Connection::endOfAction();
-                 return a && escreve("b");
+                 const bool a = escreve("a", conn());
+                 vigia.fimDeAcao();
+                 return a && escreve("b", conn());
              },
              {}},
             {"two writes taken as steps",
              [&] {
                  EscritasPorEtapas etapas(conn());
-                 return escreve("a") && escreve("b");
+                 return escreve("a", conn()) && escreve("b", conn());
              },
              {}},
             {"an insert outside the no-twin rule",
@@ -607,12 +616,56 @@ private slots:
                      [&] { return conn().exec(QStringLiteral("INSERT INTO pai (NOME_PAI) VALUES ('g')")); });
              },
              {QStringLiteral("insert outside the no-twin rule, ")}},
+            {"two connections, one step each",
+             [&] { return escreve("a", conn()) && transacao(outra); },
+             {aqui +
+              QStringLiteral("UPDATE pai SET NOME_PAI = 'a' WHERE ID_PAI = 1 | then | [dataset-outra] ")}},
+            {"one step on each, declared",
+             [&] {
+                 DuasBases etapas(conn(), outra);
+                 return escreve("a", conn()) && transacao(outra);
+             },
+             {}},
+            {"declared, the second one's step alone",
+             [&] {
+                 DuasBases etapas(conn(), outra);
+                 return escreve("b", outra);
+             },
+             {}},
+            {"declared, the second one's step first",
+             [&] {
+                 DuasBases etapas(conn(), outra);
+                 return escreve("b", outra) && escreve("a", conn());
+             },
+             {QStringLiteral("[dataset-outra] UPDATE pai SET NOME_PAI = 'b' WHERE ID_PAI = 1 | then | ") +
+              aqui}},
+            {"declared, two steps on one of them",
+             [&] {
+                 DuasBases etapas(conn(), outra);
+                 return escreve("a", conn()) && escreve("b", outra) && escreve("c", outra);
+             },
+             {QStringLiteral("NOME_PAI = 'c'")}},
+            {"declared, and a step after the declaration",
+             [&] {
+                 {
+                     DuasBases etapas(conn(), outra);
+                     if (!escreve("a", conn()) || !escreve("b", outra))
+                         return false;
+                 }
+                 return escreve("c", conn());
+             },
+             {QStringLiteral("NOME_PAI = 'c'")}},
+            {"a step on a connection not watched",
+             [&] { return escreve("a", conn()) && escreve("b", alheia); },
+             {}},
         };
         for (const Caso &c : casos) {
             QCoreApplication::processEvents();
-            ditos.clear();
+            vigia.tomar();
             QVERIFY2(c.acao(), c.nome);
-            QCOMPARE(ditos.size(), c.esperado.size());
+            const QStringList ditos = vigia.tomar();
+            QVERIFY2(ditos.size() == c.esperado.size(),
+                     qPrintable(QString::fromLatin1(c.nome) + QStringLiteral(": ") + ditos.join(u'\n')));
             for (int i = 0; i < ditos.size(); ++i)
                 QVERIFY2(ditos.at(i).contains(c.esperado.at(i)),
                          qPrintable(QString::fromLatin1(c.nome) + QStringLiteral(": ") + ditos.at(i)));

@@ -24,6 +24,7 @@
 #include "ParametrosConexao.h"
 #include "ReleTeste.h"
 #include "ServidorTeste.h"
+#include "SqlText.h"
 #include "TestDb.h"
 
 namespace {
@@ -541,23 +542,31 @@ private slots:
         QTest::addColumn<Gravacao>("gravacao");
         QTest::addColumn<QString>("comando");
         QTest::addColumn<int>("gravadas");
-        QTest::addColumn<QString>("mensagem"); // empty: the save succeeds
+        QTest::addColumn<QString>("mensagem");          // empty: the save succeeds
+        QTest::addColumn<Connection::Failure>("falha"); // the connection's, for a save through it alone
+        using F = Connection::Failure;
         QTest::newRow("runInTransaction, reply lost")
-            << Gravacao::Transacao << QStringLiteral("perder COMMIT") << 2 << QString();
+            << Gravacao::Transacao << QStringLiteral("perder COMMIT") << 2 << QString() << F::None;
         QTest::newRow("cached updates, reply lost")
-            << Gravacao::Cache << QStringLiteral("perder COMMIT") << 2 << QString();
+            << Gravacao::Cache << QStringLiteral("perder COMMIT") << 2 << QString() << F::None;
         QTest::newRow("runInTransaction, refused by a node out of the primary component")
-            << Gravacao::Transacao << QStringLiteral("erro 1180 COMMIT") << 0 << textoConexaoRestabelecida();
+            << Gravacao::Transacao << QStringLiteral("erro 1180 COMMIT") << 0 << textoConexaoRestabelecida()
+            << F::LinkLost;
         QTest::newRow("cached updates, refused by a node out of the primary component")
-            << Gravacao::Cache << QStringLiteral("erro 1180 COMMIT") << 0 << textoConexaoRestabelecida();
+            << Gravacao::Cache << QStringLiteral("erro 1180 COMMIT") << 0 << textoConexaoRestabelecida()
+            << F::LinkLost;
         QTest::newRow("runInTransaction, reply lost, server away on the read-back")
-            << Gravacao::Transacao << QStringLiteral("sumir COMMIT") << 2 << textoNaoConfirmado();
+            << Gravacao::Transacao << QStringLiteral("sumir COMMIT") << 2 << textoNaoConfirmado()
+            << F::UnknownOutcome;
         QTest::newRow("cached updates, reply lost, server away on the read-back")
-            << Gravacao::Cache << QStringLiteral("sumir COMMIT") << 2 << textoNaoConfirmado();
+            << Gravacao::Cache << QStringLiteral("sumir COMMIT") << 2 << textoNaoConfirmado()
+            << F::UnknownOutcome;
         QTest::newRow("cached updates with a delete, reply lost, server away on the read-back")
-            << Gravacao::CacheExclusao << QStringLiteral("sumir COMMIT") << 2 << textoNaoConfirmado();
+            << Gravacao::CacheExclusao << QStringLiteral("sumir COMMIT") << 2 << textoNaoConfirmado()
+            << F::UnknownOutcome;
         QTest::newRow("a new row posted, reply lost, server away on the read-back")
-            << Gravacao::Direta << QStringLiteral("sumir COMMIT") << 1 << textoNaoConfirmado();
+            << Gravacao::Direta << QStringLiteral("sumir COMMIT") << 1 << textoNaoConfirmado()
+            << F::UnknownOutcome;
     }
     void commitSemResposta()
     {
@@ -565,6 +574,7 @@ private slots:
         QFETCH(QString, comando);
         QFETCH(int, gravadas);
         QFETCH(QString, mensagem);
+        QFETCH(Connection::Failure, falha);
         QVERIFY2(viaRele(), qPrintable(m_prog->lastError()));
         Dataset ds(m_prog.get());
         ds.setSql(QStringLiteral("SELECT * FROM item ORDER BY ID_ITEM"));
@@ -607,7 +617,7 @@ private slots:
                 });
             };
             const InsercaoIncerta::Resultado r = nova.gravar(*m_prog, salvar, &erro);
-            m_prog->setLastError(erro);
+            m_prog->setLastError(erro, m_prog->lastFailure());
             return r != InsercaoIncerta::Falhou;
         };
         const QString contagem = QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM LIKE 'T_'");
@@ -617,6 +627,8 @@ private slots:
         QCOMPARE(contar(contagem), gravadas);
         QCOMPARE(ok, mensagem.isEmpty());
         QCOMPARE(erro, mensagem);
+        if (gravacao == Gravacao::Transacao) // a dataset reads on after its commit failed
+            QCOMPARE(m_prog->lastFailure(), falha);
         QVERIFY(!m_prog->inTransaction());
         if (cache)
             QCOMPARE(ds.hasPendingUpdates(), !ok);
@@ -819,7 +831,7 @@ private slots:
     {
         QFETCH(QString, sql);
         QFETCH(bool, repetivel);
-        QCOMPARE(Connection::isRepeatable(sql), repetivel);
+        QCOMPARE(isRepeatable(sql), repetivel);
     }
 
     // A read that opens with named subqueries (the inventory summary, the
@@ -860,8 +872,10 @@ private slots:
         QVERIFY(rele(comando));
         const auto linhas = m_prog->rows(grade.sql(), {{QStringLiteral("MAXIMO"), 2}});
         QCOMPARE(bool(linhas), lida);
-        if (!lida)
+        if (!lida) {
             QCOMPARE(m_prog->lastError(), textoSemConexao());
+            QCOMPARE(m_prog->lastFailure(), Connection::Failure::LinkLost);
+        }
     }
 
     // A row or a table another session holds is not a lost connection: the server gives
@@ -955,6 +969,9 @@ private slots:
             execAdm(QStringLiteral("UNLOCK TABLES"));
         QVERIFY(!ok);
         QCOMPARE(erro, textoRegistroEmUso());
+        const bool impasse = forma == u"deadlock" || forma == u"vitima";
+        QCOMPARE(m_prog->lastFailure(),
+                 impasse ? Connection::Failure::Deadlock : Connection::Failure::LockWait);
         QVERIFY2(espera < 3500, qPrintable(QString::number(espera))); // before the read timeout
         QCOMPARE(m_prog->restoreCount(), 0);
         QVERIFY(!m_prog->inTransaction());
@@ -984,6 +1001,7 @@ private slots:
         const QString leitura = QStringLiteral("SELECT NOME_GRUPO FROM grupo WHERE ID_GRUPO = 2 FOR UPDATE");
         QVERIFY(!m_prog->row(leitura));
         QCOMPARE(m_prog->lastError(), textoRegistroEmUsoLeitura());
+        QCOMPARE(m_prog->lastFailure(), Connection::Failure::LockWait);
         QVERIFY(adm().rollback());
         const std::optional<SqlRow> lida = m_prog->row(leitura);
         QVERIFY2(lida, qPrintable(m_prog->lastError()));

@@ -20,6 +20,7 @@
 #include "Sessao.h"
 #include "SqlText.h"
 #include "TestDb.h"
+#include "VigiaGravacao.h"
 #include "uControladorAtual.h"
 #include "uFormularios.h"
 
@@ -50,19 +51,14 @@ int camada(const char *subsistema)
     return i < 0 ? ordem.size() : i;
 }
 
-// What the connections told of saves outside the rules (an insert in a
-// transaction outside the no-twin rule, an action writing in several steps
-// outside one transaction) since the last put-back.
-struct ForaDaRegra
+// The save rules, watched on the program's connections (those its main window
+// holds, whichever window it was): what they told is kept until the next
+// put-back, though the program was closed first.
+VigiaGravacao &vigia()
 {
-    const Connection *conexao;
-    QString texto;
-};
-
-QList<ForaDaRegra> &foraDaRegra()
-{
-    static QList<ForaDaRegra> f;
-    return f;
+    static VigiaGravacao v(
+        [](const Connection &c) { return qobject_cast<const TfrmMenuPRIVANTO *>(c.parent()) != nullptr; });
+    return v;
 }
 
 // A click or a key the test gives the program starts an action of the
@@ -71,13 +67,13 @@ QList<ForaDaRegra> &foraDaRegra()
 class FimDeAcao : public QObject
 {
 public:
-    void fim() { Connection::endOfAction(); }
+    void fim() { vigia().fimDeAcao(); }
 
 protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override
     {
         if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress)
-            Connection::endOfAction();
+            vigia().fimDeAcao();
         else if (evento->type() == QEvent::Polish)
             if (auto *botao = qobject_cast<QAbstractButton *>(alvo))
                 connect(botao, &QAbstractButton::pressed, this, &FimDeAcao::fim, Qt::UniqueConnection);
@@ -95,12 +91,10 @@ bool falhou(const QString &motivo)
 
 ProgramaTeste::ProgramaTeste()
 {
-    Connection::setSaveRuleObserver([](const Connection &c, const QString &texto) {
-        foraDaRegra().append({&c, texto});
-    });
+    vigia();
     // A question answered from the script is where the person acts again, as
     // in the event loop of a real window.
-    Dialogs::setAskObserver([](const DialogRequest &) { Connection::endOfAction(); });
+    Dialogs::setAskObserver([](const DialogRequest &) { vigia().fimDeAcao(); });
     static FimDeAcao fimDeAcao;
     QCoreApplication::instance()->installEventFilter(&fimDeAcao);
 }
@@ -304,11 +298,7 @@ void ProgramaTeste::restaurar()
     // A save of the program that inserts in a transaction outside the no-twin
     // rule could store a twin when the user retries an unknown outcome; one
     // that writes in several steps outside a transaction can stop half-way.
-    QStringList fora;
-    for (const ForaDaRegra &f : std::as_const(foraDaRegra()))
-        if (m_menu && (f.conexao == m_menu->fdConn || f.conexao == m_menu->FDGestor))
-            fora << f.texto;
-    foraDaRegra().clear();
+    const QStringList fora = vigia().tomar();
     if (!fora.isEmpty())
         QTest::qFail(
             qPrintable(QStringLiteral("saves outside the rules: ") + fora.join(QStringLiteral("; "))),

@@ -126,9 +126,11 @@ public:
     // then it is gone.
     void fecharPrograma();
 
-    // Ends the program (without its exit; not one opened to be kept) and puts
-    // back every hook tests replace and the session values; call it from
-    // cleanup().
+    // Fails the test on the saves the program's connections made outside the
+    // rules since the last call (see VigiaGravacao), whether or not the program
+    // is still open; ends the program (without its exit; not one opened to be
+    // kept) and puts back every hook tests replace and the session values;
+    // call it from cleanup().
     void restaurar();
 
     // Adds a subsystem's put-back to the ones restaurar() runs, from the lowest
