@@ -148,7 +148,9 @@ TfrmGED::TfrmGED(QWidget *parent) : ListaEditorDocado(parent), ui(std::make_uniq
 
     qryTPDOC = Servicos::novoDataset(this);
     qryTPDOC->setObjectName(QStringLiteral("qryTPDOC"));
-    qryTPDOC->setSql(QStringLiteral("SELECT * FROM tpged WHERE ID_LICENCIADO = :PARAM GROUP BY ID_TPGED"));
+    // One row per type, in the order of its key: a GROUP BY over every column
+    // is refused by a server with ONLY_FULL_GROUP_BY, and "Exibir" was left empty.
+    qryTPDOC->setSql(QStringLiteral("SELECT * FROM tpged WHERE ID_LICENCIADO = :PARAM ORDER BY ID_TPGED"));
 
     // Every column but the title centred.
     QList<GradeDataset::Coluna> colunas;

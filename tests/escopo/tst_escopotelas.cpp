@@ -349,8 +349,9 @@ QStringList diferencas(const Estado &esperado, const Estado &visto)
                        .arg(k, visto.caixas.value(k, QStringLiteral("<oculta>")),
                             esperado.caixas.value(k, QStringLiteral("<oculta>")));
     if (esperado.linhas != visto.linhas)
-        out << QStringLiteral("a lista tem %1 linhas, e não as %2 que as caixas dizem (%3)")
+        out << QStringLiteral("a lista tem %1 linhas (%2), e as caixas dizem %3 (%4)")
                    .arg(visto.linhas.size())
+                   .arg(visto.linhas.join(QStringLiteral("; ")))
                    .arg(esperado.linhas.size())
                    .arg(esperado.linhas.join(QStringLiteral("; ")));
     if (esperado.rotulos != visto.rotulos)
@@ -931,6 +932,7 @@ class TestEscopoTelas : public QObject
                 }
                 f = acesso->abrir();
             }
+            const qsizetype antesDaTela = m_passeios.size();
             for (int n = 0; n < c.pesquisas.size(); ++n) {
                 const Pesquisa &p = c.pesquisas[n];
                 if (!acesso->textos.contains(p.caixa)) {
@@ -949,6 +951,8 @@ class TestEscopoTelas : public QObject
                     m_passeios << Passeio{nome, QList<Ajuste>{busca} + filtro, inicio, {}};
                 }
             }
+            if (m_passeios.size() == antesDaTela)
+                m_passeios << Passeio{nome, {}, {}, QStringLiteral("a tela, aberta, não mostra um filtro")};
             fecha(f);
         }
     }
