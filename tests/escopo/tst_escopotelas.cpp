@@ -10,6 +10,13 @@
 // every filter a screen offers (its status and name boxes, its searches) the
 // paper of B, shown by the filter, still names B, and neither the screen's
 // boxes nor the paper tell a filter the rows were not taken by.
+//
+// Every form with a search and a filter, found on the forms as the program
+// built them (their boxes read, not listed here), is walked: each filter set
+// before and after each search, the screen must read (boxes, list, counters)
+// as it does when only what its boxes show is set, in either order, and each
+// mail it then sends goes to a person its boxes show with the rows they list,
+// or is refused with a message that claims no success.
 
 #include "../inventory/areas/TelasTeste.h"
 #include "../inventory_reports/FixturaRelatorios.h"
@@ -878,8 +885,9 @@ class TestEscopoTelas : public QObject
     }
 
     // Every walk of every form with a search and a filter: each filter the
-    // screen offers (each item of its lists as built, each check box, each
-    // other search) set before and after each search.
+    // screen offers (each item of its lists as built, each check box and the
+    // lists it shows, each other search, and every filter at once) set before
+    // and after each search.
     void montarPasseios()
     {
         m_passeios.clear();
@@ -932,6 +940,21 @@ class TestEscopoTelas : public QObject
                 }
                 f = acesso->abrir();
             }
+            // and every filter at once: each box ticked, then each list shown on its last item
+            QList<Ajuste> juntos;
+            QStringList falhas;
+            for (const QString &filtro : c.filtros)
+                if (auto *b = f->findChild<QCheckBox *>(filtro); b && b->isVisible() && !b->isChecked()) {
+                    juntos << Ajuste{filtro, QStringLiteral("marcada")};
+                    aplica(f, c, juntos.last(), &falhas);
+                }
+            for (const QString &filtro : c.filtros)
+                if (auto *cb = f->findChild<QComboBox *>(filtro);
+                    cb && cb->isVisible() && cb->count() > 0 && cb->currentIndex() != cb->count() - 1)
+                    juntos << Ajuste{filtro, cb->itemText(cb->count() - 1)};
+            if (juntos.size() > 1)
+                filtros << juntos;
+            f = acesso->abrir();
             const qsizetype antesDaTela = m_passeios.size();
             for (int n = 0; n < c.pesquisas.size(); ++n) {
                 const Pesquisa &p = c.pesquisas[n];
@@ -1088,7 +1111,8 @@ class TestEscopoTelas : public QObject
     }
 
     // Two runs of one model with a respondent each, two journeys with their
-    // plans, two requests, two suppliers.
+    // plans, two requests, two suppliers, SUPORTE's action plan, the
+    // activities' business areas of the knowledge base and two documents.
     void semearOutras()
     {
         Connection &c = *m_b.org;
