@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTableView>
 
 #include <algorithm>
@@ -71,14 +72,27 @@ void TfrmImportar5W2H::FormShow()
     ui->pnlConfirmar->hide();
     ui->pbAtividades->setValue(0);
     qryLISTA->clearFilter();
+    esvaziarPesquisas(nullptr);
     if (!AbrirListaBase(*qryLISTA, nID_Licenciado, Sessao::nivel(), nID_Usuario))
         Dialogs::error(qryLISTA->lastError());
     AutoSizeDBGrid(ui->dbgDados);
     ui->dbgDados->setFocus();
 }
 
-void TfrmImportar5W2H::filtrar(const QString &campo, const QString &texto)
+void TfrmImportar5W2H::esvaziarPesquisas(const QLineEdit *exceto)
 {
+    for (QLineEdit *caixa : {ui->edtPesquisarAtividade, ui->edtAgente, ui->edtPesquisarArea})
+        if (caixa != exceto) {
+            const QSignalBlocker bloqueio(caixa);
+            caixa->clear();
+        }
+}
+
+void TfrmImportar5W2H::filtrar(const QLineEdit *caixa, const QString &campo, const QString &texto)
+{
+    // One search at a time: the one typed in replaces the others, whose boxes
+    // are emptied, so the boxes tell the filter the list is under.
+    esvaziarPesquisas(caixa);
     ui->dbgDados->clearSelection();
     if (texto.isEmpty())
         qryLISTA->clearFilter();
@@ -88,17 +102,17 @@ void TfrmImportar5W2H::filtrar(const QString &campo, const QString &texto)
 
 void TfrmImportar5W2H::edtPesquisarAtividadeChange(const QString &texto)
 {
-    filtrar(QStringLiteral("TITULO_PROCESSO"), texto);
+    filtrar(ui->edtPesquisarAtividade, QStringLiteral("TITULO_PROCESSO"), texto);
 }
 
 void TfrmImportar5W2H::edtAgenteChange(const QString &texto)
 {
-    filtrar(QStringLiteral("NME_CONTROLADOR"), texto);
+    filtrar(ui->edtAgente, QStringLiteral("NME_CONTROLADOR"), texto);
 }
 
 void TfrmImportar5W2H::edtPesquisarAreaChange(const QString &texto)
 {
-    filtrar(QStringLiteral("DESC_SUBGRUPO5W2H"), texto);
+    filtrar(ui->edtPesquisarArea, QStringLiteral("DESC_SUBGRUPO5W2H"), texto);
 }
 
 QList<int> TfrmImportar5W2H::selecionadas() const

@@ -1,8 +1,8 @@
 #pragma once
 // "Importar 5W2H da Base de Conhecimento": the mapped activities of the
 // controllers the user may open, searched by activity, controller or business
-// area; the chosen ones are copied, with their mapping and governance rows,
-// into the business area current when the window opened.
+// area (one search at a time: typing in one box empties the others); the chosen ones are copied, with their
+// mapping and governance rows, into the business area current when the window opened.
 
 #include <QDialog>
 #include <QList>
@@ -12,6 +12,7 @@
 #include <memory>
 
 class Dataset;
+class QLineEdit;
 
 namespace Ui {
 class TfrmImportar5W2H;
@@ -46,7 +47,10 @@ protected:
 
 private:
     void FormShow();
-    void filtrar(const QString &campo, const QString &texto);
+    // The search typed in the box, on the field.
+    void filtrar(const QLineEdit *caixa, const QString &campo, const QString &texto);
+    // Empties the search boxes but one (none: all), without filtering.
+    void esvaziarPesquisas(const QLineEdit *exceto);
 
     std::unique_ptr<Ui::TfrmImportar5W2H> ui;
     int m_area = 0;

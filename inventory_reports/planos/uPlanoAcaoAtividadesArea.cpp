@@ -158,7 +158,7 @@ void TfrmPlanoAcaoAtividadesArea::FormShow()
     m_area = InventarioAtual::instancia().area();
     m_tituloArea = Inventario::areaNegocio(m_area).texto(QStringLiteral("TITULO_LOTEMAP"));
     ui->lblCabecalho->setText(TextosPlanos::CABECALHO_MONITOR + m_tituloArea);
-    ui->pnlPesquisa->hide();
+    deixarPalavraChave();
     Atualizar();
 }
 
@@ -191,7 +191,9 @@ void TfrmPlanoAcaoAtividadesArea::contadores()
                                         qryGA->value(QStringLiteral("ID_GRUPOAPOIO")));
     mostrarResponsavel();
 
-    abrir(qryTotAcoes, PlanoAcao::ConsultaTotais(nID_Controlador, m_area, responsavel(), Clock::today()));
+    abrir(qryTotAcoes,
+          m_palavraChave ? PlanoAcao::ConsultaTotaisPalavraChave(m_area, *m_palavraChave, Clock::today())
+                         : PlanoAcao::ConsultaTotais(nID_Controlador, m_area, responsavel(), Clock::today()));
     ui->lblTOTPLAN->setText(contador(qryTotAcoes, QStringLiteral("TOTPLAN")));
     ui->lblTOTAFAZER->setText(contador(qryTotAcoes, QStringLiteral("TOTAFAZER")));
     ui->lblTOTFAZENDO->setText(contador(qryTotAcoes, QStringLiteral("TOTFAZENDO")));
@@ -201,6 +203,8 @@ void TfrmPlanoAcaoAtividadesArea::contadores()
 
 bool TfrmPlanoAcaoAtividadesArea::lista()
 {
+    if (m_palavraChave)
+        return abrir(qryAcoes, PlanoAcao::ConsultaPalavraChave(m_area, *m_palavraChave));
     const std::optional<int> pessoa = responsavel();
     if (!abrir(qryAcoes, PlanoAcao::ConsultaAcoes(nID_Controlador, m_area, filtro(), pessoa, Clock::today())))
         return false;
@@ -226,8 +230,16 @@ void TfrmPlanoAcaoAtividadesArea::mostrarResponsavel()
         qryGA->locate(QStringLiteral("ID_GRUPOAPOIO"), m_responsavel);
 }
 
+void TfrmPlanoAcaoAtividadesArea::deixarPalavraChave()
+{
+    m_palavraChave.reset();
+    ui->edtPalavraChave->clear();
+    ui->pnlPesquisa->hide();
+}
+
 void TfrmPlanoAcaoAtividadesArea::cbxFiltroChange()
 {
+    deixarPalavraChave();
     Atualizar();
 }
 
@@ -243,12 +255,14 @@ void TfrmPlanoAcaoAtividadesArea::chkResponsavelClick()
     ui->lblResponsavel->setVisible(marcado);
     ui->cbxResponsavel->setVisible(marcado);
     ui->spbEmail->setVisible(marcado);
+    deixarPalavraChave();
     Atualizar();
 }
 
 void TfrmPlanoAcaoAtividadesArea::cbxResponsavelChange()
 {
     m_responsavel = ui->cbxResponsavel->currentData().toInt();
+    deixarPalavraChave();
     Atualizar();
 }
 
@@ -260,8 +274,15 @@ void TfrmPlanoAcaoAtividadesArea::spbPalavraChaveClick()
 
 void TfrmPlanoAcaoAtividadesArea::spbLocalizarClick()
 {
-    abrir(qryAcoes, PlanoAcao::ConsultaPalavraChave(m_area, ui->edtPalavraChave->text()));
-    ui->pnlPesquisa->hide();
+    // The keyword replaces the status and the person, and the boxes say so;
+    // the panel stays, holding the word the list was found by.
+    m_palavraChave = ui->edtPalavraChave->text();
+    ui->cbxFiltro->setCurrentIndex(0);
+    ui->chkResponsavel->setChecked(false);
+    ui->lblResponsavel->hide();
+    ui->cbxResponsavel->hide();
+    ui->spbEmail->hide();
+    Atualizar();
 }
 
 void TfrmPlanoAcaoAtividadesArea::spbNovaAcaoClick()
@@ -310,6 +331,13 @@ void TfrmPlanoAcaoAtividadesArea::spbImprimirClick()
 
 void TfrmPlanoAcaoAtividadesArea::spbEmailClick()
 {
+    // The message tells the person that the list holds their actions of the
+    // status shown: it goes only while the list is that one.
+    if (!responsavel() || m_palavraChave) {
+        Dialogs::information(TextosPlanos::EMAIL_SEM_LISTA_RESPONSAVEL);
+        emit emailTerminado(false);
+        return;
+    }
     if (!qryGA->isActive() || !qryGA->locate(QStringLiteral("ID_GRUPOAPOIO"), m_responsavel))
         return;
     const ControladorAtual &c = ControladorAtual::instancia();

@@ -5,8 +5,14 @@
 // the action dialog; the list printed or e-mailed as a PDF to the person.
 //
 // Every event that changes what is shown re-reads the counters and then the
-// list (Atualizar). The window keeps its filter, check box and person between
-// showings; the business area is the one current when it is shown.
+// list (Atualizar). The keyword search and the filters (status, person)
+// replace each other, and the boxes say which is in force: "Localizar" sets
+// the status box to "TODAS AS AÇÕES", unticks "RESPONSÁVEL" and keeps the
+// search panel with its word; a status or person closes and empties it. The
+// counters count what the list is taken from (the area, the person or the
+// keyword's actions). The window keeps its filter, check box and person
+// between showings, not a keyword; the business area is the one current when
+// it is shown.
 
 #include <QDialog>
 
@@ -45,6 +51,8 @@ public:
     PlanoAcao::Filtro filtro() const;
     // The picked person, while "RESPONSÁVEL" is ticked.
     std::optional<int> responsavel() const;
+    // The word "Localizar" searched for, while its result is listed.
+    std::optional<QString> palavraChave() const { return m_palavraChave; }
 
     // Counters, then the list; false when the list is left empty for a person
     // (after the message).
@@ -76,12 +84,15 @@ private:
     void contadores();
     bool lista();
     void mostrarResponsavel();
+    // A status or person chosen: the keyword's result and its panel go.
+    void deixarPalavraChave();
     bool abrir(Dataset *ds, const PlanoAcao::Consulta &consulta);
 
     std::unique_ptr<Ui::TfrmPlanoAcaoAtividadesArea> ui;
     int m_area = 0;
     QString m_tituloArea;
     int m_responsavel = 0; // ID_GRUPOAPOIO of the picked person (0: none)
+    std::optional<QString> m_palavraChave;
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

@@ -137,14 +137,19 @@ void TfrmAgenteTratamento::aoMostrar()
 
 void TfrmAgenteTratamento::cbxExibirCloseUp(int indice)
 {
+    // A status replaces the name search, and its box is emptied: the list and
+    // the boxes tell the same filter.
     m_filtro = indice <= 0 ? Filtro::Nenhum : Filtro::Status;
+    ui->edtPesquisar->clear();
     aplicarFiltro();
 }
 
 void TfrmAgenteTratamento::edtPesquisarChange(const QString &texto)
 {
     Q_UNUSED(texto);
+    // The name search replaces the status, and the status box says so ("TODOS").
     m_filtro = Filtro::Nome;
+    ui->cbxExibir->setCurrentIndex(0);
     aplicarFiltro();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The controllers register: the docked list of the organisation's controllers,
-// with the status and name filters, the detail window for new and edited
+// with the status and name filters (one at a time: each empties the other's
+// box), the detail window for new and edited
 // controllers, the economic-segment panel, the mail settings, the deletion and
 // the opening of a controller's workspace.
 

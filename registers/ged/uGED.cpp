@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -147,7 +148,9 @@ TfrmGED::TfrmGED(QWidget *parent) : ListaEditorDocado(parent), ui(std::make_uniq
 
     qryTPDOC = Servicos::novoDataset(this);
     qryTPDOC->setObjectName(QStringLiteral("qryTPDOC"));
-    qryTPDOC->setSql(QStringLiteral("SELECT * FROM tpged WHERE ID_LICENCIADO = :PARAM GROUP BY ID_TPGED"));
+    // One row per type, in the order of its key: a GROUP BY over every column
+    // is refused by a server with ONLY_FULL_GROUP_BY, and "Exibir" was left empty.
+    qryTPDOC->setSql(QStringLiteral("SELECT * FROM tpged WHERE ID_LICENCIADO = :PARAM ORDER BY ID_TPGED"));
 
     // Every column but the title centred.
     QList<GradeDataset::Coluna> colunas;
@@ -211,6 +214,12 @@ void TfrmGED::aoMostrar()
 {
     setTransparente(false);
     qryGED->clearFilter();
+    m_tipoFiltrado = {};
+    {
+        // no filter in force: neither box tells one
+        const QSignalBlocker bloqueio(ui->edtPesquisar);
+        ui->edtPesquisar->clear();
+    }
     qryGED->setSort(QString());
     abrirLista({{QStringLiteral("PARAM"), nID_Controlador}});
     AbrirTabela();
@@ -245,7 +254,8 @@ void TfrmGED::AbrirTabela()
         for (qryTPDOC->first(); !qryTPDOC->eof(); qryTPDOC->next())
             ui->cbxExibir->addItem(qryTPDOC->value(QStringLiteral("DESC_TPGED")).toString().trimmed(),
                                    qryTPDOC->value(kTipo));
-    ui->cbxExibir->setCurrentIndex(-1);
+    // the type the list is filtered by, when it is
+    ui->cbxExibir->setCurrentIndex(m_tipoFiltrado.isValid() ? ui->cbxExibir->findData(m_tipoFiltrado) : -1);
 }
 
 void TfrmGED::spbResumoClick()
@@ -272,7 +282,14 @@ void TfrmGED::cbxExibirCloseUp(int indice)
 {
     if (indice < 0 || !qryGED->isActive() || qryGED->isEditing())
         return;
-    qryGED->setFilter({{kTipo, FilterCondition::Equals, ui->cbxExibir->itemData(indice), false}});
+    // A type replaces the title search, and the search box is emptied: the
+    // list and the boxes tell the same filter.
+    m_tipoFiltrado = ui->cbxExibir->itemData(indice);
+    {
+        const QSignalBlocker bloqueio(ui->edtPesquisar);
+        ui->edtPesquisar->clear();
+    }
+    qryGED->setFilter({{kTipo, FilterCondition::Equals, m_tipoFiltrado, false}});
 }
 
 void TfrmGED::edtPesquisarChange(const QString &texto)
@@ -280,13 +297,22 @@ void TfrmGED::edtPesquisarChange(const QString &texto)
     if (!qryGED->isActive() || qryGED->isEditing())
         return;
     // The typed text is data: a quote or a percent sign is just a character.
+    // It replaces the type filter, and the type box is emptied.
+    m_tipoFiltrado = {};
+    ui->cbxExibir->setCurrentIndex(-1);
     qryGED->setFilter({{kTitulo, FilterCondition::Contains, texto, false}});
 }
 
 void TfrmGED::spbTodosClick()
 {
-    if (qryGED->isActive() && !qryGED->isEditing())
-        qryGED->clearFilter();
+    if (!qryGED->isActive() || qryGED->isEditing())
+        return;
+    // every document, and neither box tells a filter
+    qryGED->clearFilter();
+    m_tipoFiltrado = {};
+    ui->cbxExibir->setCurrentIndex(-1);
+    const QSignalBlocker bloqueio(ui->edtPesquisar);
+    ui->edtPesquisar->clear();
 }
 
 // ---------------------------------------------------------------- new, edit and the editor

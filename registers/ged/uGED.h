@@ -2,7 +2,8 @@
 // The document manager: the docked register of the open controller's compliance
 // documents (number, title, type, version, dates, author, reviewer, visibility,
 // review status, expiry and the path and MD5 of the attached file), with its
-// counters, the chart of documents per type, the type and title filters, the
+// counters, the chart of documents per type, the type and title filters (one
+// at a time: each empties the other's box; "Exibir todos" empties both), the
 // opening of the attached file and the deletion.
 
 #include "Grafico.h"
@@ -90,6 +91,7 @@ private:
     void setTransparente(bool transparente);
 
     std::unique_ptr<Ui::TfrmGED> ui;
+    QVariant m_tipoFiltrado; // the type "Exibir" filters by (invalid: none)
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

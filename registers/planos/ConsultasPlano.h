@@ -31,5 +31,7 @@ Consulta ConsultaPalavraChave(int area, const QString &texto);
 // area's actions (of the person when given). Every action counts in the total,
 // titled or not.
 Consulta ConsultaTotais(int controlador, int area, std::optional<int> responsavel, const QDate &hoje);
+// The same counters over the actions a keyword finds (ConsultaPalavraChave).
+Consulta ConsultaTotaisPalavraChave(int area, const QString &texto, const QDate &hoje);
 
 } // namespace PlanoAcao

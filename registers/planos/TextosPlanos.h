@@ -66,5 +66,9 @@ inline const QString ASSUNTO_EMAIL = QStringLiteral("RELAÇÃO DAS SUAS ATIVIDAD
 inline const QString ENVIO_SUCESSO = QStringLiteral("Relatório enviado com sucesso!");
 inline const QString ERRO_ENVIO = QStringLiteral("Erro ao enviar o Relatório: ");
 inline const QString ERRO_PDF = QStringLiteral("Erro ao gerar o relatório para o e-mail: ");
+// "E-mail" while the list is not one person's actions of the status shown.
+inline const QString EMAIL_SEM_LISTA_RESPONSAVEL =
+    QStringLiteral("Marque RESPONSÁVEL e escolha a pessoa: o E-mail envia a ela a relação das suas ações "
+                   "no filtro exibido.");
 
 } // namespace TextosPlanos

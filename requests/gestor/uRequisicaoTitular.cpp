@@ -213,8 +213,7 @@ TfrmRequisicaoTitular::TfrmRequisicaoTitular(QWidget *parent)
     connect(ui->cbxExibir, &QComboBox::activated, this, [this](int item) {
         // a status item replaces any other filter
         m_exibir = item;
-        m_responsavel = 0;
-        ui->cbxResponsavel->setCurrentIndex(-1);
+        deixarResponsavel();
         deixarPesquisas();
     });
     connect(ui->cbxResponsavel, &QComboBox::activated, this, [this](int item) {
@@ -385,6 +384,7 @@ void TfrmRequisicaoTitular::aoMostrar()
     ui->cbxResponsavel->setCurrentIndex(-1);
     ui->cbxExibir->setCurrentIndex(0);
     ui->edtProtocolo->clear();
+    ui->edtEmailTitular->clear();
     m_exibir = 0;
     m_responsavel = 0;
     m_escolhido = {};
@@ -475,12 +475,13 @@ void TfrmRequisicaoTitular::TotalizarStatus()
 
 void TfrmRequisicaoTitular::spbTodosClick()
 {
+    // every request, and no box tells a filter or a search
     ui->edtProtocolo->clear();
+    ui->edtEmailTitular->clear();
     m_protocolo.clear();
     m_exibir = 0;
-    m_responsavel = 0;
     ui->cbxExibir->setCurrentIndex(0);
-    ui->cbxResponsavel->setCurrentIndex(-1);
+    deixarResponsavel();
     if (!abrirLista())
         Dialogs::error(QStringLiteral("Erro ao abrir as Solicitações dos Titulares: ") +
                        qryCadST->lastError());
@@ -506,8 +507,17 @@ void TfrmRequisicaoTitular::mostrarSemFiltro()
 {
     // a search replaced the status and responsible filters: the boxes say so
     m_exibir = 0;
-    m_responsavel = 0;
     ui->cbxExibir->setCurrentIndex(0);
+    deixarResponsavel();
+}
+
+void TfrmRequisicaoTitular::deixarResponsavel()
+{
+    // No responsible in force nor shown, and none for "Enviar" either: its
+    // mails go to the responsible the box shows, with that responsible's rows
+    // of the list.
+    m_responsavel = 0;
+    m_escolhido = {};
     ui->cbxResponsavel->setCurrentIndex(-1);
 }
 

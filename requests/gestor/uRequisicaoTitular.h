@@ -102,6 +102,8 @@ private:
     void aplicarFiltro();
     // No status or responsible filter, in force and in the boxes.
     void mostrarSemFiltro();
+    // No responsible filter, in force, in the box or for "Enviar".
+    void deixarResponsavel();
     // A status or responsible chosen: the searches and their boxes go.
     void deixarPesquisas();
     void ordenar(int coluna);
@@ -150,7 +152,7 @@ private:
     QMenu *m_menuEnviar = nullptr;
     QString m_protocolo;                // the protocol search in force; empty: none
     int m_responsavel = 0;              // the responsible filter in force; 0: none
-    EmailArea::Responsavel m_escolhido; // the responsible last chosen in the list, kept after "Todos"
+    EmailArea::Responsavel m_escolhido; // the responsible the box shows, whom "Enviar" mails
     int m_exibir = 0;                   // the status filter's item in force
     // An e-mail search found nothing: empty until "Todos", a status or a responsible.
     bool m_vazioAteTodos = false;

@@ -111,6 +111,8 @@ private slots:
             QCOMPARE(visiveis(f), QStringList{"ALFA|Folha mensal"});
             w<QLineEdit>(f, "edtAgente")->setText(QStringLiteral("bet"));
             QCOMPARE(visiveis(f), QStringList{"BETA|Cadastro"});
+            // one search at a time: the area's box no longer tells a filter
+            QVERIFY(w<QLineEdit>(f, "edtPesquisarArea")->text().isEmpty());
             w<QLineEdit>(f, "edtAgente")->clear();
             QCOMPARE(visiveis(f), lista);
         }

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -120,21 +121,37 @@ private slots:
         QCOMPARE(lista(f).size(), 5);
     }
 
-    // The keyword finds by activity title as well, ignoring the status filter,
-    // and leaves the counters alone.
+    // The keyword finds by activity title as well and replaces the status and
+    // the person: the boxes say so, the panel keeps the word and the counters
+    // count what it found. A status or a person replaces the keyword in turn.
     void keyword()
     {
         TfrmPlanoAcaoAtividadesArea *f = abre();
         QVERIFY(escolhePorTeclas(f, "cbxFiltro", QStringLiteral("CONCLUÍDAS")));
+        clica(f, "chkResponsavel");
+        QVERIFY(escolhePorTeclas(f, "cbxResponsavel", QStringLiteral("Bia")));
+        m_t.m_r->clear();
         QVERIFY(!w<QWidget>(f, "pnlPesquisa")->isVisible());
         clica(f, "spbPalavraChave");
         QVERIFY(w<QWidget>(f, "pnlPesquisa")->isVisible());
         digita(f, "edtPalavraChave", QStringLiteral("pagamento"));
         clica(f, "spbLocalizar");
-        QVERIFY(!w<QWidget>(f, "pnlPesquisa")->isVisible());
         QStringList achados = lista(f);
         achados.sort();
         QCOMPARE(achados, (QStringList{"", "Conferir descontos", "Pagar horas extras"}));
+        QVERIFY(w<QWidget>(f, "pnlPesquisa")->isVisible());
+        QCOMPARE(w<QLineEdit>(f, "edtPalavraChave")->text(), QStringLiteral("pagamento"));
+        QCOMPARE(w<QComboBox>(f, "cbxFiltro")->currentText(), QStringLiteral("TODAS AS AÇÕES"));
+        QVERIFY(!w<QCheckBox>(f, "chkResponsavel")->isChecked());
+        QVERIFY(!w<QWidget>(f, "cbxResponsavel")->isVisible());
+        QVERIFY(!w<QWidget>(f, "spbEmail")->isVisible());
+        QCOMPARE(contadores(f), QStringLiteral("3 1 2 0 1"));
+        QVERIFY(m_t.m_r->texts().isEmpty());
+
+        QVERIFY(escolhePorTeclas(f, "cbxFiltro", QStringLiteral("ABERTO")));
+        QVERIFY(!w<QWidget>(f, "pnlPesquisa")->isVisible());
+        QVERIFY(w<QLineEdit>(f, "edtPalavraChave")->text().isEmpty());
+        QCOMPARE(lista(f), (QStringList{"", "Avisar candidatos"}));
         QCOMPARE(contadores(f), QStringLiteral("5 2 2 1 1"));
     }
 

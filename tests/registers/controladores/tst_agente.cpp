@@ -59,17 +59,21 @@ private slots:
         QCOMPARE(nomesNaGrade(f), QStringList{QStringLiteral("ZETA 100%")});
         digita(pesquisa, QStringLiteral("CM"));
 
-        // choosing a status replaces the name filter, although the box keeps its text
+        // choosing a status replaces the name filter and empties its box
         exibir->setCurrentIndex(2);
         emit exibir->activated(2); // "CONTRATADO"
         QCOMPARE(nomesNaGrade(f),
                  (QStringList{QStringLiteral("ACME COMERCIO"), QStringLiteral("O'BRIEN CM")}));
-        QCOMPARE(pesquisa->text(), QStringLiteral("CM"));
+        QVERIFY(pesquisa->text().isEmpty());
         // and the filter survives a new showing
         f->close();
         registro();
         QCOMPARE(nomesNaGrade(f),
                  (QStringList{QStringLiteral("ACME COMERCIO"), QStringLiteral("O'BRIEN CM")}));
+        // typing a name replaces the status, and the status box says "TODOS"
+        QTest::keyClicks(pesquisa, QStringLiteral("BETA"));
+        QCOMPARE(nomesNaGrade(f), QStringList{QStringLiteral("BETA CM")});
+        QCOMPARE(exibir->currentText(), QStringLiteral("TODOS"));
         // "TODOS" removes every filter
         exibir->setCurrentIndex(0);
         emit exibir->activated(0);

@@ -132,15 +132,25 @@ private slots:
             QCOMPARE(coluna(0), c.vistos);
         }
 
-        // a type chosen after a search replaces it
-        w<QLineEdit>(f, "edtPesquisar")->setText(QStringLiteral("Contrato"));
-        w<QComboBox>(f, "cbxExibir")->setCurrentIndex(2);
-        w<QComboBox>(f, "cbxExibir")->activated(2); // CONTRATO
+        // a type chosen after a search replaces it and empties the search box
+        auto *busca = w<QLineEdit>(f, "edtPesquisar");
+        auto *tipo = w<QComboBox>(f, "cbxExibir");
+        busca->setText(QStringLiteral("Contrato"));
+        tipo->setCurrentIndex(2);
+        emit tipo->activated(2); // CONTRATO
         QCOMPARE(coluna(0), (QStringList{"POLÍTICA B", "Contrato"}));
-        // "show all" drops the filter and keeps the search text
+        QVERIFY(busca->text().isEmpty());
+        // a search typed after a type replaces it and empties the type box
+        busca->setText(QStringLiteral("POL"));
+        QCOMPARE(coluna(0), (QStringList{"POLÍTICA B"}));
+        QCOMPARE(tipo->currentIndex(), -1);
+        // "show all" drops the filter and empties both boxes
+        tipo->setCurrentIndex(2);
+        emit tipo->activated(2);
         clica(f, "spbTodos");
         QCOMPARE(coluna(0).size(), 3);
-        QCOMPARE(w<QLineEdit>(f, "edtPesquisar")->text(), QStringLiteral("Contrato"));
+        QVERIFY(busca->text().isEmpty());
+        QCOMPARE(tipo->currentIndex(), -1);
     }
 
     // ---------------------------------------------------------------- open and delete

@@ -1,6 +1,6 @@
 // The two e-mails to an area responsible from the manager's "Enviar" menu,
 // received at the local SMTP peer: the chosen responsible's requests under
-// the status filter (still only theirs after "Todos"), one answer form per
+// the status filter (none after "Todos", which drops the responsible), one answer form per
 // request, the guidance body, the checks, a mailbox that refuses the login,
 // and no file left behind.
 
@@ -95,15 +95,17 @@ private slots:
     }
     void cleanup() { restaurar(); }
 
-    // Bia and "ATRASADAS": exactly her two late requests, one form each,
-    // after the PDF; after "Todos" her three requests and never Caio's.
+    // "ATRASADAS" and Bia: exactly her two late requests, one form each,
+    // after the PDF. "Todos" drops the responsible with the filters, so the
+    // box shows nobody and nothing goes; Bia chosen again: her three requests
+    // and never Caio's.
     void formsOfTheChosenResponsible()
     {
         const QList<int> ids = pedidos();
         const QStringList antes = arquivosTemporarios();
         gestor();
-        escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Bia"));
         escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("ATRASADAS"));
+        escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Bia"));
         QVERIFY(enviar(QStringLiteral("Enviar Relatório Detalhado e os Formulários de Respostas")));
         QCOMPARE(m_r->texts(), QStringList{SUCESSO_FORMULARIOS});
         QList<QJsonObject> recebidas = mensagensPara(m_bia);
@@ -126,8 +128,14 @@ private slots:
         QVERIFY(corpo.contains(QStringLiteral("Programa ALFA")));
         QCOMPARE(arquivosTemporarios(), antes);
 
-        // "Todos" shows everyone; the forms still go for Bia's requests only.
         aperta(frmRequisicaoTitular, "spbTodos");
+        m_r->clear();
+        menuEnviar(QStringLiteral("Enviar Relatório Detalhado e os Formulários de Respostas"));
+        QCOMPARE(m_r->texts(),
+                 QStringList{QStringLiteral(
+                     "Você precisa selecionar o Responsável da Área \rpara encaminhamento do relatório. ")});
+        QCOMPARE(mensagensPara(m_bia).size(), 1);
+        escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Bia"));
         m_r->clear();
         QVERIFY(enviar(QStringLiteral("Enviar Relatório Detalhado e os Formulários de Respostas")));
         QCOMPARE(m_r->texts(), QStringList{SUCESSO_FORMULARIOS});
@@ -183,8 +191,8 @@ private slots:
                      "Você precisa selecionar o Responsável da Área \rpara encaminhamento do relatório. ")});
 
         m_r->clear();
-        escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Bia"));
         escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("REJEITADAS"));
+        escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Bia"));
         menuEnviar(QStringLiteral("Enviar Relatório Detalhado das Solicitações"));
         QCOMPARE(m_r->texts(),
                  QStringList{QStringLiteral("Não há solicitações para o Responsável da Área\rBia\r"
@@ -193,6 +201,7 @@ private slots:
         m_r->clear();
         caixaTitular(QStringLiteral("errada"));
         escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("TODAS AS REQUISIÇÕES"));
+        escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Bia"));
         const QStringList antes = arquivosTemporarios();
         QVERIFY(enviar(item));
         QCOMPARE(m_r->texts().size(), 1);
