@@ -5,7 +5,10 @@
 // second page. Each report is written to PDF and checked page by page
 // (ExamePaginas.h); a picture of each first page is written to the folder the
 // test prints. A report of the tables that the check does not produce is a
-// fault too, so a new paper is checked once it is registered.
+// fault too, so a new paper is checked once it is registered; so is a paper
+// whose rows never reach a page break with the fixture (what happens at a
+// page's foot would go unchecked), and the test lists every paper it printed
+// with the page breaks it reached.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -147,6 +150,9 @@ QStringList semColunas(const ReportDocument &doc, const QString &relatorio)
     return falhas;
 }
 
+// Papers of one page whatever their data: what they print is no list of rows.
+const QMap<QString, QString> UmaPagina = {};
+
 // Terms are letters signed by hand: the controller's heading, no page footer.
 const QStringList Termos = {QStringLiteral("frmRelTermoDPO"), QStringLiteral("frmRelTermoNomeacao")};
 
@@ -180,6 +186,25 @@ class TestPaginas : public ProgramaTeste
     int m_jornada = 0; // the long journey, once made
     QDir m_saida;
     QStringList m_falhas; // of every paper checked so far, also in falhas.txt beside the pictures
+    QMap<QString, int> m_quebras; // every paper checked so far: the page breaks it reached
+
+    // A paper checked page by page (ExamePaginas::examinar); one whose report
+    // never goes on to a second page is a fault: its pages' feet went
+    // unchecked. Runs of a paper made longer one row at a time ("...mais3")
+    // count as the paper.
+    QStringList exame(const ReportDocument &doc, const QString &nome, const QString &pasta = {},
+                      bool capa = false)
+    {
+        const int q = ExamePaginas::quebras(doc);
+        const QString papel = nome.section(QStringLiteral(".mais"), 0, 0);
+        m_quebras[papel] = std::max(m_quebras.value(papel), q);
+        QStringList f = ExamePaginas::examinar(doc, nome, pasta, capa);
+        if (q == 0 && papel == nome && !UmaPagina.contains(nome.section(u'.', 0, 0)))
+            f << QStringLiteral("%1: never reaches a page break with the fixture (%2 page(s))")
+                     .arg(nome)
+                     .arg(doc.pageCount());
+        return f;
+    }
 
     // Takes a test function's faults: each goes to falhas.txt, the first few of
     // each report to the output. True when there are none.
@@ -708,7 +733,7 @@ class TestPaginas : public ProgramaTeste
         const QString form = papel.section(u'.', 0, 0);
         const bool capa =
             Capas.contains(form) || Capas.contains(relatorio) || form.startsWith(QLatin1String("frmCapa"));
-        QStringList f = ExamePaginas::examinar(*doc, nome, m_saida.absolutePath(), capa);
+        QStringList f = exame(*doc, nome, m_saida.absolutePath(), capa);
         f << partidas(*doc, form).replaceInStrings(form, nome)
           << semColunas(*doc, papel).replaceInStrings(papel, nome);
         if (Termos.contains(form))
@@ -813,7 +838,15 @@ private slots:
         QVERIFY(ia.definirArea(11));
         QVERIFY(ia.definirAtividade(21));
     }
-    void cleanupTestCase() { descartar(); }
+    void cleanupTestCase()
+    {
+        // every paper printed, with the page breaks its rows reached
+        QStringList lista;
+        for (auto it = m_quebras.cbegin(); it != m_quebras.cend(); ++it)
+            lista << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        qInfo("papers and their page breaks: %s", qPrintable(lista.join(QStringLiteral(", "))));
+        descartar();
+    }
 
     // The check itself: two texts printed over each other, a value cut at its
     // cell, a page without a footer, two cells' words run together and a page
@@ -959,6 +992,54 @@ private slots:
         QVERIFY2(!todas.contains(QStringLiteral("page 2")), qPrintable(todas));
     }
 
+    // The check sees a record parted at a page's foot though it fits a page:
+    // an action's line of one-line cells ending page 1, its title and detail
+    // opening page 2. Not a record taller than a page, nor the rows around it.
+    void checkSeesARecordPartedBetweenPages()
+    {
+        QFont fonte(QStringLiteral("DejaVu Sans"));
+        fonte.setPointSizeF(8);
+        auto texto = [&](const QString &banda, double x, double y, const QString &t, QVector<int> registros) {
+            ReportItem i;
+            i.name = QStringLiteral("txt") + t.left(4);
+            i.band = banda;
+            i.rect = QRectF(x, y, 150, 12);
+            i.text = t;
+            i.font = fonte;
+            i.records = std::move(registros);
+            return i;
+        };
+        ReportDocument doc;
+        for (int p = 0; p < 2; ++p) {
+            ReportPage pagina;
+            pagina.size = QSizeF(842, 595);
+            pagina.report = QStringLiteral("rptPlano");
+            ReportItem cabecalho = texto(QStringLiteral("Cabecalho"), 40, 30, QStringLiteral("PLANO"), {});
+            ReportItem rodape = texto(QStringLiteral("Rodape"), 40, 560, QStringLiteral("PÁG"), {});
+            cabecalho.pageFrame = rodape.pageFrame = true;
+            pagina.items << cabecalho << rodape;
+            pagina.headerItems = pagina.footerItems = pagina.bodyItems = 1;
+            pagina.bodyTop = 50;
+            pagina.bodyBottom = 550;
+            doc.pages << pagina;
+        }
+        // the body's record, taller than a page: a whole action, then the parted one
+        doc.pages[0].items << texto(QStringLiteral("bndAcao"), 40, 60, QStringLiteral("COMPRAS"), {1, 2})
+                           << texto(QStringLiteral("bndTitulo"), 50, 74, QStringLiteral("Cotação"), {1, 2, 3})
+                           << texto(QStringLiteral("bndAcao"), 40, 530, QStringLiteral("ATENDIMENTO"), {1, 4})
+                           << texto(QStringLiteral("bndAcao"), 200, 530, QStringLiteral("ANA"), {1, 4})
+                           << texto(QStringLiteral("bndAcao"), 360, 530, QStringLiteral("01/03/2025"), {1, 4});
+        doc.pages[1].items << texto(QStringLiteral("bndTitulo"), 50, 52, QStringLiteral("Responder"), {1, 4, 5})
+                           << texto(QStringLiteral("bndDetalhe"), 60, 66, QStringLiteral("Detalhe"), {1, 4, 6})
+                           << texto(QStringLiteral("bndAcao"), 40, 520, QStringLiteral("VENDAS"), {1, 7});
+        const QString todas = ExamePaginas::examinar(doc, QStringLiteral("rptPlano")).join(u'\n');
+        QVERIFY2(todas.contains(QStringLiteral("rptPlano page 1 (rptPlano): a record of 38 pt is parted between "
+                                               "pages though a page holds 500: \"ATENDIMENTO\" (bndAcao) at "
+                                               "the foot, \"Responder\" (bndTitulo, bndDetalhe) opening the next")),
+                 qPrintable(todas));
+        QCOMPARE(todas.count(QStringLiteral("is parted between pages")), 1);
+    }
+
     // Every paper of the tables reads: nothing over anything else, nothing
     // cut, every page framed, no empty page.
     void everyReportReads()
@@ -984,8 +1065,8 @@ private slots:
                     falhas << form.nome + QStringLiteral(": not prepared: ") + erro;
                     continue;
                 }
-                QStringList f = ExamePaginas::examinar(*doc, form.nome, m_saida.absolutePath(),
-                                                       Capas.contains(form.nome));
+                QStringList f =
+                    exame(*doc, form.nome, m_saida.absolutePath(), Capas.contains(form.nome));
                 f << partidas(*doc, form.nome);
                 if (Termos.contains(form.nome))
                     f.removeIf(
@@ -1023,12 +1104,28 @@ private slots:
         falhas << imprimeMenu(QStringLiteral("atividades"), atividades, "dbgAtividade",
                               QStringLiteral("ATENDIMENTO"),
                               atividades->findChild<QMenu *>(QStringLiteral("ppRelat")), &vistos);
-        // the area's action plan: its monitor, then its "Imprimir"
+        // the area's action plan: its monitor, then its "Imprimir"; again with
+        // one action more at a time, titles of two and three lines, so that an
+        // action stands at every height of a page's foot
         vistos << QStringLiteral("planoArea (Plano: Imprimir)");
-        if (const auto doc = impresso([atividades] { clica(atividades, "spbPlano"); }); !doc)
-            falhas << QStringLiteral("planoArea: nothing printed");
-        else
-            falhas << ExamePaginas::examinar(*doc, QStringLiteral("planoArea"), m_saida.absolutePath());
+        for (int mais = 0; mais <= 12; ++mais) {
+            const QString nome =
+                mais ? QStringLiteral("planoArea.mais%1").arg(mais) : QStringLiteral("planoArea");
+            if (mais > 0)
+                execOrg(QStringLiteral(
+                            "INSERT INTO planoacaoinventario (ID_LICENCIADO, ID_PROCESSO, TITULO_PLANOINV, "
+                            "DESCRI_PLANOINV, DTAINI_PLANOINV, DTALIM_PLANOINV, ID_GRUPOAPOIO, "
+                            "STATUS_PLANOINV) VALUES (1, 21, :T, 'Detalhe curto', '2025-03-01', "
+                            "'2025-03-10', 91, 'A FAZER')"),
+                        {{QStringLiteral("T"), (mais % 2 ? QStringLiteral("Ação curta\nem duas linhas")
+                                                         : QStringLiteral("Ação\nem três\nlinhas"))
+                                                   .toUtf8()}});
+            if (const auto doc = impresso([atividades] { clica(atividades, "spbPlano"); }); !doc)
+                falhas << nome + QStringLiteral(": nothing printed");
+            else
+                falhas << exame(*doc, nome, mais ? QString() : m_saida.absolutePath());
+        }
+        execOrg(QStringLiteral("DELETE FROM planoacaoinventario WHERE DESCRI_PLANOINV = 'Detalhe curto'"));
         QVERIFY(seleciona(atividades, "dbgAtividade", QStringLiteral("ATENDIMENTO")));
         clica(atividades, "spbAbrir");
         QWidget *editor = Formularios::form(QStringLiteral("frmEditarAtividade"));
@@ -1056,7 +1153,7 @@ private slots:
             if (!doc)
                 falhas << nome + QStringLiteral(": nothing printed");
             else
-                falhas << ExamePaginas::examinar(*doc, nome, mais ? QString() : m_saida.absolutePath());
+                falhas << exame(*doc, nome, mais ? QString() : m_saida.absolutePath());
         }
         execOrg(QStringLiteral("DELETE FROM planoacaoinventario WHERE DESCRI_PLANOINV = 'Detalhe curto'"));
         QVERIFY(plano->refresh());
@@ -1269,7 +1366,7 @@ private slots:
             if (!doc)
                 falhas << nome + QStringLiteral(": not prepared");
             else
-                falhas << ExamePaginas::examinar(*doc, nome, m_saida.absolutePath());
+                falhas << exame(*doc, nome, m_saida.absolutePath());
         }
         f->close();
         QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
@@ -1339,7 +1436,7 @@ private slots:
             if (!doc)
                 falhas << n + QStringLiteral(": not prepared: ") + erro;
             else
-                falhas << ExamePaginas::examinar(*doc, n, m_saida.absolutePath(), true)
+                falhas << exame(*doc, n, m_saida.absolutePath(), true)
                        << semColunas(*doc, n);
         }
         // The papers that print an area's name over its table of controls, the
@@ -1390,7 +1487,7 @@ private slots:
                         falhas << n + QStringLiteral(": not prepared: ") + erro;
                         break;
                     }
-                    falhas << ExamePaginas::examinar(*doc, n, {}, diligencia)
+                    falhas << exame(*doc, n, {}, diligencia)
                            << semColunas(*doc, QString::fromLatin1(nome))
                                   .replaceInStrings(QString::fromLatin1(nome), n);
                     if (pagina < 0)
