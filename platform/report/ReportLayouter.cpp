@@ -9,11 +9,11 @@
 //
 // A row of a section is a record: its detail band and all that its
 // sub-details print under it (a title below the row's line, a detail, a
-// table of its own). A record is taken whole before any of it is placed.
-// One of several bands goes to the next page whole when it does not fit the
-// room left but fits a page; one taller than a page is parted between what
-// it holds, its own line going along with what follows it. A row of a
-// single band is cut by the band's rules (a long text parts).
+// table of its own). A record is taken whole before any of it is placed,
+// and goes to the next page whole when it does not fit the room left and
+// is no taller than half a page. A taller one is parted between what it
+// holds and inside its long texts, its own line going along with what
+// follows it, its short texts whole.
 
 #include "Clock.h"
 #include "Report.h"
@@ -29,6 +29,10 @@ constexpr double GrowthTolerance = 2;
 // A text of this many lines or fewer (a title, a name) is never cut: only a
 // longer one parts between pages.
 constexpr int ShortText = 4;
+// A record no taller than this share of a page's body is never parted: it
+// goes to the next page whole. A taller one parts inside its long texts
+// rather than leave most of a page blank.
+constexpr double WholeRecord = 0.5;
 constexpr int MaxPages = 100000;
 constexpr int MaxChain = 1000;
 
@@ -211,7 +215,7 @@ private:
     void groupPage();
     void replay(int from, int to);
     void keepRecord(int from, int to);
-    double recordHeight(int from, int to) const;
+    double wholeHeight(int from, int to) const;
     int recordLine(int from, int to) const;
     bool bandAfter(int i, int to) const;
     static double firstPart(const BandShot &shot);
@@ -475,23 +479,20 @@ void ReportLayouter::replay(int from, int to)
     }
 }
 
-// The height of the record whose steps are [from, to); -1 for one that is
-// never kept whole: a row of a single band (cut by the band's own rules)
-// and one that starts a page itself.
-double ReportLayouter::recordHeight(int from, int to) const
+// The height of the record whose steps are [from, to) when it is kept
+// whole; -1 for one that is not (taller than WholeRecord of a page, or
+// starting a page itself).
+double ReportLayouter::wholeHeight(int from, int to) const
 {
     double height = 0;
-    int bands = 0;
     for (int i = from; i < to; ++i) {
         const Step &s = m_steps.at(i);
-        if (s.kind == Step::Band) {
+        if (s.kind == Step::Band)
             height += s.shot.height;
-            ++bands;
-        } else if (s.kind == Step::ForcePage || s.kind == Step::GroupPage) {
+        else if (s.kind == Step::ForcePage || s.kind == Step::GroupPage)
             return -1;
-        }
     }
-    return bands > 1 ? height : -1;
+    return height <= (m_limit - m_bodyTop) * WholeRecord + Epsilon ? height : -1;
 }
 
 // What of a band a cut leaves at the most on a page: a band never cut,
@@ -499,8 +500,8 @@ double ReportLayouter::recordHeight(int from, int to) const
 // everything else.
 double ReportLayouter::firstPart(const BandShot &shot)
 {
-    const bool splittable = std::any_of(shot.shots.cbegin(), shot.shots.cend(),
-                                        [](const ReportShot &s) { return s.splittable; });
+    const bool splittable =
+        std::any_of(shot.shots.cbegin(), shot.shots.cend(), [](const ReportShot &s) { return s.splittable; });
     if (shot.keepTogether || !splittable)
         return shot.height;
     double bottom = 0;
@@ -547,8 +548,7 @@ double ReportLayouter::leading(int i, int to) const
         if (s.kind == Step::Band)
             return s.heading ? s.shot.height + leading(i + 1, to) : firstPart(s.shot);
         if (s.kind == Step::RecordBegin) {
-            const double height = recordHeight(i + 1, s.end);
-            if (height >= 0 && height <= capacity + Epsilon)
+            if (const double height = wholeHeight(i + 1, s.end); height >= 0)
                 return height;
             const int line = recordLine(i + 1, s.end);
             if (line < 0 || !bandAfter(line, s.end))
@@ -560,15 +560,13 @@ double ReportLayouter::leading(int i, int to) const
     return 0;
 }
 
-// A record that does not fit the room left goes to a new page when it fits
-// one, with the headings held over it. One taller than a page is parted
-// between what it holds, its own line going along with what follows it
-// when the two fit a page.
+// A record kept whole that does not fit the room left goes to a new page,
+// with the headings held over it. A taller one is parted, its own line
+// going along with what follows it when the two fit a page.
 void ReportLayouter::keepRecord(int from, int to)
 {
     const double capacity = m_limit - m_bodyTop;
-    const double height = recordHeight(from, to);
-    if (height >= 0 && height <= capacity + Epsilon) {
+    if (const double height = wholeHeight(from, to); height >= 0) {
         double held = 0;
         for (const BandShot &h : m_headings)
             held += h.height;
@@ -752,9 +750,8 @@ bool ReportLayouter::cutAt(const BandShot &shot, double at, BandShot &first, Ban
 
 // Cut where the band leaves on this page neither part of a row without the
 // first line of each of its cells (a cell that cannot leave a line here takes
-// its row along), nor part of a short text (it moves whole), nor a heading at its foot (bold lines, whole or the first
-// lines of a title cut there) whose text follows on the next page (the
-// heading goes along).
+// its row along), nor part of a short text (it moves whole), nor a heading at its foot (bold lines, whole or
+// the first lines of a title cut there) whose text follows on the next page (the heading goes along).
 bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, BandShot &rest) const
 {
     double a = at;

@@ -21,8 +21,8 @@
 //   - a cell of a row of a few lines (a title) cut between pages, its rest
 //     going on alone at the top of the next;
 //   - a record (a row with what its sub-details print under it: an action's
-//     line of one-line cells, its title and its detail) parted between two
-//     pages while the whole of it fits on one;
+//     line of one-line cells, its title and its detail; a row of cells)
+//     parted between two pages though it is no taller than half a page;
 //   - a rule or a frame's edge drawn through a word;
 //   - a word in the PDF that no item shows (hidden under a clip: search, copy
 //     and screen readers still meet it).
@@ -509,9 +509,11 @@ inline QString celulaPartida(const ReportDocument &doc, int p)
 }
 
 // Records (a row and what its sub-details print under it, as the engine
-// numbers them on each item) parted between page p and the next while the
-// whole record, its lines on every page put together, fits on the next
-// page's body: the outermost of them, with where its lines went.
+// numbers them on each item) parted between page p and the next though the
+// whole record, its lines on every page put together, is no taller than
+// half the next page's body (a taller one may part inside a long text
+// rather than leave most of a page blank): the outermost of them, with
+// where its lines went.
 inline QStringList registrosPartidos(const ReportDocument &doc, int p)
 {
     // lines printed a little apart at a cut take a few points less than in one piece
@@ -561,7 +563,7 @@ inline QStringList registrosPartidos(const ReportDocument &doc, int p)
     }
     QSet<int> cabem;
     for (int n : std::as_const(partidos))
-        if (altura.value(n) + Folga <= corpo)
+        if (altura.value(n) + Folga <= corpo / 2)
             cabem.insert(n);
     const auto descreve = [](const ReportPage &pg, int n, QString *texto) {
         QStringList bandas;
@@ -588,10 +590,10 @@ inline QStringList registrosPartidos(const ReportDocument &doc, int p)
         QString aqui, ali;
         const QString bandasAqui = descreve(pagina, n, &aqui);
         const QString bandasAli = descreve(seguinte, n, &ali);
-        falhas << QStringLiteral("a record of %1 pt is parted between pages though a page holds %2: "
+        falhas << QStringLiteral("a record of %1 pt is parted between pages though half a page holds %2: "
                                  "\"%3\" (%4) at the foot, \"%5\" (%6) opening the next")
                       .arg(qRound(altura.value(n)))
-                      .arg(qRound(corpo))
+                      .arg(qRound(corpo / 2))
                       .arg(aqui, bandasAqui, ali, bandasAli);
     }
     return falhas;

@@ -185,7 +185,7 @@ class TestPaginas : public ProgramaTeste
     int m_cenario = 0;
     int m_jornada = 0; // the long journey, once made
     QDir m_saida;
-    QStringList m_falhas; // of every paper checked so far, also in falhas.txt beside the pictures
+    QStringList m_falhas;         // of every paper checked so far, also in falhas.txt beside the pictures
     QMap<QString, int> m_quebras; // every paper checked so far: the page breaks it reached
 
     // A paper checked page by page (ExamePaginas::examinar); one whose report
@@ -992,7 +992,7 @@ private slots:
         QVERIFY2(!todas.contains(QStringLiteral("page 2")), qPrintable(todas));
     }
 
-    // The check sees a record parted at a page's foot though it fits a page:
+    // The check sees a record parted at a page's foot though it fits half a page:
     // an action's line of one-line cells ending page 1, its title and detail
     // opening page 2. Not a record taller than a page, nor the rows around it.
     void checkSeesARecordPartedBetweenPages()
@@ -1028,14 +1028,18 @@ private slots:
                            << texto(QStringLiteral("bndTitulo"), 50, 74, QStringLiteral("Cotação"), {1, 2, 3})
                            << texto(QStringLiteral("bndAcao"), 40, 530, QStringLiteral("ATENDIMENTO"), {1, 4})
                            << texto(QStringLiteral("bndAcao"), 200, 530, QStringLiteral("ANA"), {1, 4})
-                           << texto(QStringLiteral("bndAcao"), 360, 530, QStringLiteral("01/03/2025"), {1, 4});
-        doc.pages[1].items << texto(QStringLiteral("bndTitulo"), 50, 52, QStringLiteral("Responder"), {1, 4, 5})
-                           << texto(QStringLiteral("bndDetalhe"), 60, 66, QStringLiteral("Detalhe"), {1, 4, 6})
+                           << texto(QStringLiteral("bndAcao"), 360, 530, QStringLiteral("01/03/2025"),
+                                    {1, 4});
+        doc.pages[1].items << texto(QStringLiteral("bndTitulo"), 50, 52, QStringLiteral("Responder"),
+                                    {1, 4, 5})
+                           << texto(QStringLiteral("bndDetalhe"), 60, 66, QStringLiteral("Detalhe"),
+                                    {1, 4, 6})
                            << texto(QStringLiteral("bndAcao"), 40, 520, QStringLiteral("VENDAS"), {1, 7});
         const QString todas = ExamePaginas::examinar(doc, QStringLiteral("rptPlano")).join(u'\n');
-        QVERIFY2(todas.contains(QStringLiteral("rptPlano page 1 (rptPlano): a record of 38 pt is parted between "
-                                               "pages though a page holds 500: \"ATENDIMENTO\" (bndAcao) at "
-                                               "the foot, \"Responder\" (bndTitulo, bndDetalhe) opening the next")),
+        QVERIFY2(todas.contains(
+                     QStringLiteral("rptPlano page 1 (rptPlano): a record of 38 pt is parted between "
+                                    "pages though half a page holds 250: \"ATENDIMENTO\" (bndAcao) at "
+                                    "the foot, \"Responder\" (bndTitulo, bndDetalhe) opening the next")),
                  qPrintable(todas));
         QCOMPARE(todas.count(QStringLiteral("is parted between pages")), 1);
     }
@@ -1065,8 +1069,7 @@ private slots:
                     falhas << form.nome + QStringLiteral(": not prepared: ") + erro;
                     continue;
                 }
-                QStringList f =
-                    exame(*doc, form.nome, m_saida.absolutePath(), Capas.contains(form.nome));
+                QStringList f = exame(*doc, form.nome, m_saida.absolutePath(), Capas.contains(form.nome));
                 f << partidas(*doc, form.nome);
                 if (Termos.contains(form.nome))
                     f.removeIf(
@@ -1436,8 +1439,7 @@ private slots:
             if (!doc)
                 falhas << n + QStringLiteral(": not prepared: ") + erro;
             else
-                falhas << exame(*doc, n, m_saida.absolutePath(), true)
-                       << semColunas(*doc, n);
+                falhas << exame(*doc, n, m_saida.absolutePath(), true) << semColunas(*doc, n);
         }
         // The papers that print an area's name over its table of controls, the
         // first area longer by one short control at a time until the second

@@ -754,9 +754,8 @@ private slots:
         QCOMPARE(pages.size(), foot.rows.rowCount());
         if (paragraphs == 1) {
             for (auto it = pages.cbegin(); it != pages.cend(); ++it)
-                QVERIFY2(it->size() == 1, qPrintable(QStringLiteral("record %1 on %2 pages")
-                                                         .arg(it.key())
-                                                         .arg(it->size())));
+                QVERIFY2(it->size() == 1,
+                         qPrintable(QStringLiteral("record %1 on %2 pages").arg(it.key()).arg(it->size())));
         } else {
             QVERIFY(pages.first().size() > 1); // parted
             QCOMPARE(titles.value(QStringLiteral("Linha")).size(), 1);
