@@ -275,6 +275,44 @@ class TestPaginas : public ProgramaTeste
         }
     }
 
+    // Copies of the table's rows the condition picks, new keys and texts as
+    // they are (a title column marked "CÓPIA n" at its start: a name of its
+    // own, and a row chosen by its name is still the one it was): every list
+    // of the papers long enough to go on to a second page.
+    void multiplicar(const QString &tabela, const QString &condicao, int copias, const QString &titulo = {})
+    {
+        QStringList colunas;
+        QString chave;
+        m_org->forEachRow(QStringLiteral("SELECT COLUMN_NAME, EXTRA FROM information_schema.columns WHERE "
+                                         "TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = :T ORDER BY "
+                                         "ORDINAL_POSITION"),
+                          {{QStringLiteral("T"), tabela}}, [&](const SqlRow &r) {
+                              const QString extra = r.value(1).toString().toUpper();
+                              if (extra.contains(QLatin1String("AUTO_INCREMENT")))
+                                  chave = r.value(0).toString();
+                              else if (!extra.contains(QLatin1String("GENERATED")) &&
+                                       !extra.contains(QLatin1String("VIRTUAL")) &&
+                                       !extra.contains(QLatin1String("PERSISTENT")) &&
+                                       !extra.contains(QLatin1String("STORED")))
+                                  colunas << r.value(0).toString(); // not a column computed from others
+                              return true;
+                          });
+        QVERIFY2(!chave.isEmpty() && !colunas.isEmpty(), qPrintable(tabela));
+        const qlonglong ultima =
+            org(QStringLiteral("SELECT MAX(%1) FROM %2").arg(chave, tabela)).toLongLong();
+        for (int i = 1; i <= copias; ++i) {
+            QStringList valores = colunas;
+            for (QString &v : valores)
+                if (v.compare(titulo, Qt::CaseInsensitive) == 0)
+                    v = QStringLiteral("LEFT(CONCAT('CÓPIA %1 ', %2), CHAR_LENGTH(%2))").arg(i).arg(v);
+            execOrg(
+                QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE (%4) AND %5 <= %6 ORDER BY %5")
+                    .arg(tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")),
+                         condicao, chave)
+                    .arg(ultima));
+        }
+    }
+
     // A flow step described in forty lines: its text is cut between two pages.
     void fluxoLongo()
     {
@@ -305,6 +343,13 @@ class TestPaginas : public ProgramaTeste
                      {QStringLiteral("O"), QString(Longo + u'\r' + Longo)},
                      {QStringLiteral("P"), QStringLiteral("202503%1").arg(i + 1, 6, 10, QLatin1Char('0'))}});
         alongar({QStringLiteral("solicitacaotitular")});
+        // the first one with a log that runs past a page
+        QStringList log;
+        for (int i = 0; i < 50; ++i)
+            log << QStringLiteral("10/03/2025 09:%1 - Maria: ").arg(i, 2, 10, QLatin1Char('0')) + Longo;
+        execOrg(QStringLiteral("UPDATE solicitacaotitular SET LOG_SOLICITACAO = :L WHERE "
+                               "PROTOCOLO_SOLICITACAO = '202503000001'"),
+                {{QStringLiteral("L"), log.join(QStringLiteral("\r\n"))}});
     }
 
     // Fourteen actions of activity 21, titles and details of several lines, in
@@ -390,6 +435,13 @@ class TestPaginas : public ProgramaTeste
                             {QStringLiteral("K"), chaves.at(i)},
                             {QStringLiteral("R"), i + 1}});
         }
+        // the committee's members asked too, without answers yet: a list of respondents past a page
+        m_run.exec(
+            QStringLiteral("INSERT INTO tabdiagnostico (ID_LICENCIADO, ID_LOTEDIAGNOSTICO, ID_GRUPOAPOIO, "
+                           "DTA_TABDIAGNOSTICO, DTALIM_TABDIAGNOSTICO) SELECT 1, :C, ID_GRUPOAPOIO, "
+                           "'2026-03-01', '2026-03-20' FROM grupoapoio WHERE ID_CONTROLADOR = 7 AND "
+                           "ID_GRUPOAPOIO <> 91 ORDER BY ID_GRUPOAPOIO"),
+            {{QStringLiteral("C"), m_cenario}});
         execOrg(QStringLiteral("INSERT INTO modelomaturidade (ID_MODMATURIDADE, ID_LICENCIADO, ORDEM) VALUES "
                                "(601, 1, 1)"));
         execOrg(
@@ -782,9 +834,9 @@ private slots:
                                "(1, 7, :N, 'membro.do.comite@exemplo-de-organizacao.test', 'JURÍDICO', :C)"),
                 {{QStringLiteral("N"), QStringLiteral("Membro %1 ").arg(i + 1)},
                  {QStringLiteral("C"), i == 3 ? 1 : 0}});
-        // both terms with a text of several paragraphs
+        // both terms with a text of several paragraphs, past a page
         QString termo;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 24; ++i)
             termo += Longo + u' ' + Longo + QStringLiteral("\n\n");
         execOrg(QStringLiteral("UPDATE controlador SET TXTDPO_CONTROLADOR = :T, TXTCOMITE_CONTROLADOR = :T"),
                 {{QStringLiteral("T"), termo.toUtf8()}});
@@ -814,12 +866,45 @@ private slots:
                  QStringLiteral("sgpd"),
                  QStringLiteral("principiostratamento"),
                  QStringLiteral("riscosmedidas")});
+        // every list the papers print, long enough to go on to a second page: the
+        // catalogues, the business areas of the functional area and the
+        // activities of one of them, the legal bases, risks and evidences of
+        // the activity, items of the first two pillars mapped to it
+        for (const char *catalogo :
+             {"baseslegais", "principiostratamento", "medidaseguranca", "garantiatransferencia"})
+            multiplicar(QString::fromLatin1(catalogo), QStringLiteral("ID_LICENCIADO = 1"), 20);
+        multiplicar(QStringLiteral("riscoprivacidade"), QStringLiteral("ID_LICENCIADO = 1"), 20,
+                    QStringLiteral("DESC_RP"));
+        multiplicar(QStringLiteral("acesso"), QStringLiteral("ID_LICENCIADO = 1"), 60);
+        multiplicar(QStringLiteral("lotemapeamento"), QStringLiteral("ID_DEP = 5"), 6,
+                    QStringLiteral("TITULO_LOTEMAP"));
+        multiplicar(QStringLiteral("loteprocesso"), QStringLiteral("ID_LOTEMAP = 11"), 4,
+                    QStringLiteral("TITULO_PROCESSO"));
+        multiplicar(QStringLiteral("blprocesso"), QStringLiteral("ID_PROCESSO = 21"), 2);
+        multiplicar(QStringLiteral("rpprocesso"), QStringLiteral("ID_PROCESSO = 21"), 3);
+        multiplicar(QStringLiteral("evatividade"), QStringLiteral("ID_PROCESSO = 21"), 8);
+        multiplicar(QStringLiteral("item5w2h"), QStringLiteral("ID_GRUPO5W2H = 1"), 8,
+                    QStringLiteral("DESC_ITEM5W2H"));
+        multiplicar(QStringLiteral("item5w2h"), QStringLiteral("ID_GRUPO5W2H = 2"), 8,
+                    QStringLiteral("DESC_ITEM5W2H"));
+        execOrg(
+            QStringLiteral("INSERT INTO mapeamentodados (ID_LICENCIADO, ID_PROCESSO, ID_GRUPO5W2H, "
+                           "ID_SUBGRUPO5W2H, ID_ITEM5W2H, CHK_MD, DET_MD) SELECT 1, 21, ID_GRUPO5W2H, "
+                           "ID_SUBGRUPO5W2H, ID_ITEM5W2H, 0, DET_ITEM5W2H FROM item5w2h WHERE DESC_ITEM5W2H "
+                           "LIKE 'CÓPIA %' ORDER BY ID_ITEM5W2H"));
+        // risks of the catalogue's copies in the activity: the area's analysis lists each
+        execOrg(
+            QStringLiteral("INSERT INTO rpprocesso (ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, ID_RP, "
+                           "PROB_RPPROCESSO, IMPAC_RPPROCESSO, RISCO_RPPROCESSO, DET_RPPROCESSO) SELECT 21, "
+                           "11, 7, ID_RP, 3, 3, 'MODERADO', DESC_RP FROM riscoprivacidade WHERE ID_RP > 43 "
+                           "ORDER BY ID_RP"));
         // the controller and its representative named in capitals, 80 characters: the widest names
         execOrg(QStringLiteral("UPDATE controlador SET NME_CONTROLADOR = :N, RESP_CONTROLADOR = :N"),
                 {{QStringLiteral("N"), Longo.toUpper().left(80)}});
         fluxoLongo();
         solicitacoes();
         alongar({QStringLiteral("direitostitular")});
+        multiplicar(QStringLiteral("direitostitular"), QStringLiteral("ID_LICENCIADO = 1"), 20);
         acoes();
         fornecedores();
         diagnostico();
