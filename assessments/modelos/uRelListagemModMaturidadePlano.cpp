@@ -146,6 +146,8 @@ std::shared_ptr<ReportDocument> TfrmRelListagemModMaturidadePlano::Preparar(QStr
     txt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     linha->setBeforePrint([txt, w](ReportBand &b, bool &) {
         const int tipo = b.value(QStringLiteral("TIPO")).toInt();
+        // the question and the suggestion's title head the lines under them
+        b.setKeepWithNext(tipo == Pergunta || tipo == TituloSugestao);
         txt->setBold(tipo == Pergunta || tipo == TituloSugestao);
         txt->setItalic(tipo == Plano);
         txt->setFontSize(tipo == Pergunta ? 9 : 8);

@@ -67,6 +67,9 @@ std::shared_ptr<ReportDocument> TfrmCapaDiagnosticoRespondentes::Preparar(QStrin
 
     Report r(QStringLiteral("rptCapaRespondentes"));
     ReportBand *b = RelatoriosDiagnostico::capa(r, ctx, {}, 500);
+    // the pages the respondents go on to carry the run's heading (the cover heads the first)
+    RelatoriosDiagnostico::cabecalho(r, ctx, QStringLiteral("VISÃO DOS RESPONDENTES"))
+        ->setBeforePrint([&r](ReportBand &, bool &imprimir) { imprimir = r.pageNumber() > 1; });
     const double w = r.contentWidth();
     ReportText *visao = b->addValue({0, 300, w, 20}, QStringLiteral("Visão dos Respondentes"));
     visao->setFontSize(14);
@@ -90,6 +93,7 @@ std::shared_ptr<ReportDocument> TfrmCapaDiagnosticoRespondentes::Preparar(QStrin
                                                pessoas));
     s->setPrintIfEmpty(true);
     ReportBand *cab = s->addHeader(26, QStringLiteral("bndParticipantes"));
+    cab->setRepeatOnNewPage(true);
     textoCapaResp(cab, {2, 2, w - 4, 10},
                   QStringLiteral("RESPONDENTES PARTICIPANTES: ") + StrZero(qint64(pessoas.size()), 3), fonte,
                   kVerdeParticipantes)

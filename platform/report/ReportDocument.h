@@ -67,6 +67,12 @@ struct ReportItem
 
     // painting done when the page is painted
     std::function<void(QPainter &, const QRectF &)> paint;
+
+    // The rows it was printed for, outermost first: each row of a section
+    // (its detail band and what its sub-details print under it) is a record,
+    // numbered once over the document. Empty outside rows (page frame,
+    // section and group headers and footers of the top section, summaries).
+    QVector<int> records;
 };
 
 struct ReportPage
@@ -80,6 +86,10 @@ struct ReportPage
     int headerItems = 0;
     int footerItems = 0;
     int bodyItems = 0;
+    // Where rows may print: under the header (and the headings repeated
+    // there), over the footer. Both 0 when unknown.
+    double bodyTop = 0;
+    double bodyBottom = 0;
 };
 
 class ReportDocument

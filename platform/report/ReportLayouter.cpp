@@ -6,6 +6,14 @@
 // what it heads, nor part of a row without the first line of each of its
 // cells. Page footers are placed when a page is finished, and the page count
 // is filled in once the whole chain is laid out.
+//
+// A row of a section is a record: its detail band and all that its
+// sub-details print under it (a title below the row's line, a detail, a
+// table of its own). A record is taken whole before any of it is placed,
+// and goes to the next page whole when it does not fit the room left and
+// is no taller than half a page. A taller one is parted between what it
+// holds and inside its long texts, its own line going along with what
+// follows it, its short texts whole.
 
 #include "Clock.h"
 #include "Report.h"
@@ -18,6 +26,13 @@ namespace {
 constexpr double Epsilon = 0.01;
 // An element drawn a point or two into the one above it still counts as below it.
 constexpr double GrowthTolerance = 2;
+// A text of this many lines or fewer (a title, a name) is never cut: only a
+// longer one parts between pages.
+constexpr int ShortText = 4;
+// A record no taller than this share of a page's body is never parted: it
+// goes to the next page whole. A taller one parts inside its long texts
+// rather than leave most of a page blank.
+constexpr double WholeRecord = 0.5;
 constexpr int MaxPages = 100000;
 constexpr int MaxChain = 1000;
 
@@ -30,6 +45,37 @@ struct BandShot
     bool keepTogether = false;
     QVector<ReportShot> shots;
     ReportBand *band = nullptr;
+    QVector<int> records; // the records it belongs to, outermost first
+};
+
+// What printing a record asks of the pages, in order, kept until the whole
+// record has been taken.
+struct Step
+{
+    enum Kind
+    {
+        Band,        // a band's shot to place
+        ForcePage,   // a band that starts a new page
+        GroupPage,   // a group that starts each of its groups on a new page
+        RepeatOn,    // a header repeated on the pages that follow
+        RepeatOff,   // the end of what it heads
+        RecordBegin, // a record (up to its RecordEnd)
+        RecordEnd
+    };
+    Kind kind = Band;
+    BandShot shot;
+    bool heading = false; // a band kept with what follows it
+    bool line = false;    // the record's own line (its detail band)
+    const void *key = nullptr;
+    ReportBand *band = nullptr;
+    int end = 0; // RecordBegin: where its RecordEnd is
+
+    static Step of(Kind kind)
+    {
+        Step s;
+        s.kind = kind;
+        return s;
+    }
 };
 
 // What a reader reads: texts, pictures and drawings, not rules, frames and shades.
@@ -150,7 +196,7 @@ private:
     void finishPage();
     void newPage();
     bool pageFresh() const { return m_y <= m_bodyTop + Epsilon; }
-    bool printBand(ReportBand *band);
+    bool printBand(ReportBand *band, bool line = false);
     BandShot shoot(ReportBand *band);
     static void pushDown(BandShot &shot, const QVector<QRectF> &declared);
     void place(BandShot shot);
@@ -162,6 +208,18 @@ private:
     void walkSection(ReportSection *section);
     void printRow(ReportSection *section);
     void fail(const QString &message);
+    bool taking() const { return !m_openRecords.isEmpty(); }
+    void put(BandShot shot, bool heading);
+    void repeatOn(const void *key, ReportBand *band);
+    void repeatOff(const void *key);
+    void groupPage();
+    void replay(int from, int to);
+    void keepRecord(int from, int to);
+    double wholeHeight(int from, int to) const;
+    int recordLine(int from, int to) const;
+    bool bandAfter(int i, int to) const;
+    static double firstPart(const BandShot &shot);
+    double leading(int i, int to) const;
 
     ReportDocument &m_doc;
     Report *m_report = nullptr;
@@ -176,6 +234,12 @@ private:
     std::vector<std::pair<const void *, ReportBand *>> m_repeat;
     QVector<BandShot> m_headings;   // printed once what follows them is placed
     QVector<ReportBand *> m_moving; // headings being placed (not repeated by the page they move to)
+    // the record being taken: what it asks of the pages, the records open
+    // (outermost first, where their RecordBegin is) and the last number given
+    QVector<Step> m_steps;
+    QVector<int> m_openRecords;
+    QVector<int> m_openSteps;
+    int m_records = 0;
     bool m_failed = false;
     QString m_error;
 };
@@ -278,6 +342,8 @@ void ReportLayouter::startPage()
             printBand(band);
     m_inFrame = false;
     m_bodyTop = m_y;
+    m_doc.pages.last().bodyTop = m_bodyTop;
+    m_doc.pages.last().bodyBottom = m_limit;
 }
 
 void ReportLayouter::finishPage()
@@ -302,7 +368,7 @@ void ReportLayouter::newPage()
     startPage();
 }
 
-bool ReportLayouter::printBand(ReportBand *band)
+bool ReportLayouter::printBand(ReportBand *band, bool line)
 {
     if (!band || !band->isVisible() || m_failed)
         return false;
@@ -311,23 +377,215 @@ bool ReportLayouter::printBand(ReportBand *band)
         band->beforePrint()(*band, print);
     if (!print || !band->isVisible())
         return false;
+    const bool taken = taking() && !m_inFrame;
     if (band->forceNewPage() && !m_inFrame) {
-        flushHeadings();
-        if (!pageFresh())
-            newPage();
+        if (taken) {
+            m_steps.append(Step::of(Step::ForcePage));
+        } else {
+            flushHeadings();
+            if (!pageFresh())
+                newPage();
+        }
     }
     if (m_failed)
         return false;
     BandShot shot = shoot(band);
-    if (!m_inFrame && band->keepWithNext()) {
-        shot.band = band;
-        m_headings.append(std::move(shot));
+    if (taken) {
+        Step s = Step::of(Step::Band);
+        s.shot = std::move(shot);
+        s.heading = band->keepWithNext();
+        s.line = line;
+        m_steps.append(std::move(s));
     } else {
-        place(std::move(shot));
+        put(std::move(shot), !m_inFrame && band->keepWithNext());
     }
     if (band->afterPrint())
         band->afterPrint()(*band);
     return true;
+}
+
+void ReportLayouter::put(BandShot shot, bool heading)
+{
+    if (heading)
+        m_headings.append(std::move(shot));
+    else
+        place(std::move(shot));
+}
+
+void ReportLayouter::repeatOn(const void *key, ReportBand *band)
+{
+    if (taking()) {
+        Step s = Step::of(Step::RepeatOn);
+        s.key = key;
+        s.band = band;
+        m_steps.append(std::move(s));
+    } else {
+        m_repeat.emplace_back(key, band);
+    }
+}
+
+void ReportLayouter::repeatOff(const void *key)
+{
+    if (taking()) {
+        Step s = Step::of(Step::RepeatOff);
+        s.key = key;
+        m_steps.append(std::move(s));
+    } else {
+        std::erase_if(m_repeat, [key](const auto &entry) { return entry.first == key; });
+    }
+}
+
+void ReportLayouter::groupPage()
+{
+    if (taking())
+        m_steps.append(Step::of(Step::GroupPage));
+    else if (!pageFresh())
+        newPage();
+}
+
+// Places what a record asked for, in order; each record in it kept whole
+// where it fits a page.
+void ReportLayouter::replay(int from, int to)
+{
+    for (int i = from; i < to && !m_failed; ++i) {
+        Step &s = m_steps[i];
+        switch (s.kind) {
+        case Step::Band:
+            put(std::move(s.shot), s.heading);
+            break;
+        case Step::ForcePage:
+            flushHeadings();
+            if (!pageFresh())
+                newPage();
+            break;
+        case Step::GroupPage:
+            if (!pageFresh())
+                newPage();
+            break;
+        case Step::RepeatOn:
+            m_repeat.emplace_back(s.key, s.band);
+            break;
+        case Step::RepeatOff:
+            std::erase_if(m_repeat, [key = s.key](const auto &entry) { return entry.first == key; });
+            break;
+        case Step::RecordBegin:
+            keepRecord(i + 1, s.end);
+            replay(i + 1, s.end);
+            i = s.end;
+            break;
+        case Step::RecordEnd:
+            break;
+        }
+    }
+}
+
+// The height of the record whose steps are [from, to) when it is kept
+// whole; -1 for one that is not (taller than WholeRecord of a page, or
+// starting a page itself).
+double ReportLayouter::wholeHeight(int from, int to) const
+{
+    double height = 0;
+    for (int i = from; i < to; ++i) {
+        const Step &s = m_steps.at(i);
+        if (s.kind == Step::Band)
+            height += s.shot.height;
+        else if (s.kind == Step::ForcePage || s.kind == Step::GroupPage)
+            return -1;
+    }
+    return height <= (m_limit - m_bodyTop) * WholeRecord + Epsilon ? height : -1;
+}
+
+// What of a band a cut leaves at the most on a page: a band never cut,
+// whole; else down to the first line of each long text and the end of
+// everything else.
+double ReportLayouter::firstPart(const BandShot &shot)
+{
+    const bool splittable =
+        std::any_of(shot.shots.cbegin(), shot.shots.cend(), [](const ReportShot &s) { return s.splittable; });
+    if (shot.keepTogether || !splittable)
+        return shot.height;
+    double bottom = 0;
+    for (const ReportShot &s : shot.shots) {
+        if (!content(s))
+            continue;
+        const bool cut = s.splittable && s.lines.size() > ShortText;
+        bottom = std::max(bottom, s.item.rect.top() + (cut ? s.lines.first().bottom : s.item.rect.height()));
+    }
+    return bottom;
+}
+
+// Whether a band is placed after step i, before step to.
+bool ReportLayouter::bandAfter(int i, int to) const
+{
+    return std::any_of(m_steps.cbegin() + i + 1, m_steps.cbegin() + to,
+                       [](const Step &s) { return s.kind == Step::Band; });
+}
+
+// The record's own line (its detail band, printed before its sub-details),
+// or -1.
+int ReportLayouter::recordLine(int from, int to) const
+{
+    for (int i = from; i < to; ++i) {
+        const Step &s = m_steps.at(i);
+        if (s.kind == Step::RecordBegin)
+            return -1;
+        if (s.kind == Step::Band)
+            return s.line ? i : -1;
+    }
+    return -1;
+}
+
+// How much of what starts at step i goes along with a line held over it: a
+// record that fits a page, else its own line and what goes along with that;
+// a band that is never cut, whole (one that is cut leaves a line or more).
+double ReportLayouter::leading(int i, int to) const
+{
+    const double capacity = m_limit - m_bodyTop;
+    for (; i < to; ++i) {
+        const Step &s = m_steps.at(i);
+        if (s.kind == Step::ForcePage || s.kind == Step::GroupPage)
+            return 0;
+        if (s.kind == Step::Band)
+            return s.heading ? s.shot.height + leading(i + 1, to) : firstPart(s.shot);
+        if (s.kind == Step::RecordBegin) {
+            if (const double height = wholeHeight(i + 1, s.end); height >= 0)
+                return height;
+            const int line = recordLine(i + 1, s.end);
+            if (line < 0 || !bandAfter(line, s.end))
+                return leading(i + 1, s.end);
+            const double along = m_steps.at(line).shot.height + leading(line + 1, s.end);
+            return along <= capacity + Epsilon ? along : m_steps.at(line).shot.height;
+        }
+    }
+    return 0;
+}
+
+// A record kept whole that does not fit the room left goes to a new page,
+// with the headings held over it. A taller one is parted, its own line
+// going along with what follows it when the two fit a page.
+void ReportLayouter::keepRecord(int from, int to)
+{
+    const double capacity = m_limit - m_bodyTop;
+    if (const double height = wholeHeight(from, to); height >= 0) {
+        double held = 0;
+        for (const BandShot &h : m_headings)
+            held += h.height;
+        if (pageFresh() || m_y + held + height <= m_limit + Epsilon)
+            return;
+        const QVector<BandShot> headings = std::move(m_headings);
+        m_headings.clear();
+        for (const BandShot &h : headings)
+            m_moving.append(h.band);
+        newPage();
+        m_moving.clear();
+        m_headings = headings;
+        return;
+    }
+    const int line = recordLine(from, to);
+    if (line < 0 || m_steps.at(line).heading)
+        return;
+    if (bandAfter(line, to) && m_steps.at(line).shot.height + leading(line + 1, to) <= capacity + Epsilon)
+        m_steps[line].heading = true;
 }
 
 BandShot ReportLayouter::shoot(ReportBand *band)
@@ -338,6 +596,9 @@ BandShot ReportLayouter::shoot(ReportBand *band)
     s.background = band->background();
     s.height = band->height();
     s.keepTogether = band->keepTogether();
+    s.band = band;
+    if (!m_inFrame)
+        s.records = m_openRecords;
     ReportShotContext ctx;
     ctx.band = band;
     ctx.printedAt = m_doc.printedAt;
@@ -420,8 +681,11 @@ void ReportLayouter::pushDown(BandShot &s, const QVector<QRectF> &declared)
 
 bool ReportLayouter::cutAt(const BandShot &shot, double at, BandShot &first, BandShot &rest) const
 {
-    first = BandShot{shot.kind, shot.name, shot.background, at, shot.keepTogether, {}, shot.band};
-    rest = BandShot{shot.kind, shot.name, shot.background, 0, shot.keepTogether, {}, shot.band};
+    first = shot;
+    first.shots.clear();
+    first.height = at;
+    rest = first;
+    rest.height = 0;
     bool progress = false;
     double restBottom = 0;
     // The rest starts where the first line carried over began: what lay below
@@ -486,9 +750,8 @@ bool ReportLayouter::cutAt(const BandShot &shot, double at, BandShot &first, Ban
 
 // Cut where the band leaves on this page neither part of a row without the
 // first line of each of its cells (a cell that cannot leave a line here takes
-// its row along) nor a heading at its foot (bold lines, whole or the first
-// lines of a title cut there) whose text follows on the next page (the
-// heading goes along).
+// its row along), nor part of a short text (it moves whole), nor a heading at its foot (bold lines, whole or
+// the first lines of a title cut there) whose text follows on the next page (the heading goes along).
 bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, BandShot &rest) const
 {
     double a = at;
@@ -501,7 +764,7 @@ bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, Ban
             const double top = s.item.rect.top();
             if (!content(s) || top >= a - Epsilon || s.item.rect.bottom() <= a + Epsilon)
                 continue;
-            if (!s.splittable || s.lines.isEmpty() || top + s.lines.first().bottom > a + Epsilon)
+            if (!s.splittable || s.lines.size() <= ShortText || top + s.lines.first().bottom > a + Epsilon)
                 lower = std::min(lower, top);
         }
         if (lower >= a - Epsilon && std::any_of(rest.shots.cbegin(), rest.shots.cend(), content)) {
@@ -636,12 +899,14 @@ void ReportLayouter::emitPart(const BandShot &shot)
         bg.brush = shot.background;
         bg.background = shot.background;
         bg.pageFrame = m_inFrame;
+        bg.records = shot.records;
         page.items.append(bg);
     }
     for (const ReportShot &s : shot.shots) {
         ReportItem item = s.item;
         translate(item, origin);
         item.pageFrame = m_inFrame;
+        item.records = shot.records;
         page.items.append(std::move(item));
     }
     const int n = int(shot.shots.size());
@@ -653,14 +918,27 @@ void ReportLayouter::emitPart(const BandShot &shot)
         page.bodyItems += n;
 }
 
+// A row is taken whole as a record, then placed (the outermost once all
+// of it is taken).
 void ReportLayouter::printRow(ReportSection *section)
 {
-    printBand(section->detail());
+    m_openRecords.append(++m_records);
+    m_openSteps.append(int(m_steps.size()));
+    m_steps.append(Step::of(Step::RecordBegin));
+    printBand(section->detail(), true);
     for (const auto &child : section->subDetails()) {
         if (m_failed)
-            return;
+            break;
         walkSection(child.get());
     }
+    m_steps[m_openSteps.takeLast()].end = int(m_steps.size());
+    m_steps.append(Step::of(Step::RecordEnd));
+    m_openRecords.removeLast();
+    if (taking())
+        return;
+    if (!m_failed)
+        replay(0, int(m_steps.size()));
+    m_steps.clear();
 }
 
 void ReportLayouter::walkSection(ReportSection *section)
@@ -683,13 +961,13 @@ void ReportLayouter::walkSection(ReportSection *section)
         return;
     for (const auto &b : section->headers())
         if (printBand(b.get()) && b->repeatOnNewPage())
-            m_repeat.emplace_back(section, b.get());
+            repeatOn(section, b.get());
 
     const auto &groups = section->groups();
     auto endGroup = [&](ReportGroup *g) {
         if (g->footer())
             printBand(g->footer());
-        std::erase_if(m_repeat, [g](const auto &entry) { return entry.first == g; });
+        repeatOff(g);
     };
     if (!src) {
         printRow(section);
@@ -715,10 +993,10 @@ void ReportLayouter::walkSection(ReportSection *section)
             }
             for (int i = changed; i < int(groups.size()) && !m_failed; ++i) {
                 ReportGroup *g = groups.at(i).get();
-                if (g->newPage() && !firstRow && !pageFresh())
-                    newPage();
+                if (g->newPage() && !firstRow)
+                    groupPage();
                 if (g->header() && printBand(g->header()) && g->repeatHeader())
-                    m_repeat.emplace_back(g, g->header());
+                    repeatOn(g, g->header());
             }
             keys = now;
             firstRow = false;
@@ -730,7 +1008,7 @@ void ReportLayouter::walkSection(ReportSection *section)
                 endGroup(groups.at(i).get());
         }
     }
-    std::erase_if(m_repeat, [section](const auto &entry) { return entry.first == section; });
+    repeatOff(section);
     for (const auto &b : section->footers())
         printBand(b.get());
 }

@@ -62,6 +62,7 @@ std::shared_ptr<ReportDocument> TfrmRelatorioDSARResponsavel::Preparar(QString *
     atividades->linkToParent(QStringLiteral("ID_TITULAR"), QStringLiteral("ID_TITULAR"));
     atividades->setPrintIfEmpty(true);
     ReportBand *cab = atividades->addHeader(16, QStringLiteral("bndTituloAtividades"));
+    cab->setRepeatOnNewPage(true); // over the rows it heads on every page they go on to
     const QString titulos[] = {QStringLiteral("ÁREAS DE NEGÓCIOS RELACIONADAS"),
                                QStringLiteral("ATIVIDADES DE TRATAMENTO"),
                                QStringLiteral("HIPÓTESES DE TRATAMENTO")};

@@ -20,6 +20,9 @@
 //     headings they stood under on the page before;
 //   - a cell of a row of a few lines (a title) cut between pages, its rest
 //     going on alone at the top of the next;
+//   - a record (a row with what its sub-details print under it: an action's
+//     line of one-line cells, its title and its detail; a row of cells)
+//     parted between two pages though it is no taller than half a page;
 //   - a rule or a frame's edge drawn through a word;
 //   - a word in the PDF that no item shows (hidden under a clip: search, copy
 //     and screen readers still meet it).
@@ -505,6 +508,107 @@ inline QString celulaPartida(const ReportDocument &doc, int p)
     return {};
 }
 
+// Records (a row and what its sub-details print under it, as the engine
+// numbers them on each item) parted between page p and the next though the
+// whole record, its lines on every page put together, is no taller than
+// half the next page's body (a taller one may part inside a long text
+// rather than leave most of a page blank): the outermost of them, with
+// where its lines went.
+inline QStringList registrosPartidos(const ReportDocument &doc, int p)
+{
+    // lines printed a little apart at a cut take a few points less than in one piece
+    constexpr double Folga = 12;
+    if (p + 1 >= doc.pageCount() || doc.pages.at(p + 1).report != doc.pages.at(p).report)
+        return {};
+    const ReportPage &pagina = doc.pages.at(p);
+    const ReportPage &seguinte = doc.pages.at(p + 1);
+    const double corpo = seguinte.bodyBottom - seguinte.bodyTop;
+    if (corpo <= 0)
+        return {};
+    const auto registros = [](const ReportPage &pg) {
+        QSet<int> r;
+        for (const ReportItem &i : pg.items)
+            if (!i.pageFrame && conteudo(i))
+                for (int n : i.records)
+                    r.insert(n);
+        return r;
+    };
+    QSet<int> partidos = registros(pagina);
+    partidos.intersect(registros(seguinte));
+    if (partidos.isEmpty())
+        return {};
+    // each one's height: what it holds on each page, top to bottom, put together
+    QMap<int, double> altura;
+    QMap<int, int> pai;
+    for (const ReportPage &pg : doc.pages) {
+        QMap<int, QPair<double, double>> extensao;
+        for (const ReportItem &i : pg.items) {
+            if (i.pageFrame)
+                continue;
+            for (int k = 0; k < i.records.size(); ++k) {
+                const int n = i.records.at(k);
+                if (!partidos.contains(n))
+                    continue;
+                if (k > 0)
+                    pai[n] = i.records.at(k - 1);
+                auto it = extensao.find(n);
+                if (it == extensao.end())
+                    extensao.insert(n, {i.rect.top(), i.rect.bottom()});
+                else
+                    *it = {std::min(it->first, i.rect.top()), std::max(it->second, i.rect.bottom())};
+            }
+        }
+        for (auto it = extensao.cbegin(); it != extensao.cend(); ++it)
+            altura[it.key()] += it->second - it->first;
+    }
+    QSet<int> cabem;
+    for (int n : std::as_const(partidos))
+        if (altura.value(n) + Folga <= corpo / 2)
+            cabem.insert(n);
+    const auto descreve = [](const ReportPage &pg, int n, QString *texto) {
+        QStringList bandas;
+        const ReportItem *primeiro = nullptr;
+        for (const ReportItem &i : pg.items)
+            if (!i.pageFrame && conteudo(i) && i.records.contains(n)) {
+                if (!bandas.contains(i.band))
+                    bandas << i.band;
+                if (i.kind == ReportItem::Text &&
+                    (!primeiro || i.rect.top() < primeiro->rect.top() - 0.5 ||
+                     (i.rect.top() < primeiro->rect.top() + 0.5 && i.rect.left() < primeiro->rect.left())))
+                    primeiro = &i;
+            }
+        if (texto && primeiro)
+            *texto = curto(primeiro->text);
+        return bandas.join(QStringLiteral(", "));
+    };
+    QStringList falhas;
+    QList<int> ordem = cabem.values();
+    std::sort(ordem.begin(), ordem.end());
+    for (int n : std::as_const(ordem)) {
+        if (cabem.contains(pai.value(n, 0)))
+            continue; // its record is parted as a whole
+        QString aqui, ali;
+        const QString bandasAqui = descreve(pagina, n, &aqui);
+        const QString bandasAli = descreve(seguinte, n, &ali);
+        falhas << QStringLiteral("a record of %1 pt is parted between pages though half a page holds %2: "
+                                 "\"%3\" (%4) at the foot, \"%5\" (%6) opening the next")
+                      .arg(qRound(altura.value(n)))
+                      .arg(qRound(corpo / 2))
+                      .arg(aqui, bandasAqui, ali, bandasAli);
+    }
+    return falhas;
+}
+
+// The page breaks of the document: a page whose report goes on to the next
+// page (the next report of a chain starting a page of its own is none).
+inline int quebras(const ReportDocument &doc)
+{
+    int n = 0;
+    for (int p = 0; p + 1 < doc.pageCount(); ++p)
+        n += doc.pages.at(p + 1).report == doc.pages.at(p).report;
+    return n;
+}
+
 // The straight edges an item draws: a rule, a frame's four sides.
 inline QVector<QLineF> bordas(const ReportItem &i)
 {
@@ -619,6 +723,8 @@ inline QStringList examinar(const ReportDocument &doc, const QString &relatorio,
         if (const QString t = semSuasColunas(doc, p); !t.isEmpty())
             falha(p + 1, t);
         if (const QString t = celulaPartida(doc, p); !t.isEmpty())
+            falha(p, t);
+        for (const QString &t : registrosPartidos(doc, p))
             falha(p, t);
         for (const ReportItem &item : pagina.items) {
             const QVector<QLineF> linhas = bordas(item);

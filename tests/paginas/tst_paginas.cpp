@@ -5,7 +5,10 @@
 // second page. Each report is written to PDF and checked page by page
 // (ExamePaginas.h); a picture of each first page is written to the folder the
 // test prints. A report of the tables that the check does not produce is a
-// fault too, so a new paper is checked once it is registered.
+// fault too, so a new paper is checked once it is registered; so is a paper
+// whose rows never reach a page break with the fixture (what happens at a
+// page's foot would go unchecked), and the test lists every paper it printed
+// with the page breaks it reached.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -147,6 +150,9 @@ QStringList semColunas(const ReportDocument &doc, const QString &relatorio)
     return falhas;
 }
 
+// Papers of one page whatever their data: what they print is no list of rows.
+const QMap<QString, QString> UmaPagina = {};
+
 // Terms are letters signed by hand: the controller's heading, no page footer.
 const QStringList Termos = {QStringLiteral("frmRelTermoDPO"), QStringLiteral("frmRelTermoNomeacao")};
 
@@ -179,7 +185,26 @@ class TestPaginas : public ProgramaTeste
     int m_cenario = 0;
     int m_jornada = 0; // the long journey, once made
     QDir m_saida;
-    QStringList m_falhas; // of every paper checked so far, also in falhas.txt beside the pictures
+    QStringList m_falhas;         // of every paper checked so far, also in falhas.txt beside the pictures
+    QMap<QString, int> m_quebras; // every paper checked so far: the page breaks it reached
+
+    // A paper checked page by page (ExamePaginas::examinar); one whose report
+    // never goes on to a second page is a fault: its pages' feet went
+    // unchecked. Runs of a paper made longer one row at a time ("...mais3")
+    // count as the paper.
+    QStringList exame(const ReportDocument &doc, const QString &nome, const QString &pasta = {},
+                      bool capa = false)
+    {
+        const int q = ExamePaginas::quebras(doc);
+        const QString papel = nome.section(QStringLiteral(".mais"), 0, 0);
+        m_quebras[papel] = std::max(m_quebras.value(papel), q);
+        QStringList f = ExamePaginas::examinar(doc, nome, pasta, capa);
+        if (q == 0 && papel == nome && !UmaPagina.contains(nome.section(u'.', 0, 0)))
+            f << QStringLiteral("%1: never reaches a page break with the fixture (%2 page(s))")
+                     .arg(nome)
+                     .arg(doc.pageCount());
+        return f;
+    }
 
     // Takes a test function's faults: each goes to falhas.txt, the first few of
     // each report to the output. True when there are none.
@@ -250,6 +275,44 @@ class TestPaginas : public ProgramaTeste
         }
     }
 
+    // Copies of the table's rows the condition picks, new keys and texts as
+    // they are (a title column marked "CÓPIA n" at its start: a name of its
+    // own, and a row chosen by its name is still the one it was): every list
+    // of the papers long enough to go on to a second page.
+    void multiplicar(const QString &tabela, const QString &condicao, int copias, const QString &titulo = {})
+    {
+        QStringList colunas;
+        QString chave;
+        m_org->forEachRow(QStringLiteral("SELECT COLUMN_NAME, EXTRA FROM information_schema.columns WHERE "
+                                         "TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = :T ORDER BY "
+                                         "ORDINAL_POSITION"),
+                          {{QStringLiteral("T"), tabela}}, [&](const SqlRow &r) {
+                              const QString extra = r.value(1).toString().toUpper();
+                              if (extra.contains(QLatin1String("AUTO_INCREMENT")))
+                                  chave = r.value(0).toString();
+                              else if (!extra.contains(QLatin1String("GENERATED")) &&
+                                       !extra.contains(QLatin1String("VIRTUAL")) &&
+                                       !extra.contains(QLatin1String("PERSISTENT")) &&
+                                       !extra.contains(QLatin1String("STORED")))
+                                  colunas << r.value(0).toString(); // not a column computed from others
+                              return true;
+                          });
+        QVERIFY2(!chave.isEmpty() && !colunas.isEmpty(), qPrintable(tabela));
+        const qlonglong ultima =
+            org(QStringLiteral("SELECT MAX(%1) FROM %2").arg(chave, tabela)).toLongLong();
+        for (int i = 1; i <= copias; ++i) {
+            QStringList valores = colunas;
+            for (QString &v : valores)
+                if (v.compare(titulo, Qt::CaseInsensitive) == 0)
+                    v = QStringLiteral("LEFT(CONCAT('CÓPIA %1 ', %2), CHAR_LENGTH(%2))").arg(i).arg(v);
+            execOrg(
+                QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE (%4) AND %5 <= %6 ORDER BY %5")
+                    .arg(tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")),
+                         condicao, chave)
+                    .arg(ultima));
+        }
+    }
+
     // A flow step described in forty lines: its text is cut between two pages.
     void fluxoLongo()
     {
@@ -280,6 +343,13 @@ class TestPaginas : public ProgramaTeste
                      {QStringLiteral("O"), QString(Longo + u'\r' + Longo)},
                      {QStringLiteral("P"), QStringLiteral("202503%1").arg(i + 1, 6, 10, QLatin1Char('0'))}});
         alongar({QStringLiteral("solicitacaotitular")});
+        // the first one with a log that runs past a page
+        QStringList log;
+        for (int i = 0; i < 50; ++i)
+            log << QStringLiteral("10/03/2025 09:%1 - Maria: ").arg(i, 2, 10, QLatin1Char('0')) + Longo;
+        execOrg(QStringLiteral("UPDATE solicitacaotitular SET LOG_SOLICITACAO = :L WHERE "
+                               "PROTOCOLO_SOLICITACAO = '202503000001'"),
+                {{QStringLiteral("L"), log.join(QStringLiteral("\r\n"))}});
     }
 
     // Fourteen actions of activity 21, titles and details of several lines, in
@@ -365,6 +435,13 @@ class TestPaginas : public ProgramaTeste
                             {QStringLiteral("K"), chaves.at(i)},
                             {QStringLiteral("R"), i + 1}});
         }
+        // the committee's members asked too, without answers yet: a list of respondents past a page
+        m_run.exec(
+            QStringLiteral("INSERT INTO tabdiagnostico (ID_LICENCIADO, ID_LOTEDIAGNOSTICO, ID_GRUPOAPOIO, "
+                           "DTA_TABDIAGNOSTICO, DTALIM_TABDIAGNOSTICO) SELECT 1, :C, ID_GRUPOAPOIO, "
+                           "'2026-03-01', '2026-03-20' FROM grupoapoio WHERE ID_CONTROLADOR = 7 AND "
+                           "ID_GRUPOAPOIO <> 91 ORDER BY ID_GRUPOAPOIO"),
+            {{QStringLiteral("C"), m_cenario}});
         execOrg(QStringLiteral("INSERT INTO modelomaturidade (ID_MODMATURIDADE, ID_LICENCIADO, ORDEM) VALUES "
                                "(601, 1, 1)"));
         execOrg(
@@ -708,7 +785,7 @@ class TestPaginas : public ProgramaTeste
         const QString form = papel.section(u'.', 0, 0);
         const bool capa =
             Capas.contains(form) || Capas.contains(relatorio) || form.startsWith(QLatin1String("frmCapa"));
-        QStringList f = ExamePaginas::examinar(*doc, nome, m_saida.absolutePath(), capa);
+        QStringList f = exame(*doc, nome, m_saida.absolutePath(), capa);
         f << partidas(*doc, form).replaceInStrings(form, nome)
           << semColunas(*doc, papel).replaceInStrings(papel, nome);
         if (Termos.contains(form))
@@ -757,9 +834,9 @@ private slots:
                                "(1, 7, :N, 'membro.do.comite@exemplo-de-organizacao.test', 'JURÍDICO', :C)"),
                 {{QStringLiteral("N"), QStringLiteral("Membro %1 ").arg(i + 1)},
                  {QStringLiteral("C"), i == 3 ? 1 : 0}});
-        // both terms with a text of several paragraphs
+        // both terms with a text of several paragraphs, past a page
         QString termo;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 24; ++i)
             termo += Longo + u' ' + Longo + QStringLiteral("\n\n");
         execOrg(QStringLiteral("UPDATE controlador SET TXTDPO_CONTROLADOR = :T, TXTCOMITE_CONTROLADOR = :T"),
                 {{QStringLiteral("T"), termo.toUtf8()}});
@@ -789,12 +866,45 @@ private slots:
                  QStringLiteral("sgpd"),
                  QStringLiteral("principiostratamento"),
                  QStringLiteral("riscosmedidas")});
+        // every list the papers print, long enough to go on to a second page: the
+        // catalogues, the business areas of the functional area and the
+        // activities of one of them, the legal bases, risks and evidences of
+        // the activity, items of the first two pillars mapped to it
+        for (const char *catalogo :
+             {"baseslegais", "principiostratamento", "medidaseguranca", "garantiatransferencia"})
+            multiplicar(QString::fromLatin1(catalogo), QStringLiteral("ID_LICENCIADO = 1"), 20);
+        multiplicar(QStringLiteral("riscoprivacidade"), QStringLiteral("ID_LICENCIADO = 1"), 20,
+                    QStringLiteral("DESC_RP"));
+        multiplicar(QStringLiteral("acesso"), QStringLiteral("ID_LICENCIADO = 1"), 60);
+        multiplicar(QStringLiteral("lotemapeamento"), QStringLiteral("ID_DEP = 5"), 6,
+                    QStringLiteral("TITULO_LOTEMAP"));
+        multiplicar(QStringLiteral("loteprocesso"), QStringLiteral("ID_LOTEMAP = 11"), 4,
+                    QStringLiteral("TITULO_PROCESSO"));
+        multiplicar(QStringLiteral("blprocesso"), QStringLiteral("ID_PROCESSO = 21"), 2);
+        multiplicar(QStringLiteral("rpprocesso"), QStringLiteral("ID_PROCESSO = 21"), 3);
+        multiplicar(QStringLiteral("evatividade"), QStringLiteral("ID_PROCESSO = 21"), 8);
+        multiplicar(QStringLiteral("item5w2h"), QStringLiteral("ID_GRUPO5W2H = 1"), 8,
+                    QStringLiteral("DESC_ITEM5W2H"));
+        multiplicar(QStringLiteral("item5w2h"), QStringLiteral("ID_GRUPO5W2H = 2"), 8,
+                    QStringLiteral("DESC_ITEM5W2H"));
+        execOrg(
+            QStringLiteral("INSERT INTO mapeamentodados (ID_LICENCIADO, ID_PROCESSO, ID_GRUPO5W2H, "
+                           "ID_SUBGRUPO5W2H, ID_ITEM5W2H, CHK_MD, DET_MD) SELECT 1, 21, ID_GRUPO5W2H, "
+                           "ID_SUBGRUPO5W2H, ID_ITEM5W2H, 0, DET_ITEM5W2H FROM item5w2h WHERE DESC_ITEM5W2H "
+                           "LIKE 'CÓPIA %' ORDER BY ID_ITEM5W2H"));
+        // risks of the catalogue's copies in the activity: the area's analysis lists each
+        execOrg(
+            QStringLiteral("INSERT INTO rpprocesso (ID_PROCESSO, ID_LOTEMAP, ID_CONTROLADOR, ID_RP, "
+                           "PROB_RPPROCESSO, IMPAC_RPPROCESSO, RISCO_RPPROCESSO, DET_RPPROCESSO) SELECT 21, "
+                           "11, 7, ID_RP, 3, 3, 'MODERADO', DESC_RP FROM riscoprivacidade WHERE ID_RP > 43 "
+                           "ORDER BY ID_RP"));
         // the controller and its representative named in capitals, 80 characters: the widest names
         execOrg(QStringLiteral("UPDATE controlador SET NME_CONTROLADOR = :N, RESP_CONTROLADOR = :N"),
                 {{QStringLiteral("N"), Longo.toUpper().left(80)}});
         fluxoLongo();
         solicitacoes();
         alongar({QStringLiteral("direitostitular")});
+        multiplicar(QStringLiteral("direitostitular"), QStringLiteral("ID_LICENCIADO = 1"), 20);
         acoes();
         fornecedores();
         diagnostico();
@@ -813,7 +923,15 @@ private slots:
         QVERIFY(ia.definirArea(11));
         QVERIFY(ia.definirAtividade(21));
     }
-    void cleanupTestCase() { descartar(); }
+    void cleanupTestCase()
+    {
+        // every paper printed, with the page breaks its rows reached
+        QStringList lista;
+        for (auto it = m_quebras.cbegin(); it != m_quebras.cend(); ++it)
+            lista << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        qInfo("papers and their page breaks: %s", qPrintable(lista.join(QStringLiteral(", "))));
+        descartar();
+    }
 
     // The check itself: two texts printed over each other, a value cut at its
     // cell, a page without a footer, two cells' words run together and a page
@@ -959,6 +1077,58 @@ private slots:
         QVERIFY2(!todas.contains(QStringLiteral("page 2")), qPrintable(todas));
     }
 
+    // The check sees a record parted at a page's foot though it fits half a page:
+    // an action's line of one-line cells ending page 1, its title and detail
+    // opening page 2. Not a record taller than a page, nor the rows around it.
+    void checkSeesARecordPartedBetweenPages()
+    {
+        QFont fonte(QStringLiteral("DejaVu Sans"));
+        fonte.setPointSizeF(8);
+        auto texto = [&](const QString &banda, double x, double y, const QString &t, QVector<int> registros) {
+            ReportItem i;
+            i.name = QStringLiteral("txt") + t.left(4);
+            i.band = banda;
+            i.rect = QRectF(x, y, 150, 12);
+            i.text = t;
+            i.font = fonte;
+            i.records = std::move(registros);
+            return i;
+        };
+        ReportDocument doc;
+        for (int p = 0; p < 2; ++p) {
+            ReportPage pagina;
+            pagina.size = QSizeF(842, 595);
+            pagina.report = QStringLiteral("rptPlano");
+            ReportItem cabecalho = texto(QStringLiteral("Cabecalho"), 40, 30, QStringLiteral("PLANO"), {});
+            ReportItem rodape = texto(QStringLiteral("Rodape"), 40, 560, QStringLiteral("PÁG"), {});
+            cabecalho.pageFrame = rodape.pageFrame = true;
+            pagina.items << cabecalho << rodape;
+            pagina.headerItems = pagina.footerItems = pagina.bodyItems = 1;
+            pagina.bodyTop = 50;
+            pagina.bodyBottom = 550;
+            doc.pages << pagina;
+        }
+        // the body's record, taller than a page: a whole action, then the parted one
+        doc.pages[0].items << texto(QStringLiteral("bndAcao"), 40, 60, QStringLiteral("COMPRAS"), {1, 2})
+                           << texto(QStringLiteral("bndTitulo"), 50, 74, QStringLiteral("Cotação"), {1, 2, 3})
+                           << texto(QStringLiteral("bndAcao"), 40, 530, QStringLiteral("ATENDIMENTO"), {1, 4})
+                           << texto(QStringLiteral("bndAcao"), 200, 530, QStringLiteral("ANA"), {1, 4})
+                           << texto(QStringLiteral("bndAcao"), 360, 530, QStringLiteral("01/03/2025"),
+                                    {1, 4});
+        doc.pages[1].items << texto(QStringLiteral("bndTitulo"), 50, 52, QStringLiteral("Responder"),
+                                    {1, 4, 5})
+                           << texto(QStringLiteral("bndDetalhe"), 60, 66, QStringLiteral("Detalhe"),
+                                    {1, 4, 6})
+                           << texto(QStringLiteral("bndAcao"), 40, 520, QStringLiteral("VENDAS"), {1, 7});
+        const QString todas = ExamePaginas::examinar(doc, QStringLiteral("rptPlano")).join(u'\n');
+        QVERIFY2(todas.contains(
+                     QStringLiteral("rptPlano page 1 (rptPlano): a record of 38 pt is parted between "
+                                    "pages though half a page holds 250: \"ATENDIMENTO\" (bndAcao) at "
+                                    "the foot, \"Responder\" (bndTitulo, bndDetalhe) opening the next")),
+                 qPrintable(todas));
+        QCOMPARE(todas.count(QStringLiteral("is parted between pages")), 1);
+    }
+
     // Every paper of the tables reads: nothing over anything else, nothing
     // cut, every page framed, no empty page.
     void everyReportReads()
@@ -984,8 +1154,7 @@ private slots:
                     falhas << form.nome + QStringLiteral(": not prepared: ") + erro;
                     continue;
                 }
-                QStringList f = ExamePaginas::examinar(*doc, form.nome, m_saida.absolutePath(),
-                                                       Capas.contains(form.nome));
+                QStringList f = exame(*doc, form.nome, m_saida.absolutePath(), Capas.contains(form.nome));
                 f << partidas(*doc, form.nome);
                 if (Termos.contains(form.nome))
                     f.removeIf(
@@ -1023,12 +1192,28 @@ private slots:
         falhas << imprimeMenu(QStringLiteral("atividades"), atividades, "dbgAtividade",
                               QStringLiteral("ATENDIMENTO"),
                               atividades->findChild<QMenu *>(QStringLiteral("ppRelat")), &vistos);
-        // the area's action plan: its monitor, then its "Imprimir"
+        // the area's action plan: its monitor, then its "Imprimir"; again with
+        // one action more at a time, titles of two and three lines, so that an
+        // action stands at every height of a page's foot
         vistos << QStringLiteral("planoArea (Plano: Imprimir)");
-        if (const auto doc = impresso([atividades] { clica(atividades, "spbPlano"); }); !doc)
-            falhas << QStringLiteral("planoArea: nothing printed");
-        else
-            falhas << ExamePaginas::examinar(*doc, QStringLiteral("planoArea"), m_saida.absolutePath());
+        for (int mais = 0; mais <= 12; ++mais) {
+            const QString nome =
+                mais ? QStringLiteral("planoArea.mais%1").arg(mais) : QStringLiteral("planoArea");
+            if (mais > 0)
+                execOrg(QStringLiteral(
+                            "INSERT INTO planoacaoinventario (ID_LICENCIADO, ID_PROCESSO, TITULO_PLANOINV, "
+                            "DESCRI_PLANOINV, DTAINI_PLANOINV, DTALIM_PLANOINV, ID_GRUPOAPOIO, "
+                            "STATUS_PLANOINV) VALUES (1, 21, :T, 'Detalhe curto', '2025-03-01', "
+                            "'2025-03-10', 91, 'A FAZER')"),
+                        {{QStringLiteral("T"), (mais % 2 ? QStringLiteral("Ação curta\nem duas linhas")
+                                                         : QStringLiteral("Ação\nem três\nlinhas"))
+                                                   .toUtf8()}});
+            if (const auto doc = impresso([atividades] { clica(atividades, "spbPlano"); }); !doc)
+                falhas << nome + QStringLiteral(": nothing printed");
+            else
+                falhas << exame(*doc, nome, mais ? QString() : m_saida.absolutePath());
+        }
+        execOrg(QStringLiteral("DELETE FROM planoacaoinventario WHERE DESCRI_PLANOINV = 'Detalhe curto'"));
         QVERIFY(seleciona(atividades, "dbgAtividade", QStringLiteral("ATENDIMENTO")));
         clica(atividades, "spbAbrir");
         QWidget *editor = Formularios::form(QStringLiteral("frmEditarAtividade"));
@@ -1056,7 +1241,7 @@ private slots:
             if (!doc)
                 falhas << nome + QStringLiteral(": nothing printed");
             else
-                falhas << ExamePaginas::examinar(*doc, nome, mais ? QString() : m_saida.absolutePath());
+                falhas << exame(*doc, nome, mais ? QString() : m_saida.absolutePath());
         }
         execOrg(QStringLiteral("DELETE FROM planoacaoinventario WHERE DESCRI_PLANOINV = 'Detalhe curto'"));
         QVERIFY(plano->refresh());
@@ -1269,7 +1454,7 @@ private slots:
             if (!doc)
                 falhas << nome + QStringLiteral(": not prepared");
             else
-                falhas << ExamePaginas::examinar(*doc, nome, m_saida.absolutePath());
+                falhas << exame(*doc, nome, m_saida.absolutePath());
         }
         f->close();
         QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
@@ -1339,8 +1524,7 @@ private slots:
             if (!doc)
                 falhas << n + QStringLiteral(": not prepared: ") + erro;
             else
-                falhas << ExamePaginas::examinar(*doc, n, m_saida.absolutePath(), true)
-                       << semColunas(*doc, n);
+                falhas << exame(*doc, n, m_saida.absolutePath(), true) << semColunas(*doc, n);
         }
         // The papers that print an area's name over its table of controls, the
         // first area longer by one short control at a time until the second
@@ -1390,7 +1574,7 @@ private slots:
                         falhas << n + QStringLiteral(": not prepared: ") + erro;
                         break;
                     }
-                    falhas << ExamePaginas::examinar(*doc, n, {}, diligencia)
+                    falhas << exame(*doc, n, {}, diligencia)
                            << semColunas(*doc, QString::fromLatin1(nome))
                                   .replaceInStrings(QString::fromLatin1(nome), n);
                     if (pagina < 0)

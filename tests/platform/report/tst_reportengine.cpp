@@ -696,6 +696,74 @@ private slots:
         QCOMPARE(pageOf(*doc, QStringLiteral("txtDetalhe")), 1);
     }
 
+    // A row printed as several bands (its line of one-line cells, then a
+    // title and a detail its sub-details print under it) is one record: it
+    // goes to the next page whole when the foot has no room for all of it,
+    // wherever the foot falls. A record taller than a page is parted, its
+    // line going along with its title, and the title kept whole.
+    void recordsStayWhole_data()
+    {
+        QTest::addColumn<int>("paragraphs"); // of each detail
+        QTest::addColumn<double>("room");
+        for (double room = 10; room <= 150; room += 7)
+            QTest::addRow("room %d", int(room)) << 1 << room;
+        QTest::newRow("taller than a page, foot short of its title") << 14 << 36.0;
+        QTest::newRow("taller than a page, title fits the foot") << 14 << 60.0;
+    }
+    void recordsStayWhole()
+    {
+        QFETCH(int, paragraphs);
+        QFETCH(double, room);
+        TableSource title{{QStringLiteral("L")}}, detail{{QStringLiteral("L")}};
+        title.addRow({1});
+        detail.addRow({1});
+        PageFoot foot(room);
+        QVector<QVariantList> rows;
+        for (int i = 1; i <= (paragraphs > 1 ? 1 : 4); ++i)
+            rows.append({i, repeated(paragraphs)});
+        foot.rows.setRows(rows);
+        ReportBand *line = foot.section->addDetail(16, QStringLiteral("Linha"));
+        line->addField({0, 2, 40, 12}, QStringLiteral("N"), QStringLiteral("txtN"));
+        line->addText({50, 2, 80, 12}, QStringLiteral("A FAZER"), QStringLiteral("txtStatus"));
+        ReportSection *t = foot.section->addSubDetail(QStringLiteral("secTitulo"));
+        t->setSource(&title);
+        t->addDetail(14, QStringLiteral("Titulo"))
+            ->addText({10, 0, 200, 12}, QStringLiteral("Primeira linha do título\nsegunda linha"),
+                      QStringLiteral("txtTitulo"))
+            ->setAutoStretch(true);
+        ReportSection *d = foot.section->addSubDetail(QStringLiteral("secDetalhe"));
+        d->setSource(&detail);
+        d->addDetail(14, QStringLiteral("Detalhe"))
+            ->addField({20, 0, 300, 12}, QStringLiteral("TEXTO"), QStringLiteral("txtDetalhe"))
+            ->setAutoStretch(true);
+        const auto doc = foot.report.prepare();
+        QVERIFY(doc);
+        QVERIFY(doc->pageCount() >= 2);
+        QMap<int, QSet<int>> pages; // each row's record: the pages its lines print on
+        QMap<QString, QSet<int>> titles;
+        for (int p = 0; p < doc->pageCount(); ++p)
+            for (const ReportItem &i : doc->pages.at(p).items) {
+                if (i.band != QLatin1String("Linha") && i.band != QLatin1String("Titulo") &&
+                    i.band != QLatin1String("Detalhe"))
+                    continue;
+                QCOMPARE(i.records.size(), i.band == QLatin1String("Linha") ? 2 : 3);
+                pages[i.records.at(1)].insert(p);
+                if (i.band != QLatin1String("Detalhe"))
+                    titles[i.band].insert(p);
+            }
+        QCOMPARE(pages.size(), foot.rows.rowCount());
+        if (paragraphs == 1) {
+            for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+                QVERIFY2(it->size() == 1,
+                         qPrintable(QStringLiteral("record %1 on %2 pages").arg(it.key()).arg(it->size())));
+        } else {
+            QVERIFY(pages.first().size() > 1); // parted
+            QCOMPARE(titles.value(QStringLiteral("Linha")).size(), 1);
+            QCOMPARE(titles.value(QStringLiteral("Linha")), titles.value(QStringLiteral("Titulo")));
+            QCOMPARE(pageOf(*doc, QStringLiteral("txtN")), pageOf(*doc, QStringLiteral("txtDetalhe")));
+        }
+    }
+
     // A section's column headings marked to repeat print again at the top of
     // each page its rows go on to, and no more once the section has ended.
     void sectionHeadingsRepeatOnEveryPageOfItsRows()
