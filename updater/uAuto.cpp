@@ -10,6 +10,7 @@
 #include "Instalador.h"
 #include "Lancador.h"
 #include "ParametrosConexao.h"
+#include "Trabalhadores.h"
 #include "Versao.h"
 
 #include <QCloseEvent>
@@ -26,8 +27,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 TfrmAutoAtualizar *frmAutoAtualizar = nullptr;
 
@@ -177,7 +176,7 @@ void TfrmAutoAtualizar::btnAtualizarClick()
     const OpcoesDownload opcoes = m_opcoes;
     m_cancelar = std::make_shared<std::atomic_bool>(false);
     std::shared_ptr<std::atomic_bool> cancelar = m_cancelar;
-    m_tarefa = QtConcurrent::run(QThreadPool::globalInstance(), [this, url, chave, alvo, opcoes, cancelar] {
+    m_tarefa = Trabalhadores::geral().executar([this, url, chave, alvo, opcoes, cancelar] {
         QMetaObject::invokeMethod(this, &TfrmAutoAtualizar::baixando, Qt::QueuedConnection);
         const ResultadoDownload r = Download::baixarAssinado(url, chave, opcoes, cancelar.get());
         if (r.erro == ResultadoDownload::Erro::Cancelado)

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "Instalador.h"
 #include "MenuLateral.h"
+#include "Trabalhadores.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -170,7 +170,7 @@ void TfrmBaixarArquivos::passo(int indice)
         const OpcoesDownload opcoes = OpcoesDownload::daConfiguracao();
         m_cancelar = std::make_shared<std::atomic_bool>(false);
         std::shared_ptr<std::atomic_bool> cancelar = m_cancelar;
-        m_tarefa->setFuture(QtConcurrent::run([url, chave, opcoes, cancelar] {
+        m_tarefa->setFuture(Trabalhadores::geral().executar([url, chave, opcoes, cancelar] {
             if (url.isEmpty()) {
                 ResultadoDownload r;
                 r.erro = ResultadoDownload::Erro::Configuracao;

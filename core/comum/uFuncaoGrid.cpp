@@ -23,7 +23,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_grid && event->type() == QEvent::Show) {
+        // The event's type first: the grid under destruction is no table view any more.
+        if (event->type() == QEvent::Show && watched == m_grid) {
             m_grid->removeEventFilter(this);
             m_grid->setProperty("privantoAjusteAoMostrar", false);
             QPointer<QTableView> grid = m_grid;

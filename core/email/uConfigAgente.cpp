@@ -15,6 +15,7 @@
 #include "MailSender.h"
 #include "MenuLateral.h"
 #include "RotasEmail.h"
+#include "Trabalhadores.h"
 #include "Sigilo.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
@@ -28,7 +29,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
-#include <QtConcurrent/QtConcurrentRun>
 
 TfrmConfigAgente *frmConfigAgente = nullptr;
 
@@ -297,7 +297,7 @@ void TfrmConfigAgente::testarImapDSAR(const ContaEmail &conta)
         fimTeste();
     });
     const MailConfig config = ConfigEmail();
-    vigia->setFuture(QtConcurrent::run([conta, config] {
+    vigia->setFuture(Trabalhadores::geral().executar([conta, config] {
         ImapClient cliente(conta, config);
         return cliente.login();
     }));

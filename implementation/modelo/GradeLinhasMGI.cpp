@@ -237,9 +237,10 @@ QWidget *GradeLinhasMGI::painelDaLinha(int linha)
 
 bool GradeLinhasMGI::eventFilter(QObject *obj, QEvent *event)
 {
-    if (m_view && obj == m_view->viewport() && event->type() == QEvent::Resize)
+    // The event's type first: the view under destruction is no table view any more.
+    if (event->type() == QEvent::Resize && m_view && obj == m_view->viewport())
         QTimer::singleShot(0, this, &GradeLinhasMGI::preencherVisiveis);
-    if (m_view && obj == m_view->viewport() && event->type() == QEvent::Wheel) {
+    if (event->type() == QEvent::Wheel && m_view && obj == m_view->viewport()) {
         const auto *roda = static_cast<QWheelEvent *>(event);
         const int passos = roda->angleDelta().y() / 120;
         const int passo = passos != 0 ? passos : (roda->angleDelta().y() > 0 ? 1 : -1);

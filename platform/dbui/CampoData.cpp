@@ -248,7 +248,11 @@ void CampoData::escolhido(const QDate &dia)
 
 bool CampoData::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_caixa && m_seta && evento->type() == QEvent::KeyPress) {
+    // The event's type first: the box under destruction (its focus given up)
+    // is no line edit any more, and m_caixa is read only for a key.
+    if (evento->type() != QEvent::KeyPress)
+        return QObject::eventFilter(objeto, evento);
+    if (objeto == m_caixa && m_seta) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         if (tecla->key() == Qt::Key_F4 ||
             (tecla->key() == Qt::Key_Down && tecla->modifiers().testFlag(Qt::AltModifier))) {
@@ -258,7 +262,7 @@ bool CampoData::eventFilter(QObject *objeto, QEvent *evento)
     }
     // The mask takes nothing past its last place: a digit typed after the
     // first free place goes there.
-    if (objeto == m_caixa && evento->type() == QEvent::KeyPress && !m_caixa->hasSelectedText()) {
+    if (objeto == m_caixa && !m_caixa->hasSelectedText()) {
         const QString t = static_cast<QKeyEvent *>(evento)->text();
         if (t.size() == 1 && t.at(0).isDigit()) {
             const int livre = int(m_caixa->displayText().indexOf(u'_'));

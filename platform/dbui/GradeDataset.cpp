@@ -150,7 +150,8 @@ void PintorSelecao::initStyleOption(QStyleOptionViewItem *option, const QModelIn
 
 bool GradeDataset::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_grade && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show))
+    // The event's type first: the grid under destruction is no table view any more.
+    if ((evento->type() == QEvent::Resize || evento->type() == QEvent::Show) && objeto == m_grade)
         agendarCelulas();
     return QObject::eventFilter(objeto, evento);
 }

@@ -1,6 +1,7 @@
 #include "MailSender.h"
 
 #include "CurlSupport.h"
+#include "Trabalhadores.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
 
@@ -180,7 +180,7 @@ template <class Work> void runAsync(QObject *context, MailSender::Callback done,
         if (done)
             done(result);
     });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
+    watcher->setFuture(Trabalhadores::geral().executar(std::move(work)));
 }
 
 } // namespace

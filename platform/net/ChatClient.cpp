@@ -3,11 +3,10 @@
 #include "Configuracao.h"
 #include "CurlTls.h"
 #include "Loopback.h"
+#include "Trabalhadores.h"
 
 #include <QFutureWatcher>
-#include <QThreadPool>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
@@ -344,14 +343,11 @@ ChatResult perform(const Prepared &p, const std::atomic_bool *cancel)
     return r;
 }
 
-QThreadPool *chatPool()
+// The assistant's requests wait long for their answers: workers of their own.
+Trabalhadores &trabalhadoresChat()
 {
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(8);
-        return p;
-    }();
-    return pool;
+    static Trabalhadores trabalhadores(8);
+    return trabalhadores;
 }
 
 } // namespace
@@ -383,7 +379,7 @@ bool ChatClient::send(const QString &prompt)
     Prepared p = prepare(m_settings, prompt);
     std::shared_ptr<std::atomic_bool> cancel = m_cancel;
     m_watcher->setFuture(
-        QtConcurrent::run(chatPool(), [p = std::move(p), cancel] { return perform(p, cancel.get()); }));
+        trabalhadoresChat().executar([p = std::move(p), cancel] { return perform(p, cancel.get()); }));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "Gravacao.h"
 #include "ImapClient.h"
 #include "RotasEmail.h"
+#include "Trabalhadores.h"
 #include "uFuncaoGrid.h"
 #include "uFuncoes.h"
 #include "uRequisicaoTitular.h"
@@ -17,9 +18,7 @@
 #include <QFutureWatcher>
 #include <QHeaderView>
 #include <QStandardItemModel>
-#include <QThreadPool>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 TfrmRecebePortalTitular *frmRecebePortalTitular = nullptr;
 
@@ -33,14 +32,9 @@ const QString FALHA_LEITURA = QStringLiteral("Problemas ao conectar à Caixa Pos
 const QString ERRO_INSERIR = QStringLiteral("Erro ao Inserir a Solicitação no DSAR: ");
 
 // The mailbox exchanges of every opening run here, one after the other.
-QThreadPool *filaPortal()
+Trabalhadores &filaPortal()
 {
-    static QThreadPool *fila = [] {
-        auto *p = new QThreadPool(qApp);
-        p->setMaxThreadCount(1);
-        p->setExpiryTimeout(-1);
-        return p;
-    }();
+    static Trabalhadores fila(1);
     return fila;
 }
 
@@ -143,7 +137,7 @@ void TfrmRecebePortalTitular::iniciarLeitura(bool ler)
         vigia->deleteLater();
         leituraConcluida(vigia->result(), geracao);
     });
-    vigia->setFuture(QtConcurrent::run(filaPortal(), [cliente = m_cliente, conectar = !m_conectado, ler,
+    vigia->setFuture(filaPortal().executar([cliente = m_cliente, conectar = !m_conectado, ler,
                                                       conhecidas = m_conhecidas, marcar = m_marcarVistas,
                                                       pasta = m_pastaAnexos] {
         return Portal::Ler(*cliente, conectar, ler, conhecidas, marcar, pasta);
@@ -288,7 +282,7 @@ void TfrmRecebePortalTitular::closeEvent(QCloseEvent *event)
         // staged messages whose \Seen did not reach the server yet: the queue
         // marks them after whatever exchange is still running
         [[maybe_unused]] const auto tarefa =
-            QtConcurrent::run(filaPortal(), [cliente = m_cliente, marcar = m_marcarVistas] {
+            filaPortal().executar([cliente = m_cliente, marcar = m_marcarVistas] {
                 return Portal::Ler(*cliente, true, false, {}, marcar, {});
             });
     }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -724,9 +725,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&campo));
         QCOMPARE(QApplication::focusWidget(), &campo);
         // a key as the window system gives it: stamped with the monotonic clock
-        auto tecla = [&campo](QChar c) {
-            for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                auto *e = new QKeyEvent(tipo, Qt::Key_A + (c.unicode() - u'a'), Qt::NoModifier, QString(c));
+        // when it is posted. The events are made on this thread: the first key
+        // event makes Qt's keyboard device, which belongs to the thread that made it.
+        using Tecla = std::array<QKeyEvent *, 2>;
+        auto fazer = [](QChar c) {
+            const int k = Qt::Key_A + (c.unicode() - u'a');
+            return Tecla{new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier, QString(c)),
+                         new QKeyEvent(QEvent::KeyRelease, k, Qt::NoModifier, QString(c))};
+        };
+        auto postar = [&campo](const Tecla &t) {
+            for (QKeyEvent *e : t) {
                 e->setTimestamp(quint64(EsperaBanco::agoraMs()));
                 QCoreApplication::postEvent(&campo, e);
             }
@@ -738,9 +746,9 @@ private slots:
                 durante = c->shape();
         });
         QVERIFY(rele(QStringLiteral("calar 'OCUPADO'")));
-        std::thread impaciente([&tecla] {
+        std::thread impaciente([&postar, x = fazer(u'x')] {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            tecla(u'x');
+            postar(x);
         });
         const QVariant n =
             m_prog->scalar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM <> 'OCUPADO'"));
@@ -753,7 +761,7 @@ private slots:
         QTRY_VERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(QApplication::focusWidget(), &campo);
         QCOMPARE(campo.text(), QString());
-        tecla(u'a');
+        postar(fazer(u'a'));
         QTRY_COMPARE(campo.text(), QStringLiteral("a"));
     }
 

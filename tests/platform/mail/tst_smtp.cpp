@@ -4,12 +4,12 @@
 #include "MailTestSupport.h"
 
 #include "MailSender.h"
+#include "Trabalhadores.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QThreadPool>
 #include <QtTest>
 
 using namespace MailTest;
@@ -258,7 +258,7 @@ private slots:
         const QString to = uniqueAddress();
         MailSender::send(smtpAccount(), message(to), context, [&](const MailResult &) { called = true; });
         delete context;
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        Trabalhadores::geral().encerrar();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!called);
