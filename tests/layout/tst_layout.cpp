@@ -913,6 +913,9 @@ private slots:
                         else if (recusa.contains(QStringLiteral("não é uma data válida")) &&
                                  !recusa.contains(u'"' + digitado + u'"'))
                             falhas << QStringLiteral("%1: refused as \"%2\"").arg(nome, recusa);
+                        else if (DataDigitada::ler(digitado).foraDosAnos && !recusa.contains(AnosDaData()))
+                            falhas << QStringLiteral("%1: refused without the years taken: \"%2\"")
+                                          .arg(nome, recusa);
                     }
                     if (linha)
                         linha->setText(antes);
