@@ -161,12 +161,12 @@ private slots:
             m_doc.reset();
         }
         QCOMPARE(nomes,
-                 (QStringList{QStringLiteral("PLANO_DE_AÇÃO_DA_ATIVIDADE_Folha_de_pagamento.pdf"),
-                              QStringLiteral("PLANO_DE_AÇÃO_GERAL_DA_ATIVIDADE_Folha_de_pagamento.pdf"),
-                              QStringLiteral("PLANO_DE_AÇÃO_DA_ATIVIDADE_Admissão.pdf"),
-                              QStringLiteral("PLANO_DE_AÇÃO_GERAL_DA_ATIVIDADE_Admissão.pdf"),
-                              QStringLiteral("PLANO_DE_AÇÃO_DA_ÁREA_FOLHA.pdf"),
-                              QStringLiteral("PLANO_DE_AÇÃO_DA_ÁREA_COMPRAS.pdf")}));
+                 (QStringList{QStringLiteral("PLANO_DE_AÇÃO_DA_ATIVIDADE_-_Folha_de_pagamento.pdf"),
+                              QStringLiteral("PLANO_DE_AÇÃO_GERAL_DA_ATIVIDADE_-_Folha_de_pagamento.pdf"),
+                              QStringLiteral("PLANO_DE_AÇÃO_DA_ATIVIDADE_-_Admissão.pdf"),
+                              QStringLiteral("PLANO_DE_AÇÃO_GERAL_DA_ATIVIDADE_-_Admissão.pdf"),
+                              QStringLiteral("PLANO_DE_AÇÃO_DA_ÁREA_-_FOLHA.pdf"),
+                              QStringLiteral("PLANO_DE_AÇÃO_DA_ÁREA_-_COMPRAS.pdf")}));
     }
 };
 
