@@ -1,5 +1,6 @@
 #include "ArquivoModelo.h"
 
+#include "Caracteres.h"
 #include "Cp1252.h"
 
 #include <QStringList>
@@ -147,19 +148,19 @@ private:
             m_falha = Falha{registro, indice + 1, motivo};
     }
 
-    // Positions de..de+largura-1 (from 1) with trailing blanks removed, read
-    // where they stand whatever the bytes around them.
+    // Positions de..de+largura-1 (from 1, in characters) with trailing blanks
+    // removed, read where they stand whatever the bytes around them.
     static QString coluna(const QString &linha, int de, int largura)
     {
-        return semBrancosNoFimDoCampo(linha.mid(de - 1, largura));
+        return semBrancosNoFimDoCampo(Caracteres::trecho(linha, de - 1, largura));
     }
 
     // From position de to the end, trailing blanks removed; nothing when
-    // longer than largura.
+    // longer than largura characters.
     std::optional<QString> resto(const QString &linha, int de, int largura)
     {
-        QString texto = semBrancosNoFimDoCampo(linha.mid(de - 1));
-        if (texto.size() > largura)
+        QString texto = semBrancosNoFimDoCampo(Caracteres::trecho(linha, de - 1));
+        if (Caracteres::contar(texto) > largura)
             return std::nullopt;
         return texto;
     }
@@ -204,7 +205,7 @@ private:
     std::optional<int> numero(const QString &linha, int de, int largura, const QString &nome)
     {
         bool ok = false;
-        const int valor = linha.mid(de - 1, largura).trimmed().toInt(&ok, 10);
+        const int valor = Caracteres::trecho(linha, de - 1, largura).trimmed().toInt(&ok, 10);
         if (!ok) {
             falhar(Falha::DoControle, m_i + 4,
                    nome + QStringLiteral(" não é um número inteiro que caiba na coluna"));
@@ -242,7 +243,7 @@ private:
             return;
         // "3|" art "|" pro "|" imp "|" risk: the separators stand at 6, 10 and 14.
         for (const int sep : {6, 10, 14})
-            if (numeros->size() < sep || numeros->at(sep - 1) != QLatin1Char('|'))
+            if (Caracteres::trecho(*numeros, sep - 1, 1) != QLatin1String("|"))
                 return falhar(Falha::DoControle, m_i + 4,
                               QStringLiteral("falta o separador \"|\" na posição %1").arg(sep));
         const std::optional<int> escopo = numero(*numeros, 3, LarguraNumero, QStringLiteral("o artigo"));
@@ -264,7 +265,11 @@ private:
             if (bytes.size() > LarguraPlano)
                 return falhar(Falha::DoControle, m_i + 5,
                               QStringLiteral("o plano passa de %1 bytes").arg(LarguraPlano));
-            c.plano = Cp1252::decode(bytes);
+            // the plan's bytes are read by the rule of the file itself
+            const Cp1252::ImportedText plano = Cp1252::decodeImported(bytes);
+            if (!plano.ok())
+                return falhar(Falha::DoControle, m_i + 5, QStringLiteral("o plano: ") + plano.fault);
+            c.plano = plano.text;
         }
         m_modelos.last().areas.last().controles.append(c);
     }

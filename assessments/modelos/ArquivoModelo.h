@@ -37,7 +37,7 @@ struct Controle
     int probabilidade = 0;
     int impacto = 0;
     int risco = 0;
-    QString plano; // PLANO_ITEMMATURIDADE; travels as its Windows-1252 bytes
+    QString plano; // PLANO_ITEMMATURIDADE; travels as its Windows-1252 bytes, read as the file is
 };
 
 struct Area

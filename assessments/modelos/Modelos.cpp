@@ -1,5 +1,6 @@
 #include "Modelos.h"
 
+#include "Caracteres.h"
 #include "Connection.h"
 #include "Dataset.h"
 #include "FuncoesBase.h"
@@ -154,8 +155,8 @@ QString NomeArea(Connection &conexao, int idArea)
 
 QString TituloCopia(const QString &titulo)
 {
-    const int cabe = kLarguraTitulo - int(TextosModelos::SUFIXO_COPIA.size());
-    return titulo.left(cabe) + TextosModelos::SUFIXO_COPIA;
+    const qsizetype cabe = kLarguraTitulo - Caracteres::contar(TextosModelos::SUFIXO_COPIA);
+    return Caracteres::cortar(titulo, cabe) + TextosModelos::SUFIXO_COPIA;
 }
 
 int DuplicarModelo(Connection &conexao, int idModelo, QString *erro, InsercaoIncerta *lote)

@@ -1,5 +1,6 @@
 #include "QuestionarioRespondente.h"
 
+#include "Caracteres.h"
 #include "Cp1252.h"
 #include "Pontuacao.h"
 #include "TextoWeb.h"
@@ -347,14 +348,13 @@ QStringList linhasDoArquivo(const QString &texto)
     return out;
 }
 
-// Whether cutting the observation to its column loses more than the line
-// ends that close it.
-bool perdeTexto(const QString &obs)
+// The observation without the line ends that close it (the blank line the
+// page writes after each answer among them): an empty one stays empty.
+QString semQuebrasNoFim(QString obs)
 {
-    for (qsizetype i = TAMANHO_OBSERVACAO; i < obs.size(); ++i)
-        if (obs.at(i) != QLatin1Char('\r') && obs.at(i) != QLatin1Char('\n'))
-            return true;
-    return false;
+    while (obs.endsWith(QLatin1Char('\r')) || obs.endsWith(QLatin1Char('\n')))
+        obs.chop(1);
+    return obs;
 }
 
 } // namespace
@@ -425,13 +425,14 @@ LeituraQuestionario LerArquivoQuestionario(const QByteArray &bytes, const QStrin
                      (pergunta.match(l.at(i + 1)).hasMatch() || tentativa.match(l.at(i + 1)).hasMatch()))) {
                 obs += QStringLiteral("\r\n") + l.at(++i);
             }
-            if (perdeTexto(obs))
+            obs = semQuebrasNoFim(obs);
+            if (Caracteres::contar(obs) > TAMANHO_OBSERVACAO)
                 r.cortadas << QStringLiteral("linha %1: a observação da pergunta %2 passa de %3 caracteres e "
                                              "foi gravada cortada")
                                   .arg(linhaObs + 1)
                                   .arg(pergunta.match(l.at(linhaObs - 1)).captured(1))
                                   .arg(TAMANHO_OBSERVACAO);
-            resp.observacao = obs.left(TAMANHO_OBSERVACAO);
+            resp.observacao = semQuebrasNoFim(Caracteres::cortar(obs, TAMANHO_OBSERVACAO));
         }
         r.respostas << resp;
     }

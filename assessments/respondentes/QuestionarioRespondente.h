@@ -79,6 +79,8 @@ struct LeituraQuestionario
 // that is too big, that Cp1252::decodeImported refuses (it is read as UTF-8
 // or Windows-1252 by that rule), without a question line, with a question line
 // not written "Pergunta " + four digits + ": " + one of the seven words, or of
-// another respondent. An observation longer than its column is kept cut and
-// named in cortadas (the line ends that close it are not counted).
+// another respondent. An observation is kept without the line ends that
+// close it (empty stays empty); one longer than its column (in characters,
+// an emoji being one) is kept cut, never inside a character, and named in
+// cortadas.
 LeituraQuestionario LerArquivoQuestionario(const QByteArray &bytes, const QString &email, int itens);

@@ -26,6 +26,17 @@
 #include <QPushButton>
 #include <QToolButton>
 
+namespace {
+
+// A table another session holds past the wait: said as every held-table case
+// says it, never as a lost network.
+bool emUsoPorOutraSessao(const QString &erro)
+{
+    return erro == textoRegistroEmUsoLeitura() || erro == textoRegistroEmUso();
+}
+
+} // namespace
+
 bool TfrmMenuPRIVANTO::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == edtusuario) {
@@ -75,6 +86,12 @@ void TfrmMenuPRIVANTO::pnlProximoClick()
     if (!FDGestor->isOpen())
         AbrirBancoGestor();
     if (!qryUSUCLI->open()) {
+        if (emUsoPorOutraSessao(qryUSUCLI->lastError())) { // the same login can be tried again
+            m_loginConsultado.clear();
+            Dialogs::error(qryUSUCLI->lastError());
+            edtusuario->setFocus();
+            return;
+        }
         Dialogs::error(QStringLiteral("Erro: Não foi possivel estabelecer conexão com o Servidor. "
                                       "\rVerifique a sua Conexão com a Rede ou Internet"));
         EncerrarPrograma();
@@ -204,7 +221,12 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
     qryUsuario->close();
     qryUsuario->setSql(QStringLiteral("SELECT * FROM usuario where LOGIN_USUARIO = :PARAM0"));
     qryUsuario->setParam(QStringLiteral("PARAM0"), m_loginConsultado);
-    if (!qryUsuario->open() || qryUsuario->isEmpty()) {
+    if (!qryUsuario->open() && emUsoPorOutraSessao(qryUsuario->lastError())) {
+        Dialogs::error(qryUsuario->lastError());
+        mskSenha->setFocus();
+        return;
+    }
+    if (!qryUsuario->isActive() || qryUsuario->isEmpty()) {
         Dialogs::warning(
             QStringLiteral("ATENÇÃO! \rEste login não está cadastrado no banco de dados do licenciado."
                            "\rContacte o ADMINISTRADOR do Sistema"));

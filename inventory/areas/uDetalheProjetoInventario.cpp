@@ -4,6 +4,7 @@
 
 #include "AreasNegocio.h"
 #include "CampoData.h"
+#include "Caracteres.h"
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -174,14 +175,14 @@ void TfrmDetalheProjetoInventario::carregar()
 
 void TfrmDetalheProjetoInventario::contarObs()
 {
-    QString texto = ui->mmObs->toPlainText();
-    if (texto.size() > kMaxObs) {
-        texto.truncate(kMaxObs);
-        ui->mmObs->setPlainText(texto);
+    const QString texto = ui->mmObs->toPlainText();
+    const qsizetype n = Caracteres::contar(texto);
+    if (n > kMaxObs) {
+        ui->mmObs->setPlainText(Caracteres::cortar(texto, kMaxObs));
         ui->mmObs->moveCursor(QTextCursor::End);
         return; // counted again by the change
     }
-    ui->lblContador->setText(QString::number(kMaxObs - texto.size()));
+    ui->lblContador->setText(QString::number(kMaxObs - n));
 }
 
 QWidget *TfrmDetalheProjetoInventario::controleDe(const QString &campo) const

@@ -2,6 +2,7 @@
 
 #include "AreasNegocio.h"
 #include "Atividades.h"
+#include "Caracteres.h"
 #include "Connection.h"
 #include "ConsultasInventario.h"
 #include "Cp1252.h"
@@ -93,7 +94,8 @@ ResultadoSugestoes InserirAreasFuncionais(Connection &conexao, InsercaoIncerta &
                              "RESP_DEP) VALUES (:C, :HOJE, :HOJE, :NOME, :RESP)"),
                          {{QStringLiteral("C"), idControlador},
                           {QStringLiteral("HOJE"), hoje.startOfDay()},
-                          {QStringLiteral("NOME"), NomeAreaFuncional(linha).left(kLarguraNomeSugestao)},
+                          {QStringLiteral("NOME"),
+                           Caracteres::cortar(NomeAreaFuncional(linha), kLarguraNomeSugestao)},
                           {QStringLiteral("RESP"), QStringLiteral("GESTOR A ÁREA FUNCIONAL")}},
                          &r.erro) != 1)
                 return false;
@@ -119,8 +121,8 @@ ResultadoSugestoes InserirAreasNegocio(Connection &conexao, InsercaoIncerta &reg
                     {{QStringLiteral("ID_LIC"), idLicenciado},
                      {QStringLiteral("ID_CTRL"), idControlador},
                      {QStringLiteral("ID_DEP"), idDep},
-                     {QStringLiteral("TITULO"), nf->nome.left(kLarguraNomeSugestao)},
-                     {QStringLiteral("FINALIDADE"), nf->finalidade.left(kLarguraObsArea)},
+                     {QStringLiteral("TITULO"), Caracteres::cortar(nf->nome, kLarguraNomeSugestao)},
+                     {QStringLiteral("FINALIDADE"), Caracteres::cortar(nf->finalidade, kLarguraObsArea)},
                      {QStringLiteral("RESP"), QStringLiteral("GESTOR DE ÁREA")}},
                     &r.erro) != 1)
                 return false;
@@ -167,7 +169,7 @@ ResultadoSugestoes InserirAtividades(Connection &conexao, InsercaoIncerta &regis
                          {{QStringLiteral("ID_LIC"), idLicenciado},
                           {QStringLiteral("ID_CTRL"), idControlador},
                           {QStringLiteral("ID_DEP"), idLotemap},
-                          {QStringLiteral("TITULO"), nf->nome.left(kLarguraNomeSugestao)},
+                          {QStringLiteral("TITULO"), Caracteres::cortar(nf->nome, kLarguraNomeSugestao)},
                           {QStringLiteral("FINALIDADE"), nf->finalidade.toUtf8()},
                           {QStringLiteral("RESP"), QStringLiteral("GESTOR DE ÁREA")},
                           {QStringLiteral("ID5W2H"),

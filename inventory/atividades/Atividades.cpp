@@ -1,6 +1,7 @@
 #include "Atividades.h"
 
 #include "AreasNegocio.h"
+#include "Caracteres.h"
 #include "Clock.h"
 #include "CodigoAcessoArea.h"
 #include "Connection.h"
@@ -349,8 +350,8 @@ QString AcrescentarSugestao(const QString &finalidade, const QString &sugestao, 
     const QString linha = sugestao.trimmed();
     if (!linha.isEmpty())
         texto = texto.isEmpty() ? linha : texto + QLatin1Char('\n') + linha;
-    if (limite >= 0 && texto.size() > limite)
-        texto.truncate(limite);
+    if (limite >= 0)
+        texto = Caracteres::cortar(texto, limite);
     return texto;
 }
 

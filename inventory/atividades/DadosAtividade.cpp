@@ -1,5 +1,6 @@
 #include "DadosAtividade.h"
 
+#include "Caracteres.h"
 #include "Connection.h"
 #include "ConsultasInventario.h"
 #include "Dataset.h"
@@ -48,8 +49,8 @@ DadosAtividade::DadosAtividade(Connection *conexao, QObject *parent) : QObject(p
     gravavel(qryAtividade, QStringLiteral("loteprocesso"), QStringLiteral("ID_PROCESSO"));
     qryAtividade->addCalculatedField(
         QStringLiteral("FINALIDADE"), QMetaType(QMetaType::QString), [](const Dataset &d) {
-            return QVariant(
-                ConsultasInventario::textoColuna(d.value(QStringLiteral("FINALIDADE_PROCESSO"))).left(300));
+            return QVariant(Caracteres::cortar(
+                ConsultasInventario::textoColuna(d.value(QStringLiteral("FINALIDADE_PROCESSO"))), 300));
         });
     qryAtividade->addCalculatedField(
         QStringLiteral("AGENTE"), QMetaType(QMetaType::QString), [](const Dataset &d) {

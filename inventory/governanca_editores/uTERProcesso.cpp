@@ -4,6 +4,7 @@
 
 #include "CampoData.h"
 #include "CamposTexto.h"
+#include "Cp1252.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -27,6 +28,23 @@ namespace {
 const QString kVencimento = QStringLiteral("VENCTO_TERPROCESSO");
 const QString kCaminho = QStringLiteral("PATH_TERPROCESSO");
 constexpr qint64 kMaiorTexto = 1024 * 1024; // a text copy larger than this is shown cut
+
+// A plain-text copy as every imported text file is read (its own code page,
+// or why it cannot be shown); a longer one is shown up to kMaiorTexto bytes,
+// a character the limit cuts left out.
+QString textoDaCopia(const QString &caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.read(kMaiorTexto);
+    const bool cortado = !f.atEnd();
+    Cp1252::ImportedText lido = Cp1252::decodeImported(bytes);
+    for (int sobra = 1; cortado && !lido.ok() && sobra < 4; ++sobra)
+        if (const Cp1252::ImportedText sem = Cp1252::decodeImported(bytes.chopped(sobra)); sem.ok())
+            lido = sem;
+    return lido.ok() ? lido.text : QStringLiteral("O arquivo não pode ser mostrado: ") + lido.message();
+}
 
 } // namespace
 
@@ -123,9 +141,7 @@ bool TfrmTERProcesso::MostrarContrato(const QString &caminho)
         ui->wbContrato->setHtml(
             QStringLiteral("<img src=\"%1\">").arg(QUrl::fromLocalFile(real).toString().toHtmlEscaped()));
     } else if (tipo.inherits(QStringLiteral("text/plain"))) {
-        QFile f(real);
-        ui->wbContrato->setPlainText(f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.read(kMaiorTexto))
-                                                                 : QString());
+        ui->wbContrato->setPlainText(textoDaCopia(real));
     } else {
         ui->wbContrato->clear();
     }

@@ -2,6 +2,7 @@
 
 #include "AreasNegocio.h"
 #include "Atividades.h"
+#include "Caracteres.h"
 #include "Connection.h"
 #include "ConsultasInventario.h"
 #include "InsercaoIncerta.h"
@@ -18,14 +19,14 @@ constexpr int kLarguraResponsavel = 60;
 constexpr int kLarguraOrganizacao = 100;
 
 // The value of a text column: blanks are kept, a longer text is cut to the
-// column's width with a note.
+// column's width in characters with a note, never inside a character.
 QString cortar(const QString &texto, int largura, const QString &celula, QStringList *avisos)
 {
-    if (texto.size() <= largura)
+    if (Caracteres::contar(texto) <= largura)
         return texto;
     avisos->append(
         QStringLiteral("Texto de %1 cortado em %2 caracteres: %3").arg(celula).arg(largura).arg(texto));
-    return texto.left(largura);
+    return Caracteres::cortar(texto, largura);
 }
 
 // The first row of a text wins, as a search from the top of the list finds it.

@@ -1,5 +1,6 @@
 #include "ServicosInventario.h"
 
+#include "Caracteres.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "ConsultasInventario.h"
@@ -76,7 +77,8 @@ RegistroInventario atividade(int idProcesso, Connection *conexao)
         return r;
     QVariantMap v = r.valores();
     v.insert(QStringLiteral("AGENTE"), textoAgente(v.value(QStringLiteral("ID_AGENTE"))));
-    v.insert(QStringLiteral("FINALIDADE"), r.texto(QStringLiteral("FINALIDADE_PROCESSO")).left(300));
+    v.insert(QStringLiteral("FINALIDADE"),
+             Caracteres::cortar(r.texto(QStringLiteral("FINALIDADE_PROCESSO")), 300));
     return RegistroInventario(v);
 }
 

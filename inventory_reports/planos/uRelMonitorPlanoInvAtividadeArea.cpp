@@ -32,6 +32,8 @@ TfrmRelMonitorPlanoInvAtividadeArea::Preparar(Dataset *acoes, const QString &tit
     rptGeral = new Report(QStringLiteral("rptGeral"));
     Report &r = *rptGeral;
     r.setTitle(QStringLiteral("PLANO DE AÇÃO DAS ATIVIDADES DE TRATAMENTO POR ÁREA"));
+    // the area in the name "Salvar PDF" proposes: one file per area
+    r.setPaperName(QStringList{QStringLiteral("PLANO DE AÇÃO DA ÁREA"), tituloArea});
     BlocosRelatorio::pagina(r, QPageLayout::Landscape);
     const double w = r.contentWidth();
     // Columns: activity and action, person, start, limit, completion, status, delay.

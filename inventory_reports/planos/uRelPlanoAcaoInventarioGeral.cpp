@@ -47,6 +47,8 @@ std::shared_ptr<ReportDocument> TfrmRelPlanoAcaoInventarioGeral::Preparar(QStrin
     rptPlanoAcao = new Report(QStringLiteral("rptPlanoAcao"));
     Report &r = *rptPlanoAcao;
     r.setTitle(QStringLiteral("Plano de ação geral do inventario"));
+    // the activity in the name "Salvar PDF" proposes: one file per activity
+    r.setPaperName(QStringList{QStringLiteral("PLANO DE AÇÃO GERAL DA ATIVIDADE"), d.tituloAtividade});
     BlocosRelatorio::pagina(r);
     const double w = r.contentWidth();
     // Columns: activity, responsible person, last update, role.

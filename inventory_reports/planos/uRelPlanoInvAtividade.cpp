@@ -30,6 +30,8 @@ std::shared_ptr<ReportDocument> TfrmRelPlanoInvAtividade::Preparar(QString *erro
     rptGeral = new Report(QStringLiteral("rptGeral"));
     Report &r = *rptGeral;
     r.setTitle(QStringLiteral("PLANO DE AÇÃO DA ATIVIDADE"));
+    // the activity in the name "Salvar PDF" proposes: one file per activity
+    r.setPaperName(QStringList{r.title(), d.tituloAtividade});
     BlocosRelatorio::pagina(r, QPageLayout::Landscape);
     const double w = r.contentWidth();
     // Columns: action, person, start, limit, completion, status, delay.

@@ -1,5 +1,6 @@
 #include "VersoesAtividade.h"
 
+#include "Caracteres.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "ControladorAtual.h"
@@ -161,7 +162,7 @@ CopiaVersao Copiar(int idProcesso, Connection *conexao, InsercaoIncerta *lote)
                          {{QStringLiteral("ID"), id},
                           {QStringLiteral("ORDEM"), r.versao},
                           {QStringLiteral("USU"), nID_Usuario > 0 ? QVariant(nID_Usuario) : QVariant()},
-                          {QStringLiteral("TIT"), titulo.left(60)},
+                          {QStringLiteral("TIT"), Caracteres::cortar(titulo, 60)},
                           {QStringLiteral("DTA"), Clock::now()},
                           {QStringLiteral("PATH"), r.nome},
                           {QStringLiteral("HASH"), r.hash}})) {

@@ -2,6 +2,7 @@
 
 #include "TextosAtividades.h"
 
+#include "Caracteres.h"
 #include "ControladorAtual.h"
 #include "DadosAtividade.h"
 #include "DataBinder.h"
@@ -118,8 +119,8 @@ TfrmLogInventario::TfrmLogInventario(QWidget *parent) : QDialog(parent)
     m_binder->bind(mmoOBS_LOGINVENTARIO, QStringLiteral("OBS_LOGINVENTARIO"));
     connect(mmoOBS_LOGINVENTARIO, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = mmoOBS_LOGINVENTARIO->toPlainText();
-        if (t.size() > 300)
-            mmoOBS_LOGINVENTARIO->setPlainText(t.left(300));
+        if (Caracteres::contar(t) > 300)
+            mmoOBS_LOGINVENTARIO->setPlainText(Caracteres::cortar(t, 300));
     });
 
     connect(spbChecar, &QPushButton::clicked, this, &TfrmLogInventario::spbChecarClick);

@@ -128,8 +128,10 @@ QString CampoData::recusa() const
         return m_vazia;
     if (d.valida())
         return {};
-    return m_invalida.isEmpty() ? MensagemDataInvalida(rotulo(), d.texto.trimmed(), m_vazia.isEmpty())
-                                : m_invalida;
+    if (m_invalida.isEmpty())
+        return MensagemDataInvalida(rotulo(), d.texto.trimmed(), m_vazia.isEmpty());
+    // the field's own words, with the years it takes when the year is the fault
+    return d.foraDosAnos ? m_invalida + QStringLiteral(" (") + AnosDaData() + u')' : m_invalida;
 }
 
 CampoData *CampoData::ilegivel(const Dataset *dataset)

@@ -67,8 +67,9 @@ public:
     // What the box holds now.
     DataDigitada digitada() const;
     // The message that refuses what the box holds, or empty when it may be
-    // stored: for a text that is no date the field's words, else
-    // MensagemDataInvalida with its name.
+    // stored: for a text that is no date the field's words (followed by the
+    // years taken when the year is the fault), else MensagemDataInvalida with
+    // its name.
     QString recusa() const;
     // Writes what the box holds into the row being edited: the date or NULL.
     void gravar();

@@ -23,6 +23,8 @@ DataDigitada DataDigitada::ler(const QString &texto)
         const QDate data = QDate::fromString(n, QStringLiteral("ddMMyyyy"));
         if (data.isValid() && data.year() >= ANO_DATA_MINIMO && data.year() <= ANO_DATA_MAXIMO)
             d.data = data;
+        else
+            d.foraDosAnos = data.isValid();
     }
     return d;
 }
@@ -39,8 +41,15 @@ DataDigitada DataDigitada::de(const QVariant &valor)
     return d;
 }
 
+QString AnosDaData()
+{
+    return QStringLiteral("o ano deve estar entre %1 e %2").arg(ANO_DATA_MINIMO).arg(ANO_DATA_MAXIMO);
+}
+
 QString MensagemDataInvalida(const QString &rotulo, const QString &digitado, bool vaziaAceita)
 {
-    return QStringLiteral("%1: \"%2\" não é uma data válida. Digite a data como dd/mm/aaaa%3.")
-        .arg(rotulo, digitado, vaziaAceita ? QStringLiteral(" ou deixe o campo vazio") : QString());
+    const QString anos =
+        DataDigitada::ler(digitado).foraDosAnos ? QStringLiteral(" (") + AnosDaData() + u')' : QString();
+    return QStringLiteral("%1: \"%2\" não é uma data válida%3. Digite a data como dd/mm/aaaa%4.")
+        .arg(rotulo, digitado, anos, vaziaAceita ? QStringLiteral(" ou deixe o campo vazio") : QString());
 }

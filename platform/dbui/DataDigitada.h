@@ -18,6 +18,7 @@ struct DataDigitada
     QString texto; // what the box shows
     QDate data;    // set when a whole, possible date of the range was typed
     bool vazia = true;
+    bool foraDosAnos = false; // a whole, possible date of a year outside the range
     bool valida() const { return vazia || data.isValid(); }
     // The value to store: the date, or NULL when there is none.
     QVariant valor() const { return data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate)); }
@@ -28,5 +29,9 @@ struct DataDigitada
 
 // The refusal of a date box that holds no date, naming the field: "Data
 // Limite: "12/03/" não é uma data válida. Digite a data como dd/mm/aaaa ou
-// deixe o campo vazio." (without the last words when the date is required).
+// deixe o campo vazio." (without the last words when the date is required);
+// a date of a year outside the range names the years taken: "... não é uma
+// data válida (o ano deve estar entre 1900 e 2099). Digite ...".
 QString MensagemDataInvalida(const QString &rotulo, const QString &digitado, bool vaziaAceita = true);
+// "o ano deve estar entre 1900 e 2099", from the range above.
+QString AnosDaData();

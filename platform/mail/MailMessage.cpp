@@ -3,6 +3,7 @@
 #include "MailMessage.h"
 
 #include "Clock.h"
+#include "Cp1252.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +94,14 @@ GMimePart *attachmentPart(const QString &path)
         subtype = QStringLiteral("octet-stream");
     }
     GMimePart *part = g_mime_part_new_with_type(type.toLatin1().constData(), subtype.toLatin1().constData());
+    // A text names its code page, read by the rule of every imported text
+    // file, so that a mail program showing it inline reads its accents; one
+    // that rule refuses names none rather than a wrong one.
+    if (type == QLatin1String("text")) {
+        const Cp1252::ImportedText lido = Cp1252::decodeImported(content);
+        if (lido.ok())
+            g_mime_object_set_content_type_parameter(GMIME_OBJECT(part), "charset", lido.charset.constData());
+    }
     gmime::Ptr<GMimeDataWrapper> wrapper(wrap(content));
     g_mime_part_set_content(part, wrapper.get());
     g_mime_part_set_content_encoding(part, GMIME_CONTENT_ENCODING_BASE64);

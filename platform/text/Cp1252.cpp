@@ -16,45 +16,63 @@ bool undefinedByte(unsigned char b)
     return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 
-// Where the first byte that is not UTF-8 starts, or -1 when every sequence is
-// whole, none overlong, no surrogate and nothing past U+10FFFF.
-qsizetype firstNonUtf8(const QByteArray &bytes)
+// The length of the UTF-8 character that starts at i, or 0 when the bytes
+// there are no whole one (a sequence cut short, overlong, a surrogate or
+// past U+10FFFF).
+int utf8At(const QByteArray &bytes, qsizetype i)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int following = 0;
-        char32_t v = 0;
-        char32_t least = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            following = 1;
-            v = c & 0x1F;
-            least = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            following = 2;
-            v = c & 0x0F;
-            least = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            following = 3;
-            v = c & 0x07;
-            least = 0x10000;
-        } else {
-            return i;
-        }
-        for (int k = 1; k <= following; ++k) {
-            if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
-                return i;
-            v = (v << 6) | (p[i + k] & 0x3F);
-        }
-        if (v < least || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
-            return i;
-        i += following + 1;
+    const unsigned char c = p[i];
+    if (c < 0x80)
+        return 1;
+    int following = 0;
+    char32_t v = 0;
+    char32_t least = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        following = 1;
+        v = c & 0x1F;
+        least = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        following = 2;
+        v = c & 0x0F;
+        least = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        following = 3;
+        v = c & 0x07;
+        least = 0x10000;
+    } else {
+        return 0;
     }
+    for (int k = 1; k <= following; ++k) {
+        if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
+            return 0;
+        v = (v << 6) | (p[i + k] & 0x3F);
+    }
+    if (v < least || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
+        return 0;
+    return following + 1;
+}
+
+// Where the first byte that is not UTF-8 starts, or -1 when every character
+// is whole.
+qsizetype firstNonUtf8(const QByteArray &bytes)
+{
+    for (qsizetype i = 0; i < bytes.size();) {
+        const int n = utf8At(bytes, i);
+        if (n == 0)
+            return i;
+        i += n;
+    }
+    return -1;
+}
+
+// Where the first whole UTF-8 character of two or more bytes starts, or -1.
+qsizetype firstUtf8Sequence(const QByteArray &bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes.at(i)) >= 0x80 && utf8At(bytes, i) > 1)
+            return i;
     return -1;
 }
 
@@ -68,6 +86,60 @@ int lineOf(const QByteArray &bytes, qsizetype at)
             ++line;
     }
     return line;
+}
+
+// The same for the character at `at` of a text.
+int lineOfText(const QString &text, qsizetype at)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < at; ++i) {
+        if (text.at(i) == u'\n' || (text.at(i) == u'\r' && (i + 1 >= text.size() || text.at(i + 1) != u'\n')))
+            ++line;
+    }
+    return line;
+}
+
+QString hexByte(unsigned char b)
+{
+    return QString::number(b, 16).toUpper().rightJustified(2, u'0');
+}
+
+const QString kNotText =
+    QStringLiteral("o arquivo tem um caractere nulo (byte 00): não é um arquivo de texto");
+
+// UTF-16 of one byte order, from the first byte after its mark.
+Cp1252::ImportedText readUtf16(const QByteArray &bytes, bool littleEndian)
+{
+    Cp1252::ImportedText r;
+    QString text;
+    text.reserve(bytes.size() / 2);
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes.at(i));
+        const auto b = static_cast<unsigned char>(bytes.at(i + 1));
+        text.append(QChar(char16_t(littleEndian ? (b << 8 | a) : (a << 8 | b))));
+    }
+    const auto refuse = [&](qsizetype at, const QString &fault) {
+        r.line = lineOfText(text, at);
+        r.fault = fault;
+        return r;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            return refuse(i, QStringLiteral("o arquivo está em UTF-16, mas esta linha tem um caractere "
+                                            "danificado (metade de um caractere)"));
+        } else if (c.unicode() == 0) {
+            return refuse(i, kNotText);
+        }
+    }
+    if (bytes.size() % 2 != 0)
+        return refuse(text.size(), QStringLiteral("o arquivo está em UTF-16, mas termina no meio de um "
+                                                  "caractere (falta um byte)"));
+    r.text = text;
+    r.charset = littleEndian ? QByteArrayLiteral("utf-16le") : QByteArrayLiteral("utf-16be");
+    return r;
 }
 } // namespace
 
@@ -139,29 +211,54 @@ QString Cp1252::ImportedText::message() const
 
 Cp1252::ImportedText Cp1252::decodeImported(const QByteArray &bytes)
 {
+    if (bytes.startsWith("\xFF\xFE"))
+        return readUtf16(bytes.mid(2), true);
+    if (bytes.startsWith("\xFE\xFF"))
+        return readUtf16(bytes.mid(2), false);
     ImportedText r;
+    const auto refuse = [&](qsizetype at, const QString &fault) {
+        r.line = lineOf(bytes, at);
+        r.fault = fault;
+        return r;
+    };
     const bool marked = bytes.startsWith(utf8Mark);
+    // A zero byte is no character of a text in bytes: UTF-16 without its mark
+    // (most zeros on the side of the pairs that holds the high byte of the
+    // letters of the Latin alphabets) when it reads as UTF-16, else no text.
+    const qsizetype zero = bytes.indexOf('\0');
+    if (zero >= 0) {
+        qsizetype even = 0;
+        qsizetype odd = 0;
+        for (qsizetype i = zero; i < bytes.size(); ++i)
+            if (bytes.at(i) == '\0')
+                ++(i % 2 == 0 ? even : odd);
+        if (!marked && bytes.size() % 2 == 0 && even != odd)
+            return readUtf16(bytes, odd > even);
+        return refuse(zero, kNotText);
+    }
     const qsizetype bad = firstNonUtf8(bytes);
     if (bad < 0) {
         r.text = QString::fromUtf8(marked ? bytes.mid(utf8Mark.size()) : bytes);
+        r.charset = QByteArrayLiteral("utf-8");
         return r;
     }
-    if (marked) {
-        r.line = lineOf(bytes, bad);
-        r.fault = QStringLiteral("o arquivo começa pela marca do UTF-8, mas não está em UTF-8");
-        return r;
-    }
+    if (marked)
+        return refuse(bad, QStringLiteral("o arquivo começa pela marca do UTF-8, mas não está em UTF-8"));
+    if (const qsizetype whole = firstUtf8Sequence(bytes); whole >= 0)
+        return refuse(bad, QStringLiteral("o arquivo está em UTF-8 (\"%1\" na linha %2), mas esta linha tem "
+                                          "um caractere danificado: o byte %3 (hexadecimal) não forma um "
+                                          "caractere UTF-8")
+                               .arg(QString::fromUtf8(bytes.mid(whole, utf8At(bytes, whole))))
+                               .arg(lineOf(bytes, whole))
+                               .arg(hexByte(static_cast<unsigned char>(bytes.at(bad)))));
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes.at(i));
-        if (undefinedByte(b)) {
-            r.line = lineOf(bytes, i);
-            r.fault =
-                QStringLiteral("o arquivo não está em UTF-8 e o byte %1 (hexadecimal) não é um caractere "
-                               "do Windows-1252")
-                    .arg(QString::number(b, 16).toUpper());
-            return r;
-        }
+        if (undefinedByte(b))
+            return refuse(i, QStringLiteral("o arquivo não está em UTF-8 e o byte %1 (hexadecimal) não é um "
+                                            "caractere do Windows-1252")
+                                 .arg(hexByte(b)));
     }
     r.text = decode(bytes);
+    r.charset = QByteArrayLiteral("windows-1252");
     return r;
 }

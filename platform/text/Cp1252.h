@@ -29,14 +29,26 @@ struct ImportedText
     QString text;
     int line = 0;  // the line of the fault, from 1; 0 when the file was read
     QString fault; // Portuguese, for the user; empty when the file was read
+    // The code page the file was read in, as a MIME charset ("utf-8",
+    // "utf-16le", "utf-16be", "windows-1252"); empty when it was refused.
+    QByteArray charset;
     bool ok() const { return fault.isEmpty(); }
     QString message() const; // "linha N: " + the fault
 };
-// The one rule for reading an imported text file: UTF-8 when the bytes are
-// valid UTF-8 holding something beyond ASCII, with or without a byte-order
-// mark (the mark is dropped); otherwise Windows-1252. A byte Windows-1252
-// leaves undefined refuses the file, as does a file with the UTF-8 mark that
-// is not UTF-8: the fault names the line of the byte (CR LF, LF and CR each
-// end a line). The text keeps the file's line ends.
+// The one rule for reading an imported text file; nothing is read in a code
+// page it was not written in:
+// - with the UTF-16 mark (either byte order), UTF-16; without a mark, a file
+//   with zero bytes, most of them at odd places (or most at even ones), is
+//   read as UTF-16 of that byte order. A half character, or a zero character,
+//   refuses it;
+// - with the UTF-8 mark (dropped), UTF-8, a byte that is not UTF-8 refusing
+//   it; without a mark, UTF-8 when every byte is;
+// - a file that holds a whole UTF-8 character of two or more bytes and a
+//   byte that is not UTF-8 (a character damaged in transfer) is refused, the
+//   fault naming the damaged character's line;
+// - otherwise (no byte beyond ASCII forms a UTF-8 character) Windows-1252,
+//   a byte it leaves undefined or a zero byte refusing the file.
+// The fault names the line (CR LF, LF and CR each end one). The text keeps
+// the file's line ends.
 ImportedText decodeImported(const QByteArray &bytes);
 } // namespace Cp1252

@@ -2,6 +2,7 @@
 #include "Servicos.h"
 #include "ui_uTabelasAuxiliares.h"
 
+#include "Caracteres.h"
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -455,10 +456,10 @@ void TfrmTabelasAuxiliares::limitaTexto(QWidget *memo, int limite)
     if (!mm)
         return;
     const QString texto = mm->toPlainText();
-    if (texto.size() <= limite)
+    if (Caracteres::contar(texto) <= limite)
         return;
     const QSignalBlocker bloqueio(mm);
-    mm->setPlainText(texto.left(limite));
+    mm->setPlainText(Caracteres::cortar(texto, limite));
     mm->moveCursor(QTextCursor::End);
     // the binder did not see the cut text: store it
     Dataset *ds = memo == ui->mmDET_RP ? qryRP : qryMAT;

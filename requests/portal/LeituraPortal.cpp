@@ -1,6 +1,7 @@
 #include "LeituraPortal.h"
 
 #include "AppPaths.h"
+#include "Caracteres.h"
 #include "ImapClient.h"
 #include "MensagemRecebida.h"
 
@@ -177,8 +178,12 @@ Leitura Ler(ImapClient &cliente, bool conectar, bool ler, const QSet<quint32> &c
             }
             r.anexos << caminho;
         }
-        r.novas << Mensagem{uid,    int(r.novas.size()),           m.de.left(TAMANHO_TEXTO),
-                            m.data, m.assunto.left(TAMANHO_TEXTO), texto};
+        r.novas << Mensagem{uid,
+                            int(r.novas.size()),
+                            Caracteres::cortar(m.de, TAMANHO_TEXTO),
+                            m.data,
+                            Caracteres::cortar(m.assunto, TAMANHO_TEXTO),
+                            texto};
     }
     return r;
 }

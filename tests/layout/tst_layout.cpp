@@ -59,6 +59,9 @@ QString nomeLongo(const QString &inicio)
         .leftJustified(60, u'x');
 }
 
+const QString NOME_CONTROLADOR =
+    QStringLiteral("ASSOCIAÇÃO BRASILEIRA DE EMPRESAS DE TECNOLOGIA DA INFORMAÇÃO E DAS COMUNICAÇÕES");
+
 QString nomeDe(const QWidget *w)
 {
     const QString n = w->objectName();
@@ -429,9 +432,10 @@ private slots:
         QVERIFY(m_saida.mkpath(QStringLiteral(".")));
         qInfo("pictures of the forms: %s", qPrintable(m_saida.absolutePath()));
 
+        // the controller's name as long as its column takes (80), in capitals as people type it
         m_ctl = inserirOrg(
             QStringLiteral("INSERT INTO controlador (NME_CONTROLADOR, ID_LICENCIADO) VALUES ('%1', 1)")
-                .arg(nomeLongo(QStringLiteral("Controladora Exemplo"))));
+                .arg(NOME_CONTROLADOR));
         m_dep =
             inserirOrg(QStringLiteral("INSERT INTO departamento (ID_CONTROLADOR, NOME_DEP) VALUES (%1, '%2')")
                            .arg(m_ctl)
@@ -720,6 +724,24 @@ private slots:
                    abrirPor(lotes, "spbVisao", QStringLiteral("frmVisaoGeralDiagnostico"))));
         fechar(lotes);
 
+        // Controllers register -> the current controller's settings ("Config"),
+        // a window of its own that names the controller.
+        QWidget *agentes =
+            ver(QStringLiteral("frmAgenteTratamento"), docar(QStringLiteral("frmAgenteTratamento")));
+        auto *qryAgente = agentes ? agentes->findChild<Dataset *>(QStringLiteral("qryAgente")) : nullptr;
+        QVERIFY(qryAgente && qryAgente->locate(QStringLiteral("ID_CONTROLADOR"), m_ctl));
+        QWidget *config = abrirPor(agentes, "spbConfig", QStringLiteral("frmConfigAgente"));
+        visitados << QStringLiteral("frmConfigAgente");
+        verificar(QStringLiteral("frmConfigAgente"), config, false, falhas);
+        if (config) {
+            const auto *ok = config->findChild<QAbstractButton *>(QStringLiteral("btnOK"));
+            QVERIFY(ok && ok->isVisible());
+            if (!QRect(QPoint(0, 0), TELA).contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())))
+                falhas << QStringLiteral("frmConfigAgente: \"Ok\" lies off the screen");
+            config->close();
+        }
+        fechar(agentes);
+
         // Implementation journeys -> the open journey's manager.
         QWidget *jornadas = ver(QStringLiteral("frmJornadaMGI"), docar(QStringLiteral("frmJornadaMGI")));
         QVERIFY(frmJornadaMGI->qryMGI->locate(QStringLiteral("ID_MGI"), m_jornada));
@@ -913,6 +935,9 @@ private slots:
                         else if (recusa.contains(QStringLiteral("não é uma data válida")) &&
                                  !recusa.contains(u'"' + digitado + u'"'))
                             falhas << QStringLiteral("%1: refused as \"%2\"").arg(nome, recusa);
+                        else if (DataDigitada::ler(digitado).foraDosAnos && !recusa.contains(AnosDaData()))
+                            falhas << QStringLiteral("%1: refused without the years taken: \"%2\"")
+                                          .arg(nome, recusa);
                     }
                     if (linha)
                         linha->setText(antes);

@@ -258,6 +258,12 @@ private slots:
         QTest::newRow("texto que não é modelo") << "texto_qualquer.wmq" << Falha::DoModelo << 1;
         QTest::newRow("descrição de área longa") << "area_descricao_longa.wmq" << Falha::DaArea << 2;
         QTest::newRow("byte que o Windows-1252 não define") << "byte_indefinido.wmq" << Falha::DoModelo << 5;
+        // UTF-8 whose "ê" of line 5 lost a byte: refused at that line, not at
+        // the "Á" of line 2 (C3 81, a byte Windows-1252 leaves undefined)...
+        QTest::newRow("UTF-8 com uma letra partida") << "utf8_letra_partida.wmq" << Falha::DoModelo << 5;
+        // ...nor read whole as Windows-1252 when no such byte is there
+        QTest::newRow("UTF-8 com uma letra partida, nada indefinido no Windows-1252")
+            << "utf8_letra_partida_sem_indefinido.wmq" << Falha::DoModelo << 5;
     }
     void arquivosRecusados()
     {
@@ -266,7 +272,7 @@ private slots:
         QFETCH(int, linha);
         const auto r = Ler(dados(arquivo));
         const Falha *f = std::get_if<Falha>(&r);
-        QVERIFY(f);
+        QVERIFY2(f, f ? "" : qPrintable(std::get<QList<Modelo>>(r).value(0).titulo));
         QCOMPARE(f->registro, registro);
         QCOMPARE(f->linha, linha);
         QVERIFY(f->texto().startsWith(QStringLiteral("linha %1: ").arg(linha)));
@@ -297,6 +303,7 @@ private slots:
         QTest::addColumn<QString>("titulo");
         QTest::newRow("UTF-8") << "utf8.wmq" << QStringLiteral("Gestão de dados");
         QTest::newRow("UTF-8 com BOM") << "utf8_bom.wmq" << QStringLiteral("Modelo de teste");
+        QTest::newRow("UTF-16 com BOM") << "utf16.wmq" << QStringLiteral("Gestão de dados");
         QTest::newRow("Windows-1252")
             << "titulo_com_aspas.wmq" << QStringLiteral("Modelo \"A\" | B; C'); DROP TABLE x; --");
     }
@@ -318,6 +325,25 @@ private slots:
         QCOMPARE(c.sugestao, QStringLiteral("Sugestão"));
         QCOMPARE(c.risco, 6);
         QCOMPARE(c.plano, QStringLiteral("abc"));
+    }
+
+    // Columns count characters, an emoji being one: the description after a
+    // title with an emoji starts at its position, and a description of
+    // exactly its 300 characters, an emoji among them, fits.
+    void colunasContamCaracteres()
+    {
+        const QList<Modelo> m = lido(dados(QStringLiteral("utf8_emoji.wmq")));
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].titulo, QStringLiteral("Modelo 😀 de teste"));
+        QCOMPARE(m[0].descricao, QStringLiteral("Descrição"));
+        QCOMPARE(m[0].areas.size(), 1);
+        QCOMPARE(m[0].areas[0].nome, QStringLiteral("Governança"));
+        const QList<uint> letras = QStringLiteral("Área de governança 🙂 ").repeated(20).toUcs4();
+        const QString descricao =
+            QString::fromUcs4(reinterpret_cast<const char32_t *>(letras.constData()), 299) + u'.';
+        QCOMPARE(m[0].areas[0].descricao, descricao);
+        QCOMPARE(m[0].areas[0].controles.size(), 1);
+        QCOMPARE(m[0].areas[0].controles[0].risco, 6);
     }
 };
 

@@ -301,6 +301,13 @@ private slots:
             << "byte_indefinido.wmq" << modelo + QStringLiteral("linha 5: ");
         QTest::newRow("descrição de área longa")
             << "area_descricao_longa.wmq" << TextosModelos::ERRO_IMPORTAR_AREA + QStringLiteral("linha 2: ");
+        // UTF-8 whose "ê" of line 5 lost a byte: neither refused at another
+        // line nor imported garbled as Windows-1252
+        QTest::newRow("UTF-8 com uma letra partida")
+            << "utf8_letra_partida.wmq" << modelo + QStringLiteral("linha 5: o arquivo está em UTF-8");
+        QTest::newRow("UTF-8 com uma letra partida, nada indefinido no Windows-1252")
+            << "utf8_letra_partida_sem_indefinido.wmq"
+            << modelo + QStringLiteral("linha 5: o arquivo está em UTF-8");
     }
     void arquivosRecusados()
     {
@@ -346,6 +353,37 @@ private slots:
                                                        "FROM grupomaturidade G JOIN itemmaturidade I ON "
                                                        "I.ID_GRUMATURIDADE = G.ID_GRUMATURIDADE")),
                  QStringList{QStringLiteral("Governança|Explicação|Consequência")});
+    }
+
+    // Characters outside the 16-bit range through the screen: a UTF-16 file
+    // is read as such; an emoji in a title leaves the description where it
+    // stands, an area description of its 300 characters is stored whole, and
+    // an emoji where the import cuts the title is kept whole, never half.
+    void caracteresForaDoPlanoBasico()
+    {
+        TfrmModeloDiagnostico *f = abre();
+        for (const char *nome : {"utf16.wmq", "utf8_emoji.wmq", "titulo_emoji_no_corte.wmq"}) {
+            m_r->answerPath(dados(QString::fromLatin1(nome)));
+            clica(f, "spbImportar");
+        }
+        const QString titulo = QStringLiteral("Avaliação de maturidade dos processos de recursos humanos e "
+                                              "da folha de pagamento 2😀 de 2026");
+        const QString cortado = QStringLiteral("Import: ") +
+                                titulo.left(titulo.indexOf(QStringLiteral("😀")) + 2) +
+                                QStringLiteral(" (cópia)"); // 100 characters, the emoji whole
+        QCOMPARE(m_r->texts(DialogKind::Information), QStringList(2, TextosModelos::IMPORTACAO_CONCLUIDA));
+        QCOMPARE(m_r->texts(DialogKind::Warning),
+                 QStringList{TextosModelos::IMPORTACAO_CONCLUIDA + QStringLiteral("\n\n") +
+                             TextosModelos::tituloCortado(titulo, cortado)});
+        QCOMPARE(modelos(), (QStringList{QStringLiteral("1|Import: Gestão de dados (cópia)|0"),
+                                         QStringLiteral("2|Import: Modelo 😀 de teste (cópia)|0"),
+                                         QStringLiteral("3|") + cortado + QStringLiteral("|0")}));
+        QCOMPARE(TestDb::linhas(*m_org, QStringLiteral("SELECT CONCAT(M.DET_MODMATURIDADE, '|', "
+                                                       "CHAR_LENGTH(G.DET_GRUMATURIDADE)) FROM "
+                                                       "modelomaturidade M JOIN grupomaturidade G ON "
+                                                       "G.ID_MODMATURIDADE = M.ID_MODMATURIDADE WHERE "
+                                                       "M.ORDEM = 2")),
+                 QStringList{QStringLiteral("Descrição|300")});
     }
 
     // The database refuses the third control: nothing of the file stays.

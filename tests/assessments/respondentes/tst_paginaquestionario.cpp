@@ -71,9 +71,9 @@ private slots:
         QVERIFY2(lido.ok(), qPrintable(lido.mensagem()));
         QCOMPARE(lido.respostas,
                  (QList<RespostaQuestionario>{
-                     {0, 3, QStringLiteral("primeira linha\r\nsegunda linha\r\nterceira linha\r\n")},
-                     {1, 9, QStringLiteral("\r\n")},
-                     {2, 6, QStringLiteral("Pergunta adicional\r\n")}}));
+                     {0, 3, QStringLiteral("primeira linha\r\nsegunda linha\r\nterceira linha")},
+                     {1, 9, QString()},
+                     {2, 6, QStringLiteral("Pergunta adicional")}}));
 
         // Loaded back: the radios and the first line of each observation.
         QCOMPARE(r.value(QStringLiteral("marcados")).toArray(),

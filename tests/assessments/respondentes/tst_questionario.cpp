@@ -23,9 +23,10 @@ QByteArray fixture(const QString &nome)
 const QList<RespostaQuestionario> &respostasBom()
 {
     static const QList<RespostaQuestionario> r{
-        {0, 3, QStringLiteral("primeira linha\r\nsegunda linha\r\nterceira linha\r\n")},
-        {1, 9, QStringLiteral("\r\n")},
-        {2, 6, QStringLiteral("antes\r\nPergunta adicional\r\ndepois\r\n")}};
+        // without the blank line that closes each answer; an empty one stays empty
+        {0, 3, QStringLiteral("primeira linha\r\nsegunda linha\r\nterceira linha")},
+        {1, 9, QString()},
+        {2, 6, QStringLiteral("antes\r\nPergunta adicional\r\ndepois")}};
     return r;
 }
 
@@ -43,6 +44,7 @@ private slots:
         QTest::newRow("CR") << QStringLiteral("cr.txt");
         QTest::newRow("byte-order mark") << QStringLiteral("marca_utf8.txt");
         QTest::newRow("Windows-1252") << QStringLiteral("cp1252.txt");
+        QTest::newRow("UTF-16 with its mark") << QStringLiteral("utf16.txt");
         // The numbers of the lines are not read: line order decides.
         QTest::newRow("numbers out of order") << QStringLiteral("fora_de_ordem.txt");
     }
@@ -71,6 +73,12 @@ private slots:
                                      << QStringLiteral("nenhuma resposta");
         QTest::newRow("byte Windows-1252 does not define")
             << QStringLiteral("byte_indefinido.txt") << 9 << QStringLiteral("o byte 9D");
+        // the "ã" of line 11 lost a byte: refused there, never read as
+        // Windows-1252 with every "Observações" line passed over
+        QTest::newRow("UTF-8 with a letter missing a byte")
+            << QStringLiteral("utf8_letra_partida.txt") << 11
+            << QStringLiteral("o arquivo está em UTF-8 (\"á\" na linha 6), mas esta linha tem um caractere "
+                              "danificado");
         QTest::newRow("another respondent")
             << QStringLiteral("outro_respondente.txt") << 3 << QStringLiteral("não é deste respondente");
     }
@@ -110,6 +118,22 @@ private slots:
         QVERIFY2(justa.ok(), qPrintable(justa.mensagem()));
         QCOMPARE(justa.respostas.at(0).observacao, QString(300, QLatin1Char('y')));
         QVERIFY(justa.cortadas.isEmpty());
+
+        // an emoji is one character: 299 letters and an emoji fit, and at the
+        // cut it is kept whole, never half of it
+        const auto comEmoji = [](const QByteArray &obs) {
+            return LerArquivoQuestionario("E-mail: " + kEmail.toUtf8() + "\nPergunta 0001: INFORMAL\n" +
+                                              "Observações Pergunta 0001: " + obs + "\n\n",
+                                          kEmail, 3);
+        };
+        const QString emoji = QStringLiteral("😀");
+        const LeituraQuestionario cabe = comEmoji(QByteArray(299, 'y') + emoji.toUtf8());
+        QVERIFY2(cabe.ok(), qPrintable(cabe.mensagem()));
+        QCOMPARE(cabe.respostas.at(0).observacao, QString(299, u'y') + emoji);
+        QVERIFY(cabe.cortadas.isEmpty());
+        const LeituraQuestionario noCorte = comEmoji(QByteArray(299, 'y') + emoji.toUtf8() + "z");
+        QCOMPARE(noCorte.respostas.at(0).observacao, QString(299, u'y') + emoji);
+        QCOMPARE(noCorte.cortadas.size(), 1);
 
         QByteArray grande(TAMANHO_MAXIMO_RESPOSTA + 1, 'a');
         QVERIFY(!LerArquivoQuestionario(grande, kEmail, 3).ok());

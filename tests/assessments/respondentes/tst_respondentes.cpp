@@ -209,8 +209,8 @@ private slots:
         QString erro;
         QVERIFY2(ImportarArquivo(*m_org, id, fixture(QStringLiteral("bom.txt")), &erro), qPrintable(erro));
         QCOMPARE(respostas(id),
-                 (QStringList{QStringLiteral("Há política?|6|antes\r\nPergunta adicional\r\ndepois\r\n"),
-                              QStringLiteral("Há inventário?|9|\r\n")}));
+                 (QStringList{QStringLiteral("Há política?|6|antes\r\nPergunta adicional\r\ndepois"),
+                              QStringLiteral("Há inventário?|9|")}));
         // Another respondent's file, a bad word, and a refused write: nothing changes.
         const QStringList antes = respostas(id);
         QVERIFY(!ImportarArquivo(*m_org, id, fixture(QStringLiteral("outro_respondente.txt")), &erro));

@@ -327,6 +327,9 @@ private slots:
         QCOMPARE(anexos.size(), 1);
         QCOMPARE(anexos.at(0).toObject()[QStringLiteral("filename")].toString(),
                  QStringLiteral("diag_Bruno Lima.html"));
+        // a mail program that shows the page inline reads its accents as written
+        QCOMPARE(anexos.at(0).toObject()[QStringLiteral("type")].toString(), QStringLiteral("text/html"));
+        QCOMPARE(anexos.at(0).toObject()[QStringLiteral("charset")].toString(), QStringLiteral("utf-8"));
         const QString pagina = QString::fromUtf8(MailTest::firstAttachment(spooled->message));
         for (const QString &t :
              {QStringLiteral("DIAGNÓSTICO PARA AVALIAÇÃO DE MATURIDADE"), QStringLiteral("Diagnóstico 2026"),
@@ -682,10 +685,9 @@ private slots:
         QCOMPARE(m_r->texts().last(), TextosRespondentes::IMPORTACAO_CONCLUIDA);
         const QStringList depois = respostas(id);
         QCOMPARE(depois.size(), 3);
-        QCOMPARE(depois.at(0).left(2), QStringLiteral("3:"));
-        QVERIFY2(depois.at(0).contains(QStringLiteral("Temos política")), qPrintable(depois.at(0)));
-        QCOMPARE(depois.at(1).left(2), QStringLiteral("6:"));
-        QCOMPARE(depois.at(2).left(2), QStringLiteral("5:"));
+        // the observations as typed: no line end after them, an empty one empty
+        QCOMPARE(depois, (QStringList{QStringLiteral("3:Temos política"), QStringLiteral("6:"),
+                                      QStringLiteral("5:Medido")}));
         QList<int> niveis;
         for (const ControlePainel &c : painel->controles())
             niveis << c.nivel;

@@ -425,6 +425,36 @@ private slots:
         fecha(*m, r);
     }
 
+    // Another session holds the central user table past the wait: the login
+    // says the record is in use, as every held-table case does, not that the
+    // network is down, and stays to be tried again; once the table is free the
+    // same login goes on.
+    void centralUserTableHeldByAnotherSession()
+    {
+        usuario(m_orgs[0], Login, QStringLiteral("x"), 0);
+        ScriptedResponder r;
+        auto m = janela();
+        // the program's central connection with a short lock wait
+        ConnectionParams p = m->FDGestor->params();
+        p.lockWaitTimeout = 1;
+        QVERIFY(m->FDGestor->open(p));
+        Connection colega(QStringLiteral("login-colega-central"));
+        QVERIFY2(colega.open(TestDb::serverParams(m_pedido.bancoCentral)), qPrintable(colega.lastError()));
+        QVERIFY2(colega.execRaw(QStringLiteral("LOCK TABLES usuario WRITE")), qPrintable(colega.lastError()));
+        digitaLogin(*m, Login);
+        QVERIFY(colega.execRaw(QStringLiteral("UNLOCK TABLES")));
+        QCOMPARE(r.texts(), QStringList{textoRegistroEmUsoLeitura()});
+        QVERIFY(!m->encerrado());
+        QVERIFY(!m->mskSenha->isVisible());
+
+        r.clear();
+        digitaLogin(*m, Login);
+        QVERIFY(m->mskSenha->isVisible());
+        entra(*m, QStringLiteral("x"));
+        QVERIFY2(m->logado(), qPrintable(r.texts().join(u'|')));
+        fecha(*m, r);
+    }
+
     void unreachableCentralAtLookupEndsTheProgram()
     {
         // a port of its own is for one host: a list's servers carry their own ports

@@ -68,6 +68,13 @@ class TestZIRADoc : public ProgramaTeste
                                            "d.save(sys.argv[1])\n"));
     }
 
+    // A text file as it comes from outside (tests/platform/text/data/importados).
+    static QString importado(const char *nome)
+    {
+        return qEnvironmentVariable("PRIVANTO_TESTS_ROOT") +
+               QStringLiteral("/platform/text/data/importados/") + QString::fromLatin1(nome);
+    }
+
     void carrega(const char *botao, const QString &caminho)
     {
         m_r->answerPath(caminho);
@@ -141,6 +148,10 @@ private slots:
                                                                                  "ação")
                                              << "ação";
         QTest::newRow("empty text") << QByteArray("btnTXT") << arquivo(QStringLiteral("c.txt"), "") << "";
+        QTest::newRow("text UTF-16 with its mark") << QByteArray("btnTXT") << importado("utf16le_marca.txt")
+                                                   << "Relatório de ação\nÁrea: Compras 😀\nFim\n";
+        QTest::newRow("text UTF-16 without a mark") << QByteArray("btnTXT") << importado("utf16be.txt")
+                                                    << "Relatório de ação\nÁrea: Compras 😀\nFim\n";
     }
 
     void loaders()
@@ -191,6 +202,16 @@ private slots:
         QTest::newRow("text with a byte Windows-1252 does not define")
             << QByteArray("btnTXT") << arquivo(QStringLiteral("i.txt"), "a\xe7\xe3o\r\nfim\x81\r\n")
             << "linha 2: o arquivo não está em UTF-8 e o byte 81";
+        // UTF-8 whose "ç" of line 3 lost a byte: refused at that line, neither
+        // at the "Á" of line 2 (C3 81) nor shown garbled as Windows-1252
+        QTest::newRow("text UTF-8 with a letter missing a byte")
+            << QByteArray("btnTXT") << importado("utf8_letra_partida.txt")
+            << "linha 3: o arquivo está em UTF-8";
+        QTest::newRow("html UTF-8 with a letter missing a byte")
+            << QByteArray("btnHTML") << importado("utf8_letra_partida_sem_indefinido.txt")
+            << "linha 3: o arquivo está em UTF-8";
+        QTest::newRow("text with zero bytes")
+            << QByteArray("btnTXT") << importado("binario.txt") << "linha 1: o arquivo tem um caractere nulo";
     }
 
     // A file the loader cannot read leaves the editor as it was and tells why.
@@ -305,6 +326,21 @@ private slots:
                  QStringList{QStringLiteral("Erro: linha 2: o arquivo não está em UTF-8 e o byte 8F "
                                             "(hexadecimal) não é um caractere do Windows-1252")});
         QCOMPARE(f->mmAtv->toPlainText(), QStringLiteral("ANTES"));
+
+        m_r->clear();
+        m_r->answerPath(importado("utf8_letra_partida_sem_indefinido.txt"));
+        aperta(f, "spbAbrirDocumento");
+        QCOMPARE(m_r->texts(DialogKind::Error),
+                 QStringList{QStringLiteral("Erro: linha 3: o arquivo está em UTF-8 (\"ó\" na linha 1), mas "
+                                            "esta linha tem um caractere danificado: o byte A7 (hexadecimal) "
+                                            "não forma um caractere UTF-8")});
+        QCOMPARE(f->mmAtv->toPlainText(), QStringLiteral("ANTES"));
+
+        m_r->clear();
+        m_r->answerPath(importado("utf16le.txt"));
+        aperta(f, "spbAbrirDocumento");
+        QCOMPARE(m_r->texts(DialogKind::Error), QStringList());
+        QCOMPARE(f->mmAtv->toPlainText(), QStringLiteral("Relatório de ação\nÁrea: Compras 😀\nFim\n"));
     }
 
     void failedRequest()

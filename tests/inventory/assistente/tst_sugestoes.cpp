@@ -177,8 +177,10 @@ private slots:
         QCOMPARE(corpo.value(QStringLiteral("user")).toString(), QStringLiteral("PRIVANTO"));
 
         const QString longo = QString(70, QLatin1Char('N'));
+        // cut to the column in characters: an emoji at the cut is kept whole
+        const QString comEmoji = QString(59, QLatin1Char('M')) + QStringLiteral("😀");
         responde(j, QStringLiteral("**VENDAS** = Vender = muito\n\nsem igual\n") + longo +
-                        QStringLiteral(" = x"));
+                        QStringLiteral(" = x\n") + comEmoji + QStringLiteral("X = y"));
         QCOMPARE(j->area(), m_t.area);
         // another area made current meanwhile does not move the rows
         const int outra = b.area(m_t.ctl, m_t.dep, QStringLiteral("OUTRA"));
@@ -196,6 +198,10 @@ private slots:
                          QStringLiteral("%1|%2|x|GESTOR DE ÁREA|5|%3|2026-04-09|0")
                              .arg(m_t.area)
                              .arg(longo.left(60))
+                             .arg(twin),
+                         QStringLiteral("%1|%2|y|GESTOR DE ÁREA|6|%3|2026-04-09|0")
+                             .arg(m_t.area)
+                             .arg(comEmoji)
                              .arg(twin)}));
     }
 

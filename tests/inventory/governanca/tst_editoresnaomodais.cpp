@@ -371,6 +371,30 @@ private slots:
         QVERIFY(!ter->editando());
         QCOMPARE(w<QTextBrowser>(ter, "wbContrato")->toPlainText(), QStringLiteral("CLÁUSULA PRIMEIRA"));
 
+        // a text copy is read as every imported text file: in its own code
+        // page, or refused naming the line of the fault, never garbled
+        const struct
+        {
+            const char *arquivo, *mostrado;
+        } copias[] = {
+            {"cp1252.txt", "Relatório de ação\nÁrea: Compras\nFim"},
+            {"utf16le_marca.txt", "Relatório de ação\nÁrea: Compras 😀\nFim"},
+            {"utf8_letra_partida_sem_indefinido.txt",
+             "O arquivo não pode ser mostrado: linha 3: o arquivo está em UTF-8 (\"ó\" na linha 1), mas esta "
+             "linha tem um caractere danificado: o byte A7 (hexadecimal) não forma um caractere UTF-8"},
+        };
+        for (const auto &[arquivo, mostrado] : copias) {
+            const QString copia = pasta.filePath(QString::fromLatin1(arquivo));
+            QVERIFY(QFile::copy(qEnvironmentVariable("PRIVANTO_TESTS_ROOT") +
+                                    QStringLiteral("/platform/text/data/importados/") +
+                                    QString::fromLatin1(arquivo),
+                                copia));
+            QVERIFY(ter->MostrarContrato(copia));
+            QCOMPARE(w<QTextBrowser>(ter, "wbContrato")->toPlainText().trimmed(),
+                     QString::fromUtf8(mostrado));
+        }
+        QVERIFY(ter->MostrarContrato(texto));
+
         for (const QString &recusado : {programa, QStringLiteral("https://example.com/c.pdf"),
                                         pasta.filePath(QStringLiteral("sumiu.pdf")), pasta.path()})
             QVERIFY2(!ter->MostrarContrato(recusado), qPrintable(recusado));

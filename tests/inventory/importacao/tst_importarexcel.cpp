@@ -293,6 +293,37 @@ private slots:
                               dono + QStringLiteral("%1|NULL|0|NULL|5|MUITO BAIXO").arg(perda)}));
     }
 
+    // Columns count characters, an emoji being one: cells of exactly their
+    // column's width are stored whole and not told cut; a longer one is cut
+    // with the emoji at the cut kept whole, never half of it.
+    void cellsCountCharacters()
+    {
+        const QString emoji = QStringLiteral("😀");
+        const QString titulo60 = QString(59, u't') + emoji;      // F4, 60 characters
+        const QString org100 = QString(99, u'o') + emoji;        // N29, 100 characters
+        const QString org101 = QString(99, u'r') + emoji + u'x'; // R29, 101 characters
+        Aba a = PlanilhaTeste::atividade(titulo60,
+                                         {{QStringLiteral("N29"), org100}, {QStringLiteral("R29"), org101}});
+        a.nome = QStringLiteral("Emoji");
+        const QString arquivo = caminho(QStringLiteral("emoji.xlsx"));
+        QVERIFY(PlanilhaTeste::gravar(arquivo, {a, PlanilhaTeste::instrucoes()}));
+        TfrmImportarExcel *f = abre();
+        importa(f, arquivo, {0});
+        QCOMPARE(m_t.m_r->texts(),
+                 (QStringList{QStringLiteral("Abrir"),
+                              QStringLiteral("Importação concluída\n\nAba 0001: Texto de R29 cortado em 100 "
+                                             "caracteres: %1")
+                                  .arg(org101)}));
+        const int id = m_t.base.conta(QStringLiteral("SELECT MAX(ID_PROCESSO) FROM loteprocesso"));
+        const QVariantMap p{{QStringLiteral("P"), id}};
+        QCOMPARE(linhas(QStringLiteral("SELECT TITULO_PROCESSO FROM loteprocesso WHERE ID_PROCESSO = :P"), p),
+                 QStringList{titulo60});
+        QCOMPARE(linhas(QStringLiteral("SELECT ORG_COMPROCESSO FROM comprocesso WHERE ID_PROCESSO = :P"), p),
+                 QStringList{org100});
+        QCOMPARE(linhas(QStringLiteral("SELECT ORG_TERPROCESSO FROM terprocesso WHERE ID_PROCESSO = :P"), p),
+                 QStringList{QString(99, u'r') + emoji});
+    }
+
     // An unaccented B3 is skipped, a blank A4 stops the import there; the
     // sheets before the stop stay imported.
     void skippedAndStopped()

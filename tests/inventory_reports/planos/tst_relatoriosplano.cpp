@@ -10,6 +10,7 @@
 #include "ComandosInventario.h"
 #include "DadosAtividade.h"
 #include "Dataset.h"
+#include "InventarioAtual.h"
 #include "Report.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
@@ -129,6 +130,43 @@ private slots:
                  (QStringList{"Folha de pagamento", "Folha de pagamento"}));
         QCOMPARE(textos(QStringLiteral("txtAtraso")), (QStringList{"5", "-"}));
         escolhePorTeclas(f, "cbxFiltro", QStringLiteral("TODAS AS AÇÕES"));
+    }
+
+    // "Salvar PDF" of each plan paper proposes a name with its activity or
+    // area: two plans saved in one folder are two files.
+    void proposedFileNames()
+    {
+        DadosAtividade &d = DadosAtividade::instancia();
+        QStringList nomes;
+        for (const int atividade : {m_a.folha, m_a.admissao}) {
+            QVERIFY(d.AbrirAtividade(atividade) && d.AtualizarMapeamento());
+            frmPlanoAcaoInv->show();
+            clica(frmPlanoAcaoInv, "spbImprimir");
+            QVERIFY2(m_doc, qPrintable(m_t.m_r->texts().join(u'|')));
+            nomes << m_doc->suggestedFileName();
+            frmPlanoAcaoInv->hide();
+            m_doc.reset();
+            QVERIFY(ExecutarComando(ComandosInventario::PLANO_SUGESTOES));
+            QVERIFY2(m_doc, qPrintable(m_t.m_r->texts().join(u'|')));
+            nomes << m_doc->suggestedFileName();
+            m_doc.reset();
+        }
+        for (const int area : {m_a.area, m_a.outra}) {
+            QVERIFY(InventarioAtual::instancia().definirArea(area));
+            frmPlanoAcaoAtividadesArea->show();
+            clica(frmPlanoAcaoAtividadesArea, "spbImprimir");
+            QVERIFY2(m_doc, qPrintable(m_t.m_r->texts().join(u'|')));
+            nomes << m_doc->suggestedFileName();
+            frmPlanoAcaoAtividadesArea->hide();
+            m_doc.reset();
+        }
+        QCOMPARE(nomes,
+                 (QStringList{QStringLiteral("PLANO_DE_AÇÃO_DA_ATIVIDADE_-_Folha_de_pagamento.pdf"),
+                              QStringLiteral("PLANO_DE_AÇÃO_GERAL_DA_ATIVIDADE_-_Folha_de_pagamento.pdf"),
+                              QStringLiteral("PLANO_DE_AÇÃO_DA_ATIVIDADE_-_Admissão.pdf"),
+                              QStringLiteral("PLANO_DE_AÇÃO_GERAL_DA_ATIVIDADE_-_Admissão.pdf"),
+                              QStringLiteral("PLANO_DE_AÇÃO_DA_ÁREA_-_FOLHA.pdf"),
+                              QStringLiteral("PLANO_DE_AÇÃO_DA_ÁREA_-_COMPRAS.pdf")}));
     }
 };
 

@@ -164,11 +164,14 @@ private slots:
                 << escrita << false << "01011900" << QDate(1900, 1, 1) << "";
             QTest::newRow(linha("last day of 2099"))
                 << escrita << false << "31122099" << QDate(2099, 12, 31) << "";
-            QTest::newRow(linha("last day of 1899")) << escrita << false << "31121899" << QDate() << invalida;
-            QTest::newRow(linha("first day of 2100"))
-                << escrita << false << "01012100" << QDate() << invalida;
-            QTest::newRow(linha("year 1850")) << escrita << false << "15061850" << QDate() << invalida;
-            QTest::newRow(linha("year 0001")) << escrita << false << "01010001" << QDate() << invalida;
+            // a date of another year is refused naming the years taken
+            const QString anos = invalida + QStringLiteral(" (o ano deve estar entre 1900 e 2099)");
+            QTest::newRow(linha("last day of 1899")) << escrita << false << "31121899" << QDate() << anos;
+            QTest::newRow(linha("first day of 2100")) << escrita << false << "01012100" << QDate() << anos;
+            QTest::newRow(linha("year 1850")) << escrita << false << "15061850" << QDate() << anos;
+            QTest::newRow(linha("year 0001")) << escrita << false << "01010001" << QDate() << anos;
+            QTest::newRow(linha("impossible day of another year"))
+                << escrita << false << "30022150" << QDate() << invalida;
         }
         QTest::newRow("required, empty") << depois << true << "" << QDate() << vazia;
         QTest::newRow("required, given") << depois << true << "01012027" << QDate(2027, 1, 1) << "";
@@ -260,6 +263,18 @@ private slots:
         QCOMPARE(data->recusa(), MensagemDataInvalida(QStringLiteral("Término do Contrato"), caixa->text()));
         data->setMensagens(QStringLiteral("Data de Término inválida"));
         QCOMPARE(data->recusa(), QStringLiteral("Data de Término inválida"));
+        // a whole date of a year a record cannot hold names the years taken
+        caixa->selectAll();
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        digita(caixa, QStringLiteral("15061850"));
+        QCOMPARE(data->recusa(),
+                 QStringLiteral("Data de Término inválida (o ano deve estar entre 1900 e 2099)"));
+        data->setMensagens({});
+        QCOMPARE(data->recusa(),
+                 QStringLiteral("Término do Contrato: \"15/06/1850\" não é uma data válida (o ano "
+                                "deve estar entre 1900 e 2099). Digite a data como dd/mm/aaaa ou "
+                                "deixe o campo vazio."));
+        data->setMensagens(QStringLiteral("Data de Término inválida"));
 
         // Put away, the window holds no save of its row.
         janela.hide();

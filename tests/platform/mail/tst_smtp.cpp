@@ -88,6 +88,63 @@ private slots:
                  QStringLiteral("PRIVANTO_TMP12345.PDF"));
     }
 
+    // A text file attached names its code page as it was read, so that a
+    // mail program showing it inline (the questionnaire page is one) reads its
+    // accents: the outside files every import reads, at the peer.
+    void textAttachmentsNameTheirCharset_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("charset"); // empty: none named
+        QTest::newRow("page in UTF-8 with its mark") << "utf8_marca.txt"
+                                                     << "diag_Ana.html"
+                                                     << "text/html"
+                                                     << "utf-8";
+        QTest::newRow("UTF-8") << "utf8.txt"
+                               << "a.txt"
+                               << "text/plain"
+                               << "utf-8";
+        QTest::newRow("Windows-1252") << "cp1252.txt"
+                                      << "b.txt"
+                                      << "text/plain"
+                                      << "windows-1252";
+        QTest::newRow("UTF-16") << "utf16le_marca.txt"
+                                << "c.txt"
+                                << "text/plain"
+                                << "utf-16le";
+        QTest::newRow("damaged UTF-8: no charset rather than a wrong one") << "utf8_letra_partida.txt"
+                                                                           << "d.txt"
+                                                                           << "text/plain"
+                                                                           << "";
+    }
+    void textAttachmentsNameTheirCharset()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, name);
+        QFETCH(QString, type);
+        QFETCH(QString, charset);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(QFile::copy(
+            env("PRIVANTO_TESTS_ROOT") + QStringLiteral("/platform/text/data/importados/") + fixture, path));
+        const QString to = uniqueAddress();
+        MailMessage m = message(to);
+        QVERIFY(m.addAttachment(path));
+        const MailResult r = MailSender::sendNow(smtpAccount(), m);
+        QVERIFY2(r.ok(), qPrintable(r.reason));
+        const auto spooled = spooledFor(to);
+        QVERIFY(spooled);
+        const QJsonObject file = parse(spooled->message)["attachments"].toArray().at(0).toObject();
+        QCOMPARE(file["type"].toString(), type);
+        QCOMPARE(file["charset"].toString(), charset);
+        if (!charset.isEmpty()) {
+            QString texto = file["text"].toString();
+            texto.remove(u'\uFEFF'); // the mark, read as a character by some
+            QVERIFY2(texto.startsWith(QStringLiteral("Relatório de ação\nÁrea: Compras")), qPrintable(texto));
+        }
+    }
+
     // What word processors and phones insert (Windows-1252 holds it, so the
     // stored text does) and names outside Latin-1 reach the reader as given:
     // subject, both display names, body and attachment name, decoded by a

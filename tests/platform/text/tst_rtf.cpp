@@ -157,6 +157,15 @@ private slots:
                           "um\nd\xe7is")
             << QString() << 2
             << QStringLiteral("o arquivo começa pela marca do UTF-8, mas não está em UTF-8");
+        QTest::newRow("UTF-8 cut inside its last character")
+            << QByteArray("a\xc3\xa7\xc3\xa3o\r\nfim \xe2\x80") << QString() << 2
+            << QStringLiteral("o arquivo está em UTF-8 (\"ç\" na linha 1), mas esta linha tem um caractere "
+                              "danificado: o byte E2 (hexadecimal)");
+        // "Ã©" written in Windows-1252 is the UTF-8 of "é": with a byte that is
+        // no UTF-8 the file is refused rather than guessed
+        QTest::newRow("Windows-1252 that happens to hold a UTF-8 character")
+            << QByteArray("CAF\xc3\xa9\r\na\xe7\xe3o") << QString() << 2
+            << QStringLiteral("o byte E7 (hexadecimal) não forma um caractere UTF-8");
     }
     void importedText()
     {
@@ -168,6 +177,65 @@ private slots:
         QCOMPARE(r.line, linha);
         QVERIFY2(falha.isEmpty() ? r.ok() : r.fault.contains(falha), qPrintable(r.fault));
         QCOMPARE(r.text, texto);
+    }
+
+    // Text files as they come from outside (tests/platform/text/data/importados,
+    // which the importers' tests read too): each read in the code page it was
+    // written in, or refused naming the line of the fault, never read in another.
+    void importedFiles_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("texto"); // empty when refused
+        QTest::addColumn<QByteArray>("charset");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<QString>("falha");
+        const QString texto = QStringLiteral("Relatório de ação\r\nÁrea: Compras 😀\r\nFim\r\n");
+        QTest::newRow("Windows-1252")
+            << "cp1252.txt" << QStringLiteral("Relatório de ação\r\nÁrea: Compras\r\nFim\r\n")
+            << QByteArray("windows-1252") << 0 << QString();
+        QTest::newRow("UTF-8") << "utf8.txt" << texto << QByteArray("utf-8") << 0 << QString();
+        QTest::newRow("UTF-8 with its mark")
+            << "utf8_marca.txt" << texto << QByteArray("utf-8") << 0 << QString();
+        QTest::newRow("UTF-16LE with its mark")
+            << "utf16le_marca.txt" << texto << QByteArray("utf-16le") << 0 << QString();
+        QTest::newRow("UTF-16BE with its mark")
+            << "utf16be_marca.txt" << texto << QByteArray("utf-16be") << 0 << QString();
+        QTest::newRow("UTF-16LE without a mark")
+            << "utf16le.txt" << texto << QByteArray("utf-16le") << 0 << QString();
+        QTest::newRow("UTF-16BE without a mark")
+            << "utf16be.txt" << texto << QByteArray("utf-16be") << 0 << QString();
+        // "ç" of line 3 lost a byte; line 2's "Á" (C3 81) holds a byte Windows-1252 leaves undefined
+        QTest::newRow("UTF-8, a letter missing a byte")
+            << "utf8_letra_partida.txt" << QString() << QByteArray() << 3
+            << QStringLiteral("o arquivo está em UTF-8 (\"ó\" na linha 1), mas esta linha tem um caractere "
+                              "danificado: o byte C3 (hexadecimal) não forma um caractere UTF-8");
+        QTest::newRow("UTF-8, a letter missing its first byte, nothing undefined in Windows-1252")
+            << "utf8_letra_partida_sem_indefinido.txt" << QString() << QByteArray() << 3
+            << QStringLiteral("o byte A7 (hexadecimal) não forma um caractere UTF-8");
+        QTest::newRow("UTF-16 a byte short")
+            << "utf16_byte_a_menos.txt" << QString() << QByteArray() << 4
+            << QStringLiteral("o arquivo está em UTF-16, mas termina no meio de um caractere");
+        QTest::newRow("UTF-16 with half an emoji")
+            << "utf16_meio_emoji.txt" << QString() << QByteArray() << 2
+            << QStringLiteral("o arquivo está em UTF-16, mas esta linha tem um caractere danificado");
+        QTest::newRow("zero bytes on both sides")
+            << "binario.txt" << QString() << QByteArray() << 1
+            << QStringLiteral("o arquivo tem um caractere nulo (byte 00): não é um arquivo de texto");
+    }
+    void importedFiles()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(QString, texto);
+        QFETCH(QByteArray, charset);
+        QFETCH(int, linha);
+        QFETCH(QString, falha);
+        QFile f(dataPath(QStringLiteral("importados/") + arquivo));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        const Cp1252::ImportedText r = Cp1252::decodeImported(f.readAll());
+        QVERIFY2(falha.isEmpty() ? r.ok() : r.fault.contains(falha), qPrintable(r.fault));
+        QCOMPARE(r.line, linha);
+        QCOMPARE(r.text, texto);
+        QCOMPARE(r.charset, charset);
     }
 
     void roundTripKeepsTextAndFormats()

@@ -32,6 +32,10 @@ for part in msg.walk():
     if part.get_content_disposition() == "attachment":
         data = part.get_payload(decode=True)
         attachments.append({"filename": part.get_filename(), "type": part.get_content_type(),
+                            "charset": part.get_content_charset(),
+                            # a text as a mail program decodes it by its charset
+                            "text": part.get_content().replace("\r\n", "\n")
+                            if part.get_content_maintype() == "text" and part.get_content_charset() else None,
                             "sha256": hashlib.sha256(data).hexdigest()})
     else:
         text_parts.append({"type": part.get_content_type(), "charset": part.get_content_charset(),
