@@ -799,6 +799,7 @@ private slots:
         clicar();
         QTRY_COMPARE(cliques, 1);
 
+        const int caladas = feitos(QStringLiteral("calar"));
         QVERIFY(rele(QStringLiteral("calar 'SILENCIO'")));
         QElapsedTimer relogio;
         relogio.start();
@@ -810,7 +811,7 @@ private slots:
             m_prog->scalar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM <> 'SILENCIO'"));
         const qint64 espera = relogio.elapsed();
         impaciente.join();
-        QCOMPARE(feitos(QStringLiteral("calar")), 1);
+        QCOMPARE(feitos(QStringLiteral("calar")), caladas + 1);
         QVERIFY2(n.isValid(), qPrintable(m_prog->lastError()));
         QCOMPARE(n.toInt(), 3);
         QCOMPARE(m_prog->restoreCount(), 1);
