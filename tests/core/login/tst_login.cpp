@@ -380,8 +380,11 @@ private slots:
             sql(QStringLiteral("ALTER TABLE %1.solicitacaotitular MODIFY %2 LONGBLOB NULL DEFAULT NULL")
                     .arg(org, QLatin1String(c)));
         // the request's observations as the older release stored them (Windows-1252)
-        sql(QStringLiteral("INSERT INTO %1.solicitacaotitular (ID_SOLICITACAO, OBS_SOLICITACAO) VALUES "
-                           "(901, X'4E4F4D453A204A6FE36F209361E7E36F94208020E92D0D')")
+        // and the DPO's notes
+        sql(QStringLiteral(
+                "INSERT INTO %1.solicitacaotitular (ID_SOLICITACAO, OBS_SOLICITACAO, "
+                "JUSTIFICA_SOLICITACAO) VALUES (901, X'4E4F4D453A204A6FE36F209361E7E36F94208020E92D0D', "
+                "X'9363F370696120656E7669616461942E')")
                 .arg(org));
         sql(QStringLiteral("DELETE FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 176").arg(org));
         usuario(m_orgs[0], Login, QStringLiteral("x"), 0);
@@ -407,11 +410,13 @@ private slots:
         QVERIFY(!m->pnlLateral->isVisible());
         QCOMPARE(tipo(), QStringLiteral("longblob"));
         // no row converted under the old type, for the older release to read twice
-        QCOMPARE(valor(QStringLiteral("SELECT HEX(OBS_SOLICITACAO) FROM %1.solicitacaotitular WHERE "
-                                      "ID_SOLICITACAO = 901")
-                           .arg(org))
-                     .toString(),
-                 QStringLiteral("4E4F4D453A204A6FE36F209361E7E36F94208020E92D0D"));
+        QCOMPARE(
+            valor(QStringLiteral("SELECT CONCAT_WS('|', HEX(OBS_SOLICITACAO), HEX(JUSTIFICA_SOLICITACAO)) "
+                                 "FROM %1.solicitacaotitular WHERE ID_SOLICITACAO = 901")
+                      .arg(org))
+                .toString(),
+            QStringLiteral(
+                "4E4F4D453A204A6FE36F209361E7E36F94208020E92D0D|9363F370696120656E7669616461942E"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 176")
                            .arg(org))
                      .toInt(),
@@ -428,6 +433,11 @@ private slots:
                                              "WHERE ID_SOLICITACAO = 901"))
                      .toString(),
                  QStringLiteral("NOME: João “ação” € é-\r"));
+        QCOMPARE(m->fdConn
+                     ->scalar(QStringLiteral("SELECT JUSTIFICA_SOLICITACAO FROM solicitacaotitular "
+                                             "WHERE ID_SOLICITACAO = 901"))
+                     .toString(),
+                 QStringLiteral("“cópia enviada”."));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.atualizacaodbpendente").arg(org)).toInt(), 0);
         sql(QStringLiteral("DELETE FROM %1.solicitacaotitular WHERE ID_SOLICITACAO = 901").arg(org));
         fecha(*m, r);
