@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < 9; ++i) {
         QElapsedTimer t;
         t.start();
-        n = repo.AtualizaDB();
+        n = repo.AtualizaDB().enviados;
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());

@@ -105,7 +105,7 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
     // statement is recorded as taken, so the first login sends none.
     if (r.feitos.size() > feitosAntesOrg) {
         QList<int> todos;
-        for (int n = 1; n <= SqlRecursos::comandosAtualizacao(pedido.bancoOrganizacao).size(); ++n)
+        for (int n = 1; n <= SqlRecursos::passosAtualizacao(pedido.bancoOrganizacao).size(); ++n)
             todos << n;
         if (!servidor.execRaw(SqlRecursos::registroAtualizacao(todos))) {
             r.erro = QStringLiteral("Erro ao criar as tabelas de %1: %2")

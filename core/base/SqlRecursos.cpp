@@ -3,6 +3,7 @@
 #include "SqlText.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 QString SqlRecursos::texto(const QString &nome)
 {
@@ -17,29 +18,106 @@ QStringList SqlRecursos::comandos(const QString &nome)
     return splitSqlScript(texto(nome));
 }
 
-QStringList SqlRecursos::comandosAtualizacao(const QString &nomeBanco)
+namespace {
+
+bool comeca(const QString &comando, const char *palavras)
 {
-    const QString banco = quoteIdentifier(nomeBanco);
-    const QString marca = QStringLiteral("-- @script ");
-    QStringList out;
-    QString bloco;
-    auto fecha = [&] {
-        for (QString c : splitSqlScript(bloco))
-            out << c.replace(QStringLiteral("{{DB}}"), banco);
-        bloco.clear();
-    };
-    for (const QString &linha : texto(QStringLiteral("atualizadb.sql")).split(QLatin1Char('\n'))) {
-        if (linha.startsWith(marca)) {
-            fecha();
-            // the script goes as one command text; the server stops at its first failure
-            QString script = texto(linha.mid(marca.size()).trimmed());
-            out << script.replace(QStringLiteral("{{DB}}"), banco).trimmed();
+    return comando.startsWith(QLatin1String(palavras), Qt::CaseInsensitive);
+}
+
+// The command texts of a step's text: statements end at a line whose last
+// character is ";", a compound statement at its closing "END" line; a LOCK
+// TABLES goes with the statements after it up to its UNLOCK TABLES.
+QStringList comandosDoPasso(const QString &texto)
+{
+    QStringList instrucoes;
+    QString atual;
+    bool composto = false;
+    for (QString linha : texto.split(QLatin1Char('\n'))) {
+        if (linha.endsWith(QLatin1Char('\r')))
+            linha.chop(1);
+        const QString t = linha.trimmed();
+        if (atual.isEmpty() &&
+            (t.isEmpty() || t.startsWith(QLatin1String("-- ")) || t == QLatin1String("--")))
+            continue;
+        if (atual.isEmpty())
+            composto = comeca(t, "BEGIN NOT ATOMIC");
+        else
+            atual += QLatin1Char('\n');
+        atual += linha;
+        const bool fim = composto ? t.compare(QLatin1String("END"), Qt::CaseInsensitive) == 0 ||
+                                        t.compare(QLatin1String("END;"), Qt::CaseInsensitive) == 0
+                                  : t.endsWith(QLatin1Char(';'));
+        if (fim) {
+            QString s = atual.trimmed();
+            if (s.endsWith(QLatin1Char(';')))
+                s.chop(1);
+            instrucoes << s.trimmed();
+            atual.clear();
+        }
+    }
+    if (!atual.trimmed().isEmpty())
+        instrucoes << atual.trimmed();
+
+    QStringList comandos;
+    QStringList travado; // from a LOCK TABLES to its UNLOCK TABLES
+    for (const QString &s : std::as_const(instrucoes)) {
+        if (travado.isEmpty() && !comeca(s, "LOCK TABLES")) {
+            comandos << s;
             continue;
         }
-        bloco += linha + QLatin1Char('\n');
+        travado << s;
+        if (comeca(s, "UNLOCK TABLES")) {
+            comandos << travado.join(QStringLiteral(";\n"));
+            travado.clear();
+        }
+    }
+    if (!travado.isEmpty())
+        comandos << travado.join(QStringLiteral(";\n"));
+    return comandos;
+}
+
+} // namespace
+
+QList<SqlRecursos::PassoAtualizacao> SqlRecursos::passosAtualizacao(const QString &nomeBanco)
+{
+    // "-- N" begins step N; "-- @script FILE" puts that script's text in the step.
+    static const QRegularExpression numero(QStringLiteral("^-- (\\d+)(\\D|$)"));
+    const QString marca = QStringLiteral("-- @script ");
+    const QString banco = quoteIdentifier(nomeBanco);
+    QList<PassoAtualizacao> passos;
+    QString texto;
+    auto fecha = [&] {
+        if (passos.isEmpty())
+            return;
+        PassoAtualizacao &p = passos.last();
+        p.comandos = comandosDoPasso(texto.replace(QStringLiteral("{{DB}}"), banco));
+        if (p.comandos.isEmpty())
+            qFatal("upgrade step %d has no statement", int(passos.size()));
+        p.emPartes = p.comandos.size() > 1 || comeca(p.comandos.first(), "BEGIN NOT ATOMIC") ||
+                     comeca(p.comandos.first(), "LOCK TABLES");
+        texto.clear();
+    };
+    for (const QString &linha :
+         SqlRecursos::texto(QStringLiteral("atualizadb.sql")).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = numero.match(linha);
+        if (m.hasMatch()) {
+            fecha();
+            if (m.captured(1).toInt() != passos.size() + 1)
+                qFatal("upgrade step %s out of order", qPrintable(m.captured(1)));
+            passos.append(PassoAtualizacao());
+            continue;
+        }
+        if (passos.isEmpty())
+            continue; // the header
+        if (linha.startsWith(marca)) {
+            texto += SqlRecursos::texto(linha.mid(marca.size()).trimmed()) + QLatin1Char('\n');
+            continue;
+        }
+        texto += linha + QLatin1Char('\n');
     }
     fecha();
-    return out;
+    return passos;
 }
 
 QString SqlRecursos::registroAtualizacao(const QList<int> &numeros)

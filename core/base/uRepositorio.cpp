@@ -74,75 +74,159 @@ const QString kCriaRegistro = QStringLiteral("CREATE TABLE IF NOT EXISTS `atuali
                                              "`NUM_ATUALIZACAODB` INT(11) NOT NULL, "
                                              "`DTA_ATUALIZACAODB` DATETIME NULL DEFAULT NULL, "
                                              "PRIMARY KEY (`NUM_ATUALIZACAODB`))");
+const QString kCriaPendentes = QStringLiteral("CREATE TABLE IF NOT EXISTS `atualizacaodbpendente` ("
+                                              "`NUM_ATUALIZACAODB` INT(11) NOT NULL, "
+                                              "`DTA_ATUALIZACAODB` DATETIME NULL DEFAULT NULL, "
+                                              "PRIMARY KEY (`NUM_ATUALIZACAODB`))");
+
+QSet<int> numeros(const QVariant &lista)
+{
+    QSet<int> out;
+    for (const QString &n : lista.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+        out.insert(n.toInt());
+    return out;
+}
 
 } // namespace
 
-int TfrmRepositorio::AtualizaDB()
+QString ResultadoAtualizacao::mensagem() const
 {
-    m_passoPendente = 0;
-    m_textoPendente.clear();
+    switch (desfecho) {
+    case Desfecho::Concluida:
+        return {};
+    case Desfecho::Interrompida:
+        return (passo > 0 ? QStringLiteral(
+                                "O passo %1 da atualização do banco de dados não pôde ser executado: %2.")
+                                .arg(passo)
+                                .arg(motivo)
+                          : QStringLiteral("A atualização do banco de dados não pôde ser executada: %1.")
+                                .arg(motivo)) +
+               QStringLiteral("\rO acesso não foi concluído. Tente entrar de novo em instantes.");
+    case Desfecho::VersaoMaisNova:
+        return QStringLiteral(
+                   "O banco de dados está sendo atualizado por uma versão mais nova do PRIVANTO (passo "
+                   "%1 da atualização, não concluído), que esta versão não conhece: ela não pode "
+                   "trabalhar nele.\rO acesso não foi concluído. Entre com a versão mais nova do "
+                   "PRIVANTO.")
+            .arg(passo);
+    }
+    return {};
+}
+
+ResultadoAtualizacao TfrmRepositorio::AtualizaDB()
+{
+    ResultadoAtualizacao r;
     if (!m_conn || !m_conn->isOpen()) {
         qCDebug(logAtualizaDB) << "sem conexão: nenhuma atualização enviada";
-        return 0;
+        r.desfecho = ResultadoAtualizacao::Desfecho::Interrompida;
+        r.motivo = QStringLiteral("a conexão com o banco de dados caiu");
+        return r;
     }
-    static QHash<QString, QStringList> cache; // the list is fixed; only the database name varies
+    // the list is fixed; only the database name varies
+    static QHash<QString, QList<SqlRecursos::PassoAtualizacao>> cache;
     const QString banco = m_conn->databaseName();
     auto it = cache.find(banco);
     if (it == cache.end())
-        it = cache.insert(banco, SqlRecursos::comandosAtualizacao(banco));
-    const QStringList &lista = *it;
+        it = cache.insert(banco, SqlRecursos::passosAtualizacao(banco));
+    const QList<SqlRecursos::PassoAtualizacao> &lista = *it;
+    const int total = int(lista.size());
 
-    // The statements this database has taken; on an up-to-date database this
-    // is the only query. A database without the record (made or upgraded by an
-    // older program) gets it and runs the whole list once.
-    // Each statement is its own step, recorded as taken (or found already
+    // The steps this database has taken and those begun and not taken; on an
+    // up-to-date database this is the only query. A database without the
+    // record (made or upgraded by an older program) gets it and runs the whole
+    // list once. Each step is its own, recorded as taken (or found already
     // applied) so that the next login goes on where this one stopped.
     EscritasPorEtapas passos(*m_conn);
-    QSet<int> tomados;
-    bool registra = true;
-    const QVariant feitos =
-        m_conn->scalar(QStringLiteral("SELECT GROUP_CONCAT(`NUM_ATUALIZACAODB`) FROM `atualizacaodb` WHERE "
-                                      "`NUM_ATUALIZACAODB` <= %1")
-                           .arg(lista.size()));
-    if (!m_conn->lastError().isEmpty()) {
-        registra = m_conn->execRaw(kCriaRegistro);
-        if (!registra)
+    const QString consulta =
+        QStringLiteral("SELECT (SELECT GROUP_CONCAT(`NUM_ATUALIZACAODB`) FROM `atualizacaodb` WHERE "
+                       "`NUM_ATUALIZACAODB` <= %1), (SELECT GROUP_CONCAT(`NUM_ATUALIZACAODB`) FROM "
+                       "`atualizacaodbpendente`)")
+            .arg(total);
+    std::optional<SqlRow> feitos = m_conn->row(consulta);
+    if (!feitos) {
+        if (const QString motivo = motivoNaoExecutado(m_conn->lastFailure(), m_conn->lastError());
+            !motivo.isEmpty()) {
+            qCWarning(logAtualizaDB).noquote()
+                << "registro das atualizações não lido:" << m_conn->lastError();
+            r.desfecho = ResultadoAtualizacao::Desfecho::Interrompida;
+            r.motivo = motivo;
+            return r;
+        }
+        if (m_conn->execRaw(kCriaRegistro) && m_conn->execRaw(kCriaPendentes))
+            feitos = m_conn->row(consulta);
+        if (!feitos)
             qCDebug(logAtualizaDB).noquote() << "sem registro das atualizações:" << m_conn->lastError();
-    } else {
-        for (const QString &n : feitos.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
-            tomados.insert(n.toInt());
     }
-    if (tomados.size() >= lista.size())
-        return 0;
+    const bool registra = feitos.has_value();
+    const QSet<int> tomados = registra ? numeros(feitos->value(0)) : QSet<int>();
+    const QSet<int> pendentes = registra ? numeros(feitos->value(1)) : QSet<int>();
+    // A step a newer release began: its change may be half there, in a form
+    // this release does not know. Nothing is written.
+    for (int n : pendentes)
+        if (n > total && n > r.passo)
+            r.passo = n;
+    if (r.passo > 0) {
+        qCWarning(logAtualizaDB) << "passo" << r.passo << "de uma versão mais nova começado e não concluído";
+        r.desfecho = ResultadoAtualizacao::Desfecho::VersaoMaisNova;
+        return r;
+    }
+    // a step recorded as taken (by a release that ran it its own way) while
+    // still marked as begun runs again
+    auto falta = [&](int n) { return !tomados.contains(n) || pendentes.contains(n); };
+    int faltam = 0;
+    for (int n = 1; n <= total; ++n)
+        faltam += falta(n) ? 1 : 0;
+    if (faltam == 0)
+        return r;
 
     // the server's messages in English while the statements run, then as configured
     m_conn->execRaw(QStringLiteral("SET SESSION lc_messages = 'en_US'"));
-    int enviados = 0;
     QList<int> novos;
-    for (int n = 1; n <= lista.size(); ++n) {
-        if (tomados.contains(n))
+    for (int n = 1; n <= total; ++n) {
+        if (!falta(n))
             continue;
-        ++enviados;
-        if (m_conn->execRaw(lista.at(n - 1)) || jaAplicado(m_conn->lastError())) {
-            novos << n;
+        ++r.enviados;
+        const SqlRecursos::PassoAtualizacao &passo = lista.at(n - 1);
+        // A step that can stop half-way is marked as begun until it is taken.
+        bool ok =
+            !passo.emPartes || !registra || pendentes.contains(n) ||
+            m_conn->execRaw(QStringLiteral("INSERT IGNORE INTO `atualizacaodbpendente` (`NUM_ATUALIZACAODB`, "
+                                           "`DTA_ATUALIZACAODB`) VALUES (%1, NOW())")
+                                .arg(n));
+        for (int c = 0; ok && c < passo.comandos.size(); ++c)
+            ok = m_conn->execRaw(passo.comandos.at(c)) || jaAplicado(m_conn->lastError());
+        if (ok) {
+            if (!passo.emPartes || !registra) {
+                novos << n;
+                continue;
+            }
+            // taken, then no longer begun: cut between the two, it runs again
+            if (!m_conn->execRaw(SqlRecursos::registroAtualizacao({n})) ||
+                !m_conn->execRaw(
+                    QStringLiteral("DELETE FROM `atualizacaodbpendente` WHERE `NUM_ATUALIZACAODB` = %1")
+                        .arg(n)))
+                qCDebug(logAtualizaDB).noquote() << "registro do passo" << n << ":" << m_conn->lastError();
             continue;
         }
-        const QString motivo = motivoNaoExecutado(m_conn->lastFailure(), m_conn->lastError());
+        const QString erro = m_conn->lastError();
+        const Connection::Failure falha = m_conn->lastFailure();
+        // a command text cut between its LOCK TABLES and its UNLOCK TABLES
+        if (passo.emPartes)
+            m_conn->execRaw(QStringLiteral("UNLOCK TABLES"));
+        const QString motivo = motivoNaoExecutado(falha, erro);
         if (motivo.isEmpty()) {
-            qCDebug(logAtualizaDB).noquote() << "comando" << n << "ignorado:" << m_conn->lastError();
+            qCDebug(logAtualizaDB).noquote() << "passo" << n << "ignorado:" << erro;
             continue;
         }
         // What follows may build on it, and the screens read its change.
-        qCWarning(logAtualizaDB).noquote() << "comando" << n << "não executado:" << m_conn->lastError();
-        m_passoPendente = n;
-        m_textoPendente =
-            QStringLiteral("O passo %1 da atualização do banco de dados não pôde ser executado: %2.")
-                .arg(n)
-                .arg(motivo);
+        qCWarning(logAtualizaDB).noquote() << "passo" << n << "não executado:" << erro;
+        r.desfecho = ResultadoAtualizacao::Desfecho::Interrompida;
+        r.passo = n;
+        r.motivo = motivo;
         break;
     }
     if (registra && !novos.isEmpty() && !m_conn->execRaw(SqlRecursos::registroAtualizacao(novos)))
         qCDebug(logAtualizaDB).noquote() << "registro das atualizações:" << m_conn->lastError();
     m_conn->execRaw(QStringLiteral("SET SESSION lc_messages = @@GLOBAL.lc_messages"));
-    return enviados;
+    return r;
 }

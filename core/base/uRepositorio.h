@@ -10,6 +10,29 @@ class Connection;
 
 Q_DECLARE_LOGGING_CATEGORY(logAtualizaDB)
 
+// What the schema upgrade did, for the login.
+struct ResultadoAtualizacao
+{
+    enum class Desfecho
+    {
+        // every step of the list is in the database
+        Concluida,
+        // a step could not run (passo; 0: none could start) for motivo: the
+        // schema is not what the screens read
+        Interrompida,
+        // a newer release began a step this one does not have (passo) and did
+        // not finish it: this release does not work on that database
+        VersaoMaisNova,
+    };
+    Desfecho desfecho = Desfecho::Concluida;
+    int enviados = 0; // steps of the list sent
+    int passo = 0;
+    QString motivo; // why the step could not run, for the user
+    bool concluida() const { return desfecho == Desfecho::Concluida; }
+    // What the login says when the upgrade did not end; empty when it did.
+    QString mensagem() const;
+};
+
 class TfrmRepositorio : public QObject
 {
     Q_OBJECT
@@ -26,26 +49,20 @@ public:
     // caller carries on.
     void Registrar(const QString &acao, const QString &detalhe);
 
-    // Brings the organisation database up to the current schema: the statements
-    // of the upgrade list it has not taken yet, in order, each failure ignored
-    // (and written to the "privanto.atualizadb" debug log, never shown); those
-    // that succeed, or fail because their change is already there, are recorded
-    // as taken. On an up-to-date database this is one query. A statement that
-    // could not run (a table or row held by another session past the lock
-    // wait, a lost connection, a statement the server cut) stops the upgrade
-    // there: the schema is not what the screens read, and passoPendente() and
-    // textoPendente() say which statement and why until the next call. Returns
-    // how many statements of the list were sent.
-    int AtualizaDB();
-    // The statement (its number in the list) the last AtualizaDB stopped at; 0 when it did not stop.
-    int passoPendente() const { return m_passoPendente; }
-    // Why it stopped, for the user; empty when it did not.
-    QString textoPendente() const { return m_textoPendente; }
+    // Brings the organisation database up to the current schema: the steps of
+    // the upgrade list it has not taken yet, in order (see atualizadb.sql for
+    // how a step is taken, and why a step of several statements is whole or
+    // runs again). A step that fails for a reason of its own is left for the
+    // next call (written to the "privanto.atualizadb" debug log, never shown);
+    // one that could not run (a table or row held by another session past the
+    // lock wait, a lost connection, a statement the server cut) stops the
+    // upgrade there, Interrompida. A step begun by a newer release and not
+    // finished, which this one's list lacks, stops it before anything is
+    // written, VersaoMaisNova. On an up-to-date database this is one query.
+    ResultadoAtualizacao AtualizaDB();
 
 private:
     Connection *m_conn = nullptr;
-    int m_passoPendente = 0;
-    QString m_textoPendente;
 };
 
 extern TfrmRepositorio *frmRepositorio;

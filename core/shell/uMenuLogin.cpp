@@ -208,11 +208,17 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
         EncerrarPrograma();
         return;
     }
-    // An upgrade statement that could not run leaves the database short of
-    // what the screens read: the login stops here and can be tried again.
-    if (frmRepositorio && frmRepositorio->passoPendente() > 0) {
-        Dialogs::error(frmRepositorio->textoPendente() +
-                       QStringLiteral("\rO acesso não foi concluído. Tente entrar de novo em instantes."));
+    // An upgrade step that could not run leaves the database short of what
+    // the screens read, and a step a newer release left half done holds data
+    // this release does not know: the login stops here, nothing written.
+    ResultadoAtualizacao atualizacao;
+    if (frmRepositorio) {
+        frmRepositorio->setConnection(fdConn);
+        atualizacao = frmRepositorio->AtualizaDB();
+    }
+    ggProgresso->setVisible(false);
+    if (!atualizacao.concluida()) {
+        Dialogs::error(atualizacao.mensagem());
         mskSenha->setFocus();
         return;
     }
@@ -306,11 +312,6 @@ bool TfrmMenuPRIVANTO::EstabelecerConexao()
     lblServer->setText(rotuloBanco(*fdConn, cBANCO));
     MostrarEstadoConexao();
     ggProgresso->setValue(100);
-    if (frmRepositorio) {
-        frmRepositorio->setConnection(fdConn);
-        frmRepositorio->AtualizaDB();
-    }
-    ggProgresso->setVisible(false);
     return true;
 }
 

@@ -143,8 +143,8 @@ public:
     void spbEntrarClick();
     void spbEsqueciClick();
     // Reconnects the organisation connection to the logged-in organisation's
-    // database and upgrades its schema; false when it cannot be reached (an
-    // upgrade stopped short is told by frmRepositorio).
+    // database; false when it cannot be reached. The login upgrades its schema
+    // next (frmRepositorio).
     bool EstabelecerConexao();
     bool logado() const { return m_logado; }
     // Ends the program at once, without the exit question (fatal errors,

@@ -1065,8 +1065,10 @@ bool Dataset::post()
             Row trial = target;
             trial.values = m_buffer;
             trial.status = Modified;
-            if (!writeRow(trial))
+            if (!writeRow(trial)) {
+                keepUncertain(target, trial);
                 return false; // stays in Edit with the typed values
+            }
             target = trial;
         } else {
             target.values = m_buffer;
@@ -1116,8 +1118,10 @@ bool Dataset::remove()
     if (!m_cached) {
         Row trial = row;
         trial.status = Deleted;
-        if (!writeRow(trial))
+        if (!writeRow(trial)) {
+            keepUncertain(row, trial);
             return false;
+        }
         row.dead = true;
     } else if (row.status == Inserted) {
         row.dead = true;
@@ -1181,22 +1185,23 @@ bool Dataset::applyUpdates()
         fail(uncertain ? textoNaoConfirmado() : m_conn->lastError());
         return false;
     }
-    // A batch whose last outcome was unknown: its new rows are looked up
-    // first; found stored, the whole batch was, and a change of it that finds
-    // its row already as wanted (a delete finding none) is done.
-    m_batchFoundStored = false;
+    // A batch whose last outcome was unknown: each of its rows is read first
+    // and written on what it holds (see settleUncertain).
     m_foundStored = false;
+    QHash<int, QVector<QVariant>> compared; // a change's row as its write compares it
     for (int i : std::as_const(pending)) {
         Row &row = m_rows[i];
-        if (row.status == Inserted && row.uncertainKey.isValid() && !settleUncertainInsert(row)) {
+        if (row.uncertainKey.isValid() && !settleUncertain(row)) {
             t.rollback();
             undo();
             m_lastError = textoNaoConfirmado();
             return false;
         }
-        m_batchFoundStored = m_batchFoundStored || row.status == Modified;
+        compared.insert(i, row.original);
     }
     for (int i : std::as_const(pending)) {
+        if (m_rows.at(i).status == Unchanged)
+            continue; // a delete found done
         if (!writeRow(m_rows[i])) {
             const QString error = m_lastError;
             t.rollback();
@@ -1217,18 +1222,22 @@ bool Dataset::applyUpdates()
             stored = storedAsWritten(before.at(i).status, m_rows.at(i).values, before.at(i).original);
         }
         if (!stored) {
-            // Still unknown: each new row keeps the key the server gave it
-            // and what was sent, for the next apply to look up.
+            // Still unknown: each row keeps what was sent and its key (a new
+            // row's, the server's), and a change the row its write compared,
+            // for the next apply to look up.
             const int keyIdx = fieldIndex(m_keyField);
             QHash<int, Row> sent;
             if (unconfirmed && keyIdx >= 0)
                 for (int i : std::as_const(pending))
-                    if (before.at(i).status == Inserted && !m_rows.at(i).values.value(keyIdx).isNull())
+                    if (before.at(i).status != Inserted || !m_rows.at(i).values.value(keyIdx).isNull())
                         sent.insert(i, m_rows.at(i));
             undo();
             for (auto it = sent.cbegin(); it != sent.cend(); ++it) {
-                m_rows[it.key()].uncertainKey = it.value().values.at(keyIdx);
-                m_rows[it.key()].uncertainSent = it.value().values;
+                Row &row = m_rows[it.key()];
+                if (row.status != Inserted)
+                    row.original = compared.value(it.key());
+                row.uncertainKey = (row.status == Inserted ? it.value().values : row.original).value(keyIdx);
+                row.uncertainSent = it.value().values;
             }
             fail(error);
             return false;
@@ -1288,8 +1297,12 @@ bool Dataset::writeRow(Row &row)
         fail(QStringLiteral("Consulta somente leitura"));
         return false;
     }
-    if (m_conn && row.status == Inserted && row.uncertainKey.isValid() && !settleUncertainInsert(row))
-        return false;
+    if (m_conn && row.uncertainKey.isValid()) {
+        if (!settleUncertain(row))
+            return false;
+        if (row.status == Unchanged)
+            return true; // a delete found done
+    }
     if (!m_conn || !m_conn->ensureOpen()) {
         fail(m_conn ? m_conn->lastError() : QStringLiteral("Sem conexão com o banco de dados"));
         return false;
@@ -1396,16 +1409,18 @@ bool Dataset::writeRow(Row &row)
             }
         }
         bool confirmed = false;
-        if (!runWrite(q, sql, vals, row.status, row.values, row.original, &confirmed))
+        QVariant uncertainKey;
+        if (!runWrite(q, sql, vals, row.status, row.values, row.original, &confirmed, &uncertainKey)) {
+            if (uncertainKey.isValid()) {
+                row.uncertainKey = uncertainKey;
+                row.uncertainSent = row.values;
+            }
             return false;
+        }
         // The key names one row; finding none means another user deleted it
-        // (or changed its key) meanwhile: nothing was written. In a batch the
-        // last apply stored, finding the row as wanted is this change done.
+        // (or changed its key) meanwhile: nothing was written.
         const int linhas = confirmed ? 1 : q.numRowsAffected();
-        if (linhas == 0 && m_batchFoundStored && storedAsWritten(row.status, row.values, row.original)) {
-            if (row.status == Deleted)
-                row.dead = true;
-        } else if (linhas != 1) {
+        if (linhas != 1) {
             fail(textoLinhasAfetadas(linhas));
             return false;
         }
@@ -1419,7 +1434,7 @@ bool Dataset::writeRow(Row &row)
     return true;
 }
 
-bool Dataset::settleUncertainInsert(Row &row)
+bool Dataset::settleUncertain(Row &row)
 {
     const int keyIdx = fieldIndex(m_keyField);
     QSqlRecord stored;
@@ -1428,6 +1443,36 @@ bool Dataset::settleUncertainInsert(Row &row)
     if (found < 0) {
         fail(textoNaoConfirmado());
         return false;
+    }
+    if (row.status != Inserted) {
+        const QVector<QVariant> sent = row.uncertainSent;
+        row.uncertainKey = QVariant();
+        row.uncertainSent.clear();
+        if (found == 0) {
+            // gone: a delete is done; a change finds no row and says so
+            if (row.status == Deleted) {
+                row.status = Unchanged;
+                row.dead = true;
+            }
+            return true;
+        }
+        // The row holding what the earlier write sent (each column it changed;
+        // with every column compared, each one), that write was stored: the
+        // row is written on what it holds. Holding anything else (what was
+        // read before, another user's change), it is written as it is.
+        const bool todas = whereAllColumns(*this);
+        QVector<QVariant> lida = row.original;
+        for (int c = 0; c < stored.count(); ++c) {
+            const int i = fieldIndex(stored.fieldName(c));
+            if (i < 0 || i >= m_dataFieldCount || m_readOnly.contains(m_fields.at(i).name.toUpper()))
+                continue;
+            const bool mudou = !sameValue(sent.value(i), row.original.value(i));
+            if ((mudou || todas) && !sameValue(stored.value(c), sent.value(i)))
+                return true;
+            lida[i] = stored.value(c);
+        }
+        row.original = lida;
+        return true;
     }
     if (found == 0)
         return true; // inserted now; the key is kept until that is done
@@ -1448,6 +1493,13 @@ bool Dataset::settleUncertainInsert(Row &row)
     m_lastInsertId = row.values.at(keyIdx);
     m_foundStored = true;
     return true;
+}
+
+void Dataset::keepUncertain(Row &row, const Row &trial)
+{
+    row.original = trial.original;
+    row.uncertainKey = trial.uncertainKey;
+    row.uncertainSent = trial.uncertainSent;
 }
 
 bool Dataset::setUncertainInsert(const QVariant &key, const QVariantMap &sent)
@@ -1502,7 +1554,10 @@ bool Dataset::runWrite(QSqlQuery &q, const QString &sql, const QVariantList &val
     const QString error = m_conn->lastError();
     const bool unconfirmed = m_conn->lastResultUnconfirmed();
     // an insert runs in a transaction of its own: its commit's row and key
-    const QVariant key = unconfirmed && status == Inserted ? m_conn->unconfirmedKey() : QVariant();
+    const int keyIdx = fieldIndex(m_keyField);
+    const QVariant key = !unconfirmed         ? QVariant()
+                         : status == Inserted ? m_conn->unconfirmedKey()
+                                              : original.value(keyIdx);
     if (unconfirmed && storedAsWritten(status, rowValues, original, key)) {
         *confirmed = true;
         if (uncertainKey)

@@ -230,11 +230,16 @@ public:
     void cancel();
     bool remove(); // deletes the current row
     // Writes the pending changes in one transaction: all of them, or on a
-    // failure none, every one left pending as it was. When the commit's
-    // outcome cannot be known, a new row keeps the key the server gave it,
-    // and the next apply (or post) looks it up first: stored, the row is that
-    // one and what was typed since is written on it; not stored, it is
-    // inserted; still unknown, nothing is written and it fails again.
+    // failure none, every one left pending as it was. When the outcome of a
+    // write cannot be known (the commit's reply lost, the row unreadable), the
+    // next apply (or post) of that row reads it first. A new row, by the key
+    // the server gave it: stored, the row is that one and what was typed since
+    // is written on it; not stored, it is inserted. A changed row holding what
+    // that write sent: it was stored, and what was typed since is written on
+    // it; holding anything else (what was read before, another user's change),
+    // the write goes as it is and a row another user changed is told so. A
+    // deleted row found gone is done. Still unknown, nothing is written and it
+    // fails again.
     bool applyUpdates();
     // The new row being inserted is one an earlier save may have stored
     // under that key, its outcome unknown (sent: the values sent then, by
@@ -299,8 +304,9 @@ private:
         RowStatus status = Unchanged;
         quint64 changeSeq = 0; // order of pending changes
         bool dead = false;     // deleted for good
-        // An insert whose commit's outcome is not known: the key the server
-        // gave the row then, looked up before the row is written again.
+        // A write whose outcome is not known, looked up before the row is
+        // written again: an insert's key the server gave the row then, or the
+        // key of a row changed or deleted.
         QVariant uncertainKey;
         QVector<QVariant> uncertainSent; // the values sent then
     };
@@ -320,8 +326,8 @@ private:
     bool writeRow(Row &row);
     // Runs one write of a row; when its reply was lost, true if the row reads
     // back as written (see storedAsWritten), else fails with the connection's text.
-    // An insert whose outcome is left unknown gives the key its row was given
-    // in uncertainKey (read back and found, that key and confirmed).
+    // A write whose outcome is left unknown gives the key of its row in
+    // uncertainKey (an insert's, read back and found: that key and confirmed).
     bool runWrite(QSqlQuery &q, const QString &sql, const QVariantList &values, RowStatus status,
                   const QVector<QVariant> &rowValues, const QVector<QVariant> &original, bool *confirmed,
                   QVariant *uncertainKey = nullptr);
@@ -331,11 +337,18 @@ private:
     // insertedKey: an insert's key when the row's own is not set.
     bool storedAsWritten(RowStatus status, const QVector<QVariant> &values, const QVector<QVariant> &original,
                          const QVariant &insertedKey = {});
-    // Before an insert whose earlier outcome is unknown (Row::uncertainKey):
-    // that row looked up. Stored, the row becomes a change of it (what was
-    // typed since is written on it); not there, it is inserted; unreadable,
-    // false with textoNaoConfirmado() and nothing is written.
-    bool settleUncertainInsert(Row &row);
+    // Before a write of a row whose earlier outcome is unknown
+    // (Row::uncertainKey): that row read, under a lock. An insert stored: the
+    // row becomes a change of it (what was typed since is written on it); not
+    // there, it is inserted. A change stored (the row holds what it sent): the
+    // row is written on what it holds. A delete whose row is gone: done (the
+    // row Unchanged). Unreadable: false with textoNaoConfirmado() and nothing
+    // is written.
+    bool settleUncertain(Row &row);
+    // After the failed write of trial, a change or a delete of row without
+    // cached updates: an outcome left unknown, and the row as its write
+    // compared it, stay with row for its next write.
+    static void keepUncertain(Row &row, const Row &trial);
     bool tableColumnsKnown();
     const QVector<QVariant> &currentValues() const;
     bool needsAllRows() const { return filtered() || !m_sortKeys.isEmpty(); }
@@ -375,8 +388,6 @@ private:
     // the row being inserted without cached updates: Row::uncertainKey and uncertainSent
     QVariant m_uncertainInsertKey;
     QVector<QVariant> m_uncertainInsertSent;
-    // applyUpdates found a new row of its batch stored by the last apply
-    bool m_batchFoundStored = false;
     bool m_foundStored = false; // see foundStored()
 
     QList<FilterCondition> m_filter;

@@ -822,6 +822,78 @@ private slots:
                  2);
     }
 
+    // A stored request edited ("Editar", the e-mail and the observation
+    // changed) whose "Salvar" could not tell whether the change went in, then
+    // the user's next "Salvar" with the server back and the first name
+    // corrected: written on the change when it had been stored, the change
+    // written with it when it had not (the server silent, nothing stored), and
+    // told as changed by another user only when another user changed it.
+    void edicaoIncerta_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<bool>("outroUsuario");
+        QTest::newRow("commit stored, a field corrected") << QStringLiteral("sumir COMMIT") << false;
+        QTest::newRow("commit not stored, saved again") << QStringLiteral("calar COMMIT") << false;
+        QTest::newRow("commit stored, the request changed by another user")
+            << QStringLiteral("sumir COMMIT") << true;
+    }
+    void edicaoIncerta()
+    {
+        QFETCH(QString, comando);
+        QFETCH(bool, outroUsuario);
+        // a silent server is given up on after 3 s, not the program's 20
+        ConnectionParams p = m_menu->fdConn->params();
+        p.readTimeout = 3;
+        QVERIFY2(m_menu->fdConn->open(p), qPrintable(m_menu->fdConn->lastError()));
+        QWidget *e = abrirNovo(Janela::Solicitacao);
+        QVERIFY(e && e->isVisible());
+        QCOMPARE(salvar(e), QStringList());
+        const int id = conta(QStringLiteral("SELECT MAX(ID_SOLICITACAO) FROM solicitacaotitular"));
+        QVERIFY(frmRequisicaoTitular->qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id));
+        aperta(frmRequisicaoTitular, "spbEditar");
+        QVERIFY(e->isVisible());
+        digita(e, "edtEMAIL_SOLICITACAO", QStringLiteral("maria.souza@exemplo.test"));
+        digita(e, "edtConfirmaEmail", QStringLiteral("maria.souza@exemplo.test"));
+        digita(e, "mmOBS_SOLICITACAO", QStringLiteral("cópia integral"));
+        const QString pedido = QStringLiteral(
+            "SELECT NOME_SOLICITACAO, EMAIL_SOLICITACAO, OBS_SOLICITACAO FROM solicitacaotitular");
+        const QStringList lido = TestDb::linhas(*m_org, pedido);
+        QVERIFY(rele(comando));
+        const QStringList primeira = salvar(e);
+        QVERIFY2(primeira.size() == 1 && primeira.first().contains(textoNaoConfirmado()),
+                 qPrintable(primeira.join(u'|')));
+        QVERIFY(e->isVisible());
+        QCOMPARE(TestDb::linhas(*m_org, pedido) == lido, comando.startsWith(QLatin1String("calar")));
+        QVERIFY(rele(QStringLiteral("dentro")));
+        if (outroUsuario)
+            execOrg(QStringLiteral("UPDATE solicitacaotitular SET EMAIL_SOLICITACAO = 'maria@outra.test'"));
+
+        digita(e, "edtNOME_SOLICITACAO", QStringLiteral("marina"));
+        const QStringList segunda = salvar(e);
+        if (outroUsuario) {
+            QCOMPARE(segunda,
+                     QStringList{QStringLiteral("Erro ao Salvar a Solicitação: ") + textoLinhasAfetadas(0)});
+            QVERIFY(e->isVisible());
+            QCOMPARE(TestDb::linhas(*m_org, pedido),
+                     QStringList{QStringLiteral("MARIA|maria@outra.test|cópia integral")});
+            clica(e, "spbCancelar");
+            return;
+        }
+        QCOMPARE(segunda, QStringList());
+        QVERIFY(!e->isVisible());
+        QCOMPARE(TestDb::linhas(*m_org, pedido),
+                 QStringList{QStringLiteral("MARINA|maria.souza@exemplo.test|cópia integral")});
+        // the manager shows what was stored, and the next edit goes as any other
+        QVERIFY(frmRequisicaoTitular->qryCadST->locate(QStringLiteral("ID_SOLICITACAO"), id));
+        QCOMPARE(frmRequisicaoTitular->qryCadST->value(QStringLiteral("EMAIL_SOLICITACAO")).toString(),
+                 QStringLiteral("maria.souza@exemplo.test"));
+        aperta(frmRequisicaoTitular, "spbEditar");
+        digita(e, "mmOBS_SOLICITACAO", QStringLiteral("cópia integral e correção"));
+        QCOMPARE(salvar(e), QStringList());
+        QCOMPARE(TestDb::linhas(*m_org, pedido),
+                 QStringList{QStringLiteral("MARINA|maria.souza@exemplo.test|cópia integral e correção")});
+    }
+
     // A new request whose "Salvar" failed (its outcome unknown, or refused)
     // keeps on screen every field as typed; the name and the e-mail corrected
     // over it, "Salvar" with the server back stores one request holding what

@@ -1,19 +1,30 @@
 -- PRIVANTO - schema upgrade of the organisation database (TfrmRepositorio.AtualizaDB).
 --
--- The fixed, ordered list of the upgrade, sent in this order on the organisation
--- connection. The database records the statements it has taken (table
+-- The fixed, ordered list of the upgrade's steps, sent in this order on the
+-- organisation connection. The database records the steps it has taken (table
 -- atualizacaodb, by number in this list), and a login sends only the others. A
--- statement is taken when it succeeds or fails because its change is already
--- there ("duplicate column", "table exists", "duplicate key", ...); any other
--- failure is ignored, the next statement follows, and the failed one is sent again
--- at the next login. Statements are only ever appended: a statement's number never
--- changes.
+-- step's statements go one by one; each that succeeds or fails because its change
+-- is already there ("duplicate column", "table exists", "duplicate key", ...) lets
+-- the next one go, and the step is taken once its last statement is. Any other
+-- failure leaves the step untaken: the next step follows, and the step is sent again
+-- from its first statement at the next login; a statement that could not run (a
+-- table held by another session, a lost link) stops the upgrade and the login there.
+-- Steps are only ever appended: a step's number never changes.
 --
--- Format: a statement ends at a line whose last character is ";". Lines that begin
--- with "-- " are comments; "-- N" numbers the statement in the upgrade list.
--- "-- @script FILE" runs the named script of the same resource folder at that place
--- of the list: its statements one after the other, stopping at the first failure
--- (as the multi-statement command of the original does).
+-- Every step is whole or runs again from any point. A single statement is whole. A
+-- step of several statements is written so that each may run again after the ones
+-- before it, and is marked as begun (table atualizacaodbpendente) until it is taken:
+-- a release that finds a step begun that its own list does not have refuses the
+-- login, writing nothing, and one that has it runs it again. A step that rewrites
+-- rows and then changes their column takes its table first (LOCK TABLES), so that
+-- another session's hold stops it before any row is rewritten.
+--
+-- Format: "-- N" begins step N (its number in the list, in order); the statements up
+-- to the next step are its own. A statement ends at a line whose last character is
+-- ";", a compound statement (BEGIN NOT ATOMIC) at its closing "END" line; a LOCK
+-- TABLES is sent with what follows it up to its UNLOCK TABLES as one command text.
+-- Other lines that begin with "-- " are comments. "-- @script FILE" puts the
+-- statements of the named script of the same resource folder in the step.
 -- {{DB}} stands for the organisation database name, back-quoted and escaped.
 --
 -- Table names are written in lower case (the server runs lower_case_table_names = 1).
@@ -25,7 +36,10 @@
 --   119-122 added at the end: item5w2h gets keys to its subgroup and to its legal
 --           basis (ON DELETE NO ACTION). References to rows that no longer exist
 --           are cleared first (119, 120), so that a database holding such orphans
---           takes the keys too.
+--           takes the keys too; each key's step clears them again before it adds
+--           the key (a step cut before its key, then an orphan made meanwhile, would
+--           otherwise leave the key refused at every login). So do 134-141 (126-133)
+--           and 155-165 (142-152).
 --   123-125 added: PSW_LOTEMAP holds a sealed code (VARCHAR(255)); a business area keeps the
 --           key of its pillar-3 twin (lotemapeamento.ID_SUBGRUPO5W2H).
 --   126-141 added at the end: the governance rows of an activity get the keys to the
@@ -57,6 +71,9 @@
 --           utf8mb4 text (LONGTEXT), so a request's observations, the DPO's notes and
 --           the log keep every character typed; the stored Windows-1252 rows are
 --           converted (script solicitacaotitular_texto.sql).
+--   175-176 each takes its table before it converts a row (LOCK TABLES, see above).
+--   32, 45  scripts of a creation and then its rows: taken once the rows are in, so a
+--           step cut after the creation (45 has no IF NOT EXISTS) still gets them.
 
 -- 1
 CREATE TABLE IF NOT EXISTS `solicitacaotitular` (
@@ -883,11 +900,17 @@ UPDATE `item5w2h` I LEFT JOIN `baseslegais` B ON B.`ID_BL` = I.`ID_BL`
   SET I.`ID_BL` = NULL
   WHERE I.`ID_BL` IS NOT NULL AND B.`ID_BL` IS NULL;
 
--- 121
+-- 121 (with step 119 again first: a reference left dangling since then would refuse the key)
+UPDATE `item5w2h` I LEFT JOIN `subgrupo5w2h` S ON S.`ID_SUBGRUPO5W2H` = I.`ID_SUBGRUPO5W2H`
+  SET I.`ID_SUBGRUPO5W2H` = NULL
+  WHERE I.`ID_SUBGRUPO5W2H` IS NOT NULL AND S.`ID_SUBGRUPO5W2H` IS NULL;
 ALTER TABLE `item5w2h`
   ADD CONSTRAINT `FK_ITEM5W2H_SUBGRUPO5W2H` FOREIGN KEY (`ID_SUBGRUPO5W2H`) REFERENCES `subgrupo5w2h` (`ID_SUBGRUPO5W2H`) ON UPDATE CASCADE ON DELETE NO ACTION;
 
--- 122
+-- 122 (with step 120 again first: a reference left dangling since then would refuse the key)
+UPDATE `item5w2h` I LEFT JOIN `baseslegais` B ON B.`ID_BL` = I.`ID_BL`
+  SET I.`ID_BL` = NULL
+  WHERE I.`ID_BL` IS NOT NULL AND B.`ID_BL` IS NULL;
 ALTER TABLE `item5w2h`
   ADD CONSTRAINT `FK_ITEM5W2H_BL` FOREIGN KEY (`ID_BL`) REFERENCES `baseslegais` (`ID_BL`) ON UPDATE CASCADE ON DELETE NO ACTION;
 
@@ -943,35 +966,59 @@ UPDATE `dtprocesso` G LEFT JOIN `direitostitular` C ON C.`ID_DT` = G.`ID_DT`
   SET G.`ID_DT` = NULL
   WHERE G.`ID_DT` IS NOT NULL AND C.`ID_DT` IS NULL;
 
--- 134
+-- 134 (with step 126 again first: a reference left dangling since then would refuse the key)
+UPDATE `blprocesso` G LEFT JOIN `baseslegais` C ON C.`ID_BL` = G.`ID_BL`
+  SET G.`ID_BL` = NULL
+  WHERE G.`ID_BL` IS NOT NULL AND C.`ID_BL` IS NULL;
 ALTER TABLE `blprocesso`
   ADD CONSTRAINT `FK_BLPROCESSO_BL` FOREIGN KEY (`ID_BL`) REFERENCES `baseslegais` (`ID_BL`) ON UPDATE CASCADE ON DELETE RESTRICT;
 
--- 135
+-- 135 (with step 127 again first: a reference left dangling since then would refuse the key)
+UPDATE `rpprocesso` G LEFT JOIN `riscoprivacidade` C ON C.`ID_RP` = G.`ID_RP`
+  SET G.`ID_RP` = NULL
+  WHERE G.`ID_RP` IS NOT NULL AND C.`ID_RP` IS NULL;
 ALTER TABLE `rpprocesso`
   ADD CONSTRAINT `FK_RPPROCESSO_RP` FOREIGN KEY (`ID_RP`) REFERENCES `riscoprivacidade` (`ID_RP`) ON UPDATE CASCADE ON DELETE RESTRICT;
 
--- 136
+-- 136 (with step 128 again first: a reference left dangling since then would refuse the key)
+UPDATE `msprocesso` G LEFT JOIN `medidaseguranca` C ON C.`ID_MS` = G.`ID_MS`
+  SET G.`ID_MS` = NULL
+  WHERE G.`ID_MS` IS NOT NULL AND C.`ID_MS` IS NULL;
 ALTER TABLE `msprocesso`
   ADD CONSTRAINT `FK_MSPROCESSO_MS` FOREIGN KEY (`ID_MS`) REFERENCES `medidaseguranca` (`ID_MS`) ON UPDATE CASCADE ON DELETE RESTRICT;
 
--- 137
+-- 137 (with step 129 again first: a reference left dangling since then would refuse the key)
+UPDATE `medidasrpprocesso` G LEFT JOIN `medidaseguranca` C ON C.`ID_MS` = G.`ID_MS`
+  SET G.`ID_MS` = NULL
+  WHERE G.`ID_MS` IS NOT NULL AND C.`ID_MS` IS NULL;
 ALTER TABLE `medidasrpprocesso`
   ADD CONSTRAINT `FK_MEDRPPROCESSO_MS` FOREIGN KEY (`ID_MS`) REFERENCES `medidaseguranca` (`ID_MS`) ON UPDATE CASCADE ON DELETE RESTRICT;
 
--- 138
+-- 138 (with step 130 again first: a reference left dangling since then would refuse the key)
+UPDATE `gtprocesso` G LEFT JOIN `garantiatransferencia` C ON C.`ID_GT` = G.`ID_GT`
+  SET G.`ID_GT` = NULL
+  WHERE G.`ID_GT` IS NOT NULL AND C.`ID_GT` IS NULL;
 ALTER TABLE `gtprocesso`
   ADD CONSTRAINT `FK_GTPROCESSO_GT` FOREIGN KEY (`ID_GT`) REFERENCES `garantiatransferencia` (`ID_GT`) ON UPDATE CASCADE ON DELETE RESTRICT;
 
--- 139
+-- 139 (with step 131 again first: a reference left dangling since then would refuse the key)
+UPDATE `acprocesso` G LEFT JOIN `acesso` C ON C.`ID_ACESSO` = G.`ID_ACESSO`
+  SET G.`ID_ACESSO` = NULL
+  WHERE G.`ID_ACESSO` IS NOT NULL AND C.`ID_ACESSO` IS NULL;
 ALTER TABLE `acprocesso`
   ADD CONSTRAINT `FK_ACPROCESSO_ACESSO` FOREIGN KEY (`ID_ACESSO`) REFERENCES `acesso` (`ID_ACESSO`) ON UPDATE CASCADE ON DELETE RESTRICT;
 
--- 140
+-- 140 (with step 132 again first: a reference left dangling since then would refuse the key)
+UPDATE `ptprocesso` G LEFT JOIN `principiostratamento` C ON C.`ID_PT` = G.`ID_PT`
+  SET G.`ID_PT` = NULL
+  WHERE G.`ID_PT` IS NOT NULL AND C.`ID_PT` IS NULL;
 ALTER TABLE `ptprocesso`
   ADD CONSTRAINT `FK_PTPROCESSO_PT` FOREIGN KEY (`ID_PT`) REFERENCES `principiostratamento` (`ID_PT`) ON UPDATE CASCADE ON DELETE RESTRICT;
 
--- 141
+-- 141 (with step 133 again first: a reference left dangling since then would refuse the key)
+UPDATE `dtprocesso` G LEFT JOIN `direitostitular` C ON C.`ID_DT` = G.`ID_DT`
+  SET G.`ID_DT` = NULL
+  WHERE G.`ID_DT` IS NOT NULL AND C.`ID_DT` IS NULL;
 ALTER TABLE `dtprocesso`
   ADD CONSTRAINT `FK_DTPROCESSO_DT` FOREIGN KEY (`ID_DT`) REFERENCES `direitostitular` (`ID_DT`) ON UPDATE CASCADE ON DELETE RESTRICT;
 
@@ -1028,47 +1075,70 @@ ALTER TABLE `subgrupodiagnostico`
 ALTER TABLE `itemdiagnostico`
   ADD INDEX `IX_ITEMDIAGNOSTICO_AREA` (`ID_LOTEDIAGNOSTICO`, `ID_SUBGRUDIAGNOSTICO`);
 
--- 155
+-- 155 (with step 152 again first: a reference left dangling since then would refuse the key)
+UPDATE `itemescopolgpd` G LEFT JOIN `escopolgpd` C ON C.`ID_ESCOPOLGPD` = G.`ID_ESCOPOLGPD`
+  SET G.`ID_ESCOPOLGPD` = NULL
+  WHERE G.`ID_ESCOPOLGPD` IS NOT NULL AND C.`ID_ESCOPOLGPD` IS NULL;
 ALTER TABLE `itemescopolgpd`
   ADD CONSTRAINT `FK_ITEMESCOPO_ESCOPO` FOREIGN KEY (`ID_ESCOPOLGPD`) REFERENCES `escopolgpd` (`ID_ESCOPOLGPD`) ON UPDATE CASCADE ON DELETE RESTRICT;
 
--- 156
+-- 156 (with step 142 again first: a reference left dangling since then would refuse the key)
+DELETE G FROM `grupomaturidade` G LEFT JOIN `modelomaturidade` P ON P.`ID_MODMATURIDADE` = G.`ID_MODMATURIDADE`
+  WHERE G.`ID_MODMATURIDADE` IS NOT NULL AND P.`ID_MODMATURIDADE` IS NULL;
 ALTER TABLE `grupomaturidade`
   ADD CONSTRAINT `FK_GRUMATURIDADE_MODELO` FOREIGN KEY (`ID_MODMATURIDADE`) REFERENCES `modelomaturidade` (`ID_MODMATURIDADE`) ON UPDATE CASCADE ON DELETE CASCADE;
 
--- 157
+-- 157 (with step 143 again first: a reference left dangling since then would refuse the key)
+DELETE G FROM `itemmaturidade` G LEFT JOIN `grupomaturidade` P ON P.`ID_GRUMATURIDADE` = G.`ID_GRUMATURIDADE`
+  WHERE G.`ID_GRUMATURIDADE` IS NOT NULL AND P.`ID_GRUMATURIDADE` IS NULL;
 ALTER TABLE `itemmaturidade`
   ADD CONSTRAINT `FK_ITEMMATURIDADE_GRUPO` FOREIGN KEY (`ID_GRUMATURIDADE`) REFERENCES `grupomaturidade` (`ID_GRUMATURIDADE`) ON UPDATE CASCADE ON DELETE CASCADE;
 
--- 158
+-- 158 (with step 144 again first: a reference left dangling since then would refuse the key)
+DELETE G FROM `lotediagnostico` G LEFT JOIN `controlador` P ON P.`ID_CONTROLADOR` = G.`ID_CONTROLADOR`
+  WHERE G.`ID_CONTROLADOR` IS NOT NULL AND P.`ID_CONTROLADOR` IS NULL;
 ALTER TABLE `lotediagnostico`
   ADD CONSTRAINT `FK_LOTEDIAGNOSTICO_CONTROLADOR` FOREIGN KEY (`ID_CONTROLADOR`) REFERENCES `controlador` (`ID_CONTROLADOR`) ON UPDATE CASCADE ON DELETE CASCADE;
 
--- 159
+-- 159 (with step 145 again first: a reference left dangling since then would refuse the key)
+DELETE G FROM `grupodiagnostico` G LEFT JOIN `lotediagnostico` P ON P.`ID_LOTEDIAGNOSTICO` = G.`ID_LOTEDIAGNOSTICO`
+  WHERE G.`ID_LOTEDIAGNOSTICO` IS NOT NULL AND P.`ID_LOTEDIAGNOSTICO` IS NULL;
 ALTER TABLE `grupodiagnostico`
   ADD CONSTRAINT `FK_GRUPODIAGNOSTICO_LOTE` FOREIGN KEY (`ID_LOTEDIAGNOSTICO`) REFERENCES `lotediagnostico` (`ID_LOTEDIAGNOSTICO`) ON UPDATE CASCADE ON DELETE CASCADE;
 
--- 160
+-- 160 (with step 146 again first: a reference left dangling since then would refuse the key)
+DELETE G FROM `subgrupodiagnostico` G LEFT JOIN `lotediagnostico` P ON P.`ID_LOTEDIAGNOSTICO` = G.`ID_LOTEDIAGNOSTICO`
+  WHERE G.`ID_LOTEDIAGNOSTICO` IS NOT NULL AND P.`ID_LOTEDIAGNOSTICO` IS NULL;
 ALTER TABLE `subgrupodiagnostico`
   ADD CONSTRAINT `FK_SUBDIAGNOSTICO_LOTE` FOREIGN KEY (`ID_LOTEDIAGNOSTICO`) REFERENCES `lotediagnostico` (`ID_LOTEDIAGNOSTICO`) ON UPDATE CASCADE ON DELETE CASCADE;
 
--- 161
+-- 161 (with step 147 again first: a reference left dangling since then would refuse the key)
+DELETE G FROM `itemdiagnostico` G LEFT JOIN `lotediagnostico` P ON P.`ID_LOTEDIAGNOSTICO` = G.`ID_LOTEDIAGNOSTICO`
+  WHERE G.`ID_LOTEDIAGNOSTICO` IS NOT NULL AND P.`ID_LOTEDIAGNOSTICO` IS NULL;
 ALTER TABLE `itemdiagnostico`
   ADD CONSTRAINT `FK_ITEMDIAGNOSTICO_LOTE` FOREIGN KEY (`ID_LOTEDIAGNOSTICO`) REFERENCES `lotediagnostico` (`ID_LOTEDIAGNOSTICO`) ON UPDATE CASCADE ON DELETE CASCADE;
 
--- 162
+-- 162 (with step 148 again first: a reference left dangling since then would refuse the key)
+DELETE G FROM `tabdiagnostico` G LEFT JOIN `lotediagnostico` P ON P.`ID_LOTEDIAGNOSTICO` = G.`ID_LOTEDIAGNOSTICO`
+  WHERE G.`ID_LOTEDIAGNOSTICO` IS NOT NULL AND P.`ID_LOTEDIAGNOSTICO` IS NULL;
 ALTER TABLE `tabdiagnostico`
   ADD CONSTRAINT `FK_TABDIAGNOSTICO_LOTE` FOREIGN KEY (`ID_LOTEDIAGNOSTICO`) REFERENCES `lotediagnostico` (`ID_LOTEDIAGNOSTICO`) ON UPDATE CASCADE ON DELETE CASCADE;
 
--- 163
+-- 163 (with step 149 again first: a reference left dangling since then would refuse the key)
+DELETE G FROM `respdiagnostico` G LEFT JOIN `tabdiagnostico` P ON P.`ID_TABDIAGNOSTICO` = G.`ID_TABDIAGNOSTICO`
+  WHERE G.`ID_TABDIAGNOSTICO` IS NOT NULL AND P.`ID_TABDIAGNOSTICO` IS NULL;
 ALTER TABLE `respdiagnostico`
   ADD CONSTRAINT `FK_RESPDIAGNOSTICO_TAB` FOREIGN KEY (`ID_TABDIAGNOSTICO`) REFERENCES `tabdiagnostico` (`ID_TABDIAGNOSTICO`) ON UPDATE CASCADE ON DELETE CASCADE;
 
--- 164
+-- 164 (with step 150 again first: a reference left dangling since then would refuse the key)
+DELETE G FROM `respdiagnostico` G LEFT JOIN `itemdiagnostico` P ON P.`ID_CHAVEDIAGNOSTICO` = G.`ID_CHAVEDIAGNOSTICO`
+  WHERE G.`ID_CHAVEDIAGNOSTICO` IS NOT NULL AND P.`ID_CHAVEDIAGNOSTICO` IS NULL;
 ALTER TABLE `respdiagnostico`
   ADD CONSTRAINT `FK_RESPDIAGNOSTICO_ITEM` FOREIGN KEY (`ID_CHAVEDIAGNOSTICO`) REFERENCES `itemdiagnostico` (`ID_CHAVEDIAGNOSTICO`) ON UPDATE CASCADE ON DELETE CASCADE;
 
--- 165
+-- 165 (with step 151 again first: a reference left dangling since then would refuse the key)
+DELETE G FROM `evdiagnostico` G LEFT JOIN `itemdiagnostico` P ON P.`ID_CHAVEDIAGNOSTICO` = G.`ID_CHAVEDIAGNOSTICO`
+  WHERE G.`ID_CHAVEDIAGNOSTICO` IS NOT NULL AND P.`ID_CHAVEDIAGNOSTICO` IS NULL;
 ALTER TABLE `evdiagnostico`
   ADD CONSTRAINT `FK_EVDIAGNOSTICO_ITEM` FOREIGN KEY (`ID_CHAVEDIAGNOSTICO`) REFERENCES `itemdiagnostico` (`ID_CHAVEDIAGNOSTICO`) ON UPDATE CASCADE ON DELETE CASCADE;
 

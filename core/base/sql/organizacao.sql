@@ -101,6 +101,14 @@ CREATE TABLE `atualizacaodb` (
   PRIMARY KEY (`NUM_ATUALIZACAODB`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The upgrade steps of several statements begun and not yet taken (by number);
+-- a release whose list lacks such a step refuses to work on the database.
+CREATE TABLE `atualizacaodbpendente` (
+  `NUM_ATUALIZACAODB` INT(11) NOT NULL,
+  `DTA_ATUALIZACAODB` DATETIME NULL DEFAULT NULL,
+  PRIMARY KEY (`NUM_ATUALIZACAODB`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 CREATE TABLE `backup` (
   `ID_BKP` INT NOT NULL AUTO_INCREMENT,
   `ID_LICENCIADO` INT(11) NULL DEFAULT NULL,

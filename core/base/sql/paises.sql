@@ -1,7 +1,8 @@
--- PRIVANTO - countries script (statement 32, the memo mmPaises).
--- Run by the schema upgrade as one script: its statements are executed in order
--- and the script stops at the first one that fails (on an up-to-date database the
--- creation changes nothing and the insert fails on the first duplicate id).
+-- PRIVANTO - countries script (upgrade step 32, the memo mmPaises; a new database
+-- runs it too). The upgrade sends its statements one by one, each found done
+-- counting as done, and records the step once the last one is (on an up-to-date
+-- database the creation changes nothing and the insert is refused whole on the
+-- first duplicate id).
 CREATE TABLE IF NOT EXISTS `paises` (
   `ID_PAISES` TINYINT(3) UNSIGNED NOT NULL AUTO_INCREMENT,
   `ID_LICENCIADO` INT(11) NULL DEFAULT NULL,

@@ -1,8 +1,9 @@
--- PRIVANTO - request-status script (statement 45, the memo mmStatusDsar).
--- Run by the schema upgrade as one script: its statements are executed in order
--- and the script stops at the first one that fails. The creation has no
--- IF NOT EXISTS clause, so on a database that has the table the script fails at
--- once and the rows are not inserted again.
+-- PRIVANTO - request-status script (upgrade step 45, the memo mmStatusDsar; a new
+-- database runs it too). The upgrade sends its statements one by one, each
+-- found done ("already exists", a duplicate key) counting as done, and records
+-- the step once the last one is: a step cut after the creation inserts the five
+-- statuses at the next login, and a database holding them gets no second copy
+-- (the insert is refused whole on their keys).
 CREATE TABLE `statusdsar` (
   `ID_STATUSDSAR` INT NOT NULL AUTO_INCREMENT,
   `DESC_STATUSDSAR` CHAR(12) NOT NULL DEFAULT 'NOVO',

@@ -233,7 +233,7 @@ private slots:
 
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
-        QVERIFY(repo.AtualizaDB() > 0);
+        QVERIFY(repo.AtualizaDB().enviados > 0);
         QCOMPARE(TestDb::retratoEsquema(*m_server, m_pedido.bancoOrganizacao), modelo);
         const QMap<QString, QString> esperado = alterada(QStringLiteral("itemmaturidade=31,32,33,34,37"));
         QCOMPARE(ids(), esperado);
@@ -241,7 +241,7 @@ private slots:
                     ->scalar(QStringLiteral("SELECT ID_ESCOPOLGPD FROM itemescopolgpd WHERE "
                                             "ID_ITEMESCOPOLGPD = 990"))
                     .isNull());
-        QCOMPARE(repo.AtualizaDB(), 0);
+        QCOMPARE(repo.AtualizaDB().enviados, 0);
         QCOMPARE(TestDb::retratoEsquema(*m_server, m_pedido.bancoOrganizacao), modelo);
         QCOMPARE(ids(), esperado);
 

@@ -1,5 +1,6 @@
 // Provisioning and the schema upgrade of the organisation database, on the test server.
 
+#include <QMap>
 #include <QMultiHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -28,6 +29,16 @@ class TestSchema : public QObject
 
     int conta(const QString &sql) { return m_org->scalar(sql).toInt(); }
 
+    // The text of each step of the upgrade list, its commands one after the other.
+    QStringList passos()
+    {
+        QStringList out;
+        for (const SqlRecursos::PassoAtualizacao &p :
+             SqlRecursos::passosAtualizacao(m_pedido.bancoOrganizacao))
+            out << p.comandos.join(QLatin1Char('\n'));
+        return out;
+    }
+
     void exec(const QString &sql)
     {
         QVERIFY2(m_org->execRaw(sql), qPrintable(m_org->lastError() + QStringLiteral(" :: ") + sql));
@@ -52,9 +63,10 @@ class TestSchema : public QObject
     // without the record table.
     void recuaPara(int nivel, bool colunas)
     {
-        const QStringList lista = SqlRecursos::comandosAtualizacao(m_pedido.bancoOrganizacao);
+        const QStringList lista = passos();
         const QRegularExpression cria(QStringLiteral("CREATE TABLE (?:IF NOT EXISTS )?`(\\w+)`"));
-        const QRegularExpression altera(QStringLiteral("^ALTER TABLE `(\\w+)`"));
+        const QRegularExpression altera(QStringLiteral("^ALTER TABLE `(\\w+)`"),
+                                        QRegularExpression::MultilineOption);
         const QRegularExpression coluna(QStringLiteral("ADD COLUMN `(\\w+)`"));
         const QRegularExpression chave(QStringLiteral("ADD (?:CONSTRAINT|INDEX) `(\\w+)`"));
         auto existe = [&](const QString &tabela, const QString &tipo, const QString &nome) {
@@ -139,7 +151,7 @@ private slots:
         QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()")),
-                 72);
+                 73);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM usuario WHERE NIVEL_USUARIO = 0")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM configwmq WHERE ID_LICENCIADO = 1")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM grupo5w2h")), 7);
@@ -172,12 +184,12 @@ private slots:
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
         const QString modelo = retrato(m_pedido.bancoOrganizacao);
-        QCOMPARE(repo.AtualizaDB(), 0); // a new database has taken every statement
+        QCOMPARE(repo.AtualizaDB().enviados, 0); // a new database has taken every statement
         esqueceAtualizacoes();
-        QVERIFY(repo.AtualizaDB() >= 118);
+        QVERIFY(repo.AtualizaDB().enviados >= 118);
         const QString primeira = retrato(m_pedido.bancoOrganizacao);
         QCOMPARE(primeira, modelo); // the template is already up to date
-        QCOMPARE(repo.AtualizaDB(), 0);
+        QCOMPARE(repo.AtualizaDB().enviados, 0);
         QCOMPARE(retrato(m_pedido.bancoOrganizacao), primeira);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM paises")), 252);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM statusdsar")), 5);
@@ -200,7 +212,7 @@ private slots:
         esqueceAtualizacoes();
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
-        repo.AtualizaDB();
+        QVERIFY(repo.AtualizaDB().concluida());
         auto coluna = [&](const QString &tabela, const QString &col) {
             return m_org
                 ->scalar(
@@ -224,7 +236,7 @@ private slots:
                      "CONSTRAINT_SCHEMA = DATABASE() AND CONSTRAINT_NAME = 'FK_LOTEMAP_SUBGRUPO5W2H' "
                      "AND DELETE_RULE = 'SET NULL'")),
                  1);
-        repo.AtualizaDB();
+        QVERIFY(repo.AtualizaDB().concluida());
         QVERIFY(!coluna(QStringLiteral("loteprocesso"), QStringLiteral("ROPA_PROCESSO")).isEmpty());
         QCOMPARE(coluna(QStringLiteral("controlador"), QStringLiteral("DETALHE_TE")),
                  QStringLiteral("varchar(200)"));
@@ -256,7 +268,7 @@ private slots:
 
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
-        repo.AtualizaDB();
+        QVERIFY(repo.AtualizaDB().concluida());
         QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
         Dataset ds(m_org.get());
         QVERIFY(ds.open(QStringLiteral("SELECT CONCAT_WS('|', DESC_ITEM5W2H, IFNULL(ID_SUBGRUPO5W2H, '-'), "
@@ -309,7 +321,7 @@ private slots:
 
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
-        repo.AtualizaDB();
+        QVERIFY(repo.AtualizaDB().concluida());
         QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
         for (const auto &k : kChaves) {
             const QString t = QString::fromLatin1(k.tabela), c = QString::fromLatin1(k.coluna);
@@ -342,7 +354,7 @@ private slots:
         QTest::newRow("first 140 statements") << 140 << true;
         // Statements that only change a column's type cannot be taken back here,
         // so the last row stops before the last statement that adds something.
-        const QStringList lista = SqlRecursos::comandosAtualizacao(m_pedido.bancoOrganizacao);
+        const QStringList lista = passos();
         int ultima = int(lista.size()) - 1;
         while (ultima > 0 && !lista.at(ultima).contains(QLatin1String("ADD ")) &&
                !lista.at(ultima).contains(QLatin1String("CREATE TABLE")))
@@ -355,13 +367,13 @@ private slots:
         QFETCH(int, nivel);
         QFETCH(bool, colunas);
         const QString modelo = retrato(m_pedido.bancoOrganizacao);
-        const int total = int(SqlRecursos::comandosAtualizacao(m_pedido.bancoOrganizacao).size());
+        const int total = int(passos().size());
         recuaPara(nivel, colunas);
         QVERIFY(retrato(m_pedido.bancoOrganizacao) != modelo);
 
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
-        QCOMPARE(repo.AtualizaDB(), total - nivel);
+        QCOMPARE(repo.AtualizaDB().enviados, total - nivel);
         const QString depois = retrato(m_pedido.bancoOrganizacao);
         if (depois != modelo) {
             const QStringList a = depois.split(QLatin1Char('\n')), b = modelo.split(QLatin1Char('\n'));
@@ -379,7 +391,7 @@ private slots:
         const qint64 antes = enviadosAoServidor();
         const qint64 vazio = enviadosAoServidor() - antes; // the counting query itself
         const qint64 inicio = enviadosAoServidor();
-        QCOMPARE(repo.AtualizaDB(), 0);
+        QCOMPARE(repo.AtualizaDB().enviados, 0);
         QCOMPARE(enviadosAoServidor() - inicio - vazio, qint64(1));
         QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
     }
@@ -426,7 +438,7 @@ private slots:
                       v.arg(QStringLiteral("X'4E4F4D453A204A6FE36F209361E7E36F94208020E92D0D'")),
                       v.arg(QStringLiteral("'NOME: Ana'")), v.arg(QStringLiteral("NULL")),
                       v.arg(QStringLiteral("X'4E4F4D453A20C581756B61737A'"))));
-        const QStringList lista = SqlRecursos::comandosAtualizacao(m_pedido.bancoOrganizacao);
+        const QStringList lista = passos();
         QVERIFY(lista.size() >= numero && lista.at(numero - 1).contains(colunas.first()));
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
@@ -444,7 +456,7 @@ private slots:
                                    QString(), QStringLiteral("NOME: Łukasz")};
         for (int vez = 0; vez < 2; ++vez) { // the second time over text columns
             exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = %1").arg(numero));
-            QCOMPARE(repo.AtualizaDB(), 1);
+            QCOMPARE(repo.AtualizaDB().enviados, 1);
             QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
             for (const QString &c : colunas)
                 QCOMPARE(textos(c), esperado);
@@ -457,6 +469,140 @@ private slots:
         QCOMPARE(m_org->scalar(QStringLiteral("SELECT @@SESSION.sql_mode")).toString(),
                  m_server->scalar(QStringLiteral("SELECT @@SESSION.sql_mode")).toString());
         exec(QStringLiteral("DELETE FROM %1 WHERE %2 > 900").arg(tabela, chave));
+    }
+
+    // Every step of several commands cut after each of its commands but the
+    // last (as a lost link or a stopped program leaves it: the step not taken,
+    // what ran kept): the next upgrade ends it, the schema as the template's
+    // and the rows the step inserts there once.
+    void upgradeStepCutHalfWayEndsWhole_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("feitos"); // commands of the step that ran
+        const QList<SqlRecursos::PassoAtualizacao> lista =
+            SqlRecursos::passosAtualizacao(m_pedido.bancoOrganizacao);
+        for (int n = 1; n <= lista.size(); ++n)
+            for (int k = 1; k < lista.at(n - 1).comandos.size(); ++k)
+                QTest::addRow("step %d, after command %d", n, k) << n << k;
+    }
+    void upgradeStepCutHalfWayEndsWhole()
+    {
+        QFETCH(int, numero);
+        QFETCH(int, feitos);
+        const QStringList comandos =
+            SqlRecursos::passosAtualizacao(m_pedido.bancoOrganizacao).at(numero - 1).comandos;
+        const QString texto = comandos.join(QLatin1Char('\n'));
+        const QString modelo = retrato(m_pedido.bancoOrganizacao);
+        // the rows the step inserts, as the template has them
+        QMap<QString, int> linhas;
+        const QRegularExpression insere(QStringLiteral("INSERT INTO `(\\w+)`"));
+        for (auto m = insere.globalMatch(texto); m.hasNext();) {
+            const QString t = m.next().captured(1);
+            linhas[t] = conta(QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(t));
+        }
+        // the step taken back: the tables it creates, the keys it adds
+        exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        const QRegularExpression cria(QStringLiteral("CREATE TABLE (?:IF NOT EXISTS )?`(\\w+)`"));
+        for (auto m = cria.globalMatch(texto); m.hasNext();)
+            exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(m.next().captured(1)));
+        const QRegularExpression chave(QStringLiteral("^ALTER TABLE `(\\w+)`\\s+ADD CONSTRAINT `(\\w+)`"),
+                                       QRegularExpression::MultilineOption);
+        for (auto m = chave.globalMatch(texto); m.hasNext();) {
+            const QRegularExpressionMatch k = m.next();
+            exec(QStringLiteral("ALTER TABLE `%1` DROP FOREIGN KEY `%2`").arg(k.captured(1), k.captured(2)));
+            // the key's own index, when it made one
+            if (conta(
+                    QStringLiteral("SELECT COUNT(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
+                                   "DATABASE() AND TABLE_NAME = '%1' AND INDEX_NAME = '%2'")
+                        .arg(k.captured(1), k.captured(2))) > 0)
+                exec(QStringLiteral("ALTER TABLE `%1` DROP INDEX `%2`").arg(k.captured(1), k.captured(2)));
+        }
+        exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        QVERIFY(retrato(m_pedido.bancoOrganizacao) != modelo || !linhas.isEmpty());
+        // cut after its first commands
+        for (int c = 0; c < feitos; ++c)
+            exec(comandos.at(c));
+        exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = %1").arg(numero));
+
+        TfrmRepositorio repo;
+        repo.setConnection(m_org.get());
+        const ResultadoAtualizacao r = repo.AtualizaDB();
+        QVERIFY2(r.concluida(), qPrintable(r.mensagem()));
+        QCOMPARE(r.enviados, 1);
+        QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
+        for (auto it = linhas.cbegin(); it != linhas.cend(); ++it)
+            QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(it.key())), it.value());
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM atualizacaodb WHERE NUM_ATUALIZACAODB = %1")
+                           .arg(numero)),
+                 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM atualizacaodbpendente")), 0);
+        QCOMPARE(repo.AtualizaDB().enviados, 0);
+    }
+
+    // A database whose item keys' step was cut after it cleared the dangling
+    // references, a subgroup deleted meanwhile: the next upgrade clears the
+    // reference left dangling and adds the key.
+    void upgradeKeyStepClearsWhatWasLeftDanglingSince()
+    {
+        const QString modelo = retrato(m_pedido.bancoOrganizacao);
+        exec(QStringLiteral("ALTER TABLE item5w2h DROP FOREIGN KEY FK_ITEM5W2H_SUBGRUPO5W2H"));
+        exec(QStringLiteral("ALTER TABLE item5w2h DROP INDEX FK_ITEM5W2H_SUBGRUPO5W2H"));
+        exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = 121"));
+        exec(QStringLiteral(
+            "INSERT INTO subgrupo5w2h (ID_SUBGRUPO5W2H, ID_LICENCIADO, ID_GRUPO5W2H, DESC_SUBGRUPO5W2H) "
+            "VALUES (331, 1, 1, 'SAI')"));
+        exec(
+            QStringLiteral("INSERT INTO item5w2h (ID_ITEM5W2H, ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, "
+                           "DESC_ITEM5W2H) VALUES (341, 1, 1, 331, 'ORFAO')"));
+        exec(QStringLiteral("DELETE FROM subgrupo5w2h WHERE ID_SUBGRUPO5W2H = 331"));
+
+        TfrmRepositorio repo;
+        repo.setConnection(m_org.get());
+        QVERIFY(repo.AtualizaDB().concluida());
+        QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM item5w2h WHERE ID_ITEM5W2H = 341 AND "
+                                      "ID_SUBGRUPO5W2H IS NULL")),
+                 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM atualizacaodb WHERE NUM_ATUALIZACAODB = 121")),
+                 1);
+        exec(QStringLiteral("DELETE FROM item5w2h WHERE ID_ITEM5W2H = 341"));
+    }
+
+    // A step marked as begun. One this release's list does not have (a newer
+    // release's, cut half-way): nothing is sent, not even a step this database
+    // lacks, and the login is told. One it has, recorded as taken by a release
+    // that ran it its own way (the request statuses' table made, their rows
+    // never inserted): it runs again, and is no longer marked.
+    void upgradeStepMarkedAsBegun()
+    {
+        const int total = int(passos().size());
+        exec(QStringLiteral("DELETE FROM statusdsar"));
+        exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = 45"));
+        exec(QStringLiteral("INSERT INTO atualizacaodbpendente VALUES (%1, NOW())").arg(total + 1));
+        TfrmRepositorio repo;
+        repo.setConnection(m_org.get());
+        ResultadoAtualizacao r = repo.AtualizaDB();
+        QCOMPARE(int(r.desfecho), int(ResultadoAtualizacao::Desfecho::VersaoMaisNova));
+        QCOMPARE(r.passo, total + 1);
+        QCOMPARE(r.enviados, 0);
+        QCOMPARE(
+            r.mensagem(),
+            QStringLiteral("O banco de dados está sendo atualizado por uma versão mais nova do PRIVANTO "
+                           "(passo %1 da atualização, não concluído), que esta versão não conhece: ela não "
+                           "pode trabalhar nele.\rO acesso não foi concluído. Entre com a versão mais nova "
+                           "do PRIVANTO.")
+                .arg(total + 1));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM statusdsar")), 0);
+
+        exec(QStringLiteral("DELETE FROM atualizacaodbpendente"));
+        exec(QStringLiteral("INSERT INTO atualizacaodb VALUES (45, NOW())"));
+        exec(QStringLiteral("INSERT INTO atualizacaodbpendente VALUES (45, NOW())"));
+        r = repo.AtualizaDB();
+        QVERIFY2(r.concluida(), qPrintable(r.mensagem()));
+        QCOMPARE(r.enviados, 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM statusdsar")), 5);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM atualizacaodbpendente")), 0);
+        QCOMPARE(repo.AtualizaDB().enviados, 0);
     }
 
     void deletingAControllerTakesEverythingOfIt()
@@ -493,7 +639,7 @@ private slots:
         esqueceAtualizacoes();
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
-        repo.AtualizaDB();
+        QVERIFY(repo.AtualizaDB().concluida());
         QCOMPARE(conta(QStringLiteral("SELECT LENGTH(LEICOMP_BLPROCESSO) FROM blprocesso")), 1000);
 
         // a member removed from the support group leaves the plan item, unassigned

@@ -15,6 +15,7 @@
 #include "Dataset.h"
 #include "ProgramaTeste.h"
 #include "Senha.h"
+#include "SqlRecursos.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uFormularios.h"
@@ -379,8 +380,11 @@ private slots:
             sql(QStringLiteral("ALTER TABLE %1.solicitacaotitular MODIFY %2 LONGBLOB NULL DEFAULT NULL")
                     .arg(org, QLatin1String(c)));
         // the request's observations as the older release stored them (Windows-1252)
-        sql(QStringLiteral("INSERT INTO %1.solicitacaotitular (ID_SOLICITACAO, OBS_SOLICITACAO) VALUES "
-                           "(901, X'4E4F4D453A204A6FE36F209361E7E36F94208020E92D0D')")
+        // and the DPO's notes
+        sql(QStringLiteral(
+                "INSERT INTO %1.solicitacaotitular (ID_SOLICITACAO, OBS_SOLICITACAO, "
+                "JUSTIFICA_SOLICITACAO) VALUES (901, X'4E4F4D453A204A6FE36F209361E7E36F94208020E92D0D', "
+                "X'9363F370696120656E7669616461942E')")
                 .arg(org));
         sql(QStringLiteral("DELETE FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 176").arg(org));
         usuario(m_orgs[0], Login, QStringLiteral("x"), 0);
@@ -405,6 +409,14 @@ private slots:
         QVERIFY(m->mskSenha->isVisible() && m->spbEntrar->isVisible());
         QVERIFY(!m->pnlLateral->isVisible());
         QCOMPARE(tipo(), QStringLiteral("longblob"));
+        // no row converted under the old type, for the older release to read twice
+        QCOMPARE(
+            valor(QStringLiteral("SELECT CONCAT_WS('|', HEX(OBS_SOLICITACAO), HEX(JUSTIFICA_SOLICITACAO)) "
+                                 "FROM %1.solicitacaotitular WHERE ID_SOLICITACAO = 901")
+                      .arg(org))
+                .toString(),
+            QStringLiteral(
+                "4E4F4D453A204A6FE36F209361E7E36F94208020E92D0D|9363F370696120656E7669616461942E"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 176")
                            .arg(org))
                      .toInt(),
@@ -421,6 +433,12 @@ private slots:
                                              "WHERE ID_SOLICITACAO = 901"))
                      .toString(),
                  QStringLiteral("NOME: João “ação” € é-\r"));
+        QCOMPARE(m->fdConn
+                     ->scalar(QStringLiteral("SELECT JUSTIFICA_SOLICITACAO FROM solicitacaotitular "
+                                             "WHERE ID_SOLICITACAO = 901"))
+                     .toString(),
+                 QStringLiteral("“cópia enviada”."));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.atualizacaodbpendente").arg(org)).toInt(), 0);
         sql(QStringLiteral("DELETE FROM %1.solicitacaotitular WHERE ID_SOLICITACAO = 901").arg(org));
         fecha(*m, r);
     }
@@ -452,6 +470,48 @@ private slots:
         QVERIFY(m->mskSenha->isVisible());
         entra(*m, QStringLiteral("x"));
         QVERIFY2(m->logado(), qPrintable(r.texts().join(u'|')));
+        fecha(*m, r);
+    }
+
+    // A database whose upgrade a newer release began and did not finish (a
+    // step this release's list does not have): the login stops saying so,
+    // and this release writes nothing there (no step of its own, no access
+    // entry, no logged-in mark).
+    void databaseHalfUpgradedByANewerReleaseRefusesTheLogin()
+    {
+        const QString org = q(m_orgs[0]);
+        const int passo = int(SqlRecursos::passosAtualizacao(m_orgs[0]).size()) + 1;
+        sql(QStringLiteral("INSERT INTO %1.atualizacaodbpendente VALUES (%2, NOW())").arg(org).arg(passo));
+        sql(QStringLiteral("DELETE FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 45").arg(org));
+        sql(QStringLiteral("DELETE FROM %1.statusdsar").arg(org));
+        usuario(m_orgs[0], Login, QStringLiteral("x"), 0);
+
+        ScriptedResponder r;
+        auto m = janela();
+        digitaLogin(*m, Login);
+        entra(*m, QStringLiteral("x"));
+        QCOMPARE(
+            r.texts(DialogKind::Error),
+            QStringList{QStringLiteral("O banco de dados está sendo atualizado por uma versão mais nova do "
+                                       "PRIVANTO (passo %1 da atualização, não concluído), que esta versão "
+                                       "não conhece: ela não pode trabalhar nele.\rO acesso não foi "
+                                       "concluído. Entre com a versão mais nova do PRIVANTO.")
+                            .arg(passo)});
+        QVERIFY(!m->logado());
+        QVERIFY(!m->pnlLateral->isVisible());
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.statusdsar").arg(org)).toInt(), 0);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.logacesso").arg(org)).toInt(), 0);
+        QCOMPARE(valor(QStringLiteral("SELECT STATUS_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO = '%2'")
+                           .arg(central(), Login))
+                     .toInt(),
+                 0);
+
+        // the newer release finished its step: the same login goes on, upgraded
+        sql(QStringLiteral("DELETE FROM %1.atualizacaodbpendente").arg(org));
+        r.clear();
+        entra(*m, QStringLiteral("x"));
+        QVERIFY2(m->logado(), qPrintable(r.texts().join(u'|')));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.statusdsar").arg(org)).toInt(), 5);
         fecha(*m, r);
     }
 

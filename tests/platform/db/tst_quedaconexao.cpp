@@ -20,6 +20,7 @@
 #include "Configuracao.h"
 #include "Connection.h"
 #include "Dataset.h"
+#include "DatasetGuarda.h"
 #include "EsperaBanco.h"
 #include "InsercaoIncerta.h"
 #include "ParametrosConexao.h"
@@ -105,6 +106,22 @@ enum class Gravacao
     Direta         // a dataset's new row, post without cached updates
 };
 
+// A change of a stored row whose outcome the relay leaves unknown, and what
+// the row holds when the user saves again.
+enum class Mudanca
+{
+    EdicaoCache,   // edited, applyUpdates
+    EdicaoDireta,  // edited, post without cached updates
+    ExclusaoCache, // deleted, applyUpdates
+    ExclusaoDireta // deleted, remove without cached updates
+};
+enum class Depois
+{
+    Gravada,     // the change was stored
+    NaoGravada,  // it was not
+    OutroUsuario // it was, and another user changed the row since
+};
+
 enum class Falha
 {
     Ociosidade,    // the server closes an idle session (wait_timeout)
@@ -117,6 +134,8 @@ enum class Falha
 Q_DECLARE_METATYPE(Falha)
 Q_DECLARE_METATYPE(Escrita)
 Q_DECLARE_METATYPE(Gravacao)
+Q_DECLARE_METATYPE(Mudanca)
+Q_DECLARE_METATYPE(Depois)
 
 class TestQuedaConexao : public QObject
 {
@@ -664,6 +683,111 @@ private slots:
         }
     }
 
+    // A change of a stored row whose outcome was left unknown (the reply of
+    // its commit, or of its statement, lost and the server away on the
+    // read-back; or the server silent, nothing stored), then the user's next
+    // save with the server back, correcting a value (and putting one back as
+    // it was read): the row read first, the correction is written on the
+    // change when it was stored, the change goes again when it was not, a
+    // delete found done is done, and only a row another user changed since is
+    // told as such, with nothing written.
+    void edicaoSemResposta_data()
+    {
+        QTest::addColumn<Mudanca>("mudanca");
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<Depois>("depois");
+        QTest::addColumn<bool>("todasColunas"); // the write compares every column read
+        const QString sumir = QStringLiteral("sumir COMMIT"), calar = QStringLiteral("calar COMMIT");
+        QTest::newRow("cached edit stored, corrected")
+            << Mudanca::EdicaoCache << sumir << Depois::Gravada << true;
+        QTest::newRow("cached edit stored, corrected, written by its key alone")
+            << Mudanca::EdicaoCache << sumir << Depois::Gravada << false;
+        QTest::newRow("cached edit not stored, saved again")
+            << Mudanca::EdicaoCache << calar << Depois::NaoGravada << true;
+        QTest::newRow("cached edit stored, the row changed by another user")
+            << Mudanca::EdicaoCache << sumir << Depois::OutroUsuario << true;
+        QTest::newRow("posted edit stored, corrected")
+            << Mudanca::EdicaoDireta << QStringLiteral("sumir UPDATE `item`") << Depois::Gravada << true;
+        QTest::newRow("posted edit not stored, saved again")
+            << Mudanca::EdicaoDireta << QStringLiteral("calar UPDATE `item`") << Depois::NaoGravada << true;
+        QTest::newRow("cached delete stored") << Mudanca::ExclusaoCache << sumir << Depois::Gravada << true;
+        QTest::newRow("deleted without cached updates, stored")
+            << Mudanca::ExclusaoDireta << QStringLiteral("sumir DELETE FROM `item`") << Depois::Gravada
+            << true;
+    }
+    void edicaoSemResposta()
+    {
+        QFETCH(Mudanca, mudanca);
+        QFETCH(QString, comando);
+        QFETCH(Depois, depois);
+        QFETCH(bool, todasColunas);
+        QVERIFY2(viaRele(), qPrintable(m_prog->lastError()));
+        const bool cache = mudanca == Mudanca::EdicaoCache || mudanca == Mudanca::ExclusaoCache;
+        const bool exclusao = mudanca == Mudanca::ExclusaoCache || mudanca == Mudanca::ExclusaoDireta;
+        Dataset ds(m_prog.get());
+        ds.setSql(QStringLiteral("SELECT * FROM item ORDER BY ID_ITEM"));
+        ds.setUpdateTable(QStringLiteral("item"), QStringLiteral("ID_ITEM"));
+        ds.setCachedUpdates(cache);
+        setWhereAllColumns(ds, todasColunas);
+        QVERIFY(ds.open());
+        QVERIFY(ds.locate(QStringLiteral("NOME_ITEM"), QStringLiteral("CPF")));
+        const auto salvar = [&] { return cache ? ds.applyUpdates() : exclusao ? ds.remove() : ds.post(); };
+        if (exclusao) {
+            if (cache)
+                QVERIFY(ds.remove());
+        } else {
+            QVERIFY(ds.edit());
+            ds.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("CPF DO TITULAR"));
+            ds.setValue(QStringLiteral("ID_GRUPO"), 2);
+            if (cache)
+                QVERIFY(ds.post());
+        }
+        const QString tabela = QStringLiteral("SELECT ID_GRUPO, NOME_ITEM FROM item ORDER BY ID_ITEM");
+        const QStringList lida = TestDb::linhas(adm(), tabela);
+        QVERIFY(rele(comando));
+        QVERIFY(!salvar());
+        QCOMPARE(ds.lastError(), textoNaoConfirmado());
+        QCOMPARE(TestDb::linhas(adm(), tabela) == lida, depois == Depois::NaoGravada);
+        QVERIFY(rele(QStringLiteral("dentro")));
+        QVERIFY(m_prog->ensureOpen());
+        if (depois == Depois::OutroUsuario)
+            execAdm(QStringLiteral(
+                "UPDATE item SET NOME_ITEM = 'CPF DO CLIENTE' WHERE NOME_ITEM = 'CPF DO TITULAR'"));
+
+        if (!exclusao) {
+            if (cache)
+                QVERIFY(ds.edit());
+            QCOMPARE(ds.value(QStringLiteral("NOME_ITEM")).toString(), QStringLiteral("CPF DO TITULAR"));
+            ds.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("CPF DA TITULAR"));
+            ds.setValue(QStringLiteral("ID_GRUPO"), 1); // as it was read
+            if (cache)
+                QVERIFY(ds.post());
+        }
+        const bool ok = salvar();
+        QStringList esperado{QStringLiteral("1|NOME"), QStringLiteral("1|CPF DA TITULAR"),
+                             QStringLiteral("2|CNPJ")};
+        if (exclusao)
+            esperado.removeAt(1);
+        if (depois == Depois::OutroUsuario) {
+            QVERIFY(!ok);
+            QCOMPARE(ds.lastError(), textoLinhasAfetadas(0));
+            esperado[1] = QStringLiteral("2|CPF DO CLIENTE");
+        } else {
+            QVERIFY2(ok, qPrintable(ds.lastError()));
+            QCOMPARE(ds.state(), Dataset::Browse);
+            QVERIFY(!ds.hasPendingUpdates());
+        }
+        QCOMPARE(TestDb::linhas(adm(), tabela), esperado);
+        if (ok && !exclusao) { // the next change of the row is written as any other
+            QVERIFY(ds.edit());
+            ds.setValue(QStringLiteral("NOME_ITEM"), QStringLiteral("CPF"));
+            QVERIFY2(ds.post() && ds.applyUpdates(), qPrintable(ds.lastError()));
+            QCOMPARE(
+                contar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM = 'CPF' AND ID_GRUPO = 1")),
+                1);
+        }
+    }
+
     // A server that stops answering: after the read timeout the statement
     // takes the lost-connection path (a read runs again on a new link) instead
     // of holding the program; a click given meanwhile is not run afterwards.
@@ -688,6 +812,7 @@ private slots:
         clicar();
         QTRY_COMPARE(cliques, 1);
 
+        const int caladas = feitos(QStringLiteral("calar"));
         QVERIFY(rele(QStringLiteral("calar 'SILENCIO'")));
         QElapsedTimer relogio;
         relogio.start();
@@ -699,7 +824,7 @@ private slots:
             m_prog->scalar(QStringLiteral("SELECT COUNT(*) FROM item WHERE NOME_ITEM <> 'SILENCIO'"));
         const qint64 espera = relogio.elapsed();
         impaciente.join();
-        QCOMPARE(feitos(QStringLiteral("calar")), 1);
+        QCOMPARE(feitos(QStringLiteral("calar")), caladas + 1);
         QVERIFY2(n.isValid(), qPrintable(m_prog->lastError()));
         QCOMPARE(n.toInt(), 3);
         QCOMPARE(m_prog->restoreCount(), 1);
