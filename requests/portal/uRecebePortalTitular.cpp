@@ -137,11 +137,11 @@ void TfrmRecebePortalTitular::iniciarLeitura(bool ler)
         vigia->deleteLater();
         leituraConcluida(vigia->result(), geracao);
     });
-    vigia->setFuture(filaPortal().executar([cliente = m_cliente, conectar = !m_conectado, ler,
-                                                      conhecidas = m_conhecidas, marcar = m_marcarVistas,
-                                                      pasta = m_pastaAnexos] {
-        return Portal::Ler(*cliente, conectar, ler, conhecidas, marcar, pasta);
-    }));
+    vigia->setFuture(
+        filaPortal().executar([cliente = m_cliente, conectar = !m_conectado, ler, conhecidas = m_conhecidas,
+                               marcar = m_marcarVistas, pasta = m_pastaAnexos] {
+            return Portal::Ler(*cliente, conectar, ler, conhecidas, marcar, pasta);
+        }));
 }
 
 void TfrmRecebePortalTitular::leituraConcluida(const Portal::Leitura &r, int geracao)
