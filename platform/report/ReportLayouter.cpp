@@ -21,6 +21,7 @@
 #include "ReportInternal.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr double Epsilon = 0.01;
@@ -230,8 +231,16 @@ private:
     double m_footerHeight = 0;
     bool m_inFrame = false; // page header and footer: never split, never break
     bool m_titleDone = false;
-    // headers printed again on new pages, by the group or section they head
-    std::vector<std::pair<const void *, ReportBand *>> m_repeat;
+    // headers printed again on new pages, by the group or section they head;
+    // one of a record is printed again as it was taken (its rows have moved
+    // on by the time the record is placed)
+    struct Repeat
+    {
+        const void *key = nullptr;
+        ReportBand *band = nullptr;
+        std::optional<BandShot> shot;
+    };
+    std::vector<Repeat> m_repeat;
     QVector<BandShot> m_headings;   // printed once what follows them is placed
     QVector<ReportBand *> m_moving; // headings being placed (not repeated by the page they move to)
     // the record being taken: what it asks of the pages, the records open
@@ -337,9 +346,14 @@ void ReportLayouter::startPage()
     }
     for (const auto &b : m_report->bands(ReportBand::ColumnHeader))
         printBand(b.get());
-    for (const auto &[group, band] : m_repeat)
-        if (!m_moving.contains(band))
-            printBand(band);
+    for (const Repeat &r : m_repeat) {
+        if (m_moving.contains(r.band))
+            continue;
+        if (r.shot)
+            place(*r.shot);
+        else
+            printBand(r.band);
+    }
     m_inFrame = false;
     m_bodyTop = m_y;
     m_doc.pages.last().bodyTop = m_bodyTop;
@@ -418,9 +432,11 @@ void ReportLayouter::repeatOn(const void *key, ReportBand *band)
         Step s = Step::of(Step::RepeatOn);
         s.key = key;
         s.band = band;
+        s.shot = shoot(band);
+        s.shot.records.clear();
         m_steps.append(std::move(s));
     } else {
-        m_repeat.emplace_back(key, band);
+        m_repeat.push_back({key, band, std::nullopt});
     }
 }
 
@@ -431,7 +447,7 @@ void ReportLayouter::repeatOff(const void *key)
         s.key = key;
         m_steps.append(std::move(s));
     } else {
-        std::erase_if(m_repeat, [key](const auto &entry) { return entry.first == key; });
+        std::erase_if(m_repeat, [key](const Repeat &r) { return r.key == key; });
     }
 }
 
@@ -463,10 +479,10 @@ void ReportLayouter::replay(int from, int to)
                 newPage();
             break;
         case Step::RepeatOn:
-            m_repeat.emplace_back(s.key, s.band);
+            m_repeat.push_back({s.key, s.band, s.shot});
             break;
         case Step::RepeatOff:
-            std::erase_if(m_repeat, [key = s.key](const auto &entry) { return entry.first == key; });
+            std::erase_if(m_repeat, [key = s.key](const Repeat &r) { return r.key == key; });
             break;
         case Step::RecordBegin:
             keepRecord(i + 1, s.end);

@@ -764,6 +764,41 @@ private slots:
         }
     }
 
+    // A group's header repeated on the pages its rows go on to names its own
+    // group, also inside a record (a body printed once, the groups of its
+    // sub-details going on to several pages), placed once all of it is taken.
+    void repeatedGroupHeaderInARecordNamesItsGroup()
+    {
+        Report r(QStringLiteral("rptGrupos"));
+        r.addPageFooter(16)->addPageNumber({0, 2, 100, 12}, QStringLiteral("%1"));
+        r.body()->addDetail(20, QStringLiteral("Topo"))->addText({0, 0, 100, 12}, QStringLiteral("TOPO"));
+        TableSource rows({QStringLiteral("G"), QStringLiteral("N")});
+        for (int i = 0; i < 12; ++i)
+            rows.addRow({i < 8 ? 1 : 2, i});
+        ReportSection *s = r.body()->addSubDetail(QStringLiteral("secLinhas"));
+        s->setSource(&rows);
+        ReportGroup *g = s->addGroup(QStringLiteral("G"));
+        g->setRepeatHeader(true);
+        g->addHeader(14, QStringLiteral("Grupo"))
+            ->addField({0, 0, 100, 12}, QStringLiteral("G"), QStringLiteral("txtGrupo"));
+        s->addDetail(150, QStringLiteral("Linha"))
+            ->addField({0, 0, 100, 12}, QStringLiteral("N"), QStringLiteral("txtN"));
+        const auto doc = r.prepare();
+        QVERIFY(doc);
+        QVERIFY(doc->pageCount() >= 3);
+        for (int p = 1; p < doc->pageCount(); ++p) {
+            const ReportItem *grupo = nullptr, *linha = nullptr;
+            for (const ReportItem &i : doc->pages.at(p).items) {
+                if (i.name == QLatin1String("txtGrupo") && (!grupo || i.rect.top() < grupo->rect.top()))
+                    grupo = &i;
+                if (i.name == QLatin1String("txtN") && (!linha || i.rect.top() < linha->rect.top()))
+                    linha = &i;
+            }
+            QVERIFY(grupo && linha);
+            QCOMPARE(grupo->text, linha->text.toInt() < 8 ? QStringLiteral("1") : QStringLiteral("2"));
+        }
+    }
+
     // A section's column headings marked to repeat print again at the top of
     // each page its rows go on to, and no more once the section has ended.
     void sectionHeadingsRepeatOnEveryPageOfItsRows()
