@@ -172,6 +172,8 @@ void ProgramaTeste::ambiente(const QString &porta)
 
 bool ProgramaTeste::abrirPrograma(const AberturaPrograma &abertura)
 {
+    // A program started afresh is a person's new action, whatever the one before wrote.
+    vigia().fimDeAcao();
     m_manter = false;
     m_menu.reset();
     m_r.reset(); // responders nest: the old one goes before the new one is installed
