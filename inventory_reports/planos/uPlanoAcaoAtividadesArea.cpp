@@ -332,8 +332,9 @@ void TfrmPlanoAcaoAtividadesArea::spbImprimirClick()
 void TfrmPlanoAcaoAtividadesArea::spbEmailClick()
 {
     // The message tells the person that the list holds their actions of the
-    // status shown: it goes only while the list is that one.
-    if (!responsavel() || m_palavraChave) {
+    // status shown: it goes only while the list is that one ("RESPONSÁVEL"
+    // ticked; a keyword unticks it).
+    if (!responsavel()) {
         Dialogs::information(TextosPlanos::EMAIL_SEM_LISTA_RESPONSAVEL);
         emit emailTerminado(false);
         return;

@@ -51,8 +51,6 @@ public:
     PlanoAcao::Filtro filtro() const;
     // The picked person, while "RESPONSÁVEL" is ticked.
     std::optional<int> responsavel() const;
-    // The word "Localizar" searched for, while its result is listed.
-    std::optional<QString> palavraChave() const { return m_palavraChave; }
 
     // Counters, then the list; false when the list is left empty for a person
     // (after the message).
@@ -91,8 +89,8 @@ private:
     std::unique_ptr<Ui::TfrmPlanoAcaoAtividadesArea> ui;
     int m_area = 0;
     QString m_tituloArea;
-    int m_responsavel = 0; // ID_GRUPOAPOIO of the picked person (0: none)
-    std::optional<QString> m_palavraChave;
+    int m_responsavel = 0;                 // ID_GRUPOAPOIO of the picked person (0: none)
+    std::optional<QString> m_palavraChave; // the word "Localizar" listed the actions by
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

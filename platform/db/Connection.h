@@ -170,7 +170,7 @@ public:
         bool committed = false;
         QString sql;                // the statement that ran
         quint64 transaction = 0;    // the one it ran in, or was committed; 0: none
-        std::source_location where; // who opened it (runInTransaction); empty: opened by hand
+        std::source_location where; // who opened it (runInTransaction); empty: opened otherwise
     };
     // The program's one watcher of every connection (none by default: the
     // tests attach theirs, see VigiaGravacao).

@@ -15,7 +15,7 @@ namespace {
 QString lugar(const Connection::Event &e)
 {
     if (e.where.file_name()[0] == '\0')
-        return QStringLiteral("a transaction opened by hand");
+        return QStringLiteral("a transaction not opened by runInTransaction");
     return QStringLiteral("%1:%2 (%3)")
         .arg(QString::fromUtf8(e.where.file_name()))
         .arg(e.where.line())
