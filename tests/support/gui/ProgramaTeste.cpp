@@ -273,6 +273,9 @@ bool ProgramaTeste::entrarPeloPainel()
     m_menu->spbEntrar->click();
     if (!m_menu->logado())
         return falhou(QStringLiteral("the login was refused: ") + m_r->texts().join(u'|'));
+    // The login is over once its window is back in the event loop: what the
+    // test does next is the person's next action.
+    vigia().fimDeAcao();
     return true;
 }
 
