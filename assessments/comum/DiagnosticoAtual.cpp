@@ -7,11 +7,12 @@
 
 namespace {
 
-// The row a chosen key reads, or nothing: no open connection, a refused read
-// or no such row (a key of another tenant, controller or supplier).
+// The row a chosen key reads, or nothing: no connection, a refused read or no
+// such row (a key of another tenant, controller or supplier). A connection
+// lost earlier is opened again by the read.
 std::optional<SqlRow> linhaEscolhida(Connection *c, const QString &sql, const QVariantMap &params)
 {
-    if (!c || !c->isOpen())
+    if (!c)
         return std::nullopt;
     std::optional<SqlRow> r = c->row(sql, params);
     if (!r || r->isEmpty())

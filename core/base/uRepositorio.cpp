@@ -26,7 +26,7 @@ TfrmRepositorio::~TfrmRepositorio()
 
 void TfrmRepositorio::Registrar(const QString &acao, const QString &detalhe)
 {
-    if (!m_conn || !m_conn->isOpen())
+    if (!m_conn)
         return;
     const QString sql = QStringLiteral("INSERT  INTO  logacesso  ( ID_USUARIO,  TABELA_LOGACESSO, "
                                        "DATA_LOGACESSO, LOG_LOGACESSO )  VALUES ") +

@@ -10,7 +10,7 @@ namespace {
 // The first row of a statement with one parameter :ID, or nothing.
 QVariantList linha(Connection *c, const QString &sql, int id)
 {
-    if (!c || !c->isOpen())
+    if (!c)
         return {};
     const std::optional<SqlRow> valores = c->row(sql, {{QStringLiteral("ID"), id}});
     return valores ? valores->values() : QVariantList();

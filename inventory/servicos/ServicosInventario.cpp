@@ -17,7 +17,7 @@ RegistroInventario ler(Connection *c, const QString &sql, const QVariantMap &par
 {
     if (!c)
         c = Servicos::conexao();
-    if (!c || !c->isOpen())
+    if (!c)
         return {};
     const std::optional<SqlRow> linha = c->row(sql, params);
     if (!linha || linha->isEmpty())

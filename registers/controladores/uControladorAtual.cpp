@@ -33,7 +33,7 @@ bool PodeAbrirControlador(int id)
     if (Sessao::administradorGlobal())
         return true;
     Connection *c = Servicos::conexao();
-    if (!c || !c->isOpen())
+    if (!c)
         return false;
     const QVariant n = c->scalar(
         QStringLiteral(

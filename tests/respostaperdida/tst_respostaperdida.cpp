@@ -31,10 +31,13 @@
 #include "ReleTeste.h"
 #include "RequisicaoAssistente.h"
 #include "Respondentes.h"
+#include "Servicos.h"
+#include "ServicosInventario.h"
 #include "Sessao.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "TextosModelos.h"
+#include "uControladorAtual.h"
 #include "uCriarAreanegocio.h"
 #include "uCriarDiagnostico.h"
 #include "uCriarLoteDiagnostico.h"
@@ -949,6 +952,51 @@ private slots:
             QStringList{QStringLiteral("GILBERTO|SOUZA|gilberto@exemplo.test|2025-03-10|%1|1|cópia "
                                        "integral|%2")
                             .arg(Solicitacao::Origens().first(), Solicitacao::Protocolo(HOJE, id))});
+    }
+
+    // A link lost while the server is away leaves the connection closed; the
+    // first statement after the server is back opens it again, whichever runs
+    // it: no read takes the closed connection for "no such row", and the
+    // access log's entry is written.
+    void leituraReabreConexaoPerdida_data()
+    {
+        QTest::addColumn<QString>("leitura");
+        for (const char *l : {"PodeAbrirControlador", "InventarioAtual::definirAreaFuncional",
+                              "Inventario::areaNegocio", "DiagnosticoAtual::definirModelo", "RegistrarLog"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void leituraReabreConexaoPerdida()
+    {
+        QFETCH(QString, leitura);
+        const int modelo =
+            inserirOrg(QStringLiteral("INSERT INTO modelomaturidade (DESC_MODMATURIDADE, ORDEM, "
+                                      "ID_LICENCIADO) VALUES ('MODELO DA QUEDA', 1, 1)"));
+        const int usuario = logar(2);
+        execOrg(QStringLiteral("INSERT INTO usucontrolador (ID_USUARIO, ID_CONTROLADOR) VALUES (:U, :C)"),
+                {{QStringLiteral("U"), usuario}, {QStringLiteral("C"), m_ctl}});
+        QVERIFY(InventarioAtual::instancia().definirAreaFuncional(0));
+
+        Connection *conexao = Servicos::conexao();
+        QVERIFY(rele(QStringLiteral("fora")));
+        QVERIFY(!conexao->scalar(QStringLiteral("SELECT 1")).isValid());
+        QVERIFY(!conexao->isOpen());
+        QVERIFY(rele(QStringLiteral("dentro")));
+
+        if (leitura == QLatin1String("PodeAbrirControlador"))
+            QVERIFY(PodeAbrirControlador(m_ctl));
+        else if (leitura == QLatin1String("InventarioAtual::definirAreaFuncional"))
+            QVERIFY(InventarioAtual::instancia().definirAreaFuncional(m_dep));
+        else if (leitura == QLatin1String("Inventario::areaNegocio"))
+            QCOMPARE(Inventario::areaNegocio(m_area).valor(QStringLiteral("TITULO_LOTEMAP")).toString(),
+                     QStringLiteral("FOLHA"));
+        else if (leitura == QLatin1String("DiagnosticoAtual::definirModelo"))
+            QVERIFY(DiagnosticoAtual::instancia().definirModelo(modelo));
+        else {
+            RegistrarLog(QStringLiteral("QUEDA"), QStringLiteral("depois da volta do servidor"));
+            QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM logacesso WHERE TABELA_LOGACESSO = 'QUEDA'")),
+                     1);
+        }
+        QVERIFY(conexao->isOpen());
     }
 };
 
