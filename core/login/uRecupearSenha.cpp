@@ -224,7 +224,8 @@ bool TfrmRecupearSenha::gravarSenha(const ConnectionParams &organizacao, const C
 {
     static int sequencia = 0;
     const QString hash = Senha::hash(m_novaSenha);
-    m_organizacao = std::make_unique<Connection>(QStringLiteral("frmRecupearSenha-%1").arg(++sequencia));
+    m_organizacao =
+        std::make_unique<Connection>(QStringLiteral("frmRecupearSenha-%1").arg(++sequencia), this);
     if (!m_organizacao->open(organizacao)) {
         *erro = m_organizacao->lastError();
         return false;
@@ -233,7 +234,8 @@ bool TfrmRecupearSenha::gravarSenha(const ConnectionParams &organizacao, const C
     Connection *naCentral = m_organizacao.get();
     QString tabelaCentral = quoteIdentifier(central.database) + QStringLiteral(".usuario");
     if (!mesmoServidor(organizacao, central)) {
-        m_central = std::make_unique<Connection>(QStringLiteral("frmRecupearSenha-%1").arg(++sequencia));
+        m_central =
+            std::make_unique<Connection>(QStringLiteral("frmRecupearSenha-%1").arg(++sequencia), this);
         if (!m_central->open(central)) {
             *erro = m_central->lastError();
             return false;

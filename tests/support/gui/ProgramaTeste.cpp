@@ -51,13 +51,13 @@ int camada(const char *subsistema)
     return i < 0 ? ordem.size() : i;
 }
 
-// The save rules, watched on the program's connections (those its main window
-// holds, whichever window it was): what they told is kept until the next
-// put-back, though the program was closed first.
+// The save rules, watched on the program's connections (those a window of the
+// program holds: the main window's, the password recovery's): what they told
+// is kept until the next put-back, though the program was closed first.
 VigiaGravacao &vigia()
 {
     static VigiaGravacao v(
-        [](const Connection &c) { return qobject_cast<const TfrmMenuPRIVANTO *>(c.parent()) != nullptr; });
+        [](const Connection &c) { return qobject_cast<const QWidget *>(c.parent()) != nullptr; });
     return v;
 }
 
