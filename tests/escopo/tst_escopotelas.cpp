@@ -1405,6 +1405,9 @@ private slots:
             QVERIFY2(p.falta.isEmpty(), qPrintable(p.falta));
             QStringList falhas;
             passear(p, falhas);
+            // each on its own line: the failure's message is cut at a thousand characters
+            for (const QString &falha : std::as_const(falhas))
+                qWarning("%s", qPrintable(falha));
             QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
             return;
         }
