@@ -14,9 +14,10 @@
 // Every form with a search and a filter, found on the forms as the program
 // built them (their boxes read, not listed here), is walked: each filter set
 // before and after each search, the screen must read (boxes, list, counters)
-// as it does when only what its boxes show is set, in either order, and each
+// as it does when only what its boxes show is set, in either order; each
 // mail it then sends goes to a person its boxes show with the rows they list,
-// or is refused with a message that claims no success.
+// or is refused with a message that claims no success; and each paper it
+// prints of the list's rows carries the rows the boxes list.
 
 #include "../inventory/areas/TelasTeste.h"
 #include "../inventory_reports/FixturaRelatorios.h"
@@ -1405,6 +1406,7 @@ private slots:
             QVERIFY2(p.falta.isEmpty(), qPrintable(p.falta));
             QStringList falhas;
             passear(p, falhas);
+            falhas.removeDuplicates();
             // each on its own line: the failure's message is cut at a thousand characters
             for (const QString &falha : std::as_const(falhas))
                 qWarning("%s", qPrintable(falha));
