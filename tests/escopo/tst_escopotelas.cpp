@@ -14,9 +14,10 @@
 // Every form with a search and a filter, found on the forms as the program
 // built them (their boxes read, not listed here), is walked: each filter set
 // before and after each search, the screen must read (boxes, list, counters)
-// as it does when only what its boxes show is set, in either order, and each
+// as it does when only what its boxes show is set, in either order; each
 // mail it then sends goes to a person its boxes show with the rows they list,
-// or is refused with a message that claims no success.
+// or is refused with a message that claims no success; and each paper it
+// prints of the list's rows carries the rows the boxes list.
 
 #include "../inventory/areas/TelasTeste.h"
 #include "../inventory_reports/FixturaRelatorios.h"
@@ -190,12 +191,14 @@ bool rotuloDiz(QWidget *c, const QWidget *form, std::initializer_list<const char
 // forms docked in it are theirs): the search boxes (an editable box bound to
 // no field, named, labelled or hinted as a search or followed by the button
 // that runs it), the filters (lists and boxes bound to no field that say they show,
-// filter or pick the responsible person) and the buttons that mail the list.
+// filter or pick the responsible person), the buttons that mail the list and
+// those that print it.
 struct Controles
 {
     QList<Pesquisa> pesquisas;
     QStringList filtros;
     QStringList correios;
+    QStringList impressoes;
 
     // A search and a filter, or two searches, which filter each other.
     bool pesquisaEFiltro() const
@@ -256,6 +259,8 @@ Controles controlesDe(QWidget *form)
     }
     static const QRegularExpression correio(QStringLiteral("^(spb|btn)(e-?mail|enviar)"),
                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression impressao(QStringLiteral("^(spb|btn)(imprimir|relat)"),
+                                              QRegularExpression::CaseInsensitiveOption);
     for (QWidget *w : proprios<QWidget>(form)) {
         if (w->objectName().isEmpty() || ligada(w, form))
             continue;
@@ -265,6 +270,8 @@ Controles controlesDe(QWidget *form)
             c.filtros << w->objectName();
         else if (qobject_cast<QAbstractButton *>(w) && correio.match(w->objectName()).hasMatch())
             c.correios << w->objectName();
+        else if (qobject_cast<QAbstractButton *>(w) && impressao.match(w->objectName()).hasMatch())
+            c.impressoes << w->objectName();
     }
     return c;
 }
@@ -899,9 +906,9 @@ class TestEscopoTelas : public QObject
             QStringList pesquisas;
             for (const Pesquisa &p : c.pesquisas)
                 pesquisas << p.caixa;
-            qInfo("%s: pesquisas %s; filtros %s; correio %s", qPrintable(nome),
+            qInfo("%s: pesquisas %s; filtros %s; correio %s; impressão %s", qPrintable(nome),
                   qPrintable(pesquisas.join(u' ')), qPrintable(c.filtros.join(u' ')),
-                  qPrintable(c.correios.join(u' ')));
+                  qPrintable(c.correios.join(u' ')), qPrintable(c.impressoes.join(u' ')));
             const auto acesso = todos.constFind(nome);
             if (acesso == todos.cend()) {
                 m_passeios << Passeio{nome, {}, {}, QStringLiteral("o passeio não sabe abrir a tela")};
@@ -982,9 +989,10 @@ class TestEscopoTelas : public QObject
 
     // The walk: the boxes set in order; then the same screen from its first
     // state with only what its boxes show, filters first and searches first,
-    // must read the same (boxes, list, counters); and each mail button the
+    // must read the same (boxes, list, counters); each mail button the
     // screen shows sends to a person its boxes show, and only the rows those
-    // boxes list, or says why it does not.
+    // boxes list, or says why it does not; and each paper it prints of the
+    // list's rows carries the rows those boxes list.
     void passear(const Passeio &p, QStringList &falhas)
     {
         const Acesso acesso = acessos().value(p.form);
@@ -999,18 +1007,12 @@ class TestEscopoTelas : public QObject
         const Estado visto = estadoDe(f, c);
         const QList<QStringList> marcas = marcasDasLinhas(p.inicio.linhas);
 
-        // the mails the screen sends as it stands
-        struct Enviada
-        {
-            QString como;
-            QStringList linhas; // the rows of the first state it carries
-        };
-        QList<Enviada> enviadas;
-        for (const QString &nome : c.correios) {
+        // what a button does as a person presses it: each entry of its menu, or the press
+        const auto gatilhosDe = [f](const QString &nome) {
+            QList<QPair<QString, std::function<void()>>> gatilhos;
             auto *b = f->findChild<QAbstractButton *>(nome);
             if (!b->isVisible() || !b->isEnabled())
-                continue;
-            QList<QPair<QString, std::function<void()>>> gatilhos;
+                return gatilhos;
             QMenu *menu = nullptr;
             if (auto *tb = qobject_cast<QToolButton *>(b))
                 menu = tb->menu();
@@ -1024,7 +1026,31 @@ class TestEscopoTelas : public QObject
             } else {
                 gatilhos << qMakePair(nome, std::function<void()>([b] { b->click(); }));
             }
-            for (const auto &[como, gatilho] : gatilhos) {
+            return gatilhos;
+        };
+        // the rows of the first state a text carries
+        const auto linhasEm = [&](const QString &texto) {
+            QStringList out;
+            for (int r = 0; r < p.inicio.linhas.size(); ++r) {
+                if (marcas[r].isEmpty())
+                    falhas << QStringLiteral("a linha \"%1\" não se distingue das outras")
+                                  .arg(p.inicio.linhas[r]);
+                else if (std::ranges::any_of(marcas[r],
+                                             [&texto](const QString &x) { return nomeia(texto, x); }))
+                    out << p.inicio.linhas[r];
+            }
+            return out;
+        };
+
+        // the mails the screen sends as it stands
+        struct Enviada
+        {
+            QString como;
+            QStringList linhas; // the rows of the first state it carries
+        };
+        QList<Enviada> enviadas;
+        for (const QString &nome : c.correios) {
+            for (const auto &[como, gatilho] : gatilhosDe(nome)) {
                 const QStringList antes = correioRecebido();
                 const qsizetype falas = m_b.m_r->texts().size();
                 gatilho();
@@ -1058,19 +1084,25 @@ class TestEscopoTelas : public QObject
                             falhas << como + QStringLiteral(": vai para %1 (%2), que a tela não mostra")
                                                  .arg(para, pessoa);
                     }
-                    Enviada e{como, {}};
-                    for (int r = 0; r < p.inicio.linhas.size(); ++r) {
-                        if (marcas[r].isEmpty())
-                            falhas << QStringLiteral("a linha \"%1\" não se distingue das outras")
-                                          .arg(p.inicio.linhas[r]);
-                        else if (std::ranges::any_of(marcas[r],
-                                                     [&m](const QString &x) { return nomeia(m.anexos, x); }))
-                            e.linhas << p.inicio.linhas[r];
-                    }
-                    enviadas << e;
+                    enviadas << Enviada{como, linhasEm(m.anexos)};
                 }
             }
         }
+        // the papers it prints as it stands: a paper of the list's rows (one
+        // naming none is of something else, the controller's for one) carries
+        // the rows the boxes list
+        QList<Enviada> impressas;
+        for (const QString &nome : c.impressoes)
+            for (const auto &[como, gatilho] : gatilhosDe(nome)) {
+                const std::shared_ptr<ReportDocument> doc =
+                    imprime(f, Entrada{como, [g = gatilho](QWidget *) { g(); }});
+                if (!doc)
+                    continue;
+                const QStringList linhas = linhasEm(doc->texts().join(u'\n'));
+                qInfo("%s: papel com %d linha(s)", qPrintable(como), int(linhas.size()));
+                if (!linhas.isEmpty())
+                    impressas << Enviada{como, linhas};
+            }
 
         // the screen again from its first state with only what its boxes show
         Estado soCaixas;
@@ -1086,7 +1118,7 @@ class TestEscopoTelas : public QObject
             if (!pesquisasPrimeiro)
                 soCaixas = e;
         }
-        for (const Enviada &e : enviadas) {
+        for (const Enviada &e : enviadas + impressas) {
             QStringList esperadas = soCaixas.linhas;
             QStringList levadas = e.linhas;
             esperadas.sort();
@@ -1374,6 +1406,10 @@ private slots:
             QVERIFY2(p.falta.isEmpty(), qPrintable(p.falta));
             QStringList falhas;
             passear(p, falhas);
+            falhas.removeDuplicates();
+            // each on its own line: the failure's message is cut at a thousand characters
+            for (const QString &falha : std::as_const(falhas))
+                qWarning("%s", qPrintable(falha));
             QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
             return;
         }

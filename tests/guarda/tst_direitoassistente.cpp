@@ -545,6 +545,16 @@ class TestDireitoAssistente : public DiligenciaTeste
             }
     }
 
+    // The module of each row (a helper of the _data functions, not a test): every module of the tables that
+    // has forms.
+    static void modulos()
+    {
+        QTest::addColumn<QString>("modulo");
+        for (const Modulos::Modulo &mod : Modulos::todos())
+            if (!mod.forms.isEmpty())
+                QTest::newRow(qPrintable(mod.nome)) << mod.nome;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -626,15 +636,6 @@ private slots:
         TfrmRecupearSenha::setReinicio([] {});
     }
     void cleanup() { restaurar(); }
-
-    // The module of each row: every module of the tables that has forms.
-    static void modulos()
-    {
-        QTest::addColumn<QString>("modulo");
-        for (const Modulos::Modulo &mod : Modulos::todos())
-            if (!mod.forms.isEmpty())
-                QTest::newRow(qPrintable(mod.nome)) << mod.nome;
-    }
 
     // The walk of the module's forms by a user with or without the right:
     // the presses after which a request reached the peer, and how many did.
