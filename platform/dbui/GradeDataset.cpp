@@ -186,6 +186,7 @@ void GradeDataset::mostrarCelulasInteiras(QTableView *grade)
     if (!modelo || !grade->isVisible() || modelo->rowCount() == 0)
         return;
     grade->setProperty(kMedicoesDeCelulas, medicoesDeCelulas(grade) + 1);
+    const DatasetModel::SemCores semCores(modelo); // colours take no room
     Dataset *ds = modelo->dataset();
     QHeaderView *h = grade->horizontalHeader();
     QAbstractItemView *vista = grade;
