@@ -67,9 +67,25 @@ double abrir(Dataset &ds, int *linhas)
 }
 
 // The limits, one per list (:PARAM as the list's): each part aggregates to the
-// business area (or the activity) in one pass over its rows, the activities'
-// texts, the mapping rows from their covering index and the governance rows
-// as one stream, then the parts meet per business area.
+// business area (or the activity) in one pass over its rows, the activities
+// and their short-text flags from IX_PROCESSO_RESUMO, the mapping rows from
+// IX_MD_RESUMO and the rows of the six governance tables as one stream (each
+// table read once, through its IX_..._RESUMO), then the parts meet per
+// business area. Of the shapes tried for the functional-area list this was the
+// fastest, or level with the list (interleaved, at 10,000 and 100,000
+// activities): the governance tables grouped each on its own and summed; six
+// governance parts joined to the business areas one by one; the parts keyed by
+// the functional area; the pillars from a bit mask per activity (a subquery
+// per activity, or grouped per activity and then summed); the governance rows
+// per activity from grouped tables (these read every controller's rows).
+// Its plan at 100,000 activities (MariaDB 10.11, EXPLAIN):
+//   D ALL (50 rows, filesort) -> LATERAL DERIVED per functional area:
+//     L ref FK_LOTEMAP_DEPARTAMENTO -> activities: L eq_ref PRIMARY, P ref
+//     IX_PROCESSO_RESUMO (index only) -> mapping: L eq_ref PRIMARY, P ref
+//     IX_PROCESSO_RESUMO, M ref IX_MD_RESUMO (index only) -> governance:
+//     materialized once: L ref FK_LOTEMAP_CONTROLADOR, P ref IX_PROCESSO_RESUMO,
+//     B ref IX_BLPROCESSO/IX_MSPROCESSO/IX_TERPROCESSO_RESUMO (index only); the
+//     empty tables read from their index first (B index, P eq_ref, L eq_ref).
 const char kLimiteFuncional[] =
     R"(SELECT D.ID_DEP, D.NOME_DEP, D.RESP_DEP, D.DTACAD_DEP, D.ROPA_DEP, D.POLITICA_DEP,
 COALESCE(F.LOTEMAPS, 0) AS TOTAL_LOTEMAP, COALESCE(F.ATIV, 0) AS TOTAL_ATIVIDADES,
@@ -89,8 +105,8 @@ CAST(COALESCE(SUM(M.AT), 0) AS SIGNED) AS AT5, CAST(COALESCE(SUM(G.GOV), 0) AS S
 CAST(COALESCE(SUM(G.AT), 0) AS SIGNED) AS ATG
 FROM lotemapeamento L
 LEFT JOIN (SELECT L.ID_LOTEMAP, COUNT(*) AS N,
-  SUM(COALESCE(CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10, 0)) AS TC,
-  SUM(COALESCE(CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30, 0)) AS FC
+  SUM((P.TITULO_CURTO_PROCESSO = 1)) AS TC,
+  SUM((P.FINALIDADE_CURTA_PROCESSO = 1)) AS FC
   FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
   WHERE L.ID_CONTROLADOR = :PARAM GROUP BY L.ID_LOTEMAP) A ON A.ID_LOTEMAP = L.ID_LOTEMAP
 LEFT JOIN (SELECT L.ID_LOTEMAP,
@@ -122,8 +138,8 @@ WHEN COALESCE(M.PIL, 0) >= A.N * 6 AND COALESCE(G.GOV, 0) >= A.N * 6 AND COALESC
 WHEN M.PIL > 0 OR G.GOV > 0 THEN 'Parcial' ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO
 FROM lotemapeamento L
 LEFT JOIN (SELECT L.ID_LOTEMAP, COUNT(*) AS N,
-  SUM(COALESCE(CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10, 0)) AS TC,
-  SUM(COALESCE(CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30, 0)) AS FC
+  SUM((P.TITULO_CURTO_PROCESSO = 1)) AS TC,
+  SUM((P.FINALIDADE_CURTA_PROCESSO = 1)) AS FC
   FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
   WHERE L.ID_DEP = :PARAM GROUP BY L.ID_LOTEMAP) A ON A.ID_LOTEMAP = L.ID_LOTEMAP
 LEFT JOIN (SELECT L.ID_LOTEMAP,
@@ -147,8 +163,8 @@ const char kLimiteAtividades[] =
 CAST(COALESCE(M.PIL, 0) AS SIGNED) AS TOTAL_PILARES_5W2H_MAPEADOS, 6 AS TOTAL_PILARES_5W2H_PREVISTOS,
 CAST(COALESCE(M.AT, 0) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_5W2H, CAST(COALESCE(G.GOV, 0) AS SIGNED) AS TOTAL_PILARES_GOV_MAPEADOS,
 6 AS TOTAL_PILARES_GOV_PREVISTOS, CAST(COALESCE(G.AT, 0) AS SIGNED) AS TOTAL_PONTOS_ATENCAO_GOV,
-COALESCE(CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10, 0) AS TOTAL_TITULO_CURTO, COALESCE(CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30, 0) AS TOTAL_FINALIDADE_CURTA,
-CASE WHEN M.PIL = 6 AND G.GOV = 6 AND M.AT = 0 AND G.AT = 0 AND COALESCE(CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10, 0) = 0 AND COALESCE(CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30, 0) = 0 THEN 'Mapeado'
+(P.TITULO_CURTO_PROCESSO = 1) AS TOTAL_TITULO_CURTO, (P.FINALIDADE_CURTA_PROCESSO = 1) AS TOTAL_FINALIDADE_CURTA,
+CASE WHEN M.PIL = 6 AND G.GOV = 6 AND M.AT = 0 AND G.AT = 0 AND (P.TITULO_CURTO_PROCESSO = 1) = 0 AND (P.FINALIDADE_CURTA_PROCESSO = 1) = 0 THEN 'Mapeado'
 WHEN M.PIL > 0 OR G.GOV > 0 THEN 'Parcial' ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO
 FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
 LEFT JOIN (SELECT P.ID_PROCESSO,

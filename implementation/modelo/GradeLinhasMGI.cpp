@@ -133,9 +133,11 @@ void GradeLinhasMGI::agendar()
     if (m_agendado)
         return;
     m_agendado = true;
+    // A rebuild made meanwhile (the owner's, right after it reopened the rows)
+    // already covers the change.
     QTimer::singleShot(0, this, [this] {
-        m_agendado = false;
-        reconstruir();
+        if (m_agendado)
+            reconstruir();
     });
 }
 
@@ -152,6 +154,7 @@ void GradeLinhasMGI::reconstruir()
     QAbstractItemModel *modelo = m_view->model();
     while (modelo->canFetchMore({}))
         modelo->fetchMore({});
+    m_agendado = false; // the rows just fetched are the ones this rebuild lays out
     const int coluna = modelo->columnCount() - 1;
     if (coluna < 0)
         return;

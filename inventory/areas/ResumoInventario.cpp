@@ -20,11 +20,12 @@ const QString kJuncaoAtividades =
     QStringLiteral("FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP");
 
 // Titles under 10 and purposes under 30 characters (trimmed) are short; a null
-// one is not.
-const QString kTituloCurto =
-    QStringLiteral("CASE WHEN CHAR_LENGTH(TRIM(P.TITULO_PROCESSO)) < 10 THEN 1 ELSE 0 END");
-const QString kFinalidadeCurta = QStringLiteral(
-    "CASE WHEN CHAR_LENGTH(TRIM(CONVERT(P.FINALIDADE_PROCESSO USING utf8mb4))) < 30 THEN 1 ELSE 0 END");
+// one is not. The server keeps both flags beside the texts, in IX_PROCESSO_RESUMO
+// with the business area, so the activities are counted from that index alone.
+// (Read through a CASE: the figure keeps the integer type the lists read.)
+const QString kTituloCurto = QStringLiteral("CASE WHEN P.TITULO_CURTO_PROCESSO = 1 THEN 1 ELSE 0 END");
+const QString kFinalidadeCurta =
+    QStringLiteral("CASE WHEN P.FINALIDADE_CURTA_PROCESSO = 1 THEN 1 ELSE 0 END");
 
 // The named subqueries of the counters, keyed ID:
 //   ativ: activities and short texts (when `comAtividades`);

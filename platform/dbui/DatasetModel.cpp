@@ -112,6 +112,8 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         return ruleColor(index, role);
     case Qt::ForegroundRole:
     case Qt::BackgroundRole: {
+        if (m_semCores > 0)
+            return {};
         if (QVariant c = ruleColor(index, role); c.isValid())
             return c;
         // Colours of the field definition.
@@ -168,6 +170,8 @@ DatasetModel::Condition DatasetModel::isZero()
 
 QVariant DatasetModel::ruleColor(const QModelIndex &index, int role) const
 {
+    if (m_semCores > 0)
+        return {};
     const int campo = m_columns.at(index.column());
     const bool selecao = role == SelectedForegroundRole || role == SelectedBackgroundRole;
     const bool fundo = role == Qt::BackgroundRole || role == SelectedBackgroundRole;

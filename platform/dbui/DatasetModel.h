@@ -89,6 +89,29 @@ public:
     void addColorRule(ColorRule rule);
     void clearColorRules();
 
+    // While one lives, the model gives no colours (foreground, background and
+    // those of a selected row): a measure of the cells' sizes has no use for
+    // them, and the rules are most of the work of a cell.
+    class SemCores
+    {
+    public:
+        explicit SemCores(DatasetModel *modelo) : m_modelo(modelo)
+        {
+            if (m_modelo)
+                ++m_modelo->m_semCores;
+        }
+        ~SemCores()
+        {
+            if (m_modelo)
+                --m_modelo->m_semCores;
+        }
+        SemCores(const SemCores &) = delete;
+        SemCores &operator=(const SemCores &) = delete;
+
+    private:
+        QPointer<DatasetModel> m_modelo;
+    };
+
 signals:
     // A rule was added or the rules were cleared.
     void colorRulesChanged();
@@ -109,4 +132,5 @@ private:
     QVector<int> m_columns;
     QVector<ColorRule> m_rules;
     bool m_resetting = false;
+    int m_semCores = 0; // SemCores alive
 };

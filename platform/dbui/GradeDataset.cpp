@@ -158,14 +158,26 @@ bool GradeDataset::eventFilter(QObject *objeto, QEvent *evento)
 
 void GradeDataset::agendarCelulas()
 {
-    // Once after a burst of changes, when the grid is laid out.
+    // Once after a burst of changes, when the grid is laid out, unless the
+    // cells were measured after the last change meanwhile.
+    m_medicaoPedida = medicoesDeCelulas(m_grade);
     if (m_celulasAgendadas)
         return;
     m_celulasAgendadas = true;
     QTimer::singleShot(0, this, [this] {
         m_celulasAgendadas = false;
-        mostrarCelulasInteiras(m_grade);
+        if (medicoesDeCelulas(m_grade) == m_medicaoPedida)
+            mostrarCelulasInteiras(m_grade);
     });
+}
+
+namespace {
+const char kMedicoesDeCelulas[] = "privantoMedicoesDeCelulas";
+} // namespace
+
+quint64 GradeDataset::medicoesDeCelulas(const QTableView *grade)
+{
+    return grade ? grade->property(kMedicoesDeCelulas).toULongLong() : 0;
 }
 
 void GradeDataset::mostrarCelulasInteiras(QTableView *grade)
@@ -173,6 +185,8 @@ void GradeDataset::mostrarCelulasInteiras(QTableView *grade)
     auto *modelo = grade ? qobject_cast<DatasetModel *>(grade->model()) : nullptr;
     if (!modelo || !grade->isVisible() || modelo->rowCount() == 0)
         return;
+    grade->setProperty(kMedicoesDeCelulas, medicoesDeCelulas(grade) + 1);
+    const DatasetModel::SemCores semCores(modelo); // colours take no room
     Dataset *ds = modelo->dataset();
     QHeaderView *h = grade->horizontalHeader();
     QAbstractItemView *vista = grade;

@@ -83,6 +83,8 @@ public:
     // the cut column is sized as well). The other columns keep their widths;
     // a column the grid has no room for stays cut as far as it must.
     static void mostrarCelulasInteiras(QTableView *grade);
+    // How many times the cells of the grid have been measured so far.
+    static quint64 medicoesDeCelulas(const QTableView *grade);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -99,6 +101,10 @@ private:
     QList<Coluna> m_colunas;
     bool m_sincronizando = false;
     bool m_celulasAgendadas = false;
+    // The grid's measurements when the last change asked for one: a measurement
+    // made since (by the grid's owner, right after it reopened the rows) already
+    // covers that change.
+    quint64 m_medicaoPedida = 0;
 };
 
 // Paints a selected row in the colours the model gives for it

@@ -419,15 +419,24 @@ bool TfrmRequisicaoTitular::abrirLista(const std::optional<QString> &email)
 void TfrmRequisicaoTitular::aplicarFiltro()
 {
     // one filter in force at a time: the protocol's conditions and the status
-    // and responsible test never stay behind the other
-    qryCadST->clearFilter();
-    if (m_vazioAteTodos)
-        qryCadST->setFilterFunction([](const Dataset &) { return false; });
-    else if (!m_protocolo.isEmpty())
+    // and responsible test never stay behind the other. A test that replaces a
+    // test goes in at once, so that the rows are filtered and sorted once.
+    if (!m_protocolo.isEmpty() && !m_vazioAteTodos) {
+        qryCadST->clearFilter();
         qryCadST->setFilter(
             {{QStringLiteral("PROTOCOLO_SOLICITACAO"), FilterCondition::Contains, m_protocolo}});
+        m_filtroProtocolo = true;
+        return;
+    }
+    if (m_filtroProtocolo)
+        qryCadST->clearFilter();
+    m_filtroProtocolo = false;
+    if (m_vazioAteTodos)
+        qryCadST->setFilterFunction([](const Dataset &) { return false; });
     else if (m_exibir != 0 || m_responsavel != 0)
         qryCadST->setFilterFunction(filtroLista(m_exibir, m_responsavel, Clock::today()));
+    else
+        qryCadST->setFilterFunction(nullptr);
 }
 
 std::function<bool(const Dataset &)> TfrmRequisicaoTitular::filtroLista(int item, int responsavel,

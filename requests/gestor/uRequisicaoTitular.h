@@ -152,6 +152,7 @@ private:
     QMenu *m_menuEnviar = nullptr;
     QString m_protocolo;                // the protocol search in force; empty: none
     int m_responsavel = 0;              // the responsible filter in force; 0: none
+    bool m_filtroProtocolo = false;     // the protocol's conditions are in force
     EmailArea::Responsavel m_escolhido; // the responsible the box shows, whom "Enviar" mails
     int m_exibir = 0;                   // the status filter's item in force
     // An e-mail search found nothing: empty until "Todos", a status or a responsible.

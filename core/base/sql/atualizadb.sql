@@ -72,6 +72,12 @@
 --           the log keep every character typed; the stored Windows-1252 rows are
 --           converted (script solicitacaotitular_texto.sql).
 --   175-176 each takes its table before it converts a row (LOCK TABLES, see above).
+--   177-179 added: loteprocesso gets TITULO_CURTO_PROCESSO and FINALIDADE_CURTA_PROCESSO,
+--           stored invisible flags the server keeps (short title, short purpose), and
+--           the index the inventory summary reads instead of the activities' rows;
+--           each column and the index in a statement of its own (see 167-168).
+--   180     added: itemdiagnostico gets IX_ITEMDIAGNOSTICO_SOMAS, every column the
+--           results' sums read, so they are summed without reading the wide rows.
 --   32, 45  scripts of a creation and then its rows: taken once the rows are in, so a
 --           step cut after the creation (45 has no IF NOT EXISTS) still gets them.
 
@@ -1183,3 +1189,19 @@ ALTER TABLE `gtprocesso`
 
 -- 176
 -- @script solicitacaotitular_texto.sql
+
+-- 177
+ALTER TABLE `loteprocesso`
+  ADD COLUMN `TITULO_CURTO_PROCESSO` TINYINT(1) AS (CASE WHEN CHAR_LENGTH(TRIM(`TITULO_PROCESSO`)) < 10 THEN 1 ELSE 0 END) STORED INVISIBLE;
+
+-- 178
+ALTER TABLE `loteprocesso`
+  ADD COLUMN `FINALIDADE_CURTA_PROCESSO` TINYINT(1) AS (CASE WHEN CHAR_LENGTH(TRIM(CONVERT(`FINALIDADE_PROCESSO` USING utf8mb4))) < 30 THEN 1 ELSE 0 END) STORED INVISIBLE;
+
+-- 179
+ALTER TABLE `loteprocesso`
+  ADD INDEX `IX_PROCESSO_RESUMO` (`ID_LOTEMAP`, `TITULO_CURTO_PROCESSO`, `FINALIDADE_CURTA_PROCESSO`);
+
+-- 180
+ALTER TABLE `itemdiagnostico`
+  ADD INDEX `IX_ITEMDIAGNOSTICO_SOMAS` (`ID_LOTEDIAGNOSTICO`, `ID_SUBGRUDIAGNOSTICO`, `ID_ITEMESCOPOLGPD`, `ID_ACAO`, `ID_MATURIDADE`, `STATUS_DIAGNOSTICO`, `FIMACAO_DIAGNOSTICO`, `RISCO_DIAGNOSTICO`, `RESIDUAL_ACAO`);

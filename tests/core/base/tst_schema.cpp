@@ -61,6 +61,38 @@ class TestSchema : public QObject
     // add) and their record, so that the database has the shape of one upgraded
     // to that statement. Level 0 is a database from before the upgrade list,
     // without the record table.
+    // Drops an index a step added. A foreign key whose own index the server
+    // dropped when this one came (it leads with the key's column) rests on it:
+    // the key goes and comes back, so that the server gives it its own index
+    // again, as before the step.
+    void tiraIndice(const QString &tabela, const QString &indice)
+    {
+        const QVariantMap p{{QStringLiteral("T"), tabela}, {QStringLiteral("N"), indice}};
+        const std::optional<SqlRows> chaves = m_org->rows(
+            QStringLiteral(
+                "SELECT K.CONSTRAINT_NAME, K.COLUMN_NAME, K.REFERENCED_TABLE_NAME, K.REFERENCED_COLUMN_NAME, "
+                "R.UPDATE_RULE, R.DELETE_RULE FROM information_schema.KEY_COLUMN_USAGE K "
+                "JOIN information_schema.REFERENTIAL_CONSTRAINTS R ON R.CONSTRAINT_SCHEMA = K.TABLE_SCHEMA "
+                "AND R.TABLE_NAME = K.TABLE_NAME AND R.CONSTRAINT_NAME = K.CONSTRAINT_NAME "
+                "WHERE K.TABLE_SCHEMA = DATABASE() AND K.TABLE_NAME = :T AND K.COLUMN_NAME = "
+                "(SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                "AND TABLE_NAME = :T AND INDEX_NAME = :N AND SEQ_IN_INDEX = 1) "
+                "AND NOT EXISTS (SELECT 1 FROM information_schema.STATISTICS S WHERE S.TABLE_SCHEMA = "
+                "DATABASE() AND S.TABLE_NAME = :T AND S.INDEX_NAME <> :N AND S.SEQ_IN_INDEX = 1 "
+                "AND S.COLUMN_NAME = K.COLUMN_NAME)"),
+            p);
+        QVERIFY2(chaves, qPrintable(m_org->lastError()));
+        for (const SqlRow &k : *chaves)
+            exec(QStringLiteral("ALTER TABLE `%1` DROP FOREIGN KEY `%2`").arg(tabela, k.value(0).toString()));
+        exec(QStringLiteral("ALTER TABLE `%1` DROP INDEX `%2`").arg(tabela, indice));
+        for (const SqlRow &k : *chaves)
+            exec(QStringLiteral(
+                     "ALTER TABLE `%1` ADD CONSTRAINT `%2` FOREIGN KEY (`%3`) REFERENCES `%4` (`%5`) "
+                     "ON UPDATE %6 ON DELETE %7")
+                     .arg(tabela, k.value(0).toString(), k.value(1).toString(), k.value(2).toString(),
+                          k.value(3).toString(), k.value(4).toString(), k.value(5).toString()));
+    }
+
     void recuaPara(int nivel, bool colunas)
     {
         const QStringList lista = passos();
@@ -102,7 +134,7 @@ class TestSchema : public QObject
                 if (existe(t, QStringLiteral("chave"), k))
                     exec(QStringLiteral("ALTER TABLE `%1` DROP FOREIGN KEY `%2`").arg(t, k));
                 if (existe(t, QStringLiteral("indice"), k))
-                    exec(QStringLiteral("ALTER TABLE `%1` DROP INDEX `%2`").arg(t, k));
+                    tiraIndice(t, k);
             }
             // a column added together with its key goes with the key
             const bool comChave = c.contains(QLatin1String("ADD CONSTRAINT"));

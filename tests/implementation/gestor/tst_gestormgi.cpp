@@ -23,6 +23,7 @@
 #include "Clock.h"
 #include "CodigoMGI.h"
 #include "Dataset.h"
+#include "GradeDataset.h"
 #include "GradeLinhasMGI.h"
 #include "Grafico.h"
 #include "Medidor.h"
@@ -381,6 +382,8 @@ private slots:
     }
 
     // The filters over every phase; with a person they combine with the status.
+    // The list's cells are measured once for the new rows, however the grid
+    // and its row buttons are told of them.
     void filters()
     {
         QFETCH(bool, porResponsavel);
@@ -395,9 +398,15 @@ private slots:
         linha(m_jornada, QStringLiteral("401001"), 2, {}, {}, {}, 0, 0, m_maria);
         linha(m_outra, QStringLiteral("101005"), 1, {}, kHoje.addDays(-1), {}, 0, 0, m_joao);
         f = abre();
+        auto *grade = w<QTableView>(f, "dbDados");
+        aperta(f, "spbFiltrar"); // the panel opens first: the grid's new width is measured then
+        QTest::qWait(20);
+        const quint64 medicoes = GradeDataset::medicoesDeCelulas(grade);
         filtrar(porResponsavel, radio.toLatin1().constData(), responsavel);
         QCOMPARE(this->codigos(), codigos);
         QVERIFY(w<QWidget>(f, "pnlFiltro")->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(GradeDataset::medicoesDeCelulas(grade) - medicoes, quint64(1));
     }
 
     // The row detail: a task row carries description and detail only and is stamped.

@@ -321,6 +321,40 @@ private slots:
         QCOMPARE(h->sectionSize(2), 120);
     }
 
+    // The cells are measured once for a change: when the grid's owner measures
+    // them right after it reopened the rows (as a list that sizes its columns
+    // does), the measurement the reopening asked for is not made again; a
+    // change after the owner's measurement is still measured.
+    void cellsMeasuredOncePerChange_data()
+    {
+        QTest::addColumn<bool>("mudaDepois");
+        QTest::addColumn<int>("medicoes");
+        QTest::newRow("owner measured after the reopening") << false << 1;
+        QTest::newRow("a change after the owner's measurement") << true << 2;
+    }
+    void cellsMeasuredOncePerChange()
+    {
+        QFETCH(bool, mudaDepois);
+        QFETCH(int, medicoes);
+        Dataset ds(&conn());
+        ds.setSql(QStringLiteral("SELECT NOME_GRUPO, PRAZO_GRUPO FROM grupo ORDER BY ID_GRUPO"));
+        QTableView grade;
+        new GradeDataset(&grade, &ds);
+        grade.resize(600, 200);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        QVERIFY(ds.open());
+        QTest::qWait(20);
+        const quint64 antes = GradeDataset::medicoesDeCelulas(&grade);
+
+        QVERIFY(ds.refresh());
+        GradeDataset::mostrarCelulasInteiras(&grade);
+        if (mudaDepois)
+            grade.resize(500, 200);
+        QTest::qWait(20);
+        QCOMPARE(GradeDataset::medicoesDeCelulas(&grade) - antes, quint64(medicoes));
+    }
+
     // A colour rule may paint the selected row in place of the highlight: the
     // model gives the colours for the rows it matches (by a value, or by the
     // whole row), and the linked grid paints them, also for a rule added

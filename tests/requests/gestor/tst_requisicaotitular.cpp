@@ -154,7 +154,8 @@ private slots:
     }
 
     // A responsible with "ATRASADAS" shows that member's late requests; another
-    // status item then drops the member.
+    // status item then drops the member. Each choice filters and sorts the list
+    // once.
     void responsibleAndStatusFilters()
     {
         const QDate antes = HOJE.addDays(-30);
@@ -165,13 +166,19 @@ private slots:
             pedido(Novo, antes, antes.addDays(15), {{QStringLiteral("ID_GRUPOAPOIO"), CAIO}});
         const int caioNova = pedido(Novo, HOJE, HOJE.addDays(15), {{QStringLiteral("ID_GRUPOAPOIO"), CAIO}});
         gestor();
-        escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("ATRASADAS"));
+        QSignalSpy refeita(frmRequisicaoTitular->qryCadST, &Dataset::reset);
+        const auto escolher = [&](const char *caixa, const QString &item) {
+            refeita.clear();
+            escolhe(frmRequisicaoTitular, caixa, item);
+            return refeita.count();
+        };
+        QCOMPARE(escolher("cbxExibir", QStringLiteral("ATRASADAS")), 1);
         QCOMPARE(ids().size(), 2);
-        escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Bia"));
+        QCOMPARE(escolher("cbxResponsavel", QStringLiteral("Bia")), 1);
         QCOMPARE(ids(), numeros({biaAtrasada}));
-        escolhe(frmRequisicaoTitular, "cbxExibir", QStringLiteral("SOMENTE AS NOVAS"));
+        QCOMPARE(escolher("cbxExibir", QStringLiteral("SOMENTE AS NOVAS")), 1);
         QCOMPARE(ids().size(), 4);
-        escolhe(frmRequisicaoTitular, "cbxResponsavel", QStringLiteral("Caio"));
+        QCOMPARE(escolher("cbxResponsavel", QStringLiteral("Caio")), 1);
         QCOMPARE(ids(), numeros({caioAtrasada, caioNova}));
     }
 
