@@ -233,8 +233,11 @@ private:
     // written (see GravadorLinha::gravadaComoEscrita).
     bool storedAsWritten(Row::Status status, const QVector<QVariant> &values,
                          const QVector<QVariant> &original);
-    // The writer of this dataset's rows, and what it left taken on: true when ok.
+    // The writer of this dataset's rows, to its table as the dataset stands.
     GravadorLinha gravador();
+    // Takes on what a call of the writer left (the key of a new row, a row
+    // found stored; its failure told with fail(), or a failure undone by a
+    // write read back as written) and returns ok.
     bool absorve(const GravadorLinha &gravador, bool ok);
     const QVector<QVariant> &currentValues() const;
     bool needsAllRows() const { return filtered() || !m_sortKeys.isEmpty(); }
