@@ -2,12 +2,11 @@
 #include "DatasetGuarda.h"
 
 #include "Connection.h"
-#include "InsercaoIncerta.h"
+#include "GravadorLinha.h"
 #include "SqlText.h"
+#include "TextosBanco.h"
 
 #include <QHash>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -19,207 +18,7 @@ namespace {
 // The opt-in of DatasetGuarda.h, kept on the dataset object itself.
 const char *const kWhereAll = "privanto_whereAllColumns";
 
-bool isNumericType(int id)
-{
-    switch (id) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isIntegralType(int id)
-{
-    return isNumericType(id) && id != QMetaType::Double && id != QMetaType::Float;
-}
-
-bool isTextType(int id)
-{
-    return id == QMetaType::QString || id == QMetaType::QByteArray || id == QMetaType::QChar;
-}
-
-QString asText(const QVariant &v)
-{
-    if (v.typeId() == QMetaType::QByteArray)
-        return QString::fromUtf8(v.toByteArray());
-    return v.toString();
-}
-
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (a.isNull() != b.isNull())
-        return false;
-    if (a.isNull())
-        return true;
-    return compareValues(a, b) == 0 &&
-           (a.typeId() != QMetaType::QByteArray || a.toByteArray() == b.toByteArray());
-}
-
 } // namespace
-
-int compareValues(const QVariant &a, const QVariant &b, bool caseInsensitive)
-{
-    const bool an = a.isNull(), bn = b.isNull();
-    if (an || bn)
-        return an == bn ? 0 : (an ? -1 : 1);
-    const int ta = a.typeId(), tb = b.typeId();
-    if (isNumericType(ta) && isNumericType(tb)) {
-        if (isIntegralType(ta) && isIntegralType(tb)) {
-            const qlonglong x = a.toLongLong(), y = b.toLongLong();
-            return x < y ? -1 : (x > y ? 1 : 0);
-        }
-        const double x = a.toDouble(), y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    if (ta == QMetaType::QDate && tb == QMetaType::QDate) {
-        const QDate x = a.toDate(), y = b.toDate();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) &&
-        (tb == QMetaType::QDateTime || tb == QMetaType::QDate)) {
-        const QDateTime x = a.toDateTime(), y = b.toDateTime();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    if (isNumericType(ta) && isTextType(tb)) {
-        bool ok = false;
-        const double y = asText(b).toDouble(&ok);
-        if (ok) {
-            const double x = a.toDouble();
-            return x < y ? -1 : (x > y ? 1 : 0);
-        }
-    } else if (isTextType(ta) && isNumericType(tb)) {
-        return -compareValues(b, a, caseInsensitive);
-    }
-    return asText(a).compare(asText(b), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
-}
-
-QString textoValor(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("hh:mm:ss"));
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return asText(v);
-    }
-}
-
-// ---------------------------------------------------------------- Field
-
-QString Field::name() const
-{
-    return isValid() ? m_ds->m_fields.at(m_index).name : QString();
-}
-
-FieldDef *Field::def() const
-{
-    return isValid() ? &m_ds->m_fields[m_index] : nullptr;
-}
-
-QVariant Field::value() const
-{
-    return isValid() ? m_ds->value(m_index) : QVariant();
-}
-
-bool Field::isNull() const
-{
-    return value().isNull();
-}
-
-QString Field::asString() const
-{
-    return textoValor(value());
-}
-
-int Field::asInteger() const
-{
-    const QVariant v = value();
-    return v.typeId() == QMetaType::QByteArray ? asText(v).toInt() : v.toInt();
-}
-
-qlonglong Field::asLargeInt() const
-{
-    return value().toLongLong();
-}
-
-double Field::asFloat() const
-{
-    const QVariant v = value();
-    return v.typeId() == QMetaType::QByteArray ? asText(v).toDouble() : v.toDouble();
-}
-
-bool Field::asBoolean() const
-{
-    const QVariant v = value();
-    if (isTextType(v.typeId())) {
-        const QString s = asText(v).trimmed();
-        return s == QLatin1String("1") || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    }
-    return v.toBool();
-}
-
-QDate Field::asDate() const
-{
-    const QVariant v = value();
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    if (v.typeId() == QMetaType::QString) {
-        QDate d = QDate::fromString(v.toString(), QStringLiteral("dd/MM/yyyy"));
-        return d.isValid() ? d : QDate::fromString(v.toString(), Qt::ISODate);
-    }
-    return v.toDate();
-}
-
-QDateTime Field::asDateTime() const
-{
-    const QVariant v = value();
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate().startOfDay();
-    return v.toDateTime();
-}
-
-QByteArray Field::asBytes() const
-{
-    const QVariant v = value();
-    return v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
-}
-
-bool Field::setValue(const QVariant &value) const
-{
-    return isValid() && m_ds->setValue(m_index, value);
-}
-
-int Field::tag() const
-{
-    return isValid() ? m_ds->m_fields.at(m_index).tag : 0;
-}
-
-void Field::setTag(int tag) const
-{
-    if (FieldDef *d = def())
-        d->tag = tag;
-}
 
 // ---------------------------------------------------------------- Dataset
 
@@ -806,9 +605,9 @@ bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOp
             for (int k = 0; k < idx.size() && match; ++k) {
                 const QVariant &have = v.at(idx.at(k));
                 const QVariant &want = values.at(k);
-                if (partial && isTextType(want.typeId()) && !have.isNull())
-                    match =
-                        asText(have).startsWith(asText(want), ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
+                if (partial && isTextTypeId(want.typeId()) && !have.isNull())
+                    match = valueAsText(have).startsWith(valueAsText(want),
+                                                         ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
                 else
                     match = (have.isNull() && want.isNull()) ||
                             (!have.isNull() && !want.isNull() && compareValues(have, want, ci) == 0);
@@ -830,55 +629,8 @@ bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOp
 
 bool Dataset::matchesFilter(const QVector<QVariant> &values)
 {
-    for (const FilterCondition &c : std::as_const(m_filter)) {
-        const int i = fieldIndex(c.field);
-        if (i < 0)
-            return false;
-        const QVariant &v = values.at(i);
-        switch (c.op) {
-        case FilterCondition::IsNull:
-            if (!v.isNull())
-                return false;
-            continue;
-        case FilterCondition::NotNull:
-            if (v.isNull())
-                return false;
-            continue;
-        default:
-            break;
-        }
-        if (v.isNull())
-            return false;
-        const Qt::CaseSensitivity cs = c.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
-        switch (c.op) {
-        case FilterCondition::Equals:
-            if (compareValues(v, c.value, c.caseInsensitive) != 0)
-                return false;
-            break;
-        case FilterCondition::NotEquals:
-            if (compareValues(v, c.value, c.caseInsensitive) == 0)
-                return false;
-            break;
-        case FilterCondition::Contains:
-            if (!asText(v).contains(asText(c.value), cs))
-                return false;
-            break;
-        case FilterCondition::StartsWith:
-            if (!asText(v).startsWith(asText(c.value), cs))
-                return false;
-            break;
-        case FilterCondition::Less:
-            if (compareValues(v, c.value, c.caseInsensitive) >= 0)
-                return false;
-            break;
-        case FilterCondition::Greater:
-            if (compareValues(v, c.value, c.caseInsensitive) <= 0)
-                return false;
-            break;
-        default:
-            break;
-        }
-    }
+    if (!meetsConditions(m_filter, values, [this](const QString &field) { return fieldIndex(field); }))
+        return false;
     if (m_filterFn) {
         const QVector<QVariant> *saved = m_evalValues;
         m_evalValues = &values;
@@ -894,7 +646,7 @@ void Dataset::rebuildView()
     m_view.clear();
     for (int i = 0; i < m_rows.size(); ++i) {
         const Row &r = m_rows.at(i);
-        if (r.dead || r.status == Deleted)
+        if (r.dead || r.status == Row::Deleted)
             continue;
         if (filtered() && !matchesFilter(r.values))
             continue;
@@ -1033,7 +785,7 @@ bool Dataset::post()
         Row row;
         row.values = m_buffer;
         row.original = QVector<QVariant>(m_buffer.size());
-        row.status = Inserted;
+        row.status = Row::Inserted;
         row.changeSeq = ++m_changeSeq;
         row.uncertainKey = m_uncertainInsertKey;
         row.uncertainSent = m_uncertainInsertSent;
@@ -1064,16 +816,16 @@ bool Dataset::post()
         if (!m_cached) {
             Row trial = target;
             trial.values = m_buffer;
-            trial.status = Modified;
+            trial.status = Row::Modified;
             if (!writeRow(trial)) {
-                keepUncertain(target, trial);
+                target.keepUncertain(trial);
                 return false; // stays in Edit with the typed values
             }
             target = trial;
         } else {
             target.values = m_buffer;
-            if (target.status == Unchanged)
-                target.status = Modified;
+            if (target.status == Row::Unchanged)
+                target.status = Row::Modified;
             target.changeSeq = ++m_changeSeq;
         }
         m_buffer.clear();
@@ -1117,16 +869,16 @@ bool Dataset::remove()
     Row &row = m_rows[rowIndex];
     if (!m_cached) {
         Row trial = row;
-        trial.status = Deleted;
+        trial.status = Row::Deleted;
         if (!writeRow(trial)) {
-            keepUncertain(row, trial);
+            row.keepUncertain(trial);
             return false;
         }
         row.dead = true;
-    } else if (row.status == Inserted) {
+    } else if (row.status == Row::Inserted) {
         row.dead = true;
     } else {
-        row.status = Deleted;
+        row.status = Row::Deleted;
         row.changeSeq = ++m_changeSeq;
     }
     const int pos = m_cur;
@@ -1142,7 +894,7 @@ bool Dataset::remove()
 bool Dataset::hasPendingUpdates() const
 {
     for (const Row &r : m_rows)
-        if (!r.dead && r.status != Unchanged)
+        if (!r.dead && r.status != Row::Unchanged)
             return true;
     return false;
 }
@@ -1153,7 +905,7 @@ bool Dataset::applyUpdates()
         return false;
     QVector<int> pending;
     for (int i = 0; i < m_rows.size(); ++i)
-        if (!m_rows.at(i).dead && m_rows.at(i).status != Unchanged)
+        if (!m_rows.at(i).dead && m_rows.at(i).status != Row::Unchanged)
             pending << i;
     if (pending.isEmpty())
         return true;
@@ -1200,7 +952,7 @@ bool Dataset::applyUpdates()
         compared.insert(i, row.original);
     }
     for (int i : std::as_const(pending)) {
-        if (m_rows.at(i).status == Unchanged)
+        if (m_rows.at(i).status == Row::Unchanged)
             continue; // a delete found done
         if (!writeRow(m_rows[i])) {
             const QString error = m_lastError;
@@ -1229,14 +981,15 @@ bool Dataset::applyUpdates()
             QHash<int, Row> sent;
             if (unconfirmed && keyIdx >= 0)
                 for (int i : std::as_const(pending))
-                    if (before.at(i).status != Inserted || !m_rows.at(i).values.value(keyIdx).isNull())
+                    if (before.at(i).status != Row::Inserted || !m_rows.at(i).values.value(keyIdx).isNull())
                         sent.insert(i, m_rows.at(i));
             undo();
             for (auto it = sent.cbegin(); it != sent.cend(); ++it) {
                 Row &row = m_rows[it.key()];
-                if (row.status != Inserted)
+                if (row.status != Row::Inserted)
                     row.original = compared.value(it.key());
-                row.uncertainKey = (row.status == Inserted ? it.value().values : row.original).value(keyIdx);
+                row.uncertainKey =
+                    (row.status == Row::Inserted ? it.value().values : row.original).value(keyIdx);
                 row.uncertainSent = it.value().values;
             }
             fail(error);
@@ -1258,14 +1011,14 @@ void Dataset::cancelUpdates()
         cancel();
     bool changed = false;
     for (Row &r : m_rows) {
-        if (r.dead || r.status == Unchanged)
+        if (r.dead || r.status == Row::Unchanged)
             continue;
         changed = true;
-        if (r.status == Inserted)
+        if (r.status == Row::Inserted)
             r.dead = true;
         else
             r.values = r.original;
-        r.status = Unchanged;
+        r.status = Row::Unchanged;
     }
     if (!changed)
         return;
@@ -1275,231 +1028,54 @@ void Dataset::cancelUpdates()
     setCursor(m_view.isEmpty() ? -1 : std::min(std::max(m_cur, 0), int(m_view.size()) - 1));
 }
 
-bool Dataset::tableColumnsKnown()
+// ---------------------------------------------------------------- writes of a row
+
+GravadorLinha Dataset::gravador()
 {
-    if (!m_tableColumns.isEmpty())
-        return true;
-    QSqlQuery q(m_conn->db());
-    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(quoteIdentifier(m_table));
-    if (!m_conn->runQuery(q, sql, [&sql](QSqlQuery &query) { return query.exec(sql); })) {
-        fail(m_conn->lastError());
-        return false;
-    }
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        m_tableColumns << rec.fieldName(i).toUpper();
-    return true;
+    TabelaGravada t;
+    t.conexao = m_conn;
+    t.tabela = m_table;
+    t.campoChave = m_keyField;
+    t.campos = &m_fields;
+    t.camposDados = m_dataFieldCount;
+    t.somenteLeitura = m_readOnly;
+    t.colunas = &m_tableColumns;
+    t.todasColunas = whereAllColumns(*this);
+    t.derivados = [this](QVector<QVariant> &values) { computeDerived(values); };
+    return GravadorLinha(std::move(t));
+}
+
+bool Dataset::absorve(const GravadorLinha &gravador, bool ok)
+{
+    if (gravador.chaveInserida())
+        m_lastInsertId = *gravador.chaveInserida();
+    if (gravador.achouGravada())
+        m_foundStored = true;
+    if (!ok)
+        fail(gravador.erro());
+    else if (gravador.confirmada())
+        m_lastError.clear();
+    return ok;
 }
 
 bool Dataset::writeRow(Row &row)
 {
-    if (m_table.isEmpty()) {
-        fail(QStringLiteral("Consulta somente leitura"));
-        return false;
-    }
-    if (m_conn && row.uncertainKey.isValid()) {
-        if (!settleUncertain(row))
-            return false;
-        if (row.status == Unchanged)
-            return true; // a delete found done
-    }
-    if (!m_conn || !m_conn->ensureOpen()) {
-        fail(m_conn ? m_conn->lastError() : QStringLiteral("Sem conexão com o banco de dados"));
-        return false;
-    }
-    if (!tableColumnsKnown())
-        return false;
-    const int keyIdx = fieldIndex(m_keyField);
-    auto writable = [&](int i) {
-        const QString up = m_fields.at(i).name.toUpper();
-        return i < m_dataFieldCount && m_tableColumns.contains(up) && !m_readOnly.contains(up);
-    };
-    QSqlQuery q(m_conn->db());
-    QStringList cols;
-    QVariantList vals;
-    if (row.status == Inserted) {
-        for (int i = 0; i < m_dataFieldCount; ++i) {
-            if (!writable(i) || row.values.at(i).isNull())
-                continue;
-            cols << quoteIdentifier(m_fields.at(i).name);
-            vals << row.values.at(i);
-        }
-        QStringList marks;
-        for (int i = 0; i < cols.size(); ++i)
-            marks << QStringLiteral("?");
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(quoteIdentifier(m_table), cols.join(QStringLiteral(", ")),
-                                     marks.join(QStringLiteral(", ")));
-        bool confirmed = false;
-        QVariant uncertainKey;
-        if (!runWrite(q, sql, vals, Inserted, row.values, row.original, &confirmed, &uncertainKey)) {
-            if (uncertainKey.isValid()) {
-                row.uncertainKey = uncertainKey;
-                row.uncertainSent = row.values;
-            }
-            return false;
-        }
-        QVariant id = confirmed ? uncertainKey : q.lastInsertId();
-        if (keyIdx >= 0 && row.values.at(keyIdx).isNull() && id.isValid()) {
-            if (m_fields.at(keyIdx).type.isValid() && id.canConvert(m_fields.at(keyIdx).type))
-                id.convert(m_fields.at(keyIdx).type);
-            row.values[keyIdx] = id;
-        }
-        m_lastInsertId = keyIdx >= 0 ? row.values.at(keyIdx) : id;
-        // Read the stored row back so defaults set by the server show at once.
-        if (keyIdx >= 0 && !row.values.at(keyIdx).isNull()) {
-            QSqlQuery back(m_conn->db());
-            const QString sqlBack =
-                QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                    .arg(quoteIdentifier(m_table), quoteIdentifier(m_fields.at(keyIdx).name));
-            const QVariantList key{row.values.at(keyIdx)};
-            if (m_conn->runQuery(back, sqlBack,
-                                 [&](QSqlQuery &query) {
-                                     if (!query.prepare(sqlBack))
-                                         return false;
-                                     query.bindValue(0, key.at(0));
-                                     return query.exec();
-                                 }) &&
-                back.next()) {
-                const QSqlRecord rec = back.record();
-                for (int c = 0; c < rec.count(); ++c) {
-                    const int i = fieldIndex(rec.fieldName(c));
-                    if (i >= 0 && i < m_dataFieldCount && !m_readOnly.contains(m_fields.at(i).name.toUpper()))
-                        row.values[i] = back.value(c);
-                }
-            }
-        }
-        computeDerived(row.values);
-    } else {
-        if (keyIdx < 0 || row.original.value(keyIdx).isNull()) {
-            fail(QStringLiteral("Registro sem chave: %1").arg(m_keyField));
-            return false;
-        }
-        const QVariant key = row.original.at(keyIdx);
-        QString sql;
-        if (row.status == Modified) {
-            QStringList sets;
-            for (int i = 0; i < m_dataFieldCount; ++i) {
-                if (!writable(i) || sameValue(row.values.at(i), row.original.at(i)))
-                    continue;
-                sets << quoteIdentifier(m_fields.at(i).name) + QStringLiteral(" = ?");
-                vals << row.values.at(i);
-            }
-            if (sets.isEmpty()) {
-                row.status = Unchanged;
-                row.original = row.values;
-                row.uncertainKey = QVariant();
-                row.uncertainSent.clear();
-                return true;
-            }
-            sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                      .arg(quoteIdentifier(m_table), sets.join(QStringLiteral(", ")),
-                           quoteIdentifier(m_fields.at(keyIdx).name));
-        } else {
-            sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                      .arg(quoteIdentifier(m_table), quoteIdentifier(m_fields.at(keyIdx).name));
-        }
-        vals << key;
-        if (whereAllColumns(*this)) {
-            for (int i = 0; i < m_dataFieldCount; ++i) {
-                if (i == keyIdx || !writable(i))
-                    continue;
-                sql += QStringLiteral(" AND %1 <=> ?").arg(quoteIdentifier(m_fields.at(i).name));
-                vals << row.original.at(i);
-            }
-        }
-        bool confirmed = false;
-        QVariant uncertainKey;
-        if (!runWrite(q, sql, vals, row.status, row.values, row.original, &confirmed, &uncertainKey)) {
-            if (uncertainKey.isValid()) {
-                row.uncertainKey = uncertainKey;
-                row.uncertainSent = row.values;
-            }
-            return false;
-        }
-        // The key names one row; finding none means another user deleted it
-        // (or changed its key) meanwhile: nothing was written.
-        const int linhas = confirmed ? 1 : q.numRowsAffected();
-        if (linhas != 1) {
-            fail(textoLinhasAfetadas(linhas));
-            return false;
-        }
-        if (row.status == Deleted)
-            row.dead = true;
-    }
-    row.status = Unchanged;
-    row.original = row.values;
-    row.uncertainKey = QVariant();
-    row.uncertainSent.clear();
-    return true;
+    GravadorLinha g = gravador();
+    const bool ok = g.grava(row);
+    return absorve(g, ok);
 }
 
 bool Dataset::settleUncertain(Row &row)
 {
-    const int keyIdx = fieldIndex(m_keyField);
-    QSqlRecord stored;
-    const int found =
-        keyIdx < 0 ? -1 : LinhaGravada(*m_conn, m_table, m_fields.at(keyIdx).name, row.uncertainKey, &stored);
-    if (found < 0) {
-        fail(textoNaoConfirmado());
-        return false;
-    }
-    if (row.status != Inserted) {
-        const QVector<QVariant> sent = row.uncertainSent;
-        row.uncertainKey = QVariant();
-        row.uncertainSent.clear();
-        if (found == 0) {
-            // gone: a delete is done; a change finds no row and says so
-            if (row.status == Deleted) {
-                row.status = Unchanged;
-                row.dead = true;
-            }
-            return true;
-        }
-        // The row holding what the earlier write sent (each column it changed;
-        // with every column compared, each one), that write was stored: the
-        // row is written on what it holds. Holding anything else (what was
-        // read before, another user's change), it is written as it is.
-        const bool todas = whereAllColumns(*this);
-        QVector<QVariant> lida = row.original;
-        for (int c = 0; c < stored.count(); ++c) {
-            const int i = fieldIndex(stored.fieldName(c));
-            if (i < 0 || i >= m_dataFieldCount || m_readOnly.contains(m_fields.at(i).name.toUpper()))
-                continue;
-            const bool mudou = !sameValue(sent.value(i), row.original.value(i));
-            if ((mudou || todas) && !sameValue(stored.value(c), sent.value(i)))
-                return true;
-            lida[i] = stored.value(c);
-        }
-        row.original = lida;
-        return true;
-    }
-    if (found == 0)
-        return true; // inserted now; the key is kept until that is done
-    // The earlier insert was stored: the row is that one. Its stored values
-    // are where the change starts from; a value left to the server then (a
-    // default) is taken, what was typed since is written.
-    row.original = row.values;
-    for (int c = 0; c < stored.count(); ++c) {
-        const int i = fieldIndex(stored.fieldName(c));
-        if (i < 0 || i >= m_dataFieldCount)
-            continue;
-        row.original[i] = stored.value(c);
-        if (row.values.at(i).isNull() && (i == keyIdx || row.uncertainSent.value(i).isNull()))
-            row.values[i] = stored.value(c);
-    }
-    computeDerived(row.values);
-    row.status = Modified;
-    m_lastInsertId = row.values.at(keyIdx);
-    m_foundStored = true;
-    return true;
+    GravadorLinha g = gravador();
+    const bool ok = g.acerta(row);
+    return absorve(g, ok);
 }
 
-void Dataset::keepUncertain(Row &row, const Row &trial)
+bool Dataset::storedAsWritten(Row::Status status, const QVector<QVariant> &values,
+                              const QVector<QVariant> &original)
 {
-    row.original = trial.original;
-    row.uncertainKey = trial.uncertainKey;
-    row.uncertainSent = trial.uncertainSent;
+    return gravador().gravadaComoEscrita(status, values, original);
 }
 
 bool Dataset::setUncertainInsert(const QVariant &key, const QVariantMap &sent)
@@ -1535,79 +1111,6 @@ bool Dataset::forgetRow(const QVariant &key)
         return true;
     }
     return false;
-}
-
-bool Dataset::runWrite(QSqlQuery &q, const QString &sql, const QVariantList &values, RowStatus status,
-                       const QVector<QVariant> &rowValues, const QVector<QVariant> &original, bool *confirmed,
-                       QVariant *uncertainKey)
-{
-    *confirmed = false;
-    const bool ok = m_conn->runQuery(q, sql, [&](QSqlQuery &query) {
-        if (!query.prepare(sql))
-            return false;
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values.at(i));
-        return query.exec();
-    });
-    if (ok)
-        return true;
-    const QString error = m_conn->lastError();
-    const bool unconfirmed = m_conn->lastResultUnconfirmed();
-    // an insert runs in a transaction of its own: its commit's row and key
-    const int keyIdx = fieldIndex(m_keyField);
-    const QVariant key = !unconfirmed         ? QVariant()
-                         : status == Inserted ? m_conn->unconfirmedKey()
-                                              : original.value(keyIdx);
-    if (unconfirmed && storedAsWritten(status, rowValues, original, key)) {
-        *confirmed = true;
-        if (uncertainKey)
-            *uncertainKey = key;
-        m_lastError.clear();
-        return true;
-    }
-    if (uncertainKey)
-        *uncertainKey = key;
-    fail(error);
-    return false;
-}
-
-bool Dataset::storedAsWritten(RowStatus status, const QVector<QVariant> &values,
-                              const QVector<QVariant> &original, const QVariant &insertedKey)
-{
-    const int keyIdx = fieldIndex(m_keyField);
-    if (keyIdx < 0)
-        return false;
-    QVariant key = status == Inserted ? values.value(keyIdx) : original.value(keyIdx);
-    if (key.isNull() && status == Inserted && insertedKey.isValid())
-        key = insertedKey;
-    if (key.isNull())
-        return false;
-    QSqlQuery q(m_conn->db());
-    q.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                            .arg(quoteIdentifier(m_table), quoteIdentifier(m_fields.at(keyIdx).name));
-    if (!m_conn->runQuery(q, sql, [&](QSqlQuery &query) {
-            if (!query.prepare(sql))
-                return false;
-            query.bindValue(0, key);
-            return query.exec();
-        }))
-        return false;
-    if (!q.next())
-        return status == Deleted;
-    if (status == Deleted)
-        return false;
-    const QSqlRecord rec = q.record();
-    for (int c = 0; c < rec.count(); ++c) {
-        const int i = fieldIndex(rec.fieldName(c));
-        if (i < 0 || i >= m_dataFieldCount || m_readOnly.contains(m_fields.at(i).name.toUpper()))
-            continue;
-        const QVariant &written = values.at(i);
-        const bool meant = status == Inserted ? !written.isNull() : !sameValue(written, original.value(i));
-        if (meant && !sameValue(q.value(c), written))
-            return false;
-    }
-    return true;
 }
 
 void setWhereAllColumns(Dataset &dataset, bool on)

@@ -10,6 +10,11 @@
 //   ds.append(); ds.setValue("NME_CONTROLADOR", name);
 //   if (!ds.post() || !ds.applyUpdates()) show("Erro ao salvar: " + ds.lastError());
 
+#include "Field.h"
+#include "FiltroLinhas.h"
+#include "LinhaDataset.h"
+#include "ValoresBanco.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QMetaType>
@@ -25,93 +30,7 @@
 #include <memory>
 
 class Connection;
-class Dataset;
-
-struct FieldDef
-{
-    enum Kind
-    {
-        Data,
-        Calculated,
-        Lookup
-    };
-    QString name;
-    QMetaType type;
-    Kind kind = Data;
-    int tag = 0;          // minimum grid-column width; 0 = not sized
-    QString displayLabel; // grid header; the name when empty
-    bool visible = true;  // shown in grids
-    bool readOnly = false;
-    // How grids show the column: cell alignment (none: the grid's default) and
-    // text and background colours as "#RRGGBB" (empty: the grid's default).
-    Qt::Alignment alignment = {};
-    QString color;
-    QString backgroundColor;
-    // calculated
-    std::function<QVariant(const Dataset &)> calculate;
-    // lookup: value of resultField in lookupDataset where lookupKeyField = this row's keyField
-    QString keyField;
-    Dataset *lookupDataset = nullptr;
-    QString lookupKeyField;
-    QString resultField;
-};
-
-// A handle on one field of the current row (or of the edit buffer while the
-// dataset is being inserted or edited).
-class Field
-{
-public:
-    Field() = default;
-    Field(Dataset *ds, int index) : m_ds(ds), m_index(index) {}
-
-    bool isValid() const { return m_ds && m_index >= 0; }
-    QString name() const;
-    FieldDef *def() const;
-    int index() const { return m_index; }
-
-    QVariant value() const;
-    bool isNull() const;
-    QString asString() const;
-    int asInteger() const;
-    qlonglong asLargeInt() const;
-    double asFloat() const;
-    bool asBoolean() const;
-    QDate asDate() const;
-    QDateTime asDateTime() const;
-    QByteArray asBytes() const;
-
-    // Only while the dataset is being inserted or edited.
-    bool setValue(const QVariant &value) const;
-    bool clear() const { return setValue(QVariant()); }
-
-    int tag() const;
-    void setTag(int tag) const;
-
-private:
-    Dataset *m_ds = nullptr;
-    int m_index = -1;
-};
-
-// One condition of a client-side filter. The value is data: it is compared,
-// never parsed.
-struct FilterCondition
-{
-    enum Op
-    {
-        Equals,
-        NotEquals,
-        Contains,
-        StartsWith,
-        Less,
-        Greater,
-        IsNull,
-        NotNull
-    };
-    QString field;
-    Op op = Equals;
-    QVariant value;
-    bool caseInsensitive = true;
-};
+class GravadorLinha;
 
 class Dataset : public QObject
 {
@@ -290,26 +209,7 @@ signals:
 
 private:
     friend class Field;
-    enum RowStatus
-    {
-        Unchanged,
-        Inserted,
-        Modified,
-        Deleted
-    };
-    struct Row
-    {
-        QVector<QVariant> values;
-        QVector<QVariant> original; // values as last read from or written to the database
-        RowStatus status = Unchanged;
-        quint64 changeSeq = 0; // order of pending changes
-        bool dead = false;     // deleted for good
-        // A write whose outcome is not known, looked up before the row is
-        // written again: an insert's key the server gave the row then, or the
-        // key of a row changed or deleted.
-        QVariant uncertainKey;
-        QVector<QVariant> uncertainSent; // the values sent then
-    };
+    using Row = LinhaDataset;
 
     bool exec(QSqlQuery &q, const QString &sql, const QVariantMap &params);
     // Takes a new result: fields, first rowset (every row when filtered or sorted).
@@ -323,33 +223,22 @@ private:
     bool matchesFilter(const QVector<QVariant> &values);
     void rebuildView();
     void setCursor(int row);
+    // The row's change written to the table (see GravadorLinha::grava); a
+    // failure said with fail().
     bool writeRow(Row &row);
-    // Runs one write of a row; when its reply was lost, true if the row reads
-    // back as written (see storedAsWritten), else fails with the connection's text.
-    // A write whose outcome is left unknown gives the key of its row in
-    // uncertainKey (an insert's, read back and found: that key and confirmed).
-    bool runWrite(QSqlQuery &q, const QString &sql, const QVariantList &values, RowStatus status,
-                  const QVector<QVariant> &rowValues, const QVector<QVariant> &original, bool *confirmed,
-                  QVariant *uncertainKey = nullptr);
-    // After a write whose reply was lost: whether the row, read again by its
-    // key, holds what was written (a deleted row: is gone). False when the key
-    // is not known or the row cannot be read.
-    // insertedKey: an insert's key when the row's own is not set.
-    bool storedAsWritten(RowStatus status, const QVector<QVariant> &values, const QVector<QVariant> &original,
-                         const QVariant &insertedKey = {});
-    // Before a write of a row whose earlier outcome is unknown
-    // (Row::uncertainKey): that row read, under a lock. An insert stored: the
-    // row becomes a change of it (what was typed since is written on it); not
-    // there, it is inserted. A change stored (the row holds what it sent): the
-    // row is written on what it holds. A delete whose row is gone: done (the
-    // row Unchanged). Unreadable: false with textoNaoConfirmado() and nothing
-    // is written.
+    // A row whose earlier outcome is unknown settled before its write (see
+    // GravadorLinha::acerta).
     bool settleUncertain(Row &row);
-    // After the failed write of trial, a change or a delete of row without
-    // cached updates: an outcome left unknown, and the row as its write
-    // compared it, stay with row for its next write.
-    static void keepUncertain(Row &row, const Row &trial);
-    bool tableColumnsKnown();
+    // After a write whose reply was lost: whether the row reads back as
+    // written (see GravadorLinha::gravadaComoEscrita).
+    bool storedAsWritten(Row::Status status, const QVector<QVariant> &values,
+                         const QVector<QVariant> &original);
+    // The writer of this dataset's rows, to its table as the dataset stands.
+    GravadorLinha gravador();
+    // Takes on what a call of the writer left (the key of a new row, a row
+    // found stored; its failure told with fail(), or a failure undone by a
+    // write read back as written) and returns ok.
+    bool absorve(const GravadorLinha &gravador, bool ok);
     const QVector<QVariant> &currentValues() const;
     bool needsAllRows() const { return filtered() || !m_sortKeys.isEmpty(); }
 
@@ -399,11 +288,3 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Dataset::LocateOptions)
-
-// A value as the program shows it: dates dd/MM/yyyy, date-times with the time,
-// texts stored as bytes decoded from UTF-8, flags True/False, null as empty.
-QString textoValor(const QVariant &value);
-
-// Compares two database values: numbers as numbers, texts as texts, dates as dates;
-// a null sorts first. Returns <0, 0 or >0.
-int compareValues(const QVariant &a, const QVariant &b, bool caseInsensitive = false);
