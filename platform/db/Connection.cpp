@@ -3,6 +3,7 @@
 #include "EsperaBanco.h"
 #include "SqlText.h"
 
+#include <QSignalBlocker>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,6 +30,11 @@ Connection::Connection(const QString &name, QObject *parent) : QObject(parent), 
 
 Connection::~Connection()
 {
+    // A connection going away tells no one it closed: its owner, whose child
+    // it most often is, is already half destroyed when its children go, and a
+    // slot of the owner's would run on what is left of it. Those that must
+    // know watch destroyed().
+    const QSignalBlocker quieta(this);
     close();
     if (QSqlDatabase::contains(m_name))
         QSqlDatabase::removeDatabase(m_name);

@@ -4,6 +4,7 @@
 #include "TestDb.h"
 
 #include <QProcess>
+#include <QSqlError>
 #include <QStringList>
 #include <QThread>
 #include <QUuid>
@@ -55,7 +56,10 @@ bool ContaQueCai::bloqueio(bool bloquear)
 }
 
 // A cluster's other nodes apply the lock a moment after the node that took it:
-// waits (5 s at most) until every server of the test list refuses the account.
+// waits (5 s at most) until every server of the test list refuses the account
+// as locked. A node that has not yet applied the account's creation refuses it
+// as unknown, and takes it once the creation arrives there before the lock:
+// only the locked account's own refusal counts.
 bool ContaQueCai::recusadoEmTodos()
 {
     const ConnectionParams base = TestDb::serverParams();
@@ -70,7 +74,8 @@ bool ContaQueCai::recusadoEmTodos()
         bool recusado = false;
         for (int tentativa = 0; tentativa < 50 && !recusado; ++tentativa) {
             Connection k(QStringLiteral("testdb-lock-") + m_usuario);
-            recusado = !k.open(p);
+            // the server's code for a locked account
+            recusado = !k.open(p) && k.db().lastError().nativeErrorCode() == u"4151";
             if (!recusado)
                 QThread::msleep(100);
         }

@@ -363,6 +363,22 @@ private slots:
     }
 
     // A command meant for one row keeps nothing when it finds none or several.
+    // A connection that goes with its owner (a window's child) calls none of
+    // its listeners' slots on the way out: the owner is half destroyed by then.
+    void connectionGoingAwayTellsNoListener()
+    {
+        QObject dono;
+        auto *c = new Connection(QStringLiteral("vai-embora"), &dono);
+        QVERIFY(c->open(TestDb::serverParams(m_db->name())));
+        int fechadas = 0;
+        bool destruida = false;
+        connect(c, &Connection::closed, &dono, [&fechadas] { ++fechadas; });
+        connect(c, &QObject::destroyed, &dono, [&destruida] { destruida = true; });
+        delete c;
+        QCOMPARE(fechadas, 0);
+        QVERIFY(destruida);
+    }
+
     void execOneNeedsExactlyOneRow_data()
     {
         QTest::addColumn<QString>("onde");
