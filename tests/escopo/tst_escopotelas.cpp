@@ -1062,8 +1062,19 @@ class TestEscopoTelas : public QObject
                 const QStringList disse = m_b.m_r->texts().mid(falas);
                 const bool sucesso =
                     std::ranges::any_of(disse, [](const QString &t) { return diz(t, {"sucesso"}); });
-                QStringList novas = correioRecebido();
-                novas.removeIf([&antes](const QString &n) { return antes.contains(n); });
+                QStringList novas;
+                const auto chegadas = [&] {
+                    novas = correioRecebido();
+                    novas.removeIf([&antes](const QString &n) { return antes.contains(n); });
+                    return !novas.isEmpty();
+                };
+                // The mail peer may file a message a moment after the program
+                // was told it was taken: wait for it here, so that it is not
+                // counted as the next button's.
+                if (sucesso)
+                    (void)QTest::qWaitFor(chegadas, 10000);
+                else
+                    chegadas();
                 qInfo("%s: %d mensagem(ns), \"%s\"", qPrintable(como), int(novas.size()),
                       qPrintable(disse.join(QStringLiteral(" / "))));
                 if (novas.isEmpty() == sucesso)
