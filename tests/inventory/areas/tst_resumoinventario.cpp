@@ -10,10 +10,17 @@
 #include <functional>
 #include <optional>
 
+#include "Atividades.h"
 #include "Connection.h"
+#include "CopiaMapeamento.h"
 #include "Dataset.h"
+#include "FuncoesBase.h"
+#include "MapeamentoDados.h"
+#include "MedidasAtividade.h"
 #include "ResumoAnterior.h"
 #include "ResumoInventario.h"
+#include "Sessao.h"
+#include "SqlRecursos.h"
 
 namespace {
 
@@ -529,6 +536,143 @@ private slots:
         for (int area : {a1, a2, alheia, cruzada, solta, nula})
             consultas.append({NivelResumo::Atividade, area});
         compararComReferencias(consultas, "unusual rows");
+    }
+
+    // The lists follow each save that changes what they count, at once, whoever
+    // writes: the program's saves (mapping items, measures, a copy of the area's
+    // mapping, a row removed as the windows remove it, an activity removed) and
+    // rows changed by hand (a mapping row moved to another activity, an activity
+    // moved to another business area of another functional area). After each,
+    // every level equals both references and the controller's list changed.
+    void figuresFollowEverySave()
+    {
+        const int ctl = m_base.controlador(QStringLiteral("GRAVACOES"));
+        const int dep = m_base.departamento(ctl, QStringLiteral("OPERAÇÕES"));
+        const int depOutro = m_base.departamento(ctl, QStringLiteral("APOIO"));
+        const int area = m_base.area(ctl, dep, QStringLiteral("COMPRAS"));
+        const int outra = m_base.area(ctl, depOutro, QStringLiteral("VENDAS"));
+        const int modelo = m_base.atividadeCompleta(area, QStringLiteral("Modelo da área de compras"));
+        const int atv =
+            m_base.atividade(area, QStringLiteral("Cadastro de fornecedores"),
+                             QStringLiteral("Manter os dados de contato dos fornecedores ativos"));
+        auto item = [&](int pilar, const QString &nome) {
+            const int id = m_base.item(pilar, nome);
+            m_base.exec(QStringLiteral("UPDATE item5w2h SET DET_ITEM5W2H = :D WHERE ID_ITEM5W2H = :I"),
+                        {{QStringLiteral("D"), nome.toLower()}, {QStringLiteral("I"), id}});
+            return id;
+        };
+        const int contato = item(2, QStringLiteral("CONTATO"));
+        const int prazo = item(4, QStringLiteral("PRAZO"));
+        const int medida = m_base.inserir(QStringLiteral("medidaseguranca"),
+                                          {{QStringLiteral("DESC_MS"), QStringLiteral("CRIPTOGRAFIA")},
+                                           {QStringLiteral("DET_MS"), QStringLiteral("Dados cifrados")}});
+        nID_Controlador = ctl;
+        nID_Licenciado = 1;
+        Sessao::definirNivel(1);
+        // removes the activity's first row of the table as a window does
+        auto remove = [&](const QString &tabela, const QString &chave, const QString &onde) {
+            Dataset ds(m_base.org.get());
+            ds.setSql(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3").arg(tabela, onde, chave));
+            ds.setUpdateTable(tabela, chave);
+            if (!ds.open() || ds.eof())
+                return false;
+            return ds.remove();
+        };
+
+        const QList<std::pair<const char *, std::function<bool()>>> gravacoes{
+            {"items mapped", [&] { return IncluirItens(*m_base.org, atv, 2, {contato}) == 1; }},
+            {"measures added",
+             [&] {
+                 return AdicionarMedidas(*m_base.org, {atv, area, ctl, 1}, {medida}, nullptr).size() == 1;
+             }},
+            {"the area's mapping copied",
+             [&] {
+                 return IncluirItens(*m_base.org, modelo, 4, {prazo}) == 1 &&
+                        CopiarMapeamentoArea(*m_base.org, atv).mapeamentos > 0;
+             }},
+            {"a mapping row removed",
+             [&] {
+                 return remove(QStringLiteral("mapeamentodados"), QStringLiteral("ID_MD"),
+                               QStringLiteral("ID_PROCESSO = %1 AND ID_GRUPO5W2H = 4").arg(atv));
+             }},
+            {"a governance row removed",
+             [&] {
+                 return remove(QStringLiteral("blprocesso"), QStringLiteral("ID_BLPROCESSO"),
+                               QStringLiteral("ID_PROCESSO = %1").arg(modelo));
+             }},
+            {"a mapping row moved to another activity",
+             [&] {
+                 return m_base.org->exec(
+                     QStringLiteral("UPDATE mapeamentodados SET ID_PROCESSO = :A, CHK_MD = 1 "
+                                    "WHERE ID_PROCESSO = :M AND ID_GRUPO5W2H = 1"),
+                     {{QStringLiteral("A"), atv}, {QStringLiteral("M"), modelo}});
+             }},
+            {"an activity moved to another business area",
+             [&] {
+                 return m_base.org->exec(
+                     QStringLiteral("UPDATE loteprocesso SET ID_LOTEMAP = :O WHERE ID_PROCESSO = :M"),
+                     {{QStringLiteral("O"), outra}, {QStringLiteral("M"), modelo}});
+             }},
+            {"an activity removed", [&] { return ExcluirAtividade(*m_base.org, atv); }},
+        };
+        const QList<std::pair<NivelResumo, int>> consultas{{NivelResumo::AreaFuncional, ctl},
+                                                           {NivelResumo::AreaNegocio, dep},
+                                                           {NivelResumo::AreaNegocio, depOutro},
+                                                           {NivelResumo::Atividade, area},
+                                                           {NivelResumo::Atividade, outra}};
+        auto lista = [&] {
+            bool ok = false;
+            return retrato(*m_base.org, SqlResumoInventario(NivelResumo::AreaFuncional),
+                           {{QStringLiteral("PARAM"), ctl}}, &ok);
+        };
+        QStringList antes = lista();
+        for (const auto &[oque, grava] : gravacoes) {
+            QVERIFY2(grava(), oque);
+            compararComReferencias(consultas, oque);
+            if (QTest::currentTestFailed())
+                return;
+            const QStringList depois = lista();
+            QVERIFY2(depois != antes, oque);
+            antes = depois;
+        }
+    }
+
+    // An activity whose counters are not kept yet (a database whose upgrade
+    // stopped before it counted them) is counted from its rows, with the same
+    // figures; counting them afterwards, as the upgrade does, changes none.
+    void activitiesWithoutCountersAreCountedFromTheirRows()
+    {
+        QList<std::pair<NivelResumo, int>> consultas;
+        for (const auto &[nivel, tabela] :
+             {std::pair{NivelResumo::AreaFuncional, "SELECT ID_CONTROLADOR FROM controlador"},
+              std::pair{NivelResumo::AreaNegocio, "SELECT ID_DEP FROM departamento"},
+              std::pair{NivelResumo::Atividade, "SELECT ID_LOTEMAP FROM lotemapeamento"}}) {
+            const std::optional<SqlRows> ids = m_base.org->rows(QString::fromLatin1(tabela));
+            QVERIFY2(ids, qPrintable(m_base.org->lastError()));
+            for (const SqlRow &r : *ids)
+                consultas.append({nivel, r.value(0).toInt()});
+        }
+        QVERIFY(consultas.size() > 20);
+        auto guardados = [&] {
+            bool ok = false;
+            return retrato(*m_base.org, QStringLiteral("SELECT * FROM resumoprocesso ORDER BY ID_PROCESSO"),
+                           {}, &ok);
+        };
+        const QStringList contadores = guardados();
+        QVERIFY(contadores.size() > 20);
+
+        // half of them without their row, then none
+        m_base.exec(QStringLiteral("DELETE FROM resumoprocesso WHERE ID_PROCESSO % 2 = 0"));
+        compararComReferencias(consultas, "half counted");
+        m_base.exec(QStringLiteral("DELETE FROM resumoprocesso"));
+        compararComReferencias(consultas, "none counted");
+
+        // the upgrade's last statement counts every activity again
+        const QStringList script = SqlRecursos::comandos(QStringLiteral("resumoprocesso.sql"));
+        QVERIFY(script.last().startsWith(QStringLiteral("INSERT INTO `resumoprocesso`")));
+        m_base.exec(script.last());
+        QCOMPARE(guardados(), contadores);
+        compararComReferencias(consultas, "counted again");
     }
 
     // The figures calculated from the counters, the functional-area dataset's
