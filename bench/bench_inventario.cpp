@@ -8,7 +8,8 @@
 //   activities alone), which does not do the list's work;
 // - its limit: a query written by hand to return the same figures over the same
 //   rows (every column, checked equal to the list's, and the list's checked
-//   equal to the per-activity statement it replaced), with no index of its own.
+//   equal to the per-activity statement it replaced, which reads the mapping
+//   and governance rows themselves), with no index of its own.
 //
 //   bench_inventario [scale]
 //
@@ -72,16 +73,15 @@ double abrir(Dataset &ds, int *linhas)
 // from IX_PROCESSO_RESUMO, each one's counters by R's key, summed per business
 // area and then per functional area. Before the counters, the fastest shapes
 // read every mapping and governance row of the controller (each governance
-// table once, the pillars from IX_MD_RESUMO), as did the list: 1.01x of the
-// list at 100,000 activities, and both about 0.8 s, where both now take a
-// quarter of a second.
-// Its plan at 100,000 activities (MariaDB 10.11, EXPLAIN):
-//   D ALL (500 rows, filesort) -> LATERAL DERIVED per functional area:
-//     L ref FK_LOTEMAP_DEPARTAMENTO -> A: L ref FK_LOTEMAP_CONTROLADOR, P ref
+// table once, the pillars from IX_MD_RESUMO), as the list did: level with the
+// list and both about 0.8 s at 100,000 activities. Grouping the business areas'
+// part by P.ID_LOTEMAP instead of L.ID_LOTEMAP let MariaDB 10.11 split it per
+// functional area wrongly: 8 s at 10,000 activities, other figures at 100,000.
+// Its plan at 100,000 activities (MariaDB 10.11, EXPLAIN), the list's the same
+// (its ativ part is A):
+//   D ALL (500 rows, filesort) -> LATERAL DERIVED per functional area: L ref
+//     FK_LOTEMAP_DEPARTAMENTO -> A per business area: L eq_ref PRIMARY, P ref
 //     IX_PROCESSO_RESUMO (index only), R eq_ref PRIMARY.
-// The list's plan is the same (its ativ part is A, grouped by L.ID_LOTEMAP);
-// an activity without counters, which the list counts from its rows, never
-// comes up here.
 const char kLimiteFuncional[] =
     R"(SELECT D.ID_DEP, D.NOME_DEP, D.RESP_DEP, D.DTACAD_DEP, D.ROPA_DEP, D.POLITICA_DEP,
 COALESCE(F.LOTEMAPS, 0) AS TOTAL_LOTEMAP, COALESCE(F.ATIV, 0) AS TOTAL_ATIVIDADES,
@@ -100,7 +100,7 @@ CAST(COALESCE(SUM(A.FC), 0) AS SIGNED) AS FC, CAST(COALESCE(SUM(A.PIL), 0) AS SI
 CAST(COALESCE(SUM(A.AT5), 0) AS SIGNED) AS AT5, CAST(COALESCE(SUM(A.GOV), 0) AS SIGNED) AS GOV,
 CAST(COALESCE(SUM(A.ATG), 0) AS SIGNED) AS ATG
 FROM lotemapeamento L
-LEFT JOIN (SELECT P.ID_LOTEMAP, COUNT(*) AS N,
+LEFT JOIN (SELECT L.ID_LOTEMAP, COUNT(*) AS N,
   SUM(P.TITULO_CURTO_PROCESSO = 1) AS TC, SUM(P.FINALIDADE_CURTA_PROCESSO = 1) AS FC,
   SUM((R.PILAR1_RESUMO > 0) + (R.PILAR2_RESUMO > 0) + (R.PILAR4_RESUMO > 0) + (R.PILAR5_RESUMO > 0) + (R.PILAR6_RESUMO > 0) + (R.PILAR7_RESUMO > 0)) AS PIL,
   SUM(R.ATENCAO_MD_RESUMO) AS AT5,
@@ -108,7 +108,7 @@ LEFT JOIN (SELECT P.ID_LOTEMAP, COUNT(*) AS N,
   SUM(R.ATENCAO_GOV_RESUMO) AS ATG
   FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
   JOIN resumoprocesso R ON R.ID_PROCESSO = P.ID_PROCESSO
-  WHERE L.ID_CONTROLADOR = :PARAM GROUP BY P.ID_LOTEMAP) A ON A.ID_LOTEMAP = L.ID_LOTEMAP
+  WHERE L.ID_CONTROLADOR = :PARAM GROUP BY L.ID_LOTEMAP) A ON A.ID_LOTEMAP = L.ID_LOTEMAP
 WHERE L.ID_CONTROLADOR = :PARAM GROUP BY L.ID_DEP) F ON F.ID_DEP = D.ID_DEP
 WHERE D.ID_CONTROLADOR = :PARAM ORDER BY D.NOME_DEP, D.ID_DEP)";
 
@@ -123,7 +123,7 @@ CASE WHEN A.N IS NULL THEN 'Não Mapeado'
 WHEN A.PIL >= A.N * 6 AND A.GOV >= A.N * 6 AND A.AT5 = 0 AND A.ATG = 0 THEN 'Mapeado'
 WHEN A.PIL > 0 OR A.GOV > 0 THEN 'Parcial' ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO
 FROM lotemapeamento L
-LEFT JOIN (SELECT P.ID_LOTEMAP, COUNT(*) AS N,
+LEFT JOIN (SELECT L.ID_LOTEMAP, COUNT(*) AS N,
   SUM(P.TITULO_CURTO_PROCESSO = 1) AS TC, SUM(P.FINALIDADE_CURTA_PROCESSO = 1) AS FC,
   SUM((R.PILAR1_RESUMO > 0) + (R.PILAR2_RESUMO > 0) + (R.PILAR4_RESUMO > 0) + (R.PILAR5_RESUMO > 0) + (R.PILAR6_RESUMO > 0) + (R.PILAR7_RESUMO > 0)) AS PIL,
   SUM(R.ATENCAO_MD_RESUMO) AS AT5,
@@ -131,7 +131,7 @@ LEFT JOIN (SELECT P.ID_LOTEMAP, COUNT(*) AS N,
   SUM(R.ATENCAO_GOV_RESUMO) AS ATG
   FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
   JOIN resumoprocesso R ON R.ID_PROCESSO = P.ID_PROCESSO
-  WHERE L.ID_DEP = :PARAM GROUP BY P.ID_LOTEMAP) A ON A.ID_LOTEMAP = L.ID_LOTEMAP
+  WHERE L.ID_DEP = :PARAM GROUP BY L.ID_LOTEMAP) A ON A.ID_LOTEMAP = L.ID_LOTEMAP
 WHERE L.ID_DEP = :PARAM ORDER BY L.TITULO_LOTEMAP, L.ID_LOTEMAP)";
 
 const char kLimiteAtividades[] =

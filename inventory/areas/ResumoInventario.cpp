@@ -14,9 +14,9 @@ const QString kParamResumo = QStringLiteral("PARAM");
 // L.ID_LOTEMAP or P.ID_PROCESSO). An activity's figures are kept by the server
 // in its row of resumoprocesso R (see resumoprocesso.sql), so each activity is
 // read once, from IX_PROCESSO_RESUMO and R's key, and its mapping and
-// governance rows are never read. An activity without a row there (a database
-// whose upgrade has not yet counted it) is counted from its rows, with the same
-// figures.
+// governance rows are never read. Until the database has taken the upgrade step
+// that counts every activity there, an activity may have no row yet: the
+// statement then counts such an activity from its rows, with the same figures.
 const QString kJuncaoAtividades =
     QStringLiteral("FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP "
                    "LEFT JOIN resumoprocesso R ON R.ID_PROCESSO = P.ID_PROCESSO");
@@ -29,32 +29,34 @@ const QString kTituloCurto = QStringLiteral("CASE WHEN P.TITULO_CURTO_PROCESSO =
 const QString kFinalidadeCurta =
     QStringLiteral("CASE WHEN P.FINALIDADE_CURTA_PROCESSO = 1 THEN 1 ELSE 0 END");
 
-// The figure of activity P: `guardado` from its counters in R, or `contado`
-// from its rows when it has none.
-QString figura(const QString &guardado, const QString &contado)
+// The figure of activity P: `guardado` from its counters in R or, with
+// FonteResumo::ContadoresOuLinhas, `contado` from its rows when it has none.
+QString figura(FonteResumo fonte, const QString &guardado, const QString &contado)
 {
+    if (fonte == FonteResumo::Contadores)
+        return QStringLiteral("COALESCE(%1, 0)").arg(guardado);
     return QStringLiteral("CASE WHEN R.ID_PROCESSO IS NULL THEN (%1) ELSE %2 END").arg(contado, guardado);
 }
 
 // Mapped pillars: a pillar (1, 2, 4, 5, 6, 7) counts once when one of its
 // mapping rows has a detail (TEM_DET_MD, the flag the server keeps beside DET_MD:
 // 1 when TRIM(DET_MD) is not empty).
-QString pilares()
+QString pilares(FonteResumo fonte)
 {
     QStringList guardado;
     for (int pilar : {1, 2, 4, 5, 6, 7})
-        guardado << QStringLiteral("(R.PILAR%1_RESUMO > 0)").arg(pilar);
+        guardado << QStringLiteral("LEAST(R.PILAR%1_RESUMO, 1)").arg(pilar);
     return figura(
-        QLatin1Char('(') + guardado.join(QStringLiteral(" + ")) + QLatin1Char(')'),
+        fonte, QLatin1Char('(') + guardado.join(QStringLiteral(" + ")) + QLatin1Char(')'),
         QStringLiteral("SELECT COUNT(DISTINCT M.ID_GRUPO5W2H) FROM mapeamentodados M "
                        "WHERE M.ID_PROCESSO = P.ID_PROCESSO AND M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) "
                        "AND M.TEM_DET_MD = 1"));
 }
 
 // Mapping rows marked for attention.
-QString atencao5W2H()
+QString atencao5W2H(FonteResumo fonte)
 {
-    return figura(QStringLiteral("R.ATENCAO_MD_RESUMO"),
+    return figura(fonte, QStringLiteral("R.ATENCAO_MD_RESUMO"),
                   QStringLiteral("SELECT COUNT(*) FROM mapeamentodados M WHERE M.ID_PROCESSO = P.ID_PROCESSO "
                                  "AND M.CHK_MD = 1"));
 }
@@ -76,42 +78,42 @@ constexpr Governanca kGovernanca[] = {{"blprocesso", "BL_RESUMO", "OK_BLPROCESSO
 
 // Governance tables holding a row of the activity (several rows count the table
 // once).
-QString tabelasGovernanca()
+QString tabelasGovernanca(FonteResumo fonte)
 {
     QStringList guardado, contado;
     for (const Governanca &g : kGovernanca) {
-        guardado << QStringLiteral("(R.%1 > 0)").arg(QLatin1String(g.contador));
+        guardado << QStringLiteral("LEAST(R.%1, 1)").arg(QLatin1String(g.contador));
         contado << QStringLiteral("(SELECT COUNT(DISTINCT X.ID_PROCESSO) FROM %1 X WHERE X.ID_PROCESSO = "
                                   "P.ID_PROCESSO)")
                        .arg(QLatin1String(g.tabela));
     }
-    return figura(QLatin1Char('(') + guardado.join(QStringLiteral(" + ")) + QLatin1Char(')'),
+    return figura(fonte, QLatin1Char('(') + guardado.join(QStringLiteral(" + ")) + QLatin1Char(')'),
                   contado.join(QStringLiteral(" + ")));
 }
 
 // Governance rows whose flag marks an attention point.
-QString atencaoGovernanca()
+QString atencaoGovernanca(FonteResumo fonte)
 {
     QStringList contado;
     for (const Governanca &g : kGovernanca)
         contado << QStringLiteral("(SELECT COUNT(*) FROM %1 X WHERE X.ID_PROCESSO = P.ID_PROCESSO AND X.%2)")
                        .arg(QLatin1String(g.tabela), QLatin1String(g.atencao));
-    return figura(QStringLiteral("R.ATENCAO_GOV_RESUMO"), contado.join(QStringLiteral(" + ")));
+    return figura(fonte, QStringLiteral("R.ATENCAO_GOV_RESUMO"), contado.join(QStringLiteral(" + ")));
 }
 
 // The named subquery ativ, keyed ID: the activities, their short texts, mapped
 // pillars and attention marks of the mapping rows, governance tables mapped and
 // their attention flags.
-QString cteAtividades(const QString &escopo, const QString &chave)
+QString cteAtividades(FonteResumo fonte, const QString &escopo, const QString &chave)
 {
     return QStringLiteral("ativ AS (SELECT ") + chave +
            QStringLiteral(" AS ID, COUNT(*) AS ATIVIDADES, SUM(") + kTituloCurto +
            QStringLiteral(") AS TITULO_CURTO, SUM(") + kFinalidadeCurta +
-           QStringLiteral(") AS FINALIDADE_CURTA, SUM(") + pilares() + QStringLiteral(") AS PILARES, SUM(") +
-           atencao5W2H() + QStringLiteral(") AS ATENCAO, SUM(") + tabelasGovernanca() +
-           QStringLiteral(") AS TABELAS, SUM(") + atencaoGovernanca() + QStringLiteral(") AS ATENCAO_GOV ") +
-           kJuncaoAtividades + QStringLiteral(" WHERE ") + escopo + QStringLiteral(" GROUP BY ") + chave +
-           QLatin1Char(')');
+           QStringLiteral(") AS FINALIDADE_CURTA, SUM(") + pilares(fonte) +
+           QStringLiteral(") AS PILARES, SUM(") + atencao5W2H(fonte) + QStringLiteral(") AS ATENCAO, SUM(") +
+           tabelasGovernanca(fonte) + QStringLiteral(") AS TABELAS, SUM(") + atencaoGovernanca(fonte) +
+           QStringLiteral(") AS ATENCAO_GOV ") + kJuncaoAtividades + QStringLiteral(" WHERE ") + escopo +
+           QStringLiteral(" GROUP BY ") + chave + QLatin1Char(')');
 }
 
 // A counter of ativ as a number, 0 where the key has no row.
@@ -139,7 +141,7 @@ QString statusGrupo(const QString &r)
 const QString kJuncaoContadores =
     QStringLiteral("FROM lotemapeamento L LEFT JOIN ativ A ON A.ID = L.ID_LOTEMAP");
 
-QString sqlAreasFuncionais()
+QString sqlAreasFuncionais(FonteResumo fonte)
 {
     // Business areas of the controller; the join with its functional areas keeps
     // those that hang off one.
@@ -147,7 +149,7 @@ QString sqlAreasFuncionais()
     auto soma = [](const char *coluna) {
         return QStringLiteral("CAST(COALESCE(SUM(%1), 0) AS SIGNED)").arg(QLatin1String(coluna));
     };
-    return QStringLiteral("WITH ") + cteAtividades(escopo, QStringLiteral("L.ID_LOTEMAP")) +
+    return QStringLiteral("WITH ") + cteAtividades(fonte, escopo, QStringLiteral("L.ID_LOTEMAP")) +
            QStringLiteral(", grupo AS (SELECT L.ID_DEP AS ID, COUNT(*) AS TOTAL_LOTEMAP, ") +
            soma("A.ATIVIDADES") + QStringLiteral(" AS TOTAL_ATIVIDADES, ") + soma("A.PILARES") +
            QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + soma("A.TABELAS") +
@@ -179,10 +181,10 @@ QString sqlAreasFuncionais()
                           "WHERE D.ID_CONTROLADOR = :PARAM ORDER BY D.NOME_DEP, D.ID_DEP");
 }
 
-QString sqlAreasNegocio()
+QString sqlAreasNegocio(FonteResumo fonte)
 {
     const QString escopo = QStringLiteral("L.ID_DEP = :PARAM");
-    return QStringLiteral("WITH ") + cteAtividades(escopo, QStringLiteral("L.ID_LOTEMAP")) +
+    return QStringLiteral("WITH ") + cteAtividades(fonte, escopo, QStringLiteral("L.ID_LOTEMAP")) +
            QStringLiteral(", area AS (SELECT L.ID_LOTEMAP, ") + contador("A.ATIVIDADES") +
            QStringLiteral(" AS TOTAL_ATIVIDADES, ") + contador("A.PILARES") +
            QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + contador("A.TABELAS") +
@@ -205,17 +207,17 @@ QString sqlAreasNegocio()
                "ORDER BY L.TITULO_LOTEMAP, L.ID_LOTEMAP");
 }
 
-QString sqlAtividades()
+QString sqlAtividades(FonteResumo fonte)
 {
     auto numero = [](const QString &figura) { return QStringLiteral("CAST(%1 AS SIGNED)").arg(figura); };
     return QStringLiteral(
                "WITH atv AS (SELECT P.ID_PROCESSO, P.ORDEM, P.TITULO_PROCESSO, P.FINALIDADE_PROCESSO, "
                "P.DTACRI_PROCESSO, P.DTAEDI_PROCESSO, P.DTAVAL_PROCESSO, ") +
-           numero(pilares()) + QStringLiteral(" AS PILARES, ") + numero(atencao5W2H()) +
-           QStringLiteral(" AS ATENCAO_5W2H, ") + numero(tabelasGovernanca()) + QStringLiteral(" AS GOV, ") +
-           numero(atencaoGovernanca()) + QStringLiteral(" AS ATENCAO_GOV, ") + kTituloCurto +
-           QStringLiteral(" AS TITULO_CURTO, ") + kFinalidadeCurta + QStringLiteral(" AS FINALIDADE_CURTA ") +
-           kJuncaoAtividades +
+           numero(pilares(fonte)) + QStringLiteral(" AS PILARES, ") + numero(atencao5W2H(fonte)) +
+           QStringLiteral(" AS ATENCAO_5W2H, ") + numero(tabelasGovernanca(fonte)) +
+           QStringLiteral(" AS GOV, ") + numero(atencaoGovernanca(fonte)) +
+           QStringLiteral(" AS ATENCAO_GOV, ") + kTituloCurto + QStringLiteral(" AS TITULO_CURTO, ") +
+           kFinalidadeCurta + QStringLiteral(" AS FINALIDADE_CURTA ") + kJuncaoAtividades +
            QStringLiteral(
                " WHERE L.ID_LOTEMAP = :PARAM) "
                "SELECT A.ID_PROCESSO, A.ORDEM, A.TITULO_PROCESSO, A.FINALIDADE_PROCESSO, "
@@ -238,17 +240,25 @@ qint64 inteiro(const Dataset &ds, const QString &campo)
 
 } // namespace
 
-QString SqlResumoInventario(NivelResumo nivel)
+QString SqlResumoInventario(NivelResumo nivel, FonteResumo fonte)
 {
     switch (nivel) {
     case NivelResumo::AreaFuncional:
-        return sqlAreasFuncionais();
+        return sqlAreasFuncionais(fonte);
     case NivelResumo::AreaNegocio:
-        return sqlAreasNegocio();
+        return sqlAreasNegocio(fonte);
     case NivelResumo::Atividade:
-        return sqlAtividades();
+        return sqlAtividades(fonte);
     }
     return {};
+}
+
+FonteResumo FonteResumoDe(Connection &conexao)
+{
+    const QVariant tomado =
+        conexao.scalar(QStringLiteral("SELECT COUNT(*) FROM atualizacaodb WHERE NUM_ATUALIZACAODB = :N"),
+                       {{QStringLiteral("N"), kPassoContadoresResumo}});
+    return tomado.toInt() == 1 ? FonteResumo::Contadores : FonteResumo::ContadoresOuLinhas;
 }
 
 QString FormatarPercentual(double valor)
@@ -296,7 +306,9 @@ ContadoresMapeamento ContadoresDe(const Dataset &ds, NivelResumo nivel)
 
 void ConfigurarResumo(Dataset &ds, NivelResumo nivel)
 {
-    ds.setSql(SqlResumoInventario(nivel));
+    Connection *conexao = ds.connection();
+    ds.setSql(
+        SqlResumoInventario(nivel, conexao ? FonteResumoDe(*conexao) : FonteResumo::ContadoresOuLinhas));
     auto indicadores = [nivel](const Dataset &d) { return CalcularIndicadores(ContadoresDe(d, nivel)); };
     const QMetaType inteiro(QMetaType::LongLong);
     ds.addCalculatedField(QStringLiteral("DESC_CURTAS"), inteiro,

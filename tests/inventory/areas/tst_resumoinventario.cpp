@@ -87,26 +87,31 @@ class TestResumoInventario : public QObject
 
     static void montagem(const char *nome, Montagem m) { montagens().insert(QString::fromLatin1(nome), m); }
 
-    // Compares the statement's rows, columns and types with both references for
-    // each level and key; the rows of the activity lists go to `atividades`.
+    // Compares the statement's rows, columns and types, in each of `fontes`, with
+    // both references for each level and key; the rows of the activity lists go
+    // to `atividades`.
     void compararComReferencias(const QList<std::pair<NivelResumo, int>> &consultas, const char *quando,
-                                QStringList *atividades = nullptr)
+                                QStringList *atividades = nullptr,
+                                const QList<FonteResumo> &fontes = {FonteResumo::Contadores,
+                                                                    FonteResumo::ContadoresOuLinhas})
     {
-        for (const auto &[nivel, id] : consultas) {
-            const QVariantMap p{{QStringLiteral("PARAM"), id}};
-            bool ok = false;
-            const QStringList agora = retrato(*m_base.org, SqlResumoInventario(nivel), p, &ok);
-            QVERIFY2(ok, qPrintable(agora.value(0)));
-            for (const char *detalhe : {kDetalheFlag, kDetalheTexto}) {
-                const QStringList antes = retrato(*m_base.org, referenciaResumo(nivel, detalhe), p, &ok);
-                QVERIFY2(ok, qPrintable(antes.value(0)));
-                if (agora != antes)
-                    qWarning("%s, level %d, id %d, detail %s", quando, int(nivel), id, detalhe);
-                QCOMPARE(agora, antes);
+        for (const auto &[nivel, id] : consultas)
+            for (FonteResumo fonte : fontes) {
+                const QVariantMap p{{QStringLiteral("PARAM"), id}};
+                bool ok = false;
+                const QStringList agora = retrato(*m_base.org, SqlResumoInventario(nivel, fonte), p, &ok);
+                QVERIFY2(ok, qPrintable(agora.value(0)));
+                for (const char *detalhe : {kDetalheFlag, kDetalheTexto}) {
+                    const QStringList antes = retrato(*m_base.org, referenciaResumo(nivel, detalhe), p, &ok);
+                    QVERIFY2(ok, qPrintable(antes.value(0)));
+                    if (agora != antes)
+                        qWarning("%s, level %d, id %d, source %d, detail %s", quando, int(nivel), id,
+                                 int(fonte), detalhe);
+                    QCOMPARE(agora, antes);
+                }
+                if (atividades && nivel == NivelResumo::Atividade && fonte == fontes.first())
+                    *atividades << agora.mid(1);
             }
-            if (atividades && nivel == NivelResumo::Atividade)
-                *atividades << agora.mid(1);
-        }
     }
 
 private slots:
@@ -637,11 +642,18 @@ private slots:
         }
     }
 
-    // An activity whose counters are not kept yet (a database whose upgrade
-    // stopped before it counted them) is counted from its rows, with the same
-    // figures; counting them afterwards, as the upgrade does, changes none.
+    // Before the database has taken the step that counts every activity, the
+    // lists count an activity without its counters from its rows, with the same
+    // figures (the step cut before its last statement, or refused); once it has,
+    // they read the counters alone. The step's last statement counts every
+    // activity again without changing a figure.
     void activitiesWithoutCountersAreCountedFromTheirRows()
     {
+        // the step that counts them is the one that runs the counters' script
+        QCOMPARE(SqlRecursos::passosAtualizacao(m_base.pedido.bancoOrganizacao)
+                     .at(kPassoContadoresResumo - 1)
+                     .comandos,
+                 SqlRecursos::comandos(QStringLiteral("resumoprocesso.sql")));
         QList<std::pair<NivelResumo, int>> consultas;
         for (const auto &[nivel, tabela] :
              {std::pair{NivelResumo::AreaFuncional, "SELECT ID_CONTROLADOR FROM controlador"},
@@ -660,18 +672,31 @@ private slots:
         };
         const QStringList contadores = guardados();
         QVERIFY(contadores.size() > 20);
+        // the lists' source follows the step's record
+        auto fonteDasListas = [&] {
+            Dataset ds(m_base.org.get());
+            ConfigurarResumo(ds, NivelResumo::AreaNegocio);
+            const FonteResumo fonte = FonteResumoDe(*m_base.org);
+            return ds.sql() == SqlResumoInventario(NivelResumo::AreaNegocio, fonte) ? fonte : FonteResumo(-1);
+        };
+        QCOMPARE(fonteDasListas(), FonteResumo::Contadores);
+        m_base.exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = :N"),
+                    {{QStringLiteral("N"), kPassoContadoresResumo}});
+        QCOMPARE(fonteDasListas(), FonteResumo::ContadoresOuLinhas);
 
         // half of them without their row, then none
         m_base.exec(QStringLiteral("DELETE FROM resumoprocesso WHERE ID_PROCESSO % 2 = 0"));
-        compararComReferencias(consultas, "half counted");
+        compararComReferencias(consultas, "half counted", nullptr, {FonteResumo::ContadoresOuLinhas});
         m_base.exec(QStringLiteral("DELETE FROM resumoprocesso"));
-        compararComReferencias(consultas, "none counted");
+        compararComReferencias(consultas, "none counted", nullptr, {FonteResumo::ContadoresOuLinhas});
 
-        // the upgrade's last statement counts every activity again
+        // the step's last statement counts every activity again
         const QStringList script = SqlRecursos::comandos(QStringLiteral("resumoprocesso.sql"));
         QVERIFY(script.last().startsWith(QStringLiteral("INSERT INTO `resumoprocesso`")));
         m_base.exec(script.last());
         QCOMPARE(guardados(), contadores);
+        m_base.exec(SqlRecursos::registroAtualizacao({kPassoContadoresResumo}));
+        QCOMPARE(fonteDasListas(), FonteResumo::Contadores);
         compararComReferencias(consultas, "counted again");
     }
 
