@@ -17,13 +17,15 @@
 -- then the one that gives a new activity its row, and last the statement that sets
 -- every activity's counters from its rows. Until that last statement has run an
 -- activity has no row (only those inserted after every trigger was in place, whose
--- counters the triggers have kept from the start), and the lists count an activity
--- without a row from its rows, so a step cut at any point shows the same figures.
+-- counters the triggers have kept from the start); until the step is recorded as
+-- taken, the lists count an activity without a row from its rows, so a step cut at
+-- any point shows the same figures. Once it is, every activity has its row.
 -- A statement that finds its table or trigger in place leaves it, and the last one
 -- sets every activity again.
--- Creating a trigger with binary logging on asks for the SUPER privilege (or
--- log_bin_trust_function_creators = 1); without it the step stops at the first
--- trigger, is sent again at each login, and the lists count from the rows meanwhile.
+-- Creating a trigger needs the TRIGGER privilege and, with binary logging on (the
+-- default of MySQL 8), the SUPER privilege or log_bin_trust_function_creators = 1;
+-- without them the step stops at the first trigger, is sent again at each login, and
+-- the lists count from the rows meanwhile.
 CREATE TABLE IF NOT EXISTS `resumoprocesso` (
   `ID_PROCESSO` INT(11) NOT NULL,
   `PILAR1_RESUMO` BIGINT(20) NOT NULL DEFAULT 0,
