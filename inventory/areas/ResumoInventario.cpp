@@ -11,13 +11,15 @@ const QString kParamResumo = QStringLiteral("PARAM");
 
 // Each level aggregates the activities of the business areas that `escopo` (a
 // condition on lotemapeamento L) selects straight to the key it shows (`chave`:
-// L.ID_LOTEMAP or P.ID_PROCESSO): each activity, mapping and governance row is
-// read once, by one part, which reaches it through the scope's business areas
-// (L by the index of the scope's column, in ID_LOTEMAP order, then P by its
-// ID_LOTEMAP index, so grouping by the business area follows the order the
-// rows arrive in). No part is computed per activity and then summed again.
+// L.ID_LOTEMAP or P.ID_PROCESSO). An activity's figures are kept by the server
+// in its row of resumoprocesso R (see resumoprocesso.sql), so each activity is
+// read once, from IX_PROCESSO_RESUMO and R's key, and its mapping and
+// governance rows are never read. Until the database has taken the upgrade step
+// that counts every activity there, an activity may have no row yet: the
+// statement then counts such an activity from its rows, with the same figures.
 const QString kJuncaoAtividades =
-    QStringLiteral("FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP");
+    QStringLiteral("FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP "
+                   "LEFT JOIN resumoprocesso R ON R.ID_PROCESSO = P.ID_PROCESSO");
 
 // Titles under 10 and purposes under 30 characters (trimmed) are short; a null
 // one is not. The server keeps both flags beside the texts, in IX_PROCESSO_RESUMO
@@ -27,58 +29,94 @@ const QString kTituloCurto = QStringLiteral("CASE WHEN P.TITULO_CURTO_PROCESSO =
 const QString kFinalidadeCurta =
     QStringLiteral("CASE WHEN P.FINALIDADE_CURTA_PROCESSO = 1 THEN 1 ELSE 0 END");
 
-// The named subqueries of the counters, keyed ID:
-//   ativ: activities and short texts (when `comAtividades`);
-//   mapa: mapped pillars and attention marks of the mapping rows. A pillar
-//     counts once per activity (the pair activity and pillar counted once), when
-//     one of its rows has a detail: through TEM_DET_MD, the flag the server keeps
-//     beside DET_MD (1 when TRIM(DET_MD) is not empty), so the rows are read
-//     from IX_MD_RESUMO alone and the details themselves are never fetched;
-//   gov: governance tables holding a row of the activity and their attention
-//     flags, each table grouped on its own (an activity with several rows in a
-//     table counts the table once) from its IX_..._RESUMO.
-QString ctesContadores(const QString &escopo, const QString &chave, bool comAtividades)
+// The figure of activity P: `guardado` from its counters in R or, with
+// FonteResumo::ContadoresOuLinhas, `contado` from its rows when it has none.
+QString figura(FonteResumo fonte, const QString &guardado, const QString &contado)
 {
-    const QString onde = QStringLiteral(" WHERE ") + escopo + QStringLiteral(" GROUP BY ") + chave;
-    QString sql;
-    if (comAtividades)
-        sql += QStringLiteral("ativ AS (SELECT ") + chave +
-               QStringLiteral(" AS ID, COUNT(*) AS ATIVIDADES, SUM(") + kTituloCurto +
-               QStringLiteral(") AS TITULO_CURTO, SUM(") + kFinalidadeCurta +
-               QStringLiteral(") AS FINALIDADE_CURTA ") + kJuncaoAtividades + onde + QStringLiteral("), ");
-    sql +=
-        QStringLiteral("mapa AS (SELECT ") + chave +
-        QStringLiteral(" AS ID, COUNT(DISTINCT M.ID_PROCESSO, CASE WHEN M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) "
-                       "AND M.TEM_DET_MD = 1 THEN M.ID_GRUPO5W2H END) AS PILARES, "
-                       "SUM(CASE WHEN M.CHK_MD = 1 THEN 1 ELSE 0 END) AS ATENCAO ") +
-        kJuncaoAtividades + QStringLiteral(" JOIN mapeamentodados M ON M.ID_PROCESSO = P.ID_PROCESSO") +
-        onde + QStringLiteral("), ");
-    struct Governanca
-    {
-        const char *tabela;
-        const char *atencao;
-    };
-    static constexpr Governanca kTabelas[] = {
-        {"blprocesso", "OK_BLPROCESSO = 0"},     {"msprocesso", "OK_MSPROCESSO = 1"},
-        {"terprocesso", "LGPD_TERPROCESSO = 0"}, {"comprocesso", "OK_COMPROCESSO = 1"},
-        {"acprocesso", "OK_ACPROCESSO = 1"},     {"gtprocesso", "OK_GTPROCESSO = 0"}};
-    QStringList tabelas;
-    for (const Governanca &g : kTabelas)
-        tabelas << QStringLiteral("SELECT ") + chave +
-                       QStringLiteral(" AS ID, COUNT(DISTINCT X.ID_PROCESSO) AS TABELAS, "
-                                      "SUM(CASE WHEN X.%1 THEN 1 ELSE 0 END) AS ATENCAO ")
-                           .arg(QLatin1String(g.atencao)) +
-                       kJuncaoAtividades +
-                       QStringLiteral(" JOIN %1 X ON X.ID_PROCESSO = P.ID_PROCESSO")
-                           .arg(QLatin1String(g.tabela)) +
-                       onde;
-    sql +=
-        QStringLiteral("gov AS (SELECT G.ID, SUM(G.TABELAS) AS TABELAS, SUM(G.ATENCAO) AS ATENCAO FROM (") +
-        tabelas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") G GROUP BY G.ID)");
-    return sql;
+    if (fonte == FonteResumo::Contadores)
+        return QStringLiteral("COALESCE(%1, 0)").arg(guardado);
+    return QStringLiteral("CASE WHEN R.ID_PROCESSO IS NULL THEN (%1) ELSE %2 END").arg(contado, guardado);
 }
 
-// A counter of the named subqueries as a number, 0 where the key has no row.
+// Mapped pillars: a pillar (1, 2, 4, 5, 6, 7) counts once when one of its
+// mapping rows has a detail (TEM_DET_MD, the flag the server keeps beside DET_MD:
+// 1 when TRIM(DET_MD) is not empty).
+QString pilares(FonteResumo fonte)
+{
+    QStringList guardado;
+    for (int pilar : {1, 2, 4, 5, 6, 7})
+        guardado << QStringLiteral("LEAST(R.PILAR%1_RESUMO, 1)").arg(pilar);
+    return figura(
+        fonte, QLatin1Char('(') + guardado.join(QStringLiteral(" + ")) + QLatin1Char(')'),
+        QStringLiteral("SELECT COUNT(DISTINCT M.ID_GRUPO5W2H) FROM mapeamentodados M "
+                       "WHERE M.ID_PROCESSO = P.ID_PROCESSO AND M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) "
+                       "AND M.TEM_DET_MD = 1"));
+}
+
+// Mapping rows marked for attention.
+QString atencao5W2H(FonteResumo fonte)
+{
+    return figura(fonte, QStringLiteral("R.ATENCAO_MD_RESUMO"),
+                  QStringLiteral("SELECT COUNT(*) FROM mapeamentodados M WHERE M.ID_PROCESSO = P.ID_PROCESSO "
+                                 "AND M.CHK_MD = 1"));
+}
+
+// The governance tables: the column of R counting the activity's rows and the
+// condition of a row's attention point.
+struct Governanca
+{
+    const char *tabela;
+    const char *contador;
+    const char *atencao;
+};
+constexpr Governanca kGovernanca[] = {{"blprocesso", "BL_RESUMO", "OK_BLPROCESSO = 0"},
+                                      {"msprocesso", "MS_RESUMO", "OK_MSPROCESSO = 1"},
+                                      {"terprocesso", "TER_RESUMO", "LGPD_TERPROCESSO = 0"},
+                                      {"comprocesso", "COM_RESUMO", "OK_COMPROCESSO = 1"},
+                                      {"acprocesso", "AC_RESUMO", "OK_ACPROCESSO = 1"},
+                                      {"gtprocesso", "GT_RESUMO", "OK_GTPROCESSO = 0"}};
+
+// Governance tables holding a row of the activity (several rows count the table
+// once).
+QString tabelasGovernanca(FonteResumo fonte)
+{
+    QStringList guardado, contado;
+    for (const Governanca &g : kGovernanca) {
+        guardado << QStringLiteral("LEAST(R.%1, 1)").arg(QLatin1String(g.contador));
+        contado << QStringLiteral("(SELECT COUNT(DISTINCT X.ID_PROCESSO) FROM %1 X WHERE X.ID_PROCESSO = "
+                                  "P.ID_PROCESSO)")
+                       .arg(QLatin1String(g.tabela));
+    }
+    return figura(fonte, QLatin1Char('(') + guardado.join(QStringLiteral(" + ")) + QLatin1Char(')'),
+                  contado.join(QStringLiteral(" + ")));
+}
+
+// Governance rows whose flag marks an attention point.
+QString atencaoGovernanca(FonteResumo fonte)
+{
+    QStringList contado;
+    for (const Governanca &g : kGovernanca)
+        contado << QStringLiteral("(SELECT COUNT(*) FROM %1 X WHERE X.ID_PROCESSO = P.ID_PROCESSO AND X.%2)")
+                       .arg(QLatin1String(g.tabela), QLatin1String(g.atencao));
+    return figura(fonte, QStringLiteral("R.ATENCAO_GOV_RESUMO"), contado.join(QStringLiteral(" + ")));
+}
+
+// The named subquery ativ, keyed ID: the activities, their short texts, mapped
+// pillars and attention marks of the mapping rows, governance tables mapped and
+// their attention flags.
+QString cteAtividades(FonteResumo fonte, const QString &escopo, const QString &chave)
+{
+    return QStringLiteral("ativ AS (SELECT ") + chave +
+           QStringLiteral(" AS ID, COUNT(*) AS ATIVIDADES, SUM(") + kTituloCurto +
+           QStringLiteral(") AS TITULO_CURTO, SUM(") + kFinalidadeCurta +
+           QStringLiteral(") AS FINALIDADE_CURTA, SUM(") + pilares(fonte) +
+           QStringLiteral(") AS PILARES, SUM(") + atencao5W2H(fonte) + QStringLiteral(") AS ATENCAO, SUM(") +
+           tabelasGovernanca(fonte) + QStringLiteral(") AS TABELAS, SUM(") + atencaoGovernanca(fonte) +
+           QStringLiteral(") AS ATENCAO_GOV ") + kJuncaoAtividades + QStringLiteral(" WHERE ") + escopo +
+           QStringLiteral(" GROUP BY ") + chave + QLatin1Char(')');
+}
+
+// A counter of ativ as a number, 0 where the key has no row.
 QString contador(const char *coluna)
 {
     return QStringLiteral("CAST(COALESCE(%1, 0) AS SIGNED)").arg(QLatin1String(coluna));
@@ -99,12 +137,11 @@ QString statusGrupo(const QString &r)
         .arg(r);
 }
 
-// The business areas of the scope joined to their counters (A, MP, GV).
-const QString kJuncaoContadores = QStringLiteral(
-    "FROM lotemapeamento L LEFT JOIN ativ A ON A.ID = L.ID_LOTEMAP LEFT JOIN mapa MP ON MP.ID = L.ID_LOTEMAP "
-    "LEFT JOIN gov GV ON GV.ID = L.ID_LOTEMAP");
+// The business areas of the scope joined to their counters (A).
+const QString kJuncaoContadores =
+    QStringLiteral("FROM lotemapeamento L LEFT JOIN ativ A ON A.ID = L.ID_LOTEMAP");
 
-QString sqlAreasFuncionais()
+QString sqlAreasFuncionais(FonteResumo fonte)
 {
     // Business areas of the controller; the join with its functional areas keeps
     // those that hang off one.
@@ -112,12 +149,12 @@ QString sqlAreasFuncionais()
     auto soma = [](const char *coluna) {
         return QStringLiteral("CAST(COALESCE(SUM(%1), 0) AS SIGNED)").arg(QLatin1String(coluna));
     };
-    return QStringLiteral("WITH ") + ctesContadores(escopo, QStringLiteral("L.ID_LOTEMAP"), true) +
+    return QStringLiteral("WITH ") + cteAtividades(fonte, escopo, QStringLiteral("L.ID_LOTEMAP")) +
            QStringLiteral(", grupo AS (SELECT L.ID_DEP AS ID, COUNT(*) AS TOTAL_LOTEMAP, ") +
-           soma("A.ATIVIDADES") + QStringLiteral(" AS TOTAL_ATIVIDADES, ") + soma("MP.PILARES") +
-           QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + soma("GV.TABELAS") +
-           QStringLiteral(" AS TOTAL_PILARES_GOV_MAPEADOS, ") + soma("MP.ATENCAO") +
-           QStringLiteral(" AS TOTAL_PONTOS_ATENCAO_5W2H, ") + soma("GV.ATENCAO") +
+           soma("A.ATIVIDADES") + QStringLiteral(" AS TOTAL_ATIVIDADES, ") + soma("A.PILARES") +
+           QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + soma("A.TABELAS") +
+           QStringLiteral(" AS TOTAL_PILARES_GOV_MAPEADOS, ") + soma("A.ATENCAO") +
+           QStringLiteral(" AS TOTAL_PONTOS_ATENCAO_5W2H, ") + soma("A.ATENCAO_GOV") +
            QStringLiteral(" AS TOTAL_PONTOS_ATENCAO_GOV, ") + soma("A.TITULO_CURTO") +
            QStringLiteral(" AS TOTAL_TITULO_CURTO, ") + soma("A.FINALIDADE_CURTA") +
            QStringLiteral(
@@ -127,67 +164,63 @@ QString sqlAreasFuncionais()
            QStringLiteral(
                " GROUP BY L.ID_DEP) "
                "SELECT D.ID_DEP, D.NOME_DEP, D.RESP_DEP, D.DTACAD_DEP, D.ROPA_DEP, D.POLITICA_DEP, "
-               "COALESCE(R.TOTAL_LOTEMAP, 0) AS TOTAL_LOTEMAP, "
-               "COALESCE(R.TOTAL_ATIVIDADES, 0) AS TOTAL_ATIVIDADES, "
-               "COALESCE(R.TOTAL_ATIVIDADES * 6, 0) AS TOTAL_PILARES_PREVISTOS, "
-               "COALESCE(R.TOTAL_PILARES_MAPEADOS, 0) AS TOTAL_PILARES_MAPEADOS, "
-               "COALESCE(R.TOTAL_ATIVIDADES * 6, 0) AS TOTAL_PILARES_GOV_PREVISTOS, "
-               "COALESCE(R.TOTAL_PILARES_GOV_MAPEADOS, 0) AS TOTAL_PILARES_GOV_MAPEADOS, "
-               "COALESCE(R.TOTAL_PONTOS_ATENCAO_5W2H, 0) AS TOTAL_PONTOS_ATENCAO_5W2H, "
-               "COALESCE(R.TOTAL_PONTOS_ATENCAO_GOV, 0) AS TOTAL_PONTOS_ATENCAO_GOV, "
-               "COALESCE(R.TOTAL_TITULO_CURTO, 0) AS TOTAL_TITULO_CURTO, "
-               "COALESCE(R.TOTAL_FINALIDADE_CURTA, 0) AS TOTAL_FINALIDADE_CURTA, "
-               "COALESCE(R.LOTEMAPS_SEM_ATIVIDADES, 0) AS LOTEMAPS_SEM_ATIVIDADES, COALESCE(") +
-           statusGrupo(QStringLiteral("R")) +
+               "COALESCE(G.TOTAL_LOTEMAP, 0) AS TOTAL_LOTEMAP, "
+               "COALESCE(G.TOTAL_ATIVIDADES, 0) AS TOTAL_ATIVIDADES, "
+               "COALESCE(G.TOTAL_ATIVIDADES * 6, 0) AS TOTAL_PILARES_PREVISTOS, "
+               "COALESCE(G.TOTAL_PILARES_MAPEADOS, 0) AS TOTAL_PILARES_MAPEADOS, "
+               "COALESCE(G.TOTAL_ATIVIDADES * 6, 0) AS TOTAL_PILARES_GOV_PREVISTOS, "
+               "COALESCE(G.TOTAL_PILARES_GOV_MAPEADOS, 0) AS TOTAL_PILARES_GOV_MAPEADOS, "
+               "COALESCE(G.TOTAL_PONTOS_ATENCAO_5W2H, 0) AS TOTAL_PONTOS_ATENCAO_5W2H, "
+               "COALESCE(G.TOTAL_PONTOS_ATENCAO_GOV, 0) AS TOTAL_PONTOS_ATENCAO_GOV, "
+               "COALESCE(G.TOTAL_TITULO_CURTO, 0) AS TOTAL_TITULO_CURTO, "
+               "COALESCE(G.TOTAL_FINALIDADE_CURTA, 0) AS TOTAL_FINALIDADE_CURTA, "
+               "COALESCE(G.LOTEMAPS_SEM_ATIVIDADES, 0) AS LOTEMAPS_SEM_ATIVIDADES, COALESCE(") +
+           statusGrupo(QStringLiteral("G")) +
            QStringLiteral(", 'Não Mapeado') AS STATUS_MAPEAMENTO "
-                          "FROM departamento D LEFT JOIN grupo R ON R.ID = D.ID_DEP "
+                          "FROM departamento D LEFT JOIN grupo G ON G.ID = D.ID_DEP "
                           "WHERE D.ID_CONTROLADOR = :PARAM ORDER BY D.NOME_DEP, D.ID_DEP");
 }
 
-QString sqlAreasNegocio()
+QString sqlAreasNegocio(FonteResumo fonte)
 {
     const QString escopo = QStringLiteral("L.ID_DEP = :PARAM");
-    return QStringLiteral("WITH ") + ctesContadores(escopo, QStringLiteral("L.ID_LOTEMAP"), true) +
+    return QStringLiteral("WITH ") + cteAtividades(fonte, escopo, QStringLiteral("L.ID_LOTEMAP")) +
            QStringLiteral(", area AS (SELECT L.ID_LOTEMAP, ") + contador("A.ATIVIDADES") +
-           QStringLiteral(" AS TOTAL_ATIVIDADES, ") + contador("MP.PILARES") +
-           QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + contador("GV.TABELAS") +
-           QStringLiteral(" AS TOTAL_PILARES_GOV_MAPEADOS, ") + contador("MP.ATENCAO") +
-           QStringLiteral(" AS TOTAL_PONTOS_ATENCAO_5W2H, ") + contador("GV.ATENCAO") +
+           QStringLiteral(" AS TOTAL_ATIVIDADES, ") + contador("A.PILARES") +
+           QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + contador("A.TABELAS") +
+           QStringLiteral(" AS TOTAL_PILARES_GOV_MAPEADOS, ") + contador("A.ATENCAO") +
+           QStringLiteral(" AS TOTAL_PONTOS_ATENCAO_5W2H, ") + contador("A.ATENCAO_GOV") +
            QStringLiteral(" AS TOTAL_PONTOS_ATENCAO_GOV, ") + contador("A.TITULO_CURTO") +
            QStringLiteral(" AS TOTAL_TITULO_CURTO, ") + contador("A.FINALIDADE_CURTA") +
            QStringLiteral(" AS TOTAL_FINALIDADE_CURTA ") + kJuncaoContadores + QStringLiteral(" WHERE ") +
            escopo +
            QStringLiteral(
                ") SELECT L.ID_LOTEMAP, L.TITULO_LOTEMAP, L.ID_DEP, L.OBS_LOTEMAP, L.RESP_LOTEMAP, "
-               "L.DTACRI_LOTEMAP, R.TOTAL_ATIVIDADES, R.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_PREVISTOS, "
-               "R.TOTAL_PILARES_MAPEADOS, R.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_GOV_PREVISTOS, "
-               "R.TOTAL_PILARES_GOV_MAPEADOS, R.TOTAL_PONTOS_ATENCAO_5W2H, R.TOTAL_PONTOS_ATENCAO_GOV, "
-               "R.TOTAL_TITULO_CURTO, R.TOTAL_FINALIDADE_CURTA, "
-               "CASE WHEN R.TOTAL_ATIVIDADES = 0 THEN 1 ELSE 0 END AS LOTEMAPS_SEM_ATIVIDADES, ") +
-           statusGrupo(QStringLiteral("R")) +
+               "L.DTACRI_LOTEMAP, G.TOTAL_ATIVIDADES, G.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_PREVISTOS, "
+               "G.TOTAL_PILARES_MAPEADOS, G.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_GOV_PREVISTOS, "
+               "G.TOTAL_PILARES_GOV_MAPEADOS, G.TOTAL_PONTOS_ATENCAO_5W2H, G.TOTAL_PONTOS_ATENCAO_GOV, "
+               "G.TOTAL_TITULO_CURTO, G.TOTAL_FINALIDADE_CURTA, "
+               "CASE WHEN G.TOTAL_ATIVIDADES = 0 THEN 1 ELSE 0 END AS LOTEMAPS_SEM_ATIVIDADES, ") +
+           statusGrupo(QStringLiteral("G")) +
            QStringLiteral(
-               " AS STATUS_MAPEAMENTO FROM lotemapeamento L JOIN area R ON R.ID_LOTEMAP = L.ID_LOTEMAP "
+               " AS STATUS_MAPEAMENTO FROM lotemapeamento L JOIN area G ON G.ID_LOTEMAP = L.ID_LOTEMAP "
                "ORDER BY L.TITULO_LOTEMAP, L.ID_LOTEMAP");
 }
 
-QString sqlAtividades()
+QString sqlAtividades(FonteResumo fonte)
 {
-    const QString escopo = QStringLiteral("L.ID_LOTEMAP = :PARAM");
-    return QStringLiteral("WITH ") + ctesContadores(escopo, QStringLiteral("P.ID_PROCESSO"), false) +
-           QStringLiteral(
-               ", atv AS (SELECT P.ID_PROCESSO, P.ORDEM, P.TITULO_PROCESSO, P.FINALIDADE_PROCESSO, "
+    auto numero = [](const QString &figura) { return QStringLiteral("CAST(%1 AS SIGNED)").arg(figura); };
+    return QStringLiteral(
+               "WITH atv AS (SELECT P.ID_PROCESSO, P.ORDEM, P.TITULO_PROCESSO, P.FINALIDADE_PROCESSO, "
                "P.DTACRI_PROCESSO, P.DTAEDI_PROCESSO, P.DTAVAL_PROCESSO, ") +
-           contador("MP.PILARES") + QStringLiteral(" AS PILARES, ") + contador("MP.ATENCAO") +
-           QStringLiteral(" AS ATENCAO_5W2H, ") + contador("GV.TABELAS") + QStringLiteral(" AS GOV, ") +
-           contador("GV.ATENCAO") + QStringLiteral(" AS ATENCAO_GOV, ") + kTituloCurto +
-           QStringLiteral(" AS TITULO_CURTO, ") + kFinalidadeCurta + QStringLiteral(" AS FINALIDADE_CURTA ") +
-           kJuncaoAtividades +
+           numero(pilares(fonte)) + QStringLiteral(" AS PILARES, ") + numero(atencao5W2H(fonte)) +
+           QStringLiteral(" AS ATENCAO_5W2H, ") + numero(tabelasGovernanca(fonte)) +
+           QStringLiteral(" AS GOV, ") + numero(atencaoGovernanca(fonte)) +
+           QStringLiteral(" AS ATENCAO_GOV, ") + kTituloCurto + QStringLiteral(" AS TITULO_CURTO, ") +
+           kFinalidadeCurta + QStringLiteral(" AS FINALIDADE_CURTA ") + kJuncaoAtividades +
            QStringLiteral(
-               " LEFT JOIN mapa MP ON MP.ID = P.ID_PROCESSO LEFT JOIN gov GV ON GV.ID = P.ID_PROCESSO "
-               "WHERE ") +
-           escopo +
-           QStringLiteral(
-               ") SELECT A.ID_PROCESSO, A.ORDEM, A.TITULO_PROCESSO, A.FINALIDADE_PROCESSO, "
+               " WHERE L.ID_LOTEMAP = :PARAM) "
+               "SELECT A.ID_PROCESSO, A.ORDEM, A.TITULO_PROCESSO, A.FINALIDADE_PROCESSO, "
                "A.DTACRI_PROCESSO, "
                "A.DTAEDI_PROCESSO, A.DTAVAL_PROCESSO, "
                "A.PILARES AS TOTAL_PILARES_5W2H_MAPEADOS, 6 AS TOTAL_PILARES_5W2H_PREVISTOS, "
@@ -207,17 +240,25 @@ qint64 inteiro(const Dataset &ds, const QString &campo)
 
 } // namespace
 
-QString SqlResumoInventario(NivelResumo nivel)
+QString SqlResumoInventario(NivelResumo nivel, FonteResumo fonte)
 {
     switch (nivel) {
     case NivelResumo::AreaFuncional:
-        return sqlAreasFuncionais();
+        return sqlAreasFuncionais(fonte);
     case NivelResumo::AreaNegocio:
-        return sqlAreasNegocio();
+        return sqlAreasNegocio(fonte);
     case NivelResumo::Atividade:
-        return sqlAtividades();
+        return sqlAtividades(fonte);
     }
     return {};
+}
+
+FonteResumo FonteResumoDe(Connection &conexao)
+{
+    const QVariant tomado =
+        conexao.scalar(QStringLiteral("SELECT COUNT(*) FROM atualizacaodb WHERE NUM_ATUALIZACAODB = :N"),
+                       {{QStringLiteral("N"), kPassoContadoresResumo}});
+    return tomado.toInt() == 1 ? FonteResumo::Contadores : FonteResumo::ContadoresOuLinhas;
 }
 
 QString FormatarPercentual(double valor)
@@ -265,7 +306,9 @@ ContadoresMapeamento ContadoresDe(const Dataset &ds, NivelResumo nivel)
 
 void ConfigurarResumo(Dataset &ds, NivelResumo nivel)
 {
-    ds.setSql(SqlResumoInventario(nivel));
+    Connection *conexao = ds.connection();
+    ds.setSql(
+        SqlResumoInventario(nivel, conexao ? FonteResumoDe(*conexao) : FonteResumo::ContadoresOuLinhas));
     auto indicadores = [nivel](const Dataset &d) { return CalcularIndicadores(ContadoresDe(d, nivel)); };
     const QMetaType inteiro(QMetaType::LongLong);
     ds.addCalculatedField(QStringLiteral("DESC_CURTAS"), inteiro,

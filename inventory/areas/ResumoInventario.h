@@ -34,6 +34,22 @@ enum class NivelResumo
     Atividade,     // :PARAM = the business area (ID_LOTEMAP); one row per activity, by ORDEM
 };
 
+// Where the statement takes each activity's figures from: the counters the
+// server keeps in resumoprocesso (Contadores: every activity has its row once
+// the database has taken upgrade step kPassoContadoresResumo, which counts them)
+// or, for an activity without its row, its rows (ContadoresOuLinhas: right
+// before that step too, slower to prepare).
+enum class FonteResumo
+{
+    Contadores,
+    ContadoresOuLinhas,
+};
+inline constexpr int kPassoContadoresResumo = 181;
+
+// Contadores when the database behind the connection has taken the step that
+// counts every activity; ContadoresOuLinhas otherwise (or when it cannot tell).
+FonteResumo FonteResumoDe(Connection &conexao);
+
 // The summary statement of the level, with its one parameter :PARAM.
 //
 // AreaFuncional: ID_DEP, NOME_DEP, RESP_DEP, DTACAD_DEP, ROPA_DEP, POLITICA_DEP,
@@ -53,7 +69,7 @@ enum class NivelResumo
 //   TOTAL_PILARES_GOV_MAPEADOS, TOTAL_PILARES_GOV_PREVISTOS (6),
 //   TOTAL_PONTOS_ATENCAO_GOV, TOTAL_TITULO_CURTO and TOTAL_FINALIDADE_CURTA (0 or
 //   1) and STATUS_MAPEAMENTO, where "Mapeado" also asks for no short text.
-QString SqlResumoInventario(NivelResumo nivel);
+QString SqlResumoInventario(NivelResumo nivel, FonteResumo fonte = FonteResumo::ContadoresOuLinhas);
 
 // The counters of one summary row, whatever the level.
 struct ContadoresMapeamento
@@ -91,7 +107,8 @@ QString FormatarPercentual(double valor);
 // computing calculated fields for).
 ContadoresMapeamento ContadoresDe(const Dataset &ds, NivelResumo nivel);
 
-// Gives the dataset the level's statement and the calculated fields DESC_CURTAS,
+// Gives the dataset the level's statement (from the source FonteResumoDe gives
+// for its connection) and the calculated fields DESC_CURTAS,
 // TOTPENDENCIAS, PERCMAP and PEND_RETANTES (and PERCMAPGRAFICO for functional
 // areas). Read-only: the lists write nothing through it.
 void ConfigurarResumo(Dataset &ds, NivelResumo nivel);

@@ -93,6 +93,9 @@ QString TestDb::retratoEsquema(Connection &servidor, const QString &banco)
         QStringLiteral("SELECT TABLE_NAME, CONSTRAINT_NAME, REFERENCED_TABLE_NAME, UPDATE_RULE, DELETE_RULE "
                        "FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA = :B "
                        "ORDER BY TABLE_NAME, CONSTRAINT_NAME"));
+    junta(QStringLiteral("SELECT TRIGGER_NAME, EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, "
+                         "ACTION_STATEMENT FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = :B "
+                         "ORDER BY TRIGGER_NAME"));
     return out.join(u'\n');
 }
 

@@ -21,7 +21,7 @@ bool exec(const QString &database, const QStringList &statements, QString *error
 // as nulo; a failing query is warned about and gives no rows.
 QStringList linhas(Connection &c, const QString &sql, const QVariantMap &params = {},
                    const QString &nulo = QStringLiteral("NULL"));
-// The columns, indexes and foreign keys of a database on the server reached by
+// The columns, indexes, foreign keys and triggers of a database on the server reached by
 // `servidor`, as text to compare (one line each, in a fixed order).
 QString retratoEsquema(Connection &servidor, const QString &banco);
 // Points the program's deployment settings (environment) at the test server and

@@ -97,6 +97,7 @@ class TestSchema : public QObject
     {
         const QStringList lista = passos();
         const QRegularExpression cria(QStringLiteral("CREATE TABLE (?:IF NOT EXISTS )?`(\\w+)`"));
+        const QRegularExpression gatilho(QStringLiteral("CREATE TRIGGER `(\\w+)`"));
         const QRegularExpression altera(QStringLiteral("^ALTER TABLE `(\\w+)`"),
                                         QRegularExpression::MultilineOption);
         const QRegularExpression coluna(QStringLiteral("ADD COLUMN `(\\w+)`"));
@@ -122,6 +123,9 @@ class TestSchema : public QObject
         exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
         for (int n = int(lista.size()); n > nivel; --n) {
             const QString &c = lista.at(n - 1);
+            // a trigger goes before the table it writes
+            for (auto m = gatilho.globalMatch(c); m.hasNext();)
+                exec(QStringLiteral("DROP TRIGGER IF EXISTS `%1`").arg(m.next().captured(1)));
             for (auto m = cria.globalMatch(c); m.hasNext();) {
                 const QString t = m.next().captured(1).toLower();
                 exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(t));
@@ -183,7 +187,7 @@ private slots:
         QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()")),
-                 73);
+                 74);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM usuario WHERE NIVEL_USUARIO = 0")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM configwmq WHERE ID_LICENCIADO = 1")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM grupo5w2h")), 7);
@@ -535,6 +539,9 @@ private slots:
         // the step taken back: the tables it creates, the keys it adds
         exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
         const QRegularExpression cria(QStringLiteral("CREATE TABLE (?:IF NOT EXISTS )?`(\\w+)`"));
+        const QRegularExpression gatilho(QStringLiteral("CREATE TRIGGER `(\\w+)`"));
+        for (auto m = gatilho.globalMatch(texto); m.hasNext();)
+            exec(QStringLiteral("DROP TRIGGER IF EXISTS `%1`").arg(m.next().captured(1)));
         for (auto m = cria.globalMatch(texto); m.hasNext();)
             exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(m.next().captured(1)));
         const QRegularExpression chave(QStringLiteral("^ALTER TABLE `(\\w+)`\\s+ADD CONSTRAINT `(\\w+)`"),

@@ -10,10 +10,17 @@
 #include <functional>
 #include <optional>
 
+#include "Atividades.h"
 #include "Connection.h"
+#include "CopiaMapeamento.h"
 #include "Dataset.h"
+#include "FuncoesBase.h"
+#include "MapeamentoDados.h"
+#include "MedidasAtividade.h"
 #include "ResumoAnterior.h"
 #include "ResumoInventario.h"
+#include "Sessao.h"
+#include "SqlRecursos.h"
 
 namespace {
 
@@ -80,26 +87,31 @@ class TestResumoInventario : public QObject
 
     static void montagem(const char *nome, Montagem m) { montagens().insert(QString::fromLatin1(nome), m); }
 
-    // Compares the statement's rows, columns and types with both references for
-    // each level and key; the rows of the activity lists go to `atividades`.
+    // Compares the statement's rows, columns and types, in each of `fontes`, with
+    // both references for each level and key; the rows of the activity lists go
+    // to `atividades`.
     void compararComReferencias(const QList<std::pair<NivelResumo, int>> &consultas, const char *quando,
-                                QStringList *atividades = nullptr)
+                                QStringList *atividades = nullptr,
+                                const QList<FonteResumo> &fontes = {FonteResumo::Contadores,
+                                                                    FonteResumo::ContadoresOuLinhas})
     {
-        for (const auto &[nivel, id] : consultas) {
-            const QVariantMap p{{QStringLiteral("PARAM"), id}};
-            bool ok = false;
-            const QStringList agora = retrato(*m_base.org, SqlResumoInventario(nivel), p, &ok);
-            QVERIFY2(ok, qPrintable(agora.value(0)));
-            for (const char *detalhe : {kDetalheFlag, kDetalheTexto}) {
-                const QStringList antes = retrato(*m_base.org, referenciaResumo(nivel, detalhe), p, &ok);
-                QVERIFY2(ok, qPrintable(antes.value(0)));
-                if (agora != antes)
-                    qWarning("%s, level %d, id %d, detail %s", quando, int(nivel), id, detalhe);
-                QCOMPARE(agora, antes);
+        for (const auto &[nivel, id] : consultas)
+            for (FonteResumo fonte : fontes) {
+                const QVariantMap p{{QStringLiteral("PARAM"), id}};
+                bool ok = false;
+                const QStringList agora = retrato(*m_base.org, SqlResumoInventario(nivel, fonte), p, &ok);
+                QVERIFY2(ok, qPrintable(agora.value(0)));
+                for (const char *detalhe : {kDetalheFlag, kDetalheTexto}) {
+                    const QStringList antes = retrato(*m_base.org, referenciaResumo(nivel, detalhe), p, &ok);
+                    QVERIFY2(ok, qPrintable(antes.value(0)));
+                    if (agora != antes)
+                        qWarning("%s, level %d, id %d, source %d, detail %s", quando, int(nivel), id,
+                                 int(fonte), detalhe);
+                    QCOMPARE(agora, antes);
+                }
+                if (atividades && nivel == NivelResumo::Atividade && fonte == fontes.first())
+                    *atividades << agora.mid(1);
             }
-            if (atividades && nivel == NivelResumo::Atividade)
-                *atividades << agora.mid(1);
-        }
     }
 
 private slots:
@@ -529,6 +541,163 @@ private slots:
         for (int area : {a1, a2, alheia, cruzada, solta, nula})
             consultas.append({NivelResumo::Atividade, area});
         compararComReferencias(consultas, "unusual rows");
+    }
+
+    // The lists follow each save that changes what they count, at once, whoever
+    // writes: the program's saves (mapping items, measures, a copy of the area's
+    // mapping, a row removed as the windows remove it, an activity removed) and
+    // rows changed by hand (a mapping row moved to another activity, an activity
+    // moved to another business area of another functional area). After each,
+    // every level equals both references and the controller's list changed.
+    void figuresFollowEverySave()
+    {
+        const int ctl = m_base.controlador(QStringLiteral("GRAVACOES"));
+        const int dep = m_base.departamento(ctl, QStringLiteral("OPERAÇÕES"));
+        const int depOutro = m_base.departamento(ctl, QStringLiteral("APOIO"));
+        const int area = m_base.area(ctl, dep, QStringLiteral("COMPRAS"));
+        const int outra = m_base.area(ctl, depOutro, QStringLiteral("VENDAS"));
+        const int modelo = m_base.atividadeCompleta(area, QStringLiteral("Modelo da área de compras"));
+        const int atv =
+            m_base.atividade(area, QStringLiteral("Cadastro de fornecedores"),
+                             QStringLiteral("Manter os dados de contato dos fornecedores ativos"));
+        auto item = [&](int pilar, const QString &nome) {
+            const int id = m_base.item(pilar, nome);
+            m_base.exec(QStringLiteral("UPDATE item5w2h SET DET_ITEM5W2H = :D WHERE ID_ITEM5W2H = :I"),
+                        {{QStringLiteral("D"), nome.toLower()}, {QStringLiteral("I"), id}});
+            return id;
+        };
+        const int contato = item(2, QStringLiteral("CONTATO"));
+        const int prazo = item(4, QStringLiteral("PRAZO"));
+        const int medida = m_base.inserir(QStringLiteral("medidaseguranca"),
+                                          {{QStringLiteral("DESC_MS"), QStringLiteral("CRIPTOGRAFIA")},
+                                           {QStringLiteral("DET_MS"), QStringLiteral("Dados cifrados")}});
+        nID_Controlador = ctl;
+        nID_Licenciado = 1;
+        Sessao::definirNivel(1);
+        // removes the activity's first row of the table as a window does
+        auto remove = [&](const QString &tabela, const QString &chave, const QString &onde) {
+            Dataset ds(m_base.org.get());
+            ds.setSql(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3").arg(tabela, onde, chave));
+            ds.setUpdateTable(tabela, chave);
+            if (!ds.open() || ds.eof())
+                return false;
+            return ds.remove();
+        };
+
+        const QList<std::pair<const char *, std::function<bool()>>> gravacoes{
+            {"items mapped", [&] { return IncluirItens(*m_base.org, atv, 2, {contato}) == 1; }},
+            {"measures added",
+             [&] {
+                 return AdicionarMedidas(*m_base.org, {atv, area, ctl, 1}, {medida}, nullptr).size() == 1;
+             }},
+            {"the area's mapping copied",
+             [&] {
+                 return IncluirItens(*m_base.org, modelo, 4, {prazo}) == 1 &&
+                        CopiarMapeamentoArea(*m_base.org, atv).mapeamentos > 0;
+             }},
+            {"a mapping row removed",
+             [&] {
+                 return remove(QStringLiteral("mapeamentodados"), QStringLiteral("ID_MD"),
+                               QStringLiteral("ID_PROCESSO = %1 AND ID_GRUPO5W2H = 4").arg(atv));
+             }},
+            {"a governance row removed",
+             [&] {
+                 return remove(QStringLiteral("blprocesso"), QStringLiteral("ID_BLPROCESSO"),
+                               QStringLiteral("ID_PROCESSO = %1").arg(modelo));
+             }},
+            {"a mapping row moved to another activity",
+             [&] {
+                 return m_base.org->exec(
+                     QStringLiteral("UPDATE mapeamentodados SET ID_PROCESSO = :A, CHK_MD = 1 "
+                                    "WHERE ID_PROCESSO = :M AND ID_GRUPO5W2H = 1"),
+                     {{QStringLiteral("A"), atv}, {QStringLiteral("M"), modelo}});
+             }},
+            {"an activity moved to another business area",
+             [&] {
+                 return m_base.org->exec(
+                     QStringLiteral("UPDATE loteprocesso SET ID_LOTEMAP = :O WHERE ID_PROCESSO = :M"),
+                     {{QStringLiteral("O"), outra}, {QStringLiteral("M"), modelo}});
+             }},
+            {"an activity removed", [&] { return ExcluirAtividade(*m_base.org, atv); }},
+        };
+        const QList<std::pair<NivelResumo, int>> consultas{{NivelResumo::AreaFuncional, ctl},
+                                                           {NivelResumo::AreaNegocio, dep},
+                                                           {NivelResumo::AreaNegocio, depOutro},
+                                                           {NivelResumo::Atividade, area},
+                                                           {NivelResumo::Atividade, outra}};
+        auto lista = [&] {
+            bool ok = false;
+            return retrato(*m_base.org, SqlResumoInventario(NivelResumo::AreaFuncional),
+                           {{QStringLiteral("PARAM"), ctl}}, &ok);
+        };
+        QStringList antes = lista();
+        for (const auto &[oque, grava] : gravacoes) {
+            QVERIFY2(grava(), oque);
+            compararComReferencias(consultas, oque);
+            if (QTest::currentTestFailed())
+                return;
+            const QStringList depois = lista();
+            QVERIFY2(depois != antes, oque);
+            antes = depois;
+        }
+    }
+
+    // Before the database has taken the step that counts every activity, the
+    // lists count an activity without its counters from its rows, with the same
+    // figures (the step cut before its last statement, or refused); once it has,
+    // they read the counters alone. The step's last statement counts every
+    // activity again without changing a figure.
+    void activitiesWithoutCountersAreCountedFromTheirRows()
+    {
+        // the step that counts them is the one that runs the counters' script
+        QCOMPARE(SqlRecursos::passosAtualizacao(m_base.pedido.bancoOrganizacao)
+                     .at(kPassoContadoresResumo - 1)
+                     .comandos,
+                 SqlRecursos::comandos(QStringLiteral("resumoprocesso.sql")));
+        QList<std::pair<NivelResumo, int>> consultas;
+        for (const auto &[nivel, tabela] :
+             {std::pair{NivelResumo::AreaFuncional, "SELECT ID_CONTROLADOR FROM controlador"},
+              std::pair{NivelResumo::AreaNegocio, "SELECT ID_DEP FROM departamento"},
+              std::pair{NivelResumo::Atividade, "SELECT ID_LOTEMAP FROM lotemapeamento"}}) {
+            const std::optional<SqlRows> ids = m_base.org->rows(QString::fromLatin1(tabela));
+            QVERIFY2(ids, qPrintable(m_base.org->lastError()));
+            for (const SqlRow &r : *ids)
+                consultas.append({nivel, r.value(0).toInt()});
+        }
+        QVERIFY(consultas.size() > 20);
+        auto guardados = [&] {
+            bool ok = false;
+            return retrato(*m_base.org, QStringLiteral("SELECT * FROM resumoprocesso ORDER BY ID_PROCESSO"),
+                           {}, &ok);
+        };
+        const QStringList contadores = guardados();
+        QVERIFY(contadores.size() > 20);
+        // the lists' source follows the step's record
+        auto fonteDasListas = [&] {
+            Dataset ds(m_base.org.get());
+            ConfigurarResumo(ds, NivelResumo::AreaNegocio);
+            const FonteResumo fonte = FonteResumoDe(*m_base.org);
+            return ds.sql() == SqlResumoInventario(NivelResumo::AreaNegocio, fonte) ? fonte : FonteResumo(-1);
+        };
+        QCOMPARE(fonteDasListas(), FonteResumo::Contadores);
+        m_base.exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = :N"),
+                    {{QStringLiteral("N"), kPassoContadoresResumo}});
+        QCOMPARE(fonteDasListas(), FonteResumo::ContadoresOuLinhas);
+
+        // half of them without their row, then none
+        m_base.exec(QStringLiteral("DELETE FROM resumoprocesso WHERE ID_PROCESSO % 2 = 0"));
+        compararComReferencias(consultas, "half counted", nullptr, {FonteResumo::ContadoresOuLinhas});
+        m_base.exec(QStringLiteral("DELETE FROM resumoprocesso"));
+        compararComReferencias(consultas, "none counted", nullptr, {FonteResumo::ContadoresOuLinhas});
+
+        // the step's last statement counts every activity again
+        const QStringList script = SqlRecursos::comandos(QStringLiteral("resumoprocesso.sql"));
+        QVERIFY(script.last().startsWith(QStringLiteral("INSERT INTO `resumoprocesso`")));
+        m_base.exec(script.last());
+        QCOMPARE(guardados(), contadores);
+        m_base.exec(SqlRecursos::registroAtualizacao({kPassoContadoresResumo}));
+        QCOMPARE(fonteDasListas(), FonteResumo::Contadores);
+        compararComReferencias(consultas, "counted again");
     }
 
     // The figures calculated from the counters, the functional-area dataset's
