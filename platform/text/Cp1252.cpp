@@ -67,13 +67,56 @@ qsizetype firstNonUtf8(const QByteArray &bytes)
     return -1;
 }
 
-// Where the first whole UTF-8 character of two or more bytes starts, or -1.
-qsizetype firstUtf8Sequence(const QByteArray &bytes)
+// A two-byte UTF-8 character at i that reads as well as a Windows-1252
+// capital letter of Portuguese followed by a punctuation mark ("É”", "Ê…",
+// "Ó—"): in UTF-8 it is a letter of IPA, Armenian, Arabic or Syriac, which a
+// text of ours hardly holds. "Â" and "Ã" are left out: their pairs are the
+// UTF-8 of the accented letters of Portuguese. A second byte the code page
+// leaves undefined makes the pair UTF-8.
+bool readsAsCp1252Too(const QByteArray &bytes, qsizetype i)
 {
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (static_cast<unsigned char>(bytes.at(i)) >= 0x80 && utf8At(bytes, i) > 1)
-            return i;
-    return -1;
+    const auto lead = static_cast<unsigned char>(bytes.at(i));
+    const bool capital = lead == 0xC7 || lead == 0xC9 || lead == 0xCA || lead == 0xCD || lead == 0xD3 ||
+                         lead == 0xD4 || lead == 0xD5 || lead == 0xDA || lead == 0xDC;
+    return capital && !undefinedByte(static_cast<unsigned char>(bytes.at(i + 1)));
+}
+
+// What the bytes beyond ASCII of a whole file say about its code page.
+struct Evidence
+{
+    qsizetype utf8 = 0;      // UTF-8 characters of two or more bytes no Windows-1252 text would hold
+    qsizetype ambiguous = 0; // two-byte ones that read as well in Windows-1252 (readsAsCp1252Too)
+    qsizetype broken = 0;    // places where bytes form no UTF-8 (a run of such bytes counts once)
+    qsizetype firstUtf8 = -1;
+    qsizetype firstBroken = -1;
+};
+
+Evidence weigh(const QByteArray &bytes)
+{
+    Evidence e;
+    bool inBroken = false;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const int n = utf8At(bytes, i);
+        if (n == 0) {
+            if (!inBroken)
+                ++e.broken;
+            inBroken = true;
+            if (e.firstBroken < 0)
+                e.firstBroken = i;
+            ++i;
+            continue;
+        }
+        inBroken = false;
+        if (n == 2 && readsAsCp1252Too(bytes, i)) {
+            ++e.ambiguous;
+        } else if (n > 1) {
+            ++e.utf8;
+            if (e.firstUtf8 < 0)
+                e.firstUtf8 = i;
+        }
+        i += n;
+    }
+    return e;
 }
 
 // The line (from 1) of the byte at `at`: CR LF, LF and CR each end one.
@@ -236,21 +279,33 @@ Cp1252::ImportedText Cp1252::decodeImported(const QByteArray &bytes)
             return readUtf16(bytes, odd > even);
         return refuse(zero, kNotText);
     }
-    const qsizetype bad = firstNonUtf8(bytes);
-    if (bad < 0) {
-        r.text = QString::fromUtf8(marked ? bytes.mid(utf8Mark.size()) : bytes);
+    if (marked) {
+        if (const qsizetype bad = firstNonUtf8(bytes); bad >= 0)
+            return refuse(bad, QStringLiteral("o arquivo começa pela marca do UTF-8, mas não está em UTF-8"));
+        r.text = QString::fromUtf8(bytes.mid(utf8Mark.size()));
         r.charset = QByteArrayLiteral("utf-8");
         return r;
     }
-    if (marked)
-        return refuse(bad, QStringLiteral("o arquivo começa pela marca do UTF-8, mas não está em UTF-8"));
-    if (const qsizetype whole = firstUtf8Sequence(bytes); whole >= 0)
-        return refuse(bad, QStringLiteral("o arquivo está em UTF-8 (\"%1\" na linha %2), mas esta linha tem "
-                                          "um caractere danificado: o byte %3 (hexadecimal) não forma um "
-                                          "caractere UTF-8")
-                               .arg(QString::fromUtf8(bytes.mid(whole, utf8At(bytes, whole))))
-                               .arg(lineOf(bytes, whole))
-                               .arg(hexByte(static_cast<unsigned char>(bytes.at(bad)))));
+    // Without a mark the whole file decides, not its first character:
+    // - UTF-8 when every byte is, unless its only characters beyond ASCII
+    //   read as well as Windows-1252 (readsAsCp1252Too);
+    // - damaged UTF-8 when its UTF-8 characters are at least as many as the
+    //   places where bytes form none: refused at the first such place;
+    // - otherwise Windows-1252.
+    const Evidence e = weigh(bytes);
+    if (e.broken == 0 && (e.utf8 > 0 || e.ambiguous == 0)) {
+        r.text = QString::fromUtf8(bytes);
+        r.charset = QByteArrayLiteral("utf-8");
+        return r;
+    }
+    if (e.broken > 0 && e.utf8 >= e.broken)
+        return refuse(e.firstBroken,
+                      QStringLiteral("o arquivo está em UTF-8 (\"%1\" na linha %2), mas esta linha tem "
+                                     "um caractere danificado: o byte %3 (hexadecimal) não forma um "
+                                     "caractere UTF-8")
+                          .arg(QString::fromUtf8(bytes.mid(e.firstUtf8, utf8At(bytes, e.firstUtf8))))
+                          .arg(lineOf(bytes, e.firstUtf8))
+                          .arg(hexByte(static_cast<unsigned char>(bytes.at(e.firstBroken)))));
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes.at(i));
         if (undefinedByte(b))

@@ -42,12 +42,17 @@ struct ImportedText
 //   read as UTF-16 of that byte order. A half character, or a zero character,
 //   refuses it;
 // - with the UTF-8 mark (dropped), UTF-8, a byte that is not UTF-8 refusing
-//   it; without a mark, UTF-8 when every byte is;
-// - a file that holds a whole UTF-8 character of two or more bytes and a
-//   byte that is not UTF-8 (a character damaged in transfer) is refused, the
-//   fault naming the damaged character's line;
-// - otherwise (no byte beyond ASCII forms a UTF-8 character) Windows-1252,
-//   a byte it leaves undefined or a zero byte refusing the file.
+//   it;
+// - without a mark the whole file decides, counting its UTF-8 characters of
+//   two or more bytes against the places where bytes beyond ASCII form none.
+//   A two-byte character that reads as well as a Windows-1252 capital letter
+//   followed by a punctuation mark ("É”", "Ê…", "Ó—") counts for neither.
+//   UTF-8 when every byte is, unless such pairs are its only characters
+//   beyond ASCII; refused as damaged UTF-8 (characters damaged in transfer),
+//   the fault naming the first damaged place's line, when the UTF-8
+//   characters are at least as many as the places that form none;
+// - otherwise Windows-1252, a byte it leaves undefined or a zero byte
+//   refusing the file.
 // The fault names the line (CR LF, LF and CR each end one). The text keeps
 // the file's line ends.
 ImportedText decodeImported(const QByteArray &bytes);

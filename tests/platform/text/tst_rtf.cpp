@@ -166,6 +166,26 @@ private slots:
         QTest::newRow("Windows-1252 that happens to hold a UTF-8 character")
             << QByteArray("CAF\xc3\xa9\r\na\xe7\xe3o") << QString() << 2
             << QStringLiteral("o byte E7 (hexadecimal) não forma um caractere UTF-8");
+        // a capital accented letter before a closing quote, an ellipsis or a
+        // dash is also one UTF-8 character ("É”" is the UTF-8 of "ɔ"): the
+        // rest of the file decides
+        QTest::newRow("Windows-1252, a capital before a closing quote")
+            << QByteArray("AVALIA\xc7\xc3O \x93"
+                          "AT\xc9\x94 2027\r\n")
+            << QStringLiteral("AVALIAÇÃO “ATÉ” 2027\r\n") << 0 << QString();
+        QTest::newRow("Windows-1252 whose only high bytes form UTF-8")
+            << QByteArray("\xca\x85 e \xd3\x97 e \xc9\x96") << QStringLiteral("Ê… e Ó— e É–") << 0
+            << QString();
+        QTest::newRow("UTF-8 holding such a pair among its accents")
+            << QByteArray("a\xc3\xa7\xc3\xa3o \xc9\x94") << QStringLiteral("ação ɔ") << 0 << QString();
+        QTest::newRow("Windows-1252, many pairs and few other accents")
+            << QByteArray("\x93\xc9\x94 \x93\xca\x85 \x93\xd3\x97 \xc9\x94")
+            << QStringLiteral("“É” “Ê… “Ó— É”") << 0 << QString();
+        QTest::newRow("UTF-8, many characters and one damaged")
+            << QByteArray("a\xc3\xa7\xc3\xa3o\r\n\xc3\x89\xe2\x80\x9d e\r\n\xe7 fim \xf0\x9f\x98\x80")
+            << QString() << 3
+            << QStringLiteral("o arquivo está em UTF-8 (\"ç\" na linha 1), mas esta linha tem um caractere "
+                              "danificado: o byte E7 (hexadecimal)");
     }
     void importedText()
     {
