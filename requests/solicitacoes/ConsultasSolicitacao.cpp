@@ -22,12 +22,13 @@ QString SqlListaPorEmail()
 
 QString SqlSolicitacaoDetalhada()
 {
-    return QStringLiteral(
-        "SELECT S.*, LEFT(I.DESC_ITEM5W2H, 40) AS CATEGORIA, LEFT(D.DESC_DT, 40) AS DIREITO "
-        "FROM solicitacaotitular S "
-        "LEFT JOIN item5w2h I ON I.ID_ITEM5W2H = S.ID_TITULAR "
-        "LEFT JOIN direitostitular D ON D.ID_DT = S.ID_DT "
-        "WHERE S.ID_SOLICITACAO = :ID");
+    // The category and the right whole: the log paper and the mails to the
+    // data subject print them as stored.
+    return QStringLiteral("SELECT S.*, I.DESC_ITEM5W2H AS CATEGORIA, D.DESC_DT AS DIREITO "
+                          "FROM solicitacaotitular S "
+                          "LEFT JOIN item5w2h I ON I.ID_ITEM5W2H = S.ID_TITULAR "
+                          "LEFT JOIN direitostitular D ON D.ID_DT = S.ID_DT "
+                          "WHERE S.ID_SOLICITACAO = :ID");
 }
 
 QString SqlDireitos()

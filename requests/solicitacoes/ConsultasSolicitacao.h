@@ -19,7 +19,7 @@ QString SqlLista();
 QString SqlListaPorEmail();
 
 // One request :ID with every column of solicitacaotitular, its category's
-// description CATEGORIA and its right's DIREITO (40 characters each).
+// description CATEGORIA and its right's DIREITO, each whole.
 QString SqlSolicitacaoDetalhada();
 
 // The rights of the tenant :ID_LICENCIADO (every column of direitostitular).

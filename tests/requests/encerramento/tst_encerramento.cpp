@@ -61,12 +61,20 @@ class TestEncerramento : public FixturaEmailSolicitacoes
 {
     Q_OBJECT
 
+    // A right whose name is longer than 40 characters, as six of the demo's ten are.
+    static constexpr int ANONIMIZACAO = 3;
+    static QString anonimizacao()
+    {
+        return QStringLiteral("Anonimização, bloqueio ou eliminação de dados desnecessários");
+    }
+
     // A request in progress since 05/03/2025, due on 20/03/2025, to its own address.
-    int emAndamento(const QString &destino)
+    int emAndamento(const QString &destino, int direito = ACESSO)
     {
         return pedido(Solicitacao::Andamento, QDate(2025, 3, 5), QDate(2025, 3, 20),
                       {{QStringLiteral("EMAIL_SOLICITACAO"), destino},
-                       {QStringLiteral("LOG_SOLICITACAO"), QStringLiteral("INICIO\r")}});
+                       {QStringLiteral("LOG_SOLICITACAO"), QStringLiteral("INICIO\r")},
+                       {QStringLiteral("ID_DT"), direito}});
     }
 
     QString log(int id)
@@ -123,6 +131,9 @@ private slots:
     {
         QVERIFY(prepararBase(QStringLiteral("encerdsar")));
         QVERIFY(prepararEmail());
+        execOrg(QStringLiteral("INSERT INTO direitostitular (ID_DT, ID_LICENCIADO, DESC_DT, PRAZO_DT) "
+                               "VALUES (:ID, 1, :DESC, 15)"),
+                {{QStringLiteral("ID"), ANONIMIZACAO}, {QStringLiteral("DESC"), anonimizacao()}});
     }
     void cleanupTestCase() { descartar(); }
     void init()
@@ -262,6 +273,7 @@ private slots:
     }
 
     // Closing, then the answer and the log PDF; the log ends with two end marks.
+    // The right is named whole in both mails and on the log PDF.
     void closeAndAnswer_data()
     {
         QTest::addColumn<QString>("resultado");
@@ -278,7 +290,7 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(bool, anexo);
         const QString destino = MailTest::uniqueAddress();
-        const int id = emAndamento(destino);
+        const int id = emAndamento(destino, ANONIMIZACAO);
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QStringLiteral("resposta.txt"));
         QFile f(arquivo);
@@ -355,6 +367,22 @@ private slots:
                      .match(anexos.at(0))
                      .hasMatch(),
                  qPrintable(anexos.at(0)));
+        const QString exercer = QStringLiteral("Recebemos sua solicitação para EXERCER SEU DIREITO DE ") +
+                                anonimizacao() + QStringLiteral(" sobre os dados tratados pela ALFA.");
+        for (const QStringList &corpo : {l, r}) {
+            QVERIFY2(corpo.contains(exercer), qPrintable(corpo.join(u'\n')));
+            QVERIFY(corpo.contains(QStringLiteral("SOLICITAÇÃO...: ") + anonimizacao()));
+        }
+        QTemporaryDir pdfs;
+        const QString pdf = pdfs.filePath(QStringLiteral("log.pdf"));
+        QFile gravado(pdf);
+        QVERIFY(gravado.open(QIODevice::WriteOnly));
+        gravado.write(MailTest::firstAttachment(emlsPara(destino).at(1)));
+        gravado.close();
+        const QStringList paginas = paginasPdf(pdf);
+        QVERIFY(!paginas.isEmpty());
+        QVERIFY2(paginas.first().simplified().contains(QStringLiteral("SOLICITAÇÃO ") + anonimizacao()),
+                 qPrintable(paginas.first()));
     }
 
     // Esc and the title bar's close of the closing and extension dialogs ask

@@ -60,11 +60,11 @@ protected:
         return ContaCentralTeste(*this, chave(), senha);
     }
 
-    // Every message the recipient received, as Python reads it, in the order they arrived.
-    static QList<QJsonObject> mensagensPara(const QString &destino)
+    // Every message the recipient received, as it arrived, in the order they arrived.
+    static QList<QByteArray> emlsPara(const QString &destino)
     {
         const QDir spool(MailTest::env("PRIVANTO_TEST_SMTP_SPOOL"));
-        QList<QJsonObject> out;
+        QList<QByteArray> out;
         // the peer numbers its files in the order it took them
         for (const QFileInfo &f : spool.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
             QFile meta(f.filePath());
@@ -75,8 +75,17 @@ protected:
                 continue;
             QFile eml(f.absolutePath() + QLatin1Char('/') + f.completeBaseName() + QStringLiteral(".eml"));
             if (eml.open(QIODevice::ReadOnly))
-                out << MailTest::parse(eml.readAll());
+                out << eml.readAll();
         }
+        return out;
+    }
+
+    // Every message the recipient received, as Python reads it, in the order they arrived.
+    static QList<QJsonObject> mensagensPara(const QString &destino)
+    {
+        QList<QJsonObject> out;
+        for (const QByteArray &eml : emlsPara(destino))
+            out << MailTest::parse(eml);
         return out;
     }
 
