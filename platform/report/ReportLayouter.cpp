@@ -13,7 +13,9 @@
 // and goes to the next page whole when it does not fit the room left and
 // is no taller than half a page. A taller one is parted between what it
 // holds and inside its long texts, its own line going along with what
-// follows it, its short texts whole.
+// follows it, its short texts whole. A heading's text is never cut, and a
+// heading a record took (its table's headings over no row) stays with the
+// record.
 
 #include "Clock.h"
 #include "Report.h"
@@ -44,6 +46,7 @@ struct BandShot
     QColor background;
     double height = 0;
     bool keepTogether = false;
+    bool line = false; // a record's own line (its detail band)
     QVector<ReportShot> shots;
     ReportBand *band = nullptr;
     QVector<int> records; // the records it belongs to, outermost first
@@ -69,7 +72,8 @@ struct Step
     bool line = false;    // the record's own line (its detail band)
     const void *key = nullptr;
     ReportBand *band = nullptr;
-    int end = 0; // RecordBegin: where its RecordEnd is
+    int end = 0;    // RecordBegin: where its RecordEnd is
+    int record = 0; // RecordBegin: the record's number
 
     static Step of(Kind kind)
     {
@@ -98,6 +102,13 @@ bool content(const ReportShot &s)
 bool heading(const ReportShot &s)
 {
     return s.item.kind == ReportItem::Text && s.item.font.bold() && content(s);
+}
+
+// A picture no taller than a line of the heading beside it (an attention
+// mark): it goes with the heading, it is no text of its own.
+bool markOf(const ReportShot &o, const QRectF &heading)
+{
+    return o.item.kind == ReportItem::Image && o.item.rect.height() <= std::min(heading.height(), 16.0) + 2;
 }
 
 // Rules, frames and shades drawn around texts: they grow with what they hold.
@@ -216,6 +227,7 @@ private:
     void groupPage();
     void replay(int from, int to);
     void keepRecord(int from, int to);
+    void endRecord(int record);
     double wholeHeight(int from, int to) const;
     int recordLine(int from, int to) const;
     bool bandAfter(int i, int to) const;
@@ -409,6 +421,7 @@ bool ReportLayouter::printBand(ReportBand *band, bool line)
         s.shot = std::move(shot);
         s.heading = band->keepWithNext();
         s.line = line;
+        s.shot.line = line;
         m_steps.append(std::move(s));
     } else {
         put(std::move(shot), !m_inFrame && band->keepWithNext());
@@ -484,11 +497,14 @@ void ReportLayouter::replay(int from, int to)
         case Step::RepeatOff:
             std::erase_if(m_repeat, [key = s.key](const Repeat &r) { return r.key == key; });
             break;
-        case Step::RecordBegin:
+        case Step::RecordBegin: {
+            const int record = s.record;
             keepRecord(i + 1, s.end);
             replay(i + 1, s.end);
+            endRecord(record);
             i = s.end;
             break;
+        }
         case Step::RecordEnd:
             break;
         }
@@ -602,6 +618,20 @@ void ReportLayouter::keepRecord(int from, int to)
         return;
     if (bandAfter(line, to) && m_steps.at(line).shot.height + leading(line + 1, to) <= capacity + Epsilon)
         m_steps[line].heading = true;
+}
+
+// A heading the record took (a title over a table of its own, with no row
+// under it) heads nothing that comes after the record: it is placed with the
+// record instead of going along with the next one, where it would read as
+// that one's. A record's own line kept with what follows it (a phase over
+// its tasks, a question over its answers) keeps heading the next records.
+void ReportLayouter::endRecord(int record)
+{
+    const bool own = std::any_of(m_headings.cbegin(), m_headings.cend(), [record](const BandShot &h) {
+        return !h.line && h.records.contains(record);
+    });
+    if (own)
+        flushHeadings();
 }
 
 BandShot ReportLayouter::shoot(ReportBand *band)
@@ -780,7 +810,9 @@ bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, Ban
             const double top = s.item.rect.top();
             if (!content(s) || top >= a - Epsilon || s.item.rect.bottom() <= a + Epsilon)
                 continue;
-            if (!s.splittable || s.lines.size() <= ShortText || top + s.lines.first().bottom > a + Epsilon)
+            // a heading's text is never cut: it moves whole
+            if (!s.splittable || s.lines.size() <= ShortText || heading(s) ||
+                top + s.lines.first().bottom > a + Epsilon)
                 lower = std::min(lower, top);
         }
         if (lower >= a - Epsilon && std::any_of(rest.shots.cbegin(), rest.shots.cend(), content)) {
@@ -794,7 +826,8 @@ bool ReportLayouter::split(const BandShot &shot, double at, BandShot &first, Ban
                         continue;
                     const QRectF r = o.item.rect;
                     const bool besideIt = r.top() < hr.bottom() - Epsilon && r.bottom() > hr.top() + Epsilon;
-                    if (r.bottom() > hr.bottom() + GrowthTolerance || (besideIt && !heading(o))) {
+                    if (r.bottom() > hr.bottom() + GrowthTolerance ||
+                        (besideIt && !heading(o) && !markOf(o, hr))) {
                         foot = false;
                         break;
                     }
@@ -940,7 +973,9 @@ void ReportLayouter::printRow(ReportSection *section)
 {
     m_openRecords.append(++m_records);
     m_openSteps.append(int(m_steps.size()));
-    m_steps.append(Step::of(Step::RecordBegin));
+    Step begin = Step::of(Step::RecordBegin);
+    begin.record = m_records;
+    m_steps.append(std::move(begin));
     printBand(section->detail(), true);
     for (const auto &child : section->subDetails()) {
         if (m_failed)

@@ -15,7 +15,13 @@
 //     picture of its own).
 //   - a heading (bold lines, or a line of column headings) ending a page
 //     while what it heads starts the next (past column headings repeated
-//     there, and the rest of a heading cut between the pages);
+//     there, and the rest of a heading cut between the pages); a heading
+//     whose record ends on its page heads nothing of the next;
+//   - a heading's text cut between pages, its first lines ending one and the
+//     rest opening the next;
+//   - a heading of a record begun on the page before opening a page with
+//     nothing of its record under it, over another record's lines (it reads
+//     as theirs);
 //   - rows of a table going on at the top of a page without the column
 //     headings they stood under on the page before;
 //   - a cell of a row of a few lines (a title) cut between pages, its rest
@@ -379,7 +385,10 @@ inline QVector<const ReportItem *> titulosNoPe(const ReportDocument &doc, int p)
             if (&o == &h || o.pageFrame || !conteudo(o))
                 continue;
             const bool ao_lado = naLinha(o.rect, h.rect);
-            if (o.rect.bottom() > h.rect.bottom() + 2 || (ao_lado && !titulo(o))) {
+            // a mark beside a heading (an attention icon) is no text of its own
+            const bool marca =
+                o.kind == ReportItem::Image && o.rect.height() <= std::min(h.rect.height(), 16.0) + 2;
+            if (o.rect.bottom() > h.rect.bottom() + 2 || (ao_lado && !titulo(o) && !marca)) {
                 sozinho = false;
                 break;
             }
@@ -406,7 +415,87 @@ inline QVector<const ReportItem *> titulosNoPe(const ReportDocument &doc, int p)
             abre = &i;
     if (!abre || titulo(*abre))
         pe.clear();
+    // a heading of a record that ends on this page (a table's headings over no
+    // row) heads nothing of another record opening the next
+    pe.removeIf([abre](const ReportItem *h) {
+        return !h->records.isEmpty() && !abre->records.contains(h->records.last());
+    });
     return pe;
+}
+
+// The body's items of a page above (or below) a point.
+inline bool corpoAcima(const ReportPage &pagina, double y, const QString &excetoBanda = {})
+{
+    return std::any_of(pagina.items.cbegin(), pagina.items.cend(), [&](const ReportItem &i) {
+        return !i.pageFrame && conteudo(i) && i.band != excetoBanda && i.rect.top() < y - 0.5;
+    });
+}
+inline bool corpoAbaixo(const ReportPage &pagina, double y, const QString &excetoBanda = {})
+{
+    return std::any_of(pagina.items.cbegin(), pagina.items.cend(), [&](const ReportItem &i) {
+        return !i.pageFrame && conteudo(i) && i.band != excetoBanda && i.rect.top() >= y - 0.5;
+    });
+}
+
+// A heading's text cut between pages: the first lines of a bold text ending
+// page p, the rest of it (the same element of the same record) opening page
+// p + 1. The heading as it reads whole.
+inline QStringList titulosPartidos(const ReportDocument &doc, int p)
+{
+    QStringList falhas;
+    if (p + 1 >= doc.pageCount() || doc.pages.at(p + 1).report != doc.pages.at(p).report)
+        return falhas;
+    const ReportPage &pagina = doc.pages.at(p);
+    const ReportPage &seguinte = doc.pages.at(p + 1);
+    for (const ReportItem &inicio : pagina.items) {
+        if (inicio.pageFrame || !titulo(inicio) || corpoAbaixo(pagina, inicio.rect.bottom(), inicio.band))
+            continue;
+        for (const ReportItem &resto : seguinte.items)
+            if (!resto.pageFrame && titulo(resto) && resto.band == inicio.band && resto.name == inicio.name &&
+                resto.records == inicio.records && resto.text != inicio.text &&
+                !corpoAcima(seguinte, resto.rect.top(), resto.band))
+                falhas << QStringLiteral(
+                              "heading \"%1\" is cut between pages, \"%2\" opening the next (%3/%4)")
+                              .arg(curto(inicio.text + u' ' + resto.text), curto(resto.text), resto.band,
+                                   resto.name);
+    }
+    return falhas;
+}
+
+// Headings of a record whose lines began on the page before that open page
+// p with nothing of their record under them, over another record's lines:
+// they read as that one's. One per band.
+inline QVector<const ReportItem *> titulosForaDoRegistro(const ReportDocument &doc, int p)
+{
+    QVector<const ReportItem *> fora;
+    if (p == 0 || doc.pages.at(p - 1).report != doc.pages.at(p).report)
+        return fora;
+    const ReportPage &antes = doc.pages.at(p - 1);
+    const ReportPage &pagina = doc.pages.at(p);
+    QSet<QString> bandas;
+    for (const ReportItem &h : pagina.items) {
+        if (h.pageFrame || !titulo(h) || h.records.isEmpty() || bandas.contains(h.band) ||
+            corpoAcima(pagina, h.rect.top(), h.band))
+            continue;
+        const int n = h.records.last();
+        const auto doRegistro = [n](const ReportItem &i) {
+            return !i.pageFrame && conteudo(i) && i.records.contains(n);
+        };
+        if (!std::any_of(antes.items.cbegin(), antes.items.cend(), doRegistro))
+            continue;
+        bool seu = false;
+        bool outro = false;
+        for (const ReportItem &o : pagina.items) {
+            if (o.pageFrame || !conteudo(o) || o.band == h.band || o.rect.top() < h.rect.bottom() - 0.5)
+                continue;
+            (doRegistro(o) ? seu : outro) = true;
+        }
+        if (!seu && outro) {
+            bandas.insert(h.band);
+            fora << &h;
+        }
+    }
+    return fora;
 }
 
 // Rows of a table that go on at the top of the next page without the column
@@ -643,6 +732,29 @@ inline bool atravessa(const QLineF &l, const QRectF &w)
     return false;
 }
 
+// The headings parted from what they head, read from the pages as the
+// engine laid them out (no PDF): one line per fault, as examinar lists them.
+inline QStringList titulosSoltos(const ReportDocument &doc, const QString &relatorio)
+{
+    QStringList falhas;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const QString onde =
+            QStringLiteral("%1 page %2 (%3): ").arg(relatorio).arg(p + 1).arg(doc.pages.at(p).report);
+        for (const ReportItem *h : titulosNoPe(doc, p))
+            falhas << onde + QStringLiteral(
+                                 "heading \"%1\" ends the page, what it heads starts the next (%2/%3)")
+                                 .arg(curto(h->text), h->band, h->name);
+        for (const QString &t : titulosPartidos(doc, p))
+            falhas << onde + t;
+        for (const ReportItem *h : titulosForaDoRegistro(doc, p))
+            falhas << onde +
+                          QStringLiteral("heading \"%1\" opens the page away from its record, over another's "
+                                         "lines (%2/%3)")
+                              .arg(curto(h->text), h->band, h->name);
+    }
+    return falhas;
+}
+
 // What is wrong with the document's pages, one line per fault; the first
 // page goes to pasta as relatorio + ".png". A cover (the first page of a
 // document that opens with one) carries its own heading instead of the page header.
@@ -719,6 +831,12 @@ inline QStringList examinar(const ReportDocument &doc, const QString &relatorio,
         }
         for (const ReportItem *h : titulosNoPe(doc, p))
             falha(p, QStringLiteral("heading \"%1\" ends the page, what it heads starts the next (%2/%3)")
+                         .arg(curto(h->text), h->band, h->name));
+        for (const QString &t : titulosPartidos(doc, p))
+            falha(p, t);
+        for (const ReportItem *h : titulosForaDoRegistro(doc, p))
+            falha(p, QStringLiteral("heading \"%1\" opens the page away from its record, over another's "
+                                    "lines (%2/%3)")
                          .arg(curto(h->text), h->band, h->name));
         if (const QString t = semSuasColunas(doc, p); !t.isEmpty())
             falha(p + 1, t);

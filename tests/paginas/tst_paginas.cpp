@@ -14,8 +14,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +35,8 @@
 #include "ListagemSolicitacoes.h"
 #include "ListingFrame.h"
 #include "Modulos.h"
+#include "PaginaCadeia.h"
+#include "PaginasCadeia.h"
 #include "PlanoMGI.h"
 #include "ProgramaTeste.h"
 #include "RelatoriosDiagnostico.h"
@@ -59,6 +63,7 @@
 #include "uRelTermoDPO.h"
 #include "uRelatorio5W2H.h"
 #include "uRelatorioCapaIDP.h"
+#include "uRelatorioDSARResponsavel.h"
 #include "uRelatorioPlanoDiagnosticoFiltrado.h"
 #include "uRequisicaoTitular.h"
 #include "uTabelasAuxiliares.h"
@@ -1129,6 +1134,83 @@ private slots:
         QCOMPARE(todas.count(QStringLiteral("is parted between pages")), 1);
     }
 
+    // The check sees a heading parted from what it heads by a record's
+    // edge: a title of two bold lines cut between pages, and the headings of
+    // a request's empty table opening page 2 over the next request's lines.
+    // Not the same headings at the foot of page 1, their record ending there.
+    void checkSeesHeadingsCutAndAwayFromTheirRecord()
+    {
+        QFont fonte(QStringLiteral("DejaVu Sans"));
+        fonte.setPointSizeF(8);
+        auto texto = [&](const QString &banda, double y, const QString &t, QVector<int> registros,
+                         bool negrito = false) {
+            ReportItem i;
+            i.name = QStringLiteral("txt") + banda;
+            i.band = banda;
+            i.rect = QRectF(40, y, 300, 12);
+            i.text = t;
+            i.font = fonte;
+            i.font.setBold(negrito);
+            i.alignment = Qt::AlignLeft | Qt::AlignTop;
+            i.records = std::move(registros);
+            return i;
+        };
+        auto documento = [&] {
+            ReportDocument doc;
+            for (int p = 0; p < 2; ++p) {
+                ReportPage pagina;
+                pagina.size = QSizeF(595, 842);
+                pagina.report = QStringLiteral("rptTitulos");
+                ReportItem cabecalho = texto(QStringLiteral("Cabecalho"), 30, QStringLiteral("TÍTULO"), {});
+                ReportItem rodape = texto(QStringLiteral("Rodape"), 800, QStringLiteral("RODAPÉ"), {});
+                cabecalho.pageFrame = rodape.pageFrame = true;
+                pagina.items << cabecalho << rodape;
+                pagina.headerItems = pagina.footerItems = pagina.bodyItems = 1;
+                pagina.bodyTop = 50;
+                pagina.bodyBottom = 790;
+                doc.pages << pagina;
+            }
+            return doc;
+        };
+        ReportDocument partido = documento();
+        partido.pages[0].items << texto(QStringLiteral("Linha"), 60, QStringLiteral("Primeira entrada"), {1})
+                               << texto(QStringLiteral("Entrada"), 770, QStringLiteral("“VAZAMENTO” — DE"),
+                                        {2}, true);
+        partido.pages[1].items << texto(QStringLiteral("Entrada"), 52, QStringLiteral("DADOS PESSOAIS"), {2},
+                                        true)
+                               << texto(QStringLiteral("Detalhe"), 66, QStringLiteral("Como ocorre"), {2});
+        const QString todas = ExamePaginas::examinar(partido, QStringLiteral("rptTitulos")).join(u'\n');
+        QVERIFY2(
+            todas.contains(QStringLiteral("rptTitulos page 1 (rptTitulos): heading \"“VAZAMENTO” — DE DADOS "
+                                          "PESSOAIS\" is cut between pages")),
+            qPrintable(todas));
+
+        const QString colunas = QStringLiteral("ÁREAS DE NEGÓCIOS RELACIONADAS");
+        ReportDocument fora = documento();
+        fora.pages[0].items << texto(QStringLiteral("bndSolicitacao"), 60, QStringLiteral("ANA PRIMEIRO"),
+                                     {1})
+                            << texto(QStringLiteral("bndAtividade"), 74, QStringLiteral("Folha"), {1, 2})
+                            << texto(QStringLiteral("bndSolicitacao"), 600, QStringLiteral("ANA SEGUNDO"),
+                                     {3});
+        fora.pages[1].items << texto(QStringLiteral("bndTituloAtividades"), 52, colunas, {3}, true)
+                            << texto(QStringLiteral("bndSolicitacao"), 70, QStringLiteral("ANA TERCEIRO"),
+                                     {4});
+        const QString longe = ExamePaginas::examinar(fora, QStringLiteral("rptTitulos")).join(u'\n');
+        QVERIFY2(longe.contains(QStringLiteral("rptTitulos page 2 (rptTitulos): heading \"ÁREAS DE NEGÓCIOS "
+                                               "RELACIONADAS\" opens the page away from its record")),
+                 qPrintable(longe));
+
+        ReportDocument comSeuRegistro = documento();
+        comSeuRegistro.pages[0].items
+            << texto(QStringLiteral("bndSolicitacao"), 600, QStringLiteral("ANA SEGUNDO"), {3})
+            << texto(QStringLiteral("bndTituloAtividades"), 776, colunas, {3}, true);
+        comSeuRegistro.pages[1].items
+            << texto(QStringLiteral("bndSolicitacao"), 52, QStringLiteral("ANA TERCEIRO"), {4});
+        const QString nenhuma =
+            ExamePaginas::examinar(comSeuRegistro, QStringLiteral("rptTitulos")).join(u'\n');
+        QVERIFY2(!nenhuma.contains(QStringLiteral("heading")), qPrintable(nenhuma));
+    }
+
     // Every paper of the tables reads: nothing over anything else, nothing
     // cut, every page framed, no empty page.
     void everyReportReads()
@@ -1596,6 +1678,132 @@ private slots:
                 if (papel && !formas.contains(c.nome.section(u'.', 0, 0)) && !vistos.contains(c.nome))
                     falhas << c.nome + QStringLiteral(": not produced by the page check");
             }
+        QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
+    }
+
+    // The manager filtered by one person, "Completa Por Titular x Hipóteses
+    // de Tratamento": three requests, the second's table of activities empty
+    // (its category maps none), printed with the first one's notes a line
+    // longer each time until the page break falls between the second and the
+    // third. The second's headings stay with it, not over the third.
+    void filteredRequestPaperKeepsHeadingsWithTheirRequest()
+    {
+        const QString email = QStringLiteral("joao.filtrado@exemplo-de-organizacao.test");
+        // a category of data subjects no activity maps
+        execOrg(QStringLiteral(
+            "INSERT INTO item5w2h (ID_LICENCIADO, ID_GRUPO5W2H, ID_SUBGRUPO5W2H, DESC_ITEM5W2H) "
+            "SELECT 1, 2, MIN(ID_SUBGRUPO5W2H), 'VISITANTES' FROM subgrupo5w2h WHERE "
+            "ID_GRUPO5W2H = 2"));
+        const int semAtividades = org(QStringLiteral("SELECT MAX(ID_ITEM5W2H) FROM item5w2h")).toInt();
+        const auto limpar = qScopeGuard([&] {
+            execOrg(QStringLiteral("DELETE FROM solicitacaotitular WHERE EMAIL_SOLICITACAO = :E"),
+                    {{QStringLiteral("E"), email}});
+            execOrg(QStringLiteral("DELETE FROM item5w2h WHERE ID_ITEM5W2H = :I"),
+                    {{QStringLiteral("I"), semAtividades}});
+        });
+        const QStringList quem = {QStringLiteral("PRIMEIRO"), QStringLiteral("SEGUNDO"),
+                                  QStringLiteral("TERCEIRO")};
+        for (int i = 0; i < 3; ++i)
+            execOrg(QStringLiteral(
+                        "INSERT INTO solicitacaotitular (ID_CONTROLADOR, ID_LICENCIADO, STATUS_SOLICITACAO, "
+                        "DTAPED_SOLICITACAO, DTALIM_SOLICITACAO, NOME_SOLICITACAO, SOBRENOME_SOLICITACAO, "
+                        "EMAIL_SOLICITACAO, ID_DT, ID_TITULAR, ORIGEM_SOLICITACAO, OBS_SOLICITACAO, "
+                        "PROTOCOLO_SOLICITACAO) VALUES (7, 1, 1, '2025-03-01', '2025-03-16', 'JOAO', :N, :E, "
+                        "901, :T, 'E-MAIL', 'Pedido', :P)"),
+                    {{QStringLiteral("N"), quem.at(i)},
+                     {QStringLiteral("E"), email},
+                     {QStringLiteral("T"), i == 1 ? semAtividades : 205},
+                     {QStringLiteral("P"), QStringLiteral("202504%1").arg(i + 1, 6, 10, QLatin1Char('0'))}});
+        frmRequisicaoTitular->show();
+        const auto fechar = qScopeGuard([] {
+            frmRelatorioDSARResponsavel->setLista(nullptr);
+            frmRequisicaoTitular->close();
+        });
+        frmRequisicaoTitular->findChild<QLineEdit *>(QStringLiteral("edtEmailTitular"))->setText(email);
+        // the page each request's line is on
+        const auto paginaDe = [](const ReportDocument &doc, const QString &sobrenome) {
+            for (int p = 0; p < doc.pageCount(); ++p)
+                for (const ReportItem &i : doc.pages.at(p).items)
+                    if (i.band == QLatin1String("bndSolicitacao") && i.text.endsWith(sobrenome))
+                        return p;
+            return -1;
+        };
+        QStringList falhas;
+        bool entre = false;
+        for (int linhas = 1; linhas <= 60 && !entre; ++linhas) {
+            execOrg(
+                QStringLiteral("UPDATE solicitacaotitular SET OBS_SOLICITACAO = :O WHERE EMAIL_SOLICITACAO = "
+                               ":E AND SOBRENOME_SOLICITACAO = 'PRIMEIRO'"),
+                {{QStringLiteral("O"), QStringList(linhas, QStringLiteral("Pedido")).join(u'\r').toLatin1()},
+                 {QStringLiteral("E"), email}});
+            frmRequisicaoTitular->spbPesquisarEmailClick();
+            QCOMPARE(frmRequisicaoTitular->qryCadST->recordCount(), 3);
+            frmRelatorioDSARResponsavel->setLista(frmRequisicaoTitular->qryCadST);
+            QString erro;
+            const auto doc = frmRelatorioDSARResponsavel->Preparar(&erro);
+            QVERIFY2(doc, qPrintable(erro));
+            const int segundo = paginaDe(*doc, quem.at(1));
+            entre = segundo >= 0 && paginaDe(*doc, quem.at(2)) == segundo + 1;
+            if (entre)
+                falhas << ExamePaginas::examinar(*doc, QStringLiteral("frmRelatorioDSARResponsavel.filtrado"),
+                                                 m_saida.absolutePath());
+        }
+        QVERIFY2(entre, "the page break never fell between the second request and the third");
+        QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
+    }
+
+    // An activity's RIPD whose items are headed by long names (quoted words,
+    // dashes, an address that wraps anywhere) with their attention marks, each
+    // a short text of law under it, the last one's detail longer than half a
+    // page: its properties printed with the first legal basis' detail a line
+    // longer each time, so that a heading meets the foot of a page at every
+    // height. Each heading stays whole and with its text (read from the
+    // laid-out pages: no PDF each time).
+    void ripdLongHeadingsGoWithTheirTexts()
+    {
+        const QString nome =
+            QStringLiteral("“Termo” — consentimento – https://www.exemplo-de-organizacao.test/privacidade/"
+                           "politica-de-tratamento-de-dados-pessoais");
+        for (const auto &[tabela, coluna] :
+             {std::pair{"baseslegais", "DESC_BL"}, std::pair{"principiostratamento", "DESC_PT"},
+              std::pair{"direitostitular", "DESC_DT"}, std::pair{"riscoprivacidade", "DESC_RP"},
+              std::pair{"medidaseguranca", "DESC_MS"}, std::pair{"gtprocesso", "ORGANIZACAO_GT"},
+              std::pair{"comprocesso", "ORG_COMPROCESSO"}, std::pair{"terprocesso", "ORG_TERPROCESSO"}})
+            execOrg(QStringLiteral("UPDATE %1 SET %2 = LEFT(CONCAT(LEFT(IFNULL(%2, ''), 10), ' ', :N), 100)")
+                        .arg(QLatin1String(tabela), QLatin1String(coluna)),
+                    {{QStringLiteral("N"), nome}});
+        const auto linhas = [](int n) {
+            return QStringList(n, QStringLiteral("Detalhe da base legal")).join(u'\n');
+        };
+        execOrg(QStringLiteral(
+                    "UPDATE blprocesso SET OK_BLPROCESSO = 0, LEICOMP_BLPROCESSO = :L, DET_BLPROCESSO = :D "
+                    "WHERE ID_PROCESSO = 21"),
+                {{QStringLiteral("L"), QStringLiteral("Art. 7º, I — “consentimento”\nArt. 11\nArt. 14")},
+                 {QStringLiteral("D"), linhas(6).toUtf8()}});
+        execOrg(
+            QStringLiteral(
+                "UPDATE blprocesso SET DET_BLPROCESSO = :D WHERE ID_BLPROCESSO = (SELECT MAX(ID_BLPROCESSO) "
+                "FROM (SELECT ID_BLPROCESSO FROM blprocesso WHERE ID_PROCESSO = 21) B)"),
+            {{QStringLiteral("D"), linhas(60).toUtf8()}});
+        const int primeira =
+            org(QStringLiteral("SELECT MIN(ID_BLPROCESSO) FROM blprocesso WHERE ID_PROCESSO = 21")).toInt();
+        QStringList falhas;
+        int quebras = 0;
+        for (int n = 1; n <= 24; ++n) {
+            execOrg(QStringLiteral("UPDATE blprocesso SET DET_BLPROCESSO = :D WHERE ID_BLPROCESSO = :I"),
+                    {{QStringLiteral("D"), linhas(n).toUtf8()}, {QStringLiteral("I"), primeira}});
+            ContextoCadeia ctx;
+            QString erro;
+            QVERIFY2(PaginaCadeia::contexto(21, &ctx, &erro), qPrintable(erro));
+            ctx.opcoes.relatorio = 1;
+            Report *r = frmRelPropriedades->montar(ctx);
+            QVERIFY(r);
+            const auto doc = r->prepare(&erro);
+            QVERIFY2(doc, qPrintable(erro));
+            quebras = std::max(quebras, ExamePaginas::quebras(*doc));
+            falhas << ExamePaginas::titulosSoltos(*doc, QStringLiteral("frmRelPropriedades.mais%1").arg(n));
+        }
+        QVERIFY2(quebras > 0, "the properties never reach a page break");
         QVERIFY2(semFalhas(falhas), qPrintable(QStringLiteral("%1 faults, listed above").arg(falhas.size())));
     }
 };
