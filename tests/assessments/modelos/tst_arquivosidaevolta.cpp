@@ -1,10 +1,10 @@
 // Every file the program writes in a form it also reads, read back by the
 // program's own reader: the model exchange file, the rich text the text tools
 // save (opened again by them and by the document analyser), the workbook of a
-// grid export (opened by the analyser), and the answer form of a request (its
+// grid export (opened by the analyser), the answer form of a request (its
 // code page named on the mail that carries it, its page opened by the
-// analyser). The texts are those whose Windows-1252 bytes also form UTF-8
-// characters ("É”" is the UTF-8 of "ɔ"), and one the code page lacks.
+// analyser) and the 360-degree view's page (opened by the analyser). The texts are those whose Windows-1252
+// bytes also form UTF-8 characters ("É”" is the UTF-8 of "ɔ"), and one the code page lacks.
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +14,7 @@
 #include "Cp1252.h"
 #include "FormularioResposta.h"
 #include "LeitoresZIRADoc.h"
+#include "Pagina360.h"
 #include "PlanilhaEscrita.h"
 #include "Rtf.h"
 #include "TextoWeb.h"
@@ -179,6 +180,29 @@ private slots:
         QString erro;
         QVERIFY2(LeitoresZIRADoc::html(arquivo, &pagina, &erro), qPrintable(erro));
         QVERIFY2(pagina.contains(TextoWeb::html(texto)), qPrintable(pagina.left(400)));
+    }
+
+    // The 360-degree view's page, opened by the document analyser: the
+    // organisation's name in its footer as it was put there.
+    void pagina360_data() { textos(); }
+    void pagina360()
+    {
+        QFETCH(QString, texto);
+        Pagina360 p;
+        p.diagrama = Diagrama360::Rastreabilidade;
+        p.item = texto;
+        p.licenciado = texto;
+        p.linhas = {{texto, QStringLiteral("Atividade")}};
+        const QByteArray bytes = EscreverPagina360(p);
+        const Cp1252::ImportedText lido = Cp1252::decodeImported(bytes);
+        QVERIFY2(lido.ok(), qPrintable(lido.message()));
+        QCOMPARE(lido.text, Cp1252::decode(bytes));
+        const QString arquivo = caminho(QStringLiteral("pagina360.html"));
+        QVERIFY(gravar(arquivo, bytes));
+        QString pagina;
+        QString erro;
+        QVERIFY2(LeitoresZIRADoc::html(arquivo, &pagina, &erro), qPrintable(erro));
+        QVERIFY2(pagina.contains(TextoWeb::html(texto)), qPrintable(pagina.right(400)));
     }
 };
 
