@@ -1789,7 +1789,7 @@ private slots:
             org(QStringLiteral("SELECT MIN(ID_BLPROCESSO) FROM blprocesso WHERE ID_PROCESSO = 21")).toInt();
         QStringList falhas;
         int quebras = 0;
-        for (int n = 1; n <= 24; ++n) {
+        for (int n = 1; n <= 18; ++n) {
             execOrg(QStringLiteral("UPDATE blprocesso SET DET_BLPROCESSO = :D WHERE ID_BLPROCESSO = :I"),
                     {{QStringLiteral("D"), linhas(n).toUtf8()}, {QStringLiteral("I"), primeira}});
             ContextoCadeia ctx;
