@@ -39,12 +39,10 @@ bool TfrmRepositorio::Registrar(const QString &acao, const QString &detalhe, QSt
     // being logged, whose data is whole without it; the caller is told.
     EscritasPorEtapas registro(*m_conn);
     // The insert waits for a table or a global read lock another session
-    // holds up to the session's lock wait; a link lost before it was sent is
-    // opened again for one more try. A reply lost after it was sent is not
-    // sent again: the entry may be stored.
-    bool gravou = m_conn->exec(sql, params);
-    if (!gravou && m_conn->lastFailure() == Connection::Failure::LinkLost)
-        gravou = m_conn->exec(sql, params);
+    // holds up to the session's lock wait (the bound every held table is
+    // given), and is not sent again: a reply lost after it was sent may have
+    // stored it.
+    const bool gravou = m_conn->exec(sql, params);
     if (!gravou && motivo) {
         switch (m_conn->lastFailure()) {
         case Connection::Failure::LockWait:
