@@ -404,6 +404,7 @@ private slots:
         ScriptedResponder r;
         auto frm = abre();
         bool armado = !pelaRede;
+        const int sumidos = feitos(QStringLiteral("sumir"));
         r.answerWith([&](const DialogRequest &) {
             // the server goes as the copy starts, or at the first table's rows
             if (caso == QLatin1String("fora"))
@@ -415,7 +416,7 @@ private slots:
         QTest::mouseClick(w<QPushButton>(frm.get(), "SpeedButton1"), Qt::LeftButton);
         QVERIFY(armado);
         if (caso == QLatin1String("sumir"))
-            QCOMPARE(feitos(QStringLiteral("sumir")) > 0, true);
+            QCOMPARE(feitos(QStringLiteral("sumir")), sumidos + 1); // cut in the middle of the dump
 
         const QStringList erros = r.texts(DialogKind::Error);
         QCOMPARE(erros.size(), 1);
