@@ -52,8 +52,8 @@ bool LoginEmUso(const QString &login, const QVariant &idUsuario, const QStringLi
 }
 
 bool GravarLoginCentral(Connection &central, const QVariant &cliente, const Dataset &usuario,
-                        const QString &loginAnterior, const QString &hashNovo, LoginCentralGravado *gravado,
-                        QString *erro)
+                        const QStringList &loginsEnviados, const QString &loginAnterior,
+                        const QString &hashNovo, LoginCentralGravado *gravado, QString *erro)
 {
     *gravado = {};
     const QString login = usuario.value(QStringLiteral("LOGIN_USUARIO")).toString();
@@ -74,7 +74,7 @@ bool GravarLoginCentral(Connection &central, const QVariant &cliente, const Data
             // The same login may belong to other organisations: only this
             // account's rows are looked at.
             SqlRow linha;
-            for (const QString &l : {login, loginAnterior}) {
+            for (const QString &l : QStringList{login} + loginsEnviados + QStringList{loginAnterior}) {
                 if (l.isEmpty())
                     continue;
                 const std::optional<SqlRow> lida = central.row(
@@ -129,4 +129,61 @@ bool DesfazerLoginCentral(Connection &central, const LoginCentralGravado &gravad
     p.insert(QStringLiteral("ID"), gravado.id);
     return central.execOne(
         QStringLiteral("UPDATE usuario SET %1 WHERE ID_USUARIO = :ID").arg(atribuicoes(gravado.antes)), p);
+}
+
+bool AcertarLoginCentral(Connection &central, const QVariant &cliente, const QVariantMap &usuario,
+                         const QStringList &loginsEnviados, QString *erro)
+{
+    const QString login = usuario.value(QStringLiteral("LOGIN_USUARIO")).toString();
+    QStringList logins = loginsEnviados;
+    if (!login.isEmpty())
+        logins.prepend(login);
+    logins.removeDuplicates();
+    if (logins.isEmpty())
+        return true;
+    QVariantMap p{{QStringLiteral("C"), cliente}};
+    QStringList marcas;
+    for (int i = 0; i < logins.size(); ++i) {
+        marcas << QStringLiteral(":L%1").arg(i);
+        p.insert(QStringLiteral("L%1").arg(i), logins.at(i));
+    }
+    return central.runInTransaction(
+        [&] {
+            const std::optional<SqlRows> linhas = central.rows(
+                QStringLiteral("SELECT ID_USUARIO, LOGIN_USUARIO FROM usuario WHERE ID_CLIENTE = :C "
+                               "AND LOGIN_USUARIO IN (%1) ORDER BY ID_USUARIO FOR UPDATE")
+                    .arg(marcas.join(QStringLiteral(", "))),
+                p);
+            if (!linhas)
+                return false;
+            // The row kept: the one at the user's login, else the first found.
+            QVariant manter;
+            if (!usuario.isEmpty()) {
+                for (const SqlRow &l : *linhas)
+                    if (l.value(QStringLiteral("LOGIN_USUARIO")).toString() == login)
+                        manter = l.value(QStringLiteral("ID_USUARIO"));
+                if (!manter.isValid() && !linhas->isEmpty())
+                    manter = linhas->at(0).value(QStringLiteral("ID_USUARIO"));
+            }
+            for (const SqlRow &l : *linhas) {
+                const QVariant id = l.value(QStringLiteral("ID_USUARIO"));
+                if (manter.isValid() && id == manter)
+                    continue;
+                if (!central.execOne(QStringLiteral("DELETE FROM usuario WHERE ID_USUARIO = :ID"),
+                                     {{QStringLiteral("ID"), id}}))
+                    return false;
+            }
+            if (!manter.isValid())
+                return true;
+            // as the organisation's row holds the user (its registration day is the central one's own)
+            QVariantMap valores;
+            for (const QString &c : colunasCentrais())
+                if (c != QLatin1String("DTACADASTRO_USUARIO"))
+                    valores.insert(c, usuario.value(c));
+            QVariantMap q = valores;
+            q.insert(QStringLiteral("ID"), manter);
+            return central.exec(
+                QStringLiteral("UPDATE usuario SET %1 WHERE ID_USUARIO = :ID").arg(atribuicoes(valores)), q);
+        },
+        erro);
 }

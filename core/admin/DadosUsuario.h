@@ -34,17 +34,31 @@ struct LoginCentralGravado
 // The first step of a user's save: the user being saved (usuario, its row in
 // edit) written into the central directory in one transaction, on the row of
 // the organisation's account (cliente) that holds the login being saved (an
-// earlier save that stopped half-way wrote it), else on the one that holds
-// loginAnterior (the login when the edit began), else on a new one: a retry
-// never makes a second row. hashNovo replaces the password when not empty; a
+// earlier save that stopped half-way wrote it), else on one that holds a login
+// an earlier save of this edit sent without knowing whether it was stored
+// (loginsEnviados: the e-mail may have been corrected since), else on the one
+// that holds loginAnterior (the login when the edit began), else on a new one:
+// a retry never makes a second row. hashNovo replaces the password when not empty; a
 // new central row without one takes the organisation's stored hash. False
 // with the reason in erro when nothing was written, or when that cannot be
 // told (textoNaoConfirmado()).
 bool GravarLoginCentral(Connection &central, const QVariant &cliente, const Dataset &usuario,
-                        const QString &loginAnterior, const QString &hashNovo, LoginCentralGravado *gravado,
-                        QString *erro);
+                        const QStringList &loginsEnviados, const QString &loginAnterior,
+                        const QString &hashNovo, LoginCentralGravado *gravado, QString *erro);
 
 // Puts back the central row GravarLoginCentral wrote as it was (the row it
 // inserted is deleted): the organisation's row was refused. False when the
 // central database did not take it; the next save completes it.
 bool DesfazerLoginCentral(Connection &central, const LoginCentralGravado &gravado);
+
+// Settles, in one transaction, the central rows of the organisation's account
+// (cliente) that the saves of an edit left behind with their outcome unknown
+// (at the logins they sent, loginsEnviados) once the edit is dropped: the
+// central login is made to match the organisation's row of the user as stored
+// (usuario, its columns by name; its login's row kept, or else one of those
+// rows), and a row left at a sent login that is not the user's is deleted;
+// with no organisation row (a new user that was never stored) every such row
+// is deleted. False with the reason in erro when the central database did not
+// take it.
+bool AcertarLoginCentral(Connection &central, const QVariant &cliente, const QVariantMap &usuario,
+                         const QStringList &loginsEnviados, QString *erro);

@@ -144,11 +144,17 @@ bool TfrmUsuario::gravar()
     // refused puts the central one back as it was; a save stopped between the
     // two (the server gone, an outcome unknown) leaves the row on screen in
     // edit, and "Salvar" again finds the central row by LOGIN and writes
-    // what is missing.
+    // what is missing: by the login typed, else by a login an earlier save
+    // sent without knowing the outcome (m_loginsEnviados; the e-mail may have
+    // been corrected since).
     DuasBases etapas(*central, *organizacao);
     LoginCentralGravado gravado;
     QString erro;
-    if (!GravarLoginCentral(*central, cliente, *qryUsuario, loginAnterior, hash, &gravado, &erro)) {
+    const QString login = qryUsuario->value(QStringLiteral("LOGIN_USUARIO")).toString();
+    if (!GravarLoginCentral(*central, cliente, *qryUsuario, m_loginsEnviados, loginAnterior, hash, &gravado,
+                            &erro)) {
+        // the central database may have stored it, the reply lost
+        lembrarLoginEnviado(login);
         Dialogs::error(prefixoCentral + erro);
         return false;
     }
@@ -157,17 +163,84 @@ bool TfrmUsuario::gravar()
         if (qryUsuario->lastError() == textoNaoConfirmado()) {
             if (novo() && !hash.isEmpty())
                 m_hashesIncertos << hash;
-        } else {
-            DesfazerLoginCentral(*central, gravado);
+            lembrarLoginEnviado(login);
+        } else if (!DesfazerLoginCentral(*central, gravado)) {
+            lembrarLoginEnviado(login);
         }
         return false;
     }
     m_hashesIncertos.clear();
+    m_loginsEnviados.clear();
     return true;
+}
+
+void TfrmUsuario::lembrarLoginEnviado(const QString &login)
+{
+    if (!login.isEmpty() && !m_loginsEnviados.contains(login))
+        m_loginsEnviados << login;
+}
+
+bool TfrmUsuario::acertarLoginCentral()
+{
+    if (m_loginsEnviados.isEmpty())
+        return true;
+    Connection *central = Servicos::conexaoCentral();
+    Connection *organizacao = qryUsuario->connection();
+    const QVariant cliente = Sessao::valor(Sessao::Organizacao, QStringLiteral("ID_CLIENTE"));
+    QString erro = QStringLiteral("Conta do licenciado não carregada");
+    bool acertou = false;
+    if (central && organizacao && !cliente.isNull()) {
+        // The user's row as the organisation's database holds it now: by its
+        // key (a new row's, when an earlier save got it), else, for a new
+        // user, by a login one of its saves sent.
+        const QVariant id = qryUsuario->value(QStringLiteral("ID_USUARIO"));
+        std::optional<SqlRow> linha;
+        if (!id.isNull()) {
+            linha = organizacao->row(QStringLiteral("SELECT * FROM usuario WHERE ID_USUARIO = :ID"),
+                                     {{QStringLiteral("ID"), id}});
+        } else if (novo()) {
+            QVariantMap p;
+            QStringList marcas;
+            for (int i = 0; i < m_loginsEnviados.size(); ++i) {
+                marcas << QStringLiteral(":L%1").arg(i);
+                p.insert(QStringLiteral("L%1").arg(i), m_loginsEnviados.at(i));
+            }
+            linha = organizacao->row(
+                QStringLiteral(
+                    "SELECT * FROM usuario WHERE LOGIN_USUARIO IN (%1) ORDER BY ID_USUARIO LIMIT 1")
+                    .arg(marcas.join(QStringLiteral(", "))),
+                p);
+        } else {
+            linha = SqlRow();
+        }
+        if (!linha)
+            erro = organizacao->lastError();
+        else
+            acertou = AcertarLoginCentral(*central, cliente, linha->toMap(), m_loginsEnviados, &erro);
+    }
+    if (!acertou) {
+        Dialogs::error(
+            QStringLiteral("Não foi possível confirmar o que a gravação anterior deixou no Módulo Gestor: ") +
+            erro + QStringLiteral("\rTente de novo quando a conexão com o banco de dados voltar."));
+        return false;
+    }
+    m_loginsEnviados.clear();
+    return true;
+}
+
+void TfrmUsuario::spbCancelarClick()
+{
+    // A save whose outcome is unknown is settled before its row is dropped;
+    // until it can be, the row stays in edit.
+    if (!acertarLoginCentral())
+        return;
+    CadastroDialogo::spbCancelarClick();
 }
 
 void TfrmUsuario::descartarPendente()
 {
+    acertarLoginCentral();
     CadastroDialogo::descartarPendente();
     m_hashesIncertos.clear();
+    m_loginsEnviados.clear();
 }

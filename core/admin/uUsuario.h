@@ -42,13 +42,29 @@ protected:
     bool gravar() override;
     // The password fields are emptied.
     void modoNavegacao() override;
+    // A save whose outcome is unknown settled first (acertarLoginCentral).
     void descartarPendente() override;
 
+public:
+    // The central row a lost reply may have left settled first; the row stays
+    // in edit while that cannot be done.
+    void spbCancelarClick() override;
+
 private:
+    // A login a save sent to the central directory without knowing the outcome.
+    void lembrarLoginEnviado(const QString &login);
+    // The central login made to match the organisation's row of the user being
+    // edited, after saves whose outcome was unknown (AcertarLoginCentral); a
+    // failure is shown and returns false.
+    bool acertarLoginCentral();
+
     std::unique_ptr<Ui::TfrmUsuario> ui;
     // The hashes sent by the saves of the new row whose outcome is unknown:
     // the row one of them may have stored is not another user's login.
     QStringList m_hashesIncertos;
+    // The logins the saves of this edit sent to the central directory whose
+    // outcome is not settled: where an earlier save may have left the central row.
+    QStringList m_loginsEnviados;
 };
 
 extern TfrmUsuario *frmUsuario;

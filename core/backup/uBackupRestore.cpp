@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +31,7 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryFile>
 
 TfrmBackupRestore *frmBackupRestore = nullptr;
 
@@ -71,6 +73,48 @@ QWidget *janelaAndamento(QWidget *parent)
     w->adjustSize();
     w->setFixedSize(w->size());
     return w;
+}
+
+const QString kErroCopia = QStringLiteral("Erro ao executar a cópia de segurança: ");
+
+// Whether the dump file ends with the completion line the dump tool writes
+// after the last object of the database.
+bool dumpConcluido(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 tamanho = f.size();
+    if (!f.seek(std::max<qint64>(0, tamanho - 512)))
+        return false;
+    const QList<QByteArray> linhas = f.readAll().trimmed().split('\n');
+    return !linhas.isEmpty() && linhas.last().trimmed().startsWith("-- Dump completed");
+}
+
+// What the dump tool wrote to its error output, for the user: its error lines
+// without the tool's name in front (its warnings only when nothing else), the
+// last few of them.
+QString resumoErros(const QByteArray &saidaErro)
+{
+    QStringList erros, avisos;
+    for (const QString &linha : QString::fromLocal8Bit(saidaErro).split(u'\n', Qt::SkipEmptyParts)) {
+        QString texto = linha.trimmed();
+        for (const QString &prefixo : {QStringLiteral("mariadb-dump: "), QStringLiteral("mysqldump: ")})
+            if (texto.startsWith(prefixo))
+                texto = texto.mid(prefixo.size()).trimmed();
+        if (texto.isEmpty())
+            continue;
+        if (texto.startsWith(QLatin1String("Warning"), Qt::CaseInsensitive) ||
+            texto.startsWith(QLatin1String("Deprecated program name")))
+            avisos << texto;
+        else
+            erros << texto;
+    }
+    const QStringList &linhas = erros.isEmpty() ? avisos : erros;
+    QString resumo = linhas.mid(std::max<qsizetype>(0, linhas.size() - 3)).join(QLatin1Char('\r'));
+    if (resumo.size() > 600)
+        resumo = resumo.left(600) + QStringLiteral("...");
+    return resumo;
 }
 
 } // namespace
@@ -205,41 +249,75 @@ void TfrmBackupRestore::SpeedButton1Click()
     if (!QDir(pasta).exists())
         QDir().mkdir(pasta);
 
+    // The dump goes to a name of its own first: a copy takes its number, its
+    // file name and its row in the list only once the dump completed, so a
+    // failed one (the account lacking a privilege, a full disk, the server
+    // gone) leaves neither a file nor a row.
+    const QDateTime inicio = Clock::now();
+    QTemporaryFile parcial(pasta + QStringLiteral("/BKP_PRIVANTO_em_andamento_XXXXXX.parcial"));
+    if (const QString falha = executarDump(parcial, destino); !falha.isEmpty()) {
+        Dialogs::error(falha);
+        return;
+    }
+
+    // The number after the copies listed now (another administrator's included).
     if (!qryBKP->isActive())
         FormShow();
+    else
+        qryBKP->refresh();
     int numero = 1;
-    if (!qryBKP->isEmpty()) {
+    if (qryBKP->isActive() && !qryBKP->isEmpty()) {
         qryBKP->last();
         numero = qryBKP->value(QStringLiteral("ID_BKP")).toInt() + 1;
     }
     const QString nome = NomeBackup(numero);
-    const bool gravou = qryBKP->append() && qryBKP->setValue(QStringLiteral("DTA_BKP"), Clock::now()) &&
+    const QString arquivo = pasta + QLatin1Char('/') + nome + QStringLiteral(".sql");
+    // never over a file already there
+    const bool existe = QFile::exists(arquivo);
+    if (existe || !parcial.rename(arquivo)) {
+        Dialogs::error(kErroCopia +
+                       QStringLiteral("não foi possível gravar o arquivo %1 (%2).\rA cópia não foi guardada.")
+                           .arg(QDir::toNativeSeparators(arquivo),
+                                existe ? QStringLiteral("já existe") : parcial.errorString()));
+        return;
+    }
+    parcial.setAutoRemove(false);
+
+    const bool gravou = qryBKP->isActive() && qryBKP->append() &&
+                        qryBKP->setValue(QStringLiteral("DTA_BKP"), inicio) &&
                         qryBKP->setValue(QStringLiteral("NME_BKP"), nome) &&
                         qryBKP->setValue(QStringLiteral("ID_USUARIO"), nID_Usuario) && qryBKP->post() &&
                         qryBKP->applyUpdates();
     if (!gravou) {
-        Dialogs::error(qryBKP->lastError());
-        qryBKP->cancel();
+        // an unlisted copy is not kept
+        const QString motivo = qryBKP->lastError();
+        QFile::remove(arquivo);
+        if (qryBKP->isEditing())
+            qryBKP->cancel();
         qryBKP->cancelUpdates();
+        Dialogs::error(kErroCopia +
+                       QStringLiteral("a cópia não pôde ser registrada na lista de cópias e foi "
+                                      "descartada: ") +
+                       motivo);
         return;
     }
     qryBKP->commitUpdates();
     qryBKP->refresh();
     Servicos::conexao()->commit();
-
-    executarDump(pasta + QLatin1Char('/') + nome + QStringLiteral(".sql"), destino);
 }
 
-void TfrmBackupRestore::executarDump(const QString &arquivo, const DestinoDump &destino)
+QString TfrmBackupRestore::executarDump(QTemporaryFile &saida, const DestinoDump &destino)
 {
     const ComandoDump comando = MontarComandoDump(destino);
-    // The dump holds the whole organisation's personal data: readable by its owner only.
-    bool pronto = !comando.programa.isEmpty();
-    if (pronto) {
-        QFile f(arquivo);
-        pronto = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                 f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
+    if (comando.programa.isEmpty())
+        return QStringLiteral("Erro ao iniciar o processo de backup.");
+    // The dump holds the whole organisation's personal data: readable by its
+    // owner only (a temporary file is made so).
+    if (!saida.open())
+        return kErroCopia + QStringLiteral("não foi possível criar o arquivo da cópia na pasta %1 (%2).")
+                                .arg(QDir::toNativeSeparators(QFileInfo(saida.fileTemplate()).path()),
+                                     saida.errorString());
+    saida.close();
 
     m_emAndamento = true;
     QWidget *andamento = janelaAndamento(this);
@@ -249,7 +327,7 @@ void TfrmBackupRestore::executarDump(const QString &arquivo, const DestinoDump &
     processo.setProgram(comando.programa);
     processo.setArguments(comando.argumentos);
     processo.setProcessEnvironment(comando.ambiente);
-    processo.setStandardOutputFile(arquivo);
+    processo.setStandardOutputFile(saida.fileName());
     bool acabou = false;
     QEventLoop espera;
     connect(&processo, &QProcess::finished, &espera, [&] {
@@ -262,19 +340,26 @@ void TfrmBackupRestore::executarDump(const QString &arquivo, const DestinoDump &
             espera.quit();
         }
     });
-    if (pronto) {
-        processo.start();
-        if (!acabou)
-            espera.exec();
-    }
+    processo.start();
+    if (!acabou)
+        espera.exec();
 
     delete andamento;
     m_emAndamento = false;
-    if (!pronto || processo.error() == QProcess::FailedToStart) {
-        Dialogs::error(QStringLiteral("Erro ao iniciar o processo de backup."));
-        return;
-    }
-    if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
-        Dialogs::error(QStringLiteral("Erro ao executar a cópia de segurança: ") +
-                       QString::fromLocal8Bit(processo.readAllStandardError()).trimmed());
+    if (processo.error() == QProcess::FailedToStart)
+        return QStringLiteral("Erro ao iniciar o processo de backup.");
+    const QString relato = resumoErros(processo.readAllStandardError());
+    QString motivo;
+    if (processo.exitStatus() != QProcess::NormalExit)
+        motivo = QStringLiteral("o programa de cópia foi interrompido");
+    else if (processo.exitCode() != 0)
+        motivo = QStringLiteral("o programa de cópia terminou com erro (código %1)").arg(processo.exitCode());
+    // A dump that ran to its end says so on its last line; a file without it
+    // was cut short, whatever the exit status said.
+    else if (!dumpConcluido(saida.fileName()))
+        motivo = QStringLiteral("o arquivo gerado está incompleto");
+    if (motivo.isEmpty())
+        return {};
+    return kErroCopia + (relato.isEmpty() ? motivo : motivo + QStringLiteral(": ") + relato) +
+           QStringLiteral("\rA cópia não foi concluída e não foi guardada.");
 }

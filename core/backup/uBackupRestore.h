@@ -1,7 +1,8 @@
 #pragma once
 // The backup window: lists the copies of the organisation database made so far
 // and makes a new one with the system's dump tool into the backup folder of the
-// settings row. Each copy is recorded in the table `backup` before it runs.
+// settings row. A copy is recorded in the table `backup`, and its file named,
+// only once its dump completed.
 
 #include <QDialog>
 #include <QProcessEnvironment>
@@ -12,6 +13,7 @@
 #include <memory>
 
 class Dataset;
+class QTemporaryFile;
 class DatasetModel;
 
 namespace Ui {
@@ -58,7 +60,7 @@ public:
     bool emAndamento() const { return m_emAndamento; }
 
 public slots:
-    // "Copiar": asks, records the copy and runs the dump.
+    // "Copiar": asks, runs the dump and lists the copy once it completed.
     void SpeedButton1Click();
     // "Voltar".
     void Button2Click();
@@ -70,8 +72,9 @@ protected:
 
 private:
     void FormShow();
-    // Runs the dump into the file; reports a failure to the user.
-    void executarDump(const QString &arquivo, const DestinoDump &destino);
+    // Runs the dump into the temporary file; empty when it completed, else
+    // what the user is told (why it failed).
+    QString executarDump(QTemporaryFile &saida, const DestinoDump &destino);
 
     std::unique_ptr<Ui::TfrmBackupRestore> ui;
     DatasetModel *m_modelo = nullptr;

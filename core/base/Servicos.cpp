@@ -45,8 +45,7 @@ void definirConexoes(Connection *organizacao, Connection *central)
 
 } // namespace Servicos
 
-void RegistrarLog(const QString &acao, const QString &detalhe)
+bool RegistrarLog(const QString &acao, const QString &detalhe, QString *motivo)
 {
-    if (frmRepositorio)
-        frmRepositorio->Registrar(acao, detalhe);
+    return !frmRepositorio || frmRepositorio->Registrar(acao, detalhe, motivo);
 }

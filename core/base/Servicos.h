@@ -29,6 +29,7 @@ void definirConexoes(Connection *organizacao, Connection *central);
 
 } // namespace Servicos
 
-// Writes an audit entry for the logged-in user on the organisation connection;
-// errors are ignored, as every audit write is.
-void RegistrarLog(const QString &acao, const QString &detalhe);
+// Writes an audit entry for the logged-in user on the organisation connection
+// (TfrmRepositorio::Registrar): false, with why in motivo, when it could not be
+// written. A screen's action carries on either way.
+bool RegistrarLog(const QString &acao, const QString &detalhe, QString *motivo = nullptr);

@@ -24,20 +24,42 @@ TfrmRepositorio::~TfrmRepositorio()
         frmRepositorio = nullptr;
 }
 
-void TfrmRepositorio::Registrar(const QString &acao, const QString &detalhe)
+bool TfrmRepositorio::Registrar(const QString &acao, const QString &detalhe, QString *motivo)
 {
     if (!m_conn)
-        return;
+        return true;
     const QString sql = QStringLiteral("INSERT  INTO  logacesso  ( ID_USUARIO,  TABELA_LOGACESSO, "
                                        "DATA_LOGACESSO, LOG_LOGACESSO )  VALUES ") +
                         QStringLiteral("( :PARAM0, :PARAM1, :PARAM2, :PARAM3 )");
-    // The entry is best effort: a failure must never disturb the action being
-    // logged, and the action's data is whole without it.
+    const QVariantMap params{{QStringLiteral("PARAM0"), nID_Usuario},
+                             {QStringLiteral("PARAM1"), acao},
+                             {QStringLiteral("PARAM2"), Clock::now()},
+                             {QStringLiteral("PARAM3"), detalhe}};
+    // The entry is a step of its own: a failure never disturbs the action
+    // being logged, whose data is whole without it; the caller is told.
     EscritasPorEtapas registro(*m_conn);
-    m_conn->exec(sql, {{QStringLiteral("PARAM0"), nID_Usuario},
-                       {QStringLiteral("PARAM1"), acao},
-                       {QStringLiteral("PARAM2"), Clock::now()},
-                       {QStringLiteral("PARAM3"), detalhe}});
+    // The insert waits for a table or a global read lock another session
+    // holds up to the session's lock wait (the bound every held table is
+    // given), and is not sent again: a reply lost after it was sent may have
+    // stored it.
+    const bool gravou = m_conn->exec(sql, params);
+    if (!gravou && motivo) {
+        switch (m_conn->lastFailure()) {
+        case Connection::Failure::LockWait:
+        case Connection::Failure::Deadlock:
+            *motivo = QStringLiteral("o banco de dados está bloqueado para gravação por outra sessão");
+            break;
+        case Connection::Failure::LinkLost:
+            *motivo = QStringLiteral("a conexão com o banco de dados caiu");
+            break;
+        case Connection::Failure::UnknownOutcome:
+            *motivo = QStringLiteral("a conexão com o banco de dados caiu antes da confirmação da gravação");
+            break;
+        default:
+            *motivo = m_conn->lastError();
+        }
+    }
+    return gravou;
 }
 
 namespace {

@@ -45,9 +45,12 @@ public:
     Connection *connection() const { return m_conn; }
 
     // Writes one audit entry for the logged-in user (nID_Usuario); screens call
-    // RegistrarLog (Servicos.h). Never fails: any error is dropped and the
-    // caller carries on.
-    void Registrar(const QString &acao, const QString &detalhe);
+    // RegistrarLog (Servicos.h). False, with why in motivo for the user, when
+    // the entry could not be written (a global read lock or a table held by
+    // another session past the lock wait, the link lost); the caller carries
+    // on, and says so where the entry must not go missing unseen (a login).
+    // True without a connection (nothing to write to).
+    bool Registrar(const QString &acao, const QString &detalhe, QString *motivo = nullptr);
 
     // Brings the organisation database up to the current schema: the steps of
     // the upgrade list it has not taken yet, in order (see atualizadb.sql for

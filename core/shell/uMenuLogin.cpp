@@ -281,7 +281,12 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
     pnlLateral->setVisible(true);
     if (nNivel_Usuario == 0)
         ConfigurarMenu();
-    RegistrarLog(LOG_ENTRADA, QStringLiteral("Acesso ao Painel de Controle"));
+    // Every access is in the access log, or the user is told it is not.
+    if (QString motivo; !RegistrarLog(LOG_ENTRADA, QStringLiteral("Acesso ao Painel de Controle"), &motivo))
+        Dialogs::warning(
+            QStringLiteral("ATENÇÃO! \rEste acesso não pôde ser registrado no log de acessos: %1."
+                           "\rAvise o ADMINISTRADOR do Sistema.")
+                .arg(motivo));
     const bool admin = nNivel_Usuario == 0;
     spbConfig->setVisible(admin);
     spbBaseConhecimento->setVisible(admin);

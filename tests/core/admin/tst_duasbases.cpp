@@ -5,7 +5,9 @@
 // window says which side failed and keeps the row in edit; the register never
 // lists a user without its login; "Salvar" again with the server back (or the
 // row cancelled and typed again) writes what is missing and never a second
-// row; and the user then logs in through the login panel.
+// row; and the user then logs in through the login panel. A save whose
+// outcome was unknown is settled by the login it sent, whatever is typed
+// since: the e-mail corrected before "Salvar" again, or "Cancelar".
 
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +26,8 @@ const QString kErroGravar = QStringLiteral("Erro ao Cadastrar Novo Agente de Tra
 // The user as stored before an edit, and as typed by the save.
 const QString kLoginAntigo = QStringLiteral("lia@org.test");
 const QString kLogin = QStringLiteral("lia.souza@org.test");
+// the e-mail corrected after a save whose outcome was unknown
+const QString kLoginCorrigido = QStringLiteral("lia.souza@org2.test");
 const QString kSenha = QStringLiteral("Senha-da-Lia-1");
 
 } // namespace
@@ -220,6 +224,111 @@ private slots:
         m_menu->mskSenha->setText(kSenha);
         m_menu->spbEntrar->click();
         QVERIFY2(m_menu->logado(), qPrintable(mensagens().join(u'|')));
+    }
+
+    // After a save whose outcome was unknown, the e-mail corrected and "Salvar"
+    // again, or "Cancelar": the central directory ends with one login for
+    // each of the organisation's users, as its row holds it, and none for a
+    // new user that was never stored.
+    void depoisDaRespostaPerdida_data()
+    {
+        QTest::addColumn<bool>("editar");
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<bool>("naOrganizacao");
+        QTest::addColumn<bool>("cancelar"); // "Cancelar", not the e-mail corrected and "Salvar"
+        QTest::addColumn<QString>(
+            "usuario"); // the organisation's login of the user at the end, empty for none
+
+        QTest::newRow("new user, central commit's reply lost, e-mail corrected")
+            << false << QStringLiteral("sumir COMMIT") << false << false << kLoginCorrigido;
+        QTest::newRow("new user, organisation's commit reply lost, e-mail corrected")
+            << false << QStringLiteral("sumir COMMIT") << true << false << kLoginCorrigido;
+        QTest::newRow("new user, organisation's insert reply lost, e-mail corrected")
+            << false << QStringLiteral("sumir INSERT INTO `usuario`") << false << false << kLoginCorrigido;
+        QTest::newRow("edit, central commit's reply lost, e-mail changed again")
+            << true << QStringLiteral("sumir COMMIT") << false << false << kLoginCorrigido;
+        QTest::newRow("edit, organisation's update reply lost, e-mail changed again")
+            << true << QStringLiteral("sumir UPDATE `usuario`") << false << false << kLoginCorrigido;
+        QTest::newRow("new user, central commit's reply lost, Cancelar")
+            << false << QStringLiteral("sumir COMMIT") << false << true << QString();
+        QTest::newRow("new user, organisation's insert reply lost, Cancelar")
+            << false << QStringLiteral("sumir INSERT INTO `usuario`") << false << true << QString();
+        // the organisation's row was stored: its login stays, whole
+        QTest::newRow("new user, organisation's commit reply lost, Cancelar")
+            << false << QStringLiteral("sumir COMMIT") << true << true << kLogin;
+        QTest::newRow("edit, central commit's reply lost, Cancelar")
+            << true << QStringLiteral("sumir COMMIT") << false << true << kLoginAntigo;
+        QTest::newRow("edit, organisation's update reply lost, Cancelar")
+            << true << QStringLiteral("sumir UPDATE `usuario`") << false << true << kLoginAntigo;
+    }
+    void depoisDaRespostaPerdida()
+    {
+        QFETCH(bool, editar);
+        QFETCH(QString, comando);
+        QFETCH(bool, naOrganizacao);
+        QFETCH(bool, cancelar);
+        QFETCH(QString, usuario);
+        if (editar)
+            insereUsuario(QStringLiteral("LIA"), kLoginAntigo, 0);
+        TfrmUsuario frm(m_menu.get());
+        frm.show();
+        digitar(frm, editar);
+
+        bool armado = false;
+        QMetaObject::Connection gancho;
+        if (naOrganizacao)
+            gancho = connect(frm.qryUsuario, &Dataset::beforePost, this, [&] {
+                disconnect(gancho);
+                armado = rele(comando);
+            });
+        else
+            armado = rele(comando);
+        clica(&frm, "spbSalvar");
+        QVERIFY(armado);
+        QCOMPARE(mensagens().size(), 1);
+        QVERIFY(frm.qryUsuario->isEditing());
+
+        QVERIFY(rele(QStringLiteral("dentro")));
+        if (cancelar) {
+            clica(&frm, "spbCancelar");
+        } else {
+            digita(&frm, "edtEmail", kLoginCorrigido);
+            clica(&frm, "spbSalvar");
+        }
+        QCOMPARE(mensagens(), QStringList());
+        QVERIFY(!frm.qryUsuario->isEditing());
+
+        // One central login for each organisation user, as its row holds it.
+        const auto logins = [&](const QString &banco, const QString &filtro) {
+            QStringList out;
+            Dataset ds(m_server.get());
+            if (ds.open(QStringLiteral("SELECT LOGIN_USUARIO, NOME_USUARIO, PSW_USUARIO, NIVEL_USUARIO, "
+                                       "STATUS_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO <> '%2' %3 "
+                                       "ORDER BY LOGIN_USUARIO")
+                            .arg(banco, m_pedido.loginAdmin, filtro)))
+                for (ds.first(); !ds.eof(); ds.next())
+                    out << QStringList{ds.value(QStringLiteral("LOGIN_USUARIO")).toString(),
+                                       ds.value(QStringLiteral("NOME_USUARIO")).toString(),
+                                       ds.value(QStringLiteral("PSW_USUARIO")).toString(),
+                                       ds.value(QStringLiteral("NIVEL_USUARIO")).toString(),
+                                       ds.value(QStringLiteral("STATUS_USUARIO")).toString()}
+                               .join(u'|');
+            return out;
+        };
+        const QStringList naOrg = logins(org(), {});
+        QCOMPARE(logins(central(), QStringLiteral("AND ID_CLIENTE = %1").arg(m_idCliente)), naOrg);
+        QCOMPARE(naOrg.size(), usuario.isEmpty() ? 0 : 1);
+        if (!usuario.isEmpty())
+            QVERIFY2(naOrg.first().startsWith(usuario + u'|'), qPrintable(naOrg.first()));
+        if (!usuario.isEmpty() && usuario != kLoginAntigo) {
+            // the user logs in with the login stored
+            frm.close();
+            m_menu->edtusuario->setText(usuario);
+            m_menu->pnlProximo->click();
+            m_menu->mskSenha->setText(kSenha);
+            m_menu->spbEntrar->click();
+            QVERIFY2(m_menu->logado(), qPrintable(mensagens().join(u'|')));
+        }
     }
 };
 

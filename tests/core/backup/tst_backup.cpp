@@ -1,11 +1,13 @@
 // The backup window: the confirmation, the numbering of the copies, the row
-// stored before the dump, the dump file and the reported failures.
+// stored once the dump completed, the dump file and the failures, which leave
+// neither a file nor a row.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "ProgramaTeste.h"
+#include "ReleTeste.h"
 #include "SqlText.h"
 #include "TestDb.h"
 #include "uBackupRestore.h"
@@ -46,6 +49,26 @@ class TestBackup : public ProgramaTeste
     int m_caso = 0;
     QString m_pasta; // backup folder of the case; does not exist yet
     QByteArray m_path;
+    QString m_ferramenta;                     // the real dump tool
+    QHash<QByteArray, QByteArray> m_ambiente; // the program's database settings, put back after each case
+    const QString m_usuarioLimitado = QStringLiteral("privanto_bkp_limitado");
+
+    // A dump tool on PATH of its own, a shell script whose body is corpo.
+    void ferramenta(const QByteArray &corpo)
+    {
+        const QString pasta = m_tmp.path() + QStringLiteral("/ferramenta");
+        QVERIFY(QDir().mkpath(pasta));
+        QFile script(pasta + QStringLiteral("/mariadb-dump"));
+        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\n" + corpo + '\n');
+        script.close();
+        QVERIFY(
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        qputenv("PATH", pasta.toLocal8Bit());
+    }
+
+    // The files of the backup folder.
+    QStringList arquivos() { return QDir(m_pasta).entryList(QDir::Files | QDir::Hidden); }
 
     // The stored copies as "NAME|user id", by id.
     QStringList copias()
@@ -71,6 +94,10 @@ private slots:
     {
         QVERIFY(m_tmp.isValid());
         m_path = qgetenv("PATH");
+        for (const char *nome : {"mariadb-dump", "mysqldump"})
+            if (m_ferramenta.isEmpty())
+                m_ferramenta = QStandardPaths::findExecutable(QString::fromLatin1(nome));
+        QVERIFY(!m_ferramenta.isEmpty());
         m_pedido.cnpjcpf = QStringLiteral("11222333000181");
         m_pedido.senhaAdmin = QStringLiteral("segredo");
         QVERIFY(provisionar(QStringLiteral("bkp")));
@@ -99,6 +126,8 @@ private slots:
         QVERIFY(m_menu->qryCLIENTE->open());
         QVERIFY(!m_menu->qryCLIENTE->isEmpty());
         logar(0);
+        for (const char *nome : {"PRIVANTO_DB_PORT", "PRIVANTO_DB_USER", "PRIVANTO_DB_PASSWORD"})
+            m_ambiente.insert(nome, qgetenv(nome));
     }
 
     void cleanup()
@@ -106,7 +135,13 @@ private slots:
         restaurar();
         qputenv("PATH", m_path);
         qunsetenv("PRIVANTO_DB_SOCKET");
+        for (auto it = m_ambiente.cbegin(); it != m_ambiente.cend(); ++it)
+            qputenv(it.key().constData(), it.value());
         Configuracao::recarregar();
+        rele(QStringLiteral("dentro"));
+        execOrg(QStringLiteral("DROP VIEW IF EXISTS vw_teste_backup"));
+        m_server->exec(
+            QStringLiteral("DROP USER IF EXISTS '%1'@'127.0.0.1', '%1'@'localhost'").arg(m_usuarioLimitado));
     }
 
     void nomeDaCopia_data()
@@ -175,15 +210,7 @@ private slots:
         QFETCH(QString, servidor);
         QFETCH(bool, porSocket);
         // A dump tool that writes its arguments as the dump.
-        const QString ferramentas = m_tmp.path() + QStringLiteral("/ferramenta");
-        QVERIFY(QDir().mkpath(ferramentas));
-        QFile script(ferramentas + QStringLiteral("/mariadb-dump"));
-        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\"\n");
-        script.close();
-        QVERIFY(
-            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        qputenv("PATH", ferramentas.toLocal8Bit());
+        ferramenta("printf '%s\\n' \"$@\"\necho '-- Dump completed on 2024-05-17 14:30:00'");
         qputenv("PRIVANTO_DB_SOCKET", "/tmp/servidor-local.sock");
         Configuracao::recarregar();
         QVERIFY(m_server->exec(QStringLiteral("UPDATE %1.cliente SET LOCALBANCO_CLIENTE = :H").arg(central()),
@@ -197,7 +224,8 @@ private slots:
         QCOMPARE(r.texts(DialogKind::Error), QStringList());
         QFile arquivo(m_pasta + QStringLiteral("/BKP_PRIVANTO_001.sql"));
         QVERIFY(arquivo.open(QIODevice::ReadOnly));
-        const QStringList argumentos = QString::fromUtf8(arquivo.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList argumentos = QString::fromUtf8(arquivo.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        argumentos.removeLast(); // the completion line
         QVERIFY2(argumentos.contains(QStringLiteral("--host=") + servidor),
                  qPrintable(argumentos.join(u' ')));
         QCOMPARE(argumentos.contains(QStringLiteral("--socket=/tmp/servidor-local.sock")), porSocket);
@@ -258,8 +286,9 @@ private slots:
                                        QStringLiteral("USUÁRIO")}));
         QCOMPARE(modelo->rowCount(), anterior ? 1 : 0);
 
-        // While the dump runs: the progress window is up, the row is already stored.
-        bool andamentoVisivel = false, andamentoSemMoldura = false;
+        // While the dump runs: the progress window is up; neither the row nor
+        // the file of the copy is there before the dump completed.
+        bool andamentoVisivel = false, andamentoSemMoldura = false, arquivoDuranteDump = true;
         QString textoAndamento;
         QStringList copiasDuranteDump;
         r.answerWith([&](const DialogRequest &) {
@@ -271,6 +300,7 @@ private slots:
                         textoAndamento = l->text();
                 }
                 copiasDuranteDump = copias();
+                arquivoDuranteDump = QFile::exists(m_pasta + u'/' + nome + QStringLiteral(".sql"));
             });
             return true;
         });
@@ -281,7 +311,8 @@ private slots:
         QVERIFY(andamentoVisivel);
         QVERIFY(andamentoSemMoldura);
         QCOMPARE(textoAndamento, QStringLiteral("Backup em andamento..."));
-        QCOMPARE(copiasDuranteDump, esperadas);
+        QCOMPARE(copiasDuranteDump, esperadas.mid(0, esperadas.size() - 1));
+        QVERIFY(!arquivoDuranteDump);
         QVERIFY(!janelaAndamento());
         QVERIFY(!frm->emAndamento());
 
@@ -299,52 +330,129 @@ private slots:
                      .toString(),
                  QStringLiteral("ADMINISTRADOR"));
 
+        QCOMPARE(arquivos(), QStringList{nome + QStringLiteral(".sql")});
         QFile arquivo(m_pasta + u'/' + nome + QStringLiteral(".sql"));
         QVERIFY(arquivo.open(QIODevice::ReadOnly));
         const QByteArray dump = arquivo.readAll();
         QVERIFY(dump.contains("CREATE TABLE `usuario`"));
+        QVERIFY(dump.trimmed().split('\n').last().startsWith("-- Dump completed"));
         QVERIFY(dump.contains("CREATE TABLE `backup`"));
         QCOMPARE(arquivo.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                  QFileDevice::Permissions());
     }
 
-    // A dump that cannot run is reported; the copy's row stays in the list.
-    void dumpFalhoEAvisado_data()
+    // A dump that fails, whatever the cause, is told with the dump tool's
+    // reason and leaves neither a file nor a row; the next copy, the cause
+    // gone, takes the first number.
+    void dumpFalhoNaoEListado_data()
     {
         QTest::addColumn<QString>("caso");
-        QTest::addColumn<QString>("mensagem");
-        QTest::newRow("banco inexistente") << "banco"
-                                           << "Erro ao executar a cópia de segurança: ";
-        QTest::newRow("sem ferramenta") << "path"
-                                        << "Erro ao iniciar o processo de backup.";
+        QTest::addColumn<QString>("motivo"); // part of the message
+        QTest::newRow("database missing") << "banco"
+                                          << "bkp_nao_existe";
+        QTest::newRow("no dump tool") << "path"
+                                      << "Erro ao iniciar o processo de backup.";
+        QTest::newRow("account without SHOW VIEW") << "privilegio"
+                                                   << "SHOW VIEW command denied";
+        QTest::newRow("disk full") << "disco"
+                                   << "Got errno 28 on write";
+        // a dump cut short though its tool said nothing and ended well: no completion line
+        QTest::newRow("file cut short, exit status 0") << "cortado"
+                                                       << "o arquivo gerado está incompleto";
+        QTest::newRow("server gone before the dump") << "fora"
+                                                     << "connect";
+        QTest::newRow("server gone during the dump") << "sumir"
+                                                     << "Lost connection";
     }
 
-    void dumpFalhoEAvisado()
+    void dumpFalhoNaoEListado()
     {
         QFETCH(QString, caso);
-        QFETCH(QString, mensagem);
+        QFETCH(QString, motivo);
+        const bool pelaRede = caso == QLatin1String("fora") || caso == QLatin1String("sumir");
+        if (pelaRede) {
+            QVERIFY2(!portaRele().isEmpty(), "the database relay is not running (use scripts/test-services)");
+            // the dump reaches the server through the relay
+            QVERIFY(m_server->exec(
+                QStringLiteral("UPDATE %1.cliente SET LOCALBANCO_CLIENTE = '127.0.0.1'").arg(central())));
+            qputenv("PRIVANTO_DB_PORT", portaRele().toLatin1());
+        }
         if (caso == QLatin1String("banco")) {
             QVERIFY(m_server->exec(
                 QStringLiteral("UPDATE %1.cliente SET NMEBANCO_CLIENTE = 'bkp_nao_existe'").arg(central())));
-            QVERIFY(m_menu->qryCLIENTE->refresh());
-        } else {
+        } else if (caso == QLatin1String("path")) {
             qputenv("PATH", m_tmp.path().toLocal8Bit());
+        } else if (caso == QLatin1String("privilegio")) {
+            // an account that reads every table but cannot show a view
+            execOrg(QStringLiteral("CREATE VIEW vw_teste_backup AS SELECT ID_BKP FROM backup"));
+            for (const char *host : {"127.0.0.1", "localhost"})
+                QVERIFY(m_server->exec(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'limitado-1'; "
+                                                      "GRANT SELECT ON %3.* TO '%1'@'%2'")
+                                           .arg(m_usuarioLimitado, QString::fromLatin1(host),
+                                                quoteIdentifier(m_pedido.bancoOrganizacao))));
+            qputenv("PRIVANTO_DB_USER", m_usuarioLimitado.toLatin1());
+            qputenv("PRIVANTO_DB_PASSWORD", "limitado-1");
+        } else if (caso == QLatin1String("disco")) {
+            // the real dump tool, its output on a device that is always full
+            ferramenta("exec '" + m_ferramenta.toLocal8Bit() + "' \"$@\" > /dev/full");
+        } else if (caso == QLatin1String("cortado")) {
+            ferramenta("'" + m_ferramenta.toLocal8Bit() + "' \"$@\" 2>/dev/null | /usr/bin/head -c 3000");
         }
+        Configuracao::recarregar();
+        QVERIFY(m_menu->qryCLIENTE->refresh());
+
         ScriptedResponder r;
         auto frm = abre();
-        r.answerYes();
+        bool armado = !pelaRede;
+        const int sumidos = feitos(QStringLiteral("sumir"));
+        r.answerWith([&](const DialogRequest &) {
+            // the server goes as the copy starts, or at the first table's rows
+            if (caso == QLatin1String("fora"))
+                armado = rele(QStringLiteral("fora"));
+            else if (caso == QLatin1String("sumir"))
+                armado = rele(QStringLiteral("sumir SQL_NO_CACHE"));
+            return true;
+        });
         QTest::mouseClick(w<QPushButton>(frm.get(), "SpeedButton1"), Qt::LeftButton);
+        QVERIFY(armado);
+        if (caso == QLatin1String("sumir"))
+            QCOMPARE(feitos(QStringLiteral("sumir")), sumidos + 1); // cut in the middle of the dump
 
         const QStringList erros = r.texts(DialogKind::Error);
         QCOMPARE(erros.size(), 1);
-        QVERIFY2(erros.first().startsWith(mensagem), qPrintable(erros.first()));
-        if (caso == QLatin1String("banco"))
-            QVERIFY2(erros.first().contains(QLatin1String("bkp_nao_existe")), qPrintable(erros.first()));
-        QCOMPARE(copias(), QStringList{QStringLiteral("BKP_PRIVANTO_001|%1").arg(m_idAdmin)});
-        QCOMPARE(w<QTableView>(frm.get(), "DBGrid1")->model()->rowCount(), 1);
+        if (caso == QLatin1String("path")) {
+            QCOMPARE(erros.first(), motivo);
+        } else {
+            QVERIFY2(erros.first().startsWith(QStringLiteral("Erro ao executar a cópia de segurança: ")),
+                     qPrintable(erros.first()));
+            QVERIFY2(erros.first().contains(motivo, Qt::CaseInsensitive), qPrintable(erros.first()));
+            QVERIFY2(
+                erros.first().endsWith(QStringLiteral("\rA cópia não foi concluída e não foi guardada.")),
+                qPrintable(erros.first()));
+        }
+        QCOMPARE(copias(), QStringList());
+        QCOMPARE(w<QTableView>(frm.get(), "DBGrid1")->model()->rowCount(), 0);
         QVERIFY(QDir(m_pasta).exists());
+        QCOMPARE(arquivos(), QStringList());
         QVERIFY(!janelaAndamento());
         QVERIFY(!frm->emAndamento());
+
+        // the cause gone, the next copy is the first one
+        QVERIFY(rele(QStringLiteral("dentro")) || !pelaRede);
+        qputenv("PATH", m_path);
+        for (auto it = m_ambiente.cbegin(); it != m_ambiente.cend(); ++it)
+            qputenv(it.key().constData(), it.value());
+        Configuracao::recarregar();
+        QVERIFY(m_server->exec(QStringLiteral("UPDATE %1.cliente SET NMEBANCO_CLIENTE = :B").arg(central()),
+                               {{QStringLiteral("B"), m_pedido.bancoOrganizacao}}));
+        QVERIFY(m_menu->qryCLIENTE->refresh());
+        r.clear();
+        r.answerYes();
+        QTest::mouseClick(w<QPushButton>(frm.get(), "SpeedButton1"), Qt::LeftButton);
+        QCOMPARE(r.texts(DialogKind::Error), QStringList());
+        QCOMPARE(copias(), QStringList{QStringLiteral("BKP_PRIVANTO_001|%1").arg(m_idAdmin)});
+        QCOMPARE(w<QTableView>(frm.get(), "DBGrid1")->model()->rowCount(), 1);
+        QCOMPARE(arquivos(), QStringList{QStringLiteral("BKP_PRIVANTO_001.sql")});
         QTest::mouseClick(w<QPushButton>(frm.get(), "Button2"), Qt::LeftButton);
         QVERIFY(!frm->isVisible());
         QVERIFY(!frm->qryBKP->isActive());

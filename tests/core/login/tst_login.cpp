@@ -473,6 +473,39 @@ private slots:
         fecha(*m, r);
     }
 
+    // Another session holds the global read lock (FLUSH TABLES WITH READ
+    // LOCK) past the wait: the login goes on and says its access could not be
+    // logged, never dropping the entry unseen.
+    void accessLogUnderAGlobalReadLock()
+    {
+        usuario(m_orgs[0], Login, QStringLiteral("x"), 0);
+        ScriptedResponder r;
+        auto m = janela();
+        // the program's connections with a short lock wait
+        for (Connection *c : {m->fdConn, m->FDGestor}) {
+            ConnectionParams p = c->params();
+            p.lockWaitTimeout = 1;
+            QVERIFY(c->open(p));
+        }
+        digitaLogin(*m, Login);
+        QVERIFY(m->mskSenha->isVisible());
+        Connection colega(QStringLiteral("login-colega-global"));
+        QVERIFY2(colega.open(TestDb::serverParams(m_orgs[0])), qPrintable(colega.lastError()));
+        QVERIFY2(colega.execRaw(QStringLiteral("FLUSH TABLES WITH READ LOCK")),
+                 qPrintable(colega.lastError()));
+        entra(*m, QStringLiteral("x"));
+        QVERIFY(colega.execRaw(QStringLiteral("UNLOCK TABLES")));
+        QVERIFY2(m->logado(), qPrintable(r.texts().join(u'|')));
+        QVERIFY2(
+            r.texts(DialogKind::Warning)
+                .contains(QStringLiteral(
+                    "ATENÇÃO! \rEste acesso não pôde ser registrado no log de acessos: o banco de dados "
+                    "está bloqueado para gravação por outra sessão.\rAvise o ADMINISTRADOR do Sistema.")),
+            qPrintable(r.texts().join(u'|')));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.logacesso").arg(q(m_orgs[0]))).toInt(), 0);
+        fecha(*m, r);
+    }
+
     // A database whose upgrade a newer release began and did not finish (a
     // step this release's list does not have): the login stops saying so,
     // and this release writes nothing there (no step of its own, no access
