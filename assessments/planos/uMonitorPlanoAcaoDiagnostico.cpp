@@ -357,6 +357,12 @@ void TfrmMonitorPlanoAcaoDiagnostico::spbImprimirClick()
 
 void TfrmMonitorPlanoAcaoDiagnostico::spbEmailClick()
 {
+    // A list of nothing is not sent.
+    if (!qryPlanoAcao->isActive() || qryPlanoAcao->isEmpty()) {
+        Dialogs::information(TextosPlanos::EMAIL_LISTA_VAZIA);
+        emit emailTerminado(false);
+        return;
+    }
     if (!qryGA->isActive() || !qryGA->locate(kPessoaMonitor, m_responsavel))
         return;
     const ControladorAtual &c = ControladorAtual::instancia();

@@ -339,6 +339,12 @@ void TfrmPlanoAcaoAtividadesArea::spbEmailClick()
         emit emailTerminado(false);
         return;
     }
+    // A list of nothing is not sent.
+    if (!qryAcoes->isActive() || qryAcoes->isEmpty()) {
+        Dialogs::information(TextosPlanos::EMAIL_LISTA_VAZIA);
+        emit emailTerminado(false);
+        return;
+    }
     if (!qryGA->isActive() || !qryGA->locate(QStringLiteral("ID_GRUPOAPOIO"), m_responsavel))
         return;
     const ControladorAtual &c = ControladorAtual::instancia();
