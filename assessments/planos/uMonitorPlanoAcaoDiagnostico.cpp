@@ -357,12 +357,6 @@ void TfrmMonitorPlanoAcaoDiagnostico::spbImprimirClick()
 
 void TfrmMonitorPlanoAcaoDiagnostico::spbEmailClick()
 {
-    // A list of nothing is not sent.
-    if (!qryPlanoAcao->isActive() || qryPlanoAcao->isEmpty()) {
-        Dialogs::information(TextosPlanos::EMAIL_LISTA_VAZIA);
-        emit emailTerminado(false);
-        return;
-    }
     if (!qryGA->isActive() || !qryGA->locate(kPessoaMonitor, m_responsavel))
         return;
     const ControladorAtual &c = ControladorAtual::instancia();
@@ -374,6 +368,7 @@ void TfrmMonitorPlanoAcaoDiagnostico::spbEmailClick()
     e.corpo = CorpoEmailPlano(nome, PlanoDiagnostico::LinhaFiltroEmail(filtro()),
                               c.texto(QStringLiteral("NME_CONTROLADOR")),
                               textoValor(c.valor(QStringLiteral("TXT_MAILREL"))));
+    e.listaVazia = !qryPlanoAcao->isActive() || qryPlanoAcao->isEmpty(); // a list of nothing is not sent
     const CabecalhoPlanoFiltrado cabecalho = cabecalhoRelatorio();
     EnviarEmailPlano(
         e,

@@ -339,12 +339,6 @@ void TfrmPlanoAcaoAtividadesArea::spbEmailClick()
         emit emailTerminado(false);
         return;
     }
-    // A list of nothing is not sent.
-    if (!qryAcoes->isActive() || qryAcoes->isEmpty()) {
-        Dialogs::information(TextosPlanos::EMAIL_LISTA_VAZIA);
-        emit emailTerminado(false);
-        return;
-    }
     if (!qryGA->isActive() || !qryGA->locate(QStringLiteral("ID_GRUPOAPOIO"), m_responsavel))
         return;
     const ControladorAtual &c = ControladorAtual::instancia();
@@ -356,6 +350,7 @@ void TfrmPlanoAcaoAtividadesArea::spbEmailClick()
     d.textoRelatorio = textoValor(c.valor(QStringLiteral("TXT_MAILREL")));
     d.area = m_tituloArea;
     d.filtro = filtro();
+    d.listaVazia = !qryAcoes->isActive() || qryAcoes->isEmpty(); // a list of nothing is not sent
     EnviarEmailPlano(
         d,
         [this](const QString &arquivo, QString *erro) {
