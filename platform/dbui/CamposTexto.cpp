@@ -194,6 +194,7 @@ const QValidator *ValidadorDaCaixa(const QLineEdit *caixa)
 
 void LimitarTexto(QPlainTextEdit *editor, QLabel *contador, int limite)
 {
+    editor->setProperty(kPropriedadeLimite, limite);
     QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, contador, limite] {
         const QString texto = editor->toPlainText();
         const qsizetype tamanho = Caracteres::contar(texto);

@@ -23,7 +23,7 @@ void ManterMaiusculas(QLineEdit *caixa);
 
 // A plain-text editor that takes at most `limite` characters (what is typed
 // or pasted past it is dropped) and, when given, a label that shows how many
-// are left.
+// are left. The editor carries its limit as the property "limiteCaracteres".
 void LimitarTexto(QPlainTextEdit *editor, QLabel *contador, int limite);
 
 // A line box that takes at most `limite` characters; 0 or less: no limit.

@@ -6,12 +6,14 @@
 // at the limit ending in an emoji shows whole; typed at the limit, a text
 // ending in an emoji and one ending in a letter with a combining accent are
 // whole, and one more character is refused; and the limit is not above its
-// column's. The activity editor's title and responsible are then edited and
+// column's. Each plain-text editor with a limit (LimitarTexto) is typed and set
+// the same way. The activity editor's title and responsible are then edited and
 // saved as a person does and read back from the row, byte for byte.
 
 #include "../inventory/atividades/TelasAtividades.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "CamposTexto.h"
@@ -100,6 +102,36 @@ class TestLimitesTexto : public QObject
         if (limite >= 2)
             digitado({QString(limite - 2, u'x'), ACENTO.left(1), ACENTO.mid(1)},
                      QString(limite - 2, u'x') + ACENTO, "ending in an accented letter");
+        return falhas;
+    }
+
+    // The same for a limited plain-text editor.
+    static QStringList examinar(QPlainTextEdit *e, int limite)
+    {
+        QStringList falhas;
+        const QString noLimite = QString(limite - 1, u'x') + EMOJI;
+        e->setPlainText(noLimite);
+        if (e->toPlainText() != noLimite)
+            falhas << QStringLiteral("set at the limit, shows ...%1").arg(e->toPlainText().right(3));
+        const auto digita = [e](const QString &t) {
+            if (e->isEnabled() && !e->isReadOnly())
+                QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, t, Qt::NoModifier);
+            else
+                e->insertPlainText(t);
+        };
+        const auto digitado = [&](const QStringList &teclas, const QString &esperado, const char *como) {
+            e->clear();
+            for (const QString &t : teclas)
+                digita(t);
+            digita(QStringLiteral("y"));
+            if (!igual(e->toPlainText(), esperado))
+                falhas << QStringLiteral("typed %1: holds ...%2 (%3 characters)")
+                              .arg(QLatin1String(como), e->toPlainText().right(3))
+                              .arg(Caracteres::contar(e->toPlainText()));
+        };
+        digitado({QString(limite - 1, u'x'), EMOJI}, noLimite, "ending in an emoji");
+        digitado({QString(limite - 2, u'x'), ACENTO.left(1), ACENTO.mid(1)},
+                 QString(limite - 2, u'x') + ACENTO, "ending in an accented letter");
         return falhas;
     }
 
@@ -207,6 +239,8 @@ private slots:
     {
         QStringList falhas, vistas;
         QSet<QLineEdit *> feitas;
+        QSet<QPlainTextEdit *> feitos;
+        QStringList editores;
         for (const Modulos::Modulo &m : Modulos::todos())
             for (const Modulos::Form &f : m.forms) {
                 QWidget *form = Formularios::form(f.nome);
@@ -244,10 +278,26 @@ private slots:
                     vistas << QStringLiteral("%1 (%2)").arg(nome).arg(limite);
                     m_t.m_r->clear();
                 }
+                for (QPlainTextEdit *e : form->findChildren<QPlainTextEdit *>()) {
+                    const int limite = e->property("limiteCaracteres").toInt();
+                    if (feitos.contains(e) || limite < 2)
+                        continue;
+                    feitos.insert(e);
+                    const QString nome = f.nome + QStringLiteral(" / ") + e->objectName();
+                    const QString antes = e->toPlainText();
+                    for (const QString &falha : examinar(e, limite))
+                        falhas << nome + QStringLiteral(": ") + falha;
+                    e->setPlainText(antes);
+                    editores << QStringLiteral("%1 (%2)").arg(nome).arg(limite);
+                    m_t.m_r->clear();
+                }
             }
         qInfo("%d limited boxes walked: %s", int(vistas.size()),
               qPrintable(vistas.join(QStringLiteral(", "))));
+        qInfo("%d limited text editors walked: %s", int(editores.size()),
+              qPrintable(editores.join(QStringLiteral(", "))));
         QVERIFY2(vistas.size() > 50, "the walk found too few limited boxes");
+        QVERIFY2(editores.size() > 20, "the walk found too few limited text editors");
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
     }
 };
