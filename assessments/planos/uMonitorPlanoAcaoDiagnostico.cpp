@@ -368,6 +368,7 @@ void TfrmMonitorPlanoAcaoDiagnostico::spbEmailClick()
     e.corpo = CorpoEmailPlano(nome, PlanoDiagnostico::LinhaFiltroEmail(filtro()),
                               c.texto(QStringLiteral("NME_CONTROLADOR")),
                               textoValor(c.valor(QStringLiteral("TXT_MAILREL"))));
+    e.listaVazia = !qryPlanoAcao->isActive() || qryPlanoAcao->isEmpty(); // a list of nothing is not sent
     const CabecalhoPlanoFiltrado cabecalho = cabecalhoRelatorio();
     EnviarEmailPlano(
         e,

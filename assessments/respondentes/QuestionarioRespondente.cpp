@@ -386,7 +386,8 @@ LeituraQuestionario LerArquivoQuestionario(const QByteArray &bytes, const QStrin
         const QString palavra = m.captured(2).trimmed();
         const std::optional<int> nivel = Pontuacao::nivelDaPalavra(palavra);
         if (!nivel)
-            return QStringLiteral("resposta desconhecida \"") + palavra.left(60) + QLatin1Char('"');
+            return QStringLiteral("resposta desconhecida \"") + Caracteres::cortar(palavra, 60) +
+                   QLatin1Char('"');
         out.nivel = *nivel;
         return {};
     };

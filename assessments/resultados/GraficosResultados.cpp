@@ -1,5 +1,7 @@
 #include "GraficosResultados.h"
 
+#include "Caracteres.h"
+
 namespace GraficosResultados {
 
 GraficoSerie serie(const QString &nome, const QList<double> &valores, const QString &cor, bool linha)
@@ -187,7 +189,7 @@ QList<LinhaRadar> linhasRadar(const PainelResultados &p, bool geral)
     for (const LinhaMaturidade &m : p.porMaturidade) {
         LinhaRadar l;
         l.valor = m.feito / 100;
-        l.rotulo = m.nome.left(20);
+        l.rotulo = Caracteres::cortar(m.nome, 20);
         l.textos = geral ? QStringList{m.nome, m.perc} : QStringList{m.abreviado, m.nome, m.perc};
         out << l;
     }

@@ -5,6 +5,7 @@
 #include "Atividades.h"
 #include "CampoData.h"
 #include "CamposTexto.h"
+#include "Caracteres.h"
 #include "ChatClient.h"
 #include "ChaveAssistente.h"
 #include "DadosAtividade.h"
@@ -77,7 +78,7 @@ void TfrmDetalheCriarAtividade::showEvent(QShowEvent *event)
     m_binder->load();
     ui->spbConsultar->setVisible(Sessao::usaAssistente());
     ui->lblContador->setText(QString::number(TextosAtividades::LIMITE_FINALIDADE -
-                                             int(ui->mmoFINALIDADE_PROCESSO->toPlainText().size())));
+                                             Caracteres::contar(ui->mmoFINALIDADE_PROCESSO->toPlainText())));
     ui->edtTITULO_PROCESSO->setFocus();
 }
 

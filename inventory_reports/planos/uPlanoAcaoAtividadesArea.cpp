@@ -350,6 +350,7 @@ void TfrmPlanoAcaoAtividadesArea::spbEmailClick()
     d.textoRelatorio = textoValor(c.valor(QStringLiteral("TXT_MAILREL")));
     d.area = m_tituloArea;
     d.filtro = filtro();
+    d.listaVazia = !qryAcoes->isActive() || qryAcoes->isEmpty(); // a list of nothing is not sent
     EnviarEmailPlano(
         d,
         [this](const QString &arquivo, QString *erro) {

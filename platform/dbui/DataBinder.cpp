@@ -71,6 +71,9 @@ void DataBinder::store(const QString &field, const QVariant &value)
 
 void DataBinder::bind(QLineEdit *w, const QString &field)
 {
+    // The box's limit counts characters before it shows the first value: a
+    // stored text at the limit ending in an emoji is shown whole.
+    LimiteCaracteres(w);
     add(w, w, field, [w](const QVariant &v) { w->setText(DatasetModel::displayText(v)); });
     // The box's text, not the signal's: a handler connected before may have changed it (capitals).
     connect(w, &QLineEdit::textEdited, this, [this, w, field] { store(field, w->text()); });

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QThread>
 #include <QWidget>
 
@@ -232,19 +233,26 @@ QString Dialogs::displayText(const QString &text)
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // A word longer than a line may be (a name without blanks) gets an unseen
     // break point every LongWord characters: the box wraps it and sizes itself
-    // for every line, instead of cutting the word or the lines after it.
+    // for every line, instead of cutting the word or the lines after it. The
+    // characters are counted as the eye sees them: a break never falls between
+    // the halves of an emoji or between a letter and its accent.
     constexpr int LongWord = 20;
     QString out;
     out.reserve(shown.size() + shown.size() / LongWord);
     int run = 0;
-    for (const QChar c : std::as_const(shown)) {
-        if (c.isSpace()) {
+    QTextBoundaryFinder limites(QTextBoundaryFinder::Grapheme, shown);
+    for (qsizetype inicio = 0; inicio < shown.size();) {
+        qsizetype fim = limites.toNextBoundary();
+        if (fim <= inicio)
+            fim = shown.size();
+        if (shown.at(inicio).isSpace()) {
             run = 0;
         } else if (++run > LongWord) {
             out += QChar(0x200B); // zero width space
             run = 1;
         }
-        out += c;
+        out += QStringView(shown).sliced(inicio, fim - inicio);
+        inicio = fim;
     }
     return out;
 }

@@ -92,7 +92,8 @@ public:
     static DialogBackend *backend();
 
     // "\r" and "\r\n" become line breaks for display; a word of more than 20
-    // characters gets an unseen break point (U+200B) after every 20.
+    // characters (as the eye counts them: an emoji, a letter with its accents)
+    // gets an unseen break point (U+200B) after every 20, never inside one.
     static QString displayText(const QString &text);
 
     static QVariant ask(const DialogRequest &request);

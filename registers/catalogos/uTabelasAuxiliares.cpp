@@ -471,5 +471,5 @@ void TfrmTabelasAuxiliares::limitaTexto(QWidget *memo, int limite)
 void TfrmTabelasAuxiliares::contadorMaturidade()
 {
     ui->lblContador->setText(
-        QString::number(kLimiteDetMaturidade - int(ui->mmDET_MATURIDADE->toPlainText().size())));
+        QString::number(kLimiteDetMaturidade - Caracteres::contar(ui->mmDET_MATURIDADE->toPlainText())));
 }

@@ -47,6 +47,7 @@ EnvioEmailPlano EnvioEmailInventario(const DadosEmailPlano &d)
     e.corpo = CorpoEmailPlano(d.nome, PlanoAcao::LinhaFiltroEmail(d.filtro), d.controlador, d.textoRelatorio);
     e.acaoLog = LogEnvioRelatorioPlanoAcao(d.nome);
     e.detalheLog = LogDetalheNovoLote(d.controlador, d.area);
+    e.listaVazia = d.listaVazia;
     return e;
 }
 
@@ -87,6 +88,11 @@ void EnviarEmailPlano(const EnvioEmailPlano &envio, const GeradorPdf &gerarPdf, 
     };
     if (envio.email.trimmed().isEmpty()) {
         Dialogs::information(TextosPlanos::SEM_EMAIL);
+        terminar(false);
+        return;
+    }
+    if (envio.listaVazia) {
+        Dialogs::information(TextosPlanos::EMAIL_LISTA_VAZIA);
         terminar(false);
         return;
     }

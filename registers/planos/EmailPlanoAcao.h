@@ -26,6 +26,7 @@ struct DadosEmailPlano
     QString textoRelatorio; // the controller's closing text of report e-mails (TXT_MAILREL)
     QString area;           // TITULO_LOTEMAP
     PlanoAcao::Filtro filtro = PlanoAcao::Filtro::Todas;
+    bool listaVazia = false; // the list shown holds no action: nothing is sent
 };
 
 // One sending: to whom, what it says and what the audit log keeps of it.
@@ -37,6 +38,7 @@ struct EnvioEmailPlano
     QStringList corpo; // the body lines after the message's opening blank line
     QString acaoLog;   // the audit entry's action; empty: no entry
     QString detalheLog;
+    bool listaVazia = false; // the list holds nothing: it is not sent
 };
 
 // The body lines the plan e-mails share: "Prezado " + the person's name, the
@@ -57,7 +59,8 @@ QString PastaTemporariaPlano();
 // Writes the PDF into the given file; false and the reason when it cannot.
 using GeradorPdf = std::function<bool(const QString &arquivo, QString *erro)>;
 
-// Without an address: the message, and nothing is written or sent. Otherwise the
+// Without an address, or with an empty list: the message, and nothing is
+// written or sent. Otherwise the
 // audit entry (when there is one), the PDF, the message sent off the
 // user-interface thread and then "Relatório enviado com sucesso!" or the
 // connection or sending warning. `fim` runs at the end with whether the

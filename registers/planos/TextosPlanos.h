@@ -70,5 +70,8 @@ inline const QString ERRO_PDF = QStringLiteral("Erro ao gerar o relatório para 
 inline const QString EMAIL_SEM_LISTA_RESPONSAVEL =
     QStringLiteral("Marque RESPONSÁVEL e escolha a pessoa: o E-mail envia a ela a relação das suas ações "
                    "no filtro exibido.");
+// "E-mail" while the person's list is empty: nothing is sent.
+inline const QString EMAIL_LISTA_VAZIA =
+    QStringLiteral("Não existem ações para esse Responsável no filtro exibido: o E-mail não foi enviado.");
 
 } // namespace TextosPlanos

@@ -42,6 +42,7 @@
 
 #include "Clock.h"
 #include "ContaCentralTeste.h"
+#include "DiagnosticoAtual.h"
 #include "Diagnosticos.h"
 #include "PlanoMGI.h"
 #include "RegrasSolicitacao.h"
@@ -49,6 +50,7 @@
 #include "ReportPreview.h"
 #include "Respondentes.h"
 #include "TestDb.h"
+#include "TextosPlanos.h"
 #include "uAgenteTratamento.h"
 #include "uCadFornecedor.h"
 #include "uCriarDiagnostico.h"
@@ -62,6 +64,7 @@
 #include "uGrupoApoio.h"
 #include "uImportar5W2H.h"
 #include "uJornadaMGI.h"
+#include "uMonitorPlanoAcaoDiagnostico.h"
 #include "uPlanoAcaoAtividadesArea.h"
 #include "uRequisicaoTitular.h"
 #include "uRespondentesDiagnostico.h"
@@ -1129,6 +1132,9 @@ class TestEscopoTelas : public QObject
             if (!pesquisasPrimeiro)
                 soCaixas = e;
         }
+        if (soCaixas.linhas.isEmpty())
+            for (const Enviada &e : std::as_const(enviadas))
+                falhas << e.como + QStringLiteral(": enviou uma lista vazia");
         for (const Enviada &e : enviadas + impressas) {
             QStringList esperadas = soCaixas.linhas;
             QStringList levadas = e.linhas;
@@ -1455,6 +1461,122 @@ private slots:
             for (const QString &a : filtrada.alheio)
                 if (papel.contains(a))
                     falhas << e.nome + QStringLiteral(": mostra ") + a;
+        }
+        fecha(f);
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+    }
+
+    // Every screen with a mail button (found on the forms as built): one that
+    // mails a list, shown on a person whose list is empty, sends nothing from
+    // any of its mail buttons or entries and says so, claiming no success. A
+    // screen whose mail is of one record says why it is not in the table.
+    void correioDeListaVazia_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const QString &nome : Formularios::nomes())
+            if (!controlesDe(Formularios::form(nome)).correios.isEmpty())
+                QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void correioDeListaVazia()
+    {
+        QFETCH(QString, form);
+        static const QMap<QString, QString> deUmRegistro{
+            {QStringLiteral("frmLogDSAR"), QStringLiteral("the log of one request")},
+            {QStringLiteral("frmEncerramentoDSAR"), QStringLiteral("the closing of one request")},
+            {QStringLiteral("frmCriarProjetoInventario"),
+             QStringLiteral("the form of one business area to its respondent")},
+            {QStringLiteral("frmHistoricoAtendimento"), QStringLiteral("one support request")},
+        };
+        if (deUmRegistro.contains(form)) {
+            qInfo("%s mails %s, not a list", qPrintable(form), qPrintable(deUmRegistro.value(form)));
+            return;
+        }
+        // A person of the controller with nothing of hers in any list.
+        const QString pessoa = QStringLiteral("Sem Nada Consigo");
+        QVERIFY(m_b.org->exec(
+            QStringLiteral("INSERT INTO grupoapoio (ID_LICENCIADO, ID_CONTROLADOR, NME_GRUPOAPOIO, "
+                           "EMAIL_GRUPOAPOIO) VALUES (1, :C, :N, :E)"),
+            {{QStringLiteral("C"), FixturaRelatorios::Controlador},
+             {QStringLiteral("N"), pessoa},
+             {QStringLiteral("E"), MailTest::uniqueAddress()}}));
+        const auto semPessoa = qScopeGuard([this, &pessoa] {
+            m_b.org->exec(
+                QStringLiteral("UPDATE lotemapeamento SET ID_GRUPOAPOIO = NULL WHERE ID_GRUPOAPOIO IN "
+                               "(SELECT ID_GRUPOAPOIO FROM grupoapoio WHERE NME_GRUPOAPOIO = :N)"),
+                {{QStringLiteral("N"), pessoa}});
+            m_b.org->exec(QStringLiteral("DELETE FROM grupoapoio WHERE NME_GRUPOAPOIO = :N"),
+                          {{QStringLiteral("N"), pessoa}});
+        });
+        m_b.entrar(FixturaRelatorios::Controlador, 0);
+        QWidget *f = nullptr;
+        const auto porPessoa = [&pessoa](QWidget *tela) {
+            if (!w<QCheckBox>(tela, "chkResponsavel")->isChecked())
+                clica(tela, "chkResponsavel");
+            escolhe(tela, "cbxResponsavel", pessoa);
+        };
+        if (form == u"frmPlanoAcaoAtividadesArea") {
+            f = acessos().value(form).abrir();
+            porPessoa(f);
+        } else if (form == u"frmMonitorPlanoAcaoDiagnostico") {
+            QVERIFY(DiagnosticoAtual::instancia().definirCenario(
+                m_b.org
+                    ->scalar(QStringLiteral("SELECT ID_LOTEDIAGNOSTICO FROM lotediagnostico WHERE "
+                                            "TITULO_LOTEDIAGNOSTICO = 'Diagnóstico Alfa'"))
+                    .toInt()));
+            f = frmMonitorPlanoAcaoDiagnostico;
+            f->hide();
+            f->show();
+            QCoreApplication::processEvents();
+            porPessoa(f);
+        } else if (form == u"frmRequisicaoTitular") {
+            // its list of people is of the business areas' responsibles: FOLHA's, no request of hers
+            QVERIFY(m_b.org->exec(QStringLiteral("UPDATE lotemapeamento SET ID_GRUPOAPOIO = (SELECT "
+                                                 "ID_GRUPOAPOIO FROM grupoapoio WHERE NME_GRUPOAPOIO = :N) "
+                                                 "WHERE TITULO_LOTEMAP = 'FOLHA'"),
+                                  {{QStringLiteral("N"), pessoa}}));
+            f = acessos().value(form).abrir();
+            escolhe(f, "cbxResponsavel", pessoa);
+        } else {
+            QFAIL("a screen that mails: the table does not know how to show it on an empty list");
+        }
+        QCoreApplication::processEvents();
+        QStringList falhas;
+        for (const QString &nome : controlesDe(f).correios) {
+            auto *b = f->findChild<QAbstractButton *>(nome);
+            QList<QPair<QString, std::function<void()>>> gatilhos;
+            QMenu *menu = nullptr;
+            if (auto *pb = qobject_cast<QPushButton *>(b))
+                menu = pb->menu();
+            else if (auto *tb = qobject_cast<QToolButton *>(b))
+                menu = tb->menu();
+            if (menu) {
+                for (QAction *a : menu->actions())
+                    if (!a->isSeparator())
+                        gatilhos << qMakePair(nome + QStringLiteral(" > ") + a->text(),
+                                              std::function<void()>([a] { a->trigger(); }));
+            } else if (b->isVisible() && b->isEnabled()) {
+                gatilhos << qMakePair(nome, std::function<void()>([b] { b->click(); }));
+            }
+            for (const auto &[como, gatilho] : gatilhos) {
+                const QStringList antes = correioRecebido();
+                m_b.m_r->clear();
+                gatilho();
+                if (!QTest::qWaitFor([this] { return !m_b.m_r->texts().isEmpty(); }, 30000)) {
+                    falhas << como + QStringLiteral(": disse nada");
+                    continue;
+                }
+                QTest::qWait(50);
+                const QStringList disse = m_b.m_r->texts();
+                QStringList novas = correioRecebido();
+                novas.removeIf([&antes](const QString &n) { return antes.contains(n); });
+                qInfo("%s: %d mensagem(ns), \"%s\"", qPrintable(como), int(novas.size()),
+                      qPrintable(disse.join(QStringLiteral(" / "))));
+                if (!novas.isEmpty() ||
+                    std::ranges::any_of(disse, [](const QString &t) { return diz(t, {"sucesso"}); }))
+                    falhas << como + QStringLiteral(": %1 mensagem(ns) e disse \"%2\"")
+                                         .arg(novas.size())
+                                         .arg(disse.join(QStringLiteral(" / ")));
+            }
         }
         fecha(f);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));

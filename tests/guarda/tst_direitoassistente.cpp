@@ -39,6 +39,7 @@
 #include <memory>
 
 #include "../assessments/diligencia/DiligenciaTeste.h"
+#include "CamposTexto.h"
 #include "ChatClient.h"
 #include "ChatPeer.h"
 #include "DiagnosticoAtual.h"
@@ -311,8 +312,8 @@ class TestDireitoAssistente : public DiligenciaTeste
                 formDe(w) != janela)
                 continue;
             if (auto *e = qobject_cast<QLineEdit *>(w)) {
-                if (!e->isReadOnly() && e->text().isEmpty() && e->inputMask().isEmpty() && !e->validator() &&
-                    e->echoMode() == QLineEdit::Normal)
+                if (!e->isReadOnly() && e->text().isEmpty() && e->inputMask().isEmpty() &&
+                    !ValidadorDaCaixa(e) && e->echoMode() == QLineEdit::Normal)
                     acrescenta(e, QStringLiteral("Teste"));
             } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
                 if (!p->isReadOnly() && p->toPlainText().isEmpty())

@@ -40,6 +40,7 @@
 #include <utility>
 
 #include "../assessments/diligencia/DiligenciaTeste.h"
+#include "CamposTexto.h"
 #include "Dataset.h"
 #include "DiagnosticoAtual.h"
 #include "Diagnosticos.h"
@@ -128,7 +129,7 @@ void digitar(QWidget *w)
     auto *e = qobject_cast<QLineEdit *>(w);
     if (auto *c = qobject_cast<QComboBox *>(w))
         e = c->lineEdit();
-    if (e && (!e->inputMask().isEmpty() || e->validator())) {
+    if (e && (!e->inputMask().isEmpty() || ValidadorDaCaixa(e))) {
         e->setCursorPosition(0);
         acrescenta(e, QStringLiteral("1"));
         return;

@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include "CaixaCatalogo.h"
 #include "CampoData.h"
 #include "CamposTexto.h"
+#include "Caracteres.h"
 #include "Connection.h"
 #include "DataBinder.h"
 #include "Dataset.h"
@@ -33,6 +35,18 @@ void digita(QWidget *w, const QString &texto)
     for (const QChar c : texto)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
+
+// Each entry is one key press carrying that text: a character outside the
+// 16-bit range comes whole, as a keyboard or an input method gives it.
+void teclas(QWidget *w, const QStringList &textos)
+{
+    for (const QString &t : textos)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, t, Qt::NoModifier);
+}
+
+const QString EMOJI = QStringLiteral("\U0001F600");
+const QString ACENTO = QStringLiteral("\u0301"); // combining acute accent
+const QString BANDEIRA = QStringLiteral("\U0001F1E7\U0001F1F7");
 
 } // namespace
 
@@ -66,6 +80,8 @@ private slots:
         exec(QStringLiteral("INSERT INTO acao VALUES (1,'ALFA','ATRASADO',0,5,'2026-03-31'),"
                             "(2,'BETA',' EM DIA ',1,20,NULL),(3,'GAMA',NULL,NULL,NULL,NULL)"));
         exec(QStringLiteral("CREATE TABLE pais (ID INT PRIMARY KEY, NOME VARCHAR(40))"));
+        exec(QStringLiteral("CREATE TABLE titulo (ID INT PRIMARY KEY, NOME VARCHAR(5)) "
+                            "DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci"));
         exec(QStringLiteral("INSERT INTO pais VALUES (10,'BRASIL'),(20,'CHILE')"));
     }
 
@@ -372,6 +388,119 @@ private slots:
         QCOMPARE(texto.toPlainText(), QStringLiteral("abcde"));
         texto.setPlainText(QStringLiteral("0123456789"));
         QCOMPARE(texto.toPlainText(), QStringLiteral("01234"));
+        // counted in characters, never cutting one
+        texto.clear();
+        teclas(&texto, {QStringLiteral("abc"), EMOJI});
+        QCOMPARE(contador.text(), QStringLiteral("1"));
+        teclas(&texto, {EMOJI});
+        QCOMPARE(texto.toPlainText(), QStringLiteral("abc") + EMOJI + EMOJI);
+        QCOMPARE(contador.text(), QStringLiteral("0"));
+        teclas(&texto, {EMOJI, QStringLiteral("z")});
+        QCOMPARE(texto.toPlainText(), QStringLiteral("abc") + EMOJI + EMOJI);
+        texto.clear();
+        teclas(&texto, {QStringLiteral("abc"), QStringLiteral("de") + ACENTO});
+        QCOMPARE(texto.toPlainText(), QStringLiteral("abcd"));
+        texto.setPlainText(QStringLiteral("abcd") + EMOJI + EMOJI);
+        QCOMPARE(texto.toPlainText(), QStringLiteral("abcd") + EMOJI);
+    }
+
+    // A line box's limit counts characters as the column does (code points)
+    // and never holds part of one: what is typed or pasted past it is dropped
+    // whole; a text the program sets is cut between characters.
+    void limitInCharacters_data()
+    {
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<int>("cursor"); // -1: at the end
+        QTest::addColumn<QStringList>("digitado");
+        QTest::addColumn<QString>("esperado");
+        const QString x4 = QStringLiteral("abcd");
+        QTest::newRow("emoji in the last place") << QString() << -1 << QStringList{x4, EMOJI} << x4 + EMOJI;
+        QTest::newRow("nothing past it")
+            << QString() << -1 << QStringList{x4, EMOJI, QStringLiteral("y")} << x4 + EMOJI;
+        QTest::newRow("emoji past it refused whole")
+            << QStringLiteral("abcde") << -1 << QStringList{EMOJI} << QStringLiteral("abcde");
+        QTest::newRow("accent in the last place")
+            << QStringLiteral("abc") << -1 << QStringList{QStringLiteral("e"), ACENTO}
+            << QStringLiteral("abce") + ACENTO;
+        QTest::newRow("accent past it refused")
+            << x4 << -1 << QStringList{QStringLiteral("e"), ACENTO} << QStringLiteral("abcde");
+        QTest::newRow("pasted: what fits, whole")
+            << QStringLiteral("ab") << -1 << QStringList{QStringLiteral("cd") + EMOJI + EMOJI} << x4 + EMOJI;
+        QTest::newRow("pasted: a letter and its accent go together")
+            << QStringLiteral("ab") << -1 << QStringList{QStringLiteral("cde") + ACENTO} << x4;
+        QTest::newRow("typed in the middle") << x4 << 2 << QStringList{EMOJI, QStringLiteral("z")}
+                                             << QStringLiteral("ab") + EMOJI + QStringLiteral("cd");
+        QTest::newRow("a flag is two characters")
+            << QStringLiteral("abc") << -1 << QStringList{BANDEIRA} << QStringLiteral("abc") + BANDEIRA;
+        QTest::newRow("a flag with one place left") << x4 << -1 << QStringList{BANDEIRA} << x4;
+    }
+    void limitInCharacters()
+    {
+        QFETCH(QString, inicial);
+        QFETCH(int, cursor);
+        QFETCH(QStringList, digitado);
+        QFETCH(QString, esperado);
+        for (const bool comoUi : {true, false}) {
+            QLineEdit caixa;
+            if (comoUi)
+                caixa.setMaxLength(5); // as a form's .ui gives it, taken over when shown
+            else
+                LimitarCaracteres(&caixa, 5);
+            caixa.setText(inicial);
+            caixa.show();
+            QCOMPARE(LimiteCaracteres(&caixa), 5);
+            QCOMPARE(caixa.maxLength(), 32767);
+            QCOMPARE(ValidadorDaCaixa(&caixa), nullptr);
+            caixa.setCursorPosition(cursor < 0 ? int(caixa.text().size()) : cursor);
+            QSignalSpy editado(&caixa, &QLineEdit::textEdited);
+            teclas(&caixa, digitado);
+            QCOMPARE(caixa.text(), esperado);
+            for (const QList<QVariant> &sinal : std::as_const(editado))
+                QVERIFY2(Caracteres::contar(sinal.at(0).toString()) <= 5, "told of a text past the limit");
+        }
+    }
+
+    // A stored text at the limit is shown whole by a bound box (its .ui limit
+    // taken over before the value), edited and saved whole: read back as it
+    // was typed, never a "?" for half an emoji. A text the program sets past
+    // the limit is cut between characters; another validator keeps its say.
+    void boundBoxShowsAndSavesWholeCharacters()
+    {
+        exec(QStringLiteral("DELETE FROM titulo"));
+        exec(QStringLiteral("INSERT INTO titulo VALUES (1, CONCAT('abcd', _utf8mb4 0xF09F9880))"));
+        Dataset ds(&conn());
+        abre(ds, QStringLiteral("titulo"));
+        QLineEdit nome;
+        nome.setMaxLength(5);
+        DataBinder binder(&ds);
+        binder.bind(&nome, QStringLiteral("NOME"));
+        QCOMPARE(nome.text(), QStringLiteral("abcd") + EMOJI);
+        QVERIFY(ds.edit());
+        nome.setCursorPosition(1);
+        teclas(&nome, {QStringLiteral("\b")});
+        QTest::keyClick(&nome, Qt::Key_Backspace);
+        teclas(&nome, {QStringLiteral("X"), EMOJI});
+        QCOMPARE(nome.text(), QStringLiteral("Xbcd") + EMOJI);
+        QCOMPARE(ds.value(QStringLiteral("NOME")).toString(), QStringLiteral("Xbcd") + EMOJI);
+        ScriptedResponder r;
+        QVERIFY(GravarDataset(&ds, QStringLiteral("Erro ao Salvar: ")));
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT HEX(NOME) FROM titulo WHERE ID = 1")).toString(),
+                 QStringLiteral("58626364F09F9880"));
+
+        nome.setText(QStringLiteral("abcde") + EMOJI);
+        QCOMPARE(nome.text(), QStringLiteral("abcde"));
+        nome.setText(QStringLiteral("abc") + EMOJI + QStringLiteral("e") + ACENTO);
+        QCOMPARE(nome.text(), QStringLiteral("abc") + EMOJI);
+
+        QLineEdit prazo;
+        prazo.setValidator(new QIntValidator(0, 999, &prazo));
+        LimitarCaracteres(&prazo, 2);
+        QVERIFY(qobject_cast<const QIntValidator *>(ValidadorDaCaixa(&prazo)));
+        teclas(&prazo, {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("2"), QStringLiteral("3")});
+        QCOMPARE(prazo.text(), QStringLiteral("12"));
+        LimitarCaracteres(&prazo, 0); // no limit: the form's own validator back
+        QVERIFY(qobject_cast<const QIntValidator *>(prazo.validator()));
+        QCOMPARE(LimiteCaracteres(&prazo), 0);
     }
 
     // The catalogue box lists the catalogue, shows the row's choice, stores a

@@ -159,6 +159,17 @@ private slots:
                                    << QStringLiteral("de\n") + QString(20, u'W') + z + QString(20, u'W') + z +
                                           QString(5, u'W') + QStringLiteral(" fim");
         QTest::newRow("twenty is not long") << QString(20, u'x') << QString(20, u'x');
+        // The count and the breaks go by the characters a person sees.
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::newRow("emoji at the break")
+            << QString(19, u'x') + emoji + emoji << QString(19, u'x') + emoji + z + emoji;
+        QTest::newRow("twenty emoji are not long") << emoji.repeated(20) << emoji.repeated(20);
+        const QString acento = QStringLiteral("e\u0301");
+        QTest::newRow("accent at the break") << QString(19, u'x') + acento + QStringLiteral("ab")
+                                             << QString(19, u'x') + acento + z + QStringLiteral("ab");
+        const QString bandeira = QStringLiteral("\U0001F1E7\U0001F1F7");
+        QTest::newRow("flag is one character")
+            << QString(20, u'x') + bandeira << QString(20, u'x') + z + bandeira;
     }
     void displayText()
     {
