@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "BlocosRelatorio.h"
+#include "Caracteres.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "DiagnosticoAtual.h"
@@ -268,8 +269,9 @@ void paginaResumoDiag(Report &r, const ContextoRelatorioDiagnostico &ctx)
         maximo << 100;
         esperado << 50;
         medias << media;
-        raios << LinhaRadar{
-            l.percentual / 100, l.sigla, {l.sigla, l.nome.left(30), TextoPercentual(l.percentual)}};
+        raios << LinhaRadar{l.percentual / 100,
+                            l.sigla,
+                            {l.sigla, Caracteres::cortar(l.nome, 30), TextoPercentual(l.percentual)}};
     }
     using GraficosResultados::serie;
     barras.series = {serie(QStringLiteral("MATURIDADE INICIAL"), valores, QStringLiteral("#95DDFF"), false),

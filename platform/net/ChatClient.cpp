@@ -22,6 +22,18 @@ constexpr std::size_t kMaxAnswerBytes = 16u * 1024u * 1024u;
 constexpr int kMaxConnectMs = 30000;
 constexpr qsizetype kMaxServiceMessage = 500;
 
+// The service's message cut for a message box: never between the two halves
+// of a character outside the 16-bit range.
+QString cutServiceMessage(const QString &msg)
+{
+    if (msg.size() <= kMaxServiceMessage)
+        return msg;
+    qsizetype n = kMaxServiceMessage;
+    if (msg.at(n - 1).isHighSurrogate())
+        --n;
+    return msg.left(n) + QStringLiteral("...");
+}
+
 // Everything the worker needs, made on the caller's thread.
 struct Prepared
 {
@@ -213,9 +225,7 @@ ChatResult interpret(long status, const std::string &body)
     const json j = json::parse(body, nullptr, false);
     const bool parsed = !j.is_discarded();
     if (status < 200 || status >= 300) {
-        QString msg = parsed ? serviceMessage(j).simplified() : QString();
-        if (msg.size() > kMaxServiceMessage)
-            msg = msg.left(kMaxServiceMessage) + QStringLiteral("...");
+        const QString msg = parsed ? cutServiceMessage(serviceMessage(j).simplified()) : QString();
         const QString text =
             msg.isEmpty() ? QStringLiteral("A API respondeu com o código HTTP %1.").arg(status)
                           : QStringLiteral("A API respondeu com o código HTTP %1: %2").arg(status).arg(msg);
@@ -232,7 +242,7 @@ ChatResult interpret(long status, const std::string &body)
     return failure(ChatResult::Error::Answer,
                    msg.isEmpty()
                        ? QStringLiteral("A resposta da API não trouxe texto.")
-                       : QStringLiteral("A API respondeu com um erro: %1").arg(msg.left(kMaxServiceMessage)),
+                       : QStringLiteral("A API respondeu com um erro: %1").arg(cutServiceMessage(msg)),
                    static_cast<int>(status));
 }
 

@@ -85,8 +85,8 @@ QString NomeAnexo(const QString &enviado)
     // a name with a drive ("C:x") or other punctuation stays one plain name
     base.replace(QLatin1Char(':'), QLatin1Char('_'));
     extensao.replace(QLatin1Char(':'), QLatin1Char('_'));
-    base = AppPaths::nomeArquivoSeguro(base).left(120).trimmed();
-    extensao = AppPaths::nomeArquivoSeguro(extensao).left(20).trimmed();
+    base = Caracteres::cortar(AppPaths::nomeArquivoSeguro(base), 120).trimmed();
+    extensao = Caracteres::cortar(AppPaths::nomeArquivoSeguro(extensao), 20).trimmed();
     if (base.isEmpty())
         base = QStringLiteral("anexo");
     return extensao.isEmpty() ? base : base + QLatin1Char('.') + extensao;

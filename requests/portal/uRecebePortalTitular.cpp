@@ -2,6 +2,7 @@
 #include "ui_uRecebePortalTitular.h"
 
 #include "AppPaths.h"
+#include "Caracteres.h"
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
@@ -242,8 +243,8 @@ void TfrmRecebePortalTitular::spbInserirClick()
         qry->setValue(QStringLiteral("DATA_EMAILTITULAR"), m.data.isValid() ? QVariant(m.data) : QVariant());
         qry->setValue(QStringLiteral("BODY_EMAILTITULAR"), m.texto); // as received: utf8mb4 text
         qry->setValue(QStringLiteral("EMAIL_EMAILTITULAR"), c.email);
-        qry->setValue(QStringLiteral("AUTENTICA_EMAILTITULAR"), c.autentica.left(20));
-        qry->setValue(QStringLiteral("PROTOCOLO_EMAILTITULAR"), c.protocolo.left(20));
+        qry->setValue(QStringLiteral("AUTENTICA_EMAILTITULAR"), Caracteres::cortar(c.autentica, 20));
+        qry->setValue(QStringLiteral("PROTOCOLO_EMAILTITULAR"), Caracteres::cortar(c.protocolo, 20));
         qry->setValue(QStringLiteral("STATUS_EMAILTITULAR"), 1);
         if (!GravarDataset(qry, ERRO_INSERIR, SeRecusado::Descartar))
             break; // the ones staged before stay staged
