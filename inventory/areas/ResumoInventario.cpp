@@ -212,8 +212,9 @@ QString sqlAreasNegocio()
 {
     const QString escopo = QStringLiteral("L.ID_DEP = :PARAM");
     return QStringLiteral("WITH ") + cteAtividades(false, escopo, QStringLiteral("L.ID_LOTEMAP")) +
-           QStringLiteral(", area AS (SELECT L.ID_LOTEMAP, ") + contador("A.ATIVIDADES") +
-           QStringLiteral(" AS TOTAL_ATIVIDADES, ") + contador("A.PILARES") +
+           QStringLiteral(", area AS (SELECT L.ID_LOTEMAP, L.TITULO_LOTEMAP, L.ID_DEP, L.OBS_LOTEMAP, "
+                          "L.RESP_LOTEMAP, L.DTACRI_LOTEMAP, ") +
+           contador("A.ATIVIDADES") + QStringLiteral(" AS TOTAL_ATIVIDADES, ") + contador("A.PILARES") +
            QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + contador("A.TABELAS") +
            QStringLiteral(" AS TOTAL_PILARES_GOV_MAPEADOS, ") + contador("A.ATENCAO") +
            QStringLiteral(" AS TOTAL_PONTOS_ATENCAO_5W2H, ") + contador("A.ATENCAO_GOV") +
@@ -222,16 +223,14 @@ QString sqlAreasNegocio()
            QStringLiteral(" AS TOTAL_FINALIDADE_CURTA ") + kJuncaoContadores + QStringLiteral(" WHERE ") +
            escopo +
            QStringLiteral(
-               ") SELECT L.ID_LOTEMAP, L.TITULO_LOTEMAP, L.ID_DEP, L.OBS_LOTEMAP, L.RESP_LOTEMAP, "
-               "L.DTACRI_LOTEMAP, G.TOTAL_ATIVIDADES, G.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_PREVISTOS, "
+               ") SELECT G.ID_LOTEMAP, G.TITULO_LOTEMAP, G.ID_DEP, G.OBS_LOTEMAP, G.RESP_LOTEMAP, "
+               "G.DTACRI_LOTEMAP, G.TOTAL_ATIVIDADES, G.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_PREVISTOS, "
                "G.TOTAL_PILARES_MAPEADOS, G.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_GOV_PREVISTOS, "
                "G.TOTAL_PILARES_GOV_MAPEADOS, G.TOTAL_PONTOS_ATENCAO_5W2H, G.TOTAL_PONTOS_ATENCAO_GOV, "
                "G.TOTAL_TITULO_CURTO, G.TOTAL_FINALIDADE_CURTA, "
                "CASE WHEN G.TOTAL_ATIVIDADES = 0 THEN 1 ELSE 0 END AS LOTEMAPS_SEM_ATIVIDADES, ") +
            statusGrupo(QStringLiteral("G")) +
-           QStringLiteral(
-               " AS STATUS_MAPEAMENTO FROM lotemapeamento L JOIN area G ON G.ID_LOTEMAP = L.ID_LOTEMAP "
-               "ORDER BY L.TITULO_LOTEMAP, L.ID_LOTEMAP");
+           QStringLiteral(" AS STATUS_MAPEAMENTO FROM area G ORDER BY G.TITULO_LOTEMAP, G.ID_LOTEMAP");
 }
 
 QString sqlAtividades()
