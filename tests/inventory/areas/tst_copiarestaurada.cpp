@@ -347,9 +347,13 @@ private slots:
     {
         QFETCH(bool, tinhaContadores);
         QFETCH(bool, podeTirarGatilho);
-        const QString banco = segundoBanco();
-        {
+        // one second database for the rows: each ends without counters
+        static QString banco;
+        if (banco.isEmpty()) {
+            banco = segundoBanco();
             QVERIFY(semelhante(banco));
+        }
+        {
             std::unique_ptr<Connection> antiga = conexao(QString(), banco);
             QVERIFY(antiga);
             if (tinhaContadores)
