@@ -70,13 +70,15 @@ QString prefixo(ServidorResumo servidor)
 // scope's activities by its key.
 QString ctesPorAtividade()
 {
+    // (each row's test summed as it is, 1 or 0 or null: the cheapest per row of
+    // the million; the sums are whole numbers of the lists' type once added up)
     QString sql = QStringLiteral("mapa AS (SELECT M.ID_PROCESSO AS ID, ") + kPilaresMapeados +
-                  QStringLiteral(" AS PILARES, ") + kAtencaoMapeamento +
-                  QStringLiteral(" AS ATENCAO FROM mapeamentodados M GROUP BY M.ID_PROCESSO)");
+                  QStringLiteral(" AS PILARES, SUM(M.CHK_MD = 1) AS ATENCAO FROM mapeamentodados M GROUP BY "
+                                 "M.ID_PROCESSO)");
     int n = 0;
     for (const Governanca &g : kGovernanca)
-        sql += QStringLiteral(", g%1 AS (SELECT X.ID_PROCESSO AS ID, SUM(CASE WHEN X.%2 THEN 1 ELSE 0 END) "
-                              "AS ATENCAO FROM %3 X GROUP BY X.ID_PROCESSO)")
+        sql += QStringLiteral(", g%1 AS (SELECT X.ID_PROCESSO AS ID, SUM(X.%2) AS ATENCAO FROM %3 X GROUP BY "
+                              "X.ID_PROCESSO)")
                    .arg(++n)
                    .arg(QLatin1String(g.atencao), QLatin1String(g.tabela));
     return sql;
@@ -88,6 +90,7 @@ QString ctesPorAtividade()
 struct Figuras
 {
     QString pilares, atencao5W2H, tabelas, atencaoGov, juncao;
+    QString tituloCurto = kTituloCurto, finalidadeCurta = kFinalidadeCurta;
 };
 
 Figuras figuras(bool porAtividade)
@@ -95,11 +98,13 @@ Figuras figuras(bool porAtividade)
     Figuras f;
     QStringList tabelas, atencao;
     if (porAtividade) {
+        f.tituloCurto = QStringLiteral("P.TITULO_CURTO_PROCESSO = 1");
+        f.finalidadeCurta = QStringLiteral("P.FINALIDADE_CURTA_PROCESSO = 1");
         f.pilares = QStringLiteral("COALESCE(MP.PILARES, 0)");
         f.atencao5W2H = QStringLiteral("COALESCE(MP.ATENCAO, 0)");
         f.juncao = QStringLiteral(" LEFT JOIN mapa MP ON MP.ID = P.ID_PROCESSO");
         for (int n = 1; n <= int(std::size(kGovernanca)); ++n) {
-            tabelas << QStringLiteral("(CASE WHEN G%1.ID IS NULL THEN 0 ELSE 1 END)").arg(n);
+            tabelas << QStringLiteral("(G%1.ID IS NOT NULL)").arg(n);
             atencao << QStringLiteral("COALESCE(G%1.ATENCAO, 0)").arg(n);
             f.juncao += QStringLiteral(" LEFT JOIN g%1 G%1 ON G%1.ID = P.ID_PROCESSO").arg(n);
         }
@@ -133,8 +138,8 @@ QString cteAtividades(bool porAtividade, const QString &escopo, const QString &c
 {
     const Figuras f = figuras(porAtividade);
     return QStringLiteral("ativ AS (SELECT ") + chave +
-           QStringLiteral(" AS ID, COUNT(*) AS ATIVIDADES, SUM(") + kTituloCurto +
-           QStringLiteral(") AS TITULO_CURTO, SUM(") + kFinalidadeCurta +
+           QStringLiteral(" AS ID, COUNT(*) AS ATIVIDADES, SUM(") + f.tituloCurto +
+           QStringLiteral(") AS TITULO_CURTO, SUM(") + f.finalidadeCurta +
            QStringLiteral(") AS FINALIDADE_CURTA, SUM(") + f.pilares + QStringLiteral(") AS PILARES, SUM(") +
            f.atencao5W2H + QStringLiteral(") AS ATENCAO, SUM(") + f.tabelas +
            QStringLiteral(") AS TABELAS, SUM(") + f.atencaoGov + QStringLiteral(") AS ATENCAO_GOV ") +
