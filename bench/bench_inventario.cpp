@@ -81,12 +81,14 @@ double abrir(Dataset &ds, int *linhas)
 //   read from IX_PROCESSO_RESUMO (with their short-text flags), summed per
 //   business area and then per functional area. On MariaDB the server is kept
 //   from splitting the parts grouped by activity into one lookup per activity
-//   (LATERAL DERIVED), which it chooses at 100,000 activities and which takes
-//   about twice as long. Other shapes tried on 100,000 activities (MariaDB
-//   10.11): the six governance tables in one UNION ALL grouped once (a
-//   temporary table and a sort, slower), each activity's governance by
-//   correlated lookups (more than twice as slow), the pillars counted as
-//   distinct (activity, pillar) pairs straight per business area (slower).
+//   (LATERAL DERIVED), which it chooses at 100,000 activities and which took
+//   2.0 s against 1.2-1.3 s in one measure on a loaded machine. Other shapes
+//   tried on 100,000 activities (MariaDB 10.11), no faster: the six governance
+//   tables in one UNION ALL grouped once (a temporary table and a sort); every
+//   part grouped by activity in one UNION ALL, joined once; each activity's
+//   governance by lookups of its key (about twice as slow); the pillars counted
+//   as distinct (activity, pillar) pairs straight per business area, or each
+//   activity's mapping rows grouped from the activities (slower).
 // - the business-area and activity lists (a few hundred activities at most):
 //   each activity's figures by lookups of its key in each index.
 const char kPrefixoMariaDB[] = "SET STATEMENT optimizer_switch = 'split_materialized=off' FOR ";
