@@ -18,6 +18,7 @@
 
 #include "AppPaths.h"
 #include "ContadoresAnteriores.h"
+#include "ListaServidores.h"
 #include "MapeamentoDados.h"
 #include "ResumoAnterior.h"
 #include "ResumoInventario.h"
@@ -110,9 +111,10 @@ class TestCopiaRestaurada : public QObject
     bool copiar(const QString &conta, const QString &banco, const QString &arquivo)
     {
         const ConnectionParams p = parametros(conta, banco);
+        const ServerAddress servidor = serverList(p.host, p.port).value(0);
         DestinoDump d;
-        d.host = p.host;
-        d.porta = p.port;
+        d.host = servidor.host;
+        d.porta = servidor.port;
         d.usuario = p.user;
         d.senha = p.password;
         d.banco = banco;
@@ -140,13 +142,14 @@ class TestCopiaRestaurada : public QObject
         if (cliente.isEmpty())
             return false;
         const ConnectionParams p = parametros(conta, banco);
+        const ServerAddress servidor = serverList(p.host, p.port).value(0);
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("MYSQL_PWD"), p.password);
         QProcess restauracao;
         restauracao.setProcessEnvironment(ambiente);
         restauracao.setStandardInputFile(arquivo);
-        restauracao.start(cliente, {QStringLiteral("--host=") + p.host,
-                                    QStringLiteral("--port=") + QString::number(p.port),
+        restauracao.start(cliente, {QStringLiteral("--host=") + servidor.host,
+                                    QStringLiteral("--port=") + QString::number(servidor.port),
                                     QStringLiteral("--user=") + p.user, QStringLiteral("--"), banco});
         restauracao.waitForFinished(120000);
         if (restauracao.exitStatus() != QProcess::NormalExit || restauracao.exitCode() != 0) {
