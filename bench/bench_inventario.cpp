@@ -88,7 +88,9 @@ double abrir(Dataset &ds, int *linhas)
 //   part grouped by activity in one UNION ALL, joined once; each activity's
 //   governance by lookups of its key (about twice as slow); the pillars counted
 //   as distinct (activity, pillar) pairs straight per business area, or each
-//   activity's mapping rows grouped from the activities (slower).
+//   activity's mapping rows grouped from the activities (slower); the rows that
+//   pass a test summed as 1 or 0 instead of counted (decimal sums, about 12%
+//   slower).
 // - the business-area and activity lists (a few hundred activities at most):
 //   each activity's figures by lookups of its key in each index.
 const char kPrefixoMariaDB[] = "SET STATEMENT optimizer_switch = 'split_materialized=off' FOR ";
@@ -96,13 +98,13 @@ const char kPrefixoMariaDB[] = "SET STATEMENT optimizer_switch = 'split_material
 const char kLimiteFuncional[] =
     R"(WITH mp AS (SELECT M.ID_PROCESSO,
   BIT_COUNT(BIT_OR(CASE WHEN M.TEM_DET_MD = 1 AND M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) THEN 1 << M.ID_GRUPO5W2H ELSE 0 END)) AS PIL,
-  SUM(M.CHK_MD = 1) AS AT5 FROM mapeamentodados M GROUP BY M.ID_PROCESSO),
-bl AS (SELECT X.ID_PROCESSO, SUM(X.OK_BLPROCESSO = 0) AS A FROM blprocesso X GROUP BY X.ID_PROCESSO),
-ms AS (SELECT X.ID_PROCESSO, SUM(X.OK_MSPROCESSO = 1) AS A FROM msprocesso X GROUP BY X.ID_PROCESSO),
-te AS (SELECT X.ID_PROCESSO, SUM(X.LGPD_TERPROCESSO = 0) AS A FROM terprocesso X GROUP BY X.ID_PROCESSO),
-co AS (SELECT X.ID_PROCESSO, SUM(X.OK_COMPROCESSO = 1) AS A FROM comprocesso X GROUP BY X.ID_PROCESSO),
-ac AS (SELECT X.ID_PROCESSO, SUM(X.OK_ACPROCESSO = 1) AS A FROM acprocesso X GROUP BY X.ID_PROCESSO),
-gt AS (SELECT X.ID_PROCESSO, SUM(X.OK_GTPROCESSO = 0) AS A FROM gtprocesso X GROUP BY X.ID_PROCESSO),
+  COUNT(CASE WHEN M.CHK_MD = 1 THEN 1 END) AS AT5 FROM mapeamentodados M GROUP BY M.ID_PROCESSO),
+bl AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_BLPROCESSO = 0 THEN 1 END) AS A FROM blprocesso X GROUP BY X.ID_PROCESSO),
+ms AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_MSPROCESSO = 1 THEN 1 END) AS A FROM msprocesso X GROUP BY X.ID_PROCESSO),
+te AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.LGPD_TERPROCESSO = 0 THEN 1 END) AS A FROM terprocesso X GROUP BY X.ID_PROCESSO),
+co AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_COMPROCESSO = 1 THEN 1 END) AS A FROM comprocesso X GROUP BY X.ID_PROCESSO),
+ac AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_ACPROCESSO = 1 THEN 1 END) AS A FROM acprocesso X GROUP BY X.ID_PROCESSO),
+gt AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_GTPROCESSO = 0 THEN 1 END) AS A FROM gtprocesso X GROUP BY X.ID_PROCESSO),
 ar AS (SELECT L.ID_LOTEMAP, COUNT(*) AS N,
   SUM(P.TITULO_CURTO_PROCESSO = 1) AS TC, SUM(P.FINALIDADE_CURTA_PROCESSO = 1) AS FC,
   SUM(COALESCE(MP.PIL, 0)) AS PIL, SUM(COALESCE(MP.AT5, 0)) AS AT5,

@@ -70,15 +70,17 @@ QString prefixo(ServidorResumo servidor)
 // scope's activities by its key.
 QString ctesPorAtividade()
 {
-    // (each row's test summed as it is, 1 or 0 or null: the cheapest per row of
-    // the million; the sums are whole numbers of the lists' type once added up)
+    // (the rows that pass a test counted, not their tests summed: a count adds
+    // whole numbers, a sum decimals, about a tenth of the statement over the
+    // million rows; the lists' type comes once the figures are added up)
     QString sql = QStringLiteral("mapa AS (SELECT M.ID_PROCESSO AS ID, ") + kPilaresMapeados +
-                  QStringLiteral(" AS PILARES, SUM(M.CHK_MD = 1) AS ATENCAO FROM mapeamentodados M GROUP BY "
-                                 "M.ID_PROCESSO)");
+                  QStringLiteral(" AS PILARES, COUNT(CASE WHEN M.CHK_MD = 1 THEN 1 END) AS ATENCAO FROM "
+                                 "mapeamentodados M GROUP BY M.ID_PROCESSO)");
     int n = 0;
     for (const Governanca &g : kGovernanca)
-        sql += QStringLiteral(", g%1 AS (SELECT X.ID_PROCESSO AS ID, SUM(X.%2) AS ATENCAO FROM %3 X GROUP BY "
-                              "X.ID_PROCESSO)")
+        sql += QStringLiteral(
+                   ", g%1 AS (SELECT X.ID_PROCESSO AS ID, COUNT(CASE WHEN X.%2 THEN 1 END) AS ATENCAO "
+                   "FROM %3 X GROUP BY X.ID_PROCESSO)")
                    .arg(++n)
                    .arg(QLatin1String(g.atencao), QLatin1String(g.tabela));
     return sql;
