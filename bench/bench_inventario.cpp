@@ -6,10 +6,13 @@
 // included), with ONLY_FULL_GROUP_BY on, against two others, interleaved:
 // - a bare query of the rows the list shows (the departments, business areas or
 //   activities alone), which does not do the list's work;
-// - its limit: a query written by hand to return the same figures over the same
-//   rows (every column, checked equal to the list's, and the list's checked
-//   equal to the per-activity statement it replaced, which reads the mapping
-//   and governance rows themselves), with no index of its own.
+// - its limit: the fastest query found that returns the same figures over the
+//   same rows, written by hand (every column, checked equal to the list's, and
+//   the list's checked equal to the per-activity statement it replaced, which
+//   reads the mapping and governance rows themselves), with no index of its own.
+// Each list's plan and its limit's (EXPLAIN) are printed beside the figure. The
+// three lists are measured twice, the statistics taken afresh between the runs,
+// and the worse median is the figure.
 //
 //   bench_inventario [scale]
 //
@@ -67,23 +70,60 @@ double abrir(Dataset &ds, int *linhas)
     return ms;
 }
 
-// The limits, one per list (:PARAM as the list's): written by hand over the
-// same rows and the counters the server keeps per activity (resumoprocesso),
-// taking every activity as counted: the activities and their short-text flags
-// from IX_PROCESSO_RESUMO, each one's counters by R's key, summed per business
-// area and then per functional area. Before the counters, the fastest shapes
-// read every mapping and governance row of the controller (each governance
-// table once, the pillars from IX_MD_RESUMO), as the list did: level with the
-// list and both about 0.8 s at 100,000 activities. Grouping the business areas'
-// part by P.ID_LOTEMAP instead of L.ID_LOTEMAP let MariaDB 10.11 split it per
-// functional area wrongly: 8 s at 10,000 activities, other figures at 100,000.
-// Its plan at 100,000 activities (MariaDB 10.11, EXPLAIN), the list's the same
-// (its ativ part is A):
-//   D ALL (500 rows, filesort) -> LATERAL DERIVED per functional area: L ref
-//     FK_LOTEMAP_DEPARTAMENTO -> A per business area: L eq_ref PRIMARY, P ref
-//     IX_PROCESSO_RESUMO (index only), R eq_ref PRIMARY.
+// The limits, one per list (:PARAM as the list's): the fastest statements found
+// for the same figures, written by hand over the same rows, with no index of
+// their own. Each activity is counted from its rows, as the list does (no
+// stored counts):
+// - the functional-area list (the whole controller): the mapped pillars of each
+//   activity as a set of bits, grouped by activity from one ordered pass over
+//   IX_MD_RESUMO; each governance table grouped by activity from one ordered
+//   pass over its IX_..._RESUMO; each joined to the activities of the controller
+//   read from IX_PROCESSO_RESUMO (with their short-text flags), summed per
+//   business area and then per functional area. On MariaDB the server is kept
+//   from splitting the parts grouped by activity into one lookup per activity
+//   (LATERAL DERIVED), which it chooses at 100,000 activities and which took
+//   2.0 s against 1.2-1.3 s in one measure on a loaded machine. Other shapes
+//   tried on 100,000 activities (MariaDB 10.11), no faster: the six governance
+//   tables in one UNION ALL grouped once (a temporary table and a sort); every
+//   part grouped by activity in one UNION ALL, joined once; each activity's
+//   governance by lookups of its key (about twice as slow); the pillars counted
+//   as distinct (activity, pillar) pairs straight per business area, or each
+//   activity's mapping rows grouped from the activities (slower); the rows that
+//   pass a test summed as 1 or 0 instead of counted (decimal sums, about 12%
+//   slower).
+// - the business-area and activity lists (a few hundred activities at most):
+//   each activity's figures by lookups of its key in each index.
+const char kPrefixoMariaDB[] = "SET STATEMENT optimizer_switch = 'split_materialized=off' FOR ";
+
 const char kLimiteFuncional[] =
-    R"(SELECT D.ID_DEP, D.NOME_DEP, D.RESP_DEP, D.DTACAD_DEP, D.ROPA_DEP, D.POLITICA_DEP,
+    R"(WITH mp AS (SELECT M.ID_PROCESSO,
+  BIT_COUNT(BIT_OR(CASE WHEN M.TEM_DET_MD = 1 AND M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) THEN 1 << M.ID_GRUPO5W2H ELSE 0 END)) AS PIL,
+  COUNT(CASE WHEN M.CHK_MD = 1 THEN 1 END) AS AT5 FROM mapeamentodados M GROUP BY M.ID_PROCESSO),
+bl AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_BLPROCESSO = 0 THEN 1 END) AS A FROM blprocesso X GROUP BY X.ID_PROCESSO),
+ms AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_MSPROCESSO = 1 THEN 1 END) AS A FROM msprocesso X GROUP BY X.ID_PROCESSO),
+te AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.LGPD_TERPROCESSO = 0 THEN 1 END) AS A FROM terprocesso X GROUP BY X.ID_PROCESSO),
+co AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_COMPROCESSO = 1 THEN 1 END) AS A FROM comprocesso X GROUP BY X.ID_PROCESSO),
+ac AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_ACPROCESSO = 1 THEN 1 END) AS A FROM acprocesso X GROUP BY X.ID_PROCESSO),
+gt AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_GTPROCESSO = 0 THEN 1 END) AS A FROM gtprocesso X GROUP BY X.ID_PROCESSO),
+ar AS (SELECT L.ID_LOTEMAP, COUNT(*) AS N,
+  SUM(P.TITULO_CURTO_PROCESSO = 1) AS TC, SUM(P.FINALIDADE_CURTA_PROCESSO = 1) AS FC,
+  SUM(COALESCE(MP.PIL, 0)) AS PIL, SUM(COALESCE(MP.AT5, 0)) AS AT5,
+  SUM((BL.A IS NOT NULL) + (MS.A IS NOT NULL) + (TE.A IS NOT NULL) + (CO.A IS NOT NULL) + (AC.A IS NOT NULL) + (GT.A IS NOT NULL)) AS GOV,
+  SUM(COALESCE(BL.A, 0) + COALESCE(MS.A, 0) + COALESCE(TE.A, 0) + COALESCE(CO.A, 0) + COALESCE(AC.A, 0) + COALESCE(GT.A, 0)) AS ATG
+  FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
+  LEFT JOIN mp MP ON MP.ID_PROCESSO = P.ID_PROCESSO LEFT JOIN bl BL ON BL.ID_PROCESSO = P.ID_PROCESSO
+  LEFT JOIN ms MS ON MS.ID_PROCESSO = P.ID_PROCESSO LEFT JOIN te TE ON TE.ID_PROCESSO = P.ID_PROCESSO
+  LEFT JOIN co CO ON CO.ID_PROCESSO = P.ID_PROCESSO LEFT JOIN ac AC ON AC.ID_PROCESSO = P.ID_PROCESSO
+  LEFT JOIN gt GT ON GT.ID_PROCESSO = P.ID_PROCESSO
+  WHERE L.ID_CONTROLADOR = :PARAM GROUP BY L.ID_LOTEMAP),
+fa AS (SELECT L.ID_DEP, COUNT(*) AS LOTEMAPS, CAST(SUM(A.N IS NULL) AS SIGNED) AS VAZIAS,
+  CAST(COALESCE(SUM(A.N), 0) AS SIGNED) AS ATIV, CAST(COALESCE(SUM(A.TC), 0) AS SIGNED) AS TC,
+  CAST(COALESCE(SUM(A.FC), 0) AS SIGNED) AS FC, CAST(COALESCE(SUM(A.PIL), 0) AS SIGNED) AS PIL,
+  CAST(COALESCE(SUM(A.AT5), 0) AS SIGNED) AS AT5, CAST(COALESCE(SUM(A.GOV), 0) AS SIGNED) AS GOV,
+  CAST(COALESCE(SUM(A.ATG), 0) AS SIGNED) AS ATG
+  FROM lotemapeamento L LEFT JOIN ar A ON A.ID_LOTEMAP = L.ID_LOTEMAP
+  WHERE L.ID_CONTROLADOR = :PARAM GROUP BY L.ID_DEP)
+SELECT D.ID_DEP, D.NOME_DEP, D.RESP_DEP, D.DTACAD_DEP, D.ROPA_DEP, D.POLITICA_DEP,
 COALESCE(F.LOTEMAPS, 0) AS TOTAL_LOTEMAP, COALESCE(F.ATIV, 0) AS TOTAL_ATIVIDADES,
 COALESCE(F.ATIV, 0) * 6 AS TOTAL_PILARES_PREVISTOS, COALESCE(F.PIL, 0) AS TOTAL_PILARES_MAPEADOS,
 COALESCE(F.ATIV, 0) * 6 AS TOTAL_PILARES_GOV_PREVISTOS, COALESCE(F.GOV, 0) AS TOTAL_PILARES_GOV_MAPEADOS,
@@ -93,24 +133,35 @@ COALESCE(F.VAZIAS, 0) AS LOTEMAPS_SEM_ATIVIDADES,
 CASE WHEN COALESCE(F.ATIV, 0) = 0 THEN 'Não Mapeado'
 WHEN F.PIL >= F.ATIV * 6 AND F.GOV >= F.ATIV * 6 AND F.AT5 = 0 AND F.ATG = 0 THEN 'Mapeado'
 WHEN F.PIL > 0 OR F.GOV > 0 THEN 'Parcial' ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO
-FROM departamento D LEFT JOIN (
-SELECT L.ID_DEP, COUNT(*) AS LOTEMAPS, CAST(SUM(A.N IS NULL) AS SIGNED) AS VAZIAS,
-CAST(COALESCE(SUM(A.N), 0) AS SIGNED) AS ATIV, CAST(COALESCE(SUM(A.TC), 0) AS SIGNED) AS TC,
-CAST(COALESCE(SUM(A.FC), 0) AS SIGNED) AS FC, CAST(COALESCE(SUM(A.PIL), 0) AS SIGNED) AS PIL,
-CAST(COALESCE(SUM(A.AT5), 0) AS SIGNED) AS AT5, CAST(COALESCE(SUM(A.GOV), 0) AS SIGNED) AS GOV,
-CAST(COALESCE(SUM(A.ATG), 0) AS SIGNED) AS ATG
-FROM lotemapeamento L
-LEFT JOIN (SELECT L.ID_LOTEMAP, COUNT(*) AS N,
-  SUM(P.TITULO_CURTO_PROCESSO = 1) AS TC, SUM(P.FINALIDADE_CURTA_PROCESSO = 1) AS FC,
-  SUM((R.PILAR1_RESUMO > 0) + (R.PILAR2_RESUMO > 0) + (R.PILAR4_RESUMO > 0) + (R.PILAR5_RESUMO > 0) + (R.PILAR6_RESUMO > 0) + (R.PILAR7_RESUMO > 0)) AS PIL,
-  SUM(R.ATENCAO_MD_RESUMO) AS AT5,
-  SUM((R.BL_RESUMO > 0) + (R.MS_RESUMO > 0) + (R.TER_RESUMO > 0) + (R.COM_RESUMO > 0) + (R.AC_RESUMO > 0) + (R.GT_RESUMO > 0)) AS GOV,
-  SUM(R.ATENCAO_GOV_RESUMO) AS ATG
-  FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
-  JOIN resumoprocesso R ON R.ID_PROCESSO = P.ID_PROCESSO
-  WHERE L.ID_CONTROLADOR = :PARAM GROUP BY L.ID_LOTEMAP) A ON A.ID_LOTEMAP = L.ID_LOTEMAP
-WHERE L.ID_CONTROLADOR = :PARAM GROUP BY L.ID_DEP) F ON F.ID_DEP = D.ID_DEP
+FROM departamento D LEFT JOIN fa F ON F.ID_DEP = D.ID_DEP
 WHERE D.ID_CONTROLADOR = :PARAM ORDER BY D.NOME_DEP, D.ID_DEP)";
+
+// One activity P's figures by lookups of its key (the business-area and activity limits).
+#define PILARES_P                                                                                            \
+    "(SELECT BIT_COUNT(BIT_OR(CASE WHEN M.TEM_DET_MD = 1 AND M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) THEN 1 "   \
+    "<< "                                                                                                    \
+    "M.ID_GRUPO5W2H ELSE 0 END)) FROM mapeamentodados M WHERE M.ID_PROCESSO = P.ID_PROCESSO)"
+#define ATENCAO5W2H_P                                                                                        \
+    "COALESCE((SELECT SUM(M.CHK_MD = 1) FROM mapeamentodados M WHERE M.ID_PROCESSO = P.ID_PROCESSO), 0)"
+#define GOV_P                                                                                                \
+    "(EXISTS (SELECT 1 FROM blprocesso X WHERE X.ID_PROCESSO = P.ID_PROCESSO) + EXISTS (SELECT 1 FROM "      \
+    "msprocesso X "                                                                                          \
+    "WHERE X.ID_PROCESSO = P.ID_PROCESSO) + EXISTS (SELECT 1 FROM terprocesso X WHERE X.ID_PROCESSO = "      \
+    "P.ID_PROCESSO) + EXISTS (SELECT 1 FROM comprocesso X WHERE X.ID_PROCESSO = P.ID_PROCESSO) + EXISTS "    \
+    "(SELECT 1 "                                                                                             \
+    "FROM acprocesso X WHERE X.ID_PROCESSO = P.ID_PROCESSO) + EXISTS (SELECT 1 FROM gtprocesso X WHERE "     \
+    "X.ID_PROCESSO = P.ID_PROCESSO))"
+#define ATENCAOGOV_P                                                                                         \
+    "((SELECT COUNT(*) FROM blprocesso X WHERE X.ID_PROCESSO = P.ID_PROCESSO AND X.OK_BLPROCESSO = 0) + "    \
+    "(SELECT "                                                                                               \
+    "COUNT(*) FROM msprocesso X WHERE X.ID_PROCESSO = P.ID_PROCESSO AND X.OK_MSPROCESSO = 1) + (SELECT "     \
+    "COUNT(*) "                                                                                              \
+    "FROM terprocesso X WHERE X.ID_PROCESSO = P.ID_PROCESSO AND X.LGPD_TERPROCESSO = 0) + (SELECT COUNT(*) " \
+    "FROM "                                                                                                  \
+    "comprocesso X WHERE X.ID_PROCESSO = P.ID_PROCESSO AND X.OK_COMPROCESSO = 1) + (SELECT COUNT(*) FROM "   \
+    "acprocesso X WHERE X.ID_PROCESSO = P.ID_PROCESSO AND X.OK_ACPROCESSO = 1) + (SELECT COUNT(*) FROM "     \
+    "gtprocesso "                                                                                            \
+    "X WHERE X.ID_PROCESSO = P.ID_PROCESSO AND X.OK_GTPROCESSO = 0))"
 
 const char kLimiteNegocio[] =
     R"(SELECT L.ID_LOTEMAP, L.TITULO_LOTEMAP, L.ID_DEP, L.OBS_LOTEMAP, L.RESP_LOTEMAP, L.DTACRI_LOTEMAP,
@@ -125,28 +176,54 @@ WHEN A.PIL > 0 OR A.GOV > 0 THEN 'Parcial' ELSE 'Não Mapeado' END AS STATUS_MAP
 FROM lotemapeamento L
 LEFT JOIN (SELECT L.ID_LOTEMAP, COUNT(*) AS N,
   SUM(P.TITULO_CURTO_PROCESSO = 1) AS TC, SUM(P.FINALIDADE_CURTA_PROCESSO = 1) AS FC,
-  SUM((R.PILAR1_RESUMO > 0) + (R.PILAR2_RESUMO > 0) + (R.PILAR4_RESUMO > 0) + (R.PILAR5_RESUMO > 0) + (R.PILAR6_RESUMO > 0) + (R.PILAR7_RESUMO > 0)) AS PIL,
-  SUM(R.ATENCAO_MD_RESUMO) AS AT5,
-  SUM((R.BL_RESUMO > 0) + (R.MS_RESUMO > 0) + (R.TER_RESUMO > 0) + (R.COM_RESUMO > 0) + (R.AC_RESUMO > 0) + (R.GT_RESUMO > 0)) AS GOV,
-  SUM(R.ATENCAO_GOV_RESUMO) AS ATG
+  SUM()" PILARES_P R"() AS PIL, SUM()" ATENCAO5W2H_P R"() AS AT5, SUM()" GOV_P R"() AS GOV,
+  SUM()" ATENCAOGOV_P R"() AS ATG
   FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
-  JOIN resumoprocesso R ON R.ID_PROCESSO = P.ID_PROCESSO
   WHERE L.ID_DEP = :PARAM GROUP BY L.ID_LOTEMAP) A ON A.ID_LOTEMAP = L.ID_LOTEMAP
 WHERE L.ID_DEP = :PARAM ORDER BY L.TITULO_LOTEMAP, L.ID_LOTEMAP)";
 
 const char kLimiteAtividades[] =
     R"(SELECT P.ID_PROCESSO, P.ORDEM, P.TITULO_PROCESSO, P.FINALIDADE_PROCESSO, P.DTACRI_PROCESSO, P.DTAEDI_PROCESSO, P.DTAVAL_PROCESSO,
-CAST((R.PILAR1_RESUMO > 0) + (R.PILAR2_RESUMO > 0) + (R.PILAR4_RESUMO > 0) + (R.PILAR5_RESUMO > 0) + (R.PILAR6_RESUMO > 0) + (R.PILAR7_RESUMO > 0) AS SIGNED) AS TOTAL_PILARES_5W2H_MAPEADOS, 6 AS TOTAL_PILARES_5W2H_PREVISTOS,
-CAST(R.ATENCAO_MD_RESUMO AS SIGNED) AS TOTAL_PONTOS_ATENCAO_5W2H,
-CAST((R.BL_RESUMO > 0) + (R.MS_RESUMO > 0) + (R.TER_RESUMO > 0) + (R.COM_RESUMO > 0) + (R.AC_RESUMO > 0) + (R.GT_RESUMO > 0) AS SIGNED) AS TOTAL_PILARES_GOV_MAPEADOS,
-6 AS TOTAL_PILARES_GOV_PREVISTOS, CAST(R.ATENCAO_GOV_RESUMO AS SIGNED) AS TOTAL_PONTOS_ATENCAO_GOV,
-(P.TITULO_CURTO_PROCESSO = 1) AS TOTAL_TITULO_CURTO, (P.FINALIDADE_CURTA_PROCESSO = 1) AS TOTAL_FINALIDADE_CURTA,
-CASE WHEN (R.PILAR1_RESUMO > 0) + (R.PILAR2_RESUMO > 0) + (R.PILAR4_RESUMO > 0) + (R.PILAR5_RESUMO > 0) + (R.PILAR6_RESUMO > 0) + (R.PILAR7_RESUMO > 0) = 6 AND (R.BL_RESUMO > 0) + (R.MS_RESUMO > 0) + (R.TER_RESUMO > 0) + (R.COM_RESUMO > 0) + (R.AC_RESUMO > 0) + (R.GT_RESUMO > 0) = 6
-AND R.ATENCAO_MD_RESUMO = 0 AND R.ATENCAO_GOV_RESUMO = 0 AND (P.TITULO_CURTO_PROCESSO = 1) = 0 AND (P.FINALIDADE_CURTA_PROCESSO = 1) = 0 THEN 'Mapeado'
-WHEN (R.PILAR1_RESUMO > 0) + (R.PILAR2_RESUMO > 0) + (R.PILAR4_RESUMO > 0) + (R.PILAR5_RESUMO > 0) + (R.PILAR6_RESUMO > 0) + (R.PILAR7_RESUMO > 0) > 0 OR (R.BL_RESUMO > 0) + (R.MS_RESUMO > 0) + (R.TER_RESUMO > 0) + (R.COM_RESUMO > 0) + (R.AC_RESUMO > 0) + (R.GT_RESUMO > 0) > 0 THEN 'Parcial' ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO
-FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
-JOIN resumoprocesso R ON R.ID_PROCESSO = P.ID_PROCESSO
-WHERE L.ID_LOTEMAP = :PARAM ORDER BY P.ORDEM, P.ID_PROCESSO)";
+A.PIL AS TOTAL_PILARES_5W2H_MAPEADOS, 6 AS TOTAL_PILARES_5W2H_PREVISTOS, A.AT5 AS TOTAL_PONTOS_ATENCAO_5W2H,
+A.GOV AS TOTAL_PILARES_GOV_MAPEADOS, 6 AS TOTAL_PILARES_GOV_PREVISTOS, A.ATG AS TOTAL_PONTOS_ATENCAO_GOV,
+A.TC AS TOTAL_TITULO_CURTO, A.FC AS TOTAL_FINALIDADE_CURTA,
+CASE WHEN A.PIL = 6 AND A.GOV = 6 AND A.AT5 = 0 AND A.ATG = 0 AND A.TC = 0 AND A.FC = 0 THEN 'Mapeado'
+WHEN A.PIL > 0 OR A.GOV > 0 THEN 'Parcial' ELSE 'Não Mapeado' END AS STATUS_MAPEAMENTO
+FROM (SELECT P.ID_PROCESSO, P.ORDEM, P.TITULO_PROCESSO, P.FINALIDADE_PROCESSO, P.DTACRI_PROCESSO, P.DTAEDI_PROCESSO, P.DTAVAL_PROCESSO,
+  CAST(COALESCE()" PILARES_P R"(, 0) AS SIGNED) AS PIL, CAST()" ATENCAO5W2H_P R"( AS SIGNED) AS AT5,
+  CAST()" GOV_P R"( AS SIGNED) AS GOV, CAST()" ATENCAOGOV_P R"( AS SIGNED) AS ATG,
+  CASE WHEN P.TITULO_CURTO_PROCESSO = 1 THEN 1 ELSE 0 END AS TC, CASE WHEN P.FINALIDADE_CURTA_PROCESSO = 1 THEN 1 ELSE 0 END AS FC
+  FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP WHERE L.ID_LOTEMAP = :PARAM) A
+JOIN loteprocesso P ON P.ID_PROCESSO = A.ID_PROCESSO
+ORDER BY P.ORDEM, P.ID_PROCESSO)";
+
+// The plan the server gives the statement (EXPLAIN, after a SET STATEMENT
+// prefix), one line a step: select type, table, access, key, rows, extra.
+QStringList plano(Connection &c, const QString &sql, int id)
+{
+    QString explicado = QStringLiteral("EXPLAIN ") + sql;
+    if (sql.startsWith(QLatin1String("SET STATEMENT"))) {
+        const qsizetype para = sql.indexOf(QLatin1String(" FOR ")) + 5;
+        explicado = sql.left(para) + QStringLiteral("EXPLAIN ") + sql.mid(para);
+    }
+    QStringList out;
+    const std::optional<SqlRows> linhas = c.rows(explicado, {{QStringLiteral("PARAM"), id}});
+    if (!linhas) {
+        out << QStringLiteral("(no plan: %1)").arg(c.lastError());
+        return out;
+    }
+    for (const SqlRow &l : *linhas) {
+        auto campo = [&](const char *nome) {
+            const QVariant v = l.value(QString::fromLatin1(nome));
+            return v.isNull() ? QStringLiteral("-") : v.toString();
+        };
+        out << QStringLiteral("%1 %2 %3 %4 key %5 rows %6 %7")
+                   .arg(campo("id"), campo("select_type"), campo("table"), campo("type"), campo("key"),
+                        campo("rows"), campo("Extra"))
+                   .simplified();
+    }
+    return out;
+}
 
 // Every row of a statement as text, after its column names.
 std::optional<QStringList> linhasDe(Connection &c, const QString &sql, int id)
@@ -177,15 +254,16 @@ struct Medida
     int linhas;
     int rodadas;
     bool iguais; // the list's figures equal its limit's and the previous statement's
+    QStringList planoLista, planoLimite;
 };
 
-Medida medir(Connection &c, NivelResumo nivel, int id, const QString &simples, const char *limite)
+Medida medir(Connection &c, NivelResumo nivel, int id, const QString &simples, const QString &limite)
 {
     // the limit through the same dataset path, calculated fields included
     Dataset lista(&c), bare(&c), limiteDs(&c), anterior(&c);
     ConfigurarResumo(lista, nivel);
     ConfigurarResumo(limiteDs, nivel);
-    limiteDs.setSql(QString::fromUtf8(limite));
+    limiteDs.setSql(limite);
     ConfigurarResumo(anterior, nivel);
     anterior.setSql(ResumoAnterior::referenciaResumo(nivel));
     bare.setSql(simples);
@@ -210,7 +288,15 @@ Medida medir(Connection &c, NivelResumo nivel, int id, const QString &simples, c
         l.push_back(abrir(limiteDs, &outras));
         s.push_back(abrir(bare, &outras));
     }
-    return {mediana(r), mediana(s), mediana(l), previo, linhas, rodadas, iguais};
+    return {mediana(r),
+            mediana(s),
+            mediana(l),
+            previo,
+            linhas,
+            rodadas,
+            iguais,
+            plano(c, lista.sql(), id),
+            plano(c, limiteDs.sql(), id)};
 }
 
 } // namespace
@@ -300,18 +386,38 @@ int main(int argc, char **argv)
         "data: %d functional areas, %d business areas, %d activities, %d mapping rows (loaded in %.1f s)\n",
         Departamentos, areas, atividades, mapeamentos, carga.elapsed() / 1000.0);
 
-    const Medida funcionais = medir(c, NivelResumo::AreaFuncional, 1,
-                                    QStringLiteral("SELECT * FROM departamento WHERE ID_CONTROLADOR = :PARAM "
-                                                   "ORDER BY NOME_DEP, ID_DEP"),
-                                    kLimiteFuncional);
-    const Medida negocio = medir(c, NivelResumo::AreaNegocio, Departamentos / 2,
-                                 QStringLiteral("SELECT * FROM lotemapeamento WHERE ID_DEP = :PARAM "
-                                                "ORDER BY TITULO_LOTEMAP, ID_LOTEMAP"),
-                                 kLimiteNegocio);
-    const Medida atividadesArea = medir(c, NivelResumo::Atividade, areas / 2,
-                                        QStringLiteral("SELECT * FROM loteprocesso WHERE ID_LOTEMAP = :PARAM "
-                                                       "ORDER BY ORDEM, ID_PROCESSO"),
-                                        kLimiteAtividades);
+    // The limit of the list that reads the whole controller keeps MariaDB from
+    // splitting its parts by activity, as the list does.
+    const QString prefixo =
+        ServidorResumoDe(c) == ServidorResumo::MariaDB ? QString::fromUtf8(kPrefixoMariaDB) : QString();
+    // Two runs, the statistics taken afresh before the second: a figure that
+    // depends on the optimiser's sample shows here. The worse median counts.
+    Medida funcionais{}, negocio{}, atividadesArea{};
+    for (int rodada = 0; rodada < 2; ++rodada) {
+        if (rodada > 0 && !c.execRaw(QStringLiteral(
+                              "ANALYZE TABLE departamento, lotemapeamento, loteprocesso, mapeamentodados, "
+                              "blprocesso, msprocesso, terprocesso")))
+            return 1;
+        const Medida f = medir(c, NivelResumo::AreaFuncional, 1,
+                               QStringLiteral("SELECT * FROM departamento WHERE ID_CONTROLADOR = :PARAM "
+                                              "ORDER BY NOME_DEP, ID_DEP"),
+                               prefixo + QString::fromUtf8(kLimiteFuncional));
+        const Medida n = medir(c, NivelResumo::AreaNegocio, Departamentos / 2,
+                               QStringLiteral("SELECT * FROM lotemapeamento WHERE ID_DEP = :PARAM "
+                                              "ORDER BY TITULO_LOTEMAP, ID_LOTEMAP"),
+                               QString::fromUtf8(kLimiteNegocio));
+        const Medida a = medir(c, NivelResumo::Atividade, areas / 2,
+                               QStringLiteral("SELECT * FROM loteprocesso WHERE ID_LOTEMAP = :PARAM "
+                                              "ORDER BY ORDEM, ID_PROCESSO"),
+                               QString::fromUtf8(kLimiteAtividades));
+        std::printf("run %d: functional areas %.1f ms (limit %.1f), business areas %.1f ms (limit %.1f), "
+                    "activities %.1f ms (limit %.1f)\n",
+                    rodada + 1, f.resumo, f.limite, n.resumo, n.limite, a.resumo, a.limite);
+        for (auto [pior, nova] :
+             {std::pair{&funcionais, &f}, std::pair{&negocio, &n}, std::pair{&atividadesArea, &a}})
+            if (rodada == 0 || nova->resumo > pior->resumo || !nova->iguais)
+                *pior = *nova;
+    }
     std::printf(
         "rounds (medians): %d, %d and %d; rows: %d functional areas, %d business areas, %d activities\n",
         funcionais.rodadas, negocio.rodadas, atividadesArea.rodadas, funcionais.linhas, negocio.linhas,
@@ -336,6 +442,12 @@ int main(int argc, char **argv)
         std::printf("%s: figures %s\n", oque.constData(),
                     l.m.iguais ? "equal to the limit's and the previous statement's"
                                : "DIFFER from the limit's or the previous statement's");
+        std::printf("  plan of the list:\n");
+        for (const QString &linha : l.m.planoLista)
+            std::printf("    %s\n", qPrintable(linha));
+        std::printf("  plan of its limit:\n");
+        for (const QString &linha : l.m.planoLimite)
+            std::printf("    %s\n", qPrintable(linha));
         // figures that differ make no comparison: the line says FAILED
         relatar(oque.constData(), l.m.iguais ? l.m.resumo : -1, "ms", l.alvo.eLimite(1.2), l.m.simples,
                 l.m.limite);

@@ -97,8 +97,8 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
                       {{QStringLiteral("V"), QStringLiteral(PRIVANTO_VERSAO)}});
     const int feitosAntesOrg = int(r.feitos.size());
     if (!criaBanco(servidor, pedido.bancoOrganizacao,
-                   {QStringLiteral("organizacao.sql"), QStringLiteral("resumoprocesso.sql"),
-                    QStringLiteral("paises.sql"), QStringLiteral("statusdsar.sql")},
+                   {QStringLiteral("organizacao.sql"), QStringLiteral("paises.sql"),
+                    QStringLiteral("statusdsar.sql")},
                    QStringLiteral("usuario"), r))
         return r;
     // A new organisation database has the template's shape: every upgrade

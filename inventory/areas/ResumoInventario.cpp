@@ -5,21 +5,21 @@
 
 #include <QStringList>
 
+#include <iterator>
+
 namespace {
 
 const QString kParamResumo = QStringLiteral("PARAM");
 
 // Each level aggregates the activities of the business areas that `escopo` (a
 // condition on lotemapeamento L) selects straight to the key it shows (`chave`:
-// L.ID_LOTEMAP or P.ID_PROCESSO). An activity's figures are kept by the server
-// in its row of resumoprocesso R (see resumoprocesso.sql), so each activity is
-// read once, from IX_PROCESSO_RESUMO and R's key, and its mapping and
-// governance rows are never read. Until the database has taken the upgrade step
-// that counts every activity there, an activity may have no row yet: the
-// statement then counts such an activity from its rows, with the same figures.
+// L.ID_LOTEMAP or P.ID_PROCESSO), counting each activity from its rows: the
+// activities and their short-text flags from IX_PROCESSO_RESUMO (L by the index
+// of the scope's column, then P by its ID_LOTEMAP index), the mapping rows from
+// IX_MD_RESUMO and the governance rows from their IX_..._RESUMO, never the rows
+// themselves.
 const QString kJuncaoAtividades =
-    QStringLiteral("FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP "
-                   "LEFT JOIN resumoprocesso R ON R.ID_PROCESSO = P.ID_PROCESSO");
+    QStringLiteral("FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP");
 
 // Titles under 10 and purposes under 30 characters (trimmed) are short; a null
 // one is not. The server keeps both flags beside the texts, in IX_PROCESSO_RESUMO
@@ -29,91 +29,124 @@ const QString kTituloCurto = QStringLiteral("CASE WHEN P.TITULO_CURTO_PROCESSO =
 const QString kFinalidadeCurta =
     QStringLiteral("CASE WHEN P.FINALIDADE_CURTA_PROCESSO = 1 THEN 1 ELSE 0 END");
 
-// The figure of activity P: `guardado` from its counters in R or, with
-// FonteResumo::ContadoresOuLinhas, `contado` from its rows when it has none.
-QString figura(FonteResumo fonte, const QString &guardado, const QString &contado)
-{
-    if (fonte == FonteResumo::Contadores)
-        return QStringLiteral("COALESCE(%1, 0)").arg(guardado);
-    return QStringLiteral("CASE WHEN R.ID_PROCESSO IS NULL THEN (%1) ELSE %2 END").arg(contado, guardado);
-}
-
-// Mapped pillars: a pillar (1, 2, 4, 5, 6, 7) counts once when one of its
-// mapping rows has a detail (TEM_DET_MD, the flag the server keeps beside DET_MD:
-// 1 when TRIM(DET_MD) is not empty).
-QString pilares(FonteResumo fonte)
-{
-    QStringList guardado;
-    for (int pilar : {1, 2, 4, 5, 6, 7})
-        guardado << QStringLiteral("LEAST(R.PILAR%1_RESUMO, 1)").arg(pilar);
-    return figura(
-        fonte, QLatin1Char('(') + guardado.join(QStringLiteral(" + ")) + QLatin1Char(')'),
-        QStringLiteral("SELECT COUNT(DISTINCT M.ID_GRUPO5W2H) FROM mapeamentodados M "
-                       "WHERE M.ID_PROCESSO = P.ID_PROCESSO AND M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) "
-                       "AND M.TEM_DET_MD = 1"));
-}
-
+// The mapped pillars of an activity's mapping rows M as a set of bits: a pillar
+// (1, 2, 4, 5, 6, 7) is mapped when one of its rows has a detail (TEM_DET_MD,
+// the flag the server keeps beside DET_MD: 1 when TRIM(DET_MD) is not empty), so
+// several rows of a pillar count it once; BIT_COUNT gives how many.
+const QString kPilaresMapeados =
+    QStringLiteral("BIT_COUNT(BIT_OR(CASE WHEN M.TEM_DET_MD = 1 AND M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) "
+                   "THEN 1 << M.ID_GRUPO5W2H ELSE 0 END))");
 // Mapping rows marked for attention.
-QString atencao5W2H(FonteResumo fonte)
-{
-    return figura(fonte, QStringLiteral("R.ATENCAO_MD_RESUMO"),
-                  QStringLiteral("SELECT COUNT(*) FROM mapeamentodados M WHERE M.ID_PROCESSO = P.ID_PROCESSO "
-                                 "AND M.CHK_MD = 1"));
-}
+const QString kAtencaoMapeamento = QStringLiteral("SUM(CASE WHEN M.CHK_MD = 1 THEN 1 ELSE 0 END)");
 
-// The governance tables: the column of R counting the activity's rows and the
-// condition of a row's attention point.
+// The governance tables: a table is mapped when it holds a row of the activity
+// (several rows count it once); each row whose flag marks an attention point
+// counts.
 struct Governanca
 {
     const char *tabela;
-    const char *contador;
     const char *atencao;
 };
-constexpr Governanca kGovernanca[] = {{"blprocesso", "BL_RESUMO", "OK_BLPROCESSO = 0"},
-                                      {"msprocesso", "MS_RESUMO", "OK_MSPROCESSO = 1"},
-                                      {"terprocesso", "TER_RESUMO", "LGPD_TERPROCESSO = 0"},
-                                      {"comprocesso", "COM_RESUMO", "OK_COMPROCESSO = 1"},
-                                      {"acprocesso", "AC_RESUMO", "OK_ACPROCESSO = 1"},
-                                      {"gtprocesso", "GT_RESUMO", "OK_GTPROCESSO = 0"}};
+constexpr Governanca kGovernanca[] = {
+    {"blprocesso", "OK_BLPROCESSO = 0"},     {"msprocesso", "OK_MSPROCESSO = 1"},
+    {"terprocesso", "LGPD_TERPROCESSO = 0"}, {"comprocesso", "OK_COMPROCESSO = 1"},
+    {"acprocesso", "OK_ACPROCESSO = 1"},     {"gtprocesso", "OK_GTPROCESSO = 0"}};
 
-// Governance tables holding a row of the activity (several rows count the table
-// once).
-QString tabelasGovernanca(FonteResumo fonte)
+// What keeps the server from reading the mapping rows per activity in the
+// functional-area statement. MariaDB would split the named subqueries grouped by
+// activity into one lookup per activity of the controller (LATERAL DERIVED),
+// several times slower than one ordered pass over each index; MySQL never does.
+QString prefixo(ServidorResumo servidor)
 {
-    QStringList guardado, contado;
-    for (const Governanca &g : kGovernanca) {
-        guardado << QStringLiteral("LEAST(R.%1, 1)").arg(QLatin1String(g.contador));
-        contado << QStringLiteral("(SELECT COUNT(DISTINCT X.ID_PROCESSO) FROM %1 X WHERE X.ID_PROCESSO = "
-                                  "P.ID_PROCESSO)")
-                       .arg(QLatin1String(g.tabela));
-    }
-    return figura(fonte, QLatin1Char('(') + guardado.join(QStringLiteral(" + ")) + QLatin1Char(')'),
-                  contado.join(QStringLiteral(" + ")));
+    return servidor == ServidorResumo::MariaDB
+               ? QStringLiteral("SET STATEMENT optimizer_switch = 'split_materialized=off' FOR ")
+               : QString();
 }
 
-// Governance rows whose flag marks an attention point.
-QString atencaoGovernanca(FonteResumo fonte)
+// The named subqueries of the whole controller's counters, by activity, keyed
+// ID: mapa (pillars and attention marks, one ordered pass over IX_MD_RESUMO) and
+// g1 ... g6 (a governance table's attention flags, one ordered pass over its
+// IX_..._RESUMO). Each is read once for the whole database and joined to the
+// scope's activities by its key.
+QString ctesPorAtividade()
 {
-    QStringList contado;
+    // (the rows that pass a test counted, not their tests summed: a count adds
+    // whole numbers, a sum decimals, about a tenth of the statement over the
+    // million rows; the lists' type comes once the figures are added up)
+    QString sql = QStringLiteral("mapa AS (SELECT M.ID_PROCESSO AS ID, ") + kPilaresMapeados +
+                  QStringLiteral(" AS PILARES, COUNT(CASE WHEN M.CHK_MD = 1 THEN 1 END) AS ATENCAO FROM "
+                                 "mapeamentodados M GROUP BY M.ID_PROCESSO)");
+    int n = 0;
     for (const Governanca &g : kGovernanca)
-        contado << QStringLiteral("(SELECT COUNT(*) FROM %1 X WHERE X.ID_PROCESSO = P.ID_PROCESSO AND X.%2)")
-                       .arg(QLatin1String(g.tabela), QLatin1String(g.atencao));
-    return figura(fonte, QStringLiteral("R.ATENCAO_GOV_RESUMO"), contado.join(QStringLiteral(" + ")));
+        sql += QStringLiteral(
+                   ", g%1 AS (SELECT X.ID_PROCESSO AS ID, COUNT(CASE WHEN X.%2 THEN 1 END) AS ATENCAO "
+                   "FROM %3 X GROUP BY X.ID_PROCESSO)")
+                   .arg(++n)
+                   .arg(QLatin1String(g.atencao), QLatin1String(g.tabela));
+    return sql;
+}
+
+// An activity P's figures, for a scope of the whole controller (`porAtividade`:
+// from the named subqueries of ctesPorAtividade, joined as MP and G1 ... G6) or
+// of a few business areas (its own rows, looked up by its key).
+struct Figuras
+{
+    QString pilares, atencao5W2H, tabelas, atencaoGov, juncao;
+    QString tituloCurto = kTituloCurto, finalidadeCurta = kFinalidadeCurta;
+};
+
+Figuras figuras(bool porAtividade)
+{
+    Figuras f;
+    QStringList tabelas, atencao;
+    if (porAtividade) {
+        f.tituloCurto = QStringLiteral("P.TITULO_CURTO_PROCESSO = 1");
+        f.finalidadeCurta = QStringLiteral("P.FINALIDADE_CURTA_PROCESSO = 1");
+        f.pilares = QStringLiteral("COALESCE(MP.PILARES, 0)");
+        f.atencao5W2H = QStringLiteral("COALESCE(MP.ATENCAO, 0)");
+        f.juncao = QStringLiteral(" LEFT JOIN mapa MP ON MP.ID = P.ID_PROCESSO");
+        for (int n = 1; n <= int(std::size(kGovernanca)); ++n) {
+            tabelas << QStringLiteral("(G%1.ID IS NOT NULL)").arg(n);
+            atencao << QStringLiteral("COALESCE(G%1.ATENCAO, 0)").arg(n);
+            f.juncao += QStringLiteral(" LEFT JOIN g%1 G%1 ON G%1.ID = P.ID_PROCESSO").arg(n);
+        }
+    } else {
+        // (each pillar counted once, as a whole number of the lists' type)
+        const QString linhas = QStringLiteral(" FROM mapeamentodados M WHERE M.ID_PROCESSO = P.ID_PROCESSO)");
+        f.pilares = QStringLiteral(
+                        "(SELECT COUNT(DISTINCT CASE WHEN M.TEM_DET_MD = 1 AND M.ID_GRUPO5W2H IN (1, 2, 4, "
+                        "5, 6, 7) THEN M.ID_GRUPO5W2H END)") +
+                    linhas;
+        f.atencao5W2H =
+            QStringLiteral("COALESCE((SELECT ") + kAtencaoMapeamento + linhas + QStringLiteral(", 0)");
+        for (const Governanca &g : kGovernanca) {
+            tabelas << QStringLiteral("(SELECT COUNT(DISTINCT X.ID_PROCESSO) FROM %1 X WHERE X.ID_PROCESSO = "
+                                      "P.ID_PROCESSO)")
+                           .arg(QLatin1String(g.tabela));
+            atencao << QStringLiteral(
+                           "(SELECT COUNT(*) FROM %1 X WHERE X.ID_PROCESSO = P.ID_PROCESSO AND X.%2)")
+                           .arg(QLatin1String(g.tabela), QLatin1String(g.atencao));
+        }
+    }
+    f.tabelas = QLatin1Char('(') + tabelas.join(QStringLiteral(" + ")) + QLatin1Char(')');
+    f.atencaoGov = QLatin1Char('(') + atencao.join(QStringLiteral(" + ")) + QLatin1Char(')');
+    return f;
 }
 
 // The named subquery ativ, keyed ID: the activities, their short texts, mapped
 // pillars and attention marks of the mapping rows, governance tables mapped and
 // their attention flags.
-QString cteAtividades(FonteResumo fonte, const QString &escopo, const QString &chave)
+QString cteAtividades(bool porAtividade, const QString &escopo, const QString &chave)
 {
+    const Figuras f = figuras(porAtividade);
     return QStringLiteral("ativ AS (SELECT ") + chave +
-           QStringLiteral(" AS ID, COUNT(*) AS ATIVIDADES, SUM(") + kTituloCurto +
-           QStringLiteral(") AS TITULO_CURTO, SUM(") + kFinalidadeCurta +
-           QStringLiteral(") AS FINALIDADE_CURTA, SUM(") + pilares(fonte) +
-           QStringLiteral(") AS PILARES, SUM(") + atencao5W2H(fonte) + QStringLiteral(") AS ATENCAO, SUM(") +
-           tabelasGovernanca(fonte) + QStringLiteral(") AS TABELAS, SUM(") + atencaoGovernanca(fonte) +
-           QStringLiteral(") AS ATENCAO_GOV ") + kJuncaoAtividades + QStringLiteral(" WHERE ") + escopo +
-           QStringLiteral(" GROUP BY ") + chave + QLatin1Char(')');
+           QStringLiteral(" AS ID, COUNT(*) AS ATIVIDADES, SUM(") + f.tituloCurto +
+           QStringLiteral(") AS TITULO_CURTO, SUM(") + f.finalidadeCurta +
+           QStringLiteral(") AS FINALIDADE_CURTA, SUM(") + f.pilares + QStringLiteral(") AS PILARES, SUM(") +
+           f.atencao5W2H + QStringLiteral(") AS ATENCAO, SUM(") + f.tabelas +
+           QStringLiteral(") AS TABELAS, SUM(") + f.atencaoGov + QStringLiteral(") AS ATENCAO_GOV ") +
+           kJuncaoAtividades + f.juncao + QStringLiteral(" WHERE ") + escopo + QStringLiteral(" GROUP BY ") +
+           chave + QLatin1Char(')');
 }
 
 // A counter of ativ as a number, 0 where the key has no row.
@@ -141,7 +174,7 @@ QString statusGrupo(const QString &r)
 const QString kJuncaoContadores =
     QStringLiteral("FROM lotemapeamento L LEFT JOIN ativ A ON A.ID = L.ID_LOTEMAP");
 
-QString sqlAreasFuncionais(FonteResumo fonte)
+QString sqlAreasFuncionais(ServidorResumo servidor)
 {
     // Business areas of the controller; the join with its functional areas keeps
     // those that hang off one.
@@ -149,7 +182,8 @@ QString sqlAreasFuncionais(FonteResumo fonte)
     auto soma = [](const char *coluna) {
         return QStringLiteral("CAST(COALESCE(SUM(%1), 0) AS SIGNED)").arg(QLatin1String(coluna));
     };
-    return QStringLiteral("WITH ") + cteAtividades(fonte, escopo, QStringLiteral("L.ID_LOTEMAP")) +
+    return prefixo(servidor) + QStringLiteral("WITH ") + ctesPorAtividade() + QStringLiteral(", ") +
+           cteAtividades(true, escopo, QStringLiteral("L.ID_LOTEMAP")) +
            QStringLiteral(", grupo AS (SELECT L.ID_DEP AS ID, COUNT(*) AS TOTAL_LOTEMAP, ") +
            soma("A.ATIVIDADES") + QStringLiteral(" AS TOTAL_ATIVIDADES, ") + soma("A.PILARES") +
            QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + soma("A.TABELAS") +
@@ -181,12 +215,13 @@ QString sqlAreasFuncionais(FonteResumo fonte)
                           "WHERE D.ID_CONTROLADOR = :PARAM ORDER BY D.NOME_DEP, D.ID_DEP");
 }
 
-QString sqlAreasNegocio(FonteResumo fonte)
+QString sqlAreasNegocio()
 {
     const QString escopo = QStringLiteral("L.ID_DEP = :PARAM");
-    return QStringLiteral("WITH ") + cteAtividades(fonte, escopo, QStringLiteral("L.ID_LOTEMAP")) +
-           QStringLiteral(", area AS (SELECT L.ID_LOTEMAP, ") + contador("A.ATIVIDADES") +
-           QStringLiteral(" AS TOTAL_ATIVIDADES, ") + contador("A.PILARES") +
+    return QStringLiteral("WITH ") + cteAtividades(false, escopo, QStringLiteral("L.ID_LOTEMAP")) +
+           QStringLiteral(", area AS (SELECT L.ID_LOTEMAP, L.TITULO_LOTEMAP, L.ID_DEP, L.OBS_LOTEMAP, "
+                          "L.RESP_LOTEMAP, L.DTACRI_LOTEMAP, ") +
+           contador("A.ATIVIDADES") + QStringLiteral(" AS TOTAL_ATIVIDADES, ") + contador("A.PILARES") +
            QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + contador("A.TABELAS") +
            QStringLiteral(" AS TOTAL_PILARES_GOV_MAPEADOS, ") + contador("A.ATENCAO") +
            QStringLiteral(" AS TOTAL_PONTOS_ATENCAO_5W2H, ") + contador("A.ATENCAO_GOV") +
@@ -195,29 +230,28 @@ QString sqlAreasNegocio(FonteResumo fonte)
            QStringLiteral(" AS TOTAL_FINALIDADE_CURTA ") + kJuncaoContadores + QStringLiteral(" WHERE ") +
            escopo +
            QStringLiteral(
-               ") SELECT L.ID_LOTEMAP, L.TITULO_LOTEMAP, L.ID_DEP, L.OBS_LOTEMAP, L.RESP_LOTEMAP, "
-               "L.DTACRI_LOTEMAP, G.TOTAL_ATIVIDADES, G.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_PREVISTOS, "
+               ") SELECT G.ID_LOTEMAP, G.TITULO_LOTEMAP, G.ID_DEP, G.OBS_LOTEMAP, G.RESP_LOTEMAP, "
+               "G.DTACRI_LOTEMAP, G.TOTAL_ATIVIDADES, G.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_PREVISTOS, "
                "G.TOTAL_PILARES_MAPEADOS, G.TOTAL_ATIVIDADES * 6 AS TOTAL_PILARES_GOV_PREVISTOS, "
                "G.TOTAL_PILARES_GOV_MAPEADOS, G.TOTAL_PONTOS_ATENCAO_5W2H, G.TOTAL_PONTOS_ATENCAO_GOV, "
                "G.TOTAL_TITULO_CURTO, G.TOTAL_FINALIDADE_CURTA, "
                "CASE WHEN G.TOTAL_ATIVIDADES = 0 THEN 1 ELSE 0 END AS LOTEMAPS_SEM_ATIVIDADES, ") +
            statusGrupo(QStringLiteral("G")) +
-           QStringLiteral(
-               " AS STATUS_MAPEAMENTO FROM lotemapeamento L JOIN area G ON G.ID_LOTEMAP = L.ID_LOTEMAP "
-               "ORDER BY L.TITULO_LOTEMAP, L.ID_LOTEMAP");
+           QStringLiteral(" AS STATUS_MAPEAMENTO FROM area G ORDER BY G.TITULO_LOTEMAP, G.ID_LOTEMAP");
 }
 
-QString sqlAtividades(FonteResumo fonte)
+QString sqlAtividades()
 {
+    const Figuras f = figuras(false);
     auto numero = [](const QString &figura) { return QStringLiteral("CAST(%1 AS SIGNED)").arg(figura); };
     return QStringLiteral(
                "WITH atv AS (SELECT P.ID_PROCESSO, P.ORDEM, P.TITULO_PROCESSO, P.FINALIDADE_PROCESSO, "
                "P.DTACRI_PROCESSO, P.DTAEDI_PROCESSO, P.DTAVAL_PROCESSO, ") +
-           numero(pilares(fonte)) + QStringLiteral(" AS PILARES, ") + numero(atencao5W2H(fonte)) +
-           QStringLiteral(" AS ATENCAO_5W2H, ") + numero(tabelasGovernanca(fonte)) +
-           QStringLiteral(" AS GOV, ") + numero(atencaoGovernanca(fonte)) +
-           QStringLiteral(" AS ATENCAO_GOV, ") + kTituloCurto + QStringLiteral(" AS TITULO_CURTO, ") +
-           kFinalidadeCurta + QStringLiteral(" AS FINALIDADE_CURTA ") + kJuncaoAtividades +
+           numero(f.pilares) + QStringLiteral(" AS PILARES, ") + numero(f.atencao5W2H) +
+           QStringLiteral(" AS ATENCAO_5W2H, ") + numero(f.tabelas) + QStringLiteral(" AS GOV, ") +
+           numero(f.atencaoGov) + QStringLiteral(" AS ATENCAO_GOV, ") + kTituloCurto +
+           QStringLiteral(" AS TITULO_CURTO, ") + kFinalidadeCurta + QStringLiteral(" AS FINALIDADE_CURTA ") +
+           kJuncaoAtividades +
            QStringLiteral(
                " WHERE L.ID_LOTEMAP = :PARAM) "
                "SELECT A.ID_PROCESSO, A.ORDEM, A.TITULO_PROCESSO, A.FINALIDADE_PROCESSO, "
@@ -240,25 +274,25 @@ qint64 inteiro(const Dataset &ds, const QString &campo)
 
 } // namespace
 
-QString SqlResumoInventario(NivelResumo nivel, FonteResumo fonte)
+QString SqlResumoInventario(NivelResumo nivel, ServidorResumo servidor)
 {
     switch (nivel) {
     case NivelResumo::AreaFuncional:
-        return sqlAreasFuncionais(fonte);
+        return sqlAreasFuncionais(servidor);
     case NivelResumo::AreaNegocio:
-        return sqlAreasNegocio(fonte);
+        return sqlAreasNegocio();
     case NivelResumo::Atividade:
-        return sqlAtividades(fonte);
+        return sqlAtividades();
     }
     return {};
 }
 
-FonteResumo FonteResumoDe(Connection &conexao)
+ServidorResumo ServidorResumoDe(Connection &conexao)
 {
-    const QVariant tomado =
-        conexao.scalar(QStringLiteral("SELECT COUNT(*) FROM atualizacaodb WHERE NUM_ATUALIZACAODB = :N"),
-                       {{QStringLiteral("N"), kPassoContadoresResumo}});
-    return tomado.toInt() == 1 ? FonteResumo::Contadores : FonteResumo::ContadoresOuLinhas;
+    const QString versao = conexao.scalar(QStringLiteral("SELECT VERSION()")).toString();
+    return versao.isEmpty() || versao.contains(QLatin1String("MariaDB"), Qt::CaseInsensitive)
+               ? ServidorResumo::MariaDB
+               : ServidorResumo::Outro;
 }
 
 QString FormatarPercentual(double valor)
@@ -307,8 +341,7 @@ ContadoresMapeamento ContadoresDe(const Dataset &ds, NivelResumo nivel)
 void ConfigurarResumo(Dataset &ds, NivelResumo nivel)
 {
     Connection *conexao = ds.connection();
-    ds.setSql(
-        SqlResumoInventario(nivel, conexao ? FonteResumoDe(*conexao) : FonteResumo::ContadoresOuLinhas));
+    ds.setSql(SqlResumoInventario(nivel, conexao ? ServidorResumoDe(*conexao) : ServidorResumo::MariaDB));
     auto indicadores = [nivel](const Dataset &d) { return CalcularIndicadores(ContadoresDe(d, nivel)); };
     const QMetaType inteiro(QMetaType::LongLong);
     ds.addCalculatedField(QStringLiteral("DESC_CURTAS"), inteiro,

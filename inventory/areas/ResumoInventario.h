@@ -34,23 +34,22 @@ enum class NivelResumo
     Atividade,     // :PARAM = the business area (ID_LOTEMAP); one row per activity, by ORDEM
 };
 
-// Where the statement takes each activity's figures from: the counters the
-// server keeps in resumoprocesso (Contadores: every activity has its row once
-// the database has taken upgrade step kPassoContadoresResumo, which counts them)
-// or, for an activity without its row, its rows (ContadoresOuLinhas: right
-// before that step too, slower to prepare).
-enum class FonteResumo
+// The server the statement is written for. Each activity is counted from its
+// rows; for the functional-area list, which reads the whole controller, each
+// count by activity is one ordered pass over its index, which MariaDB must be
+// kept from splitting into one lookup per activity (a statement of its own
+// syntax; MySQL needs nothing).
+enum class ServidorResumo
 {
-    Contadores,
-    ContadoresOuLinhas,
+    MariaDB,
+    Outro,
 };
-inline constexpr int kPassoContadoresResumo = 181;
 
-// Contadores when the database behind the connection has taken the step that
-// counts every activity; ContadoresOuLinhas otherwise (or when it cannot tell).
-FonteResumo FonteResumoDe(Connection &conexao);
+// The server behind the connection (MariaDB when it cannot tell).
+ServidorResumo ServidorResumoDe(Connection &conexao);
 
-// The summary statement of the level, with its one parameter :PARAM.
+// The summary statement of the level, with its one parameter :PARAM (for
+// MariaDB the functional-area statement begins with SET STATEMENT ... FOR).
 //
 // AreaFuncional: ID_DEP, NOME_DEP, RESP_DEP, DTACAD_DEP, ROPA_DEP, POLITICA_DEP,
 //   TOTAL_LOTEMAP and the counters below.
@@ -69,7 +68,7 @@ FonteResumo FonteResumoDe(Connection &conexao);
 //   TOTAL_PILARES_GOV_MAPEADOS, TOTAL_PILARES_GOV_PREVISTOS (6),
 //   TOTAL_PONTOS_ATENCAO_GOV, TOTAL_TITULO_CURTO and TOTAL_FINALIDADE_CURTA (0 or
 //   1) and STATUS_MAPEAMENTO, where "Mapeado" also asks for no short text.
-QString SqlResumoInventario(NivelResumo nivel, FonteResumo fonte = FonteResumo::ContadoresOuLinhas);
+QString SqlResumoInventario(NivelResumo nivel, ServidorResumo servidor = ServidorResumo::MariaDB);
 
 // The counters of one summary row, whatever the level.
 struct ContadoresMapeamento
@@ -107,8 +106,8 @@ QString FormatarPercentual(double valor);
 // computing calculated fields for).
 ContadoresMapeamento ContadoresDe(const Dataset &ds, NivelResumo nivel);
 
-// Gives the dataset the level's statement (from the source FonteResumoDe gives
-// for its connection) and the calculated fields DESC_CURTAS,
+// Gives the dataset the level's statement (for the server behind its
+// connection) and the calculated fields DESC_CURTAS,
 // TOTPENDENCIAS, PERCMAP and PEND_RETANTES (and PERCMAPGRAFICO for functional
 // areas). Read-only: the lists write nothing through it.
 void ConfigurarResumo(Dataset &ds, NivelResumo nivel);

@@ -78,10 +78,13 @@
 --           each column and the index in a statement of its own (see 167-168).
 --   180     added: itemdiagnostico gets IX_ITEMDIAGNOSTICO_SOMAS, every column the
 --           results' sums read, so they are summed without reading the wide rows.
---   181     added: resumoprocesso, each activity's counters of the inventory lists,
---           kept by triggers on the tables they count, then set from the rows
---           (script resumoprocesso.sql, which a new database runs too; its head says
---           how a step cut at any point leaves the figures the lists show).
+--   181     added: first resumoprocesso, each activity's counters of the inventory
+--           lists, kept by triggers on the tables they count; no step creates a
+--           trigger now, and 181 runs what 182 does (on a database that never had
+--           them, nothing), so a database taking 181 then 182 ends with neither.
+--   182     added: the counters' triggers dropped, then resumoprocesso (script
+--           resumoprocesso.sql; an account that may not drop a trigger leaves the
+--           step begun, the table in place, and the next login sends it again).
 --   32, 45  scripts of a creation and then its rows: taken once the rows are in, so a
 --           step cut after the creation (45 has no IF NOT EXISTS) still gets them.
 
@@ -1211,4 +1214,7 @@ ALTER TABLE `itemdiagnostico`
   ADD INDEX `IX_ITEMDIAGNOSTICO_SOMAS` (`ID_LOTEDIAGNOSTICO`, `ID_SUBGRUDIAGNOSTICO`, `ID_ITEMESCOPOLGPD`, `ID_ACAO`, `ID_MATURIDADE`, `STATUS_DIAGNOSTICO`, `FIMACAO_DIAGNOSTICO`, `RISCO_DIAGNOSTICO`, `RESIDUAL_ACAO`);
 
 -- 181
+-- @script resumoprocesso.sql
+
+-- 182
 -- @script resumoprocesso.sql

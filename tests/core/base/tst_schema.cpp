@@ -187,7 +187,11 @@ private slots:
         QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()")),
-                 74);
+                 73);
+        // no trigger: the program's account needs no TRIGGER privilege, and a copy none to restore
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE()")),
+                 0);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM usuario WHERE NIVEL_USUARIO = 0")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM configwmq WHERE ID_LICENCIADO = 1")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM grupo5w2h")), 7);
@@ -557,6 +561,15 @@ private slots:
                 exec(QStringLiteral("ALTER TABLE `%1` DROP INDEX `%2`").arg(k.captured(1), k.captured(2)));
         }
         exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        // what it drops made again: a stand-in trigger or table of each name
+        const QRegularExpression tiraGatilho(QStringLiteral("DROP TRIGGER IF EXISTS `(\\w+)`"));
+        for (auto m = tiraGatilho.globalMatch(texto); m.hasNext();)
+            exec(QStringLiteral(
+                     "CREATE TRIGGER `%1` AFTER INSERT ON `loteprocesso` FOR EACH ROW SET @contado = 1")
+                     .arg(m.next().captured(1)));
+        const QRegularExpression tiraTabela(QStringLiteral("DROP TABLE IF EXISTS `(\\w+)`"));
+        for (auto m = tiraTabela.globalMatch(texto); m.hasNext();)
+            exec(QStringLiteral("CREATE TABLE `%1` (`ID` INT)").arg(m.next().captured(1)));
         QVERIFY(retrato(m_pedido.bancoOrganizacao) != modelo || !linhas.isEmpty());
         // cut after its first commands
         for (int c = 0; c < feitos; ++c)

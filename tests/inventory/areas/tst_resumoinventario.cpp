@@ -20,7 +20,6 @@
 #include "ResumoAnterior.h"
 #include "ResumoInventario.h"
 #include "Sessao.h"
-#include "SqlRecursos.h"
 
 namespace {
 
@@ -87,29 +86,27 @@ class TestResumoInventario : public QObject
 
     static void montagem(const char *nome, Montagem m) { montagens().insert(QString::fromLatin1(nome), m); }
 
-    // Compares the statement's rows, columns and types, in each of `fontes`, with
-    // both references for each level and key; the rows of the activity lists go
-    // to `atividades`.
+    // Compares the statement's rows, columns and types, as written for each
+    // server (both run here), with both references for each level and key; the
+    // rows of the activity lists go to `atividades`.
     void compararComReferencias(const QList<std::pair<NivelResumo, int>> &consultas, const char *quando,
-                                QStringList *atividades = nullptr,
-                                const QList<FonteResumo> &fontes = {FonteResumo::Contadores,
-                                                                    FonteResumo::ContadoresOuLinhas})
+                                QStringList *atividades = nullptr)
     {
         for (const auto &[nivel, id] : consultas)
-            for (FonteResumo fonte : fontes) {
+            for (ServidorResumo servidor : {ServidorResumo::MariaDB, ServidorResumo::Outro}) {
                 const QVariantMap p{{QStringLiteral("PARAM"), id}};
                 bool ok = false;
-                const QStringList agora = retrato(*m_base.org, SqlResumoInventario(nivel, fonte), p, &ok);
+                const QStringList agora = retrato(*m_base.org, SqlResumoInventario(nivel, servidor), p, &ok);
                 QVERIFY2(ok, qPrintable(agora.value(0)));
                 for (const char *detalhe : {kDetalheFlag, kDetalheTexto}) {
                     const QStringList antes = retrato(*m_base.org, referenciaResumo(nivel, detalhe), p, &ok);
                     QVERIFY2(ok, qPrintable(antes.value(0)));
                     if (agora != antes)
-                        qWarning("%s, level %d, id %d, source %d, detail %s", quando, int(nivel), id,
-                                 int(fonte), detalhe);
+                        qWarning("%s, level %d, id %d, server %d, detail %s", quando, int(nivel), id,
+                                 int(servidor), detalhe);
                     QCOMPARE(agora, antes);
                 }
-                if (atividades && nivel == NivelResumo::Atividade && fonte == fontes.first())
+                if (atividades && nivel == NivelResumo::Atividade && servidor == ServidorResumo::MariaDB)
                     *atividades << agora.mid(1);
             }
     }
@@ -642,62 +639,33 @@ private slots:
         }
     }
 
-    // Before the database has taken the step that counts every activity, the
-    // lists count an activity without its counters from its rows, with the same
-    // figures (the step cut before its last statement, or refused); once it has,
-    // they read the counters alone. The step's last statement counts every
-    // activity again without changing a figure.
-    void activitiesWithoutCountersAreCountedFromTheirRows()
+    // Nothing but the rows is counted: the database holds no trigger and no
+    // table of stored counts, and the lists' datasets get the statement written
+    // for the server they are on (the test server is MariaDB).
+    void countedFromTheRowsAlone()
     {
-        // the step that counts them is the one that runs the counters' script
-        QCOMPARE(SqlRecursos::passosAtualizacao(m_base.pedido.bancoOrganizacao)
-                     .at(kPassoContadoresResumo - 1)
-                     .comandos,
-                 SqlRecursos::comandos(QStringLiteral("resumoprocesso.sql")));
-        QList<std::pair<NivelResumo, int>> consultas;
-        for (const auto &[nivel, tabela] :
-             {std::pair{NivelResumo::AreaFuncional, "SELECT ID_CONTROLADOR FROM controlador"},
-              std::pair{NivelResumo::AreaNegocio, "SELECT ID_DEP FROM departamento"},
-              std::pair{NivelResumo::Atividade, "SELECT ID_LOTEMAP FROM lotemapeamento"}}) {
-            const std::optional<SqlRows> ids = m_base.org->rows(QString::fromLatin1(tabela));
-            QVERIFY2(ids, qPrintable(m_base.org->lastError()));
-            for (const SqlRow &r : *ids)
-                consultas.append({nivel, r.value(0).toInt()});
-        }
-        QVERIFY(consultas.size() > 20);
-        auto guardados = [&] {
-            bool ok = false;
-            return retrato(*m_base.org, QStringLiteral("SELECT * FROM resumoprocesso ORDER BY ID_PROCESSO"),
-                           {}, &ok);
-        };
-        const QStringList contadores = guardados();
-        QVERIFY(contadores.size() > 20);
-        // the lists' source follows the step's record
-        auto fonteDasListas = [&] {
+        QCOMPARE(m_base
+                     .valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE "
+                                           "TRIGGER_SCHEMA = DATABASE()"))
+                     .toInt(),
+                 0);
+        QCOMPARE(m_base
+                     .valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE "
+                                           "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'resumoprocesso'"))
+                     .toInt(),
+                 0);
+        QCOMPARE(ServidorResumoDe(*m_base.org), ServidorResumo::MariaDB);
+        for (NivelResumo nivel :
+             {NivelResumo::AreaFuncional, NivelResumo::AreaNegocio, NivelResumo::Atividade}) {
             Dataset ds(m_base.org.get());
-            ConfigurarResumo(ds, NivelResumo::AreaNegocio);
-            const FonteResumo fonte = FonteResumoDe(*m_base.org);
-            return ds.sql() == SqlResumoInventario(NivelResumo::AreaNegocio, fonte) ? fonte : FonteResumo(-1);
-        };
-        QCOMPARE(fonteDasListas(), FonteResumo::Contadores);
-        m_base.exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = :N"),
-                    {{QStringLiteral("N"), kPassoContadoresResumo}});
-        QCOMPARE(fonteDasListas(), FonteResumo::ContadoresOuLinhas);
-
-        // half of them without their row, then none
-        m_base.exec(QStringLiteral("DELETE FROM resumoprocesso WHERE ID_PROCESSO % 2 = 0"));
-        compararComReferencias(consultas, "half counted", nullptr, {FonteResumo::ContadoresOuLinhas});
-        m_base.exec(QStringLiteral("DELETE FROM resumoprocesso"));
-        compararComReferencias(consultas, "none counted", nullptr, {FonteResumo::ContadoresOuLinhas});
-
-        // the step's last statement counts every activity again
-        const QStringList script = SqlRecursos::comandos(QStringLiteral("resumoprocesso.sql"));
-        QVERIFY(script.last().startsWith(QStringLiteral("INSERT INTO `resumoprocesso`")));
-        m_base.exec(script.last());
-        QCOMPARE(guardados(), contadores);
-        m_base.exec(SqlRecursos::registroAtualizacao({kPassoContadoresResumo}));
-        QCOMPARE(fonteDasListas(), FonteResumo::Contadores);
-        compararComReferencias(consultas, "counted again");
+            ConfigurarResumo(ds, nivel);
+            QCOMPARE(ds.sql(), SqlResumoInventario(nivel, ServidorResumo::MariaDB));
+        }
+        // only the statement that reads the whole controller needs the server's own syntax
+        QVERIFY(SqlResumoInventario(NivelResumo::AreaFuncional, ServidorResumo::MariaDB) !=
+                SqlResumoInventario(NivelResumo::AreaFuncional, ServidorResumo::Outro));
+        QCOMPARE(SqlResumoInventario(NivelResumo::AreaNegocio, ServidorResumo::MariaDB),
+                 SqlResumoInventario(NivelResumo::AreaNegocio, ServidorResumo::Outro));
     }
 
     // The figures calculated from the counters, the functional-area dataset's
