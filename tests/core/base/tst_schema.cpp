@@ -165,21 +165,33 @@ class TestSchema : public QObject
             "SELECT C.TABLE_NAME, C.COLUMN_NAME, C.CHARACTER_SET_NAME FROM information_schema.COLUMNS C "
             "JOIN information_schema.TABLES T ON T.TABLE_SCHEMA = C.TABLE_SCHEMA AND T.TABLE_NAME = "
             "C.TABLE_NAME AND T.TABLE_TYPE = 'BASE TABLE' WHERE C.TABLE_SCHEMA = DATABASE() AND "
-            "C.CHARACTER_SET_NAME IS NOT NULL"));
+            "C.CHARACTER_SET_NAME IS NOT NULL ORDER BY C.TABLE_NAME"));
         if (!colunas)
             return {m_org->lastError()};
-        QStringList partes;
+        // one statement a table: each opens one table only
+        QMap<QString, QStringList> porTabela;
         for (const SqlRow &c : *colunas)
-            partes << QStringLiteral("(SELECT '%1.%2' FROM `%1` WHERE CAST(`%2` AS BINARY) <> "
-                                     "CAST(CONVERT(CAST(`%2` AS BINARY) USING %3) AS BINARY) LIMIT 1)")
-                          .arg(c.value(0).toString(), c.value(1).toString(), c.value(2).toString());
-        const std::optional<SqlRows> fora = m_org->rows(partes.join(QStringLiteral(" UNION ALL ")));
-        if (!fora)
-            return {m_org->lastError()};
+            porTabela[c.value(0).toString()]
+                << QStringLiteral(
+                       "IF(MAX(CAST(`%1` AS BINARY) <> CAST(CONVERT(CAST(`%1` AS BINARY) USING %2) "
+                       "AS BINARY)), '%3.%1', NULL)")
+                       .arg(c.value(1).toString(), c.value(2).toString(), c.value(0).toString());
         QStringList out;
-        for (const SqlRow &f : *fora)
-            out << f.value(0).toString();
+        for (auto it = porTabela.cbegin(); it != porTabela.cend(); ++it) {
+            const QVariant v = m_org->scalar(QStringLiteral("SELECT CONCAT_WS('|', %1) FROM `%2`")
+                                                 .arg(it.value().join(QStringLiteral(", ")), it.key()));
+            if (!v.isValid())
+                out << m_org->lastError();
+            else if (!v.toString().isEmpty())
+                out << v.toString();
+        }
         return out;
+    }
+
+    void confereConjuntos()
+    {
+        const QStringList fora = textosForaDoConjunto();
+        QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1Char('|'))));
     }
 
     // The columns a step makes text of a binary column (its table first).
@@ -603,7 +615,7 @@ private slots:
         // cut after its first commands
         for (int c = 0; c < feitos; ++c)
             exec(comandos.at(c));
-        QCOMPARE(textosForaDoConjunto(), QStringList());
+        confereConjuntos();
         exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = %1").arg(numero));
 
         TfrmRepositorio repo;
@@ -799,7 +811,7 @@ private slots:
             QVERIFY2(m_org->lastError().contains(QLatin1String("parada")), qPrintable(m_org->lastError()));
             exec(QStringLiteral("UNLOCK TABLES"));
         }
-        QCOMPARE(textosForaDoConjunto(), QStringList());
+        confereConjuntos();
         for (const QString &c : std::as_const(colunas)) {
             const QString tipo =
                 m_org
@@ -819,10 +831,21 @@ private slots:
         const ResultadoAtualizacao r = repo.AtualizaDB();
         QVERIFY2(r.concluida(), qPrintable(r.mensagem()));
         QCOMPARE(r.enviados, 1);
-        QCOMPARE(retrato(m_pedido.bancoOrganizacao), modelo);
+        const QString depois = retrato(m_pedido.bancoOrganizacao);
+        if (depois != modelo) {
+            const QStringList a = depois.split(QLatin1Char('\n')), b = modelo.split(QLatin1Char('\n'));
+            QStringList dif;
+            for (const QString &l : a)
+                if (!b.contains(l))
+                    dif << QStringLiteral("+ ") + l;
+            for (const QString &l : b)
+                if (!a.contains(l))
+                    dif << QStringLiteral("- ") + l;
+            QFAIL(qPrintable(dif.join(QLatin1Char('\n'))));
+        }
         for (const QString &c : std::as_const(colunas))
             QCOMPARE(textos(c), esperado);
-        QCOMPARE(textosForaDoConjunto(), QStringList());
+        confereConjuntos();
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM pisoatualizacaodb WHERE NUM_ATUALIZACAODB = %1")
                            .arg(numero)),
                  1);
