@@ -342,6 +342,8 @@ std::optional<ResultadoAtualizacao> TfrmMenuPRIVANTO::AtualizarBanco()
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     if (!janela || m_encerrado)
         return std::nullopt; // the program ends; the worker's step finishes on the server
+    // a step's progress told just before the end is shown now, not after the label is gone
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
     m_atualizando = false;
     for (QWidget *w : parados)
         w->setEnabled(true);
