@@ -521,18 +521,22 @@ private slots:
     // connection (the relay holds its reply): the login shows the step and its
     // table while it runs, the window turns meanwhile, and the step ends,
     // upgraded. A link really lost in the step is told as lost, and the next
-    // "Entrar" goes on.
+    // "Entrar" goes on. The window closed while the login waits: the program
+    // ends at once, and the step ends whole on the server.
     void slowUpgradeStepIsShownAndEnds_data()
     {
         QTest::addColumn<QString>("falha");
         QTest::addColumn<bool>("segue"); // the step ends in this "Entrar"
-        QTest::newRow("reply held past the read timeout") << QStringLiteral("atrasar 4") << true;
-        QTest::newRow("server gone in the step") << QStringLiteral("sumir") << false;
+        QTest::addColumn<bool>("fechar");
+        QTest::newRow("reply held past the read timeout") << QStringLiteral("atrasar 4") << true << false;
+        QTest::newRow("server gone in the step") << QStringLiteral("sumir") << false << false;
+        QTest::newRow("window closed while it waits") << QStringLiteral("atrasar 3") << false << true;
     }
     void slowUpgradeStepIsShownAndEnds()
     {
         QFETCH(QString, falha);
         QFETCH(bool, segue);
+        QFETCH(bool, fechar);
         if (portaRele().isEmpty())
             QSKIP("no relay in front of the test server");
         const QString org = q(m_orgs[0]);
@@ -575,18 +579,35 @@ private slots:
             if (m->lblAtualizacao->isVisible() && !vistos.contains(m->lblAtualizacao->text()))
                 vistos << m->lblAtualizacao->text() +
                               (m->spbEntrar->isEnabled() ? QStringLiteral(" (Entrar livre)") : QString());
+            if (fechar && m->lblAtualizacao->isVisible() && m->isVisible()) {
+                r.answerYes();
+                m->close();
+            }
         });
         olha.start();
         entra(*m, QStringLiteral("x"));
         olha.stop();
         QCOMPARE(feitos(falha.section(QLatin1Char(' '), 0, 0)), antes + 1);
-        QVERIFY(!m->atualizandoBanco());
-        QVERIFY(!m->lblAtualizacao->isVisible());
-        if (segue) {
+        if (fechar) {
+            QVERIFY(m->encerrado());
+            QVERIFY(!m->logado());
+            QVERIFY(!m->isVisible());
+            QCOMPARE(r.texts(DialogKind::Error), QStringList());
+            // the program gone, its step ends on the server, recorded
+            QTRY_COMPARE_WITH_TIMEOUT(
+                valor(QStringLiteral("SELECT COUNT(*) FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 176")
+                          .arg(org))
+                    .toInt(),
+                1, 10000);
+        } else if (segue) {
+            QVERIFY(!m->atualizandoBanco());
+            QVERIFY(!m->lblAtualizacao->isVisible());
             QCOMPARE(vistos, QStringList{QStringLiteral(
                                  "Atualizando o banco de dados: passo 1 de 1 (tabela solicitacaotitular)")});
             QVERIFY2(m->logado(), qPrintable(r.texts().join(u'|')));
         } else {
+            QVERIFY(!m->atualizandoBanco());
+            QVERIFY(!m->lblAtualizacao->isVisible());
             QCOMPARE(r.texts(DialogKind::Error),
                      QStringList{QStringLiteral(
                          "O passo 176 da atualização do banco de dados não pôde ser executado: a conexão com "
