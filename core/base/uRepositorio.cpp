@@ -179,7 +179,12 @@ ResultadoAtualizacao TfrmRepositorio::AtualizaDBSessaoPropria(const ConnectionPa
     if (!conn.open(p)) {
         qCWarning(logAtualizaDB).noquote() << "sessão da atualização não aberta:" << conn.lastError();
         r.desfecho = ResultadoAtualizacao::Desfecho::Interrompida;
-        r.motivo = QStringLiteral("a conexão com o banco de dados caiu");
+        // a server gone is told so; one that refused the session (its limit of
+        // connections, say) in its own words
+        r.motivo = conn.lastFailure() == Connection::Failure::LinkLost || conn.lastError().isEmpty()
+                       ? QStringLiteral("a conexão com o banco de dados caiu")
+                       : QStringLiteral("a sessão do servidor para ela não pôde ser aberta (%1)")
+                             .arg(conn.lastError());
         return r;
     }
     r = AtualizaDB(conn, progresso);
