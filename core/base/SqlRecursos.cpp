@@ -1,6 +1,7 @@
 #include "SqlRecursos.h"
 
 #include "SqlText.h"
+#include "Versao.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -85,13 +86,16 @@ QList<SqlRecursos::PassoAtualizacao> SqlRecursos::passosAtualizacao(const QStrin
     static const QRegularExpression numero(QStringLiteral("^-- (\\d+)(\\D|$)"));
     const QString marca = QStringLiteral("-- @script ");
     const QString banco = quoteIdentifier(nomeBanco);
+    // four numbers and points: nothing to escape
+    const QString versao = QLatin1Char('\'') + Versao::doPrograma() + QLatin1Char('\'');
     QList<PassoAtualizacao> passos;
     QString texto;
     auto fecha = [&] {
         if (passos.isEmpty())
             return;
         PassoAtualizacao &p = passos.last();
-        p.comandos = comandosDoPasso(texto.replace(QStringLiteral("{{DB}}"), banco));
+        p.comandos = comandosDoPasso(
+            texto.replace(QStringLiteral("{{DB}}"), banco).replace(QStringLiteral("{{VERSAO}}"), versao));
         if (p.comandos.isEmpty())
             qFatal("upgrade step %d has no statement", int(passos.size()));
         p.emPartes = p.comandos.size() > 1 || comeca(p.comandos.first(), "BEGIN NOT ATOMIC") ||

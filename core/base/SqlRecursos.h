@@ -13,7 +13,8 @@ QString texto(const QString &nome);
 QStringList comandos(const QString &nome);
 
 // One step of the upgrade list (atualizadb.sql): its command texts, sent in
-// order, with the organisation database name quoted in place. A compound
+// order, with the organisation database name and this release's version quoted
+// in place. A compound
 // statement (BEGIN NOT ATOMIC ... END) is one command; so is a LOCK TABLES
 // with what follows it up to its UNLOCK TABLES, sent together so that they
 // run on one session with the tables held throughout.

@@ -1,7 +1,11 @@
 #include "uRepositorio.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <atomic>
 
 #include "Clock.h"
 #include "Connection.h"
@@ -100,6 +104,27 @@ const QString kCriaPendentes = QStringLiteral("CREATE TABLE IF NOT EXISTS `atual
                                               "`NUM_ATUALIZACAODB` INT(11) NOT NULL, "
                                               "`DTA_ATUALIZACAODB` DATETIME NULL DEFAULT NULL, "
                                               "PRIMARY KEY (`NUM_ATUALIZACAODB`))");
+// The floor (see atualizadb.sql, step 183): made with the record, so that the
+// one query of an up-to-date database reads it too.
+const QString kCriaPiso = QStringLiteral("CREATE TABLE IF NOT EXISTS `pisoatualizacaodb` ("
+                                         "`NUM_ATUALIZACAODB` INT(11) NOT NULL, "
+                                         "`VERSAO_PISOATUALIZACAODB` VARCHAR(23) NULL DEFAULT NULL, "
+                                         "`DTA_PISOATUALIZACAODB` DATETIME NULL DEFAULT NULL, "
+                                         "PRIMARY KEY (`NUM_ATUALIZACAODB`))");
+
+// The table a step changes, for the progress the login shows: the first one
+// its text takes, alters, creates or fills.
+QString tabelaDoPasso(const SqlRecursos::PassoAtualizacao &passo)
+{
+    static const QRegularExpression tabela(
+        QStringLiteral("(?:LOCK TABLES|ALTER TABLE|CREATE TABLE(?: IF NOT EXISTS)?|INSERT(?: IGNORE)? "
+                       "INTO|UPDATE|DELETE \\w+ FROM)\\s+`(\\w+)`"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString &c : passo.comandos)
+        if (const QRegularExpressionMatch m = tabela.match(c); m.hasMatch())
+            return m.captured(1);
+    return {};
+}
 
 QSet<int> numeros(const QVariant &lista)
 {
@@ -124,6 +149,21 @@ QString ResultadoAtualizacao::mensagem() const
                           : QStringLiteral("A atualização do banco de dados não pôde ser executada: %1.")
                                 .arg(motivo)) +
                QStringLiteral("\rO acesso não foi concluído. Tente entrar de novo em instantes.");
+    case Desfecho::AbaixoDoPiso:
+        return (
+            versaoMinima.isEmpty()
+                ? QStringLiteral(
+                      "O banco de dados foi atualizado por uma versão mais nova do PRIVANTO (passo "
+                      "%1 da atualização), que grava os dados de uma forma que esta versão não "
+                      "conhece: ela não pode trabalhar nele.\rO acesso não foi concluído. Entre "
+                      "com a versão mais nova do PRIVANTO.")
+                      .arg(passo)
+                : QStringLiteral("O banco de dados foi atualizado pela versão %2 do PRIVANTO (passo %1 da "
+                                 "atualização), que grava os dados de uma forma que esta versão não "
+                                 "conhece: ela não pode trabalhar nele.\rO acesso não foi concluído. Entre "
+                                 "com a versão %2 do PRIVANTO ou uma mais nova.")
+                      .arg(passo)
+                      .arg(versaoMinima));
     case Desfecho::VersaoMaisNova:
         return QStringLiteral(
                    "O banco de dados está sendo atualizado por uma versão mais nova do PRIVANTO (passo "
@@ -135,22 +175,61 @@ QString ResultadoAtualizacao::mensagem() const
     return {};
 }
 
-ResultadoAtualizacao TfrmRepositorio::AtualizaDB()
+ResultadoAtualizacao TfrmRepositorio::AtualizaDB(const ProgressoAtualizacao &progresso)
 {
-    ResultadoAtualizacao r;
     if (!m_conn || !m_conn->isOpen()) {
         qCDebug(logAtualizaDB) << "sem conexão: nenhuma atualização enviada";
+        ResultadoAtualizacao r;
         r.desfecho = ResultadoAtualizacao::Desfecho::Interrompida;
         r.motivo = QStringLiteral("a conexão com o banco de dados caiu");
         return r;
     }
-    // the list is fixed; only the database name varies
+    return AtualizaDB(*m_conn, progresso);
+}
+
+ResultadoAtualizacao TfrmRepositorio::AtualizaDBSessaoPropria(const ConnectionParams &params,
+                                                              const ProgressoAtualizacao &progresso)
+{
+    static std::atomic<int> sequencia{0};
+    ConnectionParams p = params;
+    // no byte for as long as a statement runs is no lost link here: a rewrite of
+    // a large table answers when it is done (a server or network gone still
+    // ends the link); a held table is still told after the lock wait
+    p.readTimeout = 0;
+    ResultadoAtualizacao r;
+    Connection conn(QStringLiteral("atualizadb-%1").arg(++sequencia));
+    if (!conn.open(p)) {
+        qCWarning(logAtualizaDB).noquote() << "sessão da atualização não aberta:" << conn.lastError();
+        r.desfecho = ResultadoAtualizacao::Desfecho::Interrompida;
+        // a server gone is told so; one that refused the session (its limit of
+        // connections, say) in its own words
+        r.motivo = conn.lastFailure() == Connection::Failure::LinkLost || conn.lastError().isEmpty()
+                       ? QStringLiteral("a conexão com o banco de dados caiu")
+                       : QStringLiteral("a sessão do servidor para ela não pôde ser aberta (%1)")
+                             .arg(conn.lastError());
+        return r;
+    }
+    r = AtualizaDB(conn, progresso);
+    conn.close();
+    return r;
+}
+
+ResultadoAtualizacao TfrmRepositorio::AtualizaDB(Connection &conn, const ProgressoAtualizacao &progresso,
+                                                 bool enviar)
+{
+    ResultadoAtualizacao r;
+    // the list is fixed; only the database name varies (the login reads it on a worker)
+    static QMutex guarda;
     static QHash<QString, QList<SqlRecursos::PassoAtualizacao>> cache;
-    const QString banco = m_conn->databaseName();
-    auto it = cache.find(banco);
-    if (it == cache.end())
-        it = cache.insert(banco, SqlRecursos::passosAtualizacao(banco));
-    const QList<SqlRecursos::PassoAtualizacao> &lista = *it;
+    const QString banco = conn.databaseName();
+    QList<SqlRecursos::PassoAtualizacao> lista;
+    {
+        QMutexLocker trava(&guarda);
+        auto it = cache.find(banco);
+        if (it == cache.end())
+            it = cache.insert(banco, SqlRecursos::passosAtualizacao(banco));
+        lista = *it;
+    }
     const int total = int(lista.size());
 
     // The steps this database has taken and those begun and not taken; on an
@@ -158,26 +237,27 @@ ResultadoAtualizacao TfrmRepositorio::AtualizaDB()
     // record (made or upgraded by an older program) gets it and runs the whole
     // list once. Each step is its own, recorded as taken (or found already
     // applied) so that the next login goes on where this one stopped.
-    EscritasPorEtapas passos(*m_conn);
+    EscritasPorEtapas passos(conn);
     const QString consulta =
         QStringLiteral("SELECT (SELECT GROUP_CONCAT(`NUM_ATUALIZACAODB`) FROM `atualizacaodb` WHERE "
                        "`NUM_ATUALIZACAODB` <= %1), (SELECT GROUP_CONCAT(`NUM_ATUALIZACAODB`) FROM "
-                       "`atualizacaodbpendente`)")
+                       "`atualizacaodbpendente`), (SELECT CONCAT(`NUM_ATUALIZACAODB`, ' ', "
+                       "IFNULL(`VERSAO_PISOATUALIZACAODB`, '')) FROM `pisoatualizacaodb` ORDER BY "
+                       "`NUM_ATUALIZACAODB` DESC LIMIT 1)")
             .arg(total);
-    std::optional<SqlRow> feitos = m_conn->row(consulta);
+    std::optional<SqlRow> feitos = conn.row(consulta);
     if (!feitos) {
-        if (const QString motivo = motivoNaoExecutado(m_conn->lastFailure(), m_conn->lastError());
+        if (const QString motivo = motivoNaoExecutado(conn.lastFailure(), conn.lastError());
             !motivo.isEmpty()) {
-            qCWarning(logAtualizaDB).noquote()
-                << "registro das atualizações não lido:" << m_conn->lastError();
+            qCWarning(logAtualizaDB).noquote() << "registro das atualizações não lido:" << conn.lastError();
             r.desfecho = ResultadoAtualizacao::Desfecho::Interrompida;
             r.motivo = motivo;
             return r;
         }
-        if (m_conn->execRaw(kCriaRegistro) && m_conn->execRaw(kCriaPendentes))
-            feitos = m_conn->row(consulta);
+        if (conn.execRaw(kCriaRegistro) && conn.execRaw(kCriaPendentes) && conn.execRaw(kCriaPiso))
+            feitos = conn.row(consulta);
         if (!feitos)
-            qCDebug(logAtualizaDB).noquote() << "sem registro das atualizações:" << m_conn->lastError();
+            qCDebug(logAtualizaDB).noquote() << "sem registro das atualizações:" << conn.lastError();
     }
     const bool registra = feitos.has_value();
     const QSet<int> tomados = registra ? numeros(feitos->value(0)) : QSet<int>();
@@ -192,49 +272,65 @@ ResultadoAtualizacao TfrmRepositorio::AtualizaDB()
         r.desfecho = ResultadoAtualizacao::Desfecho::VersaoMaisNova;
         return r;
     }
+    // A floor above this release: a step it does not know changed how the data
+    // is stored, and what this release would write there another reads wrong.
+    if (registra) {
+        const QString piso = feitos->value(2).toString();
+        const int n = piso.section(QLatin1Char(' '), 0, 0).toInt();
+        if (n > total) {
+            qCWarning(logAtualizaDB).noquote() << "piso" << piso << "acima desta versão";
+            r.desfecho = ResultadoAtualizacao::Desfecho::AbaixoDoPiso;
+            r.passo = n;
+            r.versaoMinima = piso.section(QLatin1Char(' '), 1).trimmed();
+            return r;
+        }
+    }
     // a step recorded as taken (by a release that ran it its own way) while
     // still marked as begun runs again
     auto falta = [&](int n) { return !tomados.contains(n) || pendentes.contains(n); };
     int faltam = 0;
     for (int n = 1; n <= total; ++n)
         faltam += falta(n) ? 1 : 0;
-    if (faltam == 0)
+    r.faltam = faltam;
+    if (faltam == 0 || !enviar)
         return r;
 
     // the server's messages in English while the statements run, then as configured
-    m_conn->execRaw(QStringLiteral("SET SESSION lc_messages = 'en_US'"));
+    conn.execRaw(QStringLiteral("SET SESSION lc_messages = 'en_US'"));
     QList<int> novos;
     for (int n = 1; n <= total; ++n) {
         if (!falta(n))
             continue;
         ++r.enviados;
         const SqlRecursos::PassoAtualizacao &passo = lista.at(n - 1);
+        if (progresso)
+            progresso(r.enviados, faltam, tabelaDoPasso(passo));
         // A step that can stop half-way is marked as begun until it is taken.
         bool ok =
             !passo.emPartes || !registra || pendentes.contains(n) ||
-            m_conn->execRaw(QStringLiteral("INSERT IGNORE INTO `atualizacaodbpendente` (`NUM_ATUALIZACAODB`, "
-                                           "`DTA_ATUALIZACAODB`) VALUES (%1, NOW())")
-                                .arg(n));
+            conn.execRaw(QStringLiteral("INSERT IGNORE INTO `atualizacaodbpendente` (`NUM_ATUALIZACAODB`, "
+                                        "`DTA_ATUALIZACAODB`) VALUES (%1, NOW())")
+                             .arg(n));
         for (int c = 0; ok && c < passo.comandos.size(); ++c)
-            ok = m_conn->execRaw(passo.comandos.at(c)) || jaAplicado(m_conn->lastError());
+            ok = conn.execRaw(passo.comandos.at(c)) || jaAplicado(conn.lastError());
         if (ok) {
             if (!passo.emPartes || !registra) {
                 novos << n;
                 continue;
             }
             // taken, then no longer begun: cut between the two, it runs again
-            if (!m_conn->execRaw(SqlRecursos::registroAtualizacao({n})) ||
-                !m_conn->execRaw(
+            if (!conn.execRaw(SqlRecursos::registroAtualizacao({n})) ||
+                !conn.execRaw(
                     QStringLiteral("DELETE FROM `atualizacaodbpendente` WHERE `NUM_ATUALIZACAODB` = %1")
                         .arg(n)))
-                qCDebug(logAtualizaDB).noquote() << "registro do passo" << n << ":" << m_conn->lastError();
+                qCDebug(logAtualizaDB).noquote() << "registro do passo" << n << ":" << conn.lastError();
             continue;
         }
-        const QString erro = m_conn->lastError();
-        const Connection::Failure falha = m_conn->lastFailure();
+        const QString erro = conn.lastError();
+        const Connection::Failure falha = conn.lastFailure();
         // a command text cut between its LOCK TABLES and its UNLOCK TABLES
         if (passo.emPartes)
-            m_conn->execRaw(QStringLiteral("UNLOCK TABLES"));
+            conn.execRaw(QStringLiteral("UNLOCK TABLES"));
         const QString motivo = motivoNaoExecutado(falha, erro);
         if (motivo.isEmpty()) {
             qCDebug(logAtualizaDB).noquote() << "passo" << n << "ignorado:" << erro;
@@ -247,8 +343,8 @@ ResultadoAtualizacao TfrmRepositorio::AtualizaDB()
         r.motivo = motivo;
         break;
     }
-    if (registra && !novos.isEmpty() && !m_conn->execRaw(SqlRecursos::registroAtualizacao(novos)))
-        qCDebug(logAtualizaDB).noquote() << "registro das atualizações:" << m_conn->lastError();
-    m_conn->execRaw(QStringLiteral("SET SESSION lc_messages = @@GLOBAL.lc_messages"));
+    if (registra && !novos.isEmpty() && !conn.execRaw(SqlRecursos::registroAtualizacao(novos)))
+        qCDebug(logAtualizaDB).noquote() << "registro das atualizações:" << conn.lastError();
+    conn.execRaw(QStringLiteral("SET SESSION lc_messages = @@GLOBAL.lc_messages"));
     return r;
 }

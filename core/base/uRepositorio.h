@@ -6,6 +6,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+#include "ListaServidores.h"
+
 class Connection;
 
 Q_DECLARE_LOGGING_CATEGORY(logAtualizaDB)
@@ -23,15 +27,25 @@ struct ResultadoAtualizacao
         // a newer release began a step this one does not have (passo) and did
         // not finish it: this release does not work on that database
         VersaoMaisNova,
+        // a step this release's list lacks changed how the database's data is
+        // read or written (its floor, passo; versaoMinima: the release that
+        // took it): this release does not write to that database
+        AbaixoDoPiso,
     };
     Desfecho desfecho = Desfecho::Concluida;
     int enviados = 0; // steps of the list sent
+    int faltam = 0;   // steps of the list the database lacked
     int passo = 0;
     QString motivo; // why the step could not run, for the user
+    QString versaoMinima;
     bool concluida() const { return desfecho == Desfecho::Concluida; }
     // What the login says when the upgrade did not end; empty when it did.
     QString mensagem() const;
 };
+
+// What the upgrade tells before each step it sends: the step is the n-th of
+// the `de` this database lacks, and changes `tabela` (empty when it names none).
+using ProgressoAtualizacao = std::function<void(int n, int de, const QString &tabela)>;
 
 class TfrmRepositorio : public QObject
 {
@@ -61,8 +75,26 @@ public:
     // lock wait, a lost connection, a statement the server cut) stops the
     // upgrade there, Interrompida. A step begun by a newer release and not
     // finished, which this one's list lacks, stops it before anything is
-    // written, VersaoMaisNova. On an up-to-date database this is one query.
-    ResultadoAtualizacao AtualizaDB();
+    // written, VersaoMaisNova, and so does a floor this release is below (a
+    // step its list lacks recorded that an older release must not write),
+    // AbaixoDoPiso. On an up-to-date database this is one query.
+    ResultadoAtualizacao AtualizaDB(const ProgressoAtualizacao &progresso = {});
+
+    // The same on a connection of the caller's, on the thread that owns it.
+    // Without enviar, it stops before the first step it would send (faltam
+    // says how many): what the login reads on its own connection first, so an
+    // up-to-date database costs it the one query.
+    static ResultadoAtualizacao AtualizaDB(Connection &conn, const ProgressoAtualizacao &progresso,
+                                           bool enviar = true);
+
+    // The same on a session of its own, opened with params (the organisation
+    // connection's) but without the read timeout, and closed before it
+    // returns: a step that rewrites a large table takes the time it needs,
+    // and a link is lost only when the server or the network went. Runs on
+    // the calling thread, which may be a worker (Trabalhadores): progresso is
+    // called there.
+    static ResultadoAtualizacao AtualizaDBSessaoPropria(const ConnectionParams &params,
+                                                        const ProgressoAtualizacao &progresso);
 
 private:
     Connection *m_conn = nullptr;

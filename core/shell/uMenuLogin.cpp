@@ -11,6 +11,7 @@
 #include "Senha.h"
 #include "Servicos.h"
 #include "Sessao.h"
+#include "Trabalhadores.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uLogAcoes.h"
@@ -20,8 +21,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -66,7 +70,7 @@ bool TfrmMenuPRIVANTO::eventFilter(QObject *watched, QEvent *event)
 void TfrmMenuPRIVANTO::pnlProximoClick()
 {
     const QString login = edtusuario->text().trimmed();
-    if (login.isEmpty() || m_logado || m_encerrado)
+    if (login.isEmpty() || m_logado || m_encerrado || m_atualizando)
         return;
     // One lookup per typed login: a second request for the same text, while its
     // password panel is up, does nothing.
@@ -153,7 +157,7 @@ bool TfrmMenuPRIVANTO::AbrirContaOrganizacao(int idCliente)
 
 void TfrmMenuPRIVANTO::spbEntrarClick()
 {
-    if (m_logado || !qryUSUCLI->isActive() || qryUSUCLI->recNo() < 0)
+    if (m_logado || m_atualizando || !qryUSUCLI->isActive() || qryUSUCLI->recNo() < 0)
         return;
     // 1-2: password, then status.
     if (!Senha::verify(qryUSUCLI->fieldByName(QStringLiteral("PSW_USUARIO")).asString(), mskSenha->text())) {
@@ -214,7 +218,15 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
     ResultadoAtualizacao atualizacao;
     if (frmRepositorio) {
         frmRepositorio->setConnection(fdConn);
-        atualizacao = frmRepositorio->AtualizaDB();
+        // what the database lacks, read on the login's connection (the one
+        // query of an up-to-date database); the steps on a worker
+        atualizacao = TfrmRepositorio::AtualizaDB(*fdConn, {}, false);
+        if (atualizacao.concluida() && atualizacao.faltam > 0) {
+            const std::optional<ResultadoAtualizacao> feita = AtualizarBanco();
+            if (!feita)
+                return; // the program was left while it ran
+            atualizacao = *feita;
+        }
     }
     ggProgresso->setVisible(false);
     if (!atualizacao.concluida()) {
@@ -294,6 +306,55 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
     spbBackup->setVisible(admin);
     qryConfig->open();
     AplicarDireitos();
+}
+
+std::optional<ResultadoAtualizacao> TfrmMenuPRIVANTO::AtualizarBanco()
+{
+    // A step may rewrite a large table for minutes: it runs on a session of its
+    // own without the read timeout, on a worker, and the window turns meanwhile,
+    // showing the step. What could start another login waits for it.
+    const QList<QWidget *> parados{edtusuario, pnlProximo, mskSenha, spbPSW, spbEntrar, spbEsqueci};
+    for (QWidget *w : parados)
+        w->setEnabled(false);
+    m_atualizando = true;
+    QPointer<TfrmMenuPRIVANTO> janela(this);
+    auto progresso = [janela](int n, int de, const QString &tabela) {
+        // told from the worker; shown on the window's thread, while the window lives
+        QMetaObject::invokeMethod(
+            qApp,
+            [janela, n, de, tabela] {
+                if (!janela)
+                    return;
+                janela->lblAtualizacao->setText(
+                    tabela.isEmpty()
+                        ? QStringLiteral("Atualizando o banco de dados: passo %1 de %2").arg(n).arg(de)
+                        : QStringLiteral("Atualizando o banco de dados: passo %1 de %2 (tabela %3)")
+                              .arg(n)
+                              .arg(de)
+                              .arg(tabela));
+                janela->lblAtualizacao->setVisible(true);
+            },
+            Qt::QueuedConnection);
+    };
+    const ConnectionParams params = fdConn->params();
+    QFuture<ResultadoAtualizacao> futuro = Trabalhadores::geral().executar(
+        [params, progresso] { return TfrmRepositorio::AtualizaDBSessaoPropria(params, progresso); });
+    // the watcher wakes the wait when the upgrade ends (an event loop of its own
+    // would not run once the program was asked to end)
+    QFutureWatcher<ResultadoAtualizacao> vigia;
+    vigia.setFuture(futuro);
+    while (!futuro.isFinished() && janela && !m_encerrado)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (!janela || m_encerrado)
+        return std::nullopt; // the program ends; the worker's step finishes on the server
+    // a step's progress told just before the end is shown now, not after the label is gone
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    m_atualizando = false;
+    for (QWidget *w : parados)
+        w->setEnabled(true);
+    lblAtualizacao->setVisible(false);
+    lblAtualizacao->clear();
+    return futuro.result();
 }
 
 bool TfrmMenuPRIVANTO::EstabelecerConexao()

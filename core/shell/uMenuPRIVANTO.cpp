@@ -551,6 +551,9 @@ void TfrmMenuPRIVANTO::closeEvent(QCloseEvent *event)
     fdConn->close();
     FDGestor->close();
     m_lock.reset();
+    // a login waiting for the upgrade gives up; the step ends on the server
+    if (m_atualizando)
+        m_encerrado = true;
     event->accept();
 }
 
@@ -791,6 +794,10 @@ void TfrmMenuPRIVANTO::montaPainelLogin()
     ggProgresso = new QProgressBar(pnlAcesso);
     ggProgresso->setObjectName(QStringLiteral("ggProgresso"));
     v->addWidget(ggProgresso);
+    lblAtualizacao = rotulo(QString(), pnlAcesso, QStringLiteral("lblAtualizacao"));
+    lblAtualizacao->setWordWrap(true);
+    lblAtualizacao->setVisible(false);
+    v->addWidget(lblAtualizacao);
     v->addStretch(2);
     pnlAcesso->setMinimumWidth(380);
     pnlAcesso->setMaximumWidth(420);

@@ -7,8 +7,10 @@
 #include <QMainWindow>
 
 #include "InstanciaUnica.h"
+#include "uRepositorio.h"
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Connection;
 class Dataset;
@@ -92,6 +94,8 @@ public:
     QPushButton *spbEsqueci = nullptr;
     QPushButton *spbSair = nullptr;
     QProgressBar *ggProgresso = nullptr;
+    // Under the bar while the login upgrades the database: the step and its table.
+    QLabel *lblAtualizacao = nullptr;
     QLabel *lblSessao = nullptr;
     QLabel *lblServer = nullptr;
     QLabel *imgAtivo = nullptr;
@@ -146,6 +150,9 @@ public:
     // database; false when it cannot be reached. The login upgrades its schema
     // next (frmRepositorio).
     bool EstabelecerConexao();
+    // Whether the login is waiting for the database's upgrade (the window
+    // stays alive meanwhile: the upgrade runs on a worker).
+    bool atualizandoBanco() const { return m_atualizando; }
     bool logado() const { return m_logado; }
     // Ends the program at once, without the exit question (fatal errors,
     // leaving a picker): resets the central mark this run set and quits.
@@ -194,12 +201,17 @@ private:
     void spbBackupClick();
     void spbSuporteClick();
     void spbTermoUsoClick();
+    // The organisation database's upgrade on a session of its own, on a
+    // worker, while the login shows each step; an empty result when the
+    // program was left meanwhile.
+    std::optional<ResultadoAtualizacao> AtualizarBanco();
 
     bool m_conectado = false;
     bool m_mostrado = false;
     bool m_duplicada = false;
     bool m_logado = false;
     bool m_encerrado = false;
+    bool m_atualizando = false;
     QString m_loginConsultado;
     bool eventFilter(QObject *watched, QEvent *event) override;
     QGridLayout *m_areaTrabalho = nullptr;

@@ -20,7 +20,9 @@ struct ConnectionParams
     QString socket;          // a local socket file instead of TCP, when set
     int connectTimeout = 10; // seconds
     // A server that stops answering in the middle of a statement: after this
-    // many seconds without a byte the connection counts as lost.
+    // many seconds without a byte the connection counts as lost. 0: never (the
+    // schema upgrade's own session, whose statements may run for minutes; the
+    // client library takes it at connect, so it is a session's, not a statement's).
     int readTimeout = 20;
     int writeTimeout = 20;
     // A statement that waits for a row or a table another session holds gives

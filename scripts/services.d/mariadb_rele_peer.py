@@ -18,6 +18,9 @@ milliseconds and removes the file):
                     server's side of it stays open (cut after 30 s), as a
                     network gone in the middle: the server keeps the session,
                     its transaction and its locks
+  atrasar S TEXT    the next statement holding TEXT reaches the server, and its
+                    reply is held S seconds before it goes on, as a statement
+                    that takes that long (a schema change of a large table)
   erro CODE TEXT    the next statement holding TEXT is answered with the
                     server error CODE (not forwarded), as a cluster node that
                     refuses work
@@ -70,9 +73,9 @@ class State:
         elif word == "dentro":
             self.out = False
             self.armed = None
-        elif word == "erro":
+        elif word in ("erro", "atrasar"):
             code, _, text = rest.partition(" ")
-            self.armed = ("erro", text.encode(), int(code))
+            self.armed = (word, text.encode(), int(code))
         elif word in ("perder", "calar", "sumir", "reter"):
             self.armed = (word, rest.encode(), 0)
 
@@ -86,6 +89,7 @@ class Link:
         self.drop_reply = False
         self.silent = False
         self.keep_server = False  # the server's side outlives the program's
+        self.delay = 0  # seconds the next reply is held
         self.closed = False
 
     def cut(self):
@@ -119,6 +123,9 @@ class Link:
             self.keep_server = action == "reter"
         elif action == "erro":
             self.cw.write(self.error_packet(code))
+        elif action == "atrasar":
+            self.delay = code
+            self.sw.write(packet)
 
     def take(self, packet):
         """Decides what happens to one client packet (header included)."""
@@ -164,6 +171,9 @@ class Link:
                 break
             if self.drop_reply:
                 break
+            if self.delay:
+                delay, self.delay = self.delay, 0
+                await asyncio.sleep(delay)
             if not self.silent:
                 self.cw.write(data)
                 await self.cw.drain()

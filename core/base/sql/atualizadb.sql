@@ -17,7 +17,12 @@
 -- a release that finds a step begun that its own list does not have refuses the
 -- login, writing nothing, and one that has it runs it again. A step that rewrites
 -- rows and then changes their column takes its table first (LOCK TABLES), so that
--- another session's hold stops it before any row is rewritten.
+-- another session's hold stops it before any row is rewritten, and is whole under a
+-- server stop at any point: a column's bytes and its type change in one statement,
+-- or the new column is filled beside the old one and the two swapped in one ALTER
+-- TABLE (DDL is atomic), never a rewrite of the rows in place before the ALTER.
+-- A step that changes how stored data is read or written records a floor
+-- (pisoatualizacaodb, step 183): a release whose list lacks it does not write.
 --
 -- Format: "-- N" begins step N (its number in the list, in order); the statements up
 -- to the next step are its own. A statement ends at a line whose last character is
@@ -25,7 +30,8 @@
 -- TABLES is sent with what follows it up to its UNLOCK TABLES as one command text.
 -- Other lines that begin with "-- " are comments. "-- @script FILE" puts the
 -- statements of the named script of the same resource folder in the step.
--- {{DB}} stands for the organisation database name, back-quoted and escaped.
+-- {{DB}} stands for the organisation database name, back-quoted and escaped;
+-- {{VERSAO}} for the version of the release that sends the step, as a quoted text.
 --
 -- Table names are written in lower case (the server runs lower_case_table_names = 1).
 -- Points that differ from the first form of these statements on purpose:
@@ -71,7 +77,10 @@
 --           utf8mb4 text (LONGTEXT), so a request's observations, the DPO's notes and
 --           the log keep every character typed; the stored Windows-1252 rows are
 --           converted (script solicitacaotitular_texto.sql).
---   175-176 each takes its table before it converts a row (LOCK TABLES, see above).
+--   175-176 each takes its table before it converts a row (LOCK TABLES, see above), and
+--           makes each column's text beside the old column and swaps the two in one
+--           statement, so that a stop at any point leaves the old column untouched or
+--           the new one whole; each then records the floor of its step (see 183).
 --   177-179 added: loteprocesso gets TITULO_CURTO_PROCESSO and FINALIDADE_CURTA_PROCESSO,
 --           stored invisible flags the server keeps (short title, short purpose), and
 --           the index the inventory summary reads instead of the activities' rows;
@@ -85,6 +94,13 @@
 --   182     added: the counters' triggers dropped, then resumoprocesso (script
 --           resumoprocesso.sql; an account that may not drop a trigger leaves the
 --           step begun, the table in place, and the next login sends it again).
+--   183     added: pisoatualizacaodb, the floor of the releases that may write to the
+--           database: a step that changes how stored data is read or written records
+--           its number there (175 and 176 do when they run), and a release whose list
+--           lacks the highest one refuses the login, naming the release that recorded
+--           it ({{VERSAO}}: the version of the release sending the step). 183 records
+--           176's for a database that took it under its first form. Releases from
+--           before the floor do not read it.
 --   32, 45  scripts of a creation and then its rows: taken once the rows are in, so a
 --           step cut after the creation (45 has no IF NOT EXISTS) still gets them.
 
@@ -1218,3 +1234,13 @@ ALTER TABLE `itemdiagnostico`
 
 -- 182
 -- @script resumoprocesso.sql
+
+-- 183
+CREATE TABLE IF NOT EXISTS `pisoatualizacaodb` (
+  `NUM_ATUALIZACAODB` INT(11) NOT NULL,
+  `VERSAO_PISOATUALIZACAODB` VARCHAR(23) NULL DEFAULT NULL,
+  `DTA_PISOATUALIZACAODB` DATETIME NULL DEFAULT NULL,
+  PRIMARY KEY (`NUM_ATUALIZACAODB`)
+);
+INSERT IGNORE INTO `pisoatualizacaodb` (`NUM_ATUALIZACAODB`, `VERSAO_PISOATUALIZACAODB`, `DTA_PISOATUALIZACAODB`)
+  VALUES (176, {{VERSAO}}, NOW());

@@ -109,6 +109,16 @@ CREATE TABLE `atualizacaodbpendente` (
   PRIMARY KEY (`NUM_ATUALIZACAODB`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
+-- The floor of the releases that may write to this database: the upgrade steps
+-- that changed how stored data is read or written, each with the version of the
+-- release that took it; a release whose list lacks the highest one refuses the login.
+CREATE TABLE `pisoatualizacaodb` (
+  `NUM_ATUALIZACAODB` INT(11) NOT NULL,
+  `VERSAO_PISOATUALIZACAODB` VARCHAR(23) NULL DEFAULT NULL,
+  `DTA_PISOATUALIZACAODB` DATETIME NULL DEFAULT NULL,
+  PRIMARY KEY (`NUM_ATUALIZACAODB`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
 CREATE TABLE `backup` (
   `ID_BKP` INT NOT NULL AUTO_INCREMENT,
   `ID_LICENCIADO` INT(11) NULL DEFAULT NULL,

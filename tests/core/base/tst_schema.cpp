@@ -13,6 +13,7 @@
 #include "SqlRecursos.h"
 #include "SqlText.h"
 #include "TestDb.h"
+#include "Versao.h"
 #include "uRepositorio.h"
 
 class TestSchema : public QObject
@@ -155,6 +156,59 @@ class TestSchema : public QObject
             exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB > %1").arg(nivel));
     }
 
+    // The text columns whose bytes are not valid in the character set their
+    // type declares (a column's type changed over bytes of another), as
+    // "table.column"; the query's error when it fails.
+    QStringList textosForaDoConjunto()
+    {
+        const std::optional<SqlRows> colunas = m_org->rows(QStringLiteral(
+            "SELECT C.TABLE_NAME, C.COLUMN_NAME, C.CHARACTER_SET_NAME FROM information_schema.COLUMNS C "
+            "JOIN information_schema.TABLES T ON T.TABLE_SCHEMA = C.TABLE_SCHEMA AND T.TABLE_NAME = "
+            "C.TABLE_NAME AND T.TABLE_TYPE = 'BASE TABLE' WHERE C.TABLE_SCHEMA = DATABASE() AND "
+            "C.CHARACTER_SET_NAME IS NOT NULL ORDER BY C.TABLE_NAME"));
+        if (!colunas)
+            return {m_org->lastError()};
+        // one statement a table: each opens one table only
+        QMap<QString, QStringList> porTabela;
+        for (const SqlRow &c : *colunas)
+            porTabela[c.value(0).toString()]
+                << QStringLiteral(
+                       "IF(MAX(CAST(`%1` AS BINARY) <> CAST(CONVERT(CAST(`%1` AS BINARY) USING %2) "
+                       "AS BINARY)), '%3.%1', NULL)")
+                       .arg(c.value(1).toString(), c.value(2).toString(), c.value(0).toString());
+        QStringList out;
+        for (auto it = porTabela.cbegin(); it != porTabela.cend(); ++it) {
+            const QVariant v = m_org->scalar(QStringLiteral("SELECT CONCAT_WS('|', %1) FROM `%2`")
+                                                 .arg(it.value().join(QStringLiteral(", ")), it.key()));
+            if (!v.isValid())
+                out << m_org->lastError();
+            else if (!v.toString().isEmpty())
+                out << v.toString();
+        }
+        return out;
+    }
+
+    void confereConjuntos()
+    {
+        const QStringList fora = textosForaDoConjunto();
+        QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1Char('|'))));
+    }
+
+    // The columns a step makes text of a binary column (its table first).
+    static QStringList convertidas(const QString &texto)
+    {
+        static const QRegularExpression coluna(
+            QStringLiteral("(?:MODIFY COLUMN|CHANGE COLUMN `\\w+`)\\s+`(\\w+)`\\s+LONGTEXT"));
+        static const QRegularExpression tabela(QStringLiteral("ALTER TABLE `(\\w+)`"));
+        QStringList out;
+        for (auto m = coluna.globalMatch(texto); m.hasNext();)
+            if (const QString c = m.next().captured(1); !out.contains(c))
+                out << c;
+        if (!out.isEmpty())
+            out.prepend(tabela.match(texto).captured(1));
+        return out;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -187,7 +241,7 @@ private slots:
         QVERIFY(m_org->open(TestDb::serverParams(m_pedido.bancoOrganizacao)));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()")),
-                 73);
+                 74);
         // no trigger: the program's account needs no TRIGGER privilege, and a copy none to restore
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE()")),
@@ -574,6 +628,7 @@ private slots:
         // cut after its first commands
         for (int c = 0; c < feitos; ++c)
             exec(comandos.at(c));
+        confereConjuntos();
         exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = %1").arg(numero));
 
         TfrmRepositorio repo;
@@ -655,6 +710,203 @@ private slots:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM statusdsar")), 5);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM atualizacaodbpendente")), 0);
         QCOMPARE(repo.AtualizaDB().enviados, 0);
+    }
+
+    // A step that makes text of a binary column, stopped after each of its
+    // statements, those inside its compound statement too (as a server stop
+    // leaves it: what ran kept, nothing after it): at every cut each text
+    // column holds bytes of its character set and a column still binary the
+    // bytes it held, for a release that reads them as before; the next
+    // upgrade ends it with every text as stored, and records the step's floor.
+    void upgradeConversionCutAnywhereKeepsEveryText_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("comando");
+        QTest::addColumn<int>("linha"); // of the command, after which it stops; -1: the whole command
+        const QList<SqlRecursos::PassoAtualizacao> lista =
+            SqlRecursos::passosAtualizacao(m_pedido.bancoOrganizacao);
+        for (int n = 1; n <= lista.size(); ++n) {
+            const QStringList &comandos = lista.at(n - 1).comandos;
+            if (convertidas(comandos.join(QLatin1Char('\n'))).isEmpty())
+                continue;
+            for (int c = 0; c < comandos.size(); ++c) {
+                const QStringList linhas = comandos.at(c).split(QLatin1Char('\n'));
+                bool composto = false;
+                for (int l = 0; l < linhas.size(); ++l) {
+                    const QString t = linhas.at(l).trimmed();
+                    if (t.startsWith(QLatin1String("BEGIN NOT ATOMIC"))) {
+                        composto = true;
+                        continue;
+                    }
+                    if (t == QLatin1String("END;") || t == QLatin1String("END")) {
+                        composto = false;
+                        continue;
+                    }
+                    // a SIGNAL may not come before a declaration
+                    if (composto && t.endsWith(QLatin1Char(';')) && !t.startsWith(QLatin1String("DECLARE")))
+                        QTest::addRow("step %d, command %d, after line %d", n, c + 1, l + 1) << n << c << l;
+                }
+                if (c + 1 < comandos.size())
+                    QTest::addRow("step %d, after command %d", n, c + 1) << n << c << -1;
+            }
+        }
+    }
+    void upgradeConversionCutAnywhereKeepsEveryText()
+    {
+        QFETCH(int, numero);
+        QFETCH(int, comando);
+        QFETCH(int, linha);
+        const QStringList comandos =
+            SqlRecursos::passosAtualizacao(m_pedido.bancoOrganizacao).at(numero - 1).comandos;
+        QStringList colunas = convertidas(comandos.join(QLatin1Char('\n')));
+        const QString tabela = colunas.takeFirst();
+        const QString chave =
+            m_org
+                ->scalar(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE WHERE "
+                                        "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = :T AND CONSTRAINT_NAME = "
+                                        "'PRIMARY'"),
+                         {{QStringLiteral("T"), tabela}})
+                .toString();
+        QVERIFY(!chave.isEmpty());
+        const QString modelo = retrato(m_pedido.bancoOrganizacao);
+
+        // the table as an older release left it: binary columns of Windows-1252
+        // rows, and one row written as UTF-8 while the step was pending
+        for (const QString &c : std::as_const(colunas))
+            exec(QStringLiteral("ALTER TABLE `%1` MODIFY `%2` LONGBLOB NULL DEFAULT NULL").arg(tabela, c));
+        exec(QStringLiteral("DELETE FROM `%1` WHERE `%2` > 900").arg(tabela, chave));
+        QStringList valores;
+        for (const char *v : {"X'4E4F4D453A204A6FE36F209361E7E36F94208020E92D0D'", "'NOME: Ana'", "NULL",
+                              "X'4E4F4D453A20C581756B61737A'"})
+            valores << QStringLiteral("(%1, %2)")
+                           .arg(901 + valores.size())
+                           .arg(QStringList(colunas.size(), QString::fromLatin1(v)).join(QLatin1Char(',')));
+        exec(QStringLiteral("INSERT INTO `%1` (`%2`, %3) VALUES %4")
+                 .arg(tabela, chave,
+                      QStringLiteral("`") + colunas.join(QStringLiteral("`, `")) + QStringLiteral("`"),
+                      valores.join(QLatin1Char(','))));
+        auto bytes = [&](const QString &c) {
+            QStringList out;
+            const std::optional<SqlRows> l =
+                m_org->rows(QStringLiteral("SELECT HEX(`%1`) FROM `%2` WHERE `%3` > 900 ORDER BY `%3`")
+                                .arg(c, tabela, chave));
+            for (const SqlRow &r : l.value_or(SqlRows()))
+                out << r.value(0).toString();
+            return out;
+        };
+        auto textos = [&](const QString &c) {
+            QStringList out;
+            Dataset ds(m_org.get());
+            ds.setSql(
+                QStringLiteral("SELECT `%1` FROM `%2` WHERE `%3` > 900 ORDER BY `%3`").arg(c, tabela, chave));
+            if (ds.open())
+                for (ds.first(); !ds.eof(); ds.next())
+                    out << ds.value(c).toString();
+            return out;
+        };
+        QMap<QString, QStringList> antes;
+        for (const QString &c : std::as_const(colunas))
+            antes[c] = bytes(c);
+        const QStringList esperado{QStringLiteral("NOME: João “ação” € é-\r"), QStringLiteral("NOME: Ana"),
+                                   QString(), QStringLiteral("NOME: Łukasz")};
+        exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = %1").arg(numero));
+        exec(QStringLiteral("DELETE FROM pisoatualizacaodb WHERE NUM_ATUALIZACAODB = %1").arg(numero));
+
+        // stopped there
+        for (int c = 0; c < comando; ++c)
+            exec(comandos.at(c));
+        if (linha < 0) {
+            exec(comandos.at(comando));
+        } else {
+            QStringList linhas = comandos.at(comando).split(QLatin1Char('\n'));
+            linhas.insert(linha + 1, QStringLiteral("SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'parada';"));
+            QVERIFY(!m_org->execRaw(linhas.join(QLatin1Char('\n'))));
+            QVERIFY2(m_org->lastError().contains(QLatin1String("parada")), qPrintable(m_org->lastError()));
+            exec(QStringLiteral("UNLOCK TABLES"));
+        }
+        confereConjuntos();
+        for (const QString &c : std::as_const(colunas)) {
+            const QString tipo =
+                m_org
+                    ->scalar(
+                        QStringLiteral("SELECT DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA "
+                                       "= DATABASE() AND TABLE_NAME = :T AND COLUMN_NAME = :C"),
+                        {{QStringLiteral("T"), tabela}, {QStringLiteral("C"), c}})
+                    .toString();
+            if (tipo == QLatin1String("longblob"))
+                QCOMPARE(bytes(c), antes.value(c));
+            else
+                QCOMPARE(textos(c), esperado);
+        }
+
+        TfrmRepositorio repo;
+        repo.setConnection(m_org.get());
+        const ResultadoAtualizacao r = repo.AtualizaDB();
+        QVERIFY2(r.concluida(), qPrintable(r.mensagem()));
+        QCOMPARE(r.enviados, 1);
+        const QString depois = retrato(m_pedido.bancoOrganizacao);
+        if (depois != modelo) {
+            const QStringList a = depois.split(QLatin1Char('\n')), b = modelo.split(QLatin1Char('\n'));
+            QStringList dif;
+            for (const QString &l : a)
+                if (!b.contains(l))
+                    dif << QStringLiteral("+ ") + l;
+            for (const QString &l : b)
+                if (!a.contains(l))
+                    dif << QStringLiteral("- ") + l;
+            QFAIL(qPrintable(dif.join(QLatin1Char('\n'))));
+        }
+        for (const QString &c : std::as_const(colunas))
+            QCOMPARE(textos(c), esperado);
+        confereConjuntos();
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM pisoatualizacaodb WHERE NUM_ATUALIZACAODB = %1")
+                           .arg(numero)),
+                 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM atualizacaodbpendente")), 0);
+        exec(QStringLiteral("DELETE FROM `%1` WHERE `%2` > 900").arg(tabela, chave));
+    }
+
+    // The floor. A step this release's list lacks recorded that the data is
+    // stored in a way this release does not know: nothing is sent, not even a
+    // step this database lacks, and the login is told the release that
+    // recorded it. A floor this release knows lets it work, and a database
+    // that took the step changing the request texts before the floor existed
+    // gets its floor from the step that makes the floor.
+    void upgradeRefusedBelowTheFloor()
+    {
+        const int total = int(passos().size());
+        exec(QStringLiteral("DELETE FROM statusdsar"));
+        exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = 45"));
+        exec(QStringLiteral("INSERT INTO pisoatualizacaodb VALUES (%1, '9.1.0.0', NOW())").arg(total + 1));
+        TfrmRepositorio repo;
+        repo.setConnection(m_org.get());
+        ResultadoAtualizacao r = repo.AtualizaDB();
+        QCOMPARE(int(r.desfecho), int(ResultadoAtualizacao::Desfecho::AbaixoDoPiso));
+        QCOMPARE(r.passo, total + 1);
+        QCOMPARE(r.versaoMinima, QStringLiteral("9.1.0.0"));
+        QCOMPARE(r.enviados, 0);
+        QCOMPARE(
+            r.mensagem(),
+            QStringLiteral("O banco de dados foi atualizado pela versão 9.1.0.0 do PRIVANTO (passo %1 da "
+                           "atualização), que grava os dados de uma forma que esta versão não conhece: ela "
+                           "não pode trabalhar nele.\rO acesso não foi concluído. Entre com a versão 9.1.0.0 "
+                           "do PRIVANTO ou uma mais nova.")
+                .arg(total + 1));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM statusdsar")), 0);
+
+        exec(QStringLiteral("DELETE FROM pisoatualizacaodb"));
+        exec(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB = %1").arg(total));
+        exec(QStringLiteral("INSERT INTO pisoatualizacaodb VALUES (%1, '1.0.0.0', NOW())").arg(total - 1));
+        r = repo.AtualizaDB();
+        QVERIFY2(r.concluida(), qPrintable(r.mensagem()));
+        QCOMPARE(r.enviados, 2);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM statusdsar")), 5);
+        QCOMPARE(m_org
+                     ->scalar(QStringLiteral("SELECT VERSAO_PISOATUALIZACAODB FROM pisoatualizacaodb WHERE "
+                                             "NUM_ATUALIZACAODB = 176"))
+                     .toString(),
+                 Versao::doPrograma());
+        exec(QStringLiteral("DELETE FROM pisoatualizacaodb WHERE NUM_ATUALIZACAODB <> 176"));
     }
 
     void deletingAControllerTakesEverythingOfIt()

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "CriarFormularios.h"
 #include "Dataset.h"
 #include "ProgramaTeste.h"
+#include "ReleTeste.h"
 #include "Senha.h"
 #include "SqlRecursos.h"
 #include "SqlText.h"
@@ -541,6 +543,163 @@ private slots:
 
         // the newer release finished its step: the same login goes on, upgraded
         sql(QStringLiteral("DELETE FROM %1.atualizacaodbpendente").arg(org));
+        r.clear();
+        entra(*m, QStringLiteral("x"));
+        QVERIFY2(m->logado(), qPrintable(r.texts().join(u'|')));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.statusdsar").arg(org)).toInt(), 5);
+        fecha(*m, r);
+    }
+
+    // A step that runs longer than the read timeout of the program's
+    // connection (the relay holds its reply): the login shows the step and its
+    // table while it runs, the window turns meanwhile, and the step ends,
+    // upgraded. A link really lost in the step is told as lost, and the next
+    // "Entrar" goes on. The window closed while the login waits: the program
+    // ends at once, and the step ends whole on the server.
+    void slowUpgradeStepIsShownAndEnds_data()
+    {
+        QTest::addColumn<QString>("falha");
+        QTest::addColumn<bool>("segue"); // the step ends in this "Entrar"
+        QTest::addColumn<bool>("fechar");
+        QTest::newRow("reply held past the read timeout") << QStringLiteral("atrasar 4") << true << false;
+        QTest::newRow("server gone in the step") << QStringLiteral("sumir") << false << false;
+        QTest::newRow("window closed while it waits") << QStringLiteral("atrasar 3") << false << true;
+    }
+    void slowUpgradeStepIsShownAndEnds()
+    {
+        QFETCH(QString, falha);
+        QFETCH(bool, segue);
+        QFETCH(bool, fechar);
+        if (portaRele().isEmpty())
+            QSKIP("no relay in front of the test server");
+        const QString org = q(m_orgs[0]);
+        for (const char *c : {"OBS_SOLICITACAO", "JUSTIFICA_SOLICITACAO", "LOG_SOLICITACAO"})
+            sql(QStringLiteral("ALTER TABLE %1.solicitacaotitular MODIFY %2 LONGBLOB NULL DEFAULT NULL")
+                    .arg(org, QLatin1String(c)));
+        sql(QStringLiteral("INSERT INTO %1.solicitacaotitular (ID_SOLICITACAO, JUSTIFICA_SOLICITACAO) VALUES "
+                           "(902, X'9363F370696120656E7669616461942E')")
+                .arg(org));
+        sql(QStringLiteral("DELETE FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 176").arg(org));
+        usuario(m_orgs[0], Login, QStringLiteral("x"), 0);
+        // the organisation's server reached through the relay, with a short read timeout
+        const QString registrado =
+            valor(QStringLiteral("SELECT LOCALBANCO_CLIENTE FROM %1.cliente WHERE NMEBANCO_CLIENTE = '%2'")
+                      .arg(central(), m_orgs[0]))
+                .toString();
+        sql(QStringLiteral("UPDATE %1.cliente SET LOCALBANCO_CLIENTE = '%2' WHERE NMEBANCO_CLIENTE = '%3'")
+                .arg(central(), enderecoRele(), m_orgs[0]));
+        auto volta = qScopeGuard([&] {
+            rele(QStringLiteral("dentro"));
+            sql(QStringLiteral(
+                    "UPDATE %1.cliente SET LOCALBANCO_CLIENTE = '%2' WHERE NMEBANCO_CLIENTE = '%3'")
+                    .arg(central(), registrado, m_orgs[0]));
+            sql(QStringLiteral("DELETE FROM %1.solicitacaotitular WHERE ID_SOLICITACAO = 902").arg(org));
+        });
+
+        ScriptedResponder r;
+        auto m = janela();
+        ConnectionParams p = m->fdConn->params();
+        p.socket.clear();
+        p.readTimeout = p.writeTimeout = 2;
+        QVERIFY(m->fdConn->open(p));
+        digitaLogin(*m, Login);
+        const int antes = feitos(falha.section(QLatin1Char(' '), 0, 0));
+        QVERIFY(rele(falha + QStringLiteral(" LOCK TABLES `solicitacaotitular`")));
+        QStringList vistos; // what the window showed while the login waited
+        QTimer olha;
+        olha.setInterval(100);
+        connect(&olha, &QTimer::timeout, this, [&] {
+            if (m->lblAtualizacao->isVisible() && !vistos.contains(m->lblAtualizacao->text()))
+                vistos << m->lblAtualizacao->text() +
+                              (m->spbEntrar->isEnabled() ? QStringLiteral(" (Entrar livre)") : QString());
+            if (fechar && m->lblAtualizacao->isVisible() && m->isVisible()) {
+                r.answerYes();
+                m->close();
+            }
+        });
+        olha.start();
+        entra(*m, QStringLiteral("x"));
+        olha.stop();
+        QCOMPARE(feitos(falha.section(QLatin1Char(' '), 0, 0)), antes + 1);
+        if (fechar) {
+            QVERIFY(m->encerrado());
+            QVERIFY(!m->logado());
+            QVERIFY(!m->isVisible());
+            QCOMPARE(r.texts(DialogKind::Error), QStringList());
+            // the program gone, its step ends on the server, recorded
+            QTRY_COMPARE_WITH_TIMEOUT(
+                valor(QStringLiteral("SELECT COUNT(*) FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 176")
+                          .arg(org))
+                    .toInt(),
+                1, 10000);
+        } else if (segue) {
+            QVERIFY(!m->atualizandoBanco());
+            QVERIFY(!m->lblAtualizacao->isVisible());
+            QCOMPARE(vistos, QStringList{QStringLiteral(
+                                 "Atualizando o banco de dados: passo 1 de 1 (tabela solicitacaotitular)")});
+            QVERIFY2(m->logado(), qPrintable(r.texts().join(u'|')));
+        } else {
+            QVERIFY(!m->atualizandoBanco());
+            QVERIFY(!m->lblAtualizacao->isVisible());
+            QCOMPARE(r.texts(DialogKind::Error),
+                     QStringList{QStringLiteral(
+                         "O passo 176 da atualização do banco de dados não pôde ser executado: a conexão com "
+                         "o banco de dados caiu.\rO acesso não foi concluído. Tente entrar de novo em "
+                         "instantes.")});
+            QVERIFY(!m->logado());
+            QVERIFY(m->spbEntrar->isEnabled() && m->mskSenha->isEnabled());
+            // the server is back: the same login goes on
+            QVERIFY(rele(QStringLiteral("dentro")));
+            r.clear();
+            entra(*m, QStringLiteral("x"));
+            QVERIFY2(m->logado(), qPrintable(r.texts().join(u'|')));
+        }
+        QCOMPARE(valor(QStringLiteral("SELECT JUSTIFICA_SOLICITACAO FROM %1.solicitacaotitular WHERE "
+                                      "ID_SOLICITACAO = 902")
+                           .arg(org))
+                     .toString(),
+                 QStringLiteral("“cópia enviada”."));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.atualizacaodbpendente").arg(org)).toInt(), 0);
+        fecha(*m, r);
+    }
+
+    // A database whose data a newer release stores in a way this one does not
+    // know (a floor above this release's list): the login is refused naming
+    // the release needed, and nothing is written (no step, no access entry, no
+    // logged-in mark); once the floor is one this release knows, it goes on.
+    void databaseAboveThisReleasesFloorRefusesTheLogin()
+    {
+        const QString org = q(m_orgs[0]);
+        const int passo = int(SqlRecursos::passosAtualizacao(m_orgs[0]).size()) + 1;
+        sql(QStringLiteral("INSERT INTO %1.pisoatualizacaodb VALUES (%2, '3.2.0.0', NOW())")
+                .arg(org)
+                .arg(passo));
+        sql(QStringLiteral("DELETE FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 45").arg(org));
+        sql(QStringLiteral("DELETE FROM %1.statusdsar").arg(org));
+        usuario(m_orgs[0], Login, QStringLiteral("x"), 0);
+
+        ScriptedResponder r;
+        auto m = janela();
+        digitaLogin(*m, Login);
+        entra(*m, QStringLiteral("x"));
+        QCOMPARE(r.texts(DialogKind::Error),
+                 QStringList{
+                     QStringLiteral("O banco de dados foi atualizado pela versão 3.2.0.0 do PRIVANTO (passo "
+                                    "%1 da atualização), que grava os dados de uma forma que esta versão "
+                                    "não conhece: ela não pode trabalhar nele.\rO acesso não foi "
+                                    "concluído. Entre com a versão 3.2.0.0 do PRIVANTO ou uma mais nova.")
+                         .arg(passo)});
+        QVERIFY(!m->logado());
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.statusdsar").arg(org)).toInt(), 0);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.logacesso").arg(org)).toInt(), 0);
+        QCOMPARE(valor(QStringLiteral("SELECT STATUS_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO = '%2'")
+                           .arg(central(), Login))
+                     .toInt(),
+                 0);
+
+        sql(QStringLiteral("DELETE FROM %1.pisoatualizacaodb WHERE NUM_ATUALIZACAODB = %2")
+                .arg(org)
+                .arg(passo));
         r.clear();
         entra(*m, QStringLiteral("x"));
         QVERIFY2(m->logado(), qPrintable(r.texts().join(u'|')));
