@@ -22,6 +22,14 @@ QByteArray ChaveSigiloInstalacao()
     return Configuracao::valor(Configuracao::ChaveSigilo).toUtf8();
 }
 
+// The one maker of the assistant's settings (ChatSettings), for the gate
+// below: what it makes goes only to a user with the assistant right.
+class PortaoAssistente
+{
+public:
+    static ChatSettings novas() { return ChatSettings(); }
+};
+
 namespace {
 
 // Settings from the stored values. An empty key is kept empty (the service
@@ -56,14 +64,16 @@ ConfigAssistente ConfigurarAssistente(const QString &chaveGravada, const QString
         }
         chave = *aberta;
     }
-    c.settings.endpoint = endereco;
-    c.settings.key = chave;
-    c.settings.model = modelo;
-    c.settings.temperature = 0.7;
-    c.settings.topP = 0.9;
-    c.settings.frequencyPenalty = 0.0;
-    c.settings.presencePenalty = 0.0;
-    c.settings.maxTokens = maxTokens;
+    ChatSettings s = PortaoAssistente::novas();
+    s.endpoint = endereco;
+    s.key = chave;
+    s.model = modelo;
+    s.temperature = 0.7;
+    s.topP = 0.9;
+    s.frequencyPenalty = 0.0;
+    s.presencePenalty = 0.0;
+    s.maxTokens = maxTokens;
+    c.settings = std::move(s);
     return c;
 }
 

@@ -9,11 +9,13 @@
 
 #include "ChatClient.h"
 
+#include <optional>
+
 struct ConfigAssistente
 {
-    ChatSettings settings; // complete only when ok()
-    QString erro;          // why nothing may be sent (Portuguese, never holds the key)
-    bool ok() const { return erro.isEmpty(); }
+    std::optional<ChatSettings> settings; // present only when ok()
+    QString erro;                         // why nothing may be sent (Portuguese, never holds the key)
+    bool ok() const { return settings.has_value(); }
 };
 
 // Settings of the logged-in organisation: the current row of the main window's
@@ -21,7 +23,8 @@ struct ConfigAssistente
 // call, its key opened with the sealing key of the deployment settings. This
 // is the one way to the opened key, and it is refused (an error, no settings)
 // to a user without the assistant right (Sessao::usaAssistente), so nothing is
-// sent for such a user whichever window asks.
+// sent for such a user whichever window asks. Settings have no other maker
+// (ChatSettings' constructor is its gate's, PortaoAssistente, below it).
 ConfigAssistente ConfigAssistenteOrganizacao(int maxTokens);
 
 // The refusal ConfigAssistenteOrganizacao gives a user without the right.

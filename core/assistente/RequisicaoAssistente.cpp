@@ -40,11 +40,11 @@ void RequisicaoAssistente::enviar(const QString &prompt, int maxTokens)
         return;
     }
     if (m_tempoLimite > 0)
-        config.settings.timeoutMs = m_tempoLimite;
+        config.settings->timeoutMs = m_tempoLimite;
     if (m_topP)
-        config.settings.topP = *m_topP;
+        config.settings->topP = *m_topP;
     m_cliente = new ChatClient(this);
-    m_cliente->setSettings(config.settings);
+    m_cliente->setSettings(*config.settings);
     connect(m_cliente, &ChatClient::finished, this, &RequisicaoAssistente::terminou);
     m_cliente->send(prompt);
 }

@@ -100,10 +100,10 @@ void TfrmChatAtividade::FormShow()
         return;
     }
     if (m_tempoLimite > 0)
-        config.settings.timeoutMs = m_tempoLimite;
+        config.settings->timeoutMs = m_tempoLimite;
 
     OpenAIChat1 = new ChatClient(this);
-    OpenAIChat1->setSettings(config.settings);
+    OpenAIChat1->setSettings(*config.settings);
     connect(OpenAIChat1, &ChatClient::answered, this, &TfrmChatAtividade::OpenAIChat1ChatResponse);
     connect(OpenAIChat1, &ChatClient::failed, this, &TfrmChatAtividade::OpenAIChat1Error);
     OpenAIChat1->send(prompt);

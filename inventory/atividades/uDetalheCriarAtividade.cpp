@@ -166,12 +166,12 @@ void TfrmDetalheCriarAtividade::spbConsultarClick()
         Dialogs::error(config.erro);
         return;
     }
-    config.settings.temperature = 1.0;
-    config.settings.topP = 1.0;
-    config.settings.maxTokens = 4000;
+    config.settings->temperature = 1.0;
+    config.settings->topP = 1.0;
+    config.settings->maxTokens = 4000;
     if (m_tempoLimite > 0)
-        config.settings.timeoutMs = m_tempoLimite;
-    OpenAIChat1->setSettings(config.settings);
+        config.settings->timeoutMs = m_tempoLimite;
+    OpenAIChat1->setSettings(*config.settings);
     OpenAIChat1->send(TextosAtividades::PROMPT_FINALIDADE + nome);
 }
 

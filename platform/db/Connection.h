@@ -173,7 +173,7 @@ public:
         std::source_location where; // who opened it (runInTransaction); empty: opened otherwise
     };
     // The program's one watcher of every connection (none by default: the
-    // tests attach theirs, see VigiaGravacao).
+    // tests attach theirs, see tests/support/VigiaGravacao).
     using Watcher = std::function<void(const Connection &, const Event &)>;
     static void setWatcher(Watcher watcher);
     // The scopes alive on the connection, for its watcher.

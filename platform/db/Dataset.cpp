@@ -780,6 +780,7 @@ bool Dataset::post()
         fail(QStringLiteral("O registro não está em edição"));
         return false;
     }
+    m_foundStored = false; // a save of its own (written now, or by the apply)
     emit beforePost();
     if (m_state == Insert) {
         Row row;
@@ -855,6 +856,7 @@ void Dataset::cancel()
 
 bool Dataset::remove()
 {
+    m_foundStored = false;
     if (m_state == Insert) {
         cancel();
         return true;
@@ -908,7 +910,8 @@ bool Dataset::applyUpdates()
         if (!m_rows.at(i).dead && m_rows.at(i).status != Row::Unchanged)
             pending << i;
     if (pending.isEmpty())
-        return true;
+        return true; // what a post wrote just now is what the save found
+    m_foundStored = false;
     if (!m_conn) {
         fail(QStringLiteral("Sem conexão com o banco de dados"));
         return false;
@@ -939,7 +942,6 @@ bool Dataset::applyUpdates()
     }
     // A batch whose last outcome was unknown: each of its rows is read first
     // and written on what it holds (see settleUncertain).
-    m_foundStored = false;
     QHash<int, QVector<QVariant>> compared; // a change's row as its write compares it
     for (int i : std::as_const(pending)) {
         Row &row = m_rows[i];

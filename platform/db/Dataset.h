@@ -165,8 +165,9 @@ public:
     // column): its post or apply looks that key up first, as after an apply
     // whose outcome was unknown. False when no row is being inserted.
     bool setUncertainInsert(const QVariant &key, const QVariantMap &sent);
-    // Whether the last applyUpdates found a new row stored by an earlier save
-    // (what the row holds now was written on that one).
+    // Whether the last save found a new row stored by an earlier one (what the
+    // row holds now was written on that one): the last post, remove or
+    // applyUpdates that had something to write; each of them starts it over.
     bool foundStored() const { return m_foundStored; }
     // Drops the row of that key from the rows read, sending nothing: a row
     // taken as written by a transaction that was then undone. False when no

@@ -386,7 +386,11 @@ bool ChatClient::send(const QString &prompt)
         return false;
     m_busy = true;
     m_cancel = std::make_shared<std::atomic_bool>(false);
-    Prepared p = prepare(m_settings, prompt);
+    Prepared p;
+    if (m_settings)
+        p = prepare(*m_settings, prompt);
+    else
+        p.preset = failure(ChatResult::Error::Config, QStringLiteral("O assistente não foi configurado."));
     std::shared_ptr<std::atomic_bool> cancel = m_cancel;
     m_watcher->setFuture(
         trabalhadoresChat().executar([p = std::move(p), cancel] { return perform(p, cancel.get()); }));

@@ -12,17 +12,26 @@
 // ChatClient::sendBlocking does the same request on the calling thread.
 //
 // The key never appears in an error text.
+//
+// Settings are made only by the assistant's gate (PortaoAssistente, in
+// core/assistente), which refuses a user without the assistant right: a
+// request of the program cannot be written without passing it. A copy of
+// settings it gave may be changed.
 
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 template <typename T> class QFutureWatcher;
 
-struct ChatSettings
+class PortaoAssistente;
+
+class ChatSettings
 {
+public:
     // From the organisation account; all three are used as given (an empty
     // endpoint fails at once, an empty key is sent and refused by the service).
     QString endpoint; // base address, e.g. https://host/v1
@@ -41,6 +50,10 @@ struct ChatSettings
     // Extra CA certificates (PEM) trusted besides the system store. When empty,
     // the deployment setting "seguranca/arquivo_ca" (PRIVANTO_CA_FILE) applies.
     QString caFile;
+
+private:
+    friend class PortaoAssistente;
+    ChatSettings() = default;
 };
 
 struct ChatResult
@@ -74,10 +87,9 @@ public:
     ~ChatClient() override;
 
     void setSettings(const ChatSettings &settings) { m_settings = settings; }
-    const ChatSettings &settings() const { return m_settings; }
-    ChatSettings &settings() { return m_settings; }
 
-    // Starts a request with a snapshot of the settings and returns at once.
+    // Starts a request with a snapshot of the settings and returns at once
+    // (without settings it fails at once, sending nothing).
     // Refuses (returns false, sends nothing, emits nothing) while a request of
     // this client is running; busyMessage() is the text to show then.
     bool send(const QString &prompt);
@@ -97,7 +109,7 @@ signals:
 private:
     void onWorkerDone();
 
-    ChatSettings m_settings;
+    std::optional<ChatSettings> m_settings;
     bool m_busy = false;
     std::shared_ptr<std::atomic_bool> m_cancel;
     QFutureWatcher<ChatResult> *m_watcher = nullptr;

@@ -225,8 +225,8 @@ void TfrmBaseConhecimento::spbPesquisarClick()
         return;
     }
     if (m_tempoLimite > 0)
-        config.settings.timeoutMs = m_tempoLimite;
-    OpenAIChat1->setSettings(config.settings);
+        config.settings->timeoutMs = m_tempoLimite;
+    OpenAIChat1->setSettings(*config.settings);
     m_promptEnviado = prompt;
     if (OpenAIChat1->send(QStringLiteral("Fale sobre: ") + prompt))
         ui->spbPesquisar->setEnabled(false);

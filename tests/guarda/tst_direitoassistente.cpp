@@ -14,6 +14,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,6 +38,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 #include "../assessments/diligencia/DiligenciaTeste.h"
 #include "CamposTexto.h"
@@ -215,6 +217,50 @@ void filtrarMensagens(QtMsgType tipo, const QMessageLogContext &contexto, const 
     anterior(tipo, contexto, texto);
 }
 
+// The assistant's clients the program makes, found as they are made (each is
+// added to the form or the request that sends), so that the wait after each
+// press asks them alone and not every object of every window. The objects
+// added since the last look are kept until then: a client is known by its
+// type only once made whole.
+class Clientes : public QObject
+{
+public:
+    QList<QPointer<ChatClient>> vivos()
+    {
+        for (const QPointer<QObject> &o : std::exchange(m_novos, {}))
+            if (auto *c = qobject_cast<ChatClient *>(o.data()))
+                m_clientes << c;
+        m_clientes.removeAll(nullptr);
+        return m_clientes;
+    }
+    // Those made before the watch began.
+    void procurar()
+    {
+        for (QWidget *topo : QApplication::topLevelWidgets())
+            for (ChatClient *c : topo->findChildren<ChatClient *>())
+                if (!m_clientes.contains(c))
+                    m_clientes << c;
+    }
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::ChildAdded)
+            m_novos << static_cast<QChildEvent *>(evento)->child();
+        return QObject::eventFilter(alvo, evento);
+    }
+
+private:
+    QList<QPointer<QObject>> m_novos;
+    QList<QPointer<ChatClient>> m_clientes;
+};
+
+Clientes &clientes()
+{
+    static Clientes c;
+    return c;
+}
+
 } // namespace
 
 class TestDireitoAssistente : public DiligenciaTeste
@@ -276,9 +322,8 @@ class TestDireitoAssistente : public DiligenciaTeste
         relogio.start();
         while (relogio.elapsed() < 20000) {
             bool ocupado = false;
-            for (QWidget *topo : QApplication::topLevelWidgets())
-                for (ChatClient *c : topo->findChildren<ChatClient *>())
-                    ocupado = ocupado || c->isBusy();
+            for (const QPointer<ChatClient> &c : clientes().vivos())
+                ocupado = ocupado || (c && c->isBusy());
             if (!ocupado)
                 return;
             QTest::qWait(10);
@@ -560,11 +605,14 @@ private slots:
     void initTestCase()
     {
         anterior = qInstallMessageHandler(filtrarMensagens);
+        qApp->installEventFilter(&clientes());
         QVERIFY(provisionar(QStringLiteral("direitoia")));
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
+        clientes().procurar();
     }
     void cleanupTestCase()
     {
+        qApp->removeEventFilter(&clientes());
         descartar();
         qInstallMessageHandler(anterior);
     }

@@ -8,6 +8,7 @@
 
 #include "Clock.h"
 #include "Senha.h"
+#include "SenhaTeste.h"
 #include "Sessao.h"
 #include "UsuarioTeste.h"
 #include "uFuncoes.h"
@@ -379,7 +380,7 @@ private slots:
             QDate(2020, 1, 1));
 
         // the central row went away meanwhile: the save writes it again
-        const QString hash = Senha::hash(QStringLiteral("do-gil"));
+        const QString hash = SenhaTeste::hash(QStringLiteral("do-gil"));
         QVERIFY(m_server->exec(
             QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE LOGIN_USUARIO = 'gil@org.test'")
                 .arg(org()),

@@ -16,7 +16,7 @@
 #include "Dataset.h"
 #include "ProgramaTeste.h"
 #include "ReleTeste.h"
-#include "Senha.h"
+#include "SenhaTeste.h"
 #include "SqlRecursos.h"
 #include "SqlText.h"
 #include "TestDb.h"
@@ -53,7 +53,7 @@ class TestLogin : public ProgramaTeste
                       .arg(central(), org))
                 .toInt();
         const QVariantMap p{{QStringLiteral("L"), login},
-                            {QStringLiteral("H"), Senha::hash(senha)},
+                            {QStringLiteral("H"), SenhaTeste::hash(senha)},
                             {QStringLiteral("N"), nivel},
                             {QStringLiteral("S"), status},
                             {QStringLiteral("C"), cliente}};

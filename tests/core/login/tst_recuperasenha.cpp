@@ -18,6 +18,7 @@
 #include "ProgramaTeste.h"
 #include "ReleTeste.h"
 #include "Senha.h"
+#include "SenhaTeste.h"
 #include "TestDb.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
@@ -57,7 +58,7 @@ class TestRecuperaSenha : public ProgramaTeste
     {
         const QVariantMap p{{QStringLiteral("L"), login},
                             {QStringLiteral("E"), email.isEmpty() ? QVariant() : QVariant(email)},
-                            {QStringLiteral("H"), Senha::hash(kAntiga)}};
+                            {QStringLiteral("H"), SenhaTeste::hash(kAntiga)}};
         const int cliente = m_central->scalar(QStringLiteral("SELECT MIN(ID_CLIENTE) FROM cliente")).toInt();
         QVariantMap pc = p;
         pc.insert(QStringLiteral("C"), cliente);

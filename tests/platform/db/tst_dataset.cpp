@@ -160,6 +160,43 @@ private slots:
             QStringLiteral("novo"));
     }
 
+    // A save that finds the row an earlier one stored says so; the next save,
+    // which stores a row of its own, does not.
+    void foundStoredIsTheLastSavesOnly_data()
+    {
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("written by post") << false;
+        QTest::newRow("written by applyUpdates") << true;
+    }
+
+    void foundStoredIsTheLastSavesOnly()
+    {
+        QFETCH(bool, cached);
+        exec(QStringLiteral("INSERT INTO filho (ID_FILHO, ID_PAI, DESC_FILHO) VALUES (41, 1, 'antes')"));
+        Dataset ds(&conn());
+        ds.setCachedUpdates(cached);
+        ds.setUpdateTable(QStringLiteral("filho"), QStringLiteral("ID_FILHO"));
+        QVERIFY(ds.open(QStringLiteral("SELECT * FROM filho WHERE ID_FILHO > 100")));
+        auto salva = [&] { return ds.post() && ds.applyUpdates(); };
+
+        // the earlier save's outcome was unknown: row 41 is that save's
+        QVERIFY(ds.append());
+        QVERIFY(ds.setValue(QStringLiteral("ID_PAI"), 1));
+        QVERIFY(ds.setValue(QStringLiteral("DESC_FILHO"), QStringLiteral("antes")));
+        QVERIFY(ds.setUncertainInsert(41, {{"ID_PAI", 1}, {"DESC_FILHO", QStringLiteral("antes")}}));
+        QVERIFY2(salva(), qPrintable(ds.lastError()));
+        QVERIFY(ds.foundStored());
+        QCOMPARE(ds.lastInsertId().toInt(), 41);
+
+        QVERIFY(ds.append());
+        QVERIFY(ds.setValue(QStringLiteral("ID_PAI"), 2));
+        QVERIFY(ds.setValue(QStringLiteral("DESC_FILHO"), QStringLiteral("depois")));
+        QVERIFY2(salva(), qPrintable(ds.lastError()));
+        QVERIFY(!ds.foundStored());
+        QVERIFY(ds.lastInsertId().toInt() != 41);
+        QCOMPARE(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM filho")).toInt(), 2);
+    }
+
     void refusedWritesAreReportedAndKept_data()
     {
         QTest::addColumn<int>("pai");

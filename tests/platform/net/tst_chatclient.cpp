@@ -20,6 +20,14 @@
 
 Q_DECLARE_METATYPE(ChatResult::Error)
 
+// This program does not link the assistant's room, whose gate alone makes
+// settings: it stands in for that gate.
+class PortaoAssistente
+{
+public:
+    static ChatSettings novas() { return ChatSettings(); }
+};
+
 namespace {
 const QString kKey = QStringLiteral("sk-teste-1f2e3d4c5b6a7988");
 const QString kModel = QStringLiteral("modelo-de-teste");
@@ -54,7 +62,7 @@ private:
 
 ChatSettings TestChatClient::peer(const QString &endpoint) const
 {
-    ChatSettings s;
+    ChatSettings s = PortaoAssistente::novas();
     s.endpoint = endpoint.isNull() ? m_http : endpoint;
     s.key = kKey;
     s.model = kModel;

@@ -17,6 +17,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ProvisaoTeste.h"
+#include "SenhaTeste.h"
 #include "Sessao.h"
 #include "SqlText.h"
 #include "TestDb.h"
@@ -134,6 +135,12 @@ bool ProgramaTeste::provisionar(const QString &prefixo)
                     .toInt();
     if (!m_idCliente || !m_idAdmin)
         return falhou(QStringLiteral("the organisation's account or administrator is missing"));
+    // The administrator's logins check a hash of the least cost (SenhaTeste).
+    const QVariantMap senha{{QStringLiteral("L"), m_pedido.loginAdmin},
+                            {QStringLiteral("H"), SenhaTeste::hash(m_pedido.senhaAdmin)}};
+    const QString troca = QStringLiteral("UPDATE usuario SET PSW_USUARIO = :H WHERE LOGIN_USUARIO = :L");
+    if (!m_central->exec(troca, senha) || !m_org->exec(troca, senha))
+        return falhou(m_central->lastError() + m_org->lastError());
     return true;
 }
 
