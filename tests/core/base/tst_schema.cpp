@@ -28,6 +28,23 @@ class TestSchema : public QObject
     // Columns, keys and foreign keys of a database, as text to compare.
     QString retrato(const QString &banco) { return TestDb::retratoEsquema(*m_server, banco); }
 
+    // How a schema picture differs from the model: the lines one has and the other lacks ("+ " the
+    // picture's, "- " the model's); empty when they are the same.
+    static QString diferenca(const QString &retratoBanco, const QString &modelo)
+    {
+        const QStringList a = retratoBanco.split(QLatin1Char('\n')), b = modelo.split(QLatin1Char('\n'));
+        QStringList dif;
+        for (const QString &l : a)
+            if (!b.contains(l))
+                dif << QStringLiteral("+ ") + l;
+        for (const QString &l : b)
+            if (!a.contains(l))
+                dif << QStringLiteral("- ") + l;
+        if (dif.isEmpty() && retratoBanco != modelo)
+            dif << QStringLiteral("the same lines, in another order or repeated");
+        return dif.join(QLatin1Char('\n'));
+    }
+
     int conta(const QString &sql) { return m_org->scalar(sql).toInt(); }
 
     // The text of each step of the upgrade list, its commands one after the other.
@@ -468,18 +485,8 @@ private slots:
         TfrmRepositorio repo;
         repo.setConnection(m_org.get());
         QCOMPARE(repo.AtualizaDB().enviados, total - nivel);
-        const QString depois = retrato(m_pedido.bancoOrganizacao);
-        if (depois != modelo) {
-            const QStringList a = depois.split(QLatin1Char('\n')), b = modelo.split(QLatin1Char('\n'));
-            QStringList dif;
-            for (const QString &l : a)
-                if (!b.contains(l))
-                    dif << QStringLiteral("+ ") + l;
-            for (const QString &l : b)
-                if (!a.contains(l))
-                    dif << QStringLiteral("- ") + l;
-            QFAIL(qPrintable(dif.join(QLatin1Char('\n'))));
-        }
+        const QString dif = diferenca(retrato(m_pedido.bancoOrganizacao), modelo);
+        QVERIFY2(dif.isEmpty(), qPrintable(dif));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM atualizacaodb")), total);
 
         const qint64 antes = enviadosAoServidor();
@@ -844,18 +851,8 @@ private slots:
         const ResultadoAtualizacao r = repo.AtualizaDB();
         QVERIFY2(r.concluida(), qPrintable(r.mensagem()));
         QCOMPARE(r.enviados, 1);
-        const QString depois = retrato(m_pedido.bancoOrganizacao);
-        if (depois != modelo) {
-            const QStringList a = depois.split(QLatin1Char('\n')), b = modelo.split(QLatin1Char('\n'));
-            QStringList dif;
-            for (const QString &l : a)
-                if (!b.contains(l))
-                    dif << QStringLiteral("+ ") + l;
-            for (const QString &l : b)
-                if (!a.contains(l))
-                    dif << QStringLiteral("- ") + l;
-            QFAIL(qPrintable(dif.join(QLatin1Char('\n'))));
-        }
+        const QString dif = diferenca(retrato(m_pedido.bancoOrganizacao), modelo);
+        QVERIFY2(dif.isEmpty(), qPrintable(dif));
         for (const QString &c : std::as_const(colunas))
             QCOMPARE(textos(c), esperado);
         confereConjuntos();

@@ -31,6 +31,15 @@ namespace {
 const QString kSenha = QStringLiteral("Sem-Gatilho-9");
 constexpr int kPassoContadores = 181; // the earlier release's counters
 constexpr int kPassoSemContadores = 182;
+// The steps of the list from the counters' on: what an earlier release's
+// database lacks of this release's list.
+QList<int> passosDesdeOsContadores()
+{
+    QList<int> passos;
+    for (int n = kPassoContadores; n <= SqlRecursos::passosAtualizacao(QStringLiteral("x")).size(); ++n)
+        passos << n;
+    return passos;
+}
 
 // Every privilege a workstation's account may hold on its database but TRIGGER.
 const QString kPrivilegios = QStringLiteral(
@@ -297,9 +306,8 @@ private slots:
         if (anteriorAosContadores)
             QVERIFY(org.execRaw(QStringLiteral("DELETE FROM atualizacaodb WHERE NUM_ATUALIZACAODB >= %1")
                                     .arg(kPassoContadores)));
-        const auto refaz = qScopeGuard([&] {
-            org.execRaw(SqlRecursos::registroAtualizacao({kPassoContadores, kPassoSemContadores}));
-        });
+        const auto refaz =
+            qScopeGuard([&] { org.execRaw(SqlRecursos::registroAtualizacao(passosDesdeOsContadores())); });
         const QString arquivo = m_tmp.filePath(QStringLiteral("copia-%1.sql").arg(QTest::currentDataTag()));
         QVERIFY(copiar(m_origem, m_base.pedido.bancoOrganizacao, arquivo));
 
@@ -324,7 +332,7 @@ private slots:
         QVERIFY(c);
         const ResultadoAtualizacao r = atualizar(*c);
         QVERIFY2(r.concluida(), qPrintable(r.mensagem()));
-        QCOMPARE(r.enviados, anteriorAosContadores ? 2 : 0);
+        QCOMPARE(r.enviados, anteriorAosContadores ? int(passosDesdeOsContadores().size()) : 0);
         QCOMPARE(gatilhos(*c), 0);
         QVERIFY(!temContadores(*c));
         QCOMPARE(registrado(*c, "atualizacaodb", kPassoSemContadores), 1);
@@ -370,7 +378,7 @@ private slots:
         QVERIFY(c);
         ResultadoAtualizacao r = atualizar(*c);
         QVERIFY2(r.concluida(), qPrintable(r.mensagem()));
-        QCOMPARE(r.enviados, tinhaContadores ? 1 : 2);
+        QCOMPARE(r.enviados, tinhaContadores ? 1 : int(passosDesdeOsContadores().size()));
         const bool ficam = tinhaContadores && !podeTirarGatilho;
         QCOMPARE(gatilhos(*c), ficam ? 22 : 0);
         QCOMPARE(temContadores(*c), ficam);
