@@ -333,6 +333,9 @@ std::optional<ResultadoAtualizacao> TfrmMenuPRIVANTO::AtualizarBanco()
                               .arg(de)
                               .arg(tabela));
                 janela->lblAtualizacao->setVisible(true);
+                // the bar tells the steps done, not the login's own stages
+                janela->ggProgresso->setRange(0, de);
+                janela->ggProgresso->setValue(n - 1);
             },
             Qt::QueuedConnection);
     };
@@ -354,6 +357,8 @@ std::optional<ResultadoAtualizacao> TfrmMenuPRIVANTO::AtualizarBanco()
         w->setEnabled(true);
     lblAtualizacao->setVisible(false);
     lblAtualizacao->clear();
+    ggProgresso->setRange(0, 100);
+    ggProgresso->setValue(100);
     return futuro.result();
 }
 
