@@ -5,6 +5,7 @@
 #include "ui_uBackupRestore.h"
 
 #include "AppPaths.h"
+#include "Caracteres.h"
 #include "Clock.h"
 #include "ConfigOrganizacao.h"
 #include "Connection.h"
@@ -112,8 +113,8 @@ QString resumoErros(const QByteArray &saidaErro)
     }
     const QStringList &linhas = erros.isEmpty() ? avisos : erros;
     QString resumo = linhas.mid(std::max<qsizetype>(0, linhas.size() - 3)).join(QLatin1Char('\r'));
-    if (resumo.size() > 600)
-        resumo = resumo.left(600) + QStringLiteral("...");
+    if (Caracteres::contar(resumo) > 600)
+        resumo = Caracteres::cortar(resumo, 600) + QStringLiteral("...");
     return resumo;
 }
 
