@@ -76,45 +76,46 @@ double abrir(Dataset &ds, int *linhas)
 // stored counts):
 // - the functional-area list (the whole controller): the mapped pillars of each
 //   activity as a set of bits, grouped by activity from one ordered pass over
-//   IX_MD_RESUMO; each governance table grouped by activity from one ordered
-//   pass over its IX_..._RESUMO; each joined to the activities of the controller
+//   IX_MD_RESUMO; the six governance tables' rows read from their IX_..._RESUMO
+//   as one list, each row tagged with its table, grouped by activity once (the
+//   tables as distinct tags); both joined to the activities of the controller
 //   read from IX_PROCESSO_RESUMO (with their short-text flags), summed per
 //   business area and then per functional area. On MariaDB the server is kept
 //   from splitting the parts grouped by activity into one lookup per activity
 //   (LATERAL DERIVED), which it chooses at 100,000 activities and which took
 //   2.0 s against 1.2-1.3 s in one measure on a loaded machine. Other shapes
-//   tried on 100,000 activities (MariaDB 10.11), no faster: the six governance
-//   tables in one UNION ALL grouped once (a temporary table and a sort); every
-//   part grouped by activity in one UNION ALL, joined once; each activity's
-//   governance by lookups of its key (about twice as slow); the pillars counted
-//   as distinct (activity, pillar) pairs straight per business area, or each
-//   activity's mapping rows grouped from the activities (slower); the rows that
-//   pass a test summed as 1 or 0 instead of counted (decimal sums, about 12%
-//   slower).
+//   tried on 100,000 activities (MariaDB 10.11), no faster: each governance
+//   table grouped by activity on its own and joined (seven lookups per
+//   activity, about a fifth slower); the governance tables grouped each, then
+//   as one list grouped again; every part, the mapping rows grouped by
+//   activity included, in one list grouped once (about a tenth slower); the
+//   governance rows summed per business area through their activity's key;
+//   each activity's governance by lookups of its key (about twice as slow);
+//   the pillars counted as distinct (activity, pillar) pairs straight per
+//   business area, or each activity's mapping rows grouped from the
+//   activities (slower); the rows that pass a test summed as 1 or 0 instead of
+//   counted (decimal sums, about 12% slower).
 // - the business-area and activity lists (a few hundred activities at most):
 //   each activity's figures by lookups of its key in each index.
 const char kPrefixoMariaDB[] = "SET STATEMENT optimizer_switch = 'split_materialized=off' FOR ";
 
 const char kLimiteFuncional[] =
     R"(WITH mp AS (SELECT M.ID_PROCESSO,
-  BIT_COUNT(BIT_OR(CASE WHEN M.TEM_DET_MD = 1 AND M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) THEN 1 << M.ID_GRUPO5W2H ELSE 0 END)) AS PIL,
+  BIT_COUNT(BIT_OR((M.TEM_DET_MD = 1 AND M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7)) << M.ID_GRUPO5W2H)) AS PIL,
   COUNT(CASE WHEN M.CHK_MD = 1 THEN 1 END) AS AT5 FROM mapeamentodados M GROUP BY M.ID_PROCESSO),
-bl AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_BLPROCESSO = 0 THEN 1 END) AS A FROM blprocesso X GROUP BY X.ID_PROCESSO),
-ms AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_MSPROCESSO = 1 THEN 1 END) AS A FROM msprocesso X GROUP BY X.ID_PROCESSO),
-te AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.LGPD_TERPROCESSO = 0 THEN 1 END) AS A FROM terprocesso X GROUP BY X.ID_PROCESSO),
-co AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_COMPROCESSO = 1 THEN 1 END) AS A FROM comprocesso X GROUP BY X.ID_PROCESSO),
-ac AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_ACPROCESSO = 1 THEN 1 END) AS A FROM acprocesso X GROUP BY X.ID_PROCESSO),
-gt AS (SELECT X.ID_PROCESSO, COUNT(CASE WHEN X.OK_GTPROCESSO = 0 THEN 1 END) AS A FROM gtprocesso X GROUP BY X.ID_PROCESSO),
+gv AS (SELECT U.ID_PROCESSO, COUNT(DISTINCT U.T) AS N, COUNT(CASE WHEN U.A = 1 THEN 1 END) AS A FROM (
+  SELECT X.ID_PROCESSO, 1 AS T, X.OK_BLPROCESSO = 0 AS A FROM blprocesso X
+  UNION ALL SELECT X.ID_PROCESSO, 2, X.OK_MSPROCESSO = 1 FROM msprocesso X
+  UNION ALL SELECT X.ID_PROCESSO, 3, X.LGPD_TERPROCESSO = 0 FROM terprocesso X
+  UNION ALL SELECT X.ID_PROCESSO, 4, X.OK_COMPROCESSO = 1 FROM comprocesso X
+  UNION ALL SELECT X.ID_PROCESSO, 5, X.OK_ACPROCESSO = 1 FROM acprocesso X
+  UNION ALL SELECT X.ID_PROCESSO, 6, X.OK_GTPROCESSO = 0 FROM gtprocesso X) U GROUP BY U.ID_PROCESSO),
 ar AS (SELECT L.ID_LOTEMAP, COUNT(*) AS N,
   SUM(P.TITULO_CURTO_PROCESSO = 1) AS TC, SUM(P.FINALIDADE_CURTA_PROCESSO = 1) AS FC,
   SUM(COALESCE(MP.PIL, 0)) AS PIL, SUM(COALESCE(MP.AT5, 0)) AS AT5,
-  SUM((BL.A IS NOT NULL) + (MS.A IS NOT NULL) + (TE.A IS NOT NULL) + (CO.A IS NOT NULL) + (AC.A IS NOT NULL) + (GT.A IS NOT NULL)) AS GOV,
-  SUM(COALESCE(BL.A, 0) + COALESCE(MS.A, 0) + COALESCE(TE.A, 0) + COALESCE(CO.A, 0) + COALESCE(AC.A, 0) + COALESCE(GT.A, 0)) AS ATG
+  SUM(COALESCE(GV.N, 0)) AS GOV, SUM(COALESCE(GV.A, 0)) AS ATG
   FROM lotemapeamento L JOIN loteprocesso P ON P.ID_LOTEMAP = L.ID_LOTEMAP
-  LEFT JOIN mp MP ON MP.ID_PROCESSO = P.ID_PROCESSO LEFT JOIN bl BL ON BL.ID_PROCESSO = P.ID_PROCESSO
-  LEFT JOIN ms MS ON MS.ID_PROCESSO = P.ID_PROCESSO LEFT JOIN te TE ON TE.ID_PROCESSO = P.ID_PROCESSO
-  LEFT JOIN co CO ON CO.ID_PROCESSO = P.ID_PROCESSO LEFT JOIN ac AC ON AC.ID_PROCESSO = P.ID_PROCESSO
-  LEFT JOIN gt GT ON GT.ID_PROCESSO = P.ID_PROCESSO
+  LEFT JOIN mp MP ON MP.ID_PROCESSO = P.ID_PROCESSO LEFT JOIN gv GV ON GV.ID_PROCESSO = P.ID_PROCESSO
   WHERE L.ID_CONTROLADOR = :PARAM GROUP BY L.ID_LOTEMAP),
 fa AS (SELECT L.ID_DEP, COUNT(*) AS LOTEMAPS, CAST(SUM(A.N IS NULL) AS SIGNED) AS VAZIAS,
   CAST(COALESCE(SUM(A.N), 0) AS SIGNED) AS ATIV, CAST(COALESCE(SUM(A.TC), 0) AS SIGNED) AS TC,

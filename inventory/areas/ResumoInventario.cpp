@@ -5,8 +5,6 @@
 
 #include <QStringList>
 
-#include <iterator>
-
 namespace {
 
 const QString kParamResumo = QStringLiteral("PARAM");
@@ -32,10 +30,12 @@ const QString kFinalidadeCurta =
 // The mapped pillars of an activity's mapping rows M as a set of bits: a pillar
 // (1, 2, 4, 5, 6, 7) is mapped when one of its rows has a detail (TEM_DET_MD,
 // the flag the server keeps beside DET_MD: 1 when TRIM(DET_MD) is not empty), so
-// several rows of a pillar count it once; BIT_COUNT gives how many.
+// several rows of a pillar count it once; BIT_COUNT gives how many. (The test
+// shifted by the pillar: 1 sets its bit, 0 none, and a null, a row without a
+// pillar, is left out of BIT_OR; a CASE per row cost a tenth of the pass.)
 const QString kPilaresMapeados =
-    QStringLiteral("BIT_COUNT(BIT_OR(CASE WHEN M.TEM_DET_MD = 1 AND M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7) "
-                   "THEN 1 << M.ID_GRUPO5W2H ELSE 0 END))");
+    QStringLiteral("BIT_COUNT(BIT_OR((M.TEM_DET_MD = 1 AND M.ID_GRUPO5W2H IN (1, 2, 4, 5, 6, 7)) << "
+                   "M.ID_GRUPO5W2H))");
 // Mapping rows marked for attention.
 const QString kAtencaoMapeamento = QStringLiteral("SUM(CASE WHEN M.CHK_MD = 1 THEN 1 ELSE 0 END)");
 
@@ -65,9 +65,11 @@ QString prefixo(ServidorResumo servidor)
 
 // The named subqueries of the whole controller's counters, by activity, keyed
 // ID: mapa (pillars and attention marks, one ordered pass over IX_MD_RESUMO) and
-// g1 ... g6 (a governance table's attention flags, one ordered pass over its
-// IX_..._RESUMO). Each is read once for the whole database and joined to the
-// scope's activities by its key.
+// gov (governance tables mapped and their attention flags: the six tables' rows
+// read from their IX_..._RESUMO as one list, each row tagged with its table,
+// grouped once). Each is read once for the whole database and joined to the
+// scope's activities by its key: two lookups per activity, where a named
+// subquery per table took seven and most of the statement's time.
 QString ctesPorAtividade()
 {
     // (the rows that pass a test counted, not their tests summed: a count adds
@@ -75,19 +77,20 @@ QString ctesPorAtividade()
     // million rows; the lists' type comes once the figures are added up)
     QString sql = QStringLiteral("mapa AS (SELECT M.ID_PROCESSO AS ID, ") + kPilaresMapeados +
                   QStringLiteral(" AS PILARES, COUNT(CASE WHEN M.CHK_MD = 1 THEN 1 END) AS ATENCAO FROM "
-                                 "mapeamentodados M GROUP BY M.ID_PROCESSO)");
+                                 "mapeamentodados M GROUP BY M.ID_PROCESSO), gov AS (SELECT U.ID, "
+                                 "COUNT(DISTINCT U.T) AS TABELAS, COUNT(CASE WHEN U.A = 1 THEN 1 END) AS "
+                                 "ATENCAO FROM (");
+    QStringList linhas;
     int n = 0;
     for (const Governanca &g : kGovernanca)
-        sql += QStringLiteral(
-                   ", g%1 AS (SELECT X.ID_PROCESSO AS ID, COUNT(CASE WHEN X.%2 THEN 1 END) AS ATENCAO "
-                   "FROM %3 X GROUP BY X.ID_PROCESSO)")
-                   .arg(++n)
-                   .arg(QLatin1String(g.atencao), QLatin1String(g.tabela));
-    return sql;
+        linhas << QStringLiteral("SELECT X.ID_PROCESSO AS ID, %1 AS T, X.%2 AS A FROM %3 X")
+                      .arg(++n)
+                      .arg(QLatin1String(g.atencao), QLatin1String(g.tabela));
+    return sql + linhas.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") U GROUP BY U.ID)");
 }
 
 // An activity P's figures, for a scope of the whole controller (`porAtividade`:
-// from the named subqueries of ctesPorAtividade, joined as MP and G1 ... G6) or
+// from the named subqueries of ctesPorAtividade, joined as MP and GV) or
 // of a few business areas (its own rows, looked up by its key).
 struct Figuras
 {
@@ -98,35 +101,32 @@ struct Figuras
 Figuras figuras(bool porAtividade)
 {
     Figuras f;
-    QStringList tabelas, atencao;
     if (porAtividade) {
         f.tituloCurto = QStringLiteral("P.TITULO_CURTO_PROCESSO = 1");
         f.finalidadeCurta = QStringLiteral("P.FINALIDADE_CURTA_PROCESSO = 1");
         f.pilares = QStringLiteral("COALESCE(MP.PILARES, 0)");
         f.atencao5W2H = QStringLiteral("COALESCE(MP.ATENCAO, 0)");
-        f.juncao = QStringLiteral(" LEFT JOIN mapa MP ON MP.ID = P.ID_PROCESSO");
-        for (int n = 1; n <= int(std::size(kGovernanca)); ++n) {
-            tabelas << QStringLiteral("(G%1.ID IS NOT NULL)").arg(n);
-            atencao << QStringLiteral("COALESCE(G%1.ATENCAO, 0)").arg(n);
-            f.juncao += QStringLiteral(" LEFT JOIN g%1 G%1 ON G%1.ID = P.ID_PROCESSO").arg(n);
-        }
-    } else {
-        // (each pillar counted once, as a whole number of the lists' type)
-        const QString linhas = QStringLiteral(" FROM mapeamentodados M WHERE M.ID_PROCESSO = P.ID_PROCESSO)");
-        f.pilares = QStringLiteral(
-                        "(SELECT COUNT(DISTINCT CASE WHEN M.TEM_DET_MD = 1 AND M.ID_GRUPO5W2H IN (1, 2, 4, "
-                        "5, 6, 7) THEN M.ID_GRUPO5W2H END)") +
-                    linhas;
-        f.atencao5W2H =
-            QStringLiteral("COALESCE((SELECT ") + kAtencaoMapeamento + linhas + QStringLiteral(", 0)");
-        for (const Governanca &g : kGovernanca) {
-            tabelas << QStringLiteral("(SELECT COUNT(DISTINCT X.ID_PROCESSO) FROM %1 X WHERE X.ID_PROCESSO = "
-                                      "P.ID_PROCESSO)")
-                           .arg(QLatin1String(g.tabela));
-            atencao << QStringLiteral(
-                           "(SELECT COUNT(*) FROM %1 X WHERE X.ID_PROCESSO = P.ID_PROCESSO AND X.%2)")
-                           .arg(QLatin1String(g.tabela), QLatin1String(g.atencao));
-        }
+        f.tabelas = QStringLiteral("COALESCE(GV.TABELAS, 0)");
+        f.atencaoGov = QStringLiteral("COALESCE(GV.ATENCAO, 0)");
+        f.juncao = QStringLiteral(" LEFT JOIN mapa MP ON MP.ID = P.ID_PROCESSO"
+                                  " LEFT JOIN gov GV ON GV.ID = P.ID_PROCESSO");
+        return f;
+    }
+    // (each pillar counted once, as a whole number of the lists' type)
+    const QString linhas = QStringLiteral(" FROM mapeamentodados M WHERE M.ID_PROCESSO = P.ID_PROCESSO)");
+    f.pilares =
+        QStringLiteral("(SELECT COUNT(DISTINCT CASE WHEN M.TEM_DET_MD = 1 AND M.ID_GRUPO5W2H IN (1, 2, 4, "
+                       "5, 6, 7) THEN M.ID_GRUPO5W2H END)") +
+        linhas;
+    f.atencao5W2H =
+        QStringLiteral("COALESCE((SELECT ") + kAtencaoMapeamento + linhas + QStringLiteral(", 0)");
+    QStringList tabelas, atencao;
+    for (const Governanca &g : kGovernanca) {
+        tabelas << QStringLiteral("(SELECT COUNT(DISTINCT X.ID_PROCESSO) FROM %1 X WHERE X.ID_PROCESSO = "
+                                  "P.ID_PROCESSO)")
+                       .arg(QLatin1String(g.tabela));
+        atencao << QStringLiteral("(SELECT COUNT(*) FROM %1 X WHERE X.ID_PROCESSO = P.ID_PROCESSO AND X.%2)")
+                       .arg(QLatin1String(g.tabela), QLatin1String(g.atencao));
     }
     f.tabelas = QLatin1Char('(') + tabelas.join(QStringLiteral(" + ")) + QLatin1Char(')');
     f.atencaoGov = QLatin1Char('(') + atencao.join(QStringLiteral(" + ")) + QLatin1Char(')');
