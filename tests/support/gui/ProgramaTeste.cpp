@@ -316,9 +316,19 @@ void ProgramaTeste::restaurar()
             qPrintable(QStringLiteral("saves outside the rules: ") + fora.join(QStringLiteral("; "))),
             __FILE__, __LINE__);
 
-    // The program: its forms go with the main window, unless it is kept.
-    if (!m_manter)
+    // The program: its forms go with the main window, unless it is kept. Each
+    // widget made since the last pass of the event loop still waits for its
+    // polish in the queue, and a widget that goes searches the whole queue for
+    // its own events: thousands of forms' widgets made that quadratic (most of
+    // a test's time). The polish is for a widget still to be shown, and these
+    // are not, so the queue drops them all in one pass first.
+    if (!m_manter) {
+        if (m_menu) {
+            QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+            QCoreApplication::removePostedEvents(nullptr, QEvent::LayoutRequest);
+        }
         m_menu.reset();
+    }
     m_r.reset();
 
     // Every hook tests replace and every current row, back to the program's own.
