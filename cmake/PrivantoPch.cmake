@@ -8,9 +8,13 @@
 # gcc takes the header only where every macro defined when it was built is
 # defined alike; a macro defined only in the user is fine as long as the header
 # never names it. Hence the donor links no more Qt modules than the least of
-# its users, and the header leaves out <QTest> and <QSignalSpy>: Qt's test
-# library defines the folder of each test program (QT_TESTCASE_BUILDDIR,
-# QT_TESTCASE_SOURCEDIR), which <QTest> reads.
+# its users. The test programs and their support share a second header, the
+# same with <QTest> and <QSignalSpy> (parsing them took about as long as the
+# rest of a test program's headers): Qt's test library defines the folders of
+# each test program (QT_TESTCASE_BUILDDIR, QT_TESTCASE_SOURCEDIR), which
+# <QTest> reads, so they are undefined in the test programs and the donor
+# alike. They serve QFINDTESTDATA only, which no test uses: a test's data
+# folder comes from PRIVANTO_TEST_DATA.
 #
 # With ccache, the compiler launcher (top CMakeLists.txt) sets the sloppiness
 # that lets ccache cache compilations that use a precompiled header.
@@ -36,10 +40,31 @@ if(PRIVANTO_PCH)
   target_precompile_headers(privanto_pch PRIVATE ${PRIVANTO_PCH_QT})
 endif()
 
-# privanto_use_pch(<target>): a widget library or a test program (each links
-# the test support: Qt Test, Sql and Widgets) reuses the shared header.
+# The test programs' donor: the same, with Qt's test library and without the
+# folders it defines per program.
+set(PRIVANTO_PCH_TEST_DEFINES -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+if(PRIVANTO_PCH)
+  add_library(privanto_pch_test OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+  target_link_libraries(privanto_pch_test PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test privanto_warnings)
+  target_compile_options(privanto_pch_test PRIVATE ${PRIVANTO_PCH_TEST_DEFINES})
+  target_precompile_headers(privanto_pch_test PRIVATE ${PRIVANTO_PCH_QT} <QTest> <QSignalSpy>)
+endif()
+
+# privanto_use_pch(<target>): a widget library or a benchmark reuses the shared
+# header.
 function(privanto_use_pch target)
   if(PRIVANTO_PCH)
     target_precompile_headers(${target} REUSE_FROM privanto_pch)
+  endif()
+endfunction()
+
+# privanto_use_test_pch(<target>): a test program or the test support (each
+# links Qt Test, Sql and Widgets) reuses the test programs' header. The test
+# folders are undefined with or without it, so that both builds compile the
+# same program.
+function(privanto_use_test_pch target)
+  target_compile_options(${target} PRIVATE ${PRIVANTO_PCH_TEST_DEFINES})
+  if(PRIVANTO_PCH)
+    target_precompile_headers(${target} REUSE_FROM privanto_pch_test)
   endif()
 endfunction()
