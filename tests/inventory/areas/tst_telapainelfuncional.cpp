@@ -79,6 +79,7 @@ private slots:
 
         TfrmDashboardFuncional *f = abre();
         QVERIFY(f->isVisible());
+        ProgramaTeste::capturar(f, QStringLiteral("painel-funcional"));
         QCOMPARE(w<QTabWidget>(f, "pgDash")->currentIndex(), 0);
         QCOMPARE(w<QTabWidget>(f, "pgDash")->count(), 5);
         // RH at 12 / 13 = 92.31 %, TI with nothing mapped: (92 + 0) / 2.
@@ -143,6 +144,7 @@ private slots:
         // Every showing starts on the first page again.
         w<QTabWidget>(f, "pgDash")->setCurrentIndex(3);
         clica(f, "spbVoltar");
+        ProgramaTeste::capturar(frmDepartamento, QStringLiteral("areas-funcionais"));
         clica(frmDepartamento, "spbDashboard");
         QCOMPARE(w<QTabWidget>(f, "pgDash")->currentIndex(), 0);
     }
