@@ -102,7 +102,7 @@ ProgramaTeste::ProgramaTeste()
 
 ProgramaTeste::~ProgramaTeste()
 {
-    m_menu.reset();
+    largarJanela();
     m_r.reset();
 }
 
@@ -182,7 +182,7 @@ bool ProgramaTeste::abrirPrograma(const AberturaPrograma &abertura)
     // A program started afresh is a person's new action, whatever the one before wrote.
     vigia().fimDeAcao();
     m_manter = false;
-    m_menu.reset();
+    largarJanela();
     m_r.reset(); // responders nest: the old one goes before the new one is installed
     LimparValoresSessao();
     ControladorAtual::instancia().limpar();
@@ -302,6 +302,22 @@ void ProgramaTeste::fecharPrograma()
         m_r->answerYes();
         m_menu->close();
     }
+    largarJanela();
+}
+
+void ProgramaTeste::largarJanela()
+{
+    // Each widget made since the last pass of the event loop still waits in the
+    // queue for its polish (and a layout for its layout request), and a widget
+    // that goes searches the whole queue for its own events: the thousands of
+    // widgets of the forms made that quadratic (most of a test's time). Those
+    // events are for widgets still to be shown or laid out, and these never
+    // will be; a widget that stays gets both again when it is next shown. So
+    // the queue drops them all in one pass first.
+    if (!m_menu)
+        return;
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    QCoreApplication::removePostedEvents(nullptr, QEvent::LayoutRequest);
     m_menu.reset();
 }
 
@@ -316,19 +332,9 @@ void ProgramaTeste::restaurar()
             qPrintable(QStringLiteral("saves outside the rules: ") + fora.join(QStringLiteral("; "))),
             __FILE__, __LINE__);
 
-    // The program: its forms go with the main window, unless it is kept. Each
-    // widget made since the last pass of the event loop still waits for its
-    // polish in the queue, and a widget that goes searches the whole queue for
-    // its own events: thousands of forms' widgets made that quadratic (most of
-    // a test's time). The polish is for a widget still to be shown, and these
-    // are not, so the queue drops them all in one pass first.
-    if (!m_manter) {
-        if (m_menu) {
-            QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
-            QCoreApplication::removePostedEvents(nullptr, QEvent::LayoutRequest);
-        }
-        m_menu.reset();
-    }
+    // The program: its forms go with the main window, unless it is kept.
+    if (!m_manter)
+        largarJanela();
     m_r.reset();
 
     // Every hook tests replace and every current row, back to the program's own.

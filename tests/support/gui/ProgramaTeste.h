@@ -185,6 +185,9 @@ public:
     std::unique_ptr<TfrmMenuPRIVANTO> m_menu;
 
 private:
+    // The main window and every form with it, gone (each way the program ends here).
+    void largarJanela();
+
     QStringList m_bancos;  // every database provisioned, dropped by descartar()
     bool m_manter = false; // the program opened to be kept across test functions
 };
