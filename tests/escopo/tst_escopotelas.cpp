@@ -149,7 +149,7 @@ QWidget *vizinho(QWidget *c, int passo)
     return i >= 0 && i < irmaos.size() ? irmaos.at(i) : nullptr;
 }
 
-QString textoDe(const QWidget *c)
+QString textoDoControle(const QWidget *c)
 {
     if (const auto *l = qobject_cast<const QLabel *>(c))
         return l->text();
@@ -180,9 +180,10 @@ struct Pesquisa
 // holds it says one of the words.
 bool rotuloDiz(QWidget *c, const QWidget *form, std::initializer_list<const char *> palavras)
 {
-    if (diz(textoDe(c), palavras))
+    if (diz(textoDoControle(c), palavras))
         return true;
-    if (QWidget *antes = vizinho(c, -1); qobject_cast<QLabel *>(antes) && diz(textoDe(antes), palavras))
+    if (QWidget *antes = vizinho(c, -1);
+        qobject_cast<QLabel *>(antes) && diz(textoDoControle(antes), palavras))
         return true;
     for (QWidget *p = c->parentWidget(); p && p != form; p = p->parentWidget())
         if (auto *g = qobject_cast<QGroupBox *>(p); g && diz(g->title(), palavras))
@@ -247,9 +248,9 @@ Controles controlesDe(QWidget *form)
         const bool roda =
             qobject_cast<QPushButton *>(depois) &&
             QStringList{QStringLiteral("Pesquisar"), QStringLiteral("Localizar"), QStringLiteral("Buscar")}
-                .contains(textoDe(depois).trimmed(), Qt::CaseInsensitive);
+                .contains(textoDoControle(depois).trimmed(), Qt::CaseInsensitive);
         const bool rotulada =
-            (qobject_cast<QLabel *>(antes) && diz(textoDe(antes), {"pesquis", "palavra chave"})) ||
+            (qobject_cast<QLabel *>(antes) && diz(textoDoControle(antes), {"pesquis", "palavra chave"})) ||
             diz(e->placeholderText(), {"pesquis"});
         if (!roda && !rotulada && !diz(e->objectName(), {"pesquis", "palavra", "busca"}))
             continue;

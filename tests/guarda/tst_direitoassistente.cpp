@@ -66,7 +66,7 @@ const QString kModelo = QStringLiteral("direito-assistente");
 constexpr int kFundo = 3;
 
 // Forms the walk leaves out, and why.
-const QHash<QString, QString> kFora{
+const QHash<QString, QString> kForaDaVarredura{
     {QStringLiteral("frmRecupearSenha"),
      QStringLiteral("the password recovery before the login: leaving it ends the program")},
     {QStringLiteral("frmCaptcha"), QStringLiteral("the code a delete asks for: an answer to its question")},
@@ -86,7 +86,7 @@ public:
 
 // A control Qt puts inside another (a drop-down's line, a spin box's line, a
 // grid's cell editor) belongs to its owner.
-bool parteDeControle(const QWidget *w)
+bool dentroDeControle(const QWidget *w)
 {
     for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
         if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
@@ -104,7 +104,7 @@ QWidget *formDe(QWidget *w)
     return nullptr;
 }
 
-QString nomeDe(const QWidget *w)
+QString nomeDoWidget(const QWidget *w)
 {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
@@ -112,7 +112,7 @@ QString nomeDe(const QWidget *w)
 QString rotulo(const QAbstractButton *b)
 {
     const QString texto = b->text().simplified();
-    return texto.isEmpty() ? nomeDe(b) : nomeDe(b) + QStringLiteral(" \"") + texto + u'"';
+    return texto.isEmpty() ? nomeDoWidget(b) : nomeDoWidget(b) + QStringLiteral(" \"") + texto + u'"';
 }
 
 // What tells one button of a window from the others: a grid's row buttons of
@@ -353,7 +353,7 @@ class TestDireitoAssistente : public DiligenciaTeste
     static void preencher(QWidget *janela)
     {
         for (QWidget *w : janela->findChildren<QWidget *>()) {
-            if (!w->isVisible() || !w->isEnabled() || pesquisa(w) || parteDeControle(w) ||
+            if (!w->isVisible() || !w->isEnabled() || pesquisa(w) || dentroDeControle(w) ||
                 formDe(w) != janela)
                 continue;
             if (auto *e = qobject_cast<QLineEdit *>(w)) {
@@ -442,7 +442,7 @@ class TestDireitoAssistente : public DiligenciaTeste
         v->aoAbrir = [this, passo, fundo](QWidget *j) {
             contar(passo);
             if (fundo > 0)
-                percorrer(j, passo + QStringLiteral(" > ") + nomeDe(j), fundo - 1, false);
+                percorrer(j, passo + QStringLiteral(" > ") + nomeDoWidget(j), fundo - 1, false);
             largar(j);
         };
         vigiar(v);
@@ -454,7 +454,7 @@ class TestDireitoAssistente : public DiligenciaTeste
         for (const QPointer<QWidget> &w : vistas())
             if (w && !antes.contains(w) && w != janela && !w->isAncestorOf(janela) && w->isVisible()) {
                 if (fundo > 0)
-                    percorrer(w, passo + QStringLiteral(" > ") + nomeDe(w), fundo - 1, false);
+                    percorrer(w, passo + QStringLiteral(" > ") + nomeDoWidget(w), fundo - 1, false);
                 largar(w);
             }
         return v->acoes;
@@ -495,7 +495,7 @@ class TestDireitoAssistente : public DiligenciaTeste
     // window already walked as deep (or being walked) is not walked again.
     void percorrer(QWidget *janela, const QString &caminho, int fundo, bool topo)
     {
-        const QString nome = nomeDe(janela);
+        const QString nome = nomeDoWidget(janela);
         if (m_emCurso.contains(nome) || m_percorridas.value(nome, -1) >= fundo)
             return;
         m_percorridas.insert(nome, fundo);
@@ -550,7 +550,7 @@ class TestDireitoAssistente : public DiligenciaTeste
             for (const Modulos::Form &form : mod.forms) {
                 if (mod.nome != modulo)
                     continue;
-                if (const auto e = kFora.constFind(form.nome); e != kFora.cend()) {
+                if (const auto e = kForaDaVarredura.constFind(form.nome); e != kForaDaVarredura.cend()) {
                     m_fora << form.nome + QStringLiteral(": ") + e.value();
                     continue;
                 }

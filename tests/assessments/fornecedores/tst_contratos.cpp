@@ -27,7 +27,7 @@
 #include "uDetalheContrato.h"
 
 namespace {
-const QString kModeloChat = QStringLiteral("modelo-contrato-fornecedor");
+const QString kModeloContrato = QStringLiteral("modelo-contrato-fornecedor");
 }
 
 class TestContratos : public ProgramaTeste
@@ -66,7 +66,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(provisionar(QStringLiteral("contratos")));
-        QVERIFY2(ChatPeer::apontarContas(*m_server, central(), nullptr, kModeloChat),
+        QVERIFY2(ChatPeer::apontarContas(*m_server, central(), nullptr, kModeloContrato),
                  "the chat peer is not running (use scripts/test-services)");
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
     }
@@ -260,7 +260,7 @@ private slots:
                     "'hospedagem', DTAINI_CONTRATOFOR = '2026-01-02' WHERE ID_CONTRATOFOR = :I"),
                 {{QStringLiteral("I"), id}});
         TfrmCriarContrato *f = abre();
-        const int antes = ChatPeer::registros(kModeloChat).size();
+        const int antes = ChatPeer::registros(kModeloContrato).size();
         QString legenda;
         QString enviado;
         bool chegou = false;
@@ -275,7 +275,7 @@ private slots:
                     },
                     15000);
                 legenda = chat->windowTitle() + QLatin1Char('|') + w<QLabel>(chat, "lblTITULO")->text();
-                const QStringList regs = ChatPeer::registros(kModeloChat);
+                const QStringList regs = ChatPeer::registros(kModeloContrato);
                 if (regs.size() > antes) {
                     const QJsonArray m = ChatPeer::registro(regs.last())
                                              .value(QStringLiteral("body"))

@@ -16,7 +16,7 @@
 
 namespace {
 
-QString dados(const QString &nome)
+QString dadosDoModelo(const QString &nome)
 {
     return qEnvironmentVariable("PRIVANTO_TEST_DATA") + QLatin1Char('/') + nome;
 }
@@ -316,7 +316,7 @@ private slots:
         modeloCompleto(QStringLiteral("Existente"), 1);
         const QStringList antes = tudo(*m_org);
         TfrmModeloDiagnostico *f = abre();
-        m_r->answerPath(dados(arquivo));
+        m_r->answerPath(dadosDoModelo(arquivo));
         clica(f, "spbImportar");
         QCOMPARE(m_r->texts().size(), 2);
         QVERIFY2(m_r->texts().at(1).startsWith(mensagem), qPrintable(m_r->texts().at(1)));
@@ -330,7 +330,7 @@ private slots:
     {
         TfrmModeloDiagnostico *f = abre();
         for (const char *nome : {"utf8.wmq", "utf8_bom.wmq", "titulo_com_aspas.wmq", "titulo_longo.wmq"}) {
-            m_r->answerPath(dados(QString::fromLatin1(nome)));
+            m_r->answerPath(dadosDoModelo(QString::fromLatin1(nome)));
             clica(f, "spbImportar");
         }
         QCOMPARE(m_r->texts(DialogKind::Information), QStringList(3, TextosModelos::IMPORTACAO_CONCLUIDA));
@@ -363,7 +363,7 @@ private slots:
     {
         TfrmModeloDiagnostico *f = abre();
         for (const char *nome : {"utf16.wmq", "utf8_emoji.wmq", "titulo_emoji_no_corte.wmq"}) {
-            m_r->answerPath(dados(QString::fromLatin1(nome)));
+            m_r->answerPath(dadosDoModelo(QString::fromLatin1(nome)));
             clica(f, "spbImportar");
         }
         const QString titulo = QStringLiteral("Avaliação de maturidade dos processos de recursos humanos e "

@@ -21,7 +21,7 @@ namespace {
 
 const QString kNovoCentral = QStringLiteral("Erro ao Cadastrar Novo Usuario no Módulo Gestor: ");
 const QString kEditaCentral = QStringLiteral("Erro ao Atualizar Usuario no Módulo Gestor: ");
-const QString kErroGravar = QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ");
+const QString kErroGravarAgente = QStringLiteral("Erro ao Cadastrar Novo Agente de Tratamento: ");
 
 // The user as stored before an edit, and as typed by the save.
 const QString kLoginAntigo = QStringLiteral("lia@org.test");
@@ -115,28 +115,28 @@ private slots:
         // the central login cannot be taken back while the server is away
         QTest::newRow("new user, organisation's insert reply lost, server away")
             << false << QStringLiteral("sumir INSERT INTO `usuario`") << false
-            << kErroGravar + textoSemConexao() << 1 << 0 << false;
+            << kErroGravarAgente + textoSemConexao() << 1 << 0 << false;
         QTest::newRow("new user, organisation's insert reply lost, server away, typed again")
             << false << QStringLiteral("sumir INSERT INTO `usuario`") << false
-            << kErroGravar + textoSemConexao() << 1 << 0 << true;
+            << kErroGravarAgente + textoSemConexao() << 1 << 0 << true;
         QTest::newRow("new user, organisation's commit reply lost, server away")
-            << false << QStringLiteral("sumir COMMIT") << true << kErroGravar + textoNaoConfirmado() << 1 << 1
-            << false;
+            << false << QStringLiteral("sumir COMMIT") << true << kErroGravarAgente + textoNaoConfirmado()
+            << 1 << 1 << false;
         QTest::newRow("new user, organisation's insert refused")
             << false << QStringLiteral("erro 1213 INSERT INTO `usuario`") << false
-            << kErroGravar + textoRegistroEmUso() << 0 << 0 << false;
+            << kErroGravarAgente + textoRegistroEmUso() << 0 << 0 << false;
         QTest::newRow("edit, central update's reply lost, server away")
             << true << QStringLiteral("sumir UPDATE usuario SET") << false
             << kEditaCentral + textoSemConexao() << 0 << 0 << false;
         QTest::newRow("edit, organisation's update reply lost, server away")
-            << true << QStringLiteral("sumir UPDATE `usuario`") << false << kErroGravar + textoSemConexao()
-            << 1 << 0 << false;
+            << true << QStringLiteral("sumir UPDATE `usuario`") << false
+            << kErroGravarAgente + textoSemConexao() << 1 << 0 << false;
         QTest::newRow("edit, organisation's update reply lost, server away, typed again")
-            << true << QStringLiteral("sumir UPDATE `usuario`") << false << kErroGravar + textoSemConexao()
-            << 1 << 0 << true;
+            << true << QStringLiteral("sumir UPDATE `usuario`") << false
+            << kErroGravarAgente + textoSemConexao() << 1 << 0 << true;
         QTest::newRow("edit, organisation's update refused")
             << true << QStringLiteral("erro 1213 UPDATE `usuario`") << false
-            << kErroGravar + textoRegistroEmUso() << 0 << 0 << false;
+            << kErroGravarAgente + textoRegistroEmUso() << 0 << 0 << false;
     }
     void salvarDeNovo()
     {

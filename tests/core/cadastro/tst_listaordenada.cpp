@@ -22,7 +22,7 @@
 
 namespace {
 
-QPushButton *botao(QWidget *janela, const char *nome)
+QPushButton *botaoDe(QWidget *janela, const char *nome)
 {
     auto *b = janela->findChild<QPushButton *>(QString::fromLatin1(nome));
     Q_ASSERT(b);
@@ -31,14 +31,14 @@ QPushButton *botao(QWidget *janela, const char *nome)
 
 void clica(QWidget *janela, const char *nome)
 {
-    QTest::mouseClick(botao(janela, nome), Qt::LeftButton);
+    QTest::mouseClick(botaoDe(janela, nome), Qt::LeftButton);
 }
 
 // The editor of a row: its name, "Salvar" and "Voltar".
-class Editor : public EditorLinha
+class EditorDePosto : public EditorLinha
 {
 public:
-    Editor() : EditorLinha(QStringLiteral("Erro ao Salvar Posto: "))
+    EditorDePosto() : EditorLinha(QStringLiteral("Erro ao Salvar Posto: "))
     {
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(nome);
@@ -59,10 +59,10 @@ protected:
 
 // A list built the way a .ui builds one: the grid and the six buttons; the
 // rows of one group, declared as an ordered list.
-class Lista : public ListaOrdenada
+class ListaDePostos : public ListaOrdenada
 {
 public:
-    Lista(Dataset *ds, Editor *ed)
+    ListaDePostos(Dataset *ds, EditorDePosto *ed)
     {
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(grade);
@@ -105,8 +105,8 @@ class TestListaOrdenada : public QObject
 
     std::unique_ptr<ScratchDatabase> m_db;
     std::unique_ptr<Dataset> m_ds;
-    std::unique_ptr<Editor> m_editor;
-    std::unique_ptr<Lista> m_lista;
+    std::unique_ptr<EditorDePosto> m_editor;
+    std::unique_ptr<ListaDePostos> m_lista;
 
     Connection &conn() { return m_db->connection(); }
 
@@ -179,8 +179,8 @@ private slots:
         m_ds->setSql(QStringLiteral("SELECT * FROM posto WHERE GRUPO = :G ORDER BY ORDEM, ID_POSTO"));
         m_ds->setUpdateTable(QStringLiteral("posto"), QStringLiteral("ID_POSTO"));
         m_ds->setCachedUpdates(true);
-        m_editor = std::make_unique<Editor>();
-        m_lista = std::make_unique<Lista>(m_ds.get(), m_editor.get());
+        m_editor = std::make_unique<EditorDePosto>();
+        m_lista = std::make_unique<ListaDePostos>(m_ds.get(), m_editor.get());
     }
 
     void cleanup()

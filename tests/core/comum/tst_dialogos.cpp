@@ -27,14 +27,14 @@
 
 namespace {
 
-QPushButton *botao(QWidget *form, const char *nome)
+QPushButton *botaoDoForm(QWidget *form, const char *nome)
 {
     return form->findChild<QPushButton *>(QLatin1String(nome));
 }
 
-void clicar(QWidget *form, const char *nome)
+void clicarNoForm(QWidget *form, const char *nome)
 {
-    QPushButton *b = botao(form, nome);
+    QPushButton *b = botaoDoForm(form, nome);
     QVERIFY2(b, nome);
     QVERIFY2(b->isEnabled(), nome);
     QTest::mouseClick(b, Qt::LeftButton);
@@ -139,7 +139,7 @@ void tst_Dialogos::captchaCerto()
     if (comEnter)
         QTest::keyClick(edtCap(&frm), Qt::Key_Return);
     else
-        clicar(&frm, "btnConfirmar");
+        clicarNoForm(&frm, "btnConfirmar");
 
     QCOMPARE(nEXCLUIR, 1);
     QVERIFY(!frm.isVisible());
@@ -166,7 +166,7 @@ void tst_Dialogos::captchaErradoDepoisCerto()
     const QImage antes = imagemMostrada(frm);
 
     QTest::keyClicks(edtCap(&frm), errado);
-    clicar(&frm, "btnConfirmar");
+    clicarNoForm(&frm, "btnConfirmar");
 
     QCOMPARE(respostas.texts(), QStringList{QStringLiteral("CAPTCHA incorreto!")});
     QCOMPARE(respostas.records().first().request.kind, DialogKind::Information);
@@ -177,7 +177,7 @@ void tst_Dialogos::captchaErradoDepoisCerto()
 
     edtCap(&frm)->clear();
     QTest::keyClicks(edtCap(&frm), QStringLiteral("ABCDEF"));
-    clicar(&frm, "btnConfirmar");
+    clicarNoForm(&frm, "btnConfirmar");
     QCOMPARE(nEXCLUIR, 1);
     QVERIFY(!frm.isVisible());
     QCOMPARE(respostas.texts().size(), 1);
@@ -200,7 +200,7 @@ void tst_Dialogos::captchaSemConfirmar()
     // An earlier captcha passed.
     frm.show();
     QTest::keyClicks(edtCap(&frm), frm.CaptchaText());
-    clicar(&frm, "btnConfirmar");
+    clicarNoForm(&frm, "btnConfirmar");
     QCOMPARE(nEXCLUIR, 1);
 
     // The next show starts over: empty edit, no answer yet.
@@ -212,7 +212,7 @@ void tst_Dialogos::captchaSemConfirmar()
     // Even the right text typed does not count without "Confirmar".
     QTest::keyClicks(edtCap(&frm), frm.CaptchaText());
     if (saida == QLatin1String("Cancelar"))
-        clicar(&frm, "btnCancelar");
+        clicarNoForm(&frm, "btnCancelar");
     else if (saida == QLatin1String("moldura"))
         QVERIFY(frm.close());
     else
@@ -231,7 +231,7 @@ void tst_Dialogos::captchaNovaImagem()
     const QImage antes = imagemMostrada(frm);
     QTest::keyClicks(edtCap(&frm), QStringLiteral("ABC"));
 
-    clicar(&frm, "btnGerarImagem");
+    clicarNoForm(&frm, "btnGerarImagem");
 
     QCOMPARE(frm.CaptchaText(), QStringLiteral("GHIJKL"));
     QVERIFY(imagemMostrada(frm) != antes);
@@ -241,11 +241,11 @@ void tst_Dialogos::captchaNovaImagem()
     // The old text no longer passes; the new one does.
     edtCap(&frm)->clear();
     QTest::keyClicks(edtCap(&frm), QStringLiteral("ABCDEF"));
-    clicar(&frm, "btnConfirmar");
+    clicarNoForm(&frm, "btnConfirmar");
     QCOMPARE(respostas.texts(), QStringList{QStringLiteral("CAPTCHA incorreto!")});
     edtCap(&frm)->clear();
     QTest::keyClicks(edtCap(&frm), QStringLiteral("GHIJKL"));
-    clicar(&frm, "btnConfirmar");
+    clicarNoForm(&frm, "btnConfirmar");
     QCOMPARE(nEXCLUIR, 1);
 }
 
@@ -449,14 +449,14 @@ void tst_Dialogos::confirmarCaptchaJanela()
                         controle<QLabel>(w, "lblLinha3")->text()};
         if (errarAntes) {
             QTest::keyClicks(edtCap(w), w->CaptchaText().toLower());
-            clicar(w, "btnConfirmar");
+            clicarNoForm(w, "btnConfirmar");
             edtCap(w)->clear();
         }
         if (cancelar) {
-            clicar(w, "btnCancelar");
+            clicarNoForm(w, "btnCancelar");
         } else {
             QTest::keyClicks(edtCap(w), w->CaptchaText());
-            clicar(w, "btnConfirmar");
+            clicarNoForm(w, "btnConfirmar");
         }
     });
     vigiarModal(&frm);
@@ -499,7 +499,7 @@ void tst_Dialogos::mensagem()
              QStringLiteral("Coleta de currículos\n<b>Folha</b> de pagamento\nPortaria\nVisitantes"));
     for (QTextBlock b = controle<QTextEdit>(&frm, "mmMSG")->document()->begin(); b.isValid(); b = b.next())
         QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    clicar(&frm, "btnVoltar");
+    clicarNoForm(&frm, "btnVoltar");
     QVERIFY(!frm.isVisible());
 
     // Modal: the next caller's text replaces the last one; "Voltar" ends the call.
@@ -509,7 +509,7 @@ void tst_Dialogos::mensagem()
         modal = QApplication::activeModalWidget() == &frm;
         vistoTitulo = controle<QLabel>(&frm, "pnlCAB")->text();
         vistoTexto = controle<QTextEdit>(&frm, "mmMSG")->toPlainText();
-        clicar(&frm, "btnVoltar");
+        clicarNoForm(&frm, "btnVoltar");
     });
     vigiarModal(&frm);
     MostrarMensagem(QStringLiteral("AVISO"), {QStringLiteral("Uma linha só")});
@@ -547,7 +547,7 @@ void tst_Dialogos::termoUso()
     QTest::keyClicks(controle<QPlainTextEdit>(&frm, "mmTermo"), QStringLiteral("xyz"));
     QCOMPARE(controle<QPlainTextEdit>(&frm, "mmTermo")->toPlainText(), texto);
 
-    clicar(&frm, "btnVoltar");
+    clicarNoForm(&frm, "btnVoltar");
     QVERIFY(!frm.isVisible());
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -532,8 +533,10 @@ void tst_Funcoes::setIEEmulation()
     QFETCH(int, version);
     QFETCH(int, value);
     QCOMPARE(SetIEEmulation(version), value);
+    // Kept under the program's own file name.
     QSettings settings;
-    QCOMPARE(settings.value(QStringLiteral("FeatureControl/FEATURE_BROWSER_EMULATION/tst_funcoes")).toInt(),
+    const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QCOMPARE(settings.value(QStringLiteral("FeatureControl/FEATURE_BROWSER_EMULATION/") + programa).toInt(),
              value);
 }
 

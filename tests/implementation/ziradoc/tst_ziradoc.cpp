@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kModelo = QStringLiteral("ziradoc");
+const QString kModeloZiradoc = QStringLiteral("ziradoc");
 
 } // namespace
 
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(provisionar(QStringLiteral("mgizira")));
         QVERIFY(abrirPrograma({.menuLateral = true, .manter = true}));
-        QVERIFY2(ChatPeer::apontarContas(*m_server, central(), m_menu->qryCLIENTE, kModelo),
+        QVERIFY2(ChatPeer::apontarContas(*m_server, central(), m_menu->qryCLIENTE, kModeloZiradoc),
                  "the chat peer is not running (use scripts/test-services)");
     }
 
@@ -270,17 +270,18 @@ private slots:
         const QString caminho = arquivo(QStringLiteral("r.txt"), "doc #RESPOSTA:## Título **forte** C#");
         carrega("btnTXT", caminho);
         w<QRadioButton>(f, "rbCriterio1")->setChecked(true);
-        const int antes = ChatMGI::pedidos(kModelo);
+        const int antes = ChatMGI::pedidos(kModeloZiradoc);
         aperta(f, descoberta ? "btnDescoberta" : "btnAnalisar");
         QCOMPARE(f->pgcDocumento->currentIndex(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(f->lblRequisicao->text(), RequisicaoAssistente::TextoRecebida, 15000);
-        QCOMPARE(ChatMGI::pedidos(kModelo), antes + 1);
-        const QJsonObject pedido =
-            ChatPeer::registro(ChatPeer::registros(kModelo).last()).value(QStringLiteral("body")).toObject();
+        QCOMPARE(ChatMGI::pedidos(kModeloZiradoc), antes + 1);
+        const QJsonObject pedido = ChatPeer::registro(ChatPeer::registros(kModeloZiradoc).last())
+                                       .value(QStringLiteral("body"))
+                                       .toObject();
         QCOMPARE(pedido.value(QStringLiteral("max_tokens")).toInt(), 4096);
         QCOMPARE(pedido.value(QStringLiteral("temperature")).toDouble(), 0.7);
         QCOMPARE(pedido.value(QStringLiteral("top_p")).toDouble(), 1.0);
-        QCOMPARE(ChatMGI::ultimoPrompt(kModelo),
+        QCOMPARE(ChatMGI::ultimoPrompt(kModeloZiradoc),
                  (descoberta ? PromptsZIRADoc::descoberta() : PromptsZIRADoc::analise(1)) +
                      QStringLiteral(" doc #RESPOSTA:## Título **forte** C#"));
         QStringList linhas = f->mmOut->toPlainText().split(u'\n');

@@ -2,6 +2,7 @@
 // reading messages without marking them seen.
 
 #include "MailTestSupport.h"
+#include "TiposCorreioTeste.h"
 
 #include "ImapClient.h"
 #include "MailMessage.h"
@@ -11,10 +12,6 @@
 #include <algorithm>
 
 using namespace MailTest;
-
-Q_DECLARE_METATYPE(MailResult::Status)
-Q_DECLARE_METATYPE(ContaEmail)
-Q_DECLARE_METATYPE(MailConfig)
 
 class TestImap : public QObject
 {

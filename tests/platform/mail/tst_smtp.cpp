@@ -2,6 +2,7 @@
 // second port whose certificate the test CA did not sign).
 
 #include "MailTestSupport.h"
+#include "TiposCorreioTeste.h"
 
 #include "MailSender.h"
 #include "Trabalhadores.h"
@@ -13,10 +14,6 @@
 #include <QtTest>
 
 using namespace MailTest;
-
-Q_DECLARE_METATYPE(MailResult::Status)
-Q_DECLARE_METATYPE(ContaEmail)
-Q_DECLARE_METATYPE(MailConfig)
 
 namespace {
 
