@@ -60,7 +60,7 @@
 
 namespace {
 
-const QString kModelo = QStringLiteral("direito-assistente");
+const QString kModeloDireito = QStringLiteral("direito-assistente");
 
 // How many windows deep a press is followed from a form.
 constexpr int kFundo = 3;
@@ -308,7 +308,7 @@ class TestDireitoAssistente : public DiligenciaTeste
                 continue; // being written: read again next time
             m_registrosLidos.insert(n);
             if (r.value(QStringLiteral("body")).toObject().value(QStringLiteral("model")).toString() ==
-                kModelo)
+                kModeloDireito)
                 ++m_pedidos;
         }
         return m_pedidos;
@@ -693,7 +693,7 @@ private slots:
         QFETCH(QString, modulo);
         execOrg(QStringLiteral("UPDATE usuario SET MOD7_USU = :D"), {{QStringLiteral("D"), int(direito)}});
         logar(0);
-        if (!ChatPeer::apontarContas(*m_server, central(), m_menu->qryCLIENTE, kModelo)) {
+        if (!ChatPeer::apontarContas(*m_server, central(), m_menu->qryCLIENTE, kModeloDireito)) {
             QTest::qFail("the chat peer is not running (scripts/test-services)", __FILE__, __LINE__);
             return -1;
         }

@@ -7,7 +7,7 @@
 #include "Resultados.h"
 
 namespace {
-const QDate HOJE(2026, 3, 10);
+const QDate HOJE_RESULTADOS(2026, 3, 10);
 }
 
 class TestResultados : public QObject
@@ -24,7 +24,7 @@ class TestResultados : public QObject
                                         : EscopoFonte::controladorInteiro(1, m_f.controlador);
         if (!CarregarFonteDiagnostico(*m_f.org, e, f, &erro))
             qWarning("%s", qPrintable(erro));
-        return CalcularPainel(f, ag, HOJE);
+        return CalcularPainel(f, ag, HOJE_RESULTADOS);
     }
     // The panel as lines of text, every figure in full, to compare two ways of reading it.
     static QStringList texto(const PainelResultados &p)
@@ -106,11 +106,11 @@ class TestResultados : public QObject
         FonteResultados itens, somas;
         QString erro;
         if (!CarregarFonteDiagnostico(*m_f.org, e, itens, &erro) ||
-            !CarregarFonteDiagnostico(*m_f.org, e.somados(HOJE), somas, &erro))
+            !CarregarFonteDiagnostico(*m_f.org, e.somados(HOJE_RESULTADOS), somas, &erro))
             qWarning("%s", qPrintable(erro));
         if (!somas.somas || !somas.itens.isEmpty())
             qWarning("the summed scope read items");
-        return {CalcularPainel(itens, ag, HOJE), CalcularPainel(somas, ag, HOJE)};
+        return {CalcularPainel(itens, ag, HOJE_RESULTADOS), CalcularPainel(somas, ag, HOJE_RESULTADOS)};
     }
     static QStringList nomes(const QList<LinhaMaturidade> &l)
     {
@@ -195,13 +195,13 @@ private slots:
         m_f.area(c, 11, QStringLiteral("PLANEJADA"), 1);
         m_f.area(c, 12, QStringLiteral("NUNCA PLANEJADA"), 2);
         FixturaResultados::Item atrasado = FixturaResultados::nivel(2, QStringLiteral("ANDAMENTO"));
-        atrasado.limite = HOJE.addDays(-1);
+        atrasado.limite = HOJE_RESULTADOS.addDays(-1);
         m_f.item(c, 11, 1, QStringLiteral("Q1"), atrasado);
         FixturaResultados::Item hoje = FixturaResultados::nivel(3, QStringLiteral("ABERTO"));
-        hoje.limite = HOJE;
+        hoje.limite = HOJE_RESULTADOS;
         m_f.item(c, 11, 2, QStringLiteral("Q2"), hoje);
         FixturaResultados::Item feito = FixturaResultados::nivel(4, QStringLiteral("CONCLUÍDO"));
-        feito.limite = HOJE.addDays(-30);
+        feito.limite = HOJE_RESULTADOS.addDays(-30);
         m_f.item(c, 11, 3, QStringLiteral("Q3"), feito);
         m_f.item(c, 11, 4, QStringLiteral("Q4"), FixturaResultados::nivel(5, QStringLiteral("ABERTO")));
         m_f.item(c, 12, 5, QStringLiteral("Q5"), FixturaResultados::nivel(1));
@@ -333,7 +333,7 @@ private slots:
             int cenario, area, nivel;
             const char *status;
             double residual;
-            int diasLimite; // deadline HOJE + days; 99: none
+            int diasLimite; // deadline HOJE_RESULTADOS + days; 99: none
             int artigo, acao;
         };
         const Caso casos[] = {
@@ -364,7 +364,7 @@ private slots:
             i.artigo = c.artigo;
             i.acao = c.acao;
             if (c.diasLimite != 99)
-                i.limite = HOJE.addDays(c.diasLimite);
+                i.limite = HOJE_RESULTADOS.addDays(c.diasLimite);
             ++ordem;
             QVERIFY(m_f.item(c.cenario, c.area, ordem, QStringLiteral("Q%1").arg(ordem), i) > 0);
         }

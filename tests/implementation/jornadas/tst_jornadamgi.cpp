@@ -18,7 +18,7 @@
 
 namespace {
 
-const QDate kHoje(2026, 5, 20);
+const QDate kHojeJornada(2026, 5, 20);
 const QString kSucesso = QStringLiteral("Modelo MGI concluído com sucesso.");
 
 } // namespace
@@ -79,7 +79,7 @@ private slots:
         execOrg(QStringLiteral("DELETE FROM controlador"));
         execOrg(
             QStringLiteral("DELETE FROM sgpd WHERE CODIGO_SGPD LIKE '10100_' AND CODIGO_SGPD <> '101000'"));
-        Clock::setNow([] { return QDateTime(kHoje, QTime(9, 30)); });
+        Clock::setNow([] { return QDateTime(kHojeJornada, QTime(9, 30)); });
         logar(0);
         m_ctrl = controlador(QStringLiteral("ALFA"));
         m_outro = controlador(QStringLiteral("BETA"));
@@ -157,7 +157,7 @@ private slots:
         f->qryMGI->refresh();
         QCOMPARE(datas(), (QStringList{"20/05/2026", "01/05/2026", ""}));
         // an impossible date is refused by its field and kept; "Voltar" drops the edit
-        Clock::setNow([] { return QDateTime(kHoje.addDays(3), QTime(9, 30)); });
+        Clock::setNow([] { return QDateTime(kHojeJornada.addDays(3), QTime(9, 30)); });
         QString digitada;
         QVERIFY(respondeModal([this] { aperta(f, "spbEditar"); },
                               [&](QWidget *j) {

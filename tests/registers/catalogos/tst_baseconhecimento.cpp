@@ -30,8 +30,8 @@
 #include "uFuncoes.h"
 
 namespace {
-const QByteArray ChaveSigilo = "sigilo-da-base-de-teste";
-const QString ChaveApi = QStringLiteral("sk-base-0123456789");
+const QByteArray ChaveSigiloBase = "sigilo-da-base-de-teste";
+const QString ChaveApiBase = QStringLiteral("sk-base-0123456789");
 } // namespace
 
 class TestBaseConhecimento : public ProgramaTeste
@@ -100,9 +100,9 @@ private slots:
         sql(QStringLiteral("UPDATE %1.cliente SET CHAVEAPI_CLIENTE = :K, BASEURLAPI_CLIENTE = :U, "
                            "MODELOAPI_CLIENTE = 'modelo-base'")
                 .arg(central()),
-            {{QStringLiteral("K"), Sigilo::seal(ChaveApi, ChaveSigilo)}, {QStringLiteral("U"), url}});
+            {{QStringLiteral("K"), Sigilo::seal(ChaveApiBase, ChaveSigiloBase)}, {QStringLiteral("U"), url}});
 
-        qputenv("PRIVANTO_SEAL_KEY", ChaveSigilo);
+        qputenv("PRIVANTO_SEAL_KEY", ChaveSigiloBase);
         QVERIFY(abrirPrograma({.formularios = false}));
         QVERIFY(entrarPeloPainel());
         QVERIFY(nID_Usuario > 0);
