@@ -50,6 +50,29 @@ if(PRIVANTO_PCH)
   target_precompile_headers(privanto_pch_test PRIVATE ${PRIVANTO_PCH_QT} <QTest> <QSignalSpy>)
 endif()
 
+# The libraries without widgets (the platform's data, files, network and
+# office files) share a third, of the Qt Core headers alone: they define no
+# Gui or Widgets macro, so the others' headers do not fit them. Mail has
+# none: GMime's flags define _LARGEFILE64_SOURCE, which the C library's
+# headers read, so no header made without it fits.
+set(PRIVANTO_PCH_CORE
+  <QByteArray> <QDate> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QString> <QStringList>
+  <QVariant> <QVariantMap> <QVector> <QFile> <QFileInfo> <QDir> <QCoreApplication>
+  <functional> <memory> <vector>)
+if(PRIVANTO_PCH)
+  add_library(privanto_pch_core OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+  target_link_libraries(privanto_pch_core PRIVATE Qt6::Core privanto_warnings)
+  target_precompile_headers(privanto_pch_core PRIVATE ${PRIVANTO_PCH_CORE})
+endif()
+
+# privanto_use_core_pch(<target>): a library of Qt Core without widgets
+# reuses the Core header.
+function(privanto_use_core_pch target)
+  if(PRIVANTO_PCH)
+    target_precompile_headers(${target} REUSE_FROM privanto_pch_core)
+  endif()
+endfunction()
+
 # privanto_use_pch(<target>): a widget library or a benchmark reuses the shared
 # header.
 function(privanto_use_pch target)
