@@ -65,6 +65,11 @@ if(PRIVANTO_PCH)
   target_precompile_headers(privanto_pch_core PRIVATE ${PRIVANTO_PCH_CORE})
 endif()
 
+# The donors hold no class of ours: nothing for moc, uic or rcc to read.
+if(PRIVANTO_PCH)
+  set_target_properties(privanto_pch privanto_pch_test privanto_pch_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endif()
+
 # privanto_use_core_pch(<target>): a library of Qt Core without widgets
 # reuses the Core header.
 function(privanto_use_core_pch target)
