@@ -20,16 +20,20 @@
 # that lets ccache cache compilations that use a precompiled header.
 option(PRIVANTO_PCH "Precompile the Qt headers" ON)
 
-# The Qt headers most sources of a widget library include (directly or
-# through our platform headers and the uic headers).
-set(PRIVANTO_PCH_QT
+# The Qt Core headers most sources include (directly or through our platform
+# headers), and the standard library's most used.
+set(PRIVANTO_PCH_CORE
   <QByteArray> <QDate> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QString> <QStringList>
   <QVariant> <QVariantMap> <QVector> <QFile> <QFileInfo> <QDir> <QCoreApplication>
+  <functional> <memory> <vector>)
+
+# The Qt headers most sources of a widget library include (directly or
+# through our platform headers and the uic headers).
+set(PRIVANTO_PCH_QT ${PRIVANTO_PCH_CORE}
   <QColor> <QFont> <QImage> <QPainter> <QScreen> <QCloseEvent> <QShowEvent>
   <QApplication> <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QToolButton> <QCheckBox>
   <QComboBox> <QPlainTextEdit> <QTextEdit> <QTableView> <QHeaderView> <QFrame> <QVBoxLayout>
-  <QHBoxLayout> <QGridLayout> <QButtonGroup> <QRadioButton> <QTabWidget> <QSpinBox> <QProgressBar>
-  <functional> <memory> <vector>)
+  <QHBoxLayout> <QGridLayout> <QButtonGroup> <QRadioButton> <QTabWidget> <QSpinBox> <QProgressBar>)
 
 # The donor: an object library with the flags every widget library and test
 # program has (position-independent, our warnings, the Qt defines of Core, Gui
@@ -51,14 +55,10 @@ if(PRIVANTO_PCH)
 endif()
 
 # The libraries without widgets (the platform's data, files, network and
-# office files) share a third, of the Qt Core headers alone: they define no
+# office files) share a third, of PRIVANTO_PCH_CORE alone: they define no
 # Gui or Widgets macro, so the others' headers do not fit them. Mail has
 # none: GMime's flags define _LARGEFILE64_SOURCE, which the C library's
 # headers read, so no header made without it fits.
-set(PRIVANTO_PCH_CORE
-  <QByteArray> <QDate> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QString> <QStringList>
-  <QVariant> <QVariantMap> <QVector> <QFile> <QFileInfo> <QDir> <QCoreApplication>
-  <functional> <memory> <vector>)
 if(PRIVANTO_PCH)
   add_library(privanto_pch_core OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
   target_link_libraries(privanto_pch_core PRIVATE Qt6::Core privanto_warnings)
