@@ -92,6 +92,11 @@ QString semBrancosNoFimDoCampo(const QString &texto)
     return texto.left(fim);
 }
 
+QString nomeCodigo(const QByteArray &charset)
+{
+    return charset == "utf-8" ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
+}
+
 bool hexadecimal(const QString &texto)
 {
     for (const QChar ch : texto) {
@@ -105,9 +110,10 @@ bool hexadecimal(const QString &texto)
 class Leitor
 {
 public:
-    // The whole file's text: positions count characters, whatever bytes
-    // each took in the file.
-    explicit Leitor(const QString &arquivo)
+    // The whole file's text in one reading: positions count characters,
+    // whatever bytes each took in the file; the plans' bytes are read in the
+    // same code page (the file's charset).
+    Leitor(const QString &arquivo, const QByteArray &charset) : m_charset(charset)
     {
         const QStringList linhas = arquivo.split(QLatin1Char('\n'));
         for (QString linha : linhas) {
@@ -167,6 +173,8 @@ private:
 
     void lerModelo(const QString &linha)
     {
+        if (!separador(linha, LarguraTitulo + 3) || !separador(linha, LarguraTitulo + LarguraDescricao + 4))
+            return;
         Modelo m;
         m.titulo = coluna(linha, 3, LarguraTitulo);
         m.descricao = coluna(linha, 104, LarguraDescricao);
@@ -179,6 +187,8 @@ private:
         if (m_modelos.isEmpty())
             return falhar(Falha::DoModelo, m_i,
                           QStringLiteral("área de atenção antes da linha \"0|\" do modelo"));
+        if (!separador(linha, LarguraTitulo + 3))
+            return;
         const std::optional<QString> descricao = resto(linha, 104, LarguraDescricao);
         if (!descricao)
             return falhar(Falha::DaArea, m_i,
@@ -221,6 +231,8 @@ private:
         if (m_modelos.constLast().areas.isEmpty())
             return falhar(Falha::DaArea, m_i,
                           QStringLiteral("controle antes da linha \"1|\" da sua área de atenção"));
+        if (!alinhada(m_linhas.at(m_i), LarguraPergunta))
+            return;
         Controle c;
         const std::optional<QString> pergunta = resto(m_linhas.at(m_i), 3, LarguraPergunta);
         if (!pergunta)
@@ -231,6 +243,12 @@ private:
         for (int k = 0; k < 3; ++k) {
             const QString *linha = seguinte(k + 1);
             if (!linha)
+                return;
+            const qsizetype atual = m_i;
+            m_i += k + 1;
+            const bool cabe = alinhada(*linha, LarguraTextoControle);
+            m_i = atual;
+            if (!cabe)
                 return;
             const std::optional<QString> texto = resto(*linha, 3, LarguraTextoControle);
             if (!texto)
@@ -265,20 +283,65 @@ private:
             if (bytes.size() > LarguraPlano)
                 return falhar(Falha::DoControle, m_i + 5,
                               QStringLiteral("o plano passa de %1 bytes").arg(LarguraPlano));
-            // the plan's bytes are read by the rule of the file itself
-            const Cp1252::ImportedText plano = Cp1252::decodeImported(bytes);
-            if (!plano.ok())
-                return falhar(Falha::DoControle, m_i + 5, QStringLiteral("o plano: ") + plano.fault);
-            c.plano = plano.text;
+            // the plan's bytes are read in the file's code page
+            const std::optional<QString> plano = Cp1252::decodeAs(bytes, m_charset);
+            if (!plano)
+                return falhar(Falha::DoControle, m_i + 5,
+                              QStringLiteral("o plano não está no código de página do arquivo (%1)")
+                                  .arg(nomeCodigo(m_charset)));
+            c.plano = *plano;
         }
         m_modelos.last().areas.last().controles.append(c);
     }
 
+    // A line padded to its width: exactly "N|" and the width in characters,
+    // or shorter without the blanks that pad it (an editor may drop them).
+    // Under another code page's reading a letter of several bytes changes
+    // the count, so the file's reading is the one its columns fit.
+    bool alinhada(const QString &linha, int largura)
+    {
+        const qsizetype n = Caracteres::contar(linha);
+        if (n == largura + 2 || (n < largura + 2 && !linha.endsWith(QLatin1Char(' '))))
+            return true;
+        falhar(registroDaLinha(linha), m_i,
+               QStringLiteral("as colunas não estão nas posições do arquivo (a linha tem %1 caracteres, e "
+                              "não %2): o arquivo não está no código de página em que foi lido")
+                   .arg(n)
+                   .arg(largura + 2));
+        return false;
+    }
+    static Falha::Registro registroDaLinha(const QString &linha)
+    {
+        return linha.startsWith(kModelo)      ? Falha::DoModelo
+               : linha.startsWith(kMarcaArea) ? Falha::DaArea
+                                              : Falha::DoControle;
+    }
+    // The separator "|" at position `posicao` (from 1, in characters).
+    bool separador(const QString &linha, int posicao)
+    {
+        if (Caracteres::trecho(linha, posicao - 1, 1) == QLatin1String("|"))
+            return true;
+        falhar(registroDaLinha(linha), m_i,
+               QStringLiteral("falta o separador \"|\" na posição %1: o arquivo não está no código de "
+                              "página em que foi lido, ou as colunas não estão nas posições do arquivo")
+                   .arg(posicao));
+        return false;
+    }
+
+    QByteArray m_charset;
     QStringList m_linhas;
     qsizetype m_i = 0;
     QList<Modelo> m_modelos;
     std::optional<Falha> m_falha;
 };
+
+// The code page of the plans' bytes in a file read in `charset`: the file's
+// own; in UTF-16, which only an editor's re-save makes, the hexadecimal kept
+// the bytes the file was written with, in Windows-1252.
+QByteArray lerPlanoComo(const QByteArray &charset)
+{
+    return charset == "utf-8" ? charset : QByteArrayLiteral("windows-1252");
+}
 
 } // namespace
 
@@ -287,8 +350,27 @@ QString Falha::texto() const
     return linha > 0 ? QStringLiteral("linha %1: %2").arg(linha).arg(motivo) : motivo;
 }
 
-std::variant<QByteArray, Falha> Escrever(const Modelo &modelo)
+// The model with every text composed (NFC): a letter typed as its base and
+// a combining accent ("e" + U+0301) is the code page's one character "é";
+// only what stays outside the code page is refused.
+Modelo composto(Modelo m)
 {
+    const auto nfc = [](QString &t) { t = t.normalized(QString::NormalizationForm_C); };
+    nfc(m.titulo);
+    nfc(m.descricao);
+    for (Area &a : m.areas) {
+        nfc(a.nome);
+        nfc(a.descricao);
+        for (Controle &c : a.controles)
+            for (QString *t : {&c.pergunta, &c.explicacao, &c.consequencia, &c.sugestao, &c.plano})
+                nfc(*t);
+    }
+    return m;
+}
+
+std::variant<QByteArray, Falha> Escrever(const Modelo &original)
+{
+    const Modelo modelo = composto(original);
     Escritor e;
     const QString doModelo = QStringLiteral("modelo \"%1\": ").arg(modelo.titulo);
     for (const auto &[texto, campo] :
@@ -378,10 +460,19 @@ std::variant<QByteArray, Falha> Escrever(const Modelo &modelo)
 
 std::variant<QList<Modelo>, Falha> Ler(const QByteArray &arquivo)
 {
-    const Cp1252::ImportedText texto = Cp1252::decodeImported(arquivo);
-    if (!texto.ok())
-        return Falha{Falha::DoModelo, texto.line, texto.fault};
-    return Leitor(texto.text).ler();
+    // The code page is the file's, once: of the readings its bytes allow,
+    // the first whose columns line up (and whose plans decode in it).
+    std::optional<Falha> primeira;
+    for (const Cp1252::ImportedText &texto : Cp1252::readingsOf(arquivo)) {
+        std::variant<QList<Modelo>, Falha> lido =
+            texto.ok() ? Leitor(texto.text, lerPlanoComo(texto.charset)).ler()
+                       : std::variant<QList<Modelo>, Falha>(Falha{Falha::DoModelo, texto.line, texto.fault});
+        if (std::holds_alternative<QList<Modelo>>(lido))
+            return lido;
+        if (!primeira)
+            primeira = std::get<Falha>(lido);
+    }
+    return *primeira;
 }
 
 } // namespace ArquivoModelo

@@ -14,8 +14,8 @@
 //   * FIM DO ARQUIVO *
 //
 // A line break inside a text is written as one blank. The file is written in
-// Windows-1252 and read as every imported text file is (Cp1252::decodeImported:
-// UTF-8 too, positions counted in characters). No SQL and no widgets:
+// Windows-1252 and read in the code page whose reading its columns fit
+// (UTF-8 too, positions counted in characters; see Ler). No SQL and no widgets:
 // the file comes from another organisation, so the reader checks it whole and
 // returns either every model it holds or the first fault with its line.
 
@@ -37,7 +37,7 @@ struct Controle
     int probabilidade = 0;
     int impacto = 0;
     int risco = 0;
-    QString plano; // PLANO_ITEMMATURIDADE; travels as its Windows-1252 bytes, read as the file is
+    QString plano; // PLANO_ITEMMATURIDADE; travels as its bytes in the file's code page
 };
 
 struct Area
@@ -80,16 +80,22 @@ struct Falha
     QString texto() const; // "linha N: motivo" (or the reason alone)
 };
 
-// The file of one model, ending with the end line. A number that does not fit
+// The file of one model, ending with the end line. Every text is composed
+// (NFC) first, so a letter typed as its base and a combining accent is the
+// code page's one character. A number that does not fit
 // its three columns (an article key above 999, say), a text longer than its
 // column or a character Windows-1252 has no byte for ("≥", "→", an emoji)
 // refuses the model, naming the model, area or control, the field and, for a
 // character, the first such one.
 std::variant<QByteArray, Falha> Escrever(const Modelo &modelo);
 
-// Every model of a file, or the first fault. Lines with an unknown tag are
-// passed over, and a missing end line is accepted. A byte Windows-1252 leaves
-// undefined refuses the file (DoModelo, naming its line).
+// Every model of a file, or the first fault. The file's code page is decided
+// once, for the whole file: of the readings its bytes allow
+// (Cp1252::readingsOf), the first whose fixed columns line up in characters,
+// the plans' bytes read in that code page; a file no reading fits is refused
+// naming the line. Lines with an unknown tag are passed over, and a missing
+// end line is accepted. A byte Windows-1252 leaves undefined in a file that
+// is not UTF-8 refuses the file (DoModelo, naming its line).
 std::variant<QList<Modelo>, Falha> Ler(const QByteArray &arquivo);
 
 } // namespace ArquivoModelo

@@ -6,15 +6,29 @@
 #include "Rtf.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace LeitoresZIRADoc {
 
 namespace {
 
-// The file's text: RTF read as such, anything else as every imported text
-// file is read (UTF-8 or Windows-1252, an undefined byte refused).
-bool lerTexto(const QString &caminho, QString *texto, QString *erro)
+// The code page an HTML page names in its first 1,024 bytes, where a browser
+// looks for it (<meta charset="..."> or the content type's "charset="); empty
+// when it names none.
+QByteArray charsetDeclarado(const QByteArray &pagina)
+{
+    static const QRegularExpression meta(
+        QStringLiteral("<meta[^>]*charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9_.:-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = meta.match(QString::fromLatin1(pagina.left(1024)));
+    return m.hasMatch() ? m.captured(1).toLatin1() : QByteArray();
+}
+
+// The file's text: RTF read as such, an HTML page in the code page it names,
+// anything else as every imported text file is read (UTF-8 or Windows-1252,
+// an undefined byte refused).
+bool lerTexto(const QString &caminho, QString *texto, QString *erro, bool pagina = false)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -26,7 +40,9 @@ bool lerTexto(const QString &caminho, QString *texto, QString *erro)
         *texto = Rtf::toPlainText(bytes);
         return true;
     }
-    const Cp1252::ImportedText lido = Cp1252::decodeImported(bytes);
+    const QByteArray declarado = pagina ? charsetDeclarado(bytes) : QByteArray();
+    const Cp1252::ImportedText lido =
+        declarado.isEmpty() ? Cp1252::decodeImported(bytes) : Cp1252::decodeDeclared(bytes, declarado);
     if (!lido.ok()) {
         *erro = lido.message();
         return false;
@@ -75,7 +91,7 @@ QString semMarcacao(const QString &html)
 bool html(const QString &caminho, QString *texto, QString *erro)
 {
     QString bruto;
-    if (!lerTexto(caminho, &bruto, erro))
+    if (!lerTexto(caminho, &bruto, erro, true))
         return false;
     *texto = semMarcacao(bruto);
     return true;

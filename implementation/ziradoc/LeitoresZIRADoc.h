@@ -10,9 +10,11 @@ bool documento(const QString &caminho, QString *texto, QString *erro);
 // The first sheet of a workbook: one line per non-empty cell, row after row,
 // each ending with a tab.
 bool planilha(const QString &caminho, QString *texto, QString *erro);
-// An HTML page with every "<" up to the next ">" dropped (nothing decoded).
+// An HTML page with every "<" up to the next ">" dropped (nothing decoded),
+// read in the code page it names (<meta charset>), else as a text file.
 bool html(const QString &caminho, QString *texto, QString *erro);
-// A text file (UTF-8, else Windows-1252).
+// A text file (Cp1252::decodeImported: UTF-8, else Windows-1252; refused,
+// naming the line, when neither reading fits).
 bool texto(const QString &caminho, QString *texto, QString *erro);
 
 QString semMarcacao(const QString &html);

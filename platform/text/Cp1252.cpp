@@ -68,17 +68,27 @@ qsizetype firstNonUtf8(const QByteArray &bytes)
 }
 
 // A two-byte UTF-8 character at i that reads as well as a Windows-1252
-// capital letter of Portuguese followed by a punctuation mark ("É”", "Ê…",
-// "Ó—"): in UTF-8 it is a letter of IPA, Armenian, Arabic or Syriac, which a
-// text of ours hardly holds. "Â" and "Ã" are left out: their pairs are the
-// UTF-8 of the accented letters of Portuguese. A second byte the code page
-// leaves undefined makes the pair UTF-8.
-bool readsAsCp1252Too(const QByteArray &bytes, qsizetype i)
+// accented capital closing a word: the capital (any letter from "À" to "ß")
+// followed by an ellipsis, a dash or a no-break blank ("VOCÊ…", "Ó—",
+// "AMANHÃ…"), or by a closing quote when an opening one came before it
+// ("“IRMÃ”"). In UTF-8 such a pair is a letter of another alphabet ("ʅ",
+// "ӗ") or a capital rare in Portuguese ("Å", "Ô" of "Ã”"). A closing quote
+// with no opening one, or any other symbol after the capital ("Ú©" of "ک",
+// "ÇŽ" of "ǎ", "Ã§" of "ç"), reads as UTF-8 only.
+bool readsAsCp1252Too(const QByteArray &bytes, qsizetype i, bool openingQuoteBefore)
 {
     const auto lead = static_cast<unsigned char>(bytes.at(i));
-    const bool capital = lead == 0xC7 || lead == 0xC9 || lead == 0xCA || lead == 0xCD || lead == 0xD3 ||
-                         lead == 0xD4 || lead == 0xD5 || lead == 0xDA || lead == 0xDC;
-    return capital && !undefinedByte(static_cast<unsigned char>(bytes.at(i + 1)));
+    const auto next = static_cast<unsigned char>(bytes.at(i + 1));
+    if (lead < 0xC0 || lead > 0xDF || lead == 0xD7)
+        return false;
+    if (next == 0x85 || next == 0x96 || next == 0x97 || next == 0xA0)
+        return true;
+    return openingQuoteBefore && (next == 0x94 || next == 0x92 || next == 0xBB);
+}
+
+bool openingQuote(unsigned char b)
+{
+    return b == 0x93 || b == 0x91 || b == 0xAB;
 }
 
 // What the bytes beyond ASCII of a whole file say about its code page.
@@ -89,12 +99,17 @@ struct Evidence
     qsizetype broken = 0;    // places where bytes form no UTF-8 (a run of such bytes counts once)
     qsizetype firstUtf8 = -1;
     qsizetype firstBroken = -1;
+    qsizetype firstUndefined = -1; // the first byte Windows-1252 leaves without a character
 };
 
 Evidence weigh(const QByteArray &bytes)
 {
     Evidence e;
     bool inBroken = false;
+    bool opened = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (e.firstUndefined < 0 && undefinedByte(static_cast<unsigned char>(bytes.at(i))))
+            e.firstUndefined = i;
     for (qsizetype i = 0; i < bytes.size();) {
         const int n = utf8At(bytes, i);
         if (n == 0) {
@@ -103,17 +118,20 @@ Evidence weigh(const QByteArray &bytes)
             inBroken = true;
             if (e.firstBroken < 0)
                 e.firstBroken = i;
+            opened = opened || openingQuote(static_cast<unsigned char>(bytes.at(i)));
             ++i;
             continue;
         }
         inBroken = false;
-        if (n == 2 && readsAsCp1252Too(bytes, i)) {
+        if (n == 2 && readsAsCp1252Too(bytes, i, opened)) {
             ++e.ambiguous;
         } else if (n > 1) {
             ++e.utf8;
             if (e.firstUtf8 < 0)
                 e.firstUtf8 = i;
         }
+        for (int k = 0; k < n; ++k)
+            opened = opened || openingQuote(static_cast<unsigned char>(bytes.at(i + k)));
         i += n;
     }
     return e;
@@ -252,12 +270,12 @@ QString Cp1252::ImportedText::message() const
     return QStringLiteral("linha %1: %2").arg(line).arg(fault);
 }
 
-Cp1252::ImportedText Cp1252::decodeImported(const QByteArray &bytes)
+QList<Cp1252::ImportedText> Cp1252::readingsOf(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE"))
-        return readUtf16(bytes.mid(2), true);
+        return {readUtf16(bytes.mid(2), true)};
     if (bytes.startsWith("\xFE\xFF"))
-        return readUtf16(bytes.mid(2), false);
+        return {readUtf16(bytes.mid(2), false)};
     ImportedText r;
     const auto refuse = [&](qsizetype at, const QString &fault) {
         r.line = lineOf(bytes, at);
@@ -276,44 +294,112 @@ Cp1252::ImportedText Cp1252::decodeImported(const QByteArray &bytes)
             if (bytes.at(i) == '\0')
                 ++(i % 2 == 0 ? even : odd);
         if (!marked && bytes.size() % 2 == 0 && even != odd)
-            return readUtf16(bytes, odd > even);
-        return refuse(zero, kNotText);
+            return {readUtf16(bytes, odd > even)};
+        return {refuse(zero, kNotText)};
     }
     if (marked) {
         if (const qsizetype bad = firstNonUtf8(bytes); bad >= 0)
-            return refuse(bad, QStringLiteral("o arquivo começa pela marca do UTF-8, mas não está em UTF-8"));
+            return {
+                refuse(bad, QStringLiteral("o arquivo começa pela marca do UTF-8, mas não está em UTF-8"))};
         r.text = QString::fromUtf8(bytes.mid(utf8Mark.size()));
         r.charset = QByteArrayLiteral("utf-8");
-        return r;
+        return {r};
     }
-    // Without a mark the whole file decides, not its first character:
+    // Without a mark the whole file decides, not its first character.
+    const Evidence e = weigh(bytes);
+    ImportedText utf8;
+    if (e.broken == 0) {
+        utf8.text = QString::fromUtf8(bytes);
+        utf8.charset = QByteArrayLiteral("utf-8");
+    }
+    ImportedText cp1252;
+    if (e.firstUndefined < 0) {
+        cp1252.text = decode(bytes);
+        cp1252.charset = QByteArrayLiteral("windows-1252");
+    }
     // - UTF-8 when every byte is, unless its only characters beyond ASCII
     //   read as well as Windows-1252 (readsAsCp1252Too);
+    if (e.broken == 0 && (e.utf8 > 0 || e.ambiguous == 0 || e.firstUndefined >= 0)) {
+        if (e.utf8 + e.ambiguous > 0 && e.firstUndefined < 0)
+            return {utf8, cp1252};
+        return {utf8};
+    }
+    if (e.broken == 0)
+        return {cp1252, utf8};
     // - damaged UTF-8 when its UTF-8 characters are at least as many as the
     //   places where bytes form none: refused at the first such place;
+    if (e.utf8 > 0 && e.utf8 >= e.broken) {
+        const ImportedText damaged = refuse(
+            e.firstBroken, QStringLiteral("o arquivo está em UTF-8 (\"%1\" na linha %2), mas esta linha tem "
+                                          "um caractere danificado: o byte %3 (hexadecimal) não forma um "
+                                          "caractere UTF-8")
+                               .arg(QString::fromUtf8(bytes.mid(e.firstUtf8, utf8At(bytes, e.firstUtf8))))
+                               .arg(lineOf(bytes, e.firstUtf8))
+                               .arg(hexByte(static_cast<unsigned char>(bytes.at(e.firstBroken)))));
+        if (e.firstUndefined < 0)
+            return {damaged, cp1252};
+        return {damaged};
+    }
     // - otherwise Windows-1252.
-    const Evidence e = weigh(bytes);
-    if (e.broken == 0 && (e.utf8 > 0 || e.ambiguous == 0)) {
-        r.text = QString::fromUtf8(bytes);
-        r.charset = QByteArrayLiteral("utf-8");
+    if (e.firstUndefined >= 0) {
+        const auto b = static_cast<unsigned char>(bytes.at(e.firstUndefined));
+        return {
+            refuse(e.firstUndefined, QStringLiteral("o arquivo não está em UTF-8 e o byte %1 (hexadecimal) "
+                                                    "não é um caractere do Windows-1252")
+                                         .arg(hexByte(b)))};
+    }
+    return {cp1252};
+}
+
+Cp1252::ImportedText Cp1252::decodeImported(const QByteArray &bytes)
+{
+    return readingsOf(bytes).constFirst();
+}
+
+Cp1252::ImportedText Cp1252::decodeDeclared(const QByteArray &bytes, const QByteArray &charset)
+{
+    // A mark outweighs what the file says of itself.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith(utf8Mark))
+        return decodeImported(bytes);
+    const QByteArray nome = charset.trimmed().toLower();
+    const bool utf8 = nome == "utf-8" || nome == "utf8";
+    const bool cp1252 = nome == "windows-1252" || nome == "cp1252" || nome == "iso-8859-1" ||
+                        nome == "latin1" || nome == "us-ascii" || nome == "ascii";
+    if (!utf8 && !cp1252)
+        return decodeImported(bytes);
+    ImportedText r;
+    qsizetype bad = bytes.indexOf('\0');
+    if (bad < 0 && utf8)
+        bad = firstNonUtf8(bytes);
+    for (qsizetype i = 0; bad < 0 && cp1252 && i < bytes.size(); ++i)
+        if (undefinedByte(static_cast<unsigned char>(bytes.at(i))))
+            bad = i;
+    if (bad >= 0) {
+        r.line = lineOf(bytes, bad);
+        r.fault =
+            QStringLiteral("o arquivo diz estar em %1, mas o byte %2 (hexadecimal) desta linha não é um "
+                           "caractere dele")
+                .arg(utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252"))
+                .arg(hexByte(static_cast<unsigned char>(bytes.at(bad))));
         return r;
     }
-    if (e.broken > 0 && e.utf8 >= e.broken)
-        return refuse(e.firstBroken,
-                      QStringLiteral("o arquivo está em UTF-8 (\"%1\" na linha %2), mas esta linha tem "
-                                     "um caractere danificado: o byte %3 (hexadecimal) não forma um "
-                                     "caractere UTF-8")
-                          .arg(QString::fromUtf8(bytes.mid(e.firstUtf8, utf8At(bytes, e.firstUtf8))))
-                          .arg(lineOf(bytes, e.firstUtf8))
-                          .arg(hexByte(static_cast<unsigned char>(bytes.at(e.firstBroken)))));
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes.at(i));
-        if (undefinedByte(b))
-            return refuse(i, QStringLiteral("o arquivo não está em UTF-8 e o byte %1 (hexadecimal) não é um "
-                                            "caractere do Windows-1252")
-                                 .arg(hexByte(b)));
-    }
-    r.text = decode(bytes);
-    r.charset = QByteArrayLiteral("windows-1252");
+    r.text = utf8 ? QString::fromUtf8(bytes) : decode(bytes);
+    r.charset = utf8 ? QByteArrayLiteral("utf-8") : QByteArrayLiteral("windows-1252");
     return r;
+}
+
+std::optional<QString> Cp1252::decodeAs(const QByteArray &bytes, const QByteArray &charset)
+{
+    if (charset == "windows-1252") {
+        for (const char c : bytes)
+            if (c == '\0' || undefinedByte(static_cast<unsigned char>(c)))
+                return std::nullopt;
+        return decode(bytes);
+    }
+    if (charset == "utf-8") {
+        if (bytes.contains('\0') || firstNonUtf8(bytes) >= 0)
+            return std::nullopt;
+        return QString::fromUtf8(bytes);
+    }
+    return std::nullopt;
 }

@@ -3,7 +3,10 @@
 // Qt 6 ships no codec for it, so the table lives here.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace Cp1252 {
 // The character of one byte. The five bytes that the code page leaves
@@ -45,15 +48,34 @@ struct ImportedText
 //   it;
 // - without a mark the whole file decides, counting its UTF-8 characters of
 //   two or more bytes against the places where bytes beyond ASCII form none.
-//   A two-byte character that reads as well as a Windows-1252 capital letter
-//   followed by a punctuation mark ("É”", "Ê…", "Ó—") counts for neither.
-//   UTF-8 when every byte is, unless such pairs are its only characters
-//   beyond ASCII; refused as damaged UTF-8 (characters damaged in transfer),
-//   the fault naming the first damaged place's line, when the UTF-8
-//   characters are at least as many as the places that form none;
+//   A two-byte character that reads as well as a Windows-1252 accented
+//   capital closing a word ("Ê…", "Ó—", "AMANHÃ…", and "IRMÃ”" after an
+//   opening quote) counts for neither. UTF-8 when every byte is, unless such
+//   pairs are its only characters beyond ASCII; refused as damaged UTF-8
+//   (characters damaged in transfer), the fault naming the first damaged
+//   place's line, when the UTF-8 characters are at least as many as the
+//   places that form none;
 // - otherwise Windows-1252, a byte it leaves undefined or a zero byte
 //   refusing the file.
 // The fault names the line (CR LF, LF and CR each end one). The text keeps
 // the file's line ends.
 ImportedText decodeImported(const QByteArray &bytes);
+// The readings a format with a structure of its own chooses from: first what
+// decodeImported gives (a refusal, maybe), then the other code page the bytes
+// also decode in, when there is one. A reader whose format tells the right
+// reading (columns that line up in characters under one reading only) takes
+// the first that its structure fits, and when none fits, refuses with the
+// first one's fault or its own.
+QList<ImportedText> readingsOf(const QByteArray &bytes);
+// A file that names its own code page (an HTML page's charset): read in it
+// when it is UTF-8 or Windows-1252 (Latin-1 and ASCII are read as the
+// latter, as browsers do), a byte that is no character of it refusing the
+// file, naming the line; a byte-order mark outweighs the name, and a name of
+// another code page leaves the file to decodeImported.
+ImportedText decodeDeclared(const QByteArray &bytes, const QByteArray &charset);
+// Bytes inside a file (a value held in hexadecimal, say) read in the file's
+// code page ("utf-8" or "windows-1252", as ImportedText::charset names it);
+// nothing when they are not text of that code page (a zero byte, a byte it
+// leaves undefined, a broken UTF-8 character).
+std::optional<QString> decodeAs(const QByteArray &bytes, const QByteArray &charset);
 } // namespace Cp1252

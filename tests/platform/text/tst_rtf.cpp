@@ -181,6 +181,21 @@ private slots:
         QTest::newRow("Windows-1252, many pairs and few other accents")
             << QByteArray("\x93\xc9\x94 \x93\xca\x85 \x93\xd3\x97 \xc9\x94")
             << QStringLiteral("“É” “Ê… “Ó— É”") << 0 << QString();
+        // "Ã" before a closing quote after an opening one, an ellipsis or a
+        // dash reads as Windows-1252, not as damaged UTF-8 ("Ã”" is "Ô")
+        QTest::newRow("Windows-1252, “IRMÃ” among other accents")
+            << QByteArray("Treinar a equipe (\x93IRM\xc3\x94 do programa)")
+            << QStringLiteral("Treinar a equipe (“IRMÃ” do programa)") << 0 << QString();
+        QTest::newRow("Windows-1252, AMANHÃ… – 2027")
+            << QByteArray("PLANO DE AMANH\xc3\x85 \x96 2027") << QStringLiteral("PLANO DE AMANHÃ… – 2027")
+            << 0 << QString();
+        // a letter of another alphabet whose bytes read as a capital and a
+        // symbol no Portuguese text puts after it
+        QTest::newRow("UTF-8 Persian") << QByteArray("\xda\xa9") << QStringLiteral("ک") << 0 << QString();
+        QTest::newRow("UTF-8 pinyin")
+            << QByteArray("m\xc7\x8e du\xc7\x92") << QStringLiteral("mǎ duǒ") << 0 << QString();
+        QTest::newRow("UTF-8 Cyrillic, a closing quote without an opening one")
+            << QByteArray("\xd3\x92") << QStringLiteral("Ӓ") << 0 << QString();
         QTest::newRow("UTF-8, many characters and one damaged")
             << QByteArray("a\xc3\xa7\xc3\xa3o\r\n\xc3\x89\xe2\x80\x9d e\r\n\xe7 fim \xf0\x9f\x98\x80")
             << QString() << 3
