@@ -291,7 +291,7 @@ private slots:
     {
         QFETCH(QString, texto);
         Modelo m = modeloCom(texto);
-        m.descricao = QStringLiteral("Descrição");
+        m.descricao = QStringLiteral("Descricao"); // no other letter beyond ASCII
         const auto lido = Ler(modeloEmUtf8(m));
         if (const Falha *f = std::get_if<Falha>(&lido))
             QFAIL(qPrintable(f->texto()));
