@@ -283,8 +283,13 @@ private:
             if (bytes.size() > LarguraPlano)
                 return falhar(Falha::DoControle, m_i + 5,
                               QStringLiteral("o plano passa de %1 bytes").arg(LarguraPlano));
-            // the plan's bytes are read in the file's code page
-            const std::optional<QString> plano = Cp1252::decodeAs(bytes, m_charset);
+            // The plan's bytes are read in the file's code page. An editor's
+            // re-save as UTF-8 converts the text lines but keeps the
+            // hexadecimal as this program wrote it, in Windows-1252: bytes
+            // that are no UTF-8 are read so.
+            std::optional<QString> plano = Cp1252::decodeAs(bytes, m_charset);
+            if (!plano && m_charset == "utf-8")
+                plano = Cp1252::decodeAs(bytes, QByteArrayLiteral("windows-1252"));
             if (!plano)
                 return falhar(Falha::DoControle, m_i + 5,
                               QStringLiteral("o plano não está no código de página do arquivo (%1)")

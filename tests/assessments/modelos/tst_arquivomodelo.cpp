@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ArquivoModelo.h"
+#include "Cp1252.h"
 
 using namespace ArquivoModelo;
 
@@ -292,6 +293,22 @@ private slots:
         QVERIFY(f);
         QCOMPARE(f->registro, Falha::DaArea);
         QCOMPARE(f->linha, 16);
+    }
+
+    // An editor's re-save as UTF-8 converts the text lines and keeps the
+    // plan's hexadecimal as it was written, in Windows-1252: a plan whose
+    // bytes are no UTF-8 reads as written.
+    void planoDeArquivoRegravadoEmUtf8()
+    {
+        Modelo m = modeloExemplo();
+        m.titulo = QStringLiteral("Gestão");
+        for (const QString &plano :
+             {QStringLiteral("Passo 2: ação"), QStringLiteral("Treinar a “IRMÃ” – já")}) {
+            m.areas[0].controles[0].plano = plano;
+            const QList<Modelo> l = lido(Cp1252::decode(escrito(m)).toUtf8());
+            QCOMPARE(l.first().titulo, m.titulo);
+            QCOMPARE(l.first().areas[0].controles[0].plano, plano);
+        }
     }
 
     // One model saved in Windows-1252 and re-saved as UTF-8 with and without
