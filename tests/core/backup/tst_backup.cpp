@@ -469,18 +469,22 @@ private slots:
     {
         execOrg(QStringLiteral("CREATE TRIGGER `TR_LOTEPROCESSO_RESUMO_I` AFTER INSERT ON `loteprocesso` FOR "
                                "EACH ROW SET @contado = 1"));
+        // every privilege a workstation's account may hold on its database but TRIGGER
+        const QString todosMenosTrigger = QStringLiteral(
+            "SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, REFERENCES, INDEX, ALTER, CREATE TEMPORARY "
+            "TABLES, "
+            "LOCK TABLES, EXECUTE, CREATE VIEW, SHOW VIEW, CREATE ROUTINE, ALTER ROUTINE, EVENT");
         const QString segundo = TestDb::createDatabase(QStringLiteral("bkprest"));
         const auto limpa = qScopeGuard([&] {
             execOrg(QStringLiteral("DROP TRIGGER IF EXISTS `TR_LOTEPROCESSO_RESUMO_I`"));
             TestDb::dropDatabase(segundo);
         });
         for (const char *host : {"127.0.0.1", "localhost"})
-            QVERIFY2(
-                m_server->exec(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'limitado-1'; "
-                                              "GRANT SELECT, SHOW VIEW, LOCK TABLES ON %3.* TO '%1'@'%2'")
-                                   .arg(m_usuarioLimitado, QString::fromLatin1(host),
-                                        quoteIdentifier(m_pedido.bancoOrganizacao))),
-                qPrintable(m_server->lastError()));
+            QVERIFY2(m_server->exec(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'limitado-1'; "
+                                                   "GRANT %4 ON %3.* TO '%1'@'%2'")
+                                        .arg(m_usuarioLimitado, QString::fromLatin1(host),
+                                             quoteIdentifier(m_pedido.bancoOrganizacao), todosMenosTrigger)),
+                     qPrintable(m_server->lastError()));
         qputenv("PRIVANTO_DB_USER", m_usuarioLimitado.toLatin1());
         qputenv("PRIVANTO_DB_PASSWORD", "limitado-1");
         Configuracao::recarregar();
