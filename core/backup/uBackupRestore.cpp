@@ -136,6 +136,12 @@ ComandoDump MontarComandoDump(const DestinoDump &destino)
         c.argumentos << QStringLiteral("--socket=") + destino.socket << QStringLiteral("--protocol=SOCKET");
     c.argumentos << QStringLiteral("--user=") + destino.usuario
                  << QStringLiteral("--single-transaction")
+                 // The database keeps no trigger by design: the only ones are an
+                 // earlier release's counters, left by an account that may not
+                 // drop them until one that may takes them away (with their
+                 // table) at its login. An account without TRIGGER may not read
+                 // them either, and a copy with them needs one that may to restore.
+                 << QStringLiteral("--skip-triggers")
                  // the name is data: it must never be read as an option
                  << QStringLiteral("--") << destino.banco;
     c.ambiente = QProcessEnvironment::systemEnvironment();

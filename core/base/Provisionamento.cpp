@@ -97,17 +97,25 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
                       {{QStringLiteral("V"), QStringLiteral(PRIVANTO_VERSAO)}});
     const int feitosAntesOrg = int(r.feitos.size());
     if (!criaBanco(servidor, pedido.bancoOrganizacao,
-                   {QStringLiteral("organizacao.sql"), QStringLiteral("paises.sql"),
+                   {QStringLiteral("organizacao.sql"), QStringLiteral("registroatualizacao.sql"),
+                    QStringLiteral("pisoatualizacaodb.sql"), QStringLiteral("paises.sql"),
                     QStringLiteral("statusdsar.sql")},
                    QStringLiteral("usuario"), r))
         return r;
     // A new organisation database has the template's shape: every upgrade
-    // statement is recorded as taken, so the first login sends none.
+    // statement is recorded as taken, so the first login sends none, and so is
+    // every floor those steps record, so that a release below one does not
+    // write to it.
     if (r.feitos.size() > feitosAntesOrg) {
-        QList<int> todos;
-        for (int n = 1; n <= SqlRecursos::passosAtualizacao(pedido.bancoOrganizacao).size(); ++n)
+        const QList<SqlRecursos::PassoAtualizacao> passos =
+            SqlRecursos::passosAtualizacao(pedido.bancoOrganizacao);
+        QList<int> todos, pisos;
+        for (int n = 1; n <= passos.size(); ++n) {
             todos << n;
-        if (!servidor.execRaw(SqlRecursos::registroAtualizacao(todos))) {
+            pisos << passos.at(n - 1).pisos;
+        }
+        if (!servidor.execRaw(SqlRecursos::registroAtualizacao(todos)) ||
+            (!pisos.isEmpty() && !servidor.execRaw(SqlRecursos::registroPiso(pisos)))) {
             r.erro = QStringLiteral("Erro ao criar as tabelas de %1: %2")
                          .arg(pedido.bancoOrganizacao, servidor.lastError());
             return r;

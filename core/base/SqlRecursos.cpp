@@ -78,16 +78,38 @@ QStringList comandosDoPasso(const QString &texto)
     return comandos;
 }
 
+// This release's version, quoted: four numbers and points, nothing to escape.
+QString versaoCitada()
+{
+    return QLatin1Char('\'') + Versao::doPrograma() + QLatin1Char('\'');
+}
+
 } // namespace
+
+QString SqlRecursos::criacaoPiso()
+{
+    return comandos(QStringLiteral("pisoatualizacaodb.sql")).value(0);
+}
+
+QString SqlRecursos::registroPiso(const QList<int> &numeros)
+{
+    QStringList valores;
+    for (int n : numeros)
+        valores << QStringLiteral("(%1, %2, NOW())").arg(n).arg(versaoCitada());
+    return QStringLiteral("INSERT IGNORE INTO `pisoatualizacaodb` (`NUM_ATUALIZACAODB`, "
+                          "`VERSAO_PISOATUALIZACAODB`, `DTA_PISOATUALIZACAODB`) VALUES ") +
+           valores.join(QLatin1Char(','));
+}
 
 QList<SqlRecursos::PassoAtualizacao> SqlRecursos::passosAtualizacao(const QString &nomeBanco)
 {
-    // "-- N" begins step N; "-- @script FILE" puts that script's text in the step.
+    // "-- N" begins step N; "-- @script FILE" puts that script's text in the
+    // step; "-- @piso [N]" records its own number (or N) as a floor.
     static const QRegularExpression numero(QStringLiteral("^-- (\\d+)(\\D|$)"));
+    static const QRegularExpression piso(QStringLiteral("^-- @piso(?: (\\d+))?\\s*$"));
     const QString marca = QStringLiteral("-- @script ");
     const QString banco = quoteIdentifier(nomeBanco);
-    // four numbers and points: nothing to escape
-    const QString versao = QLatin1Char('\'') + Versao::doPrograma() + QLatin1Char('\'');
+    const QString versao = versaoCitada();
     QList<PassoAtualizacao> passos;
     QString texto;
     auto fecha = [&] {
@@ -114,6 +136,12 @@ QList<SqlRecursos::PassoAtualizacao> SqlRecursos::passosAtualizacao(const QStrin
         }
         if (passos.isEmpty())
             continue; // the header
+        if (const QRegularExpressionMatch p = piso.match(linha); p.hasMatch()) {
+            const int n = p.captured(1).isEmpty() ? int(passos.size()) : p.captured(1).toInt();
+            passos.last().pisos << n;
+            texto += criacaoPiso() + QStringLiteral(";\n") + registroPiso({n}) + QStringLiteral(";\n");
+            continue;
+        }
         if (linha.startsWith(marca)) {
             texto += SqlRecursos::texto(linha.mid(marca.size()).trimmed()) + QLatin1Char('\n');
             continue;

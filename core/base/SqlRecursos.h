@@ -24,10 +24,17 @@ struct PassoAtualizacao
     // Whether the step can stop half-way: more than one command, or one that
     // runs several statements (see above). A single statement is whole.
     bool emPartes = false;
+    // The floors it records ("-- @piso"): steps whose data a release must know
+    // to write to the database.
+    QList<int> pisos;
 };
 // The upgrade list, step 1 first.
 QList<PassoAtualizacao> passosAtualizacao(const QString &nomeBanco);
 // The statement that records upgrade steps (numbered from 1 in the list's
 // order) as taken by the connected organisation database, table `atualizacaodb`.
 QString registroAtualizacao(const QList<int> &numeros);
+// The floor table (pisoatualizacaodb.sql), made when missing.
+QString criacaoPiso();
+// The statement that records floors (step numbers) with this release's version.
+QString registroPiso(const QList<int> &numeros);
 } // namespace SqlRecursos

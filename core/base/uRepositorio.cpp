@@ -4,8 +4,15 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDriver>
 
+#include <algorithm>
 #include <atomic>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "Clock.h"
 #include "Connection.h"
@@ -96,22 +103,6 @@ QString motivoNaoExecutado(Connection::Failure falha, const QString &erro)
     return {};
 }
 
-const QString kCriaRegistro = QStringLiteral("CREATE TABLE IF NOT EXISTS `atualizacaodb` ("
-                                             "`NUM_ATUALIZACAODB` INT(11) NOT NULL, "
-                                             "`DTA_ATUALIZACAODB` DATETIME NULL DEFAULT NULL, "
-                                             "PRIMARY KEY (`NUM_ATUALIZACAODB`))");
-const QString kCriaPendentes = QStringLiteral("CREATE TABLE IF NOT EXISTS `atualizacaodbpendente` ("
-                                              "`NUM_ATUALIZACAODB` INT(11) NOT NULL, "
-                                              "`DTA_ATUALIZACAODB` DATETIME NULL DEFAULT NULL, "
-                                              "PRIMARY KEY (`NUM_ATUALIZACAODB`))");
-// The floor (see atualizadb.sql, step 183): made with the record, so that the
-// one query of an up-to-date database reads it too.
-const QString kCriaPiso = QStringLiteral("CREATE TABLE IF NOT EXISTS `pisoatualizacaodb` ("
-                                         "`NUM_ATUALIZACAODB` INT(11) NOT NULL, "
-                                         "`VERSAO_PISOATUALIZACAODB` VARCHAR(23) NULL DEFAULT NULL, "
-                                         "`DTA_PISOATUALIZACAODB` DATETIME NULL DEFAULT NULL, "
-                                         "PRIMARY KEY (`NUM_ATUALIZACAODB`))");
-
 // The table a step changes, for the progress the login shows: the first one
 // its text takes, alters, creates or fills.
 QString tabelaDoPasso(const SqlRecursos::PassoAtualizacao &passo)
@@ -124,6 +115,57 @@ QString tabelaDoPasso(const SqlRecursos::PassoAtualizacao &passo)
         if (const QRegularExpressionMatch m = tabela.match(c); m.hasMatch())
             return m.captured(1);
     return {};
+}
+
+// The privilege whose lack refused a statement (the server's words, in
+// English for the run); empty when it was refused for another reason.
+QString privilegioNegado(const QString &erro)
+{
+    static const QRegularExpression comando(QStringLiteral("^(\\w+) command denied to user "));
+    static const QRegularExpression precisa(
+        QStringLiteral("you need \\(at least one of\\) the (.+) privilege"));
+    if (const QRegularExpressionMatch m = comando.match(erro); m.hasMatch())
+        return m.captured(1).toUpper();
+    if (const QRegularExpressionMatch m = precisa.match(erro); m.hasMatch())
+        return m.captured(1);
+    return {};
+}
+
+// The upgrade list of a database: fixed, but for the database's name (the
+// login reads it on a worker).
+QList<SqlRecursos::PassoAtualizacao> listaDoBanco(const QString &banco)
+{
+    static QMutex guarda;
+    static QHash<QString, QList<SqlRecursos::PassoAtualizacao>> cache;
+    QMutexLocker trava(&guarda);
+    auto it = cache.find(banco);
+    if (it == cache.end())
+        it = cache.insert(banco, SqlRecursos::passosAtualizacao(banco));
+    return *it;
+}
+
+// The socket of a connection's link, asked of the client library its driver
+// uses (loaded with the driver); -1 when it cannot be told.
+int socketDoEnlace(Connection &conn)
+{
+    using SocketDe = int (*)(void *);
+    static std::atomic<SocketDe> socketDe{nullptr};
+    if (!socketDe.load()) {
+        for (const char *biblioteca : {"libmariadb.so.3", "libmysqlclient.so.21"})
+            if (void *b = dlopen(biblioteca, RTLD_LAZY | RTLD_NOLOAD)) {
+                socketDe = reinterpret_cast<SocketDe>(dlsym(b, "mysql_get_socket"));
+                if (socketDe.load())
+                    break;
+            }
+    }
+    const QSqlDriver *driver = conn.db().driver();
+    const QVariant enlace = driver ? driver->handle() : QVariant();
+    // the driver's handle: the client library's MYSQL (struct st_mysql)
+    if (!socketDe.load() || !enlace.isValid() ||
+        (qstrcmp(enlace.typeName(), "MYSQL*") != 0 && qstrcmp(enlace.typeName(), "st_mysql*") != 0))
+        return -1;
+    void *mysql = *static_cast<void *const *>(enlace.constData());
+    return mysql ? socketDe.load()(mysql) : -1;
 }
 
 QSet<int> numeros(const QVariant &lista)
@@ -175,6 +217,21 @@ QString ResultadoAtualizacao::mensagem() const
     return {};
 }
 
+QString ResultadoAtualizacao::aviso() const
+{
+    if (aguardando.isEmpty())
+        return {};
+    QStringList linhas;
+    for (const Aguardando &a : aguardando)
+        linhas << QStringLiteral("O passo %1 da atualização do banco de dados está pendente: a conta do "
+                                 "banco de dados \"%2\" não tem o privilégio %3, que ele exige.")
+                      .arg(a.passo)
+                      .arg(conta, a.privilegio);
+    return QStringLiteral("ATENÇÃO! \r") + linhas.join(QLatin1Char('\r')) +
+           QStringLiteral("\rO PRIVANTO funciona normalmente enquanto isso. O passo será concluído no "
+                          "próximo acesso feito com uma conta do banco de dados que tenha esse privilégio.");
+}
+
 ResultadoAtualizacao TfrmRepositorio::AtualizaDB(const ProgressoAtualizacao &progresso)
 {
     if (!m_conn || !m_conn->isOpen()) {
@@ -187,8 +244,10 @@ ResultadoAtualizacao TfrmRepositorio::AtualizaDB(const ProgressoAtualizacao &pro
     return AtualizaDB(*m_conn, progresso);
 }
 
-ResultadoAtualizacao TfrmRepositorio::AtualizaDBSessaoPropria(const ConnectionParams &params,
-                                                              const ProgressoAtualizacao &progresso)
+ResultadoAtualizacao
+TfrmRepositorio::AtualizaDBSessaoPropria(const ConnectionParams &params,
+                                         const ProgressoAtualizacao &progresso,
+                                         const std::shared_ptr<InterrupcaoAtualizacao> &interrupcao)
 {
     static std::atomic<int> sequencia{0};
     ConnectionParams p = params;
@@ -209,7 +268,9 @@ ResultadoAtualizacao TfrmRepositorio::AtualizaDBSessaoPropria(const ConnectionPa
                              .arg(conn.lastError());
         return r;
     }
-    r = AtualizaDB(conn, progresso);
+    r = AtualizaDB(conn, listaDoBanco(conn.databaseName()), progresso, true, interrupcao.get());
+    if (interrupcao)
+        interrupcao->acompanhar(nullptr);
     conn.close();
     return r;
 }
@@ -217,19 +278,53 @@ ResultadoAtualizacao TfrmRepositorio::AtualizaDBSessaoPropria(const ConnectionPa
 ResultadoAtualizacao TfrmRepositorio::AtualizaDB(Connection &conn, const ProgressoAtualizacao &progresso,
                                                  bool enviar)
 {
-    ResultadoAtualizacao r;
-    // the list is fixed; only the database name varies (the login reads it on a worker)
-    static QMutex guarda;
-    static QHash<QString, QList<SqlRecursos::PassoAtualizacao>> cache;
-    const QString banco = conn.databaseName();
-    QList<SqlRecursos::PassoAtualizacao> lista;
-    {
-        QMutexLocker trava(&guarda);
-        auto it = cache.find(banco);
-        if (it == cache.end())
-            it = cache.insert(banco, SqlRecursos::passosAtualizacao(banco));
-        lista = *it;
+    return AtualizaDB(conn, listaDoBanco(conn.databaseName()), progresso, enviar);
+}
+
+InterrupcaoAtualizacao::~InterrupcaoAtualizacao()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+}
+
+void InterrupcaoAtualizacao::interromper()
+{
+    std::lock_guard trava(m_mutex);
+    m_interrompida = true;
+    // the socket the client library reads is this one's twin: its read ends
+    if (m_socket >= 0)
+        ::shutdown(m_socket, SHUT_RDWR);
+}
+
+bool InterrupcaoAtualizacao::interrompida() const
+{
+    std::lock_guard trava(m_mutex);
+    return m_interrompida;
+}
+
+void InterrupcaoAtualizacao::acompanhar(Connection *conn)
+{
+    const int socket = conn && conn->isOpen() ? socketDoEnlace(*conn) : -1;
+    std::lock_guard trava(m_mutex);
+    if (m_socket >= 0)
+        ::close(m_socket);
+    m_socket = -1;
+    // A duplicate, never closed by the library: its number is never another
+    // file's while this one holds it. Cut, a link opened again is cut at once.
+    if (socket >= 0) {
+        m_socket = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
+        if (m_interrompida && m_socket >= 0)
+            ::shutdown(m_socket, SHUT_RDWR);
     }
+}
+
+ResultadoAtualizacao TfrmRepositorio::AtualizaDB(Connection &conn,
+                                                 const QList<SqlRecursos::PassoAtualizacao> &lista,
+                                                 const ProgressoAtualizacao &progresso, bool enviar,
+                                                 InterrupcaoAtualizacao *interrupcao)
+{
+    ResultadoAtualizacao r;
+    r.conta = conn.params().user;
     const int total = int(lista.size());
 
     // The steps this database has taken and those begun and not taken; on an
@@ -254,7 +349,11 @@ ResultadoAtualizacao TfrmRepositorio::AtualizaDB(Connection &conn, const Progres
             r.motivo = motivo;
             return r;
         }
-        if (conn.execRaw(kCriaRegistro) && conn.execRaw(kCriaPendentes) && conn.execRaw(kCriaPiso))
+        // the floor made with the record, so that the one query of an
+        // up-to-date database reads it too
+        QStringList criacao = SqlRecursos::comandos(QStringLiteral("registroatualizacao.sql"));
+        criacao << SqlRecursos::criacaoPiso();
+        if (std::all_of(criacao.cbegin(), criacao.cend(), [&](const QString &c) { return conn.execRaw(c); }))
             feitos = conn.row(consulta);
         if (!feitos)
             qCDebug(logAtualizaDB).noquote() << "sem registro das atualizações:" << conn.lastError();
@@ -301,6 +400,16 @@ ResultadoAtualizacao TfrmRepositorio::AtualizaDB(Connection &conn, const Progres
     for (int n = 1; n <= total; ++n) {
         if (!falta(n))
             continue;
+        if (interrupcao) {
+            interrupcao->acompanhar(&conn);
+            if (interrupcao->interrompida()) {
+                qCWarning(logAtualizaDB) << "atualização interrompida antes do passo" << n;
+                r.desfecho = ResultadoAtualizacao::Desfecho::Interrompida;
+                r.passo = n;
+                r.motivo = QStringLiteral("o PRIVANTO foi encerrado");
+                break;
+            }
+        }
         ++r.enviados;
         const SqlRecursos::PassoAtualizacao &passo = lista.at(n - 1);
         if (progresso)
@@ -334,6 +443,9 @@ ResultadoAtualizacao TfrmRepositorio::AtualizaDB(Connection &conn, const Progres
         const QString motivo = motivoNaoExecutado(falha, erro);
         if (motivo.isEmpty()) {
             qCDebug(logAtualizaDB).noquote() << "passo" << n << "ignorado:" << erro;
+            // a step the account may not take waits for one that may: told
+            if (const QString privilegio = privilegioNegado(erro); !privilegio.isEmpty())
+                r.aguardando.append({n, privilegio});
             continue;
         }
         // What follows may build on it, and the screens read its change.

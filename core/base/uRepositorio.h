@@ -2,13 +2,17 @@
 // The never-shown repository form: the audit log and the schema upgrade of the
 // organisation database, both on the organisation connection.
 
+#include <QList>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <mutex>
 
 #include "ListaServidores.h"
+#include "SqlRecursos.h"
 
 class Connection;
 
@@ -38,14 +42,54 @@ struct ResultadoAtualizacao
     int passo = 0;
     QString motivo; // why the step could not run, for the user
     QString versaoMinima;
+    // Steps left for a later login because the database account lacks a
+    // privilege they need (the step, the privilege): the upgrade still ends,
+    // and every login by that account sends them again.
+    struct Aguardando
+    {
+        int passo = 0;
+        QString privilegio;
+    };
+    QList<Aguardando> aguardando;
+    QString conta; // the database account that sent the steps
     bool concluida() const { return desfecho == Desfecho::Concluida; }
     // What the login says when the upgrade did not end; empty when it did.
     QString mensagem() const;
+    // What an administrator is told of the steps that wait; empty when none does.
+    QString aviso() const;
 };
 
 // What the upgrade tells before each step it sends: the step is the n-th of
 // the `de` this database lacks, and changes `tabela` (empty when it names none).
 using ProgressoAtualizacao = std::function<void(int n, int de, const QString &tabela)>;
+
+// Ends an upgrade that runs on a worker (AtualizaDBSessaoPropria) from
+// another thread, when the program is left while it waits: interromper()
+// cuts the upgrade session's link at once, whatever the network or the server
+// does, and no further step is sent. A statement the server was running when
+// the link was cut ends there or is rolled back whole, and its step is sent
+// again at the next login (see atualizadb.sql). Shared by the two threads.
+class InterrupcaoAtualizacao
+{
+public:
+    InterrupcaoAtualizacao() = default;
+    ~InterrupcaoAtualizacao();
+    InterrupcaoAtualizacao(const InterrupcaoAtualizacao &) = delete;
+    InterrupcaoAtualizacao &operator=(const InterrupcaoAtualizacao &) = delete;
+
+    void interromper();
+    bool interrompida() const;
+
+    // On the upgrade's thread: the link of conn in use now (again after the
+    // connection was opened again) is the one interromper() cuts; nullptr
+    // before the connection is closed. A link cut stays cut.
+    void acompanhar(Connection *conn);
+
+private:
+    mutable std::mutex m_mutex;
+    int m_socket = -1; // a duplicate of the link's socket, this object's own
+    bool m_interrompida = false;
+};
 
 class TfrmRepositorio : public QObject
 {
@@ -86,15 +130,23 @@ public:
     // up-to-date database costs it the one query.
     static ResultadoAtualizacao AtualizaDB(Connection &conn, const ProgressoAtualizacao &progresso,
                                            bool enviar = true);
+    // The same with the list of a release (this one's is passosAtualizacao;
+    // an older release's is a start of it).
+    // With interrupcao, a step is sent only while it was not interrupted.
+    static ResultadoAtualizacao AtualizaDB(Connection &conn,
+                                           const QList<SqlRecursos::PassoAtualizacao> &lista,
+                                           const ProgressoAtualizacao &progresso, bool enviar,
+                                           InterrupcaoAtualizacao *interrupcao = nullptr);
 
     // The same on a session of its own, opened with params (the organisation
     // connection's) but without the read timeout, and closed before it
     // returns: a step that rewrites a large table takes the time it needs,
     // and a link is lost only when the server or the network went. Runs on
     // the calling thread, which may be a worker (Trabalhadores): progresso is
-    // called there.
-    static ResultadoAtualizacao AtualizaDBSessaoPropria(const ConnectionParams &params,
-                                                        const ProgressoAtualizacao &progresso);
+    // called there. interrupcao, when given, ends it from another thread.
+    static ResultadoAtualizacao
+    AtualizaDBSessaoPropria(const ConnectionParams &params, const ProgressoAtualizacao &progresso,
+                            const std::shared_ptr<InterrupcaoAtualizacao> &interrupcao = {});
 
 private:
     Connection *m_conn = nullptr;

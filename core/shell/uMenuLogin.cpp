@@ -300,6 +300,10 @@ void TfrmMenuPRIVANTO::spbEntrarClick()
                            "\rAvise o ADMINISTRADOR do Sistema.")
                 .arg(motivo));
     const bool admin = nNivel_Usuario == 0;
+    // An upgrade step the database account may not take waits for a login by
+    // one that may: the administrator is told what waits and what it needs.
+    if (admin && !atualizacao.aguardando.isEmpty())
+        Dialogs::warning(atualizacao.aviso());
     spbConfig->setVisible(admin);
     spbBaseConhecimento->setVisible(admin);
     spbSuporte->setVisible(admin);
@@ -340,16 +344,24 @@ std::optional<ResultadoAtualizacao> TfrmMenuPRIVANTO::AtualizarBanco()
             Qt::QueuedConnection);
     };
     const ConnectionParams params = fdConn->params();
-    QFuture<ResultadoAtualizacao> futuro = Trabalhadores::geral().executar(
-        [params, progresso] { return TfrmRepositorio::AtualizaDBSessaoPropria(params, progresso); });
+    const auto interrupcao = std::make_shared<InterrupcaoAtualizacao>();
+    QFuture<ResultadoAtualizacao> futuro = Trabalhadores::geral().executar([params, progresso, interrupcao] {
+        return TfrmRepositorio::AtualizaDBSessaoPropria(params, progresso, interrupcao);
+    });
     // the watcher wakes the wait when the upgrade ends (an event loop of its own
     // would not run once the program was asked to end)
     QFutureWatcher<ResultadoAtualizacao> vigia;
     vigia.setFuture(futuro);
     while (!futuro.isFinished() && janela && !m_encerrado)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    if (!janela || m_encerrado)
-        return std::nullopt; // the program ends; the worker's step finishes on the server
+    if (!janela || m_encerrado) {
+        // The program ends, and its end waits for the worker: the upgrade's
+        // link is cut, so that neither a long step nor a network that went
+        // silent holds it. The step ends on the server or is rolled back
+        // whole, and the next login sends it again.
+        interrupcao->interromper();
+        return std::nullopt;
+    }
     // a step's progress told just before the end is shown now, not after the label is gone
     QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
     m_atualizando = false;

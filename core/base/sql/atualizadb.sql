@@ -30,6 +30,9 @@
 -- TABLES is sent with what follows it up to its UNLOCK TABLES as one command text.
 -- Other lines that begin with "-- " are comments. "-- @script FILE" puts the
 -- statements of the named script of the same resource folder in the step.
+-- "-- @piso" records the step's own number as a floor (pisoatualizacaodb.sql), "-- @piso
+-- N" records N's: the table made if missing, then the row with {{VERSAO}}; a new
+-- database gets the floors of every step it is provisioned with.
 -- {{DB}} stands for the organisation database name, back-quoted and escaped;
 -- {{VERSAO}} for the version of the release that sends the step, as a quoted text.
 --
@@ -1209,9 +1212,11 @@ ALTER TABLE `gtprocesso`
 
 -- 175
 -- @script emailtitular_texto.sql
+-- @piso
 
 -- 176
 -- @script solicitacaotitular_texto.sql
+-- @piso
 
 -- 177
 ALTER TABLE `loteprocesso`
@@ -1236,11 +1241,4 @@ ALTER TABLE `itemdiagnostico`
 -- @script resumoprocesso.sql
 
 -- 183
-CREATE TABLE IF NOT EXISTS `pisoatualizacaodb` (
-  `NUM_ATUALIZACAODB` INT(11) NOT NULL,
-  `VERSAO_PISOATUALIZACAODB` VARCHAR(23) NULL DEFAULT NULL,
-  `DTA_PISOATUALIZACAODB` DATETIME NULL DEFAULT NULL,
-  PRIMARY KEY (`NUM_ATUALIZACAODB`)
-);
-INSERT IGNORE INTO `pisoatualizacaodb` (`NUM_ATUALIZACAODB`, `VERSAO_PISOATUALIZACAODB`, `DTA_PISOATUALIZACAODB`)
-  VALUES (176, {{VERSAO}}, NOW());
+-- @piso 176

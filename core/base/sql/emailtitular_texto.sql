@@ -13,7 +13,7 @@
 -- release are then in it). The table is taken first (LOCK TABLES, sent with the
 -- block and its UNLOCK as one command text, so on one session): a table another
 -- session holds stops the step before anything is changed, and no row is written
--- between the copy and the swap. The step then records that a release must know it
+-- between the copy and the swap. Its step then records that a release must know it
 -- to write to the database (pisoatualizacaodb): an older one reads the column as
 -- Windows-1252.
 LOCK TABLES `emailtitular` WRITE;
@@ -38,11 +38,3 @@ BEGIN NOT ATOMIC
   END IF;
 END;
 UNLOCK TABLES;
-CREATE TABLE IF NOT EXISTS `pisoatualizacaodb` (
-  `NUM_ATUALIZACAODB` INT(11) NOT NULL,
-  `VERSAO_PISOATUALIZACAODB` VARCHAR(23) NULL DEFAULT NULL,
-  `DTA_PISOATUALIZACAODB` DATETIME NULL DEFAULT NULL,
-  PRIMARY KEY (`NUM_ATUALIZACAODB`)
-);
-INSERT IGNORE INTO `pisoatualizacaodb` (`NUM_ATUALIZACAODB`, `VERSAO_PISOATUALIZACAODB`, `DTA_PISOATUALIZACAODB`)
-  VALUES (175, {{VERSAO}}, NOW());

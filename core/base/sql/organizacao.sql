@@ -93,32 +93,6 @@ CREATE TABLE `logacesso` (
   PRIMARY KEY (`ID_LOGACESSO`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
 
--- The schema upgrade statements this database has taken (numbered in the order
--- of atualizadb.sql); provisioning records all of them for a new database.
-CREATE TABLE `atualizacaodb` (
-  `NUM_ATUALIZACAODB` INT(11) NOT NULL,
-  `DTA_ATUALIZACAODB` DATETIME NULL DEFAULT NULL,
-  PRIMARY KEY (`NUM_ATUALIZACAODB`)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
-
--- The upgrade steps of several statements begun and not yet taken (by number);
--- a release whose list lacks such a step refuses to work on the database.
-CREATE TABLE `atualizacaodbpendente` (
-  `NUM_ATUALIZACAODB` INT(11) NOT NULL,
-  `DTA_ATUALIZACAODB` DATETIME NULL DEFAULT NULL,
-  PRIMARY KEY (`NUM_ATUALIZACAODB`)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
-
--- The floor of the releases that may write to this database: the upgrade steps
--- that changed how stored data is read or written, each with the version of the
--- release that took it; a release whose list lacks the highest one refuses the login.
-CREATE TABLE `pisoatualizacaodb` (
-  `NUM_ATUALIZACAODB` INT(11) NOT NULL,
-  `VERSAO_PISOATUALIZACAODB` VARCHAR(23) NULL DEFAULT NULL,
-  `DTA_PISOATUALIZACAODB` DATETIME NULL DEFAULT NULL,
-  PRIMARY KEY (`NUM_ATUALIZACAODB`)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
-
 CREATE TABLE `backup` (
   `ID_BKP` INT NOT NULL AUTO_INCREMENT,
   `ID_LICENCIADO` INT(11) NULL DEFAULT NULL,

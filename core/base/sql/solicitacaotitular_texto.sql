@@ -14,7 +14,7 @@
 -- release are then in it); the columns swapped before it stay text. The table is
 -- taken first (LOCK TABLES, sent with the block and its UNLOCK as one command text,
 -- so on one session): a table another session holds stops the step before anything
--- is changed, and no row is written between a copy and its swap. The step then
+-- is changed, and no row is written between a copy and its swap. Its step then
 -- records that a release must know it to write to the database (pisoatualizacaodb):
 -- an older one reads these columns as Windows-1252.
 LOCK TABLES `solicitacaotitular` WRITE;
@@ -68,11 +68,3 @@ BEGIN NOT ATOMIC
   END IF;
 END;
 UNLOCK TABLES;
-CREATE TABLE IF NOT EXISTS `pisoatualizacaodb` (
-  `NUM_ATUALIZACAODB` INT(11) NOT NULL,
-  `VERSAO_PISOATUALIZACAODB` VARCHAR(23) NULL DEFAULT NULL,
-  `DTA_PISOATUALIZACAODB` DATETIME NULL DEFAULT NULL,
-  PRIMARY KEY (`NUM_ATUALIZACAODB`)
-);
-INSERT IGNORE INTO `pisoatualizacaodb` (`NUM_ATUALIZACAODB`, `VERSAO_PISOATUALIZACAODB`, `DTA_PISOATUALIZACAODB`)
-  VALUES (176, {{VERSAO}}, NOW());

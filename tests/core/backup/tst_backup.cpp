@@ -6,13 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "AppPaths.h"
 #include "Clock.h"
 #include "Configuracao.h"
 #include "Dataset.h"
@@ -456,6 +459,78 @@ private slots:
         QTest::mouseClick(w<QPushButton>(frm.get(), "Button2"), Qt::LeftButton);
         QVERIFY(!frm->isVisible());
         QVERIFY(!frm->qryBKP->isActive());
+    }
+
+    // An earlier release's trigger left on the database (the step that drops
+    // it waits for an account that may): a copy by an account without the
+    // TRIGGER privilege completes, and plays into a second database by the
+    // server's client, every table there and no trigger.
+    void copiaPorContaSemPrivilegioDeGatilho()
+    {
+        execOrg(QStringLiteral("CREATE TRIGGER `TR_LOTEPROCESSO_RESUMO_I` AFTER INSERT ON `loteprocesso` FOR "
+                               "EACH ROW SET @contado = 1"));
+        // every privilege a workstation's account may hold on its database but TRIGGER
+        const QString todosMenosTrigger = QStringLiteral(
+            "SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, REFERENCES, INDEX, ALTER, CREATE TEMPORARY "
+            "TABLES, "
+            "LOCK TABLES, EXECUTE, CREATE VIEW, SHOW VIEW, CREATE ROUTINE, ALTER ROUTINE, EVENT");
+        const QString segundo = TestDb::createDatabase(QStringLiteral("bkprest"));
+        const auto limpa = qScopeGuard([&] {
+            execOrg(QStringLiteral("DROP TRIGGER IF EXISTS `TR_LOTEPROCESSO_RESUMO_I`"));
+            TestDb::dropDatabase(segundo);
+        });
+        for (const char *host : {"127.0.0.1", "localhost"})
+            QVERIFY2(m_server->exec(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'limitado-1'; "
+                                                   "GRANT %4 ON %3.* TO '%1'@'%2'")
+                                        .arg(m_usuarioLimitado, QString::fromLatin1(host),
+                                             quoteIdentifier(m_pedido.bancoOrganizacao), todosMenosTrigger)),
+                     qPrintable(m_server->lastError()));
+        qputenv("PRIVANTO_DB_USER", m_usuarioLimitado.toLatin1());
+        qputenv("PRIVANTO_DB_PASSWORD", "limitado-1");
+        Configuracao::recarregar();
+
+        ScriptedResponder r;
+        r.answerYes();
+        auto frm = abre();
+        QTest::mouseClick(w<QPushButton>(frm.get(), "SpeedButton1"), Qt::LeftButton);
+        QCOMPARE(r.texts(), QStringList{kConfirmacao});
+        QCOMPARE(copias(), QStringList{QStringLiteral("BKP_PRIVANTO_001|%1").arg(m_idAdmin)});
+        const QString arquivo = m_pasta + QStringLiteral("/BKP_PRIVANTO_001.sql");
+        QVERIFY(QFile::exists(arquivo));
+
+        const QString cliente = AppPaths::findTool({QStringLiteral("mariadb"), QStringLiteral("mysql")});
+        QVERIFY(!cliente.isEmpty());
+        const ConnectionParams p = TestDb::serverParams(segundo);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("MYSQL_PWD"), p.password);
+        QStringList args{QStringLiteral("--user=") + p.user};
+        if (p.socket.isEmpty())
+            args << QStringLiteral("--host=") + p.host << QStringLiteral("--port=") + QString::number(p.port);
+        else
+            args << QStringLiteral("--socket=") + p.socket << QStringLiteral("--protocol=SOCKET");
+        args << QStringLiteral("--") << segundo;
+        QProcess restauracao;
+        restauracao.setProcessEnvironment(ambiente);
+        restauracao.setStandardInputFile(arquivo);
+        restauracao.start(cliente, args);
+        QVERIFY(restauracao.waitForFinished(60000));
+        QVERIFY2(restauracao.exitStatus() == QProcess::NormalExit && restauracao.exitCode() == 0,
+                 restauracao.readAllStandardError().constData());
+        const QString tabelas =
+            QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1'");
+        QCOMPARE(m_server->scalar(tabelas.arg(segundo)).toInt(),
+                 m_server->scalar(tabelas.arg(m_pedido.bancoOrganizacao)).toInt());
+        QCOMPARE(
+            m_server
+                ->scalar(QStringLiteral(
+                             "SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1'")
+                             .arg(segundo))
+                .toInt(),
+            0);
+        QCOMPARE(
+            m_server->scalar(QStringLiteral("SELECT COUNT(*) FROM %1.usuario").arg(quoteIdentifier(segundo)))
+                .toInt(),
+            m_org->scalar(QStringLiteral("SELECT COUNT(*) FROM usuario")).toInt());
     }
 };
 

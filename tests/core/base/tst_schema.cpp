@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 #include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
@@ -287,6 +289,39 @@ private slots:
         QVERIFY(again.senhaGerada.isEmpty());
         QCOMPARE(retrato(m_pedido.bancoOrganizacao), antes);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM usuario")), 1);
+    }
+
+    // A new database carries the floor of every step it is provisioned with:
+    // a release whose list stops below the highest one is refused there, one
+    // that has it works on it.
+    void provisionedDatabaseRefusesAReleaseBelowItsFloor()
+    {
+        const QList<SqlRecursos::PassoAtualizacao> lista =
+            SqlRecursos::passosAtualizacao(m_pedido.bancoOrganizacao);
+        QStringList pisos;
+        int piso = 0;
+        for (const SqlRecursos::PassoAtualizacao &p : lista)
+            for (int n : p.pisos) {
+                if (!pisos.contains(QString::number(n)))
+                    pisos << QString::number(n);
+                piso = std::max(piso, n);
+            }
+        QCOMPARE(pisos, (QStringList{QStringLiteral("175"), QStringLiteral("176")}));
+        QCOMPARE(m_org
+                     ->scalar(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NUM_ATUALIZACAODB, ' ', "
+                                             "VERSAO_PISOATUALIZACAODB) ORDER BY NUM_ATUALIZACAODB) FROM "
+                                             "pisoatualizacaodb"))
+                     .toString(),
+                 QStringLiteral("175 %1,176 %1").arg(Versao::doPrograma()));
+
+        ResultadoAtualizacao r = TfrmRepositorio::AtualizaDB(*m_org, lista.mid(0, piso - 1), {}, true);
+        QCOMPARE(int(r.desfecho), int(ResultadoAtualizacao::Desfecho::AbaixoDoPiso));
+        QCOMPARE(r.passo, piso);
+        QCOMPARE(r.versaoMinima, Versao::doPrograma());
+        QCOMPARE(r.enviados, 0);
+        r = TfrmRepositorio::AtualizaDB(*m_org, lista.mid(0, piso), {}, true);
+        QVERIFY2(r.concluida(), qPrintable(r.mensagem()));
+        QCOMPARE(r.faltam, 0);
     }
 
     void upgradeTwiceLeavesTheSchemaAlone()

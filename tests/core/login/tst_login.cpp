@@ -1,6 +1,7 @@
 // The login on the main window, against provisioned central and organisation databases.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "SqlRecursos.h"
 #include "SqlText.h"
 #include "TestDb.h"
+#include "Trabalhadores.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uSelecionarLicenciado.h"
@@ -550,12 +552,78 @@ private slots:
         fecha(*m, r);
     }
 
+    // A database that took an earlier release's counters, one of their
+    // triggers left, upgraded by an account without the TRIGGER privilege: the
+    // step that drops them waits, every login goes on, and each login of an
+    // administrator is told once what waits and what it needs. A login by an
+    // account that may drop a trigger takes the step, and nothing is told.
+    void stepWaitingForAPrivilegeIsToldToTheAdministrator()
+    {
+        const QString org = q(m_orgs[0]);
+        const QString conta = QStringLiteral("privanto_login_sem_gatilho");
+        const auto volta = qScopeGuard([&] {
+            m_server->execRaw(
+                QStringLiteral("DROP USER IF EXISTS '%1'@'127.0.0.1', '%1'@'localhost'").arg(conta));
+            m_server->execRaw(
+                QStringLiteral("DROP TRIGGER IF EXISTS %1.`TR_LOTEPROCESSO_RESUMO_I`").arg(org));
+            m_server->execRaw(QStringLiteral("DELETE FROM %1.atualizacaodbpendente").arg(org));
+            m_server->execRaw(SqlRecursos::registroAtualizacao({182}).replace(
+                QStringLiteral("INTO `atualizacaodb`"), QStringLiteral("INTO %1.`atualizacaodb`").arg(org)));
+        });
+        for (const char *host : {"127.0.0.1", "localhost"})
+            sql(QStringLiteral(
+                    "CREATE USER '%1'@'%2' IDENTIFIED BY 'Sem-Gatilho-9'; GRANT SELECT, INSERT, UPDATE, "
+                    "DELETE, CREATE, DROP, REFERENCES, INDEX, ALTER, CREATE TEMPORARY TABLES, LOCK "
+                    "TABLES, EXECUTE, CREATE VIEW, SHOW VIEW, CREATE ROUTINE, ALTER ROUTINE, EVENT ON "
+                    "%3.* TO '%1'@'%2'")
+                    .arg(conta, QLatin1String(host), org));
+        sql(QStringLiteral(
+                "CREATE TRIGGER %1.`TR_LOTEPROCESSO_RESUMO_I` AFTER INSERT ON %1.`loteprocesso` FOR "
+                "EACH ROW SET @contado = 1")
+                .arg(org));
+        sql(QStringLiteral("DELETE FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 182").arg(org));
+        usuario(m_orgs[0], Login, QStringLiteral("x"), 0);
+        const QString aviso = QStringLiteral("ATENÇÃO! \rO passo 182 da atualização do banco de dados está "
+                                             "pendente: a conta do banco de dados "
+                                             "\"%1\" não tem o privilégio TRIGGER, que ele exige.\rO "
+                                             "PRIVANTO funciona normalmente enquanto "
+                                             "isso. O passo será concluído no próximo acesso feito com uma "
+                                             "conta do banco de dados que tenha "
+                                             "esse privilégio.")
+                                  .arg(conta);
+        const QString pendente =
+            QStringLiteral("SELECT COUNT(*) FROM %1.atualizacaodbpendente WHERE NUM_ATUALIZACAODB = 182")
+                .arg(org);
+        for (const bool podeTirar : {false, false, true}) {
+            ScriptedResponder r;
+            auto m = janela();
+            if (!podeTirar) {
+                ConnectionParams p = m->fdConn->params();
+                p.user = conta;
+                p.password = QStringLiteral("Sem-Gatilho-9");
+                QVERIFY(m->fdConn->open(p));
+            }
+            digitaLogin(*m, Login);
+            entra(*m, QStringLiteral("x"));
+            QVERIFY2(m->logado(), qPrintable(r.texts().join(u'|')));
+            QCOMPARE(r.texts(DialogKind::Warning), podeTirar ? QStringList() : QStringList{aviso});
+            QCOMPARE(valor(pendente).toInt(), podeTirar ? 0 : 1);
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE "
+                                          "TRIGGER_SCHEMA = '%1'")
+                               .arg(m_orgs[0]))
+                         .toInt(),
+                     podeTirar ? 0 : 1);
+            fecha(*m, r);
+        }
+    }
+
     // A step that runs longer than the read timeout of the program's
     // connection (the relay holds its reply): the login shows the step and its
     // table while it runs, the window turns meanwhile, and the step ends,
     // upgraded. A link really lost in the step is told as lost, and the next
-    // "Entrar" goes on. The window closed while the login waits: the program
-    // ends at once, and the step ends whole on the server.
+    // "Entrar" goes on. The window closed while the step's link is held
+    // silent (a network that stops answering): the program's end, which joins
+    // its workers, comes within seconds, and the next login takes the step.
     void slowUpgradeStepIsShownAndEnds_data()
     {
         QTest::addColumn<QString>("falha");
@@ -563,7 +631,7 @@ private slots:
         QTest::addColumn<bool>("fechar");
         QTest::newRow("reply held past the read timeout") << QStringLiteral("atrasar 4") << true << false;
         QTest::newRow("server gone in the step") << QStringLiteral("sumir") << false << false;
-        QTest::newRow("window closed while it waits") << QStringLiteral("atrasar 3") << false << true;
+        QTest::newRow("window closed, the link silent") << QStringLiteral("calar") << false << true;
     }
     void slowUpgradeStepIsShownAndEnds()
     {
@@ -612,7 +680,8 @@ private slots:
             if (m->lblAtualizacao->isVisible() && !vistos.contains(m->lblAtualizacao->text()))
                 vistos << m->lblAtualizacao->text() +
                               (m->spbEntrar->isEnabled() ? QStringLiteral(" (Entrar livre)") : QString());
-            if (fechar && m->lblAtualizacao->isVisible() && m->isVisible()) {
+            // closed once the step's statement is held
+            if (fechar && m->isVisible() && feitos(falha) > antes) {
                 r.answerYes();
                 m->close();
             }
@@ -626,12 +695,23 @@ private slots:
             QVERIFY(!m->logado());
             QVERIFY(!m->isVisible());
             QCOMPARE(r.texts(DialogKind::Error), QStringList());
-            // the program gone, its step ends on the server, recorded
-            QTRY_COMPARE_WITH_TIMEOUT(
-                valor(QStringLiteral("SELECT COUNT(*) FROM %1.atualizacaodb WHERE NUM_ATUALIZACAODB = 176")
-                          .arg(org))
-                    .toInt(),
-                1, 10000);
+            // what the program's end waits for before the process goes (the
+            // relay would hold the link 30 s)
+            QElapsedTimer fim;
+            fim.start();
+            Trabalhadores::encerrarTodos();
+            QVERIFY2(fim.elapsed() < 8000, qPrintable(QString::number(fim.elapsed())));
+            // the step begun and not taken: the next login takes it
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM %1.atualizacaodbpendente WHERE "
+                                          "NUM_ATUALIZACAODB = 176")
+                               .arg(org))
+                         .toInt(),
+                     1);
+            m = janela();
+            r.clear();
+            digitaLogin(*m, Login);
+            entra(*m, QStringLiteral("x"));
+            QVERIFY2(m->logado(), qPrintable(r.texts().join(u'|')));
         } else if (segue) {
             QVERIFY(!m->atualizandoBanco());
             QVERIFY(!m->lblAtualizacao->isVisible());
