@@ -93,6 +93,17 @@ class TestRecuperaSenha : public ProgramaTeste
             .toString();
     }
 
+    // The organisation's server under another name (the same server by its
+    // socket): the program cannot tell, and uses one connection each.
+    bool doisServidoresParaOPrograma()
+    {
+        if (!m_central->exec(QStringLiteral("UPDATE cliente SET LOCALBANCO_CLIENTE = 'localhost'")))
+            return false;
+        qputenv("PRIVANTO_DB_SOCKET", env("PRIVANTO_TEST_DB_SOCKET").toUtf8());
+        Configuracao::recarregar();
+        return true;
+    }
+
     // Looks the login up on the login panel, as the user does before "Esqueci minha senha".
     void consulta(const QString &login)
     {
@@ -248,13 +259,8 @@ private slots:
             t->replace(QStringLiteral("%outro"), uniqueAddress(QStringLiteral("outro.test")));
         }
         usuario(m_login, email);
-        if (doisServidores) {
-            // The organisation's server under another name (the same server by
-            // its socket): the program cannot tell, and uses one connection each.
-            QVERIFY(m_central->exec(QStringLiteral("UPDATE cliente SET LOCALBANCO_CLIENTE = 'localhost'")));
-            qputenv("PRIVANTO_DB_SOCKET", env("PRIVANTO_TEST_DB_SOCKET").toUtf8());
-            Configuracao::recarregar();
-        }
+        if (doisServidores)
+            QVERIFY(doisServidoresParaOPrograma());
         consulta(m_login);
 
         esqueci([&](TfrmRecupearSenha *d) { enviar(d, digitado); });
@@ -413,11 +419,8 @@ private slots:
         QFETCH(bool, doisServidores);
         const QString proprio = uniqueAddress(QStringLiteral("proprio.test"));
         usuario(m_login, proprio);
-        if (doisServidores) {
-            QVERIFY(m_central->exec(QStringLiteral("UPDATE cliente SET LOCALBANCO_CLIENTE = 'localhost'")));
-            qputenv("PRIVANTO_DB_SOCKET", env("PRIVANTO_TEST_DB_SOCKET").toUtf8());
-            Configuracao::recarregar();
-        }
+        if (doisServidores)
+            QVERIFY(doisServidoresParaOPrograma());
         consulta(m_login);
 
         const QString outro = uniqueAddress(QStringLiteral("outro.test"));
