@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Senha.h"
 #include "SqlText.h"
+#include "TextosBanco.h"
 
 ResultadoNovaSenha NovaSenha(Connection &servidor, const QString &bancoCentral,
                              const QString &bancoOrganizacao, const QString &loginInformado)
@@ -27,43 +28,37 @@ ResultadoNovaSenha NovaSenha(Connection &servidor, const QString &bancoCentral,
                      : servidor.lastError();
         return r;
     }
-    const QVariantMap chave{{QStringLiteral("C"), cliente}, {QStringLiteral("L"), login}};
-    const QVariant naCentral = servidor.scalar(
-        QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE ID_CLIENTE = :C AND LOGIN_USUARIO = :L")
-            .arg(central),
-        chave);
-    const QVariant naOrganizacao = servidor.scalar(
-        QStringLiteral("SELECT COUNT(*) FROM %1.usuario WHERE LOGIN_USUARIO = :L").arg(org), chave);
-    if (!naCentral.isValid() || !naOrganizacao.isValid()) {
-        r.erro = servidor.lastError();
-        return r;
-    }
-    if (naCentral.toInt() == 0 || naOrganizacao.toInt() == 0) {
-        r.erro =
-            QStringLiteral("O login %1 não existe %2")
-                .arg(login, naCentral.toInt() == 0 ? QStringLiteral("na organização do banco %1 em %2")
-                                                         .arg(bancoOrganizacao, bancoCentral)
-                                                   : QStringLiteral("no banco %1").arg(bancoOrganizacao));
-        return r;
-    }
-
+    const QString naCentral =
+        QStringLiteral("na organização do banco %1 em %2").arg(bancoOrganizacao, bancoCentral);
+    const QString naOrganizacao = QStringLiteral("no banco %1").arg(bancoOrganizacao);
     const QString senha = Senha::generate(12);
-    QVariantMap valores = chave;
-    valores.insert(QStringLiteral("H"), Senha::hash(senha));
-    const bool gravou = servidor.runInTransaction(
-        [&] {
-            if (servidor.exec(
-                    QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE ID_CLIENTE = :C AND "
-                                   "LOGIN_USUARIO = :L")
-                        .arg(central),
-                    valores) &&
-                servidor.exec(
-                    QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE LOGIN_USUARIO = :L")
-                        .arg(org),
-                    valores))
-                return true;
+    const QVariantMap valores{{QStringLiteral("C"), cliente},
+                              {QStringLiteral("L"), login},
+                              {QStringLiteral("H"), Senha::hash(senha)}};
+    // Each copy of the login is found by the statement that writes it, both in
+    // one transaction: a login renamed or taken by another user since it was
+    // typed is simply not there, and then nothing is written.
+    auto umaLinha = [&](const QString &sql, const QString &onde) {
+        if (!servidor.exec(sql, valores)) {
             r.erro = QStringLiteral("Erro ao gravar a nova senha: %1").arg(servidor.lastError());
             return false;
+        }
+        if (servidor.rowsAffected() == 1)
+            return true;
+        r.erro = servidor.rowsAffected() == 0 ? QStringLiteral("O login %1 não existe %2").arg(login, onde)
+                                              : QStringLiteral("Erro ao gravar a nova senha: %1")
+                                                    .arg(textoLinhasAfetadas(servidor.rowsAffected()));
+        return false;
+    };
+    const bool gravou = servidor.runInTransaction(
+        [&] {
+            return umaLinha(QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE ID_CLIENTE = :C AND "
+                                           "LOGIN_USUARIO = :L")
+                                .arg(central),
+                            naCentral) &&
+                   umaLinha(QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE LOGIN_USUARIO = :L")
+                                .arg(org),
+                            naOrganizacao);
         },
         &r.erro);
     if (!gravou)

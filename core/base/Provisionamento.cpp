@@ -167,17 +167,20 @@ ResultadoProvisao Provisionar(Connection &servidor, const PedidoProvisao &pedido
         r.ok = true;
         return r;
     }
-    // When one of the two rows already exists, the other takes its password.
+    // When one of the two rows already exists, the other takes its password:
+    // the central row of this organisation's, never another organisation's
+    // user who has the same login.
     QString hash;
     if (pedido.senhaAdmin.isEmpty() && semUsuarioLocal != semUsuarioCentral) {
-        const QString deOnde = semUsuarioLocal ? QStringLiteral("%1.usuario").arg(central)
-                                               : QStringLiteral("%1.usuario").arg(org);
-        hash =
-            servidor
-                .scalar(
-                    QStringLiteral("SELECT PSW_USUARIO FROM %1 WHERE LOGIN_USUARIO = :L LIMIT 1").arg(deOnde),
-                    {{QStringLiteral("L"), pedido.loginAdmin}})
-                .toString();
+        hash = servidor
+                   .scalar(semUsuarioLocal ? QStringLiteral("SELECT PSW_USUARIO FROM %1.usuario WHERE "
+                                                            "ID_CLIENTE = :C AND LOGIN_USUARIO = :L LIMIT 1")
+                                                 .arg(central)
+                                           : QStringLiteral("SELECT PSW_USUARIO FROM %1.usuario WHERE "
+                                                            "LOGIN_USUARIO = :L LIMIT 1")
+                                                 .arg(org),
+                           {{QStringLiteral("C"), r.idCliente}, {QStringLiteral("L"), pedido.loginAdmin}})
+                   .toString();
     }
     if (hash.isEmpty()) {
         QString senha = pedido.senhaAdmin;

@@ -134,11 +134,12 @@ void TfrmRecupearSenha::spbEntrarClick()
 
     m_idCentral = u->value(QStringLiteral("ID_USUARIO")).toInt();
     m_login = u->value(QStringLiteral("LOGIN_USUARIO")).toString().trimmed();
+    m_emailLido = u->value(QStringLiteral("EMAIL_USUARIO"));
     const QString nome = u->value(QStringLiteral("NOME_USUARIO")).toString();
     const QString cliente = u->value(QStringLiteral("NME_CLIENTE")).toString();
     const QString banco = u->value(QStringLiteral("NMEBANCO_CLIENTE")).toString().trimmed();
     // The login's own address; the one typed must be the same, or nothing happens.
-    QString destino = u->value(QStringLiteral("EMAIL_USUARIO")).toString().trimmed();
+    QString destino = m_emailLido.toString().trimmed();
     if (destino.isEmpty())
         destino = m_login;
     const QString digitado = ui->edtEmail->text().trimmed();
@@ -255,17 +256,25 @@ bool TfrmRecupearSenha::gravarSenha(const ConnectionParams &organizacao, const C
             return false;
         }
     }
+    // The central row first, by its key and as it was looked up: another user
+    // may have renamed the login (and given the old one to someone else) or
+    // changed its address meanwhile. Locked from here on, it keeps the login
+    // the organisation's copy is found by.
+    if (!naCentral->execOne(QStringLiteral("UPDATE %1 SET PSW_USUARIO = :H WHERE ID_USUARIO = :ID AND "
+                                           "LOGIN_USUARIO = :L AND EMAIL_USUARIO <=> :E")
+                                .arg(tabelaCentral),
+                            {{QStringLiteral("H"), hash},
+                             {QStringLiteral("ID"), m_idCentral},
+                             {QStringLiteral("L"), m_login},
+                             {QStringLiteral("E"), m_emailLido}})) {
+        *erro = naCentral->lastError();
+        return false;
+    }
     if (!m_organizacao->execOne(
             QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE LOGIN_USUARIO = :L")
                 .arg(quoteIdentifier(organizacao.database)),
             {{QStringLiteral("H"), hash}, {QStringLiteral("L"), m_login}})) {
         *erro = m_organizacao->lastError();
-        return false;
-    }
-    if (!naCentral->execOne(
-            QStringLiteral("UPDATE %1 SET PSW_USUARIO = :H WHERE ID_USUARIO = :ID").arg(tabelaCentral),
-            {{QStringLiteral("H"), hash}, {QStringLiteral("ID"), m_idCentral}})) {
-        *erro = naCentral->lastError();
         return false;
     }
     return true;

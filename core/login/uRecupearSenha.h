@@ -61,6 +61,9 @@ private:
     void FormShow();
     void aoEnviar(const MailResult &resultado);
     // Stores the new hash in both databases, uncommitted; false with the reason.
+    // The central row is the one looked up (its key), still holding the login
+    // and the e-mail it was looked up with: the mail goes to that address. Changed
+    // since, nothing is written.
     bool gravarSenha(const ConnectionParams &organizacao, const ConnectionParams &central, QString *erro);
     bool confirmarSenha(QString *erro);
     void descartar();
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<Transaction> m_txCentral;
     QString m_novaSenha;
     QString m_login;
+    QVariant m_emailLido; // the central row's EMAIL_USUARIO as looked up
     int m_idCentral = 0;
     bool m_enviando = false;
     bool m_encerrando = false;

@@ -102,27 +102,46 @@ bool ExcluirAtividade(Connection &conexao, int idProcesso, QString *erro)
             const int area = linha->at(1).toInt();
             const QVariant subgrupo = subgrupoOuNulo(linha->at(2));
 
+            // The WHY item goes with the activity only when the activity's own mapping
+            // rows hold its key and it carries the activity's name: an item of that text
+            // another user added to the catalogue is never found by the text alone.
+            const std::optional<QVariantList> proprios = ConsultasInventario::coluna(
+                conexao,
+                QStringLiteral("SELECT DISTINCT I.ID_ITEM5W2H FROM mapeamentodados M "
+                               "JOIN item5w2h I ON I.ID_ITEM5W2H = M.ID_ITEM5W2H "
+                               "WHERE M.ID_PROCESSO = :ID AND I.ID_GRUPO5W2H = 3 AND I.ID_LICENCIADO = :LIC "
+                               "AND I.ID_SUBGRUPO5W2H <=> :S AND I.DESC_ITEM5W2H = :T FOR UPDATE"),
+                {{QStringLiteral("ID"), idProcesso},
+                 {QStringLiteral("LIC"), nID_Licenciado},
+                 {QStringLiteral("S"), subgrupo},
+                 {QStringLiteral("T"), titulo}},
+                erro);
+            if (!proprios)
+                return false;
+
             if (executar(conexao, QStringLiteral("DELETE FROM loteprocesso WHERE ID_PROCESSO = :ID"),
                          {{QStringLiteral("ID"), idProcesso}}, erro) != 1) {
                 if (erro && erro->isEmpty())
                     *erro = TextosAtividades::ATIVIDADE_NAO_ENCONTRADA;
                 return false;
             }
-            // The WHY item named after the activity goes when no activity of that name
-            // remains under the subgroup and no mapping row uses it.
-            if (executar(conexao,
-                         QStringLiteral(
-                             "DELETE I FROM item5w2h I WHERE I.ID_GRUPO5W2H = 3 AND I.ID_LICENCIADO = :LIC "
-                             "AND I.ID_SUBGRUPO5W2H <=> :S AND I.DESC_ITEM5W2H = :T "
-                             "AND NOT EXISTS (SELECT 1 FROM loteprocesso P WHERE P.ID_SUBGRUPO5W2H <=> :S "
-                             "AND P.TITULO_PROCESSO = :T) "
-                             "AND NOT EXISTS (SELECT 1 FROM mapeamentodados M "
-                             "WHERE M.ID_ITEM5W2H = I.ID_ITEM5W2H)"),
-                         {{QStringLiteral("LIC"), nID_Licenciado},
-                          {QStringLiteral("S"), subgrupo},
-                          {QStringLiteral("T"), titulo}},
-                         erro) < 0)
-                return false;
+            // Each of those goes when no activity of that name remains under the
+            // subgroup and no mapping row uses it any more.
+            for (const QVariant &item : *proprios) {
+                if (executar(
+                        conexao,
+                        QStringLiteral(
+                            "DELETE I FROM item5w2h I WHERE I.ID_ITEM5W2H = :I AND I.DESC_ITEM5W2H = :T "
+                            "AND NOT EXISTS (SELECT 1 FROM loteprocesso P WHERE P.ID_SUBGRUPO5W2H <=> :S "
+                            "AND P.TITULO_PROCESSO = :T) "
+                            "AND NOT EXISTS (SELECT 1 FROM mapeamentodados M "
+                            "WHERE M.ID_ITEM5W2H = I.ID_ITEM5W2H)"),
+                        {{QStringLiteral("I"), item.toInt()},
+                         {QStringLiteral("S"), subgrupo},
+                         {QStringLiteral("T"), titulo}},
+                        erro) < 0)
+                    return false;
+            }
             return AtualizarOrdem(conexao, area, erro);
         },
         erro);

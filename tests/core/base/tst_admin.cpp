@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "Configuracao.h"
+#include "Connection.h"
 #include "ParametrosConexao.h"
 #include "Senha.h"
 #include "Sigilo.h"
@@ -24,9 +25,9 @@ class TestAdmin : public QObject
         QString out, err;
     };
 
-    Saida roda(const QStringList &args, const QMap<QString, QString> &extra = {})
+    // Starts the tool; roda waits for it.
+    static void inicia(QProcess &p, const QStringList &args, const QMap<QString, QString> &extra = {})
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PRIVANTO_DB_PASSWORD"), TestDb::serverParams().password);
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
@@ -37,6 +38,12 @@ class TestAdmin : public QObject
                 QStringList{QStringLiteral("--host"), sp.host, QStringLiteral("--port"),
                             QString::number(sp.port), QStringLiteral("--user"), sp.user} +
                     args);
+    }
+
+    Saida roda(const QStringList &args, const QMap<QString, QString> &extra = {})
+    {
+        QProcess p;
+        inicia(p, args, extra);
         p.waitForFinished(60000);
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
@@ -345,6 +352,58 @@ private slots:
         QCOMPARE(hash(central, login), hashCentral);
         QVERIFY(!s.out.contains(QStringLiteral("Nova senha")));
 
+        TestDb::dropDatabase(central);
+        TestDb::dropDatabase(org);
+    }
+
+    // Another user's session renames the login while the tool waits to write
+    // it: the tool writes nothing and says the login is not there, never
+    // "Nova senha" for a password stored nowhere.
+    void resetPasswordOfALoginRenamedMeanwhileSaysSo()
+    {
+        const QString central = TestDb::createDatabase(QStringLiteral("admr"));
+        TestDb::dropDatabase(central);
+        const QString org = central + QStringLiteral("_o");
+        const QString login = QStringLiteral("dpo@exemplo.com.br");
+        const QString renomeado = QStringLiteral("dpo.novo@exemplo.com.br");
+        const QStringList bancos{QStringLiteral("--central"), central, QStringLiteral("--org-db"), org};
+        const Saida s = roda(bancos + QStringList{QStringLiteral("--admin-login"), login});
+        QVERIFY2(s.codigo == 0, qPrintable(s.err));
+        const QString antes = hash(central, login);
+
+        Connection outra(QStringLiteral("admin-outra-sessao"));
+        QVERIFY(outra.open(TestDb::serverParams()));
+        {
+            Transaction t(outra);
+            QVERIFY(t.isActive());
+            QVERIFY(outra
+                        .scalar(QStringLiteral("SELECT ID_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO = :L "
+                                               "FOR UPDATE")
+                                    .arg(quoteIdentifier(central)),
+                                {{QStringLiteral("L"), login}})
+                        .isValid());
+            QProcess p;
+            inicia(p, bancos + QStringList{QStringLiteral("--reset-password"), login});
+            // the tool's write waits for this session's lock
+            QTRY_VERIFY_WITH_TIMEOUT(
+                valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX "
+                                     "WHERE trx_state = 'LOCK WAIT'"))
+                        .toInt() > 0,
+                30000);
+            for (const QString &banco : {central, org})
+                QVERIFY(outra.exec(
+                    QStringLiteral("UPDATE %1.usuario SET LOGIN_USUARIO = :N WHERE LOGIN_USUARIO = :L")
+                        .arg(quoteIdentifier(banco)),
+                    {{QStringLiteral("N"), renomeado}, {QStringLiteral("L"), login}}));
+            QVERIFY(t.commit());
+            QVERIFY(p.waitForFinished(60000));
+            const QString out = QString::fromUtf8(p.readAllStandardOutput());
+            const QString err = QString::fromUtf8(p.readAllStandardError());
+            QCOMPARE(p.exitCode(), 1);
+            QVERIFY2(err.contains(QStringLiteral("O login %1 não existe").arg(login)), qPrintable(err));
+            QVERIFY2(!out.contains(QStringLiteral("Nova senha")), qPrintable(out));
+        }
+        QCOMPARE(hash(central, renomeado), antes);
         TestDb::dropDatabase(central);
         TestDb::dropDatabase(org);
     }

@@ -12,6 +12,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "Provisionamento.h"
+#include "Senha.h"
 #include "SqlRecursos.h"
 #include "SqlText.h"
 #include "TestDb.h"
@@ -1039,6 +1040,35 @@ private slots:
             if (!donos.contains(tabela.toString()))
                 soltas << tabela.toString();
         QVERIFY2(soltas.isEmpty(), qPrintable(soltas.join(QStringLiteral(", "))));
+    }
+
+    // An organisation whose administrator has only the central login (its own
+    // copy lost) takes that login's password, never the one of another
+    // organisation's user who holds the same login in the same directory.
+    void administratorCopyTakesItsOwnOrganisationsPassword()
+    {
+        PedidoProvisao a = m_pedido;
+        a.bancoOrganizacao += QStringLiteral("_a");
+        a.loginAdmin = QStringLiteral("dpo@duas.test");
+        a.senhaAdmin = QStringLiteral("senha-da-a");
+        PedidoProvisao b = a;
+        b.bancoOrganizacao = m_pedido.bancoOrganizacao + QStringLiteral("_b");
+        b.senhaAdmin = QStringLiteral("senha-da-b");
+        m_bancos << a.bancoOrganizacao << b.bancoOrganizacao;
+        for (const PedidoProvisao &p : {a, b}) {
+            const ResultadoProvisao r = Provisionar(*m_server, p);
+            QVERIFY2(r.ok, qPrintable(r.erro));
+        }
+        const QString usuariosB = quoteIdentifier(b.bancoOrganizacao) + QStringLiteral(".usuario");
+        QVERIFY(m_server->exec(QStringLiteral("DELETE FROM ") + usuariosB));
+        b.senhaAdmin.clear();
+        const ResultadoProvisao r = Provisionar(*m_server, b);
+        QVERIFY2(r.ok, qPrintable(r.erro));
+        QVERIFY(r.senhaGerada.isEmpty());
+        const QString hash =
+            m_server->scalar(QStringLiteral("SELECT PSW_USUARIO FROM ") + usuariosB).toString();
+        QVERIFY(Senha::verify(hash, QStringLiteral("senha-da-b")));
+        QVERIFY(!Senha::verify(hash, QStringLiteral("senha-da-a")));
     }
 };
 

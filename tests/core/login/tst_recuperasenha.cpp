@@ -20,6 +20,7 @@
 #include "Senha.h"
 #include "SenhaTeste.h"
 #include "TestDb.h"
+#include "TextosBanco.h"
 #include "uFormularios.h"
 #include "uFuncoes.h"
 #include "uRecupearSenha.h"
@@ -90,6 +91,17 @@ class TestRecuperaSenha : public ProgramaTeste
             ->scalar(QStringLiteral("SELECT PSW_USUARIO FROM usuario WHERE LOGIN_USUARIO = :L"),
                      {{QStringLiteral("L"), login}})
             .toString();
+    }
+
+    // The organisation's server under another name (the same server by its
+    // socket): the program cannot tell, and uses one connection each.
+    bool doisServidoresParaOPrograma()
+    {
+        if (!m_central->exec(QStringLiteral("UPDATE cliente SET LOCALBANCO_CLIENTE = 'localhost'")))
+            return false;
+        qputenv("PRIVANTO_DB_SOCKET", env("PRIVANTO_TEST_DB_SOCKET").toUtf8());
+        Configuracao::recarregar();
+        return true;
     }
 
     // Looks the login up on the login panel, as the user does before "Esqueci minha senha".
@@ -247,13 +259,8 @@ private slots:
             t->replace(QStringLiteral("%outro"), uniqueAddress(QStringLiteral("outro.test")));
         }
         usuario(m_login, email);
-        if (doisServidores) {
-            // The organisation's server under another name (the same server by
-            // its socket): the program cannot tell, and uses one connection each.
-            QVERIFY(m_central->exec(QStringLiteral("UPDATE cliente SET LOCALBANCO_CLIENTE = 'localhost'")));
-            qputenv("PRIVANTO_DB_SOCKET", env("PRIVANTO_TEST_DB_SOCKET").toUtf8());
-            Configuracao::recarregar();
-        }
+        if (doisServidores)
+            QVERIFY(doisServidoresParaOPrograma());
         consulta(m_login);
 
         esqueci([&](TfrmRecupearSenha *d) { enviar(d, digitado); });
@@ -390,6 +397,57 @@ private slots:
                  qPrintable(m_r->texts().at(0)));
         QVERIFY(!spooledFor(proprio));
         QVERIFY(Senha::verify(hashCentral(m_login), kAntiga));
+        QCOMPARE(m_reinicios, 0);
+    }
+
+    // Between the lookup on the login panel and "Enviar", another user's
+    // session changes the looked-up user: renames the login and gives the old
+    // one to someone else, or changes the address. Nothing is written to
+    // either user and no password is mailed to the address looked up.
+    void changedAfterTheLookupIsRefused_data()
+    {
+        QTest::addColumn<bool>("loginDeOutro"); // else the address changed
+        QTest::addColumn<bool>("doisServidores");
+        QTest::newRow("login given to another user") << true << false;
+        QTest::newRow("login given to another user, two connections") << true << true;
+        QTest::newRow("address changed") << false << false;
+        QTest::newRow("address changed, two connections") << false << true;
+    }
+    void changedAfterTheLookupIsRefused()
+    {
+        QFETCH(bool, loginDeOutro);
+        QFETCH(bool, doisServidores);
+        const QString proprio = uniqueAddress(QStringLiteral("proprio.test"));
+        usuario(m_login, proprio);
+        if (doisServidores)
+            QVERIFY(doisServidoresParaOPrograma());
+        consulta(m_login);
+
+        const QString outro = uniqueAddress(QStringLiteral("outro.test"));
+        for (Connection *c : {m_central.get(), m_org.get()}) {
+            const QString sql = loginDeOutro ? QStringLiteral("UPDATE usuario SET LOGIN_USUARIO = :N "
+                                                              "WHERE LOGIN_USUARIO = :L")
+                                             : QStringLiteral("UPDATE usuario SET EMAIL_USUARIO = :N "
+                                                              "WHERE LOGIN_USUARIO = :L");
+            QVERIFY2(c->exec(sql, {{QStringLiteral("N"), outro}, {QStringLiteral("L"), m_login}}),
+                     qPrintable(c->lastError()));
+        }
+        if (loginDeOutro)
+            usuario(m_login, uniqueAddress(QStringLiteral("segundo.test")));
+
+        bool aberta = false;
+        esqueci([&](TfrmRecupearSenha *d) {
+            enviar(d, proprio);
+            aberta = d->isVisible() && !m_menu->encerrado();
+        });
+        QVERIFY(aberta);
+        QCOMPARE(m_r->texts(),
+                 QStringList{QStringLiteral("Erro ao registrar a nova senha: ") + textoLinhasAfetadas(0)});
+        QVERIFY(!spooledFor(proprio));
+        for (const QString &login : loginDeOutro ? QStringList{m_login, outro} : QStringList{m_login}) {
+            QVERIFY(Senha::verify(hashCentral(login), kAntiga));
+            QVERIFY(Senha::verify(hashOrganizacao(login), kAntiga));
+        }
         QCOMPARE(m_reinicios, 0);
     }
 

@@ -151,8 +151,8 @@ private slots:
 
     // ---------------------------------------------------------------- deletion
 
-    // Everything that hangs off the activity goes with it, its unused WHY item
-    // too; the rest of the area is numbered 1..n; one audit entry.
+    // Everything that hangs off the activity goes with it, the WHY item it
+    // mapped too; the rest of the area is numbered 1..n; one audit entry.
     void deleteCascades()
     {
         const int sub = gemeo(m_area, QStringLiteral("FOLHA"));
@@ -170,8 +170,9 @@ private slots:
                                                                {QStringLiteral("ID_SUBGRUPO5W2H"), sub},
                                                                {QStringLiteral("DESC_ITEM5W2H"), nome}});
         };
-        why(QStringLiteral("Pagamento"));
-        why(QStringLiteral("Admissão"));
+        const int seu = why(QStringLiteral("Pagamento"));
+        m_base.mapeamento(outra, 3, QStringLiteral("por que"), 1, why(QStringLiteral("Admissão")));
+        m_base.mapeamento(atv, 3, QStringLiteral("por que"), 1, seu);
 
         m_base.mapeamento(atv, 1, QStringLiteral("nome"), 1, m_base.item(1, QStringLiteral("NOME")));
         const int rp = m_base.inserir(QStringLiteral("rpprocesso"), {{QStringLiteral("ID_PROCESSO"), atv}});
@@ -209,6 +210,43 @@ private slots:
         // gone already: refused, nothing written
         QVERIFY(!ExcluirAtividade(*m_base.org, atv, &erro));
         QCOMPARE(m_base.logs().size(), 1);
+    }
+
+    // Only the WHY item whose key the activity's own mapping holds goes: an item
+    // of the same text another user added to the catalogue meanwhile stays, and
+    // so does an item of its name the activity never mapped.
+    void whyItemByKey()
+    {
+        const int sub = gemeo(m_area, QStringLiteral("FOLHA"));
+        medida(QStringLiteral("PADRÃO"), true);
+        DadosAtividade d(m_base.org.get());
+        QVERIFY(d.AbrirAtividade(0));
+        QList<int> ids;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(NovaAtividade(*d.qryAtividade, m_area));
+            preencher(*d.qryAtividade, i ? QStringLiteral("Holerite") : QStringLiteral("Folha"));
+            QString erro;
+            ids << GravarNovaAtividade(*d.qryAtividade, &erro);
+            QVERIFY2(ids.last() > 0, qPrintable(erro));
+            d.qryAtividade->cancel();
+        }
+        const QVariant seu = m_base.valor(QStringLiteral("SELECT ID_ITEM5W2H FROM item5w2h WHERE "
+                                                         "DESC_ITEM5W2H = 'Folha'"));
+        m_base.mapeamento(ids[0], 3, QStringLiteral("por que"), 1, seu);
+        // a second user types the same texts in the catalogue window
+        const int deOutro = m_base.inserir(QStringLiteral("item5w2h"),
+                                           {{QStringLiteral("ID_LICENCIADO"), 1},
+                                            {QStringLiteral("ID_GRUPO5W2H"), 3},
+                                            {QStringLiteral("ID_SUBGRUPO5W2H"), sub},
+                                            {QStringLiteral("DESC_ITEM5W2H"), QStringLiteral("Folha")}});
+        QVERIFY(ExcluirAtividade(*m_base.org, ids[0]));
+        QVERIFY(ExcluirAtividade(*m_base.org, ids[1]));
+        const std::optional<SqlRows> ficaram = m_base.org->rows(
+            QStringLiteral("SELECT ID_ITEM5W2H FROM item5w2h WHERE ID_GRUPO5W2H = 3 ORDER BY ID_ITEM5W2H"));
+        QVERIFY(ficaram);
+        QCOMPARE(ficaram->column(0).size(), 2);
+        QVERIFY(!ficaram->column(0).contains(seu));
+        QVERIFY(ficaram->column(0).contains(deOutro));
     }
 
     // A WHY item whose name another activity of the subgroup still carries stays.
