@@ -70,6 +70,14 @@ if(PRIVANTO_PCH)
   set_target_properties(privanto_pch privanto_pch_test privanto_pch_core PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 endif()
 
+# The options that include the test programs' header, for a test file that
+# must include another header right after it (tests/CMakeLists.txt): CMake
+# writes the header in the donor's folder of CMakeFiles.
+set(PRIVANTO_PCH_TEST_INCLUDE)
+if(PRIVANTO_PCH)
+  set(PRIVANTO_PCH_TEST_INCLUDE -Winvalid-pch -include ${CMAKE_BINARY_DIR}/CMakeFiles/privanto_pch_test.dir/cmake_pch.hxx)
+endif()
+
 # privanto_use_core_pch(<target>): a library of Qt Core without widgets
 # reuses the Core header.
 function(privanto_use_core_pch target)

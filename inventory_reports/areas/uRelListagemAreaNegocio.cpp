@@ -15,7 +15,6 @@ TfrmRelListagemAreaNegocio *frmRelListagemAreaNegocio = nullptr;
 TfrmRelListagemAreaNegocioTitular *frmRelListagemAreaNegocioTitular = nullptr;
 TfrmRelListagemAreaNegocioTitularBL *frmRelListagemAreaNegocioTitularBL = nullptr;
 
-using namespace SecoesRelatorio;
 using BlocosRelatorio::campo;
 using BlocosRelatorio::textoCrescente;
 
@@ -47,6 +46,7 @@ TfrmRelListagemAreaNegocio::~TfrmRelListagemAreaNegocio() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelListagemAreaNegocio::Preparar(QString *erro)
 {
+    using namespace SecoesRelatorio;
     if (semConexao(erro))
         return {};
     conectar();
@@ -118,6 +118,7 @@ RelatorioListagemTitular::RelatorioListagemTitular(bool basesLegais, const QStri
 
 std::shared_ptr<ReportDocument> RelatorioListagemTitular::Preparar(QString *erro)
 {
+    using namespace SecoesRelatorio;
     if (semConexao(erro))
         return {};
     conectar();

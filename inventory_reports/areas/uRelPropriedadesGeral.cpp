@@ -14,7 +14,6 @@
 
 TfrmRelPropriedadesGeral *frmRelPropriedadesGeral = nullptr;
 
-using namespace SecoesRelatorio;
 using BlocosRelatorio::rotulo;
 
 TfrmRelPropriedadesGeral::TfrmRelPropriedadesGeral(QWidget *parent)
@@ -28,6 +27,7 @@ TfrmRelPropriedadesGeral::~TfrmRelPropriedadesGeral() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelPropriedadesGeral::Preparar(QString *erro)
 {
+    using namespace SecoesRelatorio;
     Connection *c = Servicos::conexao();
     if (!c || !frmRelMDTratamentoDados) {
         if (erro)

@@ -13,7 +13,6 @@
 
 TfrmRelTratamentoDadosTitular *frmRelTratamentoDadosTitular = nullptr;
 
-using namespace SecoesRelatorio;
 using BlocosRelatorio::campo;
 
 TfrmRelTratamentoDadosTitular::TfrmRelTratamentoDadosTitular(QWidget *parent)
@@ -27,6 +26,7 @@ TfrmRelTratamentoDadosTitular::~TfrmRelTratamentoDadosTitular() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelTratamentoDadosTitular::Preparar(QString *erro)
 {
+    using namespace SecoesRelatorio;
     Connection *c = Servicos::conexao();
     if (!c) {
         if (erro)

@@ -11,10 +11,6 @@
 #include "Servicos.h"
 #include "ServicosInventario.h"
 
-using namespace BlocosRelatorio;
-using namespace MolduraRelatorio;
-using namespace RelatorioInventario;
-
 TfrmRelFluxoAnalitico *frmRelFluxoAnalitico = nullptr;
 TfrmRelDiagramaAtividade *frmRelDiagramaAtividade = nullptr;
 TfrmRelFluxoDiagrama *frmRelFluxoDiagrama = nullptr;
@@ -40,6 +36,9 @@ ReportText *faixa(ReportBand *b, const QRectF &r, const QString &texto)
 // The chain pair's header: the chain's page header, then the identification.
 void cabecalhoCadeiaFluxo(Report &r, const ContextoCadeia &ctx, const QString &secao)
 {
+    using namespace BlocosRelatorio;
+    using namespace MolduraRelatorio;
+    using namespace RelatorioInventario;
     const double w = r.contentWidth();
     cabecalhoCadeia(r, ctx.dados, QStringLiteral("RELATÓRIO DE TRATAMENTO DE DADOS PESSOAIS"));
     ReportBand *p = r.addColumnHeader(66, QStringLiteral("bndIdentificacao"));
@@ -55,6 +54,9 @@ void cabecalhoCadeiaFluxo(Report &r, const ContextoCadeia &ctx, const QString &s
 // The stand-alone pair's header.
 void cabecalhoAvulso(Report &r, const ContextoCadeia &ctx, const QString &secao)
 {
+    using namespace BlocosRelatorio;
+    using namespace MolduraRelatorio;
+    using namespace RelatorioInventario;
     const double w = r.contentWidth();
     const QString titulo = QStringLiteral("DESCRITIVO DO FLUXO DA ATIVIDADE DE TRATAMENTO");
     r.setPaperName(titulo + QStringLiteral(" - ") + ctx.dados.tituloAtividade);
@@ -84,6 +86,9 @@ void cabecalhoAvulso(Report &r, const ContextoCadeia &ctx, const QString &secao)
 // One step per row: number and title, then the description.
 void passos(Report &r, Dataset *qryFLUXO, int idProcesso, bool ricoTexto)
 {
+    using namespace BlocosRelatorio;
+    using namespace MolduraRelatorio;
+    using namespace RelatorioInventario;
     const double w = r.contentWidth();
     r.body()->setDataset(qryFLUXO, true);
     r.body()->setBeforeOpen(
@@ -159,6 +164,9 @@ TfrmRelFluxoAnalitico::TfrmRelFluxoAnalitico(QWidget *parent)
 
 Report *TfrmRelFluxoAnalitico::montar(const ContextoCadeia &ctx)
 {
+    using namespace BlocosRelatorio;
+    using namespace MolduraRelatorio;
+    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     cabecalhoCadeiaFluxo(r, ctx, QStringLiteral("PROPRIEDADES DA ATIVIDADE DE TRATAMENTO"));
     rodapeFluxo(r, ctx.dados);
@@ -176,6 +184,9 @@ TfrmRelDiagramaAtividade::TfrmRelDiagramaAtividade(QWidget *parent)
 
 Report *TfrmRelDiagramaAtividade::montar(const ContextoCadeia &ctx)
 {
+    using namespace BlocosRelatorio;
+    using namespace MolduraRelatorio;
+    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     const double w = r.contentWidth();
     cabecalhoCadeiaFluxo(r, ctx, QStringLiteral("4 - DIAGRAMA DO FLUXO DE DADOS"));
@@ -211,6 +222,9 @@ TfrmRelFluxoDiagrama::TfrmRelFluxoDiagrama(QWidget *parent)
 
 Report *TfrmRelFluxoDiagrama::montar(const ContextoCadeia &ctx)
 {
+    using namespace BlocosRelatorio;
+    using namespace MolduraRelatorio;
+    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     cabecalhoAvulso(r, ctx, QStringLiteral("PROPRIEDADES DA ATIVIDADE DE TRATAMENTO"));
     rodapeFluxo(r, ctx.dados);
@@ -249,6 +263,9 @@ TfrmRelImagemDiagrama::TfrmRelImagemDiagrama(QWidget *parent)
 
 Report *TfrmRelImagemDiagrama::montar(const ContextoCadeia &ctx)
 {
+    using namespace BlocosRelatorio;
+    using namespace MolduraRelatorio;
+    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     const double w = r.contentWidth();
     cabecalhoAvulso(r, ctx, QStringLiteral("4 - DIAGRAMA DO FLUXO DE DADOS"));

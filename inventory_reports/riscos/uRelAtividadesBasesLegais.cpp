@@ -14,7 +14,6 @@
 TfrmRelAtividadesBasesLegais *frmRelAtividadesBasesLegais = nullptr;
 TfrmRelAtividadesEvidencias *frmRelAtividadesEvidencias = nullptr;
 
-using namespace SecoesRelatorio;
 using BlocosRelatorio::campo;
 using BlocosRelatorio::rotulo;
 using BlocosRelatorio::textoCrescente;
@@ -47,6 +46,7 @@ RelatorioAtividadeLista::RelatorioAtividadeLista(bool evidencias, const QString 
 
 std::shared_ptr<ReportDocument> RelatorioAtividadeLista::Preparar(QString *erro)
 {
+    using namespace SecoesRelatorio;
     Connection *c = Servicos::conexao();
     if (!c) {
         if (erro)

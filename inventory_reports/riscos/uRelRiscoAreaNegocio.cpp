@@ -12,7 +12,6 @@
 
 TfrmRelRiscoAreaNegocio *frmRelRiscoAreaNegocio = nullptr;
 
-using namespace SecoesRelatorio;
 using BlocosRelatorio::campo;
 using BlocosRelatorio::rotulo;
 
@@ -56,6 +55,7 @@ QImage TfrmRelRiscoAreaNegocio::matrizRiscos()
 
 std::shared_ptr<ReportDocument> TfrmRelRiscoAreaNegocio::Preparar(QString *erro)
 {
+    using namespace SecoesRelatorio;
     Connection *c = Servicos::conexao();
     if (!c) {
         if (erro)

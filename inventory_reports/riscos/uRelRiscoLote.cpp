@@ -14,7 +14,6 @@
 
 TfrmRelRiscoLote *frmRelRiscoLote = nullptr;
 
-using namespace SecoesRelatorio;
 using BlocosRelatorio::campo;
 using BlocosRelatorio::textoCrescente;
 using RelatorioInventario::corRisco;
@@ -31,6 +30,7 @@ TfrmRelRiscoLote::~TfrmRelRiscoLote() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelRiscoLote::Preparar(QString *erro)
 {
+    using namespace SecoesRelatorio;
     Connection *c = Servicos::conexao();
     if (!c) {
         if (erro)
