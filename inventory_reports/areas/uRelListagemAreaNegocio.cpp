@@ -15,6 +15,7 @@ TfrmRelListagemAreaNegocio *frmRelListagemAreaNegocio = nullptr;
 TfrmRelListagemAreaNegocioTitular *frmRelListagemAreaNegocioTitular = nullptr;
 TfrmRelListagemAreaNegocioTitularBL *frmRelListagemAreaNegocioTitularBL = nullptr;
 
+using namespace SecoesRelatorio;
 using BlocosRelatorio::campo;
 using BlocosRelatorio::textoCrescente;
 
@@ -46,7 +47,6 @@ TfrmRelListagemAreaNegocio::~TfrmRelListagemAreaNegocio() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelListagemAreaNegocio::Preparar(QString *erro)
 {
-    using namespace SecoesRelatorio;
     if (semConexao(erro))
         return {};
     conectar();
@@ -118,7 +118,6 @@ RelatorioListagemTitular::RelatorioListagemTitular(bool basesLegais, const QStri
 
 std::shared_ptr<ReportDocument> RelatorioListagemTitular::Preparar(QString *erro)
 {
-    using namespace SecoesRelatorio;
     if (semConexao(erro))
         return {};
     conectar();

@@ -14,6 +14,7 @@
 
 TfrmRelPropriedadesGeral *frmRelPropriedadesGeral = nullptr;
 
+using namespace SecoesRelatorio;
 using BlocosRelatorio::rotulo;
 
 TfrmRelPropriedadesGeral::TfrmRelPropriedadesGeral(QWidget *parent)
@@ -27,7 +28,6 @@ TfrmRelPropriedadesGeral::~TfrmRelPropriedadesGeral() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelPropriedadesGeral::Preparar(QString *erro)
 {
-    using namespace SecoesRelatorio;
     Connection *c = Servicos::conexao();
     if (!c || !frmRelMDTratamentoDados) {
         if (erro)

@@ -13,6 +13,7 @@
 
 TfrmRelTratamentoDadosTitular *frmRelTratamentoDadosTitular = nullptr;
 
+using namespace SecoesRelatorio;
 using BlocosRelatorio::campo;
 
 TfrmRelTratamentoDadosTitular::TfrmRelTratamentoDadosTitular(QWidget *parent)
@@ -26,7 +27,6 @@ TfrmRelTratamentoDadosTitular::~TfrmRelTratamentoDadosTitular() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelTratamentoDadosTitular::Preparar(QString *erro)
 {
-    using namespace SecoesRelatorio;
     Connection *c = Servicos::conexao();
     if (!c) {
         if (erro)

@@ -5,6 +5,10 @@
 #include "ReportDocument.h"
 #include "ReportElements.h"
 
+using namespace BlocosRelatorio;
+using namespace MolduraRelatorio;
+using namespace RelatorioInventario;
+
 TfrmRelMDAtividade *frmRelMDAtividade = nullptr;
 
 TfrmRelMDAtividade::TfrmRelMDAtividade(QWidget *parent) : PaginaCadeia(QStringLiteral("rptMD"), parent)
@@ -19,9 +23,6 @@ TfrmRelMDAtividade::TfrmRelMDAtividade(QWidget *parent) : PaginaCadeia(QStringLi
 
 Report *TfrmRelMDAtividade::montar(const ContextoCadeia &ctx)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     r.setTitle(QStringLiteral("MAPEAMENTO DE DADOS DA ATIVIDADE"));
     const double w = r.contentWidth();

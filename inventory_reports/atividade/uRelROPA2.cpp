@@ -8,6 +8,10 @@
 #include "ReportElements.h"
 #include "Rtf.h"
 
+using namespace BlocosRelatorio;
+using namespace MolduraRelatorio;
+using namespace RelatorioInventario;
+
 TfrmRelROPA2 *frmRelROPA2 = nullptr;
 
 namespace {
@@ -15,9 +19,6 @@ namespace {
 // A heading with its small icon.
 ReportBand *titulo(ReportSection *sec, double w, const QString &texto)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     ReportBand *b = sec->addHeader(22, QStringLiteral("bndTitulo"));
     b->addImage({0, 5, 12, 12}, marcaRodape(), QStringLiteral("imgIcone"));
     ReportText *t = b->addText({16, 4, w - 16, 15}, texto, QStringLiteral("lblTitulo"));
@@ -78,9 +79,6 @@ TfrmRelROPA2::TfrmRelROPA2(QWidget *parent) : PaginaCadeia(QStringLiteral("rptGe
 
 QString TfrmRelROPA2::ItensDoPilar(int idProcesso, int pilar)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     qryITENS->setParam(QStringLiteral("ID"), idProcesso);
     qryITENS->setParam(QStringLiteral("GRUPO"), pilar);
     if (!qryITENS->open())
@@ -94,9 +92,6 @@ QString TfrmRelROPA2::ItensDoPilar(int idProcesso, int pilar)
 
 Report *TfrmRelROPA2::montar(const ContextoCadeia &ctx)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     r.setTitle(QStringLiteral("ROPA - REGISTRO DAS ATIVIDADES DE TRATAMENTO SINTÉTICO"));
     const double w = r.contentWidth();

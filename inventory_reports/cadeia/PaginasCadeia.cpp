@@ -5,6 +5,10 @@
 #include "Report.h"
 #include "ReportElements.h"
 
+using namespace BlocosRelatorio;
+using namespace MolduraRelatorio;
+using namespace RelatorioInventario;
+
 TfrmRelFinalidadeProcesso *frmRelFinalidadeProcesso = nullptr;
 TfrmRelMD *frmRelMD = nullptr;
 TfrmRelPropriedades *frmRelPropriedades = nullptr;
@@ -30,9 +34,6 @@ ReportText *titulo(ReportBand *b, double w, const QString &texto, double y = 2)
 ReportBand *crescente(ReportSection *pai, const QString &nome, double w, const QString &campoTexto,
                       double recuo = 0)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     ReportBand *b = pai->addSubDetail(nome)->addDetail(16, nome);
     textoCrescente(b, {recuo, 2, w - recuo, 12}, campoTexto, QStringLiteral("txt") + campoTexto);
     return b;
@@ -51,9 +52,6 @@ TfrmRelFinalidadeProcesso::TfrmRelFinalidadeProcesso(QWidget *parent)
 
 Report *TfrmRelFinalidadeProcesso::montar(const ContextoCadeia &ctx)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     const double w = r.contentWidth();
     cabecalhoCadeia(r, ctx.dados,
@@ -99,9 +97,6 @@ TfrmRelMD::TfrmRelMD(QWidget *parent) : PaginaCadeia(QStringLiteral("rptMD"), pa
 
 Report *TfrmRelMD::montar(const ContextoCadeia &ctx)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     cabecalhoCadeia(r, ctx.dados, TITULO_PAGINAS);
     painelIdentificacao(r, ctx, QStringLiteral("MAPEAMENTO DE DADOS"));
@@ -173,9 +168,6 @@ struct SecaoPropriedade
 // A section: its heading, then one entry per row of the activity.
 ReportSection *secao(ReportSection *pai, double w, const SecaoPropriedade &s, int idProcesso)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     ReportSection *sec = pai->addSubDetail(QString::fromUtf8(s.titulo));
     sec->setDataset(s.ds, true);
     Dataset *ds = s.ds;
@@ -216,9 +208,6 @@ ReportSection *secao(ReportSection *pai, double w, const SecaoPropriedade &s, in
 
 Report *TfrmRelPropriedades::montar(const ContextoCadeia &ctx)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     const double w = r.contentWidth();
     cabecalhoCadeia(r, ctx.dados, TITULO_PAGINAS);
@@ -304,9 +293,6 @@ RelatorioParecer::RelatorioParecer(const QString &titulo, const QString &campoTe
 
 Report *RelatorioParecer::montar(const ContextoCadeia &ctx)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     const double w = r.contentWidth();
     rodapeFluxo(r, ctx.dados, QStringLiteral("CONTROLADOR:"));

@@ -8,6 +8,10 @@
 #include "ReportElements.h"
 #include "uOpcaoRopa.h"
 
+using namespace BlocosRelatorio;
+using namespace MolduraRelatorio;
+using namespace RelatorioInventario;
+
 TfrmRelatorioCapaIDP *frmRelatorioCapaIDP = nullptr;
 
 namespace {
@@ -50,9 +54,6 @@ OpcoesRopa TfrmRelatorioCapaIDP::opcoesAtuais()
 
 Report *TfrmRelatorioCapaIDP::montar(const ContextoCadeia &ctx)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     const double w = r.contentWidth();
     rodapeCapa(r, ctx.dados);
@@ -160,9 +161,6 @@ Report *TfrmRelatorioCapaIDP::montar(const ContextoCadeia &ctx)
 std::shared_ptr<ReportDocument> TfrmRelatorioCapaIDP::Preparar(const OpcoesRopa &opcoes, int idProcesso,
                                                                QString *erro)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     ContextoCadeia ctx;
     if (!contexto(idProcesso, &ctx, erro))
         return {};

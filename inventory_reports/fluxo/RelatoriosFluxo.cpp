@@ -11,6 +11,10 @@
 #include "Servicos.h"
 #include "ServicosInventario.h"
 
+using namespace BlocosRelatorio;
+using namespace MolduraRelatorio;
+using namespace RelatorioInventario;
+
 TfrmRelFluxoAnalitico *frmRelFluxoAnalitico = nullptr;
 TfrmRelDiagramaAtividade *frmRelDiagramaAtividade = nullptr;
 TfrmRelFluxoDiagrama *frmRelFluxoDiagrama = nullptr;
@@ -36,9 +40,6 @@ ReportText *faixa(ReportBand *b, const QRectF &r, const QString &texto)
 // The chain pair's header: the chain's page header, then the identification.
 void cabecalhoCadeiaFluxo(Report &r, const ContextoCadeia &ctx, const QString &secao)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     const double w = r.contentWidth();
     cabecalhoCadeia(r, ctx.dados, QStringLiteral("RELATÓRIO DE TRATAMENTO DE DADOS PESSOAIS"));
     ReportBand *p = r.addColumnHeader(66, QStringLiteral("bndIdentificacao"));
@@ -54,9 +55,6 @@ void cabecalhoCadeiaFluxo(Report &r, const ContextoCadeia &ctx, const QString &s
 // The stand-alone pair's header.
 void cabecalhoAvulso(Report &r, const ContextoCadeia &ctx, const QString &secao)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     const double w = r.contentWidth();
     const QString titulo = QStringLiteral("DESCRITIVO DO FLUXO DA ATIVIDADE DE TRATAMENTO");
     r.setPaperName(titulo + QStringLiteral(" - ") + ctx.dados.tituloAtividade);
@@ -86,9 +84,6 @@ void cabecalhoAvulso(Report &r, const ContextoCadeia &ctx, const QString &secao)
 // One step per row: number and title, then the description.
 void passos(Report &r, Dataset *qryFLUXO, int idProcesso, bool ricoTexto)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     const double w = r.contentWidth();
     r.body()->setDataset(qryFLUXO, true);
     r.body()->setBeforeOpen(
@@ -164,9 +159,6 @@ TfrmRelFluxoAnalitico::TfrmRelFluxoAnalitico(QWidget *parent)
 
 Report *TfrmRelFluxoAnalitico::montar(const ContextoCadeia &ctx)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     cabecalhoCadeiaFluxo(r, ctx, QStringLiteral("PROPRIEDADES DA ATIVIDADE DE TRATAMENTO"));
     rodapeFluxo(r, ctx.dados);
@@ -184,9 +176,6 @@ TfrmRelDiagramaAtividade::TfrmRelDiagramaAtividade(QWidget *parent)
 
 Report *TfrmRelDiagramaAtividade::montar(const ContextoCadeia &ctx)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     const double w = r.contentWidth();
     cabecalhoCadeiaFluxo(r, ctx, QStringLiteral("4 - DIAGRAMA DO FLUXO DE DADOS"));
@@ -222,9 +211,6 @@ TfrmRelFluxoDiagrama::TfrmRelFluxoDiagrama(QWidget *parent)
 
 Report *TfrmRelFluxoDiagrama::montar(const ContextoCadeia &ctx)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     cabecalhoAvulso(r, ctx, QStringLiteral("PROPRIEDADES DA ATIVIDADE DE TRATAMENTO"));
     rodapeFluxo(r, ctx.dados);
@@ -263,9 +249,6 @@ TfrmRelImagemDiagrama::TfrmRelImagemDiagrama(QWidget *parent)
 
 Report *TfrmRelImagemDiagrama::montar(const ContextoCadeia &ctx)
 {
-    using namespace BlocosRelatorio;
-    using namespace MolduraRelatorio;
-    using namespace RelatorioInventario;
     Report &r = novoRelatorio();
     const double w = r.contentWidth();
     cabecalhoAvulso(r, ctx, QStringLiteral("4 - DIAGRAMA DO FLUXO DE DADOS"));

@@ -14,6 +14,7 @@
 TfrmRelAtividadesBasesLegais *frmRelAtividadesBasesLegais = nullptr;
 TfrmRelAtividadesEvidencias *frmRelAtividadesEvidencias = nullptr;
 
+using namespace SecoesRelatorio;
 using BlocosRelatorio::campo;
 using BlocosRelatorio::rotulo;
 using BlocosRelatorio::textoCrescente;
@@ -46,7 +47,6 @@ RelatorioAtividadeLista::RelatorioAtividadeLista(bool evidencias, const QString 
 
 std::shared_ptr<ReportDocument> RelatorioAtividadeLista::Preparar(QString *erro)
 {
-    using namespace SecoesRelatorio;
     Connection *c = Servicos::conexao();
     if (!c) {
         if (erro)

@@ -12,6 +12,7 @@
 
 TfrmRelRiscoAreaNegocio *frmRelRiscoAreaNegocio = nullptr;
 
+using namespace SecoesRelatorio;
 using BlocosRelatorio::campo;
 using BlocosRelatorio::rotulo;
 
@@ -55,7 +56,6 @@ QImage TfrmRelRiscoAreaNegocio::matrizRiscos()
 
 std::shared_ptr<ReportDocument> TfrmRelRiscoAreaNegocio::Preparar(QString *erro)
 {
-    using namespace SecoesRelatorio;
     Connection *c = Servicos::conexao();
     if (!c) {
         if (erro)

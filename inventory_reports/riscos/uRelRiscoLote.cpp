@@ -14,6 +14,7 @@
 
 TfrmRelRiscoLote *frmRelRiscoLote = nullptr;
 
+using namespace SecoesRelatorio;
 using BlocosRelatorio::campo;
 using BlocosRelatorio::textoCrescente;
 using RelatorioInventario::corRisco;
@@ -30,7 +31,6 @@ TfrmRelRiscoLote::~TfrmRelRiscoLote() = default;
 
 std::shared_ptr<ReportDocument> TfrmRelRiscoLote::Preparar(QString *erro)
 {
-    using namespace SecoesRelatorio;
     Connection *c = Servicos::conexao();
     if (!c) {
         if (erro)

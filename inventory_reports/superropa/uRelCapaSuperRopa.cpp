@@ -23,6 +23,7 @@ TfrmRelCapaSuperRopa *frmRelCapaSuperRopa = nullptr;
 TfrmRelCapaSuperRopaArea *frmRelCapaSuperRopaArea = nullptr;
 TfrmRelCapaSuperRopaGlobal *frmRelCapaSuperRopaGlobal = nullptr;
 
+using namespace SecoesRelatorio;
 using BlocosRelatorio::campo;
 using BlocosRelatorio::rotulo;
 using BlocosRelatorio::textoCrescente;
@@ -105,7 +106,6 @@ QString RelatorioSuperRopa::titulo() const
 
 std::shared_ptr<ReportDocument> RelatorioSuperRopa::Preparar(QString *erro)
 {
-    using namespace SecoesRelatorio;
     Connection *c = Servicos::conexao();
     if (!c) {
         if (erro)

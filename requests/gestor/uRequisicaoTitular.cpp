@@ -40,6 +40,8 @@
 
 TfrmRequisicaoTitular *frmRequisicaoTitular = nullptr;
 
+using namespace Solicitacao;
+
 namespace {
 
 const QString FALHA_AUTENTICACAO = QStringLiteral("Não foi possível enviar a solicitação de Autenticação. ");
@@ -57,7 +59,6 @@ const QString JA_PROCESSADA =
 // Why the authentication cannot be asked for in this status; what the message says holds for it.
 QString RecusaAutenticacao(int status)
 {
-    using namespace Solicitacao;
     QString motivo = JA_AUTENTICADA;
     if (status == Autenticando)
         motivo = QStringLiteral("A Autenticação desta solicitação JÁ FOI SOLICITADA ao Titular e aguarda a "
@@ -71,7 +72,6 @@ QString RecusaAutenticacao(int status)
 // Why the authentication cannot be confirmed or rejected in this status.
 QString RecusaConfirmacao(int status)
 {
-    using namespace Solicitacao;
     if (status == Novo)
         return QStringLiteral("A Autenticação desta solicitação ainda NÃO FOI SOLICITADA ao Titular.\rEnvie "
                               "antes a Solicitação de Autenticação ao Titular.\rSTATUS: ") +
@@ -151,7 +151,6 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        using namespace Solicitacao;
         QStyleOptionViewItem o(option);
         Dataset *ds = m_modelo->dataset();
         const int status =
@@ -177,7 +176,6 @@ private:
 TfrmRequisicaoTitular::TfrmRequisicaoTitular(QWidget *parent)
     : FormDocado(parent), ui(std::make_unique<Ui::TfrmRequisicaoTitular>())
 {
-    using namespace Solicitacao;
     ui->setupUi(this);
     qryCatTIT = Servicos::novoDataset(this);
     qryCatTIT->setSql(SqlCategoriasTitular());
@@ -237,7 +235,6 @@ TfrmRequisicaoTitular::~TfrmRequisicaoTitular() = default;
 
 void TfrmRequisicaoTitular::configurarLista(Dataset *ds)
 {
-    using namespace Solicitacao;
     ds->setSql(SqlLista());
     ds->addLookupField(QStringLiteral("CATEGORIA"), QStringLiteral("ID_TITULAR"), qryCatTIT,
                        QStringLiteral("ID_ITEM5W2H"), QStringLiteral("DESC_ITEM5W2H"));
@@ -267,7 +264,6 @@ const QStringList &TfrmRequisicaoTitular::ItensExibir()
 
 void TfrmRequisicaoTitular::montarGrade()
 {
-    using namespace Solicitacao;
     m_grade = new GradeDataset(ui->dbgCadST, qryCadST);
     // Each column at least as wide as a typical value (never under 30 px), so
     // that one line per request reads whole on a laptop screen; the category and
@@ -403,7 +399,6 @@ void TfrmRequisicaoTitular::aoMostrar()
 
 bool TfrmRequisicaoTitular::abrirLista(const std::optional<QString> &email)
 {
-    using namespace Solicitacao;
     qryCadST->close();
     qryCadST->cancelUpdates();
     qryCadST->clearParams();
@@ -447,7 +442,6 @@ void TfrmRequisicaoTitular::aplicarFiltro()
 std::function<bool(const Dataset &)> TfrmRequisicaoTitular::filtroLista(int item, int responsavel,
                                                                         const QDate &hoje)
 {
-    using namespace Solicitacao;
     return [item, responsavel, hoje](const Dataset &ds) {
         if (responsavel != 0 && ds.value(QStringLiteral("ID_GRUPOAPOIO")).toInt() != responsavel)
             return false;
@@ -474,7 +468,6 @@ void TfrmRequisicaoTitular::ordenar(int coluna)
 
 void TfrmRequisicaoTitular::TotalizarStatus()
 {
-    using namespace Solicitacao;
     Connection *conn = Servicos::conexao();
     const auto t =
         conn ? Solicitacao::TotalizarStatus(*conn, nID_Controlador, Clock::today()) : std::optional<Totais>();
@@ -646,7 +639,6 @@ void TfrmRequisicaoTitular::editorTerminou(int resultado)
 
 void TfrmRequisicaoTitular::spbReagendarClick()
 {
-    using namespace Solicitacao;
     if (!idAtual())
         return;
     if (TextoStatus(statusAtual()) != QLatin1String("ANDAMENTO")) {
@@ -659,7 +651,6 @@ void TfrmRequisicaoTitular::spbReagendarClick()
 
 void TfrmRequisicaoTitular::spbResponderClick()
 {
-    using namespace Solicitacao;
     if (!idAtual())
         return;
     const int status = statusAtual();
@@ -720,7 +711,6 @@ void TfrmRequisicaoTitular::EnviarAutenticacao()
 
 void TfrmRequisicaoTitular::pedirAutenticacao(int id)
 {
-    using namespace Solicitacao;
     std::shared_ptr<Dataset> pedido = lerSolicitacao(id);
     if (!pedido)
         return;
@@ -744,7 +734,6 @@ void TfrmRequisicaoTitular::RejeitarAutenticacao()
 
 void TfrmRequisicaoTitular::confirmarOuRejeitar(Passo passo)
 {
-    using namespace Solicitacao;
     const int id = idAtual();
     std::shared_ptr<Dataset> pedido = id ? lerSolicitacao(id) : nullptr;
     if (!pedido)
@@ -761,7 +750,6 @@ void TfrmRequisicaoTitular::confirmarOuRejeitar(Passo passo)
 
 void TfrmRequisicaoTitular::ReabrirSolicitacao()
 {
-    using namespace Solicitacao;
     if (!idAtual() || !Dialogs::question(PERGUNTA_REABRIR))
         return;
     gravarLinha([](Dataset *ds) {
@@ -776,7 +764,6 @@ void TfrmRequisicaoTitular::ReabrirSolicitacao()
 
 std::shared_ptr<Dataset> TfrmRequisicaoTitular::lerSolicitacao(int id)
 {
-    using namespace Solicitacao;
     auto pedido = std::make_shared<Dataset>(Servicos::conexao());
     configurarLista(pedido.get());
     pedido->setSql(SqlLista() + QStringLiteral(" AND S.ID_SOLICITACAO = :ID_SOLICITACAO"));
@@ -797,7 +784,6 @@ std::shared_ptr<Dataset> TfrmRequisicaoTitular::lerSolicitacao(int id)
 
 void TfrmRequisicaoTitular::enviarPasso(Passo passo, const std::shared_ptr<Dataset> &pedido)
 {
-    using namespace Solicitacao;
     using EmailSolicitacao::Mensagem;
     const Mensagem mensagem = passo == Passo::Autenticacao  ? Mensagem::Autenticacao
                               : passo == Passo::Confirmacao ? Mensagem::Confirmacao
@@ -824,7 +810,6 @@ void TfrmRequisicaoTitular::enviarPasso(Passo passo, const std::shared_ptr<Datas
 
 void TfrmRequisicaoTitular::gravarPasso(Passo passo, const std::shared_ptr<Dataset> &pedido)
 {
-    using namespace Solicitacao;
     const int id = pedido->value(QStringLiteral("ID_SOLICITACAO")).toInt();
     bool gravou = pedido->edit();
     if (gravou) {
