@@ -174,16 +174,18 @@ QString statusGrupo(const QString &r)
 const QString kJuncaoContadores =
     QStringLiteral("FROM lotemapeamento L LEFT JOIN ativ A ON A.ID = L.ID_LOTEMAP");
 
-QString sqlAreasFuncionais(ServidorResumo servidor)
+QString sqlAreasFuncionais(ServidorResumo servidor, FormaResumo forma)
 {
+    const bool passagem = forma == FormaResumo::Passagem;
     // Business areas of the controller; the join with its functional areas keeps
     // those that hang off one.
     const QString escopo = QStringLiteral("L.ID_CONTROLADOR = :PARAM");
     auto soma = [](const char *coluna) {
         return QStringLiteral("CAST(COALESCE(SUM(%1), 0) AS SIGNED)").arg(QLatin1String(coluna));
     };
-    return prefixo(servidor) + QStringLiteral("WITH ") + ctesPorAtividade() + QStringLiteral(", ") +
-           cteAtividades(true, escopo, QStringLiteral("L.ID_LOTEMAP")) +
+    return (passagem ? prefixo(servidor) + QStringLiteral("WITH ") + ctesPorAtividade() + QStringLiteral(", ")
+                     : QStringLiteral("WITH ")) +
+           cteAtividades(passagem, escopo, QStringLiteral("L.ID_LOTEMAP")) +
            QStringLiteral(", grupo AS (SELECT L.ID_DEP AS ID, COUNT(*) AS TOTAL_LOTEMAP, ") +
            soma("A.ATIVIDADES") + QStringLiteral(" AS TOTAL_ATIVIDADES, ") + soma("A.PILARES") +
            QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + soma("A.TABELAS") +
@@ -274,11 +276,11 @@ qint64 inteiro(const Dataset &ds, const QString &campo)
 
 } // namespace
 
-QString SqlResumoInventario(NivelResumo nivel, ServidorResumo servidor)
+QString SqlResumoInventario(NivelResumo nivel, ServidorResumo servidor, FormaResumo forma)
 {
     switch (nivel) {
     case NivelResumo::AreaFuncional:
-        return sqlAreasFuncionais(servidor);
+        return sqlAreasFuncionais(servidor, forma);
     case NivelResumo::AreaNegocio:
         return sqlAreasNegocio();
     case NivelResumo::Atividade:
@@ -287,12 +289,30 @@ QString SqlResumoInventario(NivelResumo nivel, ServidorResumo servidor)
     return {};
 }
 
-ServidorResumo ServidorResumoDe(Connection &conexao)
+ServidorResumo ServidorResumoDe(const Connection &conexao)
 {
-    const QString versao = conexao.scalar(QStringLiteral("SELECT VERSION()")).toString();
-    return versao.isEmpty() || versao.contains(QLatin1String("MariaDB"), Qt::CaseInsensitive)
-               ? ServidorResumo::MariaDB
-               : ServidorResumo::Outro;
+    return conexao.isMariaDB() ? ServidorResumo::MariaDB : ServidorResumo::Outro;
+}
+
+FormaResumo FormaResumoDe(Connection &conexao, int idControlador)
+{
+    // The pass reads every activity's rows once, in order; a lookup of one
+    // activity's rows by its key costs about as much as the pass spends on
+    // kAtividadesPorConsulta activities (measured with ten mapping rows and a
+    // governance row or two per activity). So the lookups win when the database
+    // holds more than that many activities for each of the controller's. Both
+    // counts read index entries alone, the second no more than that bound.
+    constexpr qint64 kAtividadesPorConsulta = 2;
+    const QVariant proprias =
+        conexao.scalar(QStringLiteral("SELECT COUNT(*) FROM loteprocesso WHERE ID_CONTROLADOR = :C"),
+                       {{QStringLiteral("C"), idControlador}});
+    if (!proprias.isValid())
+        return FormaResumo::Passagem;
+    const qint64 limite = proprias.toLongLong() * kAtividadesPorConsulta + 1;
+    // (the bound is a number of our own, written into the text: LIMIT takes no expression)
+    const QVariant todas = conexao.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM loteprocesso LIMIT %1) X").arg(limite));
+    return todas.isValid() && todas.toLongLong() >= limite ? FormaResumo::Consulta : FormaResumo::Passagem;
 }
 
 QString FormatarPercentual(double valor)
@@ -365,6 +385,17 @@ bool AbrirResumo(Dataset &ds, NivelResumo nivel, int id)
     if (ds.sql().isEmpty())
         ConfigurarResumo(ds, nivel);
     ds.close();
+    Connection *conexao = ds.connection();
+    if (nivel == NivelResumo::AreaFuncional && conexao) {
+        // the form for this controller's share, when the dataset holds one of the level's statements
+        const ServidorResumo servidor = ServidorResumoDe(*conexao);
+        const FormaResumo forma = FormaResumoDe(*conexao, id);
+        const QString sql = SqlResumoInventario(nivel, servidor, forma);
+        const QString outra = SqlResumoInventario(
+            nivel, servidor, forma == FormaResumo::Passagem ? FormaResumo::Consulta : FormaResumo::Passagem);
+        if (ds.sql() == outra)
+            ds.setSql(sql);
+    }
     ds.setParam(kParamResumo, id);
     return ds.open();
 }
