@@ -296,23 +296,25 @@ ServidorResumo ServidorResumoDe(const Connection &conexao)
 
 FormaResumo FormaResumoDe(Connection &conexao, int idControlador)
 {
-    // The pass reads every activity's rows once, in order; a lookup of one
-    // activity's rows by its key costs about as much as the pass spends on
-    // kAtividadesPorConsulta activities (measured with ten mapping rows and a
-    // governance row or two per activity). So the lookups win when the database
-    // holds more than that many activities for each of the controller's. Both
-    // counts read index entries alone, the second no more than that bound.
-    constexpr qint64 kAtividadesPorConsulta = 2;
+    // The pass reads every activity's rows once, in order; looking up one
+    // activity's rows by its key costs about as much as the pass spends on two
+    // activities (measured with ten mapping rows and a governance row or two per
+    // activity). So the lookups win when the other controllers hold more
+    // activities than this one. Both counts read index entries alone: the
+    // controller's own, then the others' up to that number.
+    const QVariantMap p{{QStringLiteral("C"), idControlador}};
     const QVariant proprias =
-        conexao.scalar(QStringLiteral("SELECT COUNT(*) FROM loteprocesso WHERE ID_CONTROLADOR = :C"),
-                       {{QStringLiteral("C"), idControlador}});
+        conexao.scalar(QStringLiteral("SELECT COUNT(*) FROM loteprocesso WHERE ID_CONTROLADOR = :C"), p);
     if (!proprias.isValid())
         return FormaResumo::Passagem;
-    const qint64 limite = proprias.toLongLong() * kAtividadesPorConsulta + 1;
+    const qint64 limite = proprias.toLongLong() + 1;
     // (the bound is a number of our own, written into the text: LIMIT takes no expression)
-    const QVariant todas = conexao.scalar(
-        QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM loteprocesso LIMIT %1) X").arg(limite));
-    return todas.isValid() && todas.toLongLong() >= limite ? FormaResumo::Consulta : FormaResumo::Passagem;
+    const QVariant outras = conexao.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM loteprocesso WHERE ID_CONTROLADOR <> "
+                       ":C OR ID_CONTROLADOR IS NULL LIMIT %1) X")
+            .arg(limite),
+        p);
+    return outras.isValid() && outras.toLongLong() >= limite ? FormaResumo::Consulta : FormaResumo::Passagem;
 }
 
 QString FormatarPercentual(double valor)

@@ -61,9 +61,10 @@ enum class FormaResumo
     Consulta, // each of the controller's activities looked up by its key
 };
 
-// The form for the controller's share of the database's activities, from two
-// counts of index entries bounded by its own number of activities (Passagem
-// when they cannot be read).
+// The form for the controller's share of the database's activities: Consulta
+// when the other controllers hold more activities than it does. Two counts of
+// index entries, its own activities and the others' up to that number
+// (Passagem when they cannot be read).
 FormaResumo FormaResumoDe(Connection &conexao, int idControlador);
 
 // The summary statement of the level, with its one parameter :PARAM (for
