@@ -302,18 +302,18 @@ FormaResumo FormaResumoDe(Connection &conexao, int idControlador)
     // activity). So the lookups win when the other controllers hold more
     // activities than this one. Both counts read index entries alone: the
     // controller's own, then the others' up to that number.
-    const QVariantMap p{{QStringLiteral("C"), idControlador}};
-    const QVariant proprias =
-        conexao.scalar(QStringLiteral("SELECT COUNT(*) FROM loteprocesso WHERE ID_CONTROLADOR = :C"), p);
+    // (numbers of our own, written into the text: each count is one round trip
+    // without a prepared statement, and LIMIT takes no expression)
+    const QVariant proprias = conexao.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM loteprocesso WHERE ID_CONTROLADOR = %1").arg(idControlador));
     if (!proprias.isValid())
         return FormaResumo::Passagem;
     const qint64 limite = proprias.toLongLong() + 1;
-    // (the bound is a number of our own, written into the text: LIMIT takes no expression)
-    const QVariant outras = conexao.scalar(
-        QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM loteprocesso WHERE ID_CONTROLADOR <> "
-                       ":C OR ID_CONTROLADOR IS NULL LIMIT %1) X")
-            .arg(limite),
-        p);
+    const QVariant outras =
+        conexao.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM loteprocesso WHERE "
+                                      "ID_CONTROLADOR <> %1 OR ID_CONTROLADOR IS NULL LIMIT %2) X")
+                           .arg(idControlador)
+                           .arg(limite));
     return outras.isValid() && outras.toLongLong() >= limite ? FormaResumo::Consulta : FormaResumo::Passagem;
 }
 
