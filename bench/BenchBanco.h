@@ -1,7 +1,8 @@
 #pragma once
 // A fresh central and organisation database for one benchmark, provisioned as
-// the program provisions them and dropped when the benchmark ends, and the
-// shared start of a benchmark on them (InicioBench).
+// the program provisions them and dropped when the benchmark ends (kept when
+// PRIVANTO_BENCH_KEEP is set, as scripts/bench --keep sets it, and their names
+// printed), and the shared start of a benchmark on them (InicioBench).
 
 #include "BenchServidor.h"
 #include "Provisionamento.h"
@@ -19,8 +20,14 @@ public:
     ~BancoBench()
     {
         m_organizacao.close();
-        descartar();
+        if (!manter())
+            descartar();
+        else if (m_servidor.isOpen())
+            std::printf("bench: kept databases %s (organisation) and %s (central)\n",
+                        qPrintable(m_pedido.bancoOrganizacao), qPrintable(m_pedido.bancoCentral));
     }
+    // Whether the databases outlive the benchmark.
+    static bool manter() { return !qEnvironmentVariableIsEmpty("PRIVANTO_BENCH_KEEP"); }
     BancoBench(const BancoBench &) = delete;
     BancoBench &operator=(const BancoBench &) = delete;
 

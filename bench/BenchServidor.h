@@ -9,12 +9,15 @@
 #include "Connection.h"
 #include "Resultado.h"
 
-// Chooses the offscreen platform unless QT_QPA_PLATFORM names one; called in the
-// application's constructor so that it runs before the application exists.
+// Chooses the offscreen platform unless QT_QPA_PLATFORM names one, and writes
+// each line of the output as it comes (a file or a pipe would otherwise hold it
+// until the end); called in the application's constructor so that it runs
+// before the application exists.
 inline int &plataformaBench(int &argc)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     return argc;
 }
 

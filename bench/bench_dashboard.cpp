@@ -1,12 +1,17 @@
 // The business-area dashboard of a large controller: one functional area with
 // 20 business areas, 1,000 activities and 50,000 mapping rows, two actions,
 // two risks, a legal basis, a principle, a right and a third party per
-// activity, so that all nineteen charts are filled. Times each card (all its
-// charts read from the server, as an option click does) and the whole
-// dashboard, with ONLY_FULL_GROUP_BY on. Target: under one second each.
+// activity, so that all nineteen charts are filled. Times each card as a user
+// waits for it: the dashboard window open (1366 x 768, offscreen), its option
+// clicked, the card's charts read from the server and drawn (the card grabbed,
+// which paints every chart of it), with ONLY_FULL_GROUP_BY on; the server
+// reads alone are printed beside. Target: each card under 500 ms.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,6 +22,10 @@
 #include "BenchBanco.h"
 #include "Connection.h"
 #include "DashboardAreaNegocio.h"
+#include "FuncoesBase.h"
+#include "InventarioAtual.h"
+#include "Servicos.h"
+#include "uDashBoardAreaNegocio.h"
 
 namespace {
 
@@ -29,7 +38,7 @@ constexpr int Rounds = 5;
 
 int main(int argc, char **argv)
 {
-    InicioBench<QCoreApplication> banco(argc, argv, QStringLiteral("bench_dashboard"));
+    InicioBench<QApplication> banco(argc, argv, QStringLiteral("bench_dashboard"));
     if (!banco.abrir())
         return 1;
     Connection &c = banco.organizacao();
@@ -151,11 +160,26 @@ int main(int argc, char **argv)
     if (!ok)
         return 1;
 
+    // the window as the program opens it on controller 1, functional area 1
+    Servicos::definirConexoes(&c, nullptr);
+    nID_Controlador = 1;
+    InventarioAtual::instancia().setConnection(&c);
+    if (!InventarioAtual::instancia().definirAreaFuncional(1)) {
+        std::fprintf(stderr, "bench_dashboard: functional area 1 not taken\n");
+        return 1;
+    }
+    auto *janela = new TfrmDashBoardAreaNegocio;
+    janela->resize(1366, 768);
+    janela->show();
+    QApplication::processEvents();
+    auto *cartoes = janela->findChild<QStackedWidget *>(QStringLiteral("crdVisao"));
+    if (!cartoes)
+        return 1;
+
     const ContextoDashboard ctx{1, 1};
-    std::printf("%-8s %8s %10s\n", "cartão", "gráficos", "mediana ms");
-    double total = 0;
+    std::printf("%-6s %7s %14s %15s\n", "card", "charts", "reads (median)", "drawn (median)");
     for (int cartao = 0; cartao < 7; ++cartao) {
-        std::vector<double> tempos;
+        std::vector<double> leituras, desenhos;
         for (int rodada = 0; rodada <= Rounds; ++rodada) {
             QElapsedTimer t;
             t.start();
@@ -167,13 +191,32 @@ int main(int argc, char **argv)
                     return 1;
                 }
             }
-            if (rodada > 0) // the first round warms the server up
-                tempos.push_back(t.nsecsElapsed() / 1e6);
+            const double leitura = t.nsecsElapsed() / 1e6;
+            // from another card, as a user comes to it
+            janela->escolherOpcao((cartao + 1) % 7);
+            QApplication::processEvents();
+            t.restart();
+            janela->opcoes.at(cartao)->click();
+            const QPixmap desenho = cartoes->currentWidget()->grab();
+            const double desenhado = t.nsecsElapsed() / 1e6;
+            if (janela->cartaoAtual() != cartao || desenho.isNull()) {
+                std::fprintf(stderr, "bench_dashboard: card %d not shown\n", cartao);
+                return 1;
+            }
+            if (rodada > 0) { // the first round warms the server up
+                leituras.push_back(leitura);
+                desenhos.push_back(desenhado);
+            }
         }
-        total += mediana(tempos);
-        std::printf("%-8d %8lld %10.1f\n", cartao, qlonglong(GraficosDoCartao(cartao).size()),
-                    mediana(tempos));
+        std::printf("%-6d %7lld %14.1f %15.1f\n", cartao, qlonglong(GraficosDoCartao(cartao).size()),
+                    mediana(leituras), mediana(desenhos));
+        const QByteArray oque =
+            QStringLiteral("business-area dashboard, card %1 opened and drawn (%2 charts)")
+                .arg(cartao)
+                .arg(GraficosDoCartao(cartao).size())
+                .toUtf8();
+        relatar(oque.constData(), mediana(desenhos), "ms", Alvo::ate(500));
     }
-    relatar("business-area dashboard, all nineteen charts", total, "ms", Alvo::ate(1000));
+    delete janela;
     return 0;
 }

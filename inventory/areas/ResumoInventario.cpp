@@ -174,16 +174,18 @@ QString statusGrupo(const QString &r)
 const QString kJuncaoContadores =
     QStringLiteral("FROM lotemapeamento L LEFT JOIN ativ A ON A.ID = L.ID_LOTEMAP");
 
-QString sqlAreasFuncionais(ServidorResumo servidor)
+QString sqlAreasFuncionais(ServidorResumo servidor, FormaResumo forma)
 {
+    const bool passagem = forma == FormaResumo::Passagem;
     // Business areas of the controller; the join with its functional areas keeps
     // those that hang off one.
     const QString escopo = QStringLiteral("L.ID_CONTROLADOR = :PARAM");
     auto soma = [](const char *coluna) {
         return QStringLiteral("CAST(COALESCE(SUM(%1), 0) AS SIGNED)").arg(QLatin1String(coluna));
     };
-    return prefixo(servidor) + QStringLiteral("WITH ") + ctesPorAtividade() + QStringLiteral(", ") +
-           cteAtividades(true, escopo, QStringLiteral("L.ID_LOTEMAP")) +
+    return (passagem ? prefixo(servidor) + QStringLiteral("WITH ") + ctesPorAtividade() + QStringLiteral(", ")
+                     : QStringLiteral("WITH ")) +
+           cteAtividades(passagem, escopo, QStringLiteral("L.ID_LOTEMAP")) +
            QStringLiteral(", grupo AS (SELECT L.ID_DEP AS ID, COUNT(*) AS TOTAL_LOTEMAP, ") +
            soma("A.ATIVIDADES") + QStringLiteral(" AS TOTAL_ATIVIDADES, ") + soma("A.PILARES") +
            QStringLiteral(" AS TOTAL_PILARES_MAPEADOS, ") + soma("A.TABELAS") +
@@ -274,11 +276,11 @@ qint64 inteiro(const Dataset &ds, const QString &campo)
 
 } // namespace
 
-QString SqlResumoInventario(NivelResumo nivel, ServidorResumo servidor)
+QString SqlResumoInventario(NivelResumo nivel, ServidorResumo servidor, FormaResumo forma)
 {
     switch (nivel) {
     case NivelResumo::AreaFuncional:
-        return sqlAreasFuncionais(servidor);
+        return sqlAreasFuncionais(servidor, forma);
     case NivelResumo::AreaNegocio:
         return sqlAreasNegocio();
     case NivelResumo::Atividade:
@@ -287,12 +289,32 @@ QString SqlResumoInventario(NivelResumo nivel, ServidorResumo servidor)
     return {};
 }
 
-ServidorResumo ServidorResumoDe(Connection &conexao)
+ServidorResumo ServidorResumoDe(const Connection &conexao)
 {
-    const QString versao = conexao.scalar(QStringLiteral("SELECT VERSION()")).toString();
-    return versao.isEmpty() || versao.contains(QLatin1String("MariaDB"), Qt::CaseInsensitive)
-               ? ServidorResumo::MariaDB
-               : ServidorResumo::Outro;
+    return conexao.isMariaDB() ? ServidorResumo::MariaDB : ServidorResumo::Outro;
+}
+
+FormaResumo FormaResumoDe(Connection &conexao, int idControlador)
+{
+    // The pass reads every activity's rows once, in order; looking up one
+    // activity's rows by its key costs about as much as the pass spends on two
+    // activities (measured with ten mapping rows and a governance row or two per
+    // activity). So the lookups win when the other controllers hold more
+    // activities than this one. Both counts read index entries alone: the
+    // controller's own, then the others' up to that number.
+    // (numbers of our own, written into the text: each count is one round trip
+    // without a prepared statement, and LIMIT takes no expression)
+    const QVariant proprias = conexao.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM loteprocesso WHERE ID_CONTROLADOR = %1").arg(idControlador));
+    if (!proprias.isValid())
+        return FormaResumo::Passagem;
+    const qint64 limite = proprias.toLongLong() + 1;
+    const QVariant outras =
+        conexao.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM loteprocesso WHERE "
+                                      "ID_CONTROLADOR <> %1 OR ID_CONTROLADOR IS NULL LIMIT %2) X")
+                           .arg(idControlador)
+                           .arg(limite));
+    return outras.isValid() && outras.toLongLong() >= limite ? FormaResumo::Consulta : FormaResumo::Passagem;
 }
 
 QString FormatarPercentual(double valor)
@@ -365,6 +387,17 @@ bool AbrirResumo(Dataset &ds, NivelResumo nivel, int id)
     if (ds.sql().isEmpty())
         ConfigurarResumo(ds, nivel);
     ds.close();
+    Connection *conexao = ds.connection();
+    if (nivel == NivelResumo::AreaFuncional && conexao) {
+        // the form for this controller's share, when the dataset holds one of the level's statements
+        const ServidorResumo servidor = ServidorResumoDe(*conexao);
+        const FormaResumo forma = FormaResumoDe(*conexao, id);
+        const QString sql = SqlResumoInventario(nivel, servidor, forma);
+        const QString outra = SqlResumoInventario(
+            nivel, servidor, forma == FormaResumo::Passagem ? FormaResumo::Consulta : FormaResumo::Passagem);
+        if (ds.sql() == outra)
+            ds.setSql(sql);
+    }
     ds.setParam(kParamResumo, id);
     return ds.open();
 }

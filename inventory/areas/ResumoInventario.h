@@ -45,11 +45,31 @@ enum class ServidorResumo
     Outro,
 };
 
-// The server behind the connection (MariaDB when it cannot tell).
-ServidorResumo ServidorResumoDe(Connection &conexao);
+// The server behind the connection, as the connection knew it when it
+// connected (MariaDB when it cannot tell); sends nothing.
+ServidorResumo ServidorResumoDe(const Connection &conexao);
+
+// How the functional-area statement reaches the rows of the controller's
+// activities. One ordered pass over each index reads every activity of the
+// database, the other controllers' too, and is the fastest when the controller
+// holds most of them; a controller with a small share of the database has each
+// of its activities' rows looked up by its key instead, so that its list costs
+// what its own rows cost. Both give the same figures.
+enum class FormaResumo
+{
+    Passagem, // one pass over every activity's rows, joined to the controller's
+    Consulta, // each of the controller's activities looked up by its key
+};
+
+// The form for the controller's share of the database's activities: Consulta
+// when the other controllers hold more activities than it does. Two counts of
+// index entries, its own activities and the others' up to that number
+// (Passagem when they cannot be read).
+FormaResumo FormaResumoDe(Connection &conexao, int idControlador);
 
 // The summary statement of the level, with its one parameter :PARAM (for
-// MariaDB the functional-area statement begins with SET STATEMENT ... FOR).
+// MariaDB the functional-area statement in the form Passagem begins with SET
+// STATEMENT ... FOR). The form matters to the functional-area statement alone.
 //
 // AreaFuncional: ID_DEP, NOME_DEP, RESP_DEP, DTACAD_DEP, ROPA_DEP, POLITICA_DEP,
 //   TOTAL_LOTEMAP and the counters below.
@@ -68,7 +88,8 @@ ServidorResumo ServidorResumoDe(Connection &conexao);
 //   TOTAL_PILARES_GOV_MAPEADOS, TOTAL_PILARES_GOV_PREVISTOS (6),
 //   TOTAL_PONTOS_ATENCAO_GOV, TOTAL_TITULO_CURTO and TOTAL_FINALIDADE_CURTA (0 or
 //   1) and STATUS_MAPEAMENTO, where "Mapeado" also asks for no short text.
-QString SqlResumoInventario(NivelResumo nivel, ServidorResumo servidor = ServidorResumo::MariaDB);
+QString SqlResumoInventario(NivelResumo nivel, ServidorResumo servidor = ServidorResumo::MariaDB,
+                            FormaResumo forma = FormaResumo::Passagem);
 
 // The counters of one summary row, whatever the level.
 struct ContadoresMapeamento
@@ -111,7 +132,9 @@ ContadoresMapeamento ContadoresDe(const Dataset &ds, NivelResumo nivel);
 // TOTPENDENCIAS, PERCMAP and PEND_RETANTES (and PERCMAPGRAFICO for functional
 // areas). Read-only: the lists write nothing through it.
 void ConfigurarResumo(Dataset &ds, NivelResumo nivel);
-// Opens (or re-opens) a configured dataset for the level's parameter.
+// Opens (or re-opens) a configured dataset for the level's parameter; the
+// functional-area dataset first takes the form for the controller's share
+// (FormaResumoDe).
 bool AbrirResumo(Dataset &ds, NivelResumo nivel, int id);
 
 // One summary row as plain values, for the dashboards and reports.

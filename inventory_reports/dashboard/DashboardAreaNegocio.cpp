@@ -19,11 +19,15 @@ const QStringList kPaleta = {QStringLiteral("#4472C4"), QStringLiteral("#ED7D31"
                              QStringLiteral("#264478"), QStringLiteral("#9E480E"), QStringLiteral("#636363"),
                              QStringLiteral("#997300"), QStringLiteral("#255E91"), QStringLiteral("#43682B")};
 
-// The mapping rows of the controller's activities, with their item, activity and area.
-const QString kFromMapeamento = QStringLiteral(" FROM mapeamentodados MD"
-                                               " JOIN item5w2h IT ON IT.ID_ITEM5W2H = MD.ID_ITEM5W2H"
-                                               " JOIN loteprocesso LP ON LP.ID_PROCESSO = MD.ID_PROCESSO"
-                                               " JOIN lotemapeamento LM ON LM.ID_LOTEMAP = LP.ID_LOTEMAP");
+// The mapping rows of the controller's activities, with their item, activity and area, in a fixed
+// order: the controller's activities, their areas, then their mapping rows of the pillar through
+// IX_MD_RESUMO, so a client reads its own rows of that pillar only and never every mapping row of
+// an item (or every activity of an area) shared with a larger client.
+const QString kFromMapeamento = QStringLiteral(
+    " FROM loteprocesso LP"
+    " STRAIGHT_JOIN lotemapeamento LM ON LM.ID_LOTEMAP = LP.ID_LOTEMAP"
+    " STRAIGHT_JOIN mapeamentodados MD FORCE INDEX (IX_MD_RESUMO) ON MD.ID_PROCESSO = LP.ID_PROCESSO"
+    " STRAIGHT_JOIN item5w2h IT ON IT.ID_ITEM5W2H = MD.ID_ITEM5W2H");
 
 // Runs sql with the parameters and calls linha for every row; false with erro.
 bool percorrer(Connection &conexao, const QString &sql, const QVariantMap &parametros, QString *erro,

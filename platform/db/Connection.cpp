@@ -102,14 +102,18 @@ void Connection::takeSession(QSqlDatabase &db)
     const QString beforeHost = m_serverHost;
     const qlonglong beforeStart = m_serverStart;
     m_sessionId = 0;
+    m_serverVersion.clear();
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("SELECT CONNECTION_ID(), CONCAT(@@hostname, ':', @@port), "
-                              "UNIX_TIMESTAMP() - VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
-                              "WHERE VARIABLE_NAME = 'UPTIME'")) &&
+                              "UNIX_TIMESTAMP() - VARIABLE_VALUE, VERSION() FROM "
+                              "information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'UPTIME'")) &&
         q.next()) {
         m_sessionId = q.value(0).toLongLong();
         m_serverHost = q.value(1).toString();
         m_serverStart = q.value(2).toLongLong();
+        m_serverVersion = q.value(3).toString();
+    } else if (q.exec(QStringLiteral("SELECT VERSION()")) && q.next()) {
+        m_serverVersion = q.value(0).toString(); // a server without that view
     }
     // A session lost by this side may live on at the server (a network gone
     // in the middle), holding the rows of its transaction or still waiting to
@@ -133,6 +137,7 @@ bool Connection::reconnect(const QString &host, const QString &database)
 void Connection::close()
 {
     m_lost = false;
+    m_serverVersion.clear();
     m_transactionLost = false;
     if (!QSqlDatabase::contains(m_name))
         return;
@@ -171,6 +176,12 @@ QString Connection::server() const
     return m_server.host.contains(QLatin1Char(':'))
                ? QStringLiteral("[%1]:%2").arg(m_server.host).arg(m_server.port)
                : QStringLiteral("%1:%2").arg(m_server.host).arg(m_server.port);
+}
+
+bool Connection::isMariaDB() const
+{
+    return m_serverVersion.isEmpty() ||
+           m_serverVersion.contains(QLatin1String("MariaDB"), Qt::CaseInsensitive);
 }
 
 Connection::Failure Connection::failureOf(const QSqlError &error)

@@ -161,6 +161,12 @@ public:
     static Failure failureOf(const QSqlError &error);
     // The server's id of the session in use (CONNECTION_ID()); 0 when unknown.
     qlonglong sessionId() const { return m_sessionId; }
+    // The server's version text (VERSION()), read with the session's id on
+    // every connect, so again after a reconnect to another server; empty when
+    // closed or unknown.
+    QString serverVersion() const { return m_serverVersion; }
+    // Whether the server speaks MariaDB's SQL (assumed when its version is unknown).
+    bool isMariaDB() const;
 
     // What a connection tells its watcher: a statement ran (alone, or in the
     // open transaction), or a transaction was committed. Nothing is told while
@@ -255,6 +261,7 @@ private:
     qlonglong m_sessionId = 0;   // CONNECTION_ID() of the session in use
     QString m_serverHost;        // @@hostname:@@port of the server that holds it
     qlonglong m_serverStart = 0; // when that server started (its clock, seconds)
+    QString m_serverVersion;     // its VERSION()
     QString m_lastError;
     Failure m_failure = Failure::None;
 };

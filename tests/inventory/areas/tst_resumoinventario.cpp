@@ -87,28 +87,33 @@ class TestResumoInventario : public QObject
     static void montagem(const char *nome, Montagem m) { montagens().insert(QString::fromLatin1(nome), m); }
 
     // Compares the statement's rows, columns and types, as written for each
-    // server (both run here), with both references for each level and key; the
-    // rows of the activity lists go to `atividades`.
+    // server (both run here) and in each form whatever the controller's share,
+    // with both references for each level and key; the rows of the activity
+    // lists go to `atividades`.
     void compararComReferencias(const QList<std::pair<NivelResumo, int>> &consultas, const char *quando,
                                 QStringList *atividades = nullptr)
     {
         for (const auto &[nivel, id] : consultas)
-            for (ServidorResumo servidor : {ServidorResumo::MariaDB, ServidorResumo::Outro}) {
-                const QVariantMap p{{QStringLiteral("PARAM"), id}};
-                bool ok = false;
-                const QStringList agora = retrato(*m_base.org, SqlResumoInventario(nivel, servidor), p, &ok);
-                QVERIFY2(ok, qPrintable(agora.value(0)));
-                for (const char *detalhe : {kDetalheFlag, kDetalheTexto}) {
-                    const QStringList antes = retrato(*m_base.org, referenciaResumo(nivel, detalhe), p, &ok);
-                    QVERIFY2(ok, qPrintable(antes.value(0)));
-                    if (agora != antes)
-                        qWarning("%s, level %d, id %d, server %d, detail %s", quando, int(nivel), id,
-                                 int(servidor), detalhe);
-                    QCOMPARE(agora, antes);
+            for (ServidorResumo servidor : {ServidorResumo::MariaDB, ServidorResumo::Outro})
+                for (FormaResumo forma : {FormaResumo::Passagem, FormaResumo::Consulta}) {
+                    const QVariantMap p{{QStringLiteral("PARAM"), id}};
+                    bool ok = false;
+                    const QStringList agora =
+                        retrato(*m_base.org, SqlResumoInventario(nivel, servidor, forma), p, &ok);
+                    QVERIFY2(ok, qPrintable(agora.value(0)));
+                    for (const char *detalhe : {kDetalheFlag, kDetalheTexto}) {
+                        const QStringList antes =
+                            retrato(*m_base.org, referenciaResumo(nivel, detalhe), p, &ok);
+                        QVERIFY2(ok, qPrintable(antes.value(0)));
+                        if (agora != antes)
+                            qWarning("%s, level %d, id %d, server %d, form %d, detail %s", quando, int(nivel),
+                                     id, int(servidor), int(forma), detalhe);
+                        QCOMPARE(agora, antes);
+                    }
+                    if (atividades && nivel == NivelResumo::Atividade &&
+                        servidor == ServidorResumo::MariaDB && forma == FormaResumo::Passagem)
+                        *atividades << agora.mid(1);
                 }
-                if (atividades && nivel == NivelResumo::Atividade && servidor == ServidorResumo::MariaDB)
-                    *atividades << agora.mid(1);
-            }
     }
 
 private slots:
@@ -538,6 +543,63 @@ private slots:
         for (int area : {a1, a2, alheia, cruzada, solta, nula})
             consultas.append({NivelResumo::Atividade, area});
         compararComReferencias(consultas, "unusual rows");
+    }
+
+    // Two controllers of very different sizes in one database: the large one's
+    // functional-area list reads in one pass, the small one's by lookups, each
+    // dataset switching as it opens another controller; both forms give both
+    // controllers the same rows (compararComReferencias runs both forms).
+    void eachControllerItsOwnForm()
+    {
+        const int grande = m_base.controlador(QStringLiteral("GRANDE"));
+        const int pequena = m_base.controlador(QStringLiteral("PEQUENA"));
+        const int depGrande = m_base.departamento(grande, QStringLiteral("OPERAÇÕES"));
+        const int areaGrande = m_base.area(grande, depGrande, QStringLiteral("PRODUÇÃO"));
+        const int depPequena = m_base.departamento(pequena, QStringLiteral("ADMINISTRAÇÃO"));
+        const int areaPequena = m_base.area(pequena, depPequena, QStringLiteral("FOLHA"));
+        m_base.atividadeCompleta(areaGrande);
+        m_base.atividadeCompleta(areaPequena);
+        m_base.atividade(areaPequena, QStringLiteral("Curta"), QVariant());
+        // the large controller gets more activities than the rest of the database, in one statement
+        const int outras =
+            m_base
+                .valor(QStringLiteral("SELECT COUNT(*) FROM loteprocesso WHERE ID_CONTROLADOR <> :C"),
+                       {{QStringLiteral("C"), grande}})
+                .toInt();
+        QStringList linhas;
+        for (int i = 0; i < outras + 20; ++i)
+            linhas << QStringLiteral(
+                          "(1, %1, %2, 'Atividade de produção %3', 'Finalidade da produção número %3')")
+                          .arg(areaGrande)
+                          .arg(grande)
+                          .arg(i);
+        QVERIFY(m_base.org->execRaw(QStringLiteral("INSERT INTO loteprocesso (ID_LICENCIADO, ID_LOTEMAP, "
+                                                   "ID_CONTROLADOR, TITULO_PROCESSO, FINALIDADE_PROCESSO) "
+                                                   "VALUES ") +
+                                    linhas.join(u',')));
+
+        QCOMPARE(FormaResumoDe(*m_base.org, grande), FormaResumo::Passagem);
+        QCOMPARE(FormaResumoDe(*m_base.org, pequena), FormaResumo::Consulta);
+        Dataset ds(m_base.org.get());
+        ConfigurarResumo(ds, NivelResumo::AreaFuncional);
+        for (const auto &[ctl, forma] :
+             {std::pair{pequena, FormaResumo::Consulta}, std::pair{grande, FormaResumo::Passagem},
+              std::pair{pequena, FormaResumo::Consulta}}) {
+            QVERIFY2(AbrirResumo(ds, NivelResumo::AreaFuncional, ctl), qPrintable(ds.lastError()));
+            QCOMPARE(ds.sql(),
+                     SqlResumoInventario(NivelResumo::AreaFuncional, ServidorResumo::MariaDB, forma));
+            QCOMPARE(ds.recordCount(), 1);
+            QCOMPARE(ds.value(QStringLiteral("TOTAL_ATIVIDADES")).toInt(), ctl == grande ? outras + 21 : 2);
+            QCOMPARE(ds.value(QStringLiteral("TOTAL_TITULO_CURTO")).toInt(), ctl == grande ? 0 : 1);
+        }
+        compararComReferencias({{NivelResumo::AreaFuncional, grande},
+                                {NivelResumo::AreaFuncional, pequena},
+                                {NivelResumo::AreaNegocio, depPequena},
+                                {NivelResumo::Atividade, areaPequena}},
+                               "two controllers of very different sizes");
+        // the other tests' controllers keep their share
+        QVERIFY(m_base.org->exec(QStringLiteral("DELETE FROM controlador WHERE ID_CONTROLADOR IN (:G, :P)"),
+                                 {{QStringLiteral("G"), grande}, {QStringLiteral("P"), pequena}}));
     }
 
     // The lists follow each save that changes what they count, at once, whoever

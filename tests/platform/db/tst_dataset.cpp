@@ -797,6 +797,24 @@ private slots:
         QCOMPARE(ds.fieldByName(QStringLiteral("ID_PAI")).asInteger(), 2);
     }
 
+    // Which server a connection reaches is read as it connects (no statement
+    // of its own afterwards), forgotten when it closes and read again when it
+    // reconnects.
+    void serverVersionReadOnConnect()
+    {
+        Connection c(QStringLiteral("versao"));
+        QVERIFY(c.serverVersion().isEmpty());
+        QVERIFY2(c.open(conn().params()), qPrintable(c.lastError()));
+        const QString versao = c.scalar(QStringLiteral("SELECT VERSION()")).toString();
+        QVERIFY(!versao.isEmpty());
+        QCOMPARE(c.serverVersion(), versao);
+        QVERIFY(c.isMariaDB()); // the test server
+        c.close();
+        QVERIFY(c.serverVersion().isEmpty());
+        QVERIFY2(c.reconnect(conn().params().host, conn().params().database), qPrintable(c.lastError()));
+        QCOMPARE(c.serverVersion(), versao);
+    }
+
     // A dataset of the organisation's data reads through whichever connection
     // is current when it opens; the rows it holds stay with theirs.
     void followsTheCurrentConnection()
