@@ -368,14 +368,37 @@ void CicloCadastro::modoEdicao()
     AlternaBotoesEdicao(m_janela, true, decl().outrosNavegacao);
 }
 
-void CicloCadastro::descartarPendente()
+bool CicloCadastro::descartarPendente(QString *pendencia, bool forcar)
 {
     Dataset *ds = decl().dataset;
-    if (!ds || !ds->isActive())
-        return;
+    if (!ds || !ds->isActive()) {
+        m_desfechoIncerto = false; // opened again, it lists what is stored
+        return true;
+    }
+    bool acertado = true;
+    if (m_desfechoIncerto) {
+        // what the last save left can be told once the server answers
+        Connection *c = ds->connection();
+        acertado = c && c->scalar(QStringLiteral("SELECT 1")).isValid();
+        if (!acertado) {
+            if (pendencia)
+                *pendencia = QStringLiteral("Não foi possível confirmar se a última gravação foi feita: ") +
+                             (c ? c->lastError() : QStringLiteral("Sem conexão com o banco de dados"));
+            if (!forcar)
+                return false;
+        }
+    }
     if (ds->isEditing())
         ds->cancel();
     ds->cancelUpdates();
+    if (m_desfechoIncerto && acertado && ds->refresh())
+        m_desfechoIncerto = false;
+    return acertado;
+}
+
+QString TextoTenteDeNovo()
+{
+    return QStringLiteral("\rTente de novo quando a conexão com o banco de dados voltar.");
 }
 
 // ---------------------------------------------------------------- buttons
@@ -442,8 +465,22 @@ bool CicloCadastro::spbSalvarClick()
         return false;
     if (!AceitarChecagem(m_janela, checar()))
         return false;
-    if (!gravar())
+    // a row the server may have stored is settled before it is dropped
+    bool incerto = false;
+    const QMetaObject::Connection vigia =
+        QObject::connect(ds, &Dataset::error, m_janela, [&incerto](const QString &erro) {
+            if (erro == textoNaoConfirmado())
+                incerto = true;
+        });
+    const bool gravou = gravar();
+    QObject::disconnect(vigia);
+    if (!gravou) {
+        const Connection *c = ds->connection();
+        if (incerto || (c && c->lastFailure() == Connection::Failure::UnknownOutcome))
+            m_desfechoIncerto = true;
         return false;
+    }
+    m_desfechoIncerto = false;
     prepararLista();
     aposSalvar();
     focarLista();
@@ -452,7 +489,12 @@ bool CicloCadastro::spbSalvarClick()
 
 void CicloCadastro::spbCancelarClick()
 {
-    descartarPendente();
+    // while a save's outcome is unknown the row stays in edit
+    QString pendencia;
+    if (!descartarPendente(&pendencia)) {
+        Dialogs::error(pendencia + TextoTenteDeNovo());
+        return;
+    }
     prepararLista();
 }
 
@@ -517,7 +559,8 @@ void CadastroDialogo::showEvent(QShowEvent *event)
         return;
     if (cadastro().semMenuLateral && JanelaPrincipal())
         EsconderMenuLateral();
-    descartarPendente();
+    // what a window closed anyway left is tried again
+    descartarPendente(nullptr, true);
     prepararLista();
     if (!cadastro().auditoria.acao.isEmpty())
         RegistrarLog(cadastro().auditoria.acao, cadastro().auditoria.detalhe);
@@ -527,7 +570,22 @@ void CadastroDialogo::showEvent(QShowEvent *event)
 
 void CadastroDialogo::closeEvent(QCloseEvent *event)
 {
-    descartarPendente();
+    // A save whose outcome is unknown keeps Esc and "Voltar" from dropping
+    // its row; the window system's close closes it, saying what it leaves.
+    const bool forcar = event->spontaneous();
+    QString pendencia;
+    if (isVisible() && !descartarPendente(&pendencia, forcar)) {
+        if (!forcar) {
+            Dialogs::error(pendencia + TextoTenteDeNovo());
+            event->ignore();
+            return;
+        }
+        Dialogs::warning(pendencia +
+                         QStringLiteral("\rA janela foi fechada sem desfazer o que essa gravação "
+                                        "deixou; isso é conferido quando ela for aberta de novo."));
+    } else if (!isVisible()) {
+        descartarPendente(nullptr, true);
+    }
     modoNavegacao();
     m_fechando = true;
     QDialog::closeEvent(event);
