@@ -375,25 +375,53 @@ bool CicloCadastro::descartarPendente(QString *pendencia, bool forcar)
         m_desfechoIncerto = false; // opened again, it lists what is stored
         return true;
     }
-    bool acertado = true;
-    if (m_desfechoIncerto) {
-        // what the last save left can be told once the server answers
-        Connection *c = ds->connection();
-        acertado = c && c->scalar(QStringLiteral("SELECT 1")).isValid();
-        if (!acertado) {
-            if (pendencia)
-                *pendencia = QStringLiteral("Não foi possível confirmar se a última gravação foi feita: ") +
-                             (c ? c->lastError() : QStringLiteral("Sem conexão com o banco de dados"));
-            if (!forcar)
-                return false;
-        }
-    }
+    const bool acertado = !m_desfechoIncerto || DesfechoAcertavel(ds, pendencia);
+    if (!acertado && !forcar)
+        return false;
     if (ds->isEditing())
         ds->cancel();
     ds->cancelUpdates();
     if (m_desfechoIncerto && acertado && ds->refresh())
         m_desfechoIncerto = false;
     return acertado;
+}
+
+bool DesfechoAcertavel(Dataset *ds, QString *pendencia)
+{
+    // what the last save left can be told once the server answers
+    Connection *c = ds ? ds->connection() : nullptr;
+    if (c && c->scalar(QStringLiteral("SELECT 1")).isValid())
+        return true;
+    if (pendencia)
+        *pendencia = QStringLiteral("Não foi possível confirmar se a última gravação foi feita: ") +
+                     (c ? c->lastError() : QStringLiteral("Sem conexão com o banco de dados"));
+    return false;
+}
+
+bool AvisarPendencia(const QString &pendencia, bool fechando)
+{
+    if (!fechando) {
+        Dialogs::error(pendencia + TextoTenteDeNovo());
+        return false;
+    }
+    Dialogs::warning(pendencia + QStringLiteral("\rA janela foi fechada sem desfazer o que essa gravação "
+                                                "deixou; isso é conferido quando ela for aberta de novo."));
+    return true;
+}
+
+bool GravarVigiando(Dataset *ds, QObject *contexto, const std::function<bool()> &gravar, bool *incerto)
+{
+    bool naoConfirmado = false;
+    const QMetaObject::Connection vigia =
+        QObject::connect(ds, &Dataset::error, contexto, [&naoConfirmado](const QString &erro) {
+            if (erro == textoNaoConfirmado())
+                naoConfirmado = true;
+        });
+    const bool gravou = gravar();
+    QObject::disconnect(vigia);
+    const Connection *c = ds->connection();
+    *incerto = !gravou && (naoConfirmado || (c && c->lastFailure() == Connection::Failure::UnknownOutcome));
+    return gravou;
 }
 
 QString TextoTenteDeNovo()
@@ -467,16 +495,9 @@ bool CicloCadastro::spbSalvarClick()
         return false;
     // a row the server may have stored is settled before it is dropped
     bool incerto = false;
-    const QMetaObject::Connection vigia =
-        QObject::connect(ds, &Dataset::error, m_janela, [&incerto](const QString &erro) {
-            if (erro == textoNaoConfirmado())
-                incerto = true;
-        });
-    const bool gravou = gravar();
-    QObject::disconnect(vigia);
-    if (!gravou) {
-        const Connection *c = ds->connection();
-        if (incerto || (c && c->lastFailure() == Connection::Failure::UnknownOutcome))
+    if (!GravarVigiando(
+            ds, m_janela, [this] { return gravar(); }, &incerto)) {
+        if (incerto)
             m_desfechoIncerto = true;
         return false;
     }
@@ -492,7 +513,7 @@ void CicloCadastro::spbCancelarClick()
     // while a save's outcome is unknown the row stays in edit
     QString pendencia;
     if (!descartarPendente(&pendencia)) {
-        Dialogs::error(pendencia + TextoTenteDeNovo());
+        AvisarPendencia(pendencia, false);
         return;
     }
     prepararLista();
@@ -575,14 +596,10 @@ void CadastroDialogo::closeEvent(QCloseEvent *event)
     const bool forcar = event->spontaneous();
     QString pendencia;
     if (isVisible() && !descartarPendente(&pendencia, forcar)) {
-        if (!forcar) {
-            Dialogs::error(pendencia + TextoTenteDeNovo());
+        if (!AvisarPendencia(pendencia, forcar)) {
             event->ignore();
             return;
         }
-        Dialogs::warning(pendencia +
-                         QStringLiteral("\rA janela foi fechada sem desfazer o que essa gravação "
-                                        "deixou; isso é conferido quando ela for aberta de novo."));
     } else if (!isVisible()) {
         descartarPendente(nullptr, true);
     }

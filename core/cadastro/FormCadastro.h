@@ -199,6 +199,17 @@ struct DeclaracaoCadastro
 // a conexão com o banco de dados voltar."
 QString TextoTenteDeNovo();
 
+// A save whose outcome was left unknown, how every window settles it: the
+// save runs watched (GravarVigiando: incerto when its failure left the outcome
+// unknown); Esc, "Cancelar" or "Voltar" drop its row only once the server
+// answers (DesfechoAcertavel; false with what stays unsettled in pendencia),
+// the row then read again; until then AvisarPendencia says so (an error
+// ending TextoTenteDeNovo(), false: the row stays) or, for the window
+// system's close (fechando), what the closed window leaves (a warning, true).
+bool GravarVigiando(Dataset *ds, QObject *contexto, const std::function<bool()> &gravar, bool *incerto);
+bool DesfechoAcertavel(Dataset *ds, QString *pendencia);
+bool AvisarPendencia(const QString &pendencia, bool fechando);
+
 // Opens a dataset again with these parameters, dropping what it held pending;
 // a failure shows erro and the database's text. False when it did not open.
 bool AbrirLista(Dataset *dataset, const QVariantMap &parametros, const QString &erro);

@@ -15,14 +15,24 @@
 // one found by a login the other window can take meanwhile. A save whose
 // outcome is unknown, with the server still away, keeps its row in edit on
 // Esc and "Cancelar" alike; the title bar's close says what it leaves; the
-// same holds in another list-and-edit window.
+// same holds in another list-and-edit window, in the editor of one row, and in
+// a list whose rows open in such an editor without waiting.
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "Connection.h"
+#include "DataBinder.h"
+#include "EditorLinha.h"
+#include "FuncoesBase.h"
+#include "GuardaDigitado.h"
+#include "ListaComEditor.h"
 #include "ReleTeste.h"
 #include "Senha.h"
+#include "Servicos.h"
 #include "UsuarioTeste.h"
 #include "uTabelasAuxiliares.h"
 
@@ -56,6 +66,60 @@ enum Ordem
     PerdidaCorrigir,    // A's central commit lost, B tries A's new login, A corrected and saved
     PerdidaCancelar,    // A's central commit lost, B tries A's new login, A "Cancelar"
     NovaPerdidaCorrigir // a new A's central commit lost, B tries A's login, A corrected and saved
+};
+
+QPushButton *botao(QWidget *janela, const char *nome)
+{
+    auto *b = new QPushButton(QString::fromLatin1(nome), janela);
+    b->setObjectName(QString::fromLatin1(nome));
+    janela->layout()->addWidget(b);
+    return b;
+}
+
+// The editor of one legal basis, as a .ui builds one.
+class EditorBL : public EditorLinha
+{
+public:
+    explicit EditorBL(QWidget *parent) : EditorLinha(QStringLiteral("Erro ao Salvar Base Legal: "), parent)
+    {
+        auto *layout = new QVBoxLayout(this);
+        desc = new QLineEdit(this);
+        desc->setObjectName(QStringLiteral("edtDESC_BL"));
+        layout->addWidget(desc);
+        botao(this, "spbSalvar");
+        botao(this, "spbVoltar");
+        ligarBotoes();
+    }
+    QLineEdit *desc;
+
+protected:
+    void ligar(DataBinder &b) override { b.bind(desc, QStringLiteral("DESC_BL")); }
+    QWidget *primeiroCampo() const override { return desc; }
+};
+
+// The legal bases listed, each edited in that editor shown without waiting.
+class ListaBL : public ListaEditorDialogo
+{
+public:
+    ListaBL(Dataset *ds, EditorBL *editor, QWidget *parent) : ListaEditorDialogo(parent), m_editor(editor)
+    {
+        setLayout(new QVBoxLayout(this));
+        for (const char *nome : {"spbNovo", "spbEditar", "spbExcluir", "spbVoltar"})
+            botao(this, nome);
+        auto *grade = new QTableView(this);
+        layout()->addWidget(grade);
+        DeclaracaoListaEditor d;
+        d.dataset = ds;
+        d.grade = grade;
+        d.editorModal = false;
+        declarar(d);
+    }
+
+protected:
+    EditorLinha *editor() const override { return m_editor; }
+
+private:
+    EditorBL *m_editor;
 };
 
 } // namespace
@@ -590,6 +654,86 @@ private slots:
             QVERIFY(ds->locate(QStringLiteral("DESC_BL"), QStringLiteral("CONSENTIMENTO")));
         }
         frm->close();
+    }
+
+    // The editor of one row, and a list whose rows open in it without
+    // waiting: a new row's save lost, the server still away. Esc and "Voltar"
+    // keep the editor (and its list) open and say why; then either the title
+    // bar's close leaves, saying what it leaves, or, the server back, Esc
+    // leaves with the row the lost save stored listed.
+    void editorDesfechoIncertoNaoSaiPorEsc_data()
+    {
+        QTest::addColumn<bool>("pelaLista"); // the leaves asked of the list, else of the editor
+        QTest::addColumn<bool>("pelaBarra"); // the last leave by the title bar, the server still away
+        QTest::newRow("editor, title bar") << false << true;
+        QTest::newRow("editor, server back") << false << false;
+        QTest::newRow("list, title bar") << true << true;
+        QTest::newRow("list, server back") << true << false;
+    }
+    void editorDesfechoIncertoNaoSaiPorEsc()
+    {
+        QFETCH(bool, pelaLista);
+        QFETCH(bool, pelaBarra);
+        std::unique_ptr<QWidget> dono(new QWidget);
+        Dataset *ds = Servicos::novoDataset(dono.get());
+        ds->setSql(QStringLiteral("SELECT * FROM baseslegais WHERE ID_LICENCIADO = :PARAM ORDER BY DESC_BL"));
+        ds->setUpdateTable(QStringLiteral("baseslegais"), QStringLiteral("ID_BL"));
+        ds->setCachedUpdates(true);
+        ds->setParam(QStringLiteral("PARAM"), nID_Licenciado);
+        QVERIFY(ds->open());
+        auto *ed = new EditorBL(dono.get());
+        auto *lista = new ListaBL(ds, ed, dono.get());
+        lista->show();
+        clica(lista, "spbNovo");
+        QVERIFY(ed->isVisible());
+        digita(ed, "edtDESC_BL", QStringLiteral("LEGÍTIMO INTERESSE"));
+        QVERIFY(rele(QStringLiteral("sumir COMMIT")));
+        clica(ed, "spbSalvar");
+        const QStringList aviso = mensagens();
+        QCOMPARE(aviso.size(), 1);
+        QVERIFY2(aviso.first().endsWith(textoNaoConfirmado()), qPrintable(aviso.first()));
+        QVERIFY(ds->isEditing());
+
+        QWidget *alvo = pelaLista ? static_cast<QWidget *>(lista) : ed;
+        const auto ficou = [&] {
+            const QStringList t = mensagens();
+            QVERIFY2(!t.isEmpty() && t.last().endsWith(kTenteDeNovo), qPrintable(t.join(u'|')));
+            QVERIFY(ed->isVisible());
+            QVERIFY(lista->isVisible());
+            QVERIFY(ds->isEditing());
+            QCOMPARE(ed->desc->text(), QStringLiteral("LEGÍTIMO INTERESSE"));
+        };
+        m_r->answerYes(); // what was typed may go
+        teclaEsc(alvo);
+        ficou();
+        clica(alvo, "spbVoltar");
+        ficou();
+
+        if (pelaBarra) {
+            m_r->answerYes();
+            fechaPelaBarra(alvo);
+            QVERIFY(!ed->isVisible());
+            QCOMPARE(lista->isVisible(), !pelaLista);
+            const QStringList t = mensagens();
+            QVERIFY2(!t.isEmpty() && t.last().contains(QStringLiteral("A janela foi fechada")),
+                     qPrintable(t.join(u'|')));
+            QVERIFY(rele(QStringLiteral("dentro")));
+            return;
+        }
+        QVERIFY(rele(QStringLiteral("dentro")));
+        m_r->answerYes();
+        teclaEsc(alvo);
+        // nothing said but the editor's question about what was typed
+        QCOMPARE(mensagens(), pelaLista ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QVERIFY(!ed->isVisible());
+        QCOMPARE(lista->isVisible(), !pelaLista);
+        QVERIFY(!ds->isEditing());
+        // the row the lost save stored is listed, once
+        QVERIFY(ds->locate(QStringLiteral("DESC_BL"), QStringLiteral("LEGÍTIMO INTERESSE")));
+        QCOMPARE(
+            conta(QStringLiteral("SELECT COUNT(*) FROM %1.baseslegais WHERE DESC_BL = 'LEGÍTIMO INTERESSE'")
+                      .arg(org())),
+            1);
     }
 };
 
