@@ -51,9 +51,31 @@ bool LoginEmUso(const QString &login, const QVariant &idUsuario, const QStringLi
                .toInt() > 0;
 }
 
+bool LerLoginCentral(Connection &central, const QVariant &cliente, const QString &login, QVariant *id,
+                     QString *erro)
+{
+    *id = QVariant();
+    const std::optional<SqlRow> linha = central.row(
+        QStringLiteral("SELECT ID_USUARIO FROM usuario WHERE ID_CLIENTE = :C AND LOGIN_USUARIO = :L "
+                       "ORDER BY ID_USUARIO LIMIT 1"),
+        {{QStringLiteral("C"), cliente}, {QStringLiteral("L"), login}});
+    if (!linha) {
+        *erro = central.lastError();
+        return false;
+    }
+    if (!linha->isEmpty())
+        *id = linha->value(QStringLiteral("ID_USUARIO"));
+    return true;
+}
+
+QString TextoLoginEmUso()
+{
+    return QStringLiteral("ATENÇÃO! \rEste E-mail já é o Login de Acesso de outro usuário");
+}
+
 bool GravarLoginCentral(Connection &central, const QVariant &cliente, const Dataset &usuario,
-                        const QStringList &loginsEnviados, const QString &loginAnterior,
-                        const QString &hashNovo, LoginCentralGravado *gravado, QString *erro)
+                        const QString &hashNovo, LoginCentral *proprio, LoginCentralGravado *gravado,
+                        QString *erro)
 {
     *gravado = {};
     const QString login = usuario.value(QStringLiteral("LOGIN_USUARIO")).toString();
@@ -67,26 +89,35 @@ bool GravarLoginCentral(Connection &central, const QVariant &cliente, const Data
     if (!hashNovo.isEmpty())
         valores.insert(QStringLiteral("PSW_USUARIO"), hashNovo);
     LoginCentralGravado feito;
-    // Only a login looked up and not found is inserted.
+    // Only the row the edit holds, looked up by its key and not found, is inserted.
     SemGemeos regra(central);
     const bool gravou = central.runInTransaction(
         [&] {
             // The same login may belong to other organisations: only this
-            // account's rows are looked at.
+            // account's rows are looked at. One of them at the login that is
+            // not the edit's own is another user's.
+            const std::optional<SqlRow> outro = central.row(
+                QStringLiteral("SELECT ID_USUARIO FROM usuario WHERE ID_CLIENTE = :C AND LOGIN_USUARIO = :L "
+                               "AND ID_USUARIO <> :ID LIMIT 1 FOR UPDATE"),
+                {{QStringLiteral("C"), cliente},
+                 {QStringLiteral("L"), login},
+                 {QStringLiteral("ID"), proprio->id.isValid() ? proprio->id : QVariant(0)}});
+            if (!outro)
+                return false;
+            if (!outro->isEmpty()) {
+                central.setLastError(TextoLoginEmUso());
+                return false;
+            }
             SqlRow linha;
-            for (const QString &l : QStringList{login} + loginsEnviados + QStringList{loginAnterior}) {
-                if (l.isEmpty())
-                    continue;
-                const std::optional<SqlRow> lida = central.row(
-                    QStringLiteral("SELECT ID_USUARIO, %1 FROM usuario WHERE ID_CLIENTE = :C "
-                                   "AND LOGIN_USUARIO = :L ORDER BY ID_USUARIO LIMIT 1 FOR UPDATE")
-                        .arg(colunasCentrais().join(QStringLiteral(", "))),
-                    {{QStringLiteral("C"), cliente}, {QStringLiteral("L"), l}});
+            if (proprio->id.isValid()) {
+                const std::optional<SqlRow> lida =
+                    central.row(QStringLiteral("SELECT ID_USUARIO, %1 FROM usuario WHERE ID_USUARIO = :ID "
+                                               "AND ID_CLIENTE = :C FOR UPDATE")
+                                    .arg(colunasCentrais().join(QStringLiteral(", "))),
+                                {{QStringLiteral("C"), cliente}, {QStringLiteral("ID"), proprio->id}});
                 if (!lida)
                     return false;
                 linha = *lida;
-                if (!linha.isEmpty())
-                    break;
             }
             if (!linha.isEmpty()) {
                 feito.id = linha.value(QStringLiteral("ID_USUARIO"));
@@ -108,13 +139,24 @@ bool GravarLoginCentral(Connection &central, const QVariant &cliente, const Data
                         .arg(colunas.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", :"))),
                     valores))
                 return false;
+            // the key kept before the COMMIT: a lost reply leaves it known
             feito.id = central.lastInsertId();
             feito.inserido = true;
             return true;
         },
         erro);
-    if (gravou)
+    if (gravou) {
         *gravado = feito;
+        proprio->id = feito.id;
+        proprio->inserido = proprio->inserido || feito.inserido;
+    } else if (central.lastFailure() == Connection::Failure::UnknownOutcome) {
+        // the COMMIT's reply lost: the row it wrote may hold what was sent
+        proprio->incerto = true;
+        if (feito.inserido) {
+            proprio->id = feito.id;
+            proprio->inserido = true;
+        }
+    }
     return gravou;
 }
 
@@ -131,57 +173,32 @@ bool DesfazerLoginCentral(Connection &central, const LoginCentralGravado &gravad
         QStringLiteral("UPDATE usuario SET %1 WHERE ID_USUARIO = :ID").arg(atribuicoes(gravado.antes)), p);
 }
 
-bool AcertarLoginCentral(Connection &central, const QVariant &cliente, const QVariantMap &usuario,
-                         const QStringList &loginsEnviados, QString *erro)
+bool AcertarLoginCentral(Connection &central, const QVariant &cliente, const LoginCentral &proprio,
+                         const QVariantMap &usuario, QString *erro)
 {
-    const QString login = usuario.value(QStringLiteral("LOGIN_USUARIO")).toString();
-    QStringList logins = loginsEnviados;
-    if (!login.isEmpty())
-        logins.prepend(login);
-    logins.removeDuplicates();
-    if (logins.isEmpty())
+    if (!proprio.id.isValid())
         return true;
-    QVariantMap p{{QStringLiteral("C"), cliente}};
-    QStringList marcas;
-    for (int i = 0; i < logins.size(); ++i) {
-        marcas << QStringLiteral(":L%1").arg(i);
-        p.insert(QStringLiteral("L%1").arg(i), logins.at(i));
-    }
+    const QVariantMap chave{{QStringLiteral("C"), cliente}, {QStringLiteral("ID"), proprio.id}};
     return central.runInTransaction(
         [&] {
-            const std::optional<SqlRows> linhas = central.rows(
-                QStringLiteral("SELECT ID_USUARIO, LOGIN_USUARIO FROM usuario WHERE ID_CLIENTE = :C "
-                               "AND LOGIN_USUARIO IN (%1) ORDER BY ID_USUARIO FOR UPDATE")
-                    .arg(marcas.join(QStringLiteral(", "))),
-                p);
-            if (!linhas)
+            const std::optional<SqlRow> linha = central.row(
+                QStringLiteral("SELECT ID_USUARIO FROM usuario WHERE ID_USUARIO = :ID AND ID_CLIENTE = :C "
+                               "FOR UPDATE"),
+                chave);
+            if (!linha)
                 return false;
-            // The row kept: the one at the user's login, else the first found.
-            QVariant manter;
-            if (!usuario.isEmpty()) {
-                for (const SqlRow &l : *linhas)
-                    if (l.value(QStringLiteral("LOGIN_USUARIO")).toString() == login)
-                        manter = l.value(QStringLiteral("ID_USUARIO"));
-                if (!manter.isValid() && !linhas->isEmpty())
-                    manter = linhas->at(0).value(QStringLiteral("ID_USUARIO"));
-            }
-            for (const SqlRow &l : *linhas) {
-                const QVariant id = l.value(QStringLiteral("ID_USUARIO"));
-                if (manter.isValid() && id == manter)
-                    continue;
-                if (!central.execOne(QStringLiteral("DELETE FROM usuario WHERE ID_USUARIO = :ID"),
-                                     {{QStringLiteral("ID"), id}}))
-                    return false;
-            }
-            if (!manter.isValid())
-                return true;
+            if (linha->isEmpty())
+                return true; // never stored
+            if (usuario.isEmpty())
+                return central.execOne(QStringLiteral("DELETE FROM usuario WHERE ID_USUARIO = :ID"),
+                                       {{QStringLiteral("ID"), proprio.id}});
             // as the organisation's row holds the user (its registration day is the central one's own)
             QVariantMap valores;
             for (const QString &c : colunasCentrais())
                 if (c != QLatin1String("DTACADASTRO_USUARIO"))
                     valores.insert(c, usuario.value(c));
             QVariantMap q = valores;
-            q.insert(QStringLiteral("ID"), manter);
+            q.insert(QStringLiteral("ID"), proprio.id);
             return central.exec(
                 QStringLiteral("UPDATE usuario SET %1 WHERE ID_USUARIO = :ID").arg(atribuicoes(valores)), q);
         },

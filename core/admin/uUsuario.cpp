@@ -114,8 +114,7 @@ ChecagemCadastro TfrmUsuario::checar()
     if (novo() && senha.isEmpty())
         return {QStringLiteral("Informe a Senha do Usuário"), QStringLiteral("edtSenha"), true};
     if (LoginEmUso(email, qryUsuario->value(QStringLiteral("ID_USUARIO")), m_hashesIncertos))
-        return {QStringLiteral("ATENÇÃO! \rEste E-mail já é o Login de Acesso de outro usuário"),
-                QStringLiteral("EMAIL_USUARIO"), true};
+        return {TextoLoginEmUso(), QStringLiteral("EMAIL_USUARIO"), true};
     return {};
 }
 
@@ -126,7 +125,6 @@ bool TfrmUsuario::gravar()
                                        : QStringLiteral("Erro ao Atualizar Usuario no Módulo Gestor: ");
     const QString senha = ui->edtSenha->text();
     const QString hash = senha.isEmpty() ? QString() : Senha::hash(senha);
-    const QString loginAnterior = valorInicial(QStringLiteral("LOGIN_USUARIO")).toString();
     qryUsuario->setValue(QStringLiteral("LOGIN_USUARIO"), ui->edtEmail->text());
     if (!hash.isEmpty())
         qryUsuario->setValue(QStringLiteral("PSW_USUARIO"), hash);
@@ -143,18 +141,17 @@ bool TfrmUsuario::gravar()
     // lists a user only once its login is stored. An organisation's row
     // refused puts the central one back as it was; a save stopped between the
     // two (the server gone, an outcome unknown) leaves the row on screen in
-    // edit, and "Salvar" again finds the central row by LOGIN and writes
-    // what is missing: by the login typed, else by a login an earlier save
-    // sent without knowing the outcome (m_loginsEnviados; the e-mail may have
-    // been corrected since).
+    // edit, and "Salvar" again writes what is missing on the central row of
+    // the key the edit holds (m_central: read when the edit began, or taken
+    // from this window's own insert), never on one found by a login.
     DuasBases etapas(*central, *organizacao);
     LoginCentralGravado gravado;
     QString erro;
     const QString login = qryUsuario->value(QStringLiteral("LOGIN_USUARIO")).toString();
-    if (!GravarLoginCentral(*central, cliente, *qryUsuario, m_loginsEnviados, loginAnterior, hash, &gravado,
-                            &erro)) {
-        // the central database may have stored it, the reply lost
-        lembrarLoginEnviado(login);
+    if (!GravarLoginCentral(*central, cliente, *qryUsuario, hash, &m_central, &gravado, &erro)) {
+        // an outcome left unknown is in m_central; a refusal wrote nothing
+        if (m_central.incerto)
+            m_loginIncerto = login;
         Dialogs::error(prefixoCentral + erro);
         return false;
     }
@@ -163,26 +160,25 @@ bool TfrmUsuario::gravar()
         if (qryUsuario->lastError() == textoNaoConfirmado()) {
             if (novo() && !hash.isEmpty())
                 m_hashesIncertos << hash;
-            lembrarLoginEnviado(login);
-        } else if (!DesfazerLoginCentral(*central, gravado)) {
-            lembrarLoginEnviado(login);
+            m_central.incerto = true;
+            m_loginIncerto = login;
+        } else if (DesfazerLoginCentral(*central, gravado)) {
+            if (gravado.inserido && !m_central.incerto)
+                m_central = {}; // the row this save inserted is gone again
+        } else {
+            m_central.incerto = true;
+            m_loginIncerto = login;
         }
         return false;
     }
     m_hashesIncertos.clear();
-    m_loginsEnviados.clear();
+    m_central = {};
     return true;
 }
 
-void TfrmUsuario::lembrarLoginEnviado(const QString &login)
+bool TfrmUsuario::acertarLoginCentral(QString *pendencia)
 {
-    if (!login.isEmpty() && !m_loginsEnviados.contains(login))
-        m_loginsEnviados << login;
-}
-
-bool TfrmUsuario::acertarLoginCentral()
-{
-    if (m_loginsEnviados.isEmpty())
+    if (!m_central.incerto)
         return true;
     Connection *central = Servicos::conexaoCentral();
     Connection *organizacao = qryUsuario->connection();
@@ -191,23 +187,22 @@ bool TfrmUsuario::acertarLoginCentral()
     bool acertou = false;
     if (central && organizacao && !cliente.isNull()) {
         // The user's row as the organisation's database holds it now: by its
-        // key (a new row's, when an earlier save got it), else, for a new
-        // user, by a login one of its saves sent.
+        // key, else, for a new user, by a password hash one of its saves
+        // sent (made here, with a salt of its own: no other user has it).
         const QVariant id = qryUsuario->value(QStringLiteral("ID_USUARIO"));
         std::optional<SqlRow> linha;
         if (!id.isNull()) {
             linha = organizacao->row(QStringLiteral("SELECT * FROM usuario WHERE ID_USUARIO = :ID"),
                                      {{QStringLiteral("ID"), id}});
-        } else if (novo()) {
+        } else if (!m_hashesIncertos.isEmpty()) {
             QVariantMap p;
             QStringList marcas;
-            for (int i = 0; i < m_loginsEnviados.size(); ++i) {
-                marcas << QStringLiteral(":L%1").arg(i);
-                p.insert(QStringLiteral("L%1").arg(i), m_loginsEnviados.at(i));
+            for (int i = 0; i < m_hashesIncertos.size(); ++i) {
+                marcas << QStringLiteral(":H%1").arg(i);
+                p.insert(QStringLiteral("H%1").arg(i), m_hashesIncertos.at(i));
             }
             linha = organizacao->row(
-                QStringLiteral(
-                    "SELECT * FROM usuario WHERE LOGIN_USUARIO IN (%1) ORDER BY ID_USUARIO LIMIT 1")
+                QStringLiteral("SELECT * FROM usuario WHERE PSW_USUARIO IN (%1) ORDER BY ID_USUARIO LIMIT 1")
                     .arg(marcas.join(QStringLiteral(", "))),
                 p);
         } else {
@@ -216,31 +211,76 @@ bool TfrmUsuario::acertarLoginCentral()
         if (!linha)
             erro = organizacao->lastError();
         else
-            acertou = AcertarLoginCentral(*central, cliente, linha->toMap(), m_loginsEnviados, &erro);
+            acertou = AcertarLoginCentral(*central, cliente, m_central, linha->toMap(), &erro);
     }
     if (!acertou) {
-        Dialogs::error(
-            QStringLiteral("Não foi possível confirmar o que a gravação anterior deixou no Módulo Gestor: ") +
-            erro + QStringLiteral("\rTente de novo quando a conexão com o banco de dados voltar."));
+        if (pendencia)
+            *pendencia =
+                QStringLiteral("Não foi possível confirmar o que a gravação anterior deixou no Módulo "
+                               "Gestor (o login de acesso \"%1\"): ")
+                    .arg(m_loginIncerto) +
+                erro;
         return false;
     }
-    m_loginsEnviados.clear();
+    m_central = {};
+    m_hashesIncertos.clear();
     return true;
 }
 
-void TfrmUsuario::spbCancelarClick()
+bool TfrmUsuario::comecarEdicao()
 {
-    // A save whose outcome is unknown is settled before its row is dropped;
-    // until it can be, the row stays in edit.
-    if (!acertarLoginCentral())
-        return;
-    CadastroDialogo::spbCancelarClick();
+    // what an earlier edit left unsettled (the window closed meanwhile) first
+    QString pendencia;
+    if (!acertarLoginCentral(&pendencia)) {
+        Dialogs::error(pendencia + TextoTenteDeNovo());
+        return false;
+    }
+    m_central = {};
+    m_hashesIncertos.clear();
+    return true;
 }
 
-void TfrmUsuario::descartarPendente()
+void TfrmUsuario::spbNovoClick()
 {
-    acertarLoginCentral();
-    CadastroDialogo::descartarPendente();
-    m_hashesIncertos.clear();
-    m_loginsEnviados.clear();
+    if (comecarEdicao())
+        CadastroDialogo::spbNovoClick();
+}
+
+void TfrmUsuario::spbEditarClick()
+{
+    if (!comecarEdicao() || usuarioSelecionado() == 0)
+        return;
+    // The user's central row, by the login the organisation's row holds now:
+    // every save of this edit writes that row, by its key, whatever login is
+    // typed (or taken by another user) meanwhile.
+    Connection *central = Servicos::conexaoCentral();
+    const QVariant cliente = Sessao::valor(Sessao::Organizacao, QStringLiteral("ID_CLIENTE"));
+    QVariant id;
+    QString erro = QStringLiteral("Conta do licenciado não carregada");
+    if (!central || cliente.isNull() ||
+        !LerLoginCentral(*central, cliente, qryUsuario->value(QStringLiteral("LOGIN_USUARIO")).toString(),
+                         &id, &erro)) {
+        Dialogs::error(QStringLiteral("Erro ao Atualizar Usuario no Módulo Gestor: ") + erro);
+        return;
+    }
+    CadastroDialogo::spbEditarClick();
+    if (editando())
+        m_central.id = id;
+}
+
+bool TfrmUsuario::descartarPendente(QString *pendencia, bool forcar)
+{
+    // A save whose outcome is unknown is settled before its row is dropped;
+    // a window closed anyway keeps it for the next show, Novo or Editar.
+    QString central;
+    const bool acertou = acertarLoginCentral(&central);
+    if (!acertou && !forcar) {
+        if (pendencia)
+            *pendencia = central;
+        return false;
+    }
+    const bool feito = CadastroDialogo::descartarPendente(pendencia, forcar);
+    if (!acertou && pendencia)
+        *pendencia = central;
+    return feito && acertou;
 }

@@ -5,6 +5,7 @@
 // the user's eyes, neither (see gravar and DadosUsuario.h). Users are not
 // deleted here. Only the global administrator may open it.
 
+#include "DadosUsuario.h"
 #include "FormCadastro.h"
 
 #include <QStringList>
@@ -42,29 +43,34 @@ protected:
     bool gravar() override;
     // The password fields are emptied.
     void modoNavegacao() override;
-    // A save whose outcome is unknown settled first (acertarLoginCentral).
-    void descartarPendente() override;
+    // A save whose outcome is unknown settled first (acertarLoginCentral):
+    // while it cannot be, the row stays in edit (unless forcar: the window
+    // closes, and the next show, "Novo" or "Editar" tries again).
+    bool descartarPendente(QString *pendencia = nullptr, bool forcar = false) override;
 
 public:
-    // The central row a lost reply may have left settled first; the row stays
-    // in edit while that cannot be done.
-    void spbCancelarClick() override;
+    // What an earlier edit left unsettled is settled first; "Editar" reads
+    // the user's central row (its key) before the edit begins.
+    void spbNovoClick() override;
+    void spbEditarClick() override;
 
 private:
-    // A login a save sent to the central directory without knowing the outcome.
-    void lembrarLoginEnviado(const QString &login);
     // The central login made to match the organisation's row of the user being
-    // edited, after saves whose outcome was unknown (AcertarLoginCentral); a
-    // failure is shown and returns false.
-    bool acertarLoginCentral();
+    // edited, after saves whose outcome was unknown (AcertarLoginCentral); false
+    // with the reason in pendencia while it cannot be done.
+    bool acertarLoginCentral(QString *pendencia);
+    // Before "Novo" or "Editar": what an earlier edit left settled, and the
+    // central row forgotten; false (said) while it cannot be settled.
+    bool comecarEdicao();
 
     std::unique_ptr<Ui::TfrmUsuario> ui;
     // The hashes sent by the saves of the new row whose outcome is unknown:
     // the row one of them may have stored is not another user's login.
     QStringList m_hashesIncertos;
-    // The logins the saves of this edit sent to the central directory whose
-    // outcome is not settled: where an earlier save may have left the central row.
-    QStringList m_loginsEnviados;
+    // The central row of the user being edited, by its key.
+    LoginCentral m_central;
+    // The login the last save whose outcome is unknown sent (what it may leave).
+    QString m_loginIncerto;
 };
 
 extern TfrmUsuario *frmUsuario;

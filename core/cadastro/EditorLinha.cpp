@@ -5,6 +5,7 @@
 #include "DataBinder.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "FormCadastro.h"
 #include "FuncoesBase.h"
 #include "Gravacao.h"
 #include "GuardaDigitado.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,6 +59,7 @@ bool EditorLinha::preparar(Dataset *ds)
     // an outcome left unknown belongs to the row edited then
     m_naoConfirmada = QVariant();
     m_enviadoNaoConfirmada.clear();
+    m_desfechoIncerto = false;
     // A row shown without an edit in progress is only read.
     m_editando = ds->isEditing();
     m_novo = ds->state() == Dataset::Insert;
@@ -301,7 +304,12 @@ void EditorLinha::spbSalvarClick()
     if (!AceitarChecagem(this, checar()))
         return;
     const bool inserindo = m_novo; // a row refused before may be in edit again, still to be inserted
-    if (!gravar()) {
+    bool incerto = false;
+    if (!GravarVigiando(
+            m_ds, this, [this] { return gravar(); }, &incerto)) {
+        // Esc and "Cancelar" wait for the server to tell what it stored
+        if (incerto || m_naoConfirmada.isValid())
+            m_desfechoIncerto = true;
         // a date refused stays where its message sent the cursor: on its box
         if (CampoData *recusada = CampoData::ilegivel(m_ds))
             recusada->caixa()->setFocus();
@@ -316,6 +324,7 @@ void EditorLinha::spbSalvarClick()
     }
     m_editando = false;
     m_novo = false;
+    m_desfechoIncerto = false;
     m_guarda->esquecer();
     aposGravar();
     // still open: the stored row is only read from now on
@@ -323,19 +332,45 @@ void EditorLinha::spbSalvarClick()
         permitirEdicao(false);
 }
 
+bool EditorLinha::sair(bool forcar)
+{
+    m_fechandoPelaBarra = forcar;
+    reject();
+    m_fechandoPelaBarra = false;
+    return !isVisible();
+}
+
+void EditorLinha::closeEvent(QCloseEvent *event)
+{
+    // the window system's close (its title bar) closes even what is unsettled
+    m_fechandoPelaBarra = event->spontaneous();
+    QDialog::closeEvent(event);
+    m_fechandoPelaBarra = false;
+}
+
 void EditorLinha::reject()
 {
+    // A save whose outcome is unknown: its row is dropped only once the
+    // server tells what it stored; until then the editor stays open.
+    bool acertado = true;
+    if (m_ds && m_editando && m_desfechoIncerto) {
+        QString pendencia;
+        acertado = DesfechoAcertavel(m_ds, &pendencia);
+        if (!acertado && !AvisarPendencia(pendencia, m_fechandoPelaBarra))
+            return;
+    }
     // A pending insert or edit, or a change the database refused, is dropped
-    // with the editor.
+    // with the editor; a row the unknown save stored is read.
     if (m_ds && m_editando) {
         if (m_ds->isEditing())
             m_ds->cancel();
-        if (m_ds->hasPendingUpdates()) {
+        if (m_ds->hasPendingUpdates() || (m_desfechoIncerto && acertado)) {
             m_ds->cancelUpdates();
             m_ds->refresh();
         }
     }
     m_editando = false;
+    m_desfechoIncerto = false;
     m_naoConfirmada = QVariant();
     m_enviadoNaoConfirmada.clear();
     m_guarda->esquecer();

@@ -6,7 +6,10 @@
 // change the database refuses stays in the editor, as typed, with "Erro ao
 // ...: " and the database's text. "Voltar" drops it; Esc and the window
 // system's close drop it too, once the user agreed when something was typed
-// (GuardaDigitado).
+// (GuardaDigitado). After a save whose outcome was unknown, "Voltar",
+// "Cancelar" and Esc drop it only once the server answers (the row then read
+// again): until then they say so and the editor stays open; the window
+// system's close closes it and says what it leaves (see GravarVigiando).
 //
 //   class TfrmDetalheAreaNegocio : public EditorLinha
 //   {
@@ -89,11 +92,17 @@ public:
     // The key of the editor's row (after "Salvar", a new row's new key).
     QVariant chave() const;
 
+    // Leaves the editor as Esc does (forcar: as the window system's close
+    // does, closing it even on a save whose outcome is unknown). False when
+    // it stays open.
+    bool sair(bool forcar);
+
 public slots:
     void spbSalvarClick();
     void reject() override;
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     // Binds the editor's fields to the dataset (once per dataset).
     virtual void ligar(DataBinder &binder) = 0;
     virtual QWidget *primeiroCampo() const = 0;
@@ -157,6 +166,8 @@ private:
     QVariant m_naoConfirmada;           // a new row's key whose commit's outcome is unknown
     QVariantMap m_enviadoNaoConfirmada; // the row as it was sent then
     bool m_novo = false;
+    bool m_desfechoIncerto = false;   // the last save's outcome unknown, not yet settled
+    bool m_fechandoPelaBarra = false; // reject() from the window system's close
     bool m_bloqueiaAoMostrar = false;
     Dataset *m_ds = nullptr;
     DataBinder *m_binder = nullptr;

@@ -368,14 +368,65 @@ void CicloCadastro::modoEdicao()
     AlternaBotoesEdicao(m_janela, true, decl().outrosNavegacao);
 }
 
-void CicloCadastro::descartarPendente()
+bool CicloCadastro::descartarPendente(QString *pendencia, bool forcar)
 {
     Dataset *ds = decl().dataset;
-    if (!ds || !ds->isActive())
-        return;
+    if (!ds || !ds->isActive()) {
+        m_desfechoIncerto = false; // opened again, it lists what is stored
+        return true;
+    }
+    const bool acertado = !m_desfechoIncerto || DesfechoAcertavel(ds, pendencia);
+    if (!acertado && !forcar)
+        return false;
     if (ds->isEditing())
         ds->cancel();
     ds->cancelUpdates();
+    if (m_desfechoIncerto && acertado && ds->refresh())
+        m_desfechoIncerto = false;
+    return acertado;
+}
+
+bool DesfechoAcertavel(Dataset *ds, QString *pendencia)
+{
+    // what the last save left can be told once the server answers
+    Connection *c = ds ? ds->connection() : nullptr;
+    if (c && c->scalar(QStringLiteral("SELECT 1")).isValid())
+        return true;
+    if (pendencia)
+        *pendencia = QStringLiteral("Não foi possível confirmar se a última gravação foi feita: ") +
+                     (c ? c->lastError() : QStringLiteral("Sem conexão com o banco de dados"));
+    return false;
+}
+
+bool AvisarPendencia(const QString &pendencia, bool fechando)
+{
+    if (!fechando) {
+        Dialogs::error(pendencia + TextoTenteDeNovo());
+        return false;
+    }
+    Dialogs::warning(pendencia + QStringLiteral("\rA janela foi fechada sem desfazer o que essa gravação "
+                                                "deixou; isso é conferido quando ela for aberta de novo."));
+    return true;
+}
+
+bool GravarVigiando(Dataset *ds, QObject *contexto, const std::function<bool()> &gravar, bool *incerto)
+{
+    bool naoConfirmado = false;
+    const QMetaObject::Connection vigia =
+        QObject::connect(ds, &Dataset::error, contexto, [&naoConfirmado](const QString &erro) {
+            if (erro == textoNaoConfirmado())
+                naoConfirmado = true;
+        });
+    const bool gravou = gravar();
+    QObject::disconnect(vigia);
+    const Connection *c = ds->connection();
+    *incerto = !gravou && (naoConfirmado || (c && c->lastFailure() == Connection::Failure::UnknownOutcome));
+    return gravou;
+}
+
+QString TextoTenteDeNovo()
+{
+    return QStringLiteral("\rTente de novo quando a conexão com o banco de dados voltar.");
 }
 
 // ---------------------------------------------------------------- buttons
@@ -442,8 +493,15 @@ bool CicloCadastro::spbSalvarClick()
         return false;
     if (!AceitarChecagem(m_janela, checar()))
         return false;
-    if (!gravar())
+    // a row the server may have stored is settled before it is dropped
+    bool incerto = false;
+    if (!GravarVigiando(
+            ds, m_janela, [this] { return gravar(); }, &incerto)) {
+        if (incerto)
+            m_desfechoIncerto = true;
         return false;
+    }
+    m_desfechoIncerto = false;
     prepararLista();
     aposSalvar();
     focarLista();
@@ -452,7 +510,12 @@ bool CicloCadastro::spbSalvarClick()
 
 void CicloCadastro::spbCancelarClick()
 {
-    descartarPendente();
+    // while a save's outcome is unknown the row stays in edit
+    QString pendencia;
+    if (!descartarPendente(&pendencia)) {
+        AvisarPendencia(pendencia, false);
+        return;
+    }
     prepararLista();
 }
 
@@ -517,7 +580,8 @@ void CadastroDialogo::showEvent(QShowEvent *event)
         return;
     if (cadastro().semMenuLateral && JanelaPrincipal())
         EsconderMenuLateral();
-    descartarPendente();
+    // what a window closed anyway left is tried again
+    descartarPendente(nullptr, true);
     prepararLista();
     if (!cadastro().auditoria.acao.isEmpty())
         RegistrarLog(cadastro().auditoria.acao, cadastro().auditoria.detalhe);
@@ -527,7 +591,18 @@ void CadastroDialogo::showEvent(QShowEvent *event)
 
 void CadastroDialogo::closeEvent(QCloseEvent *event)
 {
-    descartarPendente();
+    // A save whose outcome is unknown keeps Esc and "Voltar" from dropping
+    // its row; the window system's close closes it, saying what it leaves.
+    const bool forcar = event->spontaneous();
+    QString pendencia;
+    if (isVisible() && !descartarPendente(&pendencia, forcar)) {
+        if (!AvisarPendencia(pendencia, forcar)) {
+            event->ignore();
+            return;
+        }
+    } else if (!isVisible()) {
+        descartarPendente(nullptr, true);
+    }
     modoNavegacao();
     m_fechando = true;
     QDialog::closeEvent(event);

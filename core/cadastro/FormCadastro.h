@@ -70,7 +70,10 @@
 //   in edit. Then gravar() (GravarDataset with "Erro ao Salvar
 //   <registro>: " by default; a refusal leaves the row in edit as typed),
 //   page "Geral", browse set, aposSalvar().
-// - "Cancelar": the pending row dropped, page "Geral", browse set.
+// - "Cancelar": the pending row dropped, page "Geral", browse set. After a
+//   save whose outcome was unknown, only once it is settled (the server
+//   back): until then "Cancelar" and Esc say so and keep the row in edit;
+//   the window system's close closes it and says what it leaves.
 // - "Excluir": page "Detalhe", the question (PerguntaExclusao), on Yes
 //   excluir() (ExcluirRegistro with "Erro ao Excluir <registro>: "); page
 //   "Geral" in every case.
@@ -192,6 +195,21 @@ struct DeclaracaoCadastro
     std::function<bool()> podeAbrir;
 };
 
+// What a message about a save left unsettled ends with: "Tente de novo quando
+// a conexão com o banco de dados voltar."
+QString TextoTenteDeNovo();
+
+// A save whose outcome was left unknown, how every window settles it: the
+// save runs watched (GravarVigiando: incerto when its failure left the outcome
+// unknown); Esc, "Cancelar" or "Voltar" drop its row only once the server
+// answers (DesfechoAcertavel; false with what stays unsettled in pendencia),
+// the row then read again; until then AvisarPendencia says so (an error
+// ending TextoTenteDeNovo(), false: the row stays) or, for the window
+// system's close (fechando), what the closed window leaves (a warning, true).
+bool GravarVigiando(Dataset *ds, QObject *contexto, const std::function<bool()> &gravar, bool *incerto);
+bool DesfechoAcertavel(Dataset *ds, QString *pendencia);
+bool AvisarPendencia(const QString &pendencia, bool fechando);
+
 // Opens a dataset again with these parameters, dropping what it held pending;
 // a failure shows erro and the database's text. False when it did not open.
 bool AbrirLista(Dataset *dataset, const QVariantMap &parametros, const QString &erro);
@@ -263,8 +281,15 @@ protected:
     virtual void modoEdicao();
     // Enables the panels, their edit controls and the search box as declared.
     void habilitarEdicao(bool editando);
-    // Drops the row in edit and the changes not yet stored.
-    virtual void descartarPendente();
+    // Drops the row in edit and the changes not yet stored. A save whose
+    // outcome was left unknown is settled first (the list read again once
+    // the server answers: a row it stored is listed). While that cannot be
+    // done (the server away) false, with what stays unsettled in pendencia:
+    // nothing is dropped, unless forcar (the window closes anyway; what a
+    // window keeps to settle it later stays for its next show).
+    virtual bool descartarPendente(QString *pendencia = nullptr, bool forcar = false);
+    // The last save's outcome is unknown (a holder's own save may say so).
+    void marcarDesfechoIncerto() { m_desfechoIncerto = true; }
 
     // The list declared, opened again with these parameters (AbrirLista with
     // erroAbrir), its current row shown.
@@ -319,6 +344,7 @@ private:
     bool m_novo = false;
     QVector<QVariant> m_inicio; // the edited row's values when "Novo" or "Editar" ended
     bool m_movesLigados = false;
+    bool m_desfechoIncerto = false; // the last save's outcome unknown, not yet settled
     InstanciaUnica m_global;
 };
 

@@ -220,18 +220,19 @@ void CicloListaEditor::editorFechado(int resultado, const QVariant &chaveAntes)
         m_decl.grade->setFocus();
 }
 
-void CicloListaEditor::descartarPendente()
+bool CicloListaEditor::descartarPendente(bool forcar)
 {
     if (m_fim)
-        if (EditorLinha *ed = editor(); ed && ed->isVisible())
-            ed->reject(); // ends it, and the wait with it
+        if (EditorLinha *ed = editor(); ed && ed->isVisible() && !ed->sair(forcar))
+            return false; // ends it, and the wait with it, once what it saved is settled
     Dataset *ds = m_decl.dataset;
     if (!ds || !ds->isActive())
-        return;
+        return true;
     if (ds->isEditing())
         ds->cancel();
     if (ds->hasPendingUpdates())
         ds->cancelUpdates();
+    return true;
 }
 
 // ---------------------------------------------------------------- a docked form
@@ -240,7 +241,10 @@ ListaEditorDocado::ListaEditorDocado(QWidget *parent) : FormDocado(parent), Cicl
 
 void ListaEditorDocado::closeEvent(QCloseEvent *event)
 {
-    descartarPendente();
+    if (!descartarPendente(event->spontaneous())) {
+        event->ignore();
+        return;
+    }
     FormDocado::closeEvent(event);
 }
 
@@ -265,8 +269,16 @@ void ListaEditorDialogo::moveEvent(QMoveEvent *event)
     MantemNaTela(this);
 }
 
+void ListaEditorDialogo::closeEvent(QCloseEvent *event)
+{
+    m_pelaBarra = event->spontaneous();
+    QDialog::closeEvent(event);
+    m_pelaBarra = false;
+}
+
 void ListaEditorDialogo::done(int resultado)
 {
-    descartarPendente();
+    if (!descartarPendente(m_pelaBarra))
+        return;
     QDialog::done(resultado);
 }

@@ -143,8 +143,11 @@ protected:
     // The editor shown on the row being inserted or edited (on the list's
     // row), or on that key (porChave; a null key: a new row).
     void abrirEditor(const QVariant &chave = {});
-    // Drops the row pending in the list (the editor's too).
-    void descartarPendente();
+    // Drops the row pending in the list (the editor's too). An editor shown
+    // without waiting, on a save whose outcome is unknown with the server
+    // away, stays open and says so (EditorLinha::sair): false, nothing
+    // dropped, unless forcar (the window system's close).
+    bool descartarPendente(bool forcar = false);
 
 private:
     void editorFechado(int resultado, const QVariant &chaveAntes);
@@ -177,6 +180,12 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
-    // Every way out (Esc, "Voltar", the window system's close) drops what is pending.
+    // Every way out (Esc, "Voltar", the window system's close) drops what is
+    // pending; an editor left open on an unsettled save keeps it open but for
+    // the window system's close.
     void done(int resultado) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool m_pelaBarra = false; // done() from the window system's close
 };

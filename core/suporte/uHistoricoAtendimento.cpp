@@ -7,6 +7,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "Dialogs.h"
+#include "FormCadastro.h"
 #include "GradeDataset.h"
 #include "GuardaDigitado.h"
 #include "MenuLateral.h"
@@ -14,6 +15,7 @@
 #include "Sessao.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QShowEvent>
 
@@ -141,8 +143,9 @@ void TfrmHistoricoAtendimento::FormShow()
     ui->btnEnviar->setEnabled(false);
     if (!m_qryHC)
         return;
-    // A fresh list: everything, newest first.
-    descartarPendentes();
+    // A fresh list: everything, newest first (what a window closed anyway left
+    // is read with it).
+    descartarPendentes(true);
     {
         const QSignalBlocker b(ui->edtPesquisa);
         ui->edtPesquisa->clear();
@@ -228,24 +231,30 @@ void TfrmHistoricoAtendimento::btnEnviarClick()
 {
     if (!m_qryHC || !m_qryHC->isActive())
         return;
-    bool ok = true;
-    if (m_qryHC->isEditing()) {
-        // An emptied memo gives a null text: the table wants an empty one.
-        for (const char *campo : kObrigatorios) {
-            const QString nome = QString::fromLatin1(campo);
-            if (m_qryHC->value(nome).toString().isNull())
-                m_qryHC->setValue(nome, QStringLiteral(""));
-        }
-        ok = m_qryHC->post();
-    }
-    Connection *gestor = m_qryHC->connection();
-    ok = ok && m_qryHC->applyUpdates();
-    if (ok) {
-        m_qryHC->commitUpdates();
-        if (gestor)
-            gestor->commit();
-        ok = m_qryHC->refresh();
-    }
+    bool incerto = false;
+    const bool ok = GravarVigiando(
+        m_qryHC, this,
+        [this] {
+            if (m_qryHC->isEditing()) {
+                // An emptied memo gives a null text: the table wants an empty one.
+                for (const char *campo : kObrigatorios) {
+                    const QString nome = QString::fromLatin1(campo);
+                    if (m_qryHC->value(nome).toString().isNull())
+                        m_qryHC->setValue(nome, QStringLiteral(""));
+                }
+                if (!m_qryHC->post())
+                    return false;
+            }
+            if (!m_qryHC->applyUpdates())
+                return false;
+            m_qryHC->commitUpdates();
+            if (Connection *gestor = m_qryHC->connection())
+                gestor->commit();
+            return m_qryHC->refresh();
+        },
+        &incerto);
+    // a request the server may have stored is dropped only once it is told
+    m_desfechoIncerto = incerto || (m_desfechoIncerto && !ok);
     if (!ok)
         Dialogs::error(kErroCadastrar + m_qryHC->lastError());
     else
@@ -260,9 +269,18 @@ void TfrmHistoricoAtendimento::btnVoltarClick()
     reject();
 }
 
+void TfrmHistoricoAtendimento::closeEvent(QCloseEvent *event)
+{
+    // the window system's close closes even what is unsettled
+    m_pelaBarra = event->spontaneous();
+    QDialog::closeEvent(event);
+    m_pelaBarra = false;
+}
+
 void TfrmHistoricoAtendimento::reject()
 {
-    descartarPendentes();
+    if (!descartarPendentes(m_pelaBarra))
+        return;
     mostrarLista();
     QDialog::reject();
 }
@@ -283,12 +301,23 @@ bool TfrmHistoricoAtendimento::pendenteDigitado() const
     return m_qryHC->hasPendingUpdates();
 }
 
-void TfrmHistoricoAtendimento::descartarPendentes()
+bool TfrmHistoricoAtendimento::descartarPendentes(bool forcar)
 {
     if (!m_qryHC)
-        return;
+        return true;
+    bool acertado = true;
+    if (m_desfechoIncerto) {
+        QString pendencia;
+        acertado = DesfechoAcertavel(m_qryHC, &pendencia);
+        if (!acertado && !AvisarPendencia(pendencia, forcar))
+            return false;
+    }
     m_qryHC->cancel();
     m_qryHC->cancelUpdates();
+    // the request the unknown send stored is listed
+    if (m_desfechoIncerto && acertado && m_qryHC->refresh())
+        m_desfechoIncerto = false;
+    return true;
 }
 
 void TfrmHistoricoAtendimento::mostrarLista()

@@ -18,6 +18,7 @@ class DataBinder;
 class DatasetModel;
 class GuardaDigitado;
 class QButtonGroup;
+class QCloseEvent;
 class QShowEvent;
 
 namespace Ui {
@@ -47,15 +48,20 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Every way out (Voltar, Esc, the frame) drops an unsent request.
+    // Every way out (Voltar, Esc, the frame) drops an unsent request. A send
+    // whose outcome is unknown keeps it until the server answers (the list
+    // then read again); the frame closes anyway, saying what it leaves.
     void reject() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void ligar();
     void mostrarLista();
     void mostrarDetalhe(bool editavel);
     void somenteLeitura(bool sim);
-    void descartarPendentes();
+    // False (nothing dropped, the reason said) while a send's outcome is
+    // unknown and the server away, unless forcar.
+    bool descartarPendentes(bool forcar = false);
     QStringList textosDetalhe() const;
     bool pendenteDigitado() const;
 
@@ -66,6 +72,8 @@ private:
     GuardaDigitado *m_guarda = nullptr;
     QStringList m_padraoNova; // the new request's boxes as "Nova" filled them
     QButtonGroup *m_status = nullptr;
+    bool m_desfechoIncerto = false; // the last send's outcome unknown, not yet settled
+    bool m_pelaBarra = false;       // reject() from the window system's close
 
 private:
     InstanciaUnica m_instancia; // keeps the unit's global while this form lives

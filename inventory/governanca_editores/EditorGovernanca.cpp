@@ -147,13 +147,19 @@ bool EditorGovernanca::gravar()
     return true;
 }
 
-void EditorGovernanca::descartarPendente()
+bool EditorGovernanca::descartarPendente(QString *pendencia, bool forcar)
 {
+    // a row a save may have stored is settled (listed) before it is forgotten
+    if ((m_nova && m_nova->pendente()) || (m_item && m_item->pendente()))
+        marcarDesfechoIncerto();
+    const bool feito = CadastroDialogo::descartarPendente(pendencia, forcar);
+    if (!feito && !forcar)
+        return false;
     if (m_nova)
         m_nova->esquecer();
     if (m_item)
         m_item->esquecer();
-    CadastroDialogo::descartarPendente();
+    return feito;
 }
 
 InsercaoIncerta *EditorGovernanca::itemIncerto(AcaoItem acao, const QVariant &chave)

@@ -126,8 +126,9 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // A new row dropped: an outcome left unknown is forgotten with it.
-    void descartarPendente() override;
+    // A new row dropped: an outcome left unknown is settled (the list read
+    // again once the server answers) and forgotten with it.
+    bool descartarPendente(QString *pendencia = nullptr, bool forcar = false) override;
     // The plan item an action on the row of that key makes ("Salvar" of an
     // edit, the "Plano de Ação" button): an item whose save's outcome was left
     // unknown is looked up by the same action on the same row, and forgotten

@@ -344,6 +344,10 @@ void TfrmTabelasAuxiliares::preencheProbImpacto()
 
 void TfrmTabelasAuxiliares::closeEvent(QCloseEvent *event)
 {
+    // a save whose outcome is unknown may keep the window open (see CadastroDialogo)
+    CadastroDialogo::closeEvent(event);
+    if (!event->isAccepted())
+        return;
     for (Dataset *ds : m_qry)
         if (ds->isActive())
             ds->cancelUpdates();
@@ -351,7 +355,6 @@ void TfrmTabelasAuxiliares::closeEvent(QCloseEvent *event)
     for (Dataset *ds : m_qry)
         ds->close();
     qryPROBIM->close();
-    CadastroDialogo::closeEvent(event);
 }
 
 void TfrmTabelasAuxiliares::pgcTabelasChange(int pagina)

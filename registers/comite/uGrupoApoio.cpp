@@ -146,14 +146,15 @@ bool TfrmGrupoApoio::gravar()
     return false;
 }
 
-void TfrmGrupoApoio::descartarPendente()
+bool TfrmGrupoApoio::descartarPendente(QString *pendencia, bool forcar)
 {
-    if (qryGA->isEditing())
-        qryGA->cancel();
-    if (qryGA->hasPendingUpdates()) {
-        qryGA->cancelUpdates();
+    const bool pendentes = qryGA->hasPendingUpdates();
+    const bool feito = CadastroDocado::descartarPendente(pendencia, forcar);
+    if (!feito && !forcar)
+        return false;
+    if (pendentes)
         qryGA->refresh();
-    }
+    return feito;
 }
 
 // ---------------------------------------------------------------- deleting and moving

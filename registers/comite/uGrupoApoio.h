@@ -49,7 +49,7 @@ protected:
     // The member leaves the list; the database sees it when the form closes.
     bool excluir() override;
     // A change the database refused is dropped with the edit.
-    void descartarPendente() override;
+    bool descartarPendente(QString *pendencia = nullptr, bool forcar = false) override;
 
 private:
     void mover(int passo);

@@ -8,14 +8,33 @@
 // row; and the user then logs in through the login panel. A save whose
 // outcome was unknown is settled by the login it sent, whatever is typed
 // since: the e-mail corrected before "Salvar" again, or "Cancelar".
+//
+// Two users windows of one program, a second administrator acting between two
+// steps of the first one's save: a save, a retry or a settle of one window
+// touches only the central row that window read or wrote (by its key), never
+// one found by a login the other window can take meanwhile. A save whose
+// outcome is unknown, with the server still away, keeps its row in edit on
+// Esc and "Cancelar" alike; the title bar's close says what it leaves; the
+// same holds in another list-and-edit window, in the editor of one row, and in
+// a list whose rows open in such an editor without waiting.
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "Connection.h"
+#include "DataBinder.h"
+#include "EditorLinha.h"
+#include "FuncoesBase.h"
+#include "GuardaDigitado.h"
+#include "ListaComEditor.h"
 #include "ReleTeste.h"
 #include "Senha.h"
+#include "Servicos.h"
 #include "UsuarioTeste.h"
+#include "uTabelasAuxiliares.h"
 
 namespace {
 
@@ -30,6 +49,79 @@ const QString kLogin = QStringLiteral("lia.souza@org.test");
 const QString kLoginCorrigido = QStringLiteral("lia.souza@org2.test");
 const QString kSenha = QStringLiteral("Senha-da-Lia-1");
 
+const QString kEmUso = QStringLiteral("ATENÇÃO! \rEste E-mail já é o Login de Acesso de outro usuário");
+const QString kTenteDeNovo = QStringLiteral("\rTente de novo quando a conexão com o banco de dados voltar.");
+
+const QString kA = QStringLiteral("ana@org.test");   // A's login as stored
+const QString kA2 = QStringLiteral("ana2@org.test"); // what A's save sends
+const QString kA3 = QStringLiteral("ana3@org.test"); // A's e-mail corrected
+const QString kB = QStringLiteral("bia@org.test");
+const QString kSenhaA = QStringLiteral("Senha-da-Ana-1");
+const QString kSenhaB = QStringLiteral("Senha-da-Bia-2");
+
+// The orders of the two windows' steps.
+enum Ordem
+{
+    RecusadaCancelar,   // A's central update refused, B created at A's new login, A "Cancelar"
+    PerdidaCorrigir,    // A's central commit lost, B tries A's new login, A corrected and saved
+    PerdidaCancelar,    // A's central commit lost, B tries A's new login, A "Cancelar"
+    NovaPerdidaCorrigir // a new A's central commit lost, B tries A's login, A corrected and saved
+};
+
+QPushButton *botao(QWidget *janela, const char *nome)
+{
+    auto *b = new QPushButton(QString::fromLatin1(nome), janela);
+    b->setObjectName(QString::fromLatin1(nome));
+    janela->layout()->addWidget(b);
+    return b;
+}
+
+// The editor of one legal basis, as a .ui builds one.
+class EditorBL : public EditorLinha
+{
+public:
+    explicit EditorBL(QWidget *parent) : EditorLinha(QStringLiteral("Erro ao Salvar Base Legal: "), parent)
+    {
+        auto *layout = new QVBoxLayout(this);
+        desc = new QLineEdit(this);
+        desc->setObjectName(QStringLiteral("edtDESC_BL"));
+        layout->addWidget(desc);
+        botao(this, "spbSalvar");
+        botao(this, "spbVoltar");
+        ligarBotoes();
+    }
+    QLineEdit *desc;
+
+protected:
+    void ligar(DataBinder &b) override { b.bind(desc, QStringLiteral("DESC_BL")); }
+    QWidget *primeiroCampo() const override { return desc; }
+};
+
+// The legal bases listed, each edited in that editor shown without waiting.
+class ListaBL : public ListaEditorDialogo
+{
+public:
+    ListaBL(Dataset *ds, EditorBL *editor, QWidget *parent) : ListaEditorDialogo(parent), m_editor(editor)
+    {
+        setLayout(new QVBoxLayout(this));
+        for (const char *nome : {"spbNovo", "spbEditar", "spbExcluir", "spbVoltar"})
+            botao(this, nome);
+        auto *grade = new QTableView(this);
+        layout()->addWidget(grade);
+        DeclaracaoListaEditor d;
+        d.dataset = ds;
+        d.grade = grade;
+        d.editorModal = false;
+        declarar(d);
+    }
+
+protected:
+    EditorLinha *editor() const override { return m_editor; }
+
+private:
+    EditorBL *m_editor;
+};
+
 } // namespace
 
 class TestDuasBases : public UsuarioTeste
@@ -41,6 +133,85 @@ class TestDuasBases : public UsuarioTeste
         const QStringList t = m_r->texts();
         m_r->clear();
         return t;
+    }
+
+    // login|name|hash|level|status of every user but the administrator.
+    QStringList linhasUsuario(const QString &banco, const QString &filtro = {})
+    {
+        QStringList out;
+        Dataset ds(m_server.get());
+        if (ds.open(QStringLiteral("SELECT LOGIN_USUARIO, NOME_USUARIO, PSW_USUARIO, NIVEL_USUARIO, "
+                                   "STATUS_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO <> '%2' %3 "
+                                   "ORDER BY LOGIN_USUARIO")
+                        .arg(banco, m_pedido.loginAdmin, filtro)))
+            for (ds.first(); !ds.eof(); ds.next())
+                out << QStringList{ds.value(QStringLiteral("LOGIN_USUARIO")).toString(),
+                                   ds.value(QStringLiteral("NOME_USUARIO")).toString(),
+                                   ds.value(QStringLiteral("PSW_USUARIO")).toString(),
+                                   ds.value(QStringLiteral("NIVEL_USUARIO")).toString(),
+                                   ds.value(QStringLiteral("STATUS_USUARIO")).toString()}
+                           .join(u'|');
+        return out;
+    }
+
+    QStringList centrais()
+    {
+        return linhasUsuario(central(), QStringLiteral("AND ID_CLIENTE = %1").arg(m_idCliente));
+    }
+
+    // The central logins are the organisation's users, each with its own password.
+    void confere(const QMap<QString, QString> &senhas)
+    {
+        const QStringList naOrg = linhasUsuario(org());
+        QCOMPARE(centrais(), naOrg);
+        QCOMPARE(naOrg.size(), senhas.size());
+        for (const QString &u : naOrg) {
+            const QStringList c = u.split(u'|');
+            QVERIFY2(senhas.contains(c.at(0)), qPrintable(u));
+            QVERIFY2(Senha::verify(c.at(2), senhas.value(c.at(0))), qPrintable(u));
+        }
+    }
+
+    void novo(TfrmUsuario &frm, const QString &nome, const QString &login, const QString &senha)
+    {
+        clica(&frm, "spbNovo");
+        digita(&frm, "edtNome", nome);
+        digita(&frm, "edtEmail", login);
+        digita(&frm, "edtSenha", senha);
+        digita(&frm, "edtConfirmarSenha", senha);
+    }
+
+    // "Salvar" with the relay's fault armed (none when empty); what it said.
+    QStringList salvar(TfrmUsuario &frm, const QString &falha = {})
+    {
+        if (!falha.isEmpty() && !rele(falha))
+            return {QStringLiteral("relay")};
+        clica(&frm, "spbSalvar");
+        const QStringList t = mensagens();
+        rele(QStringLiteral("dentro"));
+        return t;
+    }
+
+    // B's save that writes; with its COMMIT lost, "Salvar" again.
+    void salvarB(TfrmUsuario &b, bool perdaB)
+    {
+        if (perdaB) {
+            QCOMPARE(salvar(b, QStringLiteral("sumir COMMIT")),
+                     QStringList{kNovoCentral + textoNaoConfirmado()});
+            QVERIFY(b.qryUsuario->isEditing());
+        }
+        QCOMPARE(salvar(b), QStringList());
+        QVERIFY(!b.qryUsuario->isEditing());
+    }
+
+    // A, the stored user, into edit with a new login.
+    void editarA(TfrmUsuario &a, const QString &login)
+    {
+        seleciona(a, QStringLiteral("ANA"));
+        clica(&a, "spbEditar");
+        digita(&a, "edtEmail", login);
+        digita(&a, "edtSenha", kSenhaA);
+        digita(&a, "edtConfirmarSenha", kSenhaA);
     }
 
     int linhasCentrais(const QString &login)
@@ -91,6 +262,7 @@ private slots:
     void cleanup()
     {
         QVERIFY(rele(QStringLiteral("dentro")));
+        execOrg(QStringLiteral("DELETE FROM baseslegais"));
         restaurarUsuarios();
     }
 
@@ -299,24 +471,8 @@ private slots:
         QVERIFY(!frm.qryUsuario->isEditing());
 
         // One central login for each organisation user, as its row holds it.
-        const auto logins = [&](const QString &banco, const QString &filtro) {
-            QStringList out;
-            Dataset ds(m_server.get());
-            if (ds.open(QStringLiteral("SELECT LOGIN_USUARIO, NOME_USUARIO, PSW_USUARIO, NIVEL_USUARIO, "
-                                       "STATUS_USUARIO FROM %1.usuario WHERE LOGIN_USUARIO <> '%2' %3 "
-                                       "ORDER BY LOGIN_USUARIO")
-                            .arg(banco, m_pedido.loginAdmin, filtro)))
-                for (ds.first(); !ds.eof(); ds.next())
-                    out << QStringList{ds.value(QStringLiteral("LOGIN_USUARIO")).toString(),
-                                       ds.value(QStringLiteral("NOME_USUARIO")).toString(),
-                                       ds.value(QStringLiteral("PSW_USUARIO")).toString(),
-                                       ds.value(QStringLiteral("NIVEL_USUARIO")).toString(),
-                                       ds.value(QStringLiteral("STATUS_USUARIO")).toString()}
-                               .join(u'|');
-            return out;
-        };
-        const QStringList naOrg = logins(org(), {});
-        QCOMPARE(logins(central(), QStringLiteral("AND ID_CLIENTE = %1").arg(m_idCliente)), naOrg);
+        const QStringList naOrg = linhasUsuario(org());
+        QCOMPARE(centrais(), naOrg);
         QCOMPARE(naOrg.size(), usuario.isEmpty() ? 0 : 1);
         if (!usuario.isEmpty())
             QVERIFY2(naOrg.first().startsWith(usuario + u'|'), qPrintable(naOrg.first()));
@@ -329,6 +485,255 @@ private slots:
             m_menu->spbEntrar->click();
             QVERIFY2(m_menu->logado(), qPrintable(mensagens().join(u'|')));
         }
+    }
+
+    void segundaJanelaEntreDoisPassos_data()
+    {
+        QTest::addColumn<int>("ordem");
+        QTest::addColumn<bool>("perdaB"); // B's save that writes loses its COMMIT's reply too
+        const struct
+        {
+            Ordem ordem;
+            const char *nome;
+        } ordens[] = {{RecusadaCancelar, "A refused, B at A's new login, A Cancelar"},
+                      {PerdidaCorrigir, "A lost, B at A's new login, A corrected"},
+                      {PerdidaCancelar, "A lost, B at A's new login, A Cancelar"},
+                      {NovaPerdidaCorrigir, "new A lost, B at A's login, A corrected"}};
+        for (const auto &o : ordens)
+            for (const bool perdaB : {false, true})
+                QTest::addRow("%s%s", o.nome, perdaB ? ", B's save lost too" : "") << int(o.ordem) << perdaB;
+    }
+    void segundaJanelaEntreDoisPassos()
+    {
+        QFETCH(int, ordem);
+        QFETCH(bool, perdaB);
+        if (ordem != NovaPerdidaCorrigir) {
+            insereUsuario(QStringLiteral("ANA"), kA, 0);
+            QVERIFY(m_server->exec(
+                QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = :H WHERE LOGIN_USUARIO = :L").arg(org()),
+                {{QStringLiteral("H"), Senha::hash(kSenhaA)}, {QStringLiteral("L"), kA}}));
+            QVERIFY(
+                m_server->exec(QStringLiteral("UPDATE %1.usuario SET PSW_USUARIO = "
+                                              "(SELECT PSW_USUARIO FROM %2.usuario WHERE LOGIN_USUARIO = :L) "
+                                              "WHERE LOGIN_USUARIO = :L")
+                                   .arg(central(), org()),
+                               {{QStringLiteral("L"), kA}}));
+        }
+        TfrmUsuario a(m_menu.get());
+        TfrmUsuario b(m_menu.get());
+        a.show();
+        b.show();
+
+        // A's first save, and the login B then types
+        QString loginB;
+        QMap<QString, QString> fim;
+        switch (Ordem(ordem)) {
+        case RecusadaCancelar:
+            editarA(a, kB);
+            QCOMPARE(salvar(a, QStringLiteral("erro 1213 UPDATE usuario SET")),
+                     QStringList{kEditaCentral + textoRegistroEmUso()});
+            loginB = kB;
+            fim = {{kA, kSenhaA}, {kB, kSenhaB}};
+            break;
+        case PerdidaCorrigir:
+        case PerdidaCancelar:
+            editarA(a, kA2);
+            QCOMPARE(salvar(a, QStringLiteral("sumir COMMIT")),
+                     QStringList{kEditaCentral + textoNaoConfirmado()});
+            loginB = kA2;
+            fim = {{ordem == PerdidaCorrigir ? kA3 : kA, kSenhaA}, {kA2, kSenhaB}};
+            break;
+        case NovaPerdidaCorrigir:
+            novo(a, QStringLiteral("ANA"), kA, kSenhaA);
+            QCOMPARE(salvar(a, QStringLiteral("sumir COMMIT")),
+                     QStringList{kNovoCentral + textoNaoConfirmado()});
+            loginB = kA;
+            fim = {{kA3, kSenhaA}, {kA, kSenhaB}};
+            break;
+        }
+        QVERIFY(a.qryUsuario->isEditing());
+
+        // B, in the second window, at that login
+        novo(b, QStringLiteral("BIA"), loginB, kSenhaB);
+        if (ordem == RecusadaCancelar) {
+            salvarB(b, perdaB);
+        } else {
+            // a login A's window wrote is A's: refused as in use, nothing written
+            const QStringList antes = centrais();
+            QCOMPARE(salvar(b), QStringList{kNovoCentral + kEmUso});
+            QVERIFY(b.qryUsuario->isEditing());
+            QCOMPARE(centrais(), antes);
+        }
+
+        // A settles: "Cancelar", or the e-mail corrected and "Salvar"
+        if (ordem == PerdidaCorrigir || ordem == NovaPerdidaCorrigir) {
+            digita(&a, "edtEmail", kA3);
+            QCOMPARE(salvar(a), QStringList());
+        } else {
+            clica(&a, "spbCancelar");
+            QCOMPARE(mensagens(), QStringList());
+        }
+        QVERIFY(!a.qryUsuario->isEditing());
+
+        // B's save goes through once the login is free
+        if (ordem != RecusadaCancelar)
+            salvarB(b, perdaB);
+        confere(fim);
+    }
+
+    // Esc, "Cancelar" and the title bar's close after a save whose outcome is
+    // unknown, the server still away; then the server back.
+    void desfechoIncertoNaoSaiPorEsc_data()
+    {
+        QTest::addColumn<bool>("usuarios"); // the users window, else the catalogues' legal bases
+        QTest::newRow("users") << true;
+        QTest::newRow("legal bases") << false;
+    }
+    void desfechoIncertoNaoSaiPorEsc()
+    {
+        QFETCH(bool, usuarios);
+        std::unique_ptr<CadastroDialogo> janela;
+        Dataset *ds = nullptr;
+        if (usuarios) {
+            insereUsuario(QStringLiteral("ANA"), kA, 0);
+            auto *a = new TfrmUsuario(m_menu.get());
+            janela.reset(a);
+            ds = a->qryUsuario;
+            a->show();
+            editarA(*a, kA2);
+        } else {
+            auto *t = new TfrmTabelasAuxiliares(m_menu.get());
+            janela.reset(t);
+            ds = t->qryBL;
+            t->show();
+            clica(t, "spbNovo");
+            digita(t, "edtDESC_BL", QStringLiteral("CONSENTIMENTO"));
+        }
+        CadastroDialogo *frm = janela.get();
+        QVERIFY(rele(QStringLiteral("sumir COMMIT")));
+        clica(frm, "spbSalvar");
+        const QStringList aviso = mensagens();
+        QCOMPARE(aviso.size(), 1);
+        QVERIFY2(aviso.first().endsWith(textoNaoConfirmado()), qPrintable(aviso.first()));
+        QVERIFY(ds->isEditing());
+
+        // the server still away: Esc and "Cancelar" keep the row in edit, and say why
+        const auto ficou = [&] {
+            const QStringList t = mensagens();
+            QVERIFY2(!t.isEmpty() && t.last().endsWith(kTenteDeNovo), qPrintable(t.join(u'|')));
+            QVERIFY(frm->isVisible());
+            QVERIFY(ds->isEditing());
+            QVERIFY(w<QPushButton>(frm, "spbSalvar")->isEnabled());
+        };
+        m_r->answerYes(); // what was typed may go
+        teclaEsc(frm);
+        ficou();
+        clica(frm, "spbCancelar");
+        ficou();
+
+        // the title bar's close closes it, saying what it leaves
+        m_r->answerYes();
+        fechaPelaBarra(frm);
+        QVERIFY(!frm->isVisible());
+        const QStringList t = mensagens();
+        QVERIFY2(!t.isEmpty() && t.last().contains(QStringLiteral("A janela foi fechada")),
+                 qPrintable(t.join(u'|')));
+        if (usuarios) // A's central row holds what the lost save sent
+            QCOMPARE(usuarioCentral(kA2, m_idCliente).isEmpty(), false);
+
+        // the server back: the next show settles it
+        QVERIFY(rele(QStringLiteral("dentro")));
+        frm->show();
+        QCOMPARE(mensagens(), QStringList());
+        if (usuarios) {
+            QCOMPARE(linhasUsuario(org()).size(), 1);
+            QCOMPARE(centrais(), linhasUsuario(org()));
+            QVERIFY(centrais().first().startsWith(kA + u'|'));
+        } else {
+            // the row the lost save stored is listed
+            QVERIFY(ds->locate(QStringLiteral("DESC_BL"), QStringLiteral("CONSENTIMENTO")));
+        }
+        frm->close();
+    }
+
+    // The editor of one row, and a list whose rows open in it without
+    // waiting: a new row's save lost, the server still away. Esc and "Voltar"
+    // keep the editor (and its list) open and say why; then either the title
+    // bar's close leaves, saying what it leaves, or, the server back, Esc
+    // leaves with the row the lost save stored listed.
+    void editorDesfechoIncertoNaoSaiPorEsc_data()
+    {
+        QTest::addColumn<bool>("pelaLista"); // the leaves asked of the list, else of the editor
+        QTest::addColumn<bool>("pelaBarra"); // the last leave by the title bar, the server still away
+        QTest::newRow("editor, title bar") << false << true;
+        QTest::newRow("editor, server back") << false << false;
+        QTest::newRow("list, title bar") << true << true;
+        QTest::newRow("list, server back") << true << false;
+    }
+    void editorDesfechoIncertoNaoSaiPorEsc()
+    {
+        QFETCH(bool, pelaLista);
+        QFETCH(bool, pelaBarra);
+        std::unique_ptr<QWidget> dono(new QWidget);
+        Dataset *ds = Servicos::novoDataset(dono.get());
+        ds->setSql(QStringLiteral("SELECT * FROM baseslegais WHERE ID_LICENCIADO = :PARAM ORDER BY DESC_BL"));
+        ds->setUpdateTable(QStringLiteral("baseslegais"), QStringLiteral("ID_BL"));
+        ds->setCachedUpdates(true);
+        ds->setParam(QStringLiteral("PARAM"), nID_Licenciado);
+        QVERIFY(ds->open());
+        auto *ed = new EditorBL(dono.get());
+        auto *lista = new ListaBL(ds, ed, dono.get());
+        lista->show();
+        clica(lista, "spbNovo");
+        QVERIFY(ed->isVisible());
+        digita(ed, "edtDESC_BL", QStringLiteral("LEGÍTIMO INTERESSE"));
+        QVERIFY(rele(QStringLiteral("sumir COMMIT")));
+        clica(ed, "spbSalvar");
+        const QStringList aviso = mensagens();
+        QCOMPARE(aviso.size(), 1);
+        QVERIFY2(aviso.first().endsWith(textoNaoConfirmado()), qPrintable(aviso.first()));
+        QVERIFY(ds->isEditing());
+
+        QWidget *alvo = pelaLista ? static_cast<QWidget *>(lista) : ed;
+        const auto ficou = [&] {
+            const QStringList t = mensagens();
+            QVERIFY2(!t.isEmpty() && t.last().endsWith(kTenteDeNovo), qPrintable(t.join(u'|')));
+            QVERIFY(ed->isVisible());
+            QVERIFY(lista->isVisible());
+            QVERIFY(ds->isEditing());
+            QCOMPARE(ed->desc->text(), QStringLiteral("LEGÍTIMO INTERESSE"));
+        };
+        m_r->answerYes(); // what was typed may go
+        teclaEsc(alvo);
+        ficou();
+        clica(alvo, "spbVoltar");
+        ficou();
+
+        if (pelaBarra) {
+            m_r->answerYes();
+            fechaPelaBarra(alvo);
+            QVERIFY(!ed->isVisible());
+            QCOMPARE(lista->isVisible(), !pelaLista);
+            const QStringList t = mensagens();
+            QVERIFY2(!t.isEmpty() && t.last().contains(QStringLiteral("A janela foi fechada")),
+                     qPrintable(t.join(u'|')));
+            QVERIFY(rele(QStringLiteral("dentro")));
+            return;
+        }
+        QVERIFY(rele(QStringLiteral("dentro")));
+        m_r->answerYes();
+        teclaEsc(alvo);
+        // nothing said but the editor's question about what was typed
+        QCOMPARE(mensagens(), pelaLista ? QStringList() : QStringList{TextoPerguntaDescartar()});
+        QVERIFY(!ed->isVisible());
+        QCOMPARE(lista->isVisible(), !pelaLista);
+        QVERIFY(!ds->isEditing());
+        // the row the lost save stored is listed, once
+        QVERIFY(ds->locate(QStringLiteral("DESC_BL"), QStringLiteral("LEGÍTIMO INTERESSE")));
+        QCOMPARE(
+            conta(QStringLiteral("SELECT COUNT(*) FROM %1.baseslegais WHERE DESC_BL = 'LEGÍTIMO INTERESSE'")
+                      .arg(org())),
+            1);
     }
 };
 
