@@ -1,5 +1,6 @@
 // privanto-admin as an administrator runs it.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -384,12 +385,19 @@ private slots:
                         .isValid());
             QProcess p;
             inicia(p, bancos + QStringList{QStringLiteral("--reset-password"), login});
-            // the tool's write waits for this session's lock
-            QTRY_VERIFY_WITH_TIMEOUT(
-                valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX "
-                                     "WHERE trx_state = 'LOCK WAIT'"))
-                        .toInt() > 0,
-                30000);
+            // The tool's write waits for this session's lock. The server renews
+            // its copy of the transaction list only when nobody read it in the
+            // last 0.1 s, so it is asked more slowly than that.
+            bool espera = false;
+            QElapsedTimer t0;
+            t0.start();
+            while (!espera && t0.elapsed() < 30000) {
+                QTest::qWait(250);
+                espera = valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX "
+                                              "WHERE trx_state = 'LOCK WAIT'"))
+                             .toInt() > 0;
+            }
+            QVERIFY(espera);
             for (const QString &banco : {central, org})
                 QVERIFY(outra.exec(
                     QStringLiteral("UPDATE %1.usuario SET LOGIN_USUARIO = :N WHERE LOGIN_USUARIO = :L")
